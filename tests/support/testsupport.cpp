@@ -1,0 +1,54 @@
+#include "testsupport.h"
+
+#include "core/vars.h"
+#include "platform/random.h"
+
+#include <QDir>
+
+namespace pm::test {
+
+void initProgramForTests()
+{
+    initvars(1024);
+    decimaalteken = QChar('.');
+    startdecimaalteken = QChar('.');
+    duizendtalteken = QChar(',');
+    datumscheidingsteken = QChar('-');
+    programRandom().seed(20261221);
+}
+
+QString fixture(const QString& name)
+{
+    QString dir = qEnvironmentVariable("PM_FIXTURES");
+    if (dir.isEmpty())
+        dir = QStringLiteral(PM_FIXTURE_DIR);
+    return QDir(dir).filePath(name);
+}
+
+ScriptedDialogs::ScriptedDialogs()
+{
+    previousMelding_ = zetmeldingresponder([this](const tmelding& m) {
+        shown_.push_back(m);
+        if (answers_.empty())
+            return voorzichtigantwoord(m.knoppen);
+        int r = answers_.front();
+        answers_.pop_front();
+        return r;
+    });
+    previousInvoer_ = zetinvoerresponder([this](const QString&, const QString& vraag, QString& waarde) {
+        asked_.push_back(vraag);
+        if (typed_.empty())
+            return false;
+        waarde = typed_.front();
+        typed_.pop_front();
+        return true;
+    });
+}
+
+ScriptedDialogs::~ScriptedDialogs()
+{
+    zetmeldingresponder(std::move(previousMelding_));
+    zetinvoerresponder(std::move(previousInvoer_));
+}
+
+} // namespace pm::test

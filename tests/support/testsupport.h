@@ -1,0 +1,42 @@
+#pragma once
+#include <QString>
+#include <deque>
+#include <vector>
+
+#include "core/taal.h"
+
+namespace pm::test {
+
+// Fixes what the tests assume: point as decimal separator, comma for thousands, '-' in dates,
+// a 1024-pixel screen, a seeded program generator.
+void initProgramForTests();
+
+// Path of a file under tests/fixtures.
+QString fixture(const QString& name);
+
+// While alive, melding and invoervraag answer from a script and record what they were asked.
+// An unscripted melding takes the cautious answer; an unscripted invoervraag is cancelled.
+class ScriptedDialogs {
+public:
+    ScriptedDialogs();
+    ~ScriptedDialogs();
+    ScriptedDialogs(const ScriptedDialogs&) = delete;
+    ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
+
+    void answer(int modalResult) { answers_.push_back(modalResult); }
+    void type(const QString& text) { typed_.push_back(text); }
+
+    const std::vector<tmelding>& shown() const { return shown_; }
+    const std::vector<QString>& asked() const { return asked_; }
+    QString lastText() const { return shown_.empty() ? QString() : shown_.back().tekst; }
+
+private:
+    std::deque<int> answers_;
+    std::deque<QString> typed_;
+    std::vector<tmelding> shown_;
+    std::vector<QString> asked_;
+    tmeldingresponder previousMelding_;
+    tinvoerresponder previousInvoer_;
+};
+
+} // namespace pm::test
