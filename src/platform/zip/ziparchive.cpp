@@ -234,6 +234,78 @@ QByteArray readZipEntry(const QByteArray& archiveBytes, const QString& name, qin
     return readNamed(z.get(), name, maxBytes);
 }
 
+QByteArray createZipInMemory(const std::vector<ZipMemoryEntry>& entries)
+{
+    zip_error_t err;
+    zip_error_init(&err);
+    zip_source_t* target = zip_source_buffer_create(nullptr, 0, 0, &err);
+    if (!target) {
+        zip_error_fini(&err);
+        throw ZipError(QStringLiteral("Cannot make zip data"));
+    }
+    zip_source_keep(target);
+    zip_t* z = zip_open_from_source(target, ZIP_TRUNCATE, &err);
+    zip_error_fini(&err);
+    if (!z) {
+        zip_source_free(target);
+        throw ZipError(QStringLiteral("Cannot make zip data"));
+    }
+    bool ok = true;
+    for (const ZipMemoryEntry& e : entries) {
+        // libzip reads the data at close time; the entries outlive that.
+        zip_source_t* src = zip_source_buffer(z, e.data.constData(), static_cast<zip_uint64_t>(e.data.size()), 0);
+        zip_int64_t idx = src ? zip_file_add(z, e.name.toUtf8().constData(), src, ZIP_FL_ENC_UTF_8) : -1;
+        if (idx < 0) {
+            if (src)
+                zip_source_free(src);
+            ok = false;
+            break;
+        }
+        if (e.stored)
+            zip_set_file_compression(z, static_cast<zip_uint64_t>(idx), ZIP_CM_STORE, 0);
+    }
+    if (!ok || zip_close(z) != 0) {
+        zip_discard(z);
+        zip_source_free(target);
+        throw ZipError(QStringLiteral("Cannot make zip data"));
+    }
+    QByteArray out;
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_source_stat(target, &st) == 0 && zip_source_open(target) == 0) {
+        out.resize(static_cast<qsizetype>(st.size));
+        const zip_int64_t got = zip_source_read(target, out.data(), st.size);
+        zip_source_close(target);
+        if (got < 0 || static_cast<zip_uint64_t>(got) != st.size)
+            out.clear();
+    }
+    zip_source_free(target);
+    if (out.isEmpty())
+        throw ZipError(QStringLiteral("Cannot make zip data"));
+    return out;
+}
+
+std::vector<ZipMemoryEntry> readZipEntries(const QByteArray& archiveBytes, qint64 maxTotal)
+{
+    Archive z = openFromMemory(archiveBytes);
+    std::vector<ZipMemoryEntry> out;
+    const zip_int64_t n = zip_get_num_entries(z.get(), 0);
+    qint64 total = 0;
+    for (zip_int64_t i = 0; i < n; ++i) {
+        const char* name = zip_get_name(z.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
+        ZipMemoryEntry e;
+        e.name = QString::fromUtf8(name ? name : "");
+        e.data = readIndex(z.get(), static_cast<zip_uint64_t>(i), e.name, maxTotal - total);
+        total += e.data.size();
+        zip_stat_t st;
+        zip_stat_init(&st);
+        e.stored = zip_stat_index(z.get(), static_cast<zip_uint64_t>(i), 0, &st) == 0 && (st.valid & ZIP_STAT_COMP_METHOD)
+                   && st.comp_method == ZIP_CM_STORE;
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+
 QStringList extractZip(const QString& archive, const QString& targetFolder, ZipOverwrite overwrite)
 {
     Archive z = openForReading(archive);

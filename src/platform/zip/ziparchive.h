@@ -51,6 +51,15 @@ QByteArray readZipEntry(const QString& archive, const QString& name, qint64 maxB
 // The same for an archive held in memory.
 QByteArray readZipEntry(const QByteArray& archiveBytes, const QString& name, qint64 maxBytes = 256 * 1024 * 1024);
 
+// Archives built and read whole in memory, for file formats that are zip packages.
+struct ZipMemoryEntry {
+    QString name;
+    QByteArray data;
+    bool stored = false; // without compression (an ODF package's mimetype must be)
+};
+QByteArray createZipInMemory(const std::vector<ZipMemoryEntry>& entries);
+std::vector<ZipMemoryEntry> readZipEntries(const QByteArray& archiveBytes, qint64 maxTotal = 512 * 1024 * 1024);
+
 // Unpacks every entry under targetFolder (made when missing) and returns the files written, as
 // names relative to it. Throws ZipError, with nothing written, for an unsafe entry, for an
 // existing file under ZipOverwrite::Never, or for a damaged archive.
