@@ -210,6 +210,15 @@ StartResult startProgram(const QString& program, const QStringList& arguments, c
 
 QString mimeTypeForFileName(const QString& fileName)
 {
+    // The types of our own output, also where the desktop's type database is missing.
+    static const std::pair<const char*, const char*> known[] = {
+        {"odt", "application/vnd.oasis.opendocument.text"},
+        {"xlsx", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"},
+    };
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    for (const auto& [ext, type] : known)
+        if (suffix == QLatin1String(ext))
+            return QString::fromLatin1(type);
     return QMimeDatabase().mimeTypeForFile(fileName, QMimeDatabase::MatchExtension).name();
 }
 
