@@ -151,6 +151,17 @@ TEST(OfficeText, EveryOutputStartsWithAnEmptyParagraph)
     EXPECT_EQ(doc.document().blockCount(), start + 1 + 1 + 2);
 }
 
+TEST(OfficeText, RichTextKeepsItsLook)
+{
+    QTemporaryDir tmp;
+    OfficeTextDocument doc;
+    doc.appendRichText(QTextDocumentFragment::fromHtml("<p>plain <b>bold</b></p>"));
+    doc.save(tmp.filePath("r.odt"));
+    const QByteArray xml = readZipEntry(tmp.filePath("r.odt"), "content.xml");
+    EXPECT_TRUE(xml.contains("fo:font-weight=\"bold\"")) << xml.toStdString();
+    EXPECT_TRUE(odfBody(xml).contains("p:plain bold"));
+}
+
 TEST(OfficeText, CellBordersAlignmentAndUnderlineReachTheFile)
 {
     QTemporaryDir tmp;
@@ -182,6 +193,18 @@ TEST(Spreadsheet, FixturesFromAnotherProgramReadColumnByColumn)
         openexcelfile(test::fixture(name), columns, cells);
         EXPECT_EQ(columns, 4);
         EXPECT_EQ(cells, expected);
+    }
+}
+
+TEST(Spreadsheet, DatesAndFractionsReadAsTheirText)
+{
+    // A date cell is a day number with a date format; 0.1 must not come back as 0.1000000000000001.
+    for (const char* name : {"dates.xlsx", "dates.xls"}) {
+        SCOPED_TRACE(name);
+        int columns = 0;
+        QStringList cells;
+        openexcelfile(test::fixture(name), columns, cells);
+        EXPECT_EQ(cells, (QStringList{"Born", "2024-03-01", "Score", "0.1"}));
     }
 }
 

@@ -94,6 +94,38 @@ QByteArray readIndex(zip_t* z, zip_uint64_t i, const QString& name, qint64 maxBy
     return data;
 }
 
+// Streams an entry into a file, so a large entry never sits in memory whole.
+void copyEntry(zip_t* z, zip_uint64_t i, const QString& name, QFile& out)
+{
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(z, i, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
+        throw ZipError(QStringLiteral("Cannot read %1 in the zip file").arg(name));
+    zip_file_t* f = zip_fopen_index(z, i, 0);
+    if (!f)
+        throw ZipError(QStringLiteral("Cannot read %1 in the zip file: %2").arg(name, QString::fromUtf8(zip_strerror(z))));
+    QByteArray block(64 * 1024, Qt::Uninitialized);
+    zip_uint64_t total = 0;
+    for (;;) {
+        const zip_int64_t got = zip_fread(f, block.data(), static_cast<zip_uint64_t>(block.size()));
+        if (got < 0) {
+            zip_fclose(f);
+            throw ZipError(QStringLiteral("%1 in the zip file is damaged").arg(name));
+        }
+        if (got == 0)
+            break;
+        total += static_cast<zip_uint64_t>(got);
+        if (total > st.size || out.write(block.constData(), got) != got) {
+            zip_fclose(f);
+            throw ZipError(total > st.size ? QStringLiteral("%1 in the zip file is damaged").arg(name)
+                                           : QStringLiteral("Cannot write %1").arg(name));
+        }
+    }
+    zip_fclose(f);
+    if (total != st.size || !out.flush())
+        throw ZipError(QStringLiteral("%1 in the zip file is damaged").arg(name));
+}
+
 QByteArray readNamed(zip_t* z, const QString& name, qint64 maxBytes)
 {
     zip_int64_t i = zip_name_locate(z, name.toUtf8().constData(), ZIP_FL_ENC_GUESS);
@@ -368,13 +400,13 @@ QStringList extractZip(const QString& archive, const QString& targetFolder, ZipO
     for (const Planned& p : plan) {
         if (p.folder)
             continue;
-        const QByteArray data = readIndex(z.get(), p.index, p.name, std::numeric_limits<qint64>::max());
         const QString path = stage.filePath(p.name);
         if (!stage.mkpath(QFileInfo(p.name).path()))
             throw ZipError(QStringLiteral("Cannot make folder for %1").arg(p.name));
         QFile out(path);
-        if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.flush())
+        if (!out.open(QIODevice::WriteOnly))
             throw ZipError(QStringLiteral("Cannot write %1").arg(p.name));
+        copyEntry(z.get(), p.index, p.name, out);
         out.close();
         zip_stat_t st;
         zip_stat_init(&st);
