@@ -133,8 +133,8 @@ long double factln(long double x)
     return x <= 1 ? 0 : gammln(x + 1);
 }
 
-// The continued fraction of the incomplete beta function, evaluated with Lentz-free running
-// terms renormalised every step (Numerical Recipes' betacf).
+// The continued fraction of the incomplete beta function, two levels per step with the running
+// terms renormalised (Numerical Recipes' betacf); converges in about sqrt(max(a, b)) steps.
 long double betacf(long double x, long double a, long double b)
 {
     long double am = 1, bm = 1, az = 1;
