@@ -315,6 +315,7 @@ struct term {
 
 } // namespace
 
+// The integral from 0 to |z| over the density, as a continued fraction; used for |z| <= 3.
 long double normaalcentraal(long double z)
 {
     const long double x = std::fabs(z);
