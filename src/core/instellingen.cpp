@@ -78,6 +78,11 @@ bool leesgetal(const QString& tekst, long double& waarde)
     const qsizetype komma = t.indexOf(QChar(','));
     if (komma >= 0)
         t[komma] = QChar('.');
+    if (t.startsWith(QChar('+')))
+        t.remove(0, 1);
+    for (QChar c : t)
+        if (!c.isDigit() && c != QChar('.') && c != QChar('-') && c != QChar('+') && c.toLower() != QChar('e'))
+            return false; // no "inf", no "nan"
     const QByteArray b = t.toLatin1();
     if (b.isEmpty())
         return false;

@@ -135,7 +135,8 @@ TEST(Profile, MarginOfErrorTakesCommaOrPoint)
         long double value;
     };
     const Case cases[] = {{"2,5", 2.5L}, {"2.5", 2.5L}, {" 3 , 25", 3.25L}, {"1e1", 10.0L},
-                          {"", 2.0L},    {"abc", 2.0L}, {"2,5,1", 2.0L}};
+                          {"+1,5", 1.5L}, {"-0.5", -0.5L},
+                          {"", 2.0L},    {"abc", 2.0L}, {"2,5,1", 2.0L}, {"inf", 2.0L}, {"nan", 2.0L}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(readProfile(QByteArray("selbol_steekproef_foutenmarge=") + c.text)->selbol_steekproef_foutenmarge,
