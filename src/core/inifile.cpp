@@ -100,42 +100,45 @@ void tinifile::bewaar(const QString& naam) const
         throw IniWriteError(naam);
 }
 
-const tinifile::Sectie* tinifile::zoeksectie(const QString& naam) const
+template <typename Self>
+auto tinifile::zoeksectie(Self& ini, const QString& naam) -> decltype(&ini.secties_.front())
 {
-    for (const Sectie& s : secties_)
+    for (auto& s : ini.secties_)
         if (!s.kop.isEmpty() && zelfde(s.naam, naam))
             return &s;
     return nullptr;
 }
 
-const tinifile::Regel* tinifile::zoek(const QString& sectie, const QString& sleutel) const
+template <typename Self>
+auto tinifile::zoek(Self& ini, const QString& sectie, const QString& sleutel)
+    -> decltype(&ini.secties_.front().regels.front())
 {
-    const Sectie* s = zoeksectie(sectie);
+    auto* s = zoeksectie(ini, sectie);
     if (!s)
         return nullptr;
     const QString gezocht = sleutel.trimmed();
-    for (const Regel& r : s->regels)
+    for (auto& r : s->regels)
         if (!r.sleutel.isEmpty() && zelfde(r.sleutel, gezocht))
             return &r;
     return nullptr;
 }
 
-bool tinifile::sectionexists(const QString& sectie) const { return zoeksectie(sectie) != nullptr; }
+bool tinifile::sectionexists(const QString& sectie) const { return zoeksectie(*this, sectie) != nullptr; }
 
 bool tinifile::valueexists(const QString& sectie, const QString& sleutel) const
 {
-    return zoek(sectie, sleutel) != nullptr;
+    return zoek(*this, sectie, sleutel) != nullptr;
 }
 
 QString tinifile::readstring(const QString& sectie, const QString& sleutel, const QString& standaard) const
 {
-    const Regel* r = zoek(sectie, sleutel);
+    const Regel* r = zoek(*this, sectie, sleutel);
     return r ? r->waarde : standaard;
 }
 
 std::int32_t tinifile::readinteger(const QString& sectie, const QString& sleutel, std::int32_t standaard) const
 {
-    const Regel* r = zoek(sectie, sleutel);
+    const Regel* r = zoek(*this, sectie, sleutel);
     if (!r)
         return standaard;
     return leesrtlinteger(r->waarde).value_or(standaard);
@@ -145,12 +148,12 @@ void tinifile::writestring(const QString& sectie, const QString& sleutel, const 
 {
     if (secties_.empty())
         secties_.push_back(Sectie{});
-    if (const Regel* gevonden = zoek(sectie, sleutel)) {
-        const_cast<Regel*>(gevonden)->waarde = waarde;
+    if (Regel* gevonden = zoek(*this, sectie, sleutel)) {
+        gevonden->waarde = waarde;
         return;
     }
     Regel nieuw{sleutel.trimmed(), sleutel.trimmed(), waarde, QString()};
-    Sectie* s = const_cast<Sectie*>(zoeksectie(sectie));
+    Sectie* s = zoeksectie(*this, sectie);
     if (!s) {
         secties_.push_back(Sectie{sectie, QChar('[') + sectie + QChar(']'), {}});
         secties_.back().regels.push_back(std::move(nieuw));

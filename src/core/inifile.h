@@ -51,8 +51,11 @@ private:
         QString kop; // the header line as it stood; empty for the lines before the first section
         std::vector<Regel> regels;
     };
-    const Sectie* zoeksectie(const QString& naam) const;
-    const Regel* zoek(const QString& sectie, const QString& sleutel) const;
+    template <typename Self>
+    static auto zoeksectie(Self& ini, const QString& naam) -> decltype(&ini.secties_.front());
+    template <typename Self>
+    static auto zoek(Self& ini, const QString& sectie, const QString& sleutel)
+        -> decltype(&ini.secties_.front().regels.front());
 
     std::vector<Sectie> secties_;
 };

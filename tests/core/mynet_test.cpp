@@ -131,6 +131,17 @@ TEST_F(Loader, FailuresDeliverNothing)
     }
 }
 
+TEST_F(Loader, ServerThatNeverAnswersTimesOut)
+{
+    net::Grenzen g = net::grenzen();
+    g.totaalmillis = 200;
+    net::zetgrenzen(g);
+    server.hang("/silent");
+    QBuffer stream;
+    EXPECT_FALSE(laadnetbestand(server.url("/silent"), stream));
+    EXPECT_EQ(net::haal(server.url("/silent")).uitkomst, net::Uitkomst::tijdop);
+}
+
 TEST_F(Loader, UnknownHostIsFalse)
 {
     // The transfer is replaced, so no name is ever looked up.

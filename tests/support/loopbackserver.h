@@ -9,6 +9,7 @@
 #include <atomic>
 #include <map>
 #include <mutex>
+#include <set>
 #include <netinet/in.h>
 #include <string>
 #include <sys/socket.h>
@@ -60,6 +61,12 @@ public:
         std::lock_guard<std::mutex> l(m_);
         routes_[path] = response;
     }
+    // A path that is answered with nothing: the connection stays open until the server stops.
+    void hang(const std::string& path)
+    {
+        std::lock_guard<std::mutex> l(m_);
+        hanging_.insert(path);
+    }
     // A complete 200 response with a Content-Length.
     static QByteArray ok(const QByteArray& body)
     {
@@ -106,13 +113,22 @@ private:
             const qsizetype sp2 = request.indexOf(' ', sp1 + 1);
             const std::string path = request.mid(sp1 + 1, sp2 - sp1 - 1).toStdString();
             QByteArray response = "HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\nConnection: close\r\n\r\nnot found";
+            bool hangs = false;
             {
                 std::lock_guard<std::mutex> l(m_);
                 lastRequest_ = request;
                 if (auto it = routes_.find(path); it != routes_.end())
                     response = it->second;
+                hangs = hanging_.count(path) > 0;
             }
             ++requests_;
+            if (hangs) {
+                // Until the client gives up and closes, or the server stops.
+                while (!stop_ && ::recv(c, buf, sizeof buf, 0) > 0) {
+                }
+                ::close(c);
+                continue;
+            }
             qsizetype sent = 0;
             while (sent < response.size()) {
                 const ssize_t w = ::send(c, response.constData() + sent, static_cast<size_t>(response.size() - sent),
@@ -131,6 +147,7 @@ private:
     std::atomic<int> requests_{0};
     mutable std::mutex m_;
     std::map<std::string, QByteArray> routes_;
+    std::set<std::string> hanging_;
     QByteArray lastRequest_;
     std::thread thread_;
 };
