@@ -124,11 +124,12 @@ bool leesvolgendgetal(int lengte, const QString& regel, QString& token, std::int
         return true;
     }
     const qsizetype p = std::max(token.lastIndexOf(QChar('.')), token.lastIndexOf(QChar(',')));
-    if (p >= 0) {
+    if (p >= 0 && !isExponentForm(token)) {
         decimalen = static_cast<std::int32_t>(token.size() - 1 - p);
         return true;
     }
-    // an exponent form such as 1E-3: the decimals its shown digits need
+    // an exponent form such as 1E-3 or 1.5E-6: the decimals its digits need, not the
+    // characters after its point
     decimal::Digits d = decimal::of(v);
     decimal::roundAt(d, 15);
     decimalen = std::clamp(static_cast<std::int32_t>(d.digits.size()) - d.exponent, 0, 20);
