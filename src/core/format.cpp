@@ -21,7 +21,8 @@ constexpr int maxDigits = 18;
 
 [[noreturn]] void invalid(const QString& fmt)
 {
-    throw ConvertError(QStringLiteral("Format '%1' invalid or incompatible with argument").arg(fmt).toStdString());
+    const QString text = QStringLiteral("Format '%1' invalid or incompatible with argument").arg(fmt);
+    throw ConvertError(text.toStdString());
 }
 
 QString nonFinite(long double x)
@@ -128,8 +129,15 @@ QString fixedText(long double x, int decimals, bool thousands)
 QString hexText(std::int64_t v)
 {
     // a negative Integer shows its 32-bit pattern, as the run-time library's Integer does
-    const std::uint64_t u = (v < 0 && v >= INT32_MIN) ? static_cast<std::uint32_t>(v) : static_cast<std::uint64_t>(v);
+    const bool integer = v < 0 && v >= INT32_MIN;
+    const std::uint64_t u = integer ? static_cast<std::uint32_t>(v) : static_cast<std::uint64_t>(v);
     return QString::number(u, 16).toUpper();
+}
+
+// The precision given, or the directive's default; kept within what the digits can show.
+int precisionOr(std::int64_t prec, int fallback, int lowest, int highest)
+{
+    return prec < 0 ? fallback : static_cast<int>(std::clamp<std::int64_t>(prec, lowest, highest));
 }
 
 } // namespace
@@ -220,7 +228,10 @@ QString format(const QString& fmt, std::initializer_list<FormatArg> args)
                 digits = hexText(v);
             } else {
                 negative = v < 0;
-                digits = QString::number(static_cast<std::uint64_t>(negative ? -(v + 1) : v) + (negative ? 1 : 0));
+                // magnitude taken without overflow for the smallest int64
+                const std::uint64_t magnitude =
+                    negative ? static_cast<std::uint64_t>(-(v + 1)) + 1 : static_cast<std::uint64_t>(v);
+                digits = QString::number(magnitude);
             }
             if (prec > digits.size())
                 digits = QString(prec - digits.size(), QChar('0')) + digits;
@@ -236,18 +247,17 @@ QString format(const QString& fmt, std::initializer_list<FormatArg> args)
         case 'n':
             if (!numeric)
                 invalid(fmt);
-            piece = fixedText(real, prec < 0 ? 2 : static_cast<int>(std::min<std::int64_t>(prec, maxDecimals)),
-                              kind == 'n');
+            piece = fixedText(real, precisionOr(prec, 2, 0, maxDecimals), kind == 'n');
             break;
         case 'e':
             if (!numeric)
                 invalid(fmt);
-            piece = exponentText(real, prec < 0 ? 15 : static_cast<int>(std::clamp<std::int64_t>(prec, 1, maxDigits)));
+            piece = exponentText(real, precisionOr(prec, 15, 1, maxDigits));
             break;
         case 'g':
             if (!numeric)
                 invalid(fmt);
-            piece = generalText(real, prec < 0 ? 15 : static_cast<int>(std::clamp<std::int64_t>(prec, 1, maxDigits)));
+            piece = generalText(real, precisionOr(prec, 15, 1, maxDigits));
             break;
         default:
             invalid(fmt);

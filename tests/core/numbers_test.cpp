@@ -80,8 +80,8 @@ TEST(Leesreeel, AcceptsBlanksAndOneCommaAndNothingElse)
 TEST(Leesinteger, EmptyIsMissingAndOnlyInt32Digits)
 {
     const std::pair<const char*, std::int32_t> good[] = {
-        {"", ontbrekendint}, {"  ", ontbrekendint}, {"12 ", 12},          {" -7", -7},
-        {"+3", 3},           {"2147483647", 2147483647}, {"-2147483648", std::numeric_limits<std::int32_t>::min()},
+        {"", ontbrekendint},        {"  ", ontbrekendint}, {"12 ", 12}, {" -7", -7}, {"+3", 3},
+        {"2147483647", 2147483647}, {"-2147483648", std::numeric_limits<std::int32_t>::min()},
     };
     for (auto [tekst, want] : good) {
         std::int32_t v = 0;
@@ -89,7 +89,8 @@ TEST(Leesinteger, EmptyIsMissingAndOnlyInt32Digits)
         EXPECT_TRUE(leesinteger(tekst, v, melding)) << tekst;
         EXPECT_EQ(v, want) << tekst;
     }
-    for (const char* tekst : {"2147483648", "-2147483649", "99999999999999999999", "1.5", "abc", "$FF", "-", "1 2"}) {
+    for (const char* tekst :
+         {"2147483648", "-2147483649", "99999999999999999999", "1.5", "abc", "$FF", "-", "1 2"}) {
         std::int32_t v = 5;
         QString melding;
         EXPECT_FALSE(leesinteger(tekst, v, melding)) << tekst;
@@ -199,7 +200,8 @@ TEST(Geefgetal, StandardNumberText)
         {"tiny value: six significant digits", geefgetal(-1, 1.234567e-6L), "1.23457E-6"},
         {"tiny value, short mantissa", geefgetal(-1, -1.5e-6L), "-1.5E-6"},
         {"exponent zeros are not cut", geefgetal(-1, 1.5e-10L), "1.5E-10"},
-        {"exponent form with separator stays whole", geefgetal(-1, 1.23456789012346e20L), "1.23456789012346E20"},
+        {"exponent form with separator stays whole", geefgetal(-1, 1.23456789012346e20L),
+         "1.23456789012346E20"},
     });
 }
 

@@ -44,7 +44,8 @@ TEST(Afronden, RoundsOnTheDecimalTextAndAddsOneUnit)
 TEST(Aantalnullen, TimesTenToReachOne)
 {
     const std::pair<long double, std::int32_t> cases[] = {
-        {0, -1}, {7, 0}, {5, 0}, {500, 0}, {0.5L, 1}, {0.05L, 2}, {-0.05L, 2}, {0.001L, 3}, {0.00999L, 3}, {1e-20L, 20},
+        {0, -1},     {7, 0},     {5, 0},      {500, 0},     {0.5L, 1},
+        {0.05L, 2},  {-0.05L, 2}, {0.001L, 3}, {0.00999L, 3}, {1e-20L, 20},
     };
     for (auto [x, want] : cases)
         EXPECT_EQ(aantalnullen(x), want) << static_cast<double>(x);
