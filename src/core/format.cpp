@@ -215,7 +215,7 @@ QString format(const QString& fmt, std::initializer_list<FormatArg> args)
         const long double real = asInt ? static_cast<long double>(*asInt) : asReal ? *asReal : 0.0L;
         const bool numeric = asInt || asReal;
 
-        QString piece;
+        QString chunk;
         switch (kind) {
         case 'd':
         case 'x': {
@@ -235,38 +235,38 @@ QString format(const QString& fmt, std::initializer_list<FormatArg> args)
             }
             if (prec > digits.size())
                 digits = QString(prec - digits.size(), QChar('0')) + digits;
-            piece = negative ? QChar('-') + digits : digits;
+            chunk = negative ? QChar('-') + digits : digits;
             break;
         }
         case 's':
             if (!asText)
                 invalid(fmt);
-            piece = prec >= 0 ? asText->left(prec) : *asText;
+            chunk = prec >= 0 ? asText->left(prec) : *asText;
             break;
         case 'f':
         case 'n':
             if (!numeric)
                 invalid(fmt);
-            piece = fixedText(real, precisionOr(prec, 2, 0, maxDecimals), kind == 'n');
+            chunk = fixedText(real, precisionOr(prec, 2, 0, maxDecimals), kind == 'n');
             break;
         case 'e':
             if (!numeric)
                 invalid(fmt);
-            piece = exponentText(real, precisionOr(prec, 15, 1, maxDigits));
+            chunk = exponentText(real, precisionOr(prec, 15, 1, maxDigits));
             break;
         case 'g':
             if (!numeric)
                 invalid(fmt);
-            piece = generalText(real, precisionOr(prec, 15, 1, maxDigits));
+            chunk = generalText(real, precisionOr(prec, 15, 1, maxDigits));
             break;
         default:
             invalid(fmt);
         }
-        if (piece.size() < width) {
-            const QString pad(width - piece.size(), QChar(' '));
-            piece = left ? piece + pad : pad + piece;
+        if (chunk.size() < width) {
+            const QString pad(width - chunk.size(), QChar(' '));
+            chunk = left ? chunk + pad : pad + chunk;
         }
-        out.append(piece);
+        out.append(chunk);
     }
     return out;
 }
