@@ -43,7 +43,7 @@ TEST(Normaal, RightTailAgainstScipy)
         {3.7L, 0.00010779973347738823L},  {4.5L, 3.3976731247300535e-06L},
         {4.99L, 3.01896462520848e-07L},
     };
-    // The centre piece subtracts from 0.5: the 1e-10 convergence of its fraction leaves up to
+    // The centre chunk subtracts from 0.5: the 1e-10 convergence of its fraction leaves up to
     // about 1e-10 * 0.5 / P relative in a small tail.
     for (auto [z, ref] : gevallen) {
         EXPECT_TRUE(relatief(normaalrechts(z), ref, 1e-9L + 1e-10L * 0.5L / ref)) << double(z);

@@ -1,4 +1,5 @@
 #pragma once
+#include <QChar>
 #include <QString>
 #include <deque>
 #include <vector>
@@ -10,6 +11,19 @@ namespace pm::test {
 // Fixes what the tests assume: point as decimal separator, comma for thousands, '-' in dates,
 // a 1024-pixel screen, a seeded program generator.
 void initProgramForTests();
+
+// While alive, the formatting writes and reads with these separators (decimal separator, the
+// one saved at start, thousands separator); the previous ones come back after.
+class Separators {
+public:
+    Separators(QChar decimaal, QChar duizendtal);
+    ~Separators();
+    Separators(const Separators&) = delete;
+    Separators& operator=(const Separators&) = delete;
+
+private:
+    QChar decimaal_, start_, duizendtal_;
+};
 
 // Path of a file under tests/fixtures.
 QString fixture(const QString& name);
