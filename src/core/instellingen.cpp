@@ -2,12 +2,12 @@
 
 #include "core/errors.h"
 #include "core/mynet.h"
-#include "core/vars.h"
+#include "core/format.h"
+#include "core/numbers.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <algorithm>
-#include <charconv>
 
 namespace pm {
 
@@ -68,39 +68,6 @@ constexpr std::array<std::int32_t, 10> kOudePopulaties = {500,   1000,   5000,  
                                                          50000, 100000, 200000, 500000, 1000000};
 
 constexpr std::int32_t kMaxProfielen = 1000;
-
-// The number reader's rules for the one real: blanks removed, the first comma read as a point.
-// TODO(settings): use leesreeel and floattostr once the number routines are in.
-bool leesgetal(const QString& tekst, long double& waarde)
-{
-    QString t = tekst.trimmed();
-    t.remove(QChar(' '));
-    const qsizetype komma = t.indexOf(QChar(','));
-    if (komma >= 0)
-        t[komma] = QChar('.');
-    if (t.startsWith(QChar('+')))
-        t.remove(0, 1);
-    for (QChar c : t)
-        if (!c.isDigit() && c != QChar('.') && c != QChar('-') && c != QChar('+') && c.toLower() != QChar('e'))
-            return false; // no "inf", no "nan"
-    const QByteArray b = t.toLatin1();
-    if (b.isEmpty())
-        return false;
-    long double w = 0;
-    const char* eind = b.constData() + b.size();
-    const auto [p, fout] = std::from_chars(b.constData(), eind, w);
-    if (fout != std::errc() || p != eind)
-        return false;
-    waarde = w;
-    return true;
-}
-
-QString getaltekst(long double x)
-{
-    QString t = QString::number(static_cast<double>(x), 'g', 15);
-    t.replace(QChar('.'), decimaalteken);
-    return t;
-}
 
 std::vector<tinstelveld> maakvelden()
 {
@@ -423,7 +390,7 @@ void tinstelveld::schrijf(const tinstelobject& p, tinifile& ini, const QString& 
     case schakelaar: ini.writeinteger(sectie, k, p.schakelaars_[static_cast<std::size_t>(nr)] ? 1 : 0); break;
     case geheel: ini.writeinteger(sectie, k, p.*geheelveld); break;
     case tekst: ini.writestring(sectie, k, p.*tekstveld); break;
-    case reeel: ini.writestring(sectie, k, getaltekst(p.*reeelveld)); break;
+    case reeel: ini.writestring(sectie, k, floattostr(p.*reeelveld)); break;
     }
 }
 
@@ -432,7 +399,8 @@ long double leesreeelini(const tinifile& ini, const QString& sectie, const QStri
     if (!ini.valueexists(sectie, sleutel))
         return standaard;
     long double waarde = standaard;
-    if (!leesgetal(ini.readstring(sectie, sleutel, QString()), waarde))
+    QString melding;
+    if (!leesreeel(ini.readstring(sectie, sleutel, QString()), waarde, melding))
         return standaard;
     return waarde;
 }
