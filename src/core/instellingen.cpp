@@ -512,7 +512,12 @@ void tinstellijst::laad(const tinifile& ini)
 
 void tinstellijst::bewaar(const QString& naam)
 {
-    tinifile ini = tinifile::vanbestand(naam);
+    // A file that is there but cannot be read would be replaced by our keys alone.
+    QFile bestaand(naam);
+    if (bestaand.exists() && !bestaand.open(QIODevice::ReadOnly))
+        throw IniWriteError(naam);
+    tinifile ini = tinifile::vantekst(bestaand.isOpen() ? bestaand.readAll() : QByteArray());
+    bestaand.close();
     const QString opgeslagen = wachtwoord_.opgeslagen();
     const QString algemeen = QStringLiteral("ALGEMEEN");
     ini.writestring(algemeen, QStringLiteral("wachtwoord"), opgeslagen);

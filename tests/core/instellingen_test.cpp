@@ -1,3 +1,5 @@
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <set>
@@ -273,6 +275,9 @@ TEST(SettingsList, SavingKeepsWhatItDoesNotWrite)
 
     tinstellijst l2;
     EXPECT_THROW(l2.bewaar(dir.filePath("missing/folder/x.ini")), IniWriteError);
+    QDir(dir.path()).mkdir("folder.ini");
+    EXPECT_THROW(l2.bewaar(dir.filePath("folder.ini")), IniWriteError);
+    EXPECT_TRUE(QFileInfo(dir.filePath("folder.ini")).isDir());
 }
 
 TEST(SettingsList, Password)
