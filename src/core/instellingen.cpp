@@ -80,7 +80,7 @@ std::vector<tinstelveld> maakvelden()
         I(24, "algdecimaal", &P::algdecimaal, 12),
         I(68, "clkleur", &P::clkleur, 255),
         I(76, "selbol_extra_assen", &P::selbol_extra_assen, 0),
-        T(204, "www", &P::www, "https://pellimor.example.org"),
+        T(204, "www", &P::www, ""), // no site until one is set: nothing guessed is opened
         T(248, "char1", &P::char1, "k"),
         T(252, "char2", &P::char2, "n"),
         I(260, "selbol_steekproef_cluster", &P::selbol_steekproef_cluster, 3),
