@@ -1,5 +1,6 @@
 #pragma once
 // Faults that the routines raise and their callers catch, with the run-time library's texts.
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -17,5 +18,27 @@ class ConvertError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// A floating-point fault that the hardware would have trapped: the routines that rely on one
+// check their results through checked(), since C++ arithmetic goes on with NaN and infinities.
+class FloatError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+inline constexpr char fpInvalidOp[] = "Invalid floating point operation";
+inline constexpr char fpZeroDivide[] = "Floating point division by zero";
+inline constexpr char fpOverflow[] = "Floating point overflow";
+
+// x when it is finite. A NaN is an invalid operation; an infinity is reported with `infinite`,
+// which the caller sets to fpZeroDivide where the value came from a division or a logarithm.
+inline long double checked(long double x, const char* infinite = fpOverflow)
+{
+    if (std::isnan(x))
+        throw FloatError(fpInvalidOp);
+    if (std::isinf(x))
+        throw FloatError(infinite);
+    return x;
+}
 
 } // namespace pm

@@ -17,6 +17,21 @@ void initProgramForTests()
     programRandom().seed(20261221);
 }
 
+Separators::Separators(QChar decimaal, QChar duizendtal)
+    : decimaal_(decimaalteken), start_(startdecimaalteken), duizendtal_(duizendtalteken)
+{
+    decimaalteken = decimaal;
+    startdecimaalteken = decimaal;
+    duizendtalteken = duizendtal;
+}
+
+Separators::~Separators()
+{
+    decimaalteken = decimaal_;
+    startdecimaalteken = start_;
+    duizendtalteken = duizendtal_;
+}
+
 QString fixture(const QString& name)
 {
     QString dir = qEnvironmentVariable("PM_FIXTURES");

@@ -1,4 +1,5 @@
 #pragma once
+#include <QChar>
 #include <QString>
 #include <deque>
 #include <vector>
@@ -10,6 +11,19 @@ namespace pm::test {
 // Fixes what the tests assume: point as decimal separator, comma for thousands, '-' in dates,
 // a 1024-pixel screen, a seeded program generator.
 void initProgramForTests();
+
+// While alive, the formatting writes and reads with these separators (decimal separator, the
+// one saved at start, thousands separator); the previous ones come back after.
+class Separators {
+public:
+    Separators(QChar decimaal, QChar duizendtal);
+    ~Separators();
+    Separators(const Separators&) = delete;
+    Separators& operator=(const Separators&) = delete;
+
+private:
+    QChar decimaal_, start_, duizendtal_;
+};
 
 // Path of a file under tests/fixtures.
 QString fixture(const QString& name);
@@ -38,5 +52,34 @@ private:
     tmeldingresponder previousMelding_;
     tinvoerresponder previousInvoer_;
 };
+
+} // namespace pm::test
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace pm::test {
+
+// |actual - expected| within rel times |expected|.
+inline ::testing::AssertionResult relatief(long double actual, long double expected, long double rel)
+{
+    const long double afwijking = std::fabs(actual - expected);
+    if (afwijking <= rel * std::fabs(expected))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << double(actual) << " differs from " << double(expected) << " by "
+                                         << double(afwijking / std::fabs(expected)) << " relative";
+}
+
+// The text of the exception f throws, or "(no exception)".
+template <typename F> std::string tekstVan(F f)
+{
+    try {
+        f();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "(no exception)";
+}
 
 } // namespace pm::test

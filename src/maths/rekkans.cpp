@@ -1,0 +1,570 @@
+#include "maths/rekkans.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "core/errors.h"
+#include "core/vars.h"
+
+namespace pm {
+
+namespace {
+
+constexpr long double convergentie = 1e-10L;
+constexpr long double pi = std::numbers::pi_v<long double>;
+
+// The logarithm as the hardware computes it: ln 0 is a division by zero, ln of a negative number
+// an invalid operation.
+long double ln(long double x)
+{
+    return checked(std::log(x), fpZeroDivide);
+}
+
+long double deel(long double a, long double b)
+{
+    return checked(a / b, fpZeroDivide);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Special functions
+
+bool verschillend(long double a, long double b, long double eps)
+{
+    if (a * b > 0) {
+        const long double r = std::fabs(a) > std::fabs(b) ? a / b - 1 : b / a - 1;
+        return eps < r;
+    }
+    return eps < std::fabs(a - b);
+}
+
+std::int32_t kleinste(std::int32_t i, std::int32_t j)
+{
+    return i < j ? i : j;
+}
+
+long double macht(long double x, long double a)
+{
+    if (x == 0)
+        return 0;
+    return checked(std::exp(a * ln(x)));
+}
+
+// Log-gamma after Cephes lgam (rational approximations on [2, 3], Stirling's series from 13 on,
+// reflection below -34), about 1e-16 relative; the coefficients are Cephes' double ones.
+long double gammlnteken(long double x, int& teken)
+{
+    constexpr long double LOGPI = 1.14472988584940017414L;
+    constexpr long double LS2PI = 0.91893853320467274178L;
+    constexpr long double A[] = {8.11614167470508450300e-4L, -5.95061904284301438324e-4L,
+                                 7.93650340457716943945e-4L, -2.77777777730099687205e-3L,
+                                 8.33333333333331927722e-2L};
+    constexpr long double B[] = {-1.37825152569120859100e3L, -3.88016315134637840924e4L,
+                                 -3.31612992738871184744e5L, -1.16237097492762307383e6L,
+                                 -1.72173700820839662146e6L, -8.53555664245765465627e5L};
+    constexpr long double C[] = {-3.51815701436523470549e2L, -1.70642106651881159223e4L,
+                                 -2.20528590553854454839e5L, -1.13933444367982507207e6L,
+                                 -2.53252307177582951285e6L, -2.01889141433532773231e6L};
+
+    if (x <= 0 && std::fabs(x - std::trunc(x)) < 1e-20L)
+        return ongedefinieerd;
+
+    if (x < -34) {
+        const long double q = -x;
+        const long double w = gammln(q);
+        long double p = std::floor(q);
+        teken = std::fmod(p, 2.0L) == 0 ? -1 : 1;
+        long double z = q - p;
+        if (z > 0.5L) {
+            p += 1;
+            z = p - q;
+        }
+        z = q * std::sin(pi * z);
+        return LOGPI - ln(z) - w;
+    }
+
+    if (x < 13) {
+        long double z = 1, p = 0, u = x;
+        while (u > 3) {
+            p -= 1;
+            u = x + p;
+            z *= u;
+        }
+        while (u < 2) {
+            z = deel(z, u);
+            p += 1;
+            u = x + p;
+        }
+        if (z < 0) {
+            teken = -1;
+            z = -z;
+        } else {
+            teken = 1;
+        }
+        p -= 2;
+        x += p;
+        const long double b = ((((B[0] * x + B[1]) * x + B[2]) * x + B[3]) * x + B[4]) * x + B[5];
+        const long double c = (((((x + C[0]) * x + C[1]) * x + C[2]) * x + C[3]) * x + C[4]) * x + C[5];
+        return ln(z) + x * b / c;
+    }
+
+    teken = 1;
+    long double q = (x - 0.5L) * ln(x) - x + LS2PI;
+    if (x > 1e8L)
+        return q;
+    const long double p = 1 / (x * x);
+    if (x >= 1000)
+        q += ((7.9365079365079365079365e-4L * p - 2.7777777777777777777778e-3L) * p +
+              0.0833333333333333333333L) / x;
+    else
+        q += ((((A[0] * p + A[1]) * p + A[2]) * p + A[3]) * p + A[4]) / x;
+    return q;
+}
+
+long double gammln(long double x)
+{
+    int teken = 1;
+    return gammlnteken(x, teken);
+}
+
+long double factln(long double x)
+{
+    return x <= 1 ? 0 : gammln(x + 1);
+}
+
+// The continued fraction of the incomplete beta function, two levels per step with the running
+// terms renormalised (Numerical Recipes' betacf); converges in about sqrt(max(a, b)) steps.
+long double betacf(long double x, long double a, long double b)
+{
+    long double am = 1, bm = 1, az = 1;
+    const long double qab = a + b, qap = a + 1, qam = a - 1;
+    long double bz = 1 - qab * x / qap;
+    for (int m = 1; m <= 500; ++m) {
+        const long double em = m, tem = 2 * em;
+        long double d = em * (b - m) * x / ((qam + tem) * (a + tem));
+        const long double ap = az + d * am, bp = bz + d * bm;
+        d = -(a + em) * (qab + em) * x / ((a + tem) * (qap + tem));
+        const long double app = ap + d * az, bpp = bp + d * bz;
+        const long double aold = az;
+        am = ap / bpp;
+        bm = bp / bpp;
+        az = app / bpp;
+        bz = 1;
+        if (std::fabs(az - aold) < convergentie * std::fabs(az))
+            return az;
+    }
+    throw MathError(tekstBetacf);
+}
+
+long double betai(long double x, long double a, long double b)
+{
+    if (x <= 0)
+        return 0;
+    if (x >= 1)
+        return 1;
+    if (b <= 0)
+        return 0;
+    const long double bt = std::exp(gammln(a + b) - gammln(a) - gammln(b) + a * ln(x) + b * ln(1 - x));
+    // With a = 0, bt underflows to 0 and the first branch is 0 / 0.
+    if (x < (a + 1) / (a + b + 2))
+        return checked(bt * betacf(x, a, b) / a, fpZeroDivide);
+    return checked(1 - bt * betacf(1 - x, b, a) / b, fpZeroDivide);
+}
+
+// Bisection to a relative 1e-10, with the closed forms of the four simplest shapes.
+long double Be(long double P, long double a, long double b)
+{
+    if (P <= 0 || P >= 1)
+        throw MathError(tekstBe);
+    if (a == 0.5L && b == 0.5L)
+        return (1 + std::sin(pi * (0.5L - P))) / 2;
+    if (a == 1 && b == 1)
+        return 1 - P;
+    if (a == 1 && b == 2)
+        return 1 - std::sqrt(P);
+    if (a == 2 && b == 1)
+        return std::sqrt(1 - P);
+    long double lo = 0, hi = 1, mid = -1, prev;
+    do {
+        prev = mid;
+        mid = (lo + hi) / 2;
+        const long double v = 1 - betai(mid, a, b);
+        if (v >= P)
+            lo = mid;
+        else
+            hi = mid;
+    } while (verschillend(prev, mid, convergentie));
+    return mid;
+}
+
+// Series of P(a, x), good for x < a + 1 (Numerical Recipes' gser).
+long double gser(long double a, long double x)
+{
+    const long double gln = gammln(a);
+    long double ap = a;
+    long double sum = deel(1, a);
+    long double del = sum;
+    for (int n = 1; n <= 100; ++n) {
+        ap += 1;
+        del *= x / ap;
+        sum += del;
+        if (std::fabs(del) < std::fabs(sum) * convergentie)
+            return sum * std::exp(a * ln(x) - x - gln);
+    }
+    throw MathError(tekstGser);
+}
+
+// Continued fraction of Q(a, x), good for x >= a + 1 (Numerical Recipes' gcf).
+long double gcf(long double a, long double x)
+{
+    const long double gln = gammln(a);
+    long double gold = 0, a0 = 1, a1 = x, b0 = 0, b1 = 1, fac = 1, g = 0;
+    bool klaar = false;
+    for (int n = 1; n <= 100 && !klaar; ++n) {
+        const long double an = n, ana = an - a;
+        a0 = (a1 + a0 * ana) * fac;
+        b0 = (b1 + b0 * ana) * fac;
+        const long double anf = an * fac;
+        a1 = x * a0 + anf * a1;
+        b1 = x * b0 + anf * b1;
+        if (a1 != 0) {
+            fac = 1 / a1;
+            g = b1 * fac;
+            if (std::fabs(deel(g - gold, g)) < convergentie)
+                klaar = true;
+            else
+                gold = g;
+        }
+    }
+    if (!klaar)
+        throw MathError(tekstGcf);
+    return std::exp(a * ln(x) - x - gln) * g;
+}
+
+long double gammp(long double a, long double x)
+{
+    if (x <= 0 || a < 0)
+        return 0;
+    if (x < a + 1)
+        return gser(a, x);
+    return 1 - gcf(a, x);
+}
+
+long double gammq(long double a, long double x)
+{
+    if (x <= 0 || a < 0)
+        return 1;
+    if (x < a + 1)
+        return 1 - gser(a, x);
+    return gcf(a, x);
+}
+
+long double gammpmaal(long double c, long double a, long double m)
+{
+    return gammp(a, c * m);
+}
+
+long double gammqmaal(long double c, long double a, long double m)
+{
+    return gammq(a, c * m);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Continuous distributions
+
+long double normaaldichtheid(long double z)
+{
+    if (z < -5 || z > 5)
+        return 0;
+    return std::exp(-z * z / 2) / std::sqrt(2.0L) / std::sqrt(pi);
+}
+
+namespace {
+
+// A continued fraction b1 + a1 / ... evaluated forward by the three-term recurrence, without
+// rescaling (extended range suffices for the arguments the normal pieces pass), until two
+// successive convergents agree to a relative 1e-10.
+template <typename Termen>
+long double kettingbreuk(Termen termen)
+{
+    long double T2 = 1, T1 = 0, N2 = 0, N1 = 1; // T(k-2), T(k-1), N(k-2), N(k-1)
+    long double f = 0, fold = -1;
+    bool laatsteNnul = true;
+    int k = 0;
+    while (laatsteNnul || verschillend(fold, f, convergentie)) {
+        fold = f;
+        ++k;
+        const auto [a, b] = termen(k);
+        const long double T = b * T1 + a * T2;
+        const long double N = b * N1 + a * N2;
+        T2 = T1;
+        T1 = T;
+        N2 = N1;
+        N1 = N;
+        laatsteNnul = N == 0;
+        if (!laatsteNnul)
+            f = T / N;
+    }
+    return f;
+}
+
+struct term {
+    long double a, b;
+};
+
+} // namespace
+
+// The integral from 0 to |z| over the density, as a continued fraction; used for |z| <= 3.
+long double normaalcentraal(long double z)
+{
+    const long double x = std::fabs(z);
+    if (x == 0)
+        return 0.5L;
+    const long double x2 = x * x;
+    const long double f = kettingbreuk([&](int k) {
+        long double a = k == 1 ? x : (k - 1) * x2;
+        if (k % 2 == 0)
+            a = -a;
+        return term{a, 2.0L * k - 1};
+    });
+    const long double phi = normaaldichtheid(x);
+    return z > 0 ? 0.5L - phi * f : 0.5L + phi * f;
+}
+
+// Laplace's continued fraction of the tail over the density.
+long double normaalstaart(long double z)
+{
+    const long double x = std::fabs(z);
+    const long double f = kettingbreuk([&](int k) { return term{k == 1 ? 1.0L : k - 1.0L, x}; });
+    const long double phi = normaaldichtheid(x);
+    return z > 0 ? phi * f : 1 - phi * f;
+}
+
+// Exactly 0 beyond 5 and 1 below -5, where the density is cut off.
+long double normaalrechts(long double z)
+{
+    const long double x = std::fabs(z);
+    if (x <= 3)
+        return normaalcentraal(z);
+    if (x <= 13)
+        return normaalstaart(z);
+    return z < 0 ? 1 : 0;
+}
+
+long double normaalcum(long double z)
+{
+    return 1 - normaalrechts(z);
+}
+
+// Abramowitz and Stegun 26.2.23, absolute error below 4.5e-4.
+long double ZET1(long double p)
+{
+    if (p <= 0 || p >= 1)
+        throw MathError(tekstZet1);
+    if (p == 0.5L)
+        return 0;
+    const long double q = p > 0.5L ? 1 - p : p;
+    const long double t = std::sqrt(-2 * std::log(q));
+    const long double r = t - ((0.010328L * t + 0.802853L) * t + 2.515517L) /
+                                  (((0.001308L * t + 0.189269L) * t + 1.432788L) * t + 1);
+    return p < 0.5L ? -r : r;
+}
+
+// False position on the bracket that the error bound of ZET1 gives.
+long double ZET(long double p)
+{
+    if (p <= 0 || p >= 1)
+        throw MathError(tekstZet);
+    if (p == 0.5L)
+        return 0;
+    const long double z0 = ZET1(p);
+    long double lo = z0 - 4.5e-4L, hi = z0 + 4.5e-4L;
+    long double Flo = normaalcum(lo), Fhi = normaalcum(hi);
+    long double est = z0;
+    int steps = 0;
+    for (;;) {
+        if (Flo == Fhi)
+            return est;
+        const long double prev = est;
+        est = lo + (hi - lo) * (p - Flo) / (Fhi - Flo);
+        ++steps;
+        const long double Fc = normaalcum(est);
+        if (Fc > p) {
+            hi = est;
+            Fhi = Fc;
+        } else {
+            lo = est;
+            Flo = Fc;
+        }
+        if (steps >= 2 && !verschillend(prev, est, convergentie))
+            return est;
+    }
+}
+
+long double studentrechts(std::int32_t df, long double t)
+{
+    const long double v = betai(df / (df + t * t), df / 2.0L, 0.5L) / 2;
+    return t >= 0 ? v : 1 - v;
+}
+
+long double studentgrens(std::int32_t df, long double p)
+{
+    const long double q = tweezijdig(p);
+    const long double x = Be(1 - q, df / 2.0L, 0.5L);
+    const long double t = std::sqrt(df * (1 - x) / x);
+    return p > 0.5L ? -t : t;
+}
+
+long double chikwadraatrechts(std::int32_t df, long double x)
+{
+    if (x <= 0)
+        return 1;
+    return gammqmaal(x, df / 2.0L, 0.5L);
+}
+
+long double fverdelingrechts(std::int32_t df1, std::int32_t df2, long double f)
+{
+    return betai(df2 / (df2 + df1 * f), df2 / 2.0L, df1 / 2.0L);
+}
+
+long double betadichtheid(long double x, long double a, long double b)
+{
+    if (x <= 0 || x >= 1 || b < 0 || a < 0)
+        return 0;
+    return std::exp(gammln(a + b) - gammln(a) - gammln(b) + (a - 1) * std::log(x) + (b - 1) * std::log(1 - x));
+}
+
+long double tweezijdig(long double p)
+{
+    return p < 0.5L ? 2 * p : 2 * (1 - p);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Discrete distributions
+
+namespace {
+
+// The binomial right tail P(X >= k).
+long double binomrechts(std::int32_t n, std::int32_t k, long double p)
+{
+    return k == 0 ? 1 : betai(p, k, n - static_cast<long double>(k) + 1);
+}
+
+// ln of C(D, k) C(N - D, n - k) / C(N, n).
+long double hyperlog(std::int32_t N, std::int32_t D, std::int32_t n, std::int32_t k)
+{
+    const long double LN = N, LD = D, Ln = n, Lk = k;
+    return factln(Ln) - factln(Lk) - factln(Ln - Lk) + factln(LN - Ln) - factln(LD - Lk) -
+           factln(LN - Ln - LD + Lk) - factln(LN) + factln(LD) + factln(LN - LD);
+}
+
+} // namespace
+
+long double binomkans(std::int32_t n, std::int32_t k, long double p)
+{
+    try {
+        if (k == 0)
+            return 1 - betai(p, 1, n);
+        if (k < n)
+            return betai(p, k, n - static_cast<long double>(k) + 1) - betai(p, k + 1.0L, n - static_cast<long double>(k));
+        return betai(p, k, n - static_cast<long double>(k) + 1);
+    } catch (...) {
+    }
+    // The continued fraction gave up (very large n): the point probability in logarithms.
+    if (k < 0 || k > n || p < 0 || p > 1)
+        return 0;
+    try {
+        const long double r = std::exp(factln(n) - factln(k) - factln(n - static_cast<long double>(k)) +
+                                       k * std::log(p) + (n - static_cast<long double>(k)) * std::log1p(-p));
+        return std::isfinite(r) ? std::clamp(r, 0.0L, 1.0L) : 0;
+    } catch (...) {
+        return 0;
+    }
+}
+
+std::int32_t binomkritiek(std::int32_t n, long double p, long double alpha, long double& P)
+{
+    std::int32_t lo = 0, hi = n;
+    while (hi - 1 > lo) {
+        const std::int32_t mid = (lo + hi) / 2;
+        P = binomrechts(n, mid, p);
+        if (alpha <= P)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    P = binomrechts(n, lo, p);
+    if (alpha >= P)
+        return lo;
+    P = lo <= n ? betai(p, lo + 1.0L, n - static_cast<long double>(lo)) : 0;
+    if (alpha >= P)
+        return lo + 1;
+    P = 0;
+    return lo + 2;
+}
+
+std::int32_t binomasmax(std::int32_t n, long double p)
+{
+    if (n < 30)
+        return (n / 5 + 1) * 5;
+    const long double m0 = n * std::max(p, 1 - p) + 2 * std::sqrt(n * p * (1 - p));
+    const auto m = static_cast<std::int32_t>(std::nearbyint(m0));
+    if (m < 80)
+        return (m / 25 + 1) * 25;
+    if (m < 200)
+        return (m / 50 + 1) * 50;
+    return (m / 100 + 1) * 100;
+}
+
+long double poissonkans(std::int32_t k, long double lambda)
+{
+    return std::exp(k * ln(lambda) - lambda - factln(k));
+}
+
+long double poissonstaart(std::int32_t k, long double lambda)
+{
+    if (k == 0)
+        return 1;
+    return gammpmaal(2 * lambda, k, 0.5L);
+}
+
+// Wilson and Hilferty's cube-root approximation of the gamma distribution function.
+long double poissonbenadering(std::int32_t k, long double lambda)
+{
+    const long double z = 3 * std::sqrt(static_cast<long double>(k)) *
+                          (1 - deel(1, 9.0L * k) - macht(lambda / k, 1.0L / 3));
+    return normaalrechts(z);
+}
+
+long double poissonrechts(std::int32_t k, long double lambda)
+{
+    if (k * lambda > 1000)
+        return poissonbenadering(k, lambda);
+    return poissonstaart(k, lambda);
+}
+
+long double hyperkans(std::int32_t N, std::int32_t D, std::int32_t n, std::int32_t k)
+{
+    if (k < 0 || k > n || k > D || N - n < D - k)
+        return 0;
+    return std::exp(hyperlog(N, D, n, k));
+}
+
+long double hyperrechts(std::int32_t N, std::int32_t D, std::int32_t n, std::int32_t k)
+{
+    if (k > n)
+        return 0;
+    if (D - k > N - n)
+        return 1;
+    long double som = 0;
+    // A count below 0 cannot occur: its terms would be nonsense, not 0.
+    for (std::int32_t j = std::max(k, 0); j <= kleinste(D, n); ++j) {
+        const long double L = hyperlog(N, D, n, j);
+        if (L >= -88)
+            som += std::exp(L);
+    }
+    return som;
+}
+
+} // namespace pm
