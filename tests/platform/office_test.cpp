@@ -281,6 +281,7 @@ TEST(OfficeExportRun, TransfersAddSheetsToOneWorkbook)
     first.setCellText(2, 1, " Ann ");
     first.setCellText(2, 2, "1.5");
     first.setCellText(3, 1, "Bob");
+    first.setCellText(3, 2, "12345678901234567890");
     ASSERT_TRUE(f.exporter.finishSheet());
     OfficeWorkbook& second = f.exporter.startSheet();
     EXPECT_EQ(&second, &first);
@@ -295,14 +296,15 @@ TEST(OfficeExportRun, TransfersAddSheetsToOneWorkbook)
     const QByteArray workbookXml = readZipEntry(book, "xl/workbook.xml");
     EXPECT_TRUE(workbookXml.contains("name=\"Sheet 1\""));
     EXPECT_TRUE(workbookXml.contains("name=\"Sheet 2\""));
-    // "1.5" went in as a number, so the sheet can compute with it.
+    // "1.5" went in as a number, so the sheet can compute with it; a 20-digit code stays text.
     EXPECT_TRUE(readZipEntry(book, "xl/worksheets/sheet1.xml").contains("<v>1.5</v>"));
+    EXPECT_TRUE(readZipEntry(book, "xl/sharedStrings.xml").contains("12345678901234567890"));
 
     int columns = 0;
     QStringList cells;
     openexcelfile(book, columns, cells);
     EXPECT_EQ(columns, 2);
-    EXPECT_EQ(cells, (QStringList{"Name", "Ann", "Bob", "Length", "1.5", ""}));
+    EXPECT_EQ(cells, (QStringList{"Name", "Ann", "Bob", "Length", "1.5", "12345678901234567890"}));
 }
 
 TEST(OfficeExportRun, TextOutputGoesInOrderIntoOneDocument)

@@ -40,6 +40,18 @@ QTextFrameFormat::BorderStyle frameStyle(OfficeBorder::Style s)
     return QTextFrameFormat::BorderStyle_None;
 }
 
+// A spreadsheet keeps 15 digits of a number; a longer code (a pupil number, a phone number) is
+// kept as text rather than rounded.
+int significantDigits(const QString& plainNumber)
+{
+    QString mantissa = plainNumber.section(QRegularExpression(QStringLiteral("[eE]")), 0, 0);
+    mantissa.remove(QLatin1Char('-')).remove(QLatin1Char('.'));
+    qsizetype lead = 0;
+    while (lead < mantissa.size() - 1 && mantissa.at(lead) == QLatin1Char('0'))
+        ++lead;
+    return static_cast<int>(mantissa.size() - lead);
+}
+
 } // namespace
 
 OfficeTable::OfficeTable(int rows, int columns)
@@ -370,7 +382,7 @@ void OfficeWorkbook::save(const QString& path) const
             double v = 0;
             if (plainNumber.match(text).hasMatch()) {
                 v = text.toDouble(&isNumber);
-                isNumber = isNumber && std::isfinite(v);
+                isNumber = isNumber && std::isfinite(v) && significantDigits(text) <= 15;
             }
             lxw_error e = isNumber ? worksheet_write_number(ws, r, c, v, nullptr)
                                    : worksheet_write_string(ws, r, c, text.left(32767).toUtf8().constData(), nullptr);

@@ -115,7 +115,6 @@ bool parseCellRef(QStringView ref, int& row, int& column)
 QString readRichString(QXmlStreamReader& x)
 {
     QString text;
-    const QString end = x.name().toString();
     int depth = 1;
     bool phonetic = false;
     while (depth > 0 && !x.atEnd()) {
@@ -132,7 +131,6 @@ QString readRichString(QXmlStreamReader& x)
                 phonetic = false;
         }
     }
-    Q_UNUSED(end);
     return text;
 }
 

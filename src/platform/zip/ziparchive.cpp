@@ -149,7 +149,7 @@ QString safeZipName(const QString& name)
         const QString& p = parts.at(k);
         if (p == QLatin1String(".."))
             return {};
-        // An empty part is only allowed as the end of a folder entry ("dir/").
+        // An empty component is only allowed as the end of a folder entry ("dir/").
         if ((p.isEmpty() || p == QLatin1String(".")) && k != parts.size() - 1)
             return {};
         if (p.contains(QChar(0)))
