@@ -135,6 +135,15 @@ TEST(ChartAxisScale, LogarithmicAndInverted)
     reversed.maximum = 2;
     AxisScale sr = computeAxisScale(reversed, 0, 5, 5);
     EXPECT_GT(sr.maximum, sr.minimum) << "a minimum typed above the maximum must not give an empty axis";
+
+    ChartAxis extreme = reversed;
+    extreme.minimum = -1e308;
+    extreme.maximum = 1e308;
+    extreme.increment = 1e-300;
+    AxisScale se = computeAxisScale(extreme, 0, 5, 5);
+    EXPECT_LE(se.ticks.size(), 12u) << "ends at the limits of the number range";
+    for (double t : se.ticks)
+        EXPECT_TRUE(std::isfinite(t));
 }
 
 TEST(ChartAxis, AutomaticBoxResetsTheScale)
@@ -271,6 +280,9 @@ TEST(ChartPie, SliceAngles)
         EXPECT_DOUBLE_EQ(sl[i].spanAngle, spans[i]);
     }
     EXPECT_TRUE(pieSlices(s, PageRange{1, 1}).empty()) << "a page of empty points has no slices";
+    s.add(std::nan(""));
+    s.add(INFINITY);
+    EXPECT_EQ(pieSlices(s, PageRange{0, s.count()}).size(), 3u) << "values that are no number leave the others drawn";
 }
 
 TEST(ChartPie, MarkTextsForEveryStyle)

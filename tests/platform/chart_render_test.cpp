@@ -192,5 +192,13 @@ TEST(ChartRender, TinyAndEmptyChartsDoNotFail)
     log.logarithmic = true;
     chart.setAxis(AxisId::Left, log);
     chart.toImage(QSize(3, 3));
+    ChartAxis extreme;
+    extreme.automatic = extreme.automaticMinimum = extreme.automaticMaximum = false;
+    extreme.minimum = -1e308;
+    extreme.maximum = 1e308;
+    chart.setAxis(AxisId::Left, extreme);
+    s.add(std::nan(""));
+    s.add(1e300);
+    chart.toImage(QSize(300, 200));
     SUCCEED();
 }

@@ -138,9 +138,10 @@ AxisScale computeAxisScale(const ChartAxis& axis, double dataMin, double dataMax
     s.maximum = hi;
     s.increment = inc;
     double first = std::ceil(lo / inc - 1e-9);
-    for (int k = 0;; ++k) {
+    // Bounded, so ends typed at the limits of the number range cannot loop for ever.
+    for (int k = 0; k <= 2 * maxTicks + 2; ++k) {
         double t = (first + k) * inc;
-        if (t > hi + inc * 1e-9)
+        if (!std::isfinite(t) || t > hi + inc * 1e-9)
             break;
         s.ticks.push_back(isTiny(t, inc) ? 0.0 : t);
     }
@@ -176,7 +177,7 @@ std::vector<PieSlice> pieSlices(const ChartSeries& series, const PageRange& rang
     double total = 0;
     int end = std::min(series.count(), range.first + range.count);
     for (int i = range.first; i < end; ++i)
-        if (!series.point(i).isNull)
+        if (!series.point(i).isNull && std::isfinite(series.point(i).value))
             total += std::fabs(series.point(i).value);
     if (!(total > 0) || !std::isfinite(total))
         return slices;
@@ -184,7 +185,7 @@ std::vector<PieSlice> pieSlices(const ChartSeries& series, const PageRange& rang
     for (int i = range.first; i < end; ++i) {
         const ChartPoint& p = series.point(i);
         double v = std::fabs(p.value);
-        if (p.isNull || v == 0)
+        if (p.isNull || v == 0 || !std::isfinite(v))
             continue;
         PieSlice s;
         s.point = i;
@@ -265,7 +266,7 @@ double seriesPageTotal(const ChartSeries& s, const PageRange& r)
     double t = 0;
     int end = std::min(s.count(), r.first + r.count);
     for (int i = r.first; i < end; ++i)
-        if (!s.point(i).isNull)
+        if (!s.point(i).isNull && std::isfinite(s.point(i).value))
             t += std::fabs(s.point(i).value);
     return t;
 }
@@ -407,7 +408,7 @@ void layoutAxes(const Chart& chart, ChartLayout& L, const QRectF& inner)
     cat.maximum = bottom.maximumIsAutomatic() ? r.first + std::max(1, r.count) + 0.5 : bottom.maximum;
     if (!(cat.maximum > cat.minimum) || !std::isfinite(cat.maximum - cat.minimum))
         cat.maximum = cat.minimum + 1;
-    cat.increment = bottom.increment >= 1 ? std::floor(bottom.increment) : 1;
+    cat.increment = bottom.increment >= 1 && bottom.increment < 1e6 ? std::floor(bottom.increment) : 1;
 
     double lo = INFINITY, hi = -INFINITY;
     bool anyBar = false;
