@@ -228,16 +228,9 @@ void drawTexts(QPainter& p, const QStringList& lines, const std::vector<QRectF>&
 void drawMarks(QPainter& p, const ChartLayout& L, const Chart& chart)
 {
     p.setFont(chartMarkFont());
-    // Arrows share the colour of the first series that draws marks.
-    QColor arrow = Qt::black;
-    for (int i = 0; i < chart.seriesCount(); ++i)
-        if (chart.series(i).marksVisible()) {
-            arrow = chart.series(i).marksArrowColor();
-            break;
-        }
     for (const MarkBox& m : L.marks) {
         if (m.from != m.to) {
-            p.setPen(QPen(arrow, 1));
+            p.setPen(QPen(chart.series(m.series).marksArrowColor(), 1));
             p.drawLine(m.from, m.to);
         }
         p.setPen(QPen(QColor(128, 128, 128), 1));

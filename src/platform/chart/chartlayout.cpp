@@ -382,6 +382,7 @@ void layoutPies(const Chart& chart, ChartLayout& L, const QRectF& area, bool use
             if (sinA < 0)
                 rim.setBottom(rim.bottom() + g.depth);
             MarkBox m;
+            m.series = g.series;
             m.text = texts[j];
             m.from = pieRimPoint(rim, a, -2);
             m.to = pieRimPoint(rim, a, 10);
@@ -533,6 +534,7 @@ void layoutAxes(const Chart& chart, ChartLayout& L, const QRectF& inner)
             }
             if (s.marksVisible()) {
                 MarkBox m;
+                m.series = i;
                 m.text = chartMarkText(s, j, s.markStyle(), total, chartTotal);
                 m.from = m.to = top;
                 m.rect = markBoxAt(mfm, m.text, up ? top - QPointF(0, 2) : top + QPointF(0, 2), up ? Qt::AlignBottom : Qt::AlignTop);

@@ -84,6 +84,7 @@ struct AxisLabel {
 };
 
 struct MarkBox {
+    int series = 0;
     QString text;
     QRectF rect;
     QPointF from, to; // arrow from the slice rim to the box (pies only; from == to otherwise)

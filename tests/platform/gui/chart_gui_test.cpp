@@ -79,7 +79,6 @@ TEST(ChartOutput, PrintsToAPdfAndBuildsAPreview)
     int pages = 0;
     QObject::connect(preview.get(), &QPrintPreviewDialog::paintRequested, [&pages](QPrinter*) { ++pages; });
     preview->show(); // the preview asks for its pages when shown
-    QCoreApplication::sendPostedEvents();
     preview->close();
     EXPECT_GE(pages, 1);
 }
