@@ -307,6 +307,8 @@ TEST(ChartPie, MarkTextsForEveryStyle)
         ChartLayout L = layoutChart(chart, QRectF(0, 0, 600, 300));
         ASSERT_EQ(L.marks.size(), 3u);
         EXPECT_EQ(L.marks[1].text, QString::fromLatin1(c.text));
+        for (const MarkBox& m : L.marks) // the pies shrink to leave room for longer texts
+            EXPECT_TRUE(L.bounds.contains(m.rect)) << m.text.toStdString();
     }
     EXPECT_EQ(chartMarkText(s, 0, MarkStyle::Percent, 30, 30), QStringLiteral("33.33 %"));
 }
