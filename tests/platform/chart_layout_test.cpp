@@ -332,10 +332,12 @@ TEST(ChartPie, MarksStandOutsideOnTheSliceSide)
         for (std::size_t k = 0; k < g.slices.size(); ++k) {
             const MarkBox& m = L.marks[k];
             double a = g.slices[k].midAngle() * M_PI / 180;
-            if (std::cos(a) > 0.01)
+            if (std::cos(a) > 0.01) {
                 EXPECT_GE(m.rect.left(), c.x());
-            if (std::cos(a) < -0.01)
+            }
+            if (std::cos(a) < -0.01) {
                 EXPECT_LE(m.rect.right(), c.x());
+            }
             // The box's anchor lies outside the top face's ellipse.
             double ex = (m.to.x() - c.x()) / (g.rect.width() / 2);
             double ey = (m.to.y() - c.y()) / (g.rect.height() / 2);
