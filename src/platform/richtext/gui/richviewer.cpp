@@ -1,0 +1,33 @@
+#include "platform/richtext/gui/richviewer.h"
+
+#include "platform/richtext/richdocument.h"
+#include "platform/richtext/rtfreader.h"
+
+namespace pm {
+
+RichViewer::RichViewer(QWidget* parent) : QTextBrowser(parent)
+{
+    setReadOnly(true);
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+    setTextInteractionFlags(Qt::TextBrowserInteraction);
+    connect(this, &QTextBrowser::anchorClicked, this,
+            [this](const QUrl& url) { emit linkActivated(url.toString()); });
+}
+
+bool RichViewer::loadRtf(const QByteArray& rtf)
+{
+    return readRtf(rtf, *document()).ok;
+}
+
+QMimeData* RichViewer::createMimeDataFromSelection() const
+{
+    return richMimeData(*document(), textCursor().selection()).release();
+}
+
+QVariant RichViewer::loadResource(int, const QUrl&)
+{
+    return {};
+}
+
+} // namespace pm
