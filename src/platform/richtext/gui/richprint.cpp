@@ -37,15 +37,20 @@ bool printRichDocumentToPdf(const QTextDocument& doc, const QString& path, QStri
     return true;
 }
 
+std::unique_ptr<QPrintPreviewDialog> makeRichPreview(const QTextDocument& doc, const QString& title, QWidget* parent)
+{
+    // The dialog's own printer (owned by the dialog) receives the pages.
+    auto dialog = std::make_unique<QPrintPreviewDialog>(parent);
+    dialog->printer()->setDocName(title);
+    dialog->setWindowTitle(title);
+    QObject::connect(dialog.get(), &QPrintPreviewDialog::paintRequested, dialog.get(),
+                     [&doc](QPrinter* p) { printRichDocument(doc, *p); });
+    return dialog;
+}
+
 int previewRichDocument(const QTextDocument& doc, const QString& title, QWidget* parent)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(title);
-    QPrintPreviewDialog dialog(&printer, parent);
-    dialog.setWindowTitle(title);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&doc](QPrinter* p) { printRichDocument(doc, *p); });
-    return dialog.exec();
+    return makeRichPreview(doc, title, parent)->exec();
 }
 
 } // namespace pm
