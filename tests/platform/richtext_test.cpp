@@ -153,6 +153,31 @@ TEST(RtfReader, ReadsTheFormulatedTestConclusionForm)
         EXPECT_NE(f.fontFamilies().toStringList().value(0), "Symbol");
 }
 
+TEST(RtfReader, SymbolFontRunsBecomeTheLettersTheyShow)
+{
+    struct Case {
+        const char* what;
+        QByteArray fonts;
+        QByteArray body;
+        QString text;
+    };
+    const QByteArray symbolCharset = "{\\f0 Arial;}{\\f1\\fcharset2 Wingbats-like;}";
+    const QByteArray symbolName = "{\\f0 Arial;}{\\f1 Symbol;}";
+    const Case cases[] = {
+        {"letters in a symbol character set", symbolCharset, "\\f0 x \\f1 abg\\f0  y", QString::fromUtf8("x αβγ y")},
+        {"a font named Symbol", symbolName, "\\f1 S\\f0 x", QString::fromUtf8("Σx")},
+        {"escaped byte", symbolCharset, "\\f1\\'b3\\f0 2", QString::fromUtf8("≥2")},
+        {"private-use unicode", symbolCharset, "\\f1\\u61552?\\f0 r", QString::fromUtf8("πr")},
+        {"group ends the symbol run", symbolCharset, "{\\f1 m}m", QString::fromUtf8("μm")},
+        {"plain ends the symbol run", symbolCharset, "\\f1 s\\plain s", QString::fromUtf8("σs")},
+    };
+    for (const Case& c : cases) {
+        QTextDocument doc;
+        ASSERT_TRUE(readRtf("{\\rtf1\\deff0{\\fonttbl" + c.fonts + "}" + c.body + "}", doc).ok) << c.what;
+        EXPECT_EQ(doc.toPlainText().toStdString(), c.text.toStdString()) << c.what;
+    }
+}
+
 TEST(RtfRoundTrip, EveryFeatureSurvivesWritingAndReading)
 {
     QTextDocument original;
@@ -375,6 +400,7 @@ TEST(RtfReader, MalformedInputGivesWhatCouldBeRead)
         {"hex at the end", "{\\rtf1 x\\'4", "x"},
         {"huge number", "{\\rtf1\\fs99999999999999999 big \\li-99999999999 text}", "big text"},
         {"binary data skipped", "{\\rtf1 a\\bin3 {}}b}", "ab"},
+        {"binary data inside a skipped group", "{\\rtf1 a{\\*\\unknown\\bin2 }}}b}", "ab"},
         {"binary claim beyond end", "{\\rtf1 a\\bin999999999 xyz}", "a"},
         {"cell without table definition", "{\\rtf1 a\\cell b\\cell\\row after\\par}", "a\nb\nafter"},
         {"hidden text", "{\\rtf1 shown {\\v hidden}\\par}", "shown"},

@@ -256,7 +256,7 @@ void buildFeatureDocument(QTextDocument& doc)
     app.pictureBytes(imageBytes(10, 8, QColor(30, 90, 200), "JPEG"));
     app.pictureBytes(imageBytes(4, 3, QColor(0, 128, 0), "BMP"));
     app.pictureBytes(tinyGif());
-    app.control({{"class", "TEdit"}, {"tag", "1_age%1%1years%2%21"}, {"text", "{x}\\y"}});
+    app.control({{"class", "TEdit"}, {"tag", "1_age%1%1years%2%21"}, {"text", QString::fromUtf8("{x}\\y π ĳ")}});
 
     app.paragraph("Table below", 0, 0);
     QTextTable* t = app.table(3, 3);

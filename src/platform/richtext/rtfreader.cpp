@@ -360,20 +360,19 @@ private:
                 colorSet_ = false;
             }
             return;
-        case Dest::Pict:
-            if (pictBytes_.size() < limits_.maxBytes) {
-                const int v = QByteArray(1, static_cast<char>(ch.unicode())).toInt(nullptr, 16);
-                const bool hex = std::isxdigit(static_cast<unsigned char>(ch.unicode() < 128 ? ch.unicode() : 0));
-                if (hex) {
-                    if (halfByte_ < 0) {
-                        halfByte_ = v;
-                    } else {
-                        pictBytes_ += static_cast<char>(halfByte_ * 16 + v);
-                        halfByte_ = -1;
-                    }
-                }
+        case Dest::Pict: {
+            const char16_t u = ch.unicode();
+            const int v = u >= '0' && u <= '9' ? u - '0' : u >= 'a' && u <= 'f' ? u - 'a' + 10 : u >= 'A' && u <= 'F' ? u - 'A' + 10 : -1;
+            if (v < 0 || pictBytes_.size() >= limits_.maxBytes)
+                return;
+            if (halfByte_ < 0) {
+                halfByte_ = v;
+            } else {
+                pictBytes_ += static_cast<char>(halfByte_ * 16 + v);
+                halfByte_ = -1;
             }
             return;
+        }
         case Dest::FieldInst:
         case Dest::PropGroup:
             if (g.text.size() < 1000000)
@@ -565,13 +564,25 @@ private:
     void handleWord(const QByteArray& w, bool hasParam, int v, bool star)
     {
         Group& g = top();
-        if (g.dest == Dest::Skip)
-            return;
+        // Binary data is passed over even where it is not wanted: it may hold braces.
         if (w == "bin") {
             const qsizetype len = std::clamp<qsizetype>(hasParam ? v : 0, 0, data_.size() - pos_);
             if (g.dest == Dest::Pict && pictBytes_.size() + len <= limits_.maxBytes)
                 pictBytes_ += data_.mid(pos_, len);
             pos_ += len;
+            return;
+        }
+        if (g.dest == Dest::Skip)
+            return;
+        if (w == "uc") {
+            g.uc = std::clamp(hasParam ? v : 1, 0, 10);
+            return;
+        }
+        if (w == "u") {
+            const int code = v < 0 ? v + 65536 : v;
+            if (code >= 0 && code <= 0xFFFF && (code >= 0x20 || code == '\t' || !inBody()))
+                textChar(QChar(static_cast<char16_t>(code)), 0);
+            ucSkip_ = g.uc;
             return;
         }
         if (startDestination(w, star, hasParam, v))
@@ -703,18 +714,6 @@ private:
             addText(QString(QChar(0x201D)));
         } else if (w == "emspace" || w == "enspace" || w == "qmspace") {
             addText(QStringLiteral(" "));
-        } else if (w == "u") {
-            int code = v < 0 ? v + 65536 : v;
-            if (code >= 0 && code <= 0xFFFF && !ch.hidden) {
-                QChar c(static_cast<char16_t>(code));
-                if (ch.symbol)
-                    c = symbolToUnicode(static_cast<char16_t>(code));
-                if (code >= 0x20 || code == '\t')
-                    addText(QString(c));
-            }
-            ucSkip_ = top().uc;
-        } else if (w == "uc") {
-            top().uc = std::clamp(has ? v : 1, 0, 10);
         } else if (w == "deff") {
             deff_ = v;
         }
