@@ -310,20 +310,29 @@ std::unique_ptr<QMimeData> richMimeData(const QTextDocument& source, const QText
     QTextDocument copy;
     QTextCursor c(&copy);
     c.insertFragment(fragment);
+    QString html = fragment.toHtml();
     for (QTextBlock b = copy.begin(); b.isValid(); b = b.next()) {
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat f = it.fragment().charFormat();
-            if (f.isImageFormat()) {
-                const QString name = f.toImageFormat().name();
-                const QByteArray bytes = pictureBytes(source, name);
-                if (!bytes.isEmpty())
-                    copy.addResource(QTextDocument::ImageResource, QUrl(name), bytes);
-            }
+            if (!f.isImageFormat())
+                continue;
+            const QString name = f.toImageFormat().name();
+            const QByteArray bytes = pictureBytes(source, name);
+            if (bytes.isEmpty())
+                continue;
+            copy.addResource(QTextDocument::ImageResource, QUrl(name), bytes);
+            // Other programs cannot look up our resource names: the HTML carries the picture.
+            const char* type = bytes.startsWith("\xFF\xD8") ? "jpeg" : bytes.startsWith("GIF8") ? "gif"
+                               : bytes.startsWith("BM")        ? "bmp"
+                                                               : "png";
+            html.replace(QStringLiteral("src=\"") + name + '"', QStringLiteral("src=\"data:image/") +
+                                                                    QLatin1String(type) + QStringLiteral(";base64,") +
+                                                                    QString::fromLatin1(bytes.toBase64()) + '"');
         }
     }
     auto mime = std::make_unique<QMimeData>();
     mime->setText(fragment.toPlainText());
-    mime->setHtml(fragment.toHtml());
+    mime->setHtml(html);
     const QByteArray rtf = writeRtf(copy);
     mime->setData(QStringLiteral("text/rtf"), rtf);
     mime->setData(QStringLiteral("application/rtf"), rtf);

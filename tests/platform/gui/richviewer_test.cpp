@@ -90,7 +90,7 @@ TEST(RichViewer, CopiesTheSelectionAsTextRtfAndHtml)
     EXPECT_GE(back.begin().begin().fragment().charFormat().fontWeight(), QFont::Bold);
 }
 
-TEST(RichViewer, CopiedPicturesTravelInTheRtf)
+TEST(RichViewer, CopiedPicturesTravelInTheRtfAndTheHtml)
 {
     QTextDocument doc;
     RichStyleSheet styles = RichStyleSheet::outputWindow();
@@ -99,6 +99,8 @@ TEST(RichViewer, CopiedPicturesTravelInTheRtf)
     QTextCursor all(&doc);
     all.select(QTextCursor::Document);
     const auto mime = richMimeData(doc, all.selection());
+    EXPECT_TRUE(mime->html().contains("src=\"data:image/png;base64,")) << "other programs cannot see our resources";
+    EXPECT_FALSE(mime->html().contains("pmimage:"));
     QTextDocument back;
     ASSERT_TRUE(readRtf(mime->data("text/rtf"), back).ok);
     bool found = false;
