@@ -108,6 +108,44 @@ QByteArray maakrtfForm(const QStringList& body)
     return out;
 }
 
+TEST(RichAppender, LinesTakeTheNumberedStylesOfTheSheet)
+{
+    const RichStyleSheet sheet = RichStyleSheet::outputWindow();
+    QTextDocument doc;
+    RichAppender app(doc, sheet);
+    struct Case {
+        const char* what;
+        int textStyle, paraStyle;
+        int wantText, wantPara;
+        QColor colour;
+        bool bold;
+        Qt::Alignment align;
+    };
+    const Case cases[] = {
+        {"normal left", 0, 0, 0, 0, QColor(), false, Qt::AlignLeft},
+        {"fuchsia centred", 1, 1, 1, 1, QColor(255, 0, 255), false, Qt::AlignHCenter},
+        {"blue right", 2, 2, 2, 2, QColor(0, 0, 255), false, Qt::AlignRight},
+        {"bold cells", 3, 0, 3, 0, QColor(), true, Qt::AlignLeft},
+        {"unknown numbers fall back to style 0", 9, -1, 0, 0, QColor(), false, Qt::AlignLeft},
+    };
+    for (const Case& c : cases)
+        app.paragraph(c.what, c.textStyle, c.paraStyle);
+    ASSERT_EQ(doc.blockCount(), static_cast<int>(std::size(cases))) << "the first line fills the empty document";
+    QTextBlock b = doc.begin();
+    for (const Case& c : cases) {
+        ASSERT_EQ(b.text(), c.what);
+        const QTextCharFormat f = b.begin().fragment().charFormat();
+        EXPECT_EQ(textStyleNumber(f), c.wantText) << c.what;
+        EXPECT_EQ(paraStyleNumber(b.blockFormat()), c.wantPara) << c.what;
+        EXPECT_EQ(f.fontFamilies().toStringList().value(0), "Arial") << c.what;
+        EXPECT_EQ(f.foreground().style() != Qt::NoBrush ? f.foreground().color() : QColor(), c.colour) << c.what;
+        EXPECT_EQ(f.fontWeight() >= QFont::Bold, c.bold) << c.what;
+        EXPECT_EQ(b.blockFormat().alignment() & Qt::AlignHorizontal_Mask, c.align) << c.what;
+        b = b.next();
+    }
+    EXPECT_DOUBLE_EQ(RichStyleSheet::surveyDesigner().paraFormat(3).leftMargin(), 200.0) << "tabel100";
+}
+
 TEST(RtfReader, ReadsTheFormulatedTestConclusionForm)
 {
     const QStringList body = {
