@@ -244,13 +244,13 @@ TEST(RtfRoundTrip, StoredFormIsPlainRtfForOtherReaders)
     test::buildFeatureDocument(doc);
     const QByteArray rtf = writeRtf(doc);
     EXPECT_TRUE(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1252"));
-    for (const char* word : {"\\trowd", "\\cellx", "\\clmgf", "\\clvmgf", "\\clvmrg", "\\clcbpat", "\\pngblip",
+    for (const char* word : {"\\trowd", "\\cellx", "\\clvmgf", "\\clvmrg", "\\clcbpat", "\\pngblip",
                              "\\jpegblip", "\\dibitmap0", "HYPERLINK", "\\pagebb", "{\\*\\pmcontrol", "{\\*\\pmcellprops",
                              "{\\*\\pmtableprops", "{\\*\\pmnogrid}", "\\u307?"})
-        EXPECT_TRUE(rtf.contains(word) || (QByteArray(word) == "\\clmgf")) << word;
+        EXPECT_TRUE(rtf.contains(word)) << word;
     // Only 7-bit bytes: the text's other characters are escaped.
     for (char c : rtf)
-        ASSERT_GE(static_cast<unsigned char>(c), 0) << "raw byte";
+        ASSERT_LT(static_cast<unsigned char>(c), 128) << "raw byte";
     EXPECT_FALSE(rtf.contains("Symbol"));
 }
 
