@@ -340,6 +340,23 @@ TEST(RtfReader, WordProcessorFileKeepsListsPageBreakAndJpeg)
     EXPECT_TRUE(formatsOf(doc, "struck").front().fontStrikeOut());
 }
 
+TEST(RtfReader, NumberingGoesOnAfterASubList)
+{
+    const QByteArray rtf = "{\\rtf1"
+                           "\\pard{\\*\\pn\\pnlvlbody\\pndec}one\\par"
+                           "\\pard{\\*\\pn\\pnlvlbody\\pnlcltr}{\\*\\pmlistlevel2}sub\\par"
+                           "\\pard{\\*\\pn\\pnlvlbody\\pndec}two\\par"
+                           "\\pard plain\\par"
+                           "\\pard{\\*\\pn\\pnlvlbody\\pndec}again\\par}";
+    QTextDocument doc;
+    ASSERT_TRUE(readRtf(rtf, doc).ok);
+    std::vector<std::string> numbers;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        numbers.push_back((b.textList() ? b.textList()->itemText(b) : QString("-")).toStdString() + " " +
+                          b.text().toStdString());
+    EXPECT_EQ(numbers, (std::vector<std::string>{"1. one", "a. sub", "2. two", "- plain", "1. again"}));
+}
+
 TEST(RtfRoundTrip, ForeignFilesAreStableAfterOneReading)
 {
     for (const char* name : {"wordprocessor_table_picture.rtf", "wordprocessor_lists_pagebreak.rtf"}) {

@@ -23,7 +23,6 @@ struct Span {
     int row = 0, col = 0, rows = 1, cols = 1;
     const CellDef* def = nullptr;
     std::vector<Paragraph> paras;
-    bool removed = false;
 };
 } // namespace
 
@@ -44,19 +43,22 @@ void emitParagraph(Target& t, const Paragraph& p)
         c.insertBlock(p.fmt);
     }
     if (p.list.kind != ListKind::None) {
-        if (t.list && t.listKind == p.list.kind && t.listLevel == p.list.level) {
-            t.list->add(c.block());
+        // Going back up a level ends the deeper lists; the outer one goes on counting.
+        std::erase_if(t.lists, [&](const OpenList& l) { return l.level > p.list.level; });
+        auto open = std::find_if(t.lists.begin(), t.lists.end(), [&](const OpenList& l) {
+            return l.level == p.list.level && l.kind == p.list.kind;
+        });
+        if (open != t.lists.end()) {
+            open->list->add(c.block());
         } else {
+            std::erase_if(t.lists, [&](const OpenList& l) { return l.level == p.list.level; });
             QTextListFormat lf;
             lf.setStyle(listStyle(p.list.kind));
             lf.setIndent(p.list.level);
-            t.list = c.createList(lf);
-            t.listKind = p.list.kind;
-            t.listLevel = p.list.level;
+            t.lists.push_back(OpenList{p.list.kind, p.list.level, c.createList(lf)});
         }
     } else {
-        t.list = nullptr;
-        t.listKind = ListKind::None;
+        t.lists.clear();
     }
     for (const Run& r : p.runs) {
         if (r.object && r.fmt.isImageFormat())
@@ -159,7 +161,7 @@ void insertTable(Target& main, std::vector<Row> rows, const std::vector<QColor>&
                 for (int c = start; c <= end; ++c)
                     owner[r][c] = up;
             } else {
-                spans.push_back(Span{r, start, 1, end - start + 1, &d, std::move(paras), false});
+                spans.push_back(Span{r, start, 1, end - start + 1, &d, std::move(paras)});
                 last = static_cast<int>(spans.size()) - 1;
                 for (int c = start; c <= end; ++c)
                     owner[r][c] = last;
@@ -240,7 +242,7 @@ void insertTable(Target& main, std::vector<Row> rows, const std::vector<QColor>&
     main.cursor = table->lastCursorPosition();
     main.cursor.movePosition(QTextCursor::NextBlock);
     main.fresh = true;
-    main.list = nullptr;
+    main.lists.clear();
 }
 
 } // namespace pm::rtf

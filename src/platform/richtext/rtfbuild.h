@@ -67,12 +67,16 @@ struct Row {
     std::vector<std::vector<Paragraph>> cells;
 };
 
+struct OpenList {
+    ListKind kind = ListKind::None;
+    int level = 1;
+    QTextList* list = nullptr; // owned by the document
+};
+
 struct Target {
     QTextCursor cursor;
     bool fresh = true; // the cursor's block is an empty one nobody has written yet
-    QTextList* list = nullptr;
-    ListKind listKind = ListKind::None;
-    int listLevel = 0;
+    std::vector<OpenList> lists; // the lists the paragraphs just written belong to, outer first
 };
 
 // Entry 0 of a colour table is usually the automatic colour (invalid here).
