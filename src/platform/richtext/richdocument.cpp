@@ -2,6 +2,7 @@
 
 #include "platform/richtext/rtfwriter.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QTextBlock>
@@ -303,6 +304,42 @@ void RichAppender::hyperlink(const QString& text, const QString& target, int tex
     f.setAnchor(true);
     f.setAnchorHref(target);
     c.insertText(text, f);
+}
+
+void drawParagraphBorders(QPainter& painter, const QTextDocument& doc, const QRectF& clip)
+{
+    QAbstractTextDocumentLayout* layout = doc.documentLayout();
+    // A layout on a printer works in its pixels; format lengths are in 96-dpi pixels.
+    const QPaintDevice* device = layout->paintDevice();
+    const double scale = device ? device->logicalDpiY() / 96.0 : 1.0;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QTextBlockFormat f = b.blockFormat();
+        ParagraphBorder sides[4];
+        bool any = false;
+        for (int s = 0; s < 4; ++s) {
+            sides[s] = paragraphBorder(f, static_cast<Side>(s));
+            any = any || sides[s].widthTwips > 0;
+        }
+        if (!any)
+            continue;
+        const QRectF r = layout->blockBoundingRect(b);
+        if (!r.intersects(clip))
+            continue;
+        const QRectF box(r.left() + f.leftMargin() * scale, r.top() + f.topMargin() * scale,
+                         r.width() - (f.leftMargin() + f.rightMargin()) * scale,
+                         r.height() - (f.topMargin() + f.bottomMargin()) * scale);
+        const QLineF lines[4] = {{box.topLeft(), box.bottomLeft()}, {box.topLeft(), box.topRight()},
+                                 {box.topRight(), box.bottomRight()}, {box.bottomLeft(), box.bottomRight()}};
+        for (int s = 0; s < 4; ++s) {
+            if (sides[s].widthTwips <= 0)
+                continue;
+            QPen pen(sides[s].color.isValid() ? sides[s].color : QColor(Qt::black));
+            pen.setWidthF(std::max(1.0, sides[s].widthTwips / twipsPerPixel * scale));
+            pen.setCapStyle(Qt::SquareCap);
+            painter.setPen(pen);
+            painter.drawLine(lines[s]);
+        }
+    }
 }
 
 std::unique_ptr<QMimeData> richMimeData(const QTextDocument& source, const QTextDocumentFragment& fragment)

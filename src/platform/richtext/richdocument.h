@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QMap>
 #include <QMimeData>
+#include <QPainter>
 #include <QString>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
@@ -125,6 +126,10 @@ QString addPictureResource(QTextDocument& doc, const QByteArray& encoded);
 // The encoded bytes of a picture resource (a QImage resource is encoded as PNG); empty when
 // the document has no such picture.
 QByteArray pictureBytes(const QTextDocument& doc, const QString& name);
+
+// Qt lays out no paragraph borders: screen and printer draw them over the text with this, in
+// document coordinates, for the blocks that meet `clip`.
+void drawParagraphBorders(QPainter& painter, const QTextDocument& doc, const QRectF& clip);
 
 // Clipboard forms of a selection of `source` (or all of it): plain text, RTF and HTML.
 std::unique_ptr<QMimeData> richMimeData(const QTextDocument& source, const QTextDocumentFragment& fragment);

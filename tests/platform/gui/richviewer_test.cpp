@@ -1,3 +1,4 @@
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -66,6 +67,24 @@ TEST(RichViewer, ReportsAClickedLinkAndDoesNotFollowIt)
     EXPECT_EQ(spy.at(0).at(0).toString(), "https://example.org/x");
     EXPECT_TRUE(viewer.source().isEmpty());
     EXPECT_TRUE(viewer.toPlainText().contains("Go to the site now"));
+}
+
+TEST(RichViewer, DrawsParagraphBorders)
+{
+    RichViewer viewer;
+    viewer.resize(400, 200);
+    viewer.loadRtf("{\\rtf1{\\colortbl;\\red255\\green0\\blue0;}"
+                   "\\pard\\li600\\brdrl\\brdrs\\brdrw60\\brdrcf1 boxed\\par\\pard plain\\par}");
+    viewer.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    const QImage shot = viewer.viewport()->grab().toImage();
+    const QTextBlock boxed = viewer.document()->begin();
+    const QRectF r = viewer.document()->documentLayout()->blockBoundingRect(boxed);
+    const int x = qRound(r.left() + 40); // the left margin of 600 twips
+    const int y = qRound(r.center().y());
+    EXPECT_EQ(shot.pixelColor(x, y), QColor(255, 0, 0)) << "border at the paragraph's left edge";
+    EXPECT_NE(shot.pixelColor(x, qRound(viewer.document()->documentLayout()->blockBoundingRect(boxed.next()).center().y())),
+              QColor(255, 0, 0)) << "the next paragraph has none";
 }
 
 TEST(RichViewer, CopiesTheSelectionAsTextRtfAndHtml)

@@ -1,6 +1,10 @@
 #include "platform/richtext/gui/richprint.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
+#include <QPainter>
+#include <QTextFrame>
+#include "platform/richtext/richdocument.h"
 #include <QFileInfo>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -10,8 +14,41 @@ namespace pm {
 
 void printRichDocument(const QTextDocument& doc, QPrinter& printer)
 {
-    std::unique_ptr<QTextDocument> copy(doc.clone());
-    copy->print(&printer);
+    std::unique_ptr<QTextDocument> paged(doc.clone());
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return;
+    QAbstractTextDocumentLayout* layout = paged->documentLayout();
+    layout->setPaintDevice(&printer);
+    const int dpi = printer.logicalDpiY();
+    const double margin = 2 / 2.54 * dpi; // 2 cm, as Qt's own document printing
+    QTextFrameFormat root = paged->rootFrame()->frameFormat();
+    root.setMargin(margin);
+    paged->rootFrame()->setFrameFormat(root);
+    const QSizeF page(printer.width(), printer.height());
+    paged->setPageSize(page);
+
+    const QFontMetricsF metrics(paged->defaultFont(), &printer);
+    const int pages = paged->pageCount();
+    for (int i = 0; i < pages; ++i) {
+        if (i > 0)
+            printer.newPage();
+        const QRectF view(0, i * page.height(), page.width(), page.height());
+        painter.save();
+        painter.translate(0, -view.top());
+        QAbstractTextDocumentLayout::PaintContext ctx;
+        ctx.clip = view;
+        ctx.palette.setColor(QPalette::Text, Qt::black);
+        layout->draw(&painter, ctx);
+        painter.setClipRect(view);
+        drawParagraphBorders(painter, *paged, view);
+        painter.restore();
+        painter.setFont(paged->defaultFont());
+        const QString number = QString::number(i + 1);
+        painter.drawText(QPointF(page.width() - margin - metrics.horizontalAdvance(number),
+                                 page.height() - margin + metrics.ascent() + 5 * dpi / 72.0),
+                         number);
+    }
 }
 
 bool printRichDocumentToPdf(const QTextDocument& doc, const QString& path, QString* error)

@@ -3,6 +3,10 @@
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/rtfreader.h"
 
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+
 namespace pm {
 
 RichViewer::RichViewer(QWidget* parent) : QTextBrowser(parent)
@@ -23,6 +27,15 @@ bool RichViewer::loadRtf(const QByteArray& rtf)
 QMimeData* RichViewer::createMimeDataFromSelection() const
 {
     return richMimeData(*document(), textCursor().selection()).release();
+}
+
+void RichViewer::paintEvent(QPaintEvent* event)
+{
+    QTextBrowser::paintEvent(event);
+    QPainter p(viewport());
+    const QPointF offset(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    p.translate(-offset);
+    drawParagraphBorders(p, *document(), QRectF(event->rect()).translated(offset));
 }
 
 QVariant RichViewer::loadResource(int, const QUrl&)

@@ -21,6 +21,7 @@ protected:
     QMimeData* createMimeDataFromSelection() const override;
     // Pictures are in the document; nothing is fetched from outside.
     QVariant loadResource(int type, const QUrl& name) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace pm
