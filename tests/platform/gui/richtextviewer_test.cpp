@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/richtext/gui/richprint.h"
-#include "platform/richtext/gui/richviewer.h"
+#include "platform/richtext/gui/richtextviewer.h"
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/rtfreader.h"
 #include "platform/richtext/rtfwriter.h"
@@ -37,9 +37,9 @@ QByteArray featureRtf()
     return writeRtf(doc);
 }
 
-TEST(RichViewer, ShowsTheDocumentReadOnly)
+TEST(RichTextViewer, ShowsTheDocumentReadOnly)
 {
-    RichViewer viewer;
+    RichTextViewer viewer;
     ASSERT_TRUE(viewer.loadRtf(featureRtf()));
     EXPECT_TRUE(viewer.isReadOnly());
     EXPECT_TRUE(viewer.toPlainText().contains("After the table"));
@@ -49,14 +49,14 @@ TEST(RichViewer, ShowsTheDocumentReadOnly)
     EXPECT_TRUE(viewer.document()->isEmpty());
 }
 
-TEST(RichViewer, ReportsAClickedLinkAndDoesNotFollowIt)
+TEST(RichTextViewer, ReportsAClickedLinkAndDoesNotFollowIt)
 {
-    RichViewer viewer;
+    RichTextViewer viewer;
     viewer.resize(500, 300);
     viewer.loadRtf("{\\rtf1 Go to {\\field{\\*\\fldinst{HYPERLINK \"https://example.org/x\"}}{\\fldrslt{the site}}} now\\par}");
     viewer.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
-    QSignalSpy spy(&viewer, &RichViewer::linkActivated);
+    QSignalSpy spy(&viewer, &RichTextViewer::linkActivated);
 
     QTextCursor at(viewer.document());
     at.setPosition(viewer.toPlainText().indexOf("site"));
@@ -69,9 +69,9 @@ TEST(RichViewer, ReportsAClickedLinkAndDoesNotFollowIt)
     EXPECT_TRUE(viewer.toPlainText().contains("Go to the site now"));
 }
 
-TEST(RichViewer, DrawsParagraphBorders)
+TEST(RichTextViewer, DrawsParagraphBorders)
 {
-    RichViewer viewer;
+    RichTextViewer viewer;
     viewer.resize(400, 200);
     viewer.loadRtf("{\\rtf1{\\colortbl;\\red255\\green0\\blue0;}"
                    "\\pard\\li600\\brdrl\\brdrs\\brdrw60\\brdrcf1 boxed\\par\\pard plain\\par}");
@@ -87,9 +87,9 @@ TEST(RichViewer, DrawsParagraphBorders)
               QColor(255, 0, 0)) << "the next paragraph has none";
 }
 
-TEST(RichViewer, CopiesTheSelectionAsTextRtfAndHtml)
+TEST(RichTextViewer, CopiesTheSelectionAsTextRtfAndHtml)
 {
-    RichViewer viewer;
+    RichTextViewer viewer;
     viewer.loadRtf("{\\rtf1 one {\\b two} three\\par}");
     QTextCursor c(viewer.document());
     c.setPosition(4);
@@ -109,7 +109,7 @@ TEST(RichViewer, CopiesTheSelectionAsTextRtfAndHtml)
     EXPECT_GE(back.begin().begin().fragment().charFormat().fontWeight(), QFont::Bold);
 }
 
-TEST(RichViewer, CopiedPicturesTravelInTheRtfAndTheHtml)
+TEST(RichTextViewer, CopiedPicturesTravelInTheRtfAndTheHtml)
 {
     QTextDocument doc;
     RichStyleSheet styles = RichStyleSheet::outputWindow();

@@ -1,4 +1,4 @@
-#include "platform/richtext/gui/richviewer.h"
+#include "platform/richtext/gui/richtextviewer.h"
 
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/rtfreader.h"
@@ -9,7 +9,7 @@
 
 namespace pm {
 
-RichViewer::RichViewer(QWidget* parent) : QTextBrowser(parent)
+RichTextViewer::RichTextViewer(QWidget* parent) : QTextBrowser(parent)
 {
     setReadOnly(true);
     setOpenLinks(false);
@@ -19,17 +19,17 @@ RichViewer::RichViewer(QWidget* parent) : QTextBrowser(parent)
             [this](const QUrl& url) { emit linkActivated(url.toString()); });
 }
 
-bool RichViewer::loadRtf(const QByteArray& rtf)
+bool RichTextViewer::loadRtf(const QByteArray& rtf)
 {
     return readRtf(rtf, *document()).ok;
 }
 
-QMimeData* RichViewer::createMimeDataFromSelection() const
+QMimeData* RichTextViewer::createMimeDataFromSelection() const
 {
     return richMimeData(*document(), textCursor().selection()).release();
 }
 
-void RichViewer::paintEvent(QPaintEvent* event)
+void RichTextViewer::paintEvent(QPaintEvent* event)
 {
     QTextBrowser::paintEvent(event);
     QPainter p(viewport());
@@ -38,7 +38,7 @@ void RichViewer::paintEvent(QPaintEvent* event)
     drawParagraphBorders(p, *document(), QRectF(event->rect()).translated(offset));
 }
 
-QVariant RichViewer::loadResource(int, const QUrl&)
+QVariant RichTextViewer::loadResource(int, const QUrl&)
 {
     return {};
 }

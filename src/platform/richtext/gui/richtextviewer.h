@@ -5,10 +5,10 @@
 
 namespace pm {
 
-class RichViewer : public QTextBrowser {
+class RichTextViewer : public QTextBrowser {
     Q_OBJECT
 public:
-    explicit RichViewer(QWidget* parent = nullptr);
+    explicit RichTextViewer(QWidget* parent = nullptr);
 
     // Replaces the shown document with the RTF; false (and an empty view) when it is no RTF.
     bool loadRtf(const QByteArray& rtf);
