@@ -1,5 +1,6 @@
 #include "platform/richtext/richdocument.h"
 
+#include "platform/picture/picture.h"
 #include "platform/richtext/rtfwriter.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -214,33 +215,42 @@ void RichAppender::cellParagraph(QTextTable* table, int row, int col, const QStr
     c.insertText(text, cf);
 }
 
+namespace {
+const QString kImagePrefix = QStringLiteral("pmimage:");
+const QString kDataPrefix = QStringLiteral("pmimagedata:");
+} // namespace
+
 QString addPictureResource(QTextDocument& doc, const QByteArray& encoded)
 {
-    QImage probe;
-    if (encoded.isEmpty() || !probe.loadFromData(encoded))
+    QImage image;
+    try {
+        image = decodePicture(encoded);
+    } catch (const PictureError&) {
         return {};
-    const QString name = QStringLiteral("pmimage:") +
-                         QString::fromLatin1(QCryptographicHash::hash(encoded, QCryptographicHash::Sha1).toHex());
-    doc.addResource(QTextDocument::ImageResource, QUrl(name), encoded);
-    return name;
+    }
+    const QString hash = QString::fromLatin1(QCryptographicHash::hash(encoded, QCryptographicHash::Sha1).toHex());
+    // The layout shows the decoded picture; the stored form writes back the bytes as they came.
+    doc.addResource(QTextDocument::ImageResource, QUrl(kImagePrefix + hash), image);
+    doc.addResource(QTextDocument::UserResource, QUrl(kDataPrefix + hash), encoded);
+    return kImagePrefix + hash;
 }
 
 QByteArray pictureBytes(const QTextDocument& doc, const QString& name)
 {
+    if (name.startsWith(kImagePrefix)) {
+        const QVariant data = doc.resource(QTextDocument::UserResource, QUrl(kDataPrefix + name.mid(kImagePrefix.size())));
+        if (data.userType() == QMetaType::QByteArray && !data.toByteArray().isEmpty())
+            return data.toByteArray();
+    }
     const QVariant v = doc.resource(QTextDocument::ImageResource, QUrl(name));
     if (v.userType() == QMetaType::QByteArray)
         return v.toByteArray();
-    QImage img;
-    if (v.userType() == QMetaType::QImage)
-        img = v.value<QImage>();
-    else if (v.userType() == QMetaType::QPixmap)
+    if (v.userType() != QMetaType::QImage || v.value<QImage>().isNull())
         return {}; // pixmaps need a GUI thread to convert; callers add QImage or bytes
-    if (img.isNull())
-        return {};
     QByteArray out;
     QBuffer buf(&out);
     buf.open(QIODevice::WriteOnly);
-    img.save(&buf, "PNG");
+    v.value<QImage>().save(&buf, "PNG");
     return out;
 }
 
@@ -249,8 +259,7 @@ void RichAppender::pictureBytes(const QByteArray& encoded, const RichProperties&
     const QString name = addPictureResource(doc_, encoded);
     if (name.isEmpty())
         return;
-    QImage img;
-    img.loadFromData(encoded);
+    const QImage img = doc_.resource(QTextDocument::ImageResource, QUrl(name)).value<QImage>();
     QTextImageFormat f;
     f.setName(name);
     f.setWidth(img.width());
@@ -357,7 +366,8 @@ std::unique_ptr<QMimeData> richMimeData(const QTextDocument& source, const QText
             const QByteArray bytes = pictureBytes(source, name);
             if (bytes.isEmpty())
                 continue;
-            copy.addResource(QTextDocument::ImageResource, QUrl(name), bytes);
+            if (addPictureResource(copy, bytes) != name)
+                copy.addResource(QTextDocument::ImageResource, QUrl(name), bytes);
             // Other programs cannot look up our resource names: the HTML carries the picture.
             const char* type = bytes.startsWith("\xFF\xD8") ? "jpeg" : bytes.startsWith("GIF8") ? "gif"
                                : bytes.startsWith("BM")        ? "bmp"

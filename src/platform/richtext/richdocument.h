@@ -9,8 +9,9 @@
 //   answer-cell options, item names and tags.
 // - Paragraph borders, preferred cell widths and a table's hidden grid lines are kept as format
 //   properties of our own; horizontal lines use Qt's trailing ruler.
-// - Pictures are document resources named "pmimage:<hash>" holding the encoded bytes (PNG,
-//   JPEG, BMP or GIF), so a stored picture is written back as it was read.
+// - A picture is a document resource "pmimage:<hash>" holding the decoded image, beside a
+//   resource "pmimagedata:<hash>" with the bytes it came in (PNG, JPEG, BMP or GIF), so a stored
+//   picture is written back as it was read. Use addPictureResource and pictureBytes.
 // - An embedded control is an object character of type controlObjectType; all it holds are its
 //   named properties (its class and its settings). A later layer shows it as a live widget.
 //

@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QUrl>
 #include <QTextBlock>
 #include <QTextList>
 #include <QTextTable>
@@ -949,8 +950,7 @@ private:
         const QString name = addPictureResource(doc_, encoded);
         if (name.isEmpty())
             return;
-        QImage img;
-        img.loadFromData(encoded);
+        const QImage img = doc_.resource(QTextDocument::ImageResource, QUrl(name)).value<QImage>();
         QTextImageFormat f;
         f.setName(name);
         f.setWidth(picWGoal_ > 0 ? picWGoal_ * scaleX_ / 100.0 / twipsPerPixel : img.width());

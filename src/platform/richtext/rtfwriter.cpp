@@ -1,6 +1,7 @@
 #include "platform/richtext/rtfwriter.h"
 
 #include "platform/codepage.h"
+#include "platform/picture/picture.h"
 #include "platform/richtext/richdocument.h"
 
 #include <QBuffer>
@@ -278,8 +279,11 @@ private:
     {
         QByteArray bytes = pictureBytes(doc_, f.name());
         QImage img;
-        if (bytes.isEmpty() || !img.loadFromData(bytes))
+        try {
+            img = decodePicture(bytes);
+        } catch (const PictureError&) {
             return;
+        }
         QByteArray kind;
         if (bytes.startsWith("\x89PNG")) {
             kind = "\\pngblip";
