@@ -87,18 +87,26 @@ TEST(LabelList, ListsRoundTripInBothLayouts)
     opties.voegtoe('0', "Red");
     opties.voegtoe('A', "Blue");
 
-    EXPECT_EQ(written([&](BinaryStream& s) { labels.store(s); }).toHex(),
-              Bytes().i32(2).i32(1).kort("Yes").i32(2).kort("No").bytes().toHex());
-    EXPECT_EQ(written([&](BinaryStream& s) { opties.storeold(s); }).toHex(),
-              Bytes().i32(2).u8('0').vast("Red", 63).u8('A').vast("Blue", 63).bytes().toHex());
+    struct Row {
+        bool oud;
+        QByteArray labelbytes;
+        QByteArray optiebytes;
+    };
+    const Row rows[] = {
+        {false, Bytes().i32(2).i32(1).kort("Yes").i32(2).kort("No"),
+         Bytes().i32(2).u8('0').kort("Red").u8('A').kort("Blue")},
+        {true, Bytes().i32(2).i32(1).vast("Yes", 31).i32(2).vast("No", 31),
+         Bytes().i32(2).u8('0').vast("Red", 63).u8('A').vast("Blue", 63)},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.oud ? "oldest" : "current");
+        const QByteArray lb = written([&](BinaryStream& s) { r.oud ? labels.storeold(s) : labels.store(s); });
+        const QByteArray ob = written([&](BinaryStream& s) { r.oud ? opties.storeold(s) : opties.store(s); });
+        EXPECT_EQ(lb.toHex(), r.labelbytes.toHex());
+        EXPECT_EQ(ob.toHex(), r.optiebytes.toHex());
 
-    for (bool oud : {false, true}) {
-        SCOPED_TRACE(oud ? "oldest" : "current");
-        Leesversie v(oud ? oudste : formaatversie);
-        Reader in(written([&](BinaryStream& s) {
-            oud ? labels.storeold(s) : labels.store(s);
-            oud ? opties.storeold(s) : opties.store(s);
-        }));
+        Leesversie v(r.oud ? oudste : formaatversie);
+        Reader in(lb + ob);
         auto l = tlabellist::load(in.s);
         auto o = tmultipuntlist::load(in.s);
         EXPECT_EQ(l->geefall_tekst(), "1 Yes  2 No  ");

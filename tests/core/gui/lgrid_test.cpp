@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <random>
 #include <gtest/gtest.h>
 
 #include "core/gui/lgrid.h"
@@ -290,6 +291,82 @@ TEST(ListGrid, ColumnModeTradesRowsForColumns)
     w.toets(Qt::Key_Right); // the new item is empty: no further column
     EXPECT_EQ(w.labels.Count(), 2);
     EXPECT_EQ(w.grid.Col(), 2);
+}
+
+} // namespace
+
+namespace {
+
+// Seeded random key sequences against a plain vector that follows the same rules.
+TEST(ListGrid, RandomEditSequencesMatchASimpleModel)
+{
+    struct Item {
+        std::int32_t waarde;
+        QString tekst;
+        bool compleet() const { return waarde != ongedefinieerdint && !tekst.isEmpty(); }
+        bool operator==(const Item&) const = default;
+    };
+    std::mt19937 gen(20261221);
+    for (int reeks = 0; reeks < 20; ++reeks) {
+        LabelWindow w;
+        w.zet({});
+        std::vector<Item> model{{ongedefinieerdint, QString()}};
+        int rij = 1;
+        for (int stap = 0; stap < 30; ++stap) {
+            const int n = static_cast<int>(model.size());
+            switch (gen() % 5) {
+            case 0:
+                w.toets(Qt::Key_Up);
+                rij = std::max(1, rij - 1);
+                break;
+            case 1:
+                w.toets(Qt::Key_Down);
+                if (rij < n)
+                    ++rij;
+                else if (model.back().compleet()) {
+                    model.push_back({ongedefinieerdint, QString()});
+                    ++rij;
+                }
+                break;
+            case 2:
+                w.toets(Qt::Key_Insert);
+                if (model[static_cast<std::size_t>(rij - 1)].compleet())
+                    model.insert(model.begin() + (rij - 1), Item{ongedefinieerdint, QString()});
+                break;
+            case 3:
+                w.toets(Qt::Key_Delete, Qt::ControlModifier);
+                if (n == 1) {
+                    model[0] = {ongedefinieerdint, QString()};
+                } else {
+                    model.erase(model.begin() + (rij - 1));
+                    if (rij == n)
+                        --rij;
+                }
+                break;
+            default: {
+                // Fill the current item: value, Enter, text, Enter (which moves to the next row).
+                const int waarde = static_cast<int>(gen() % 100);
+                const QString tekst = QString(QChar('a' + static_cast<char>(gen() % 26)));
+                w.grid.setCol(1);
+                w.typ(QString::number(waarde));
+                w.toets(Qt::Key_Return);
+                w.typ(tekst);
+                w.toets(Qt::Key_Return);
+                model[static_cast<std::size_t>(rij - 1)] = {waarde, tekst};
+                if (rij == n)
+                    model.push_back({ongedefinieerdint, QString()});
+                ++rij;
+                break;
+            }
+            }
+            ASSERT_EQ(w.labels.Count(), static_cast<int>(model.size())) << reeks << '/' << stap;
+            for (int i = 0; i < w.labels.Count(); ++i)
+                ASSERT_EQ((Item{w.labels[i].waarde, w.labels[i].tekst}), model[static_cast<std::size_t>(i)])
+                    << reeks << '/' << stap << " item " << i;
+            ASSERT_EQ(w.grid.Row(), rij) << reeks << '/' << stap;
+            ASSERT_EQ(w.grid.RowCount(), w.labels.Count() + 1);
+        }
+    }
 }
 
 } // namespace
