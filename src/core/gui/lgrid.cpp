@@ -34,7 +34,13 @@ TListGrid::TListGrid(QWidget* parent) : QAbstractScrollArea(parent), editor_(new
     updateScrollBars();
 }
 
-TListGrid::~TListGrid() = default;
+TListGrid::~TListGrid()
+{
+    // Destroying the editor moves the focus; by then this is no grid any more.
+    disconnect(qApp, nullptr, this, nullptr);
+    editor_->removeEventFilter(this);
+    editor_->disconnect(this);
+}
 
 void TListGrid::setColCount(int n)
 {
