@@ -526,6 +526,8 @@ bool TListGrid::KeyPress(QChar& c)
     }
     if (c == QChar(27)) {
         hideEditor();
+        // A refused text given up is no reason to keep an editor on every cell.
+        options_ &= ~goAlwaysShowEditor;
         geaccepteerd = 1;
         editRow_ = -1;
         editCol_ = -1;

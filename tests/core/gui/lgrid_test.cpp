@@ -144,6 +144,22 @@ TEST(ListGrid, RefusedTextKeepsTheEditorOpen)
     EXPECT_FALSE(w.grid.EditorMode());
 }
 
+TEST(ListGrid, EscapeGivesUpARefusedText)
+{
+    LabelWindow w;
+    w.zet({{1, "One"}, {2, "Two"}});
+    w.typ("abc");
+    w.toets(Qt::Key_Down);
+    ASSERT_TRUE(w.alwaysShow());
+    w.toets(Qt::Key_Escape);
+    EXPECT_FALSE(w.grid.EditorMode());
+    EXPECT_FALSE(w.alwaysShow());
+    w.toets(Qt::Key_Down);
+    EXPECT_EQ(w.grid.Row(), 2);
+    EXPECT_FALSE(w.grid.EditorMode());
+    EXPECT_EQ(w.labels[0].waarde, 1);
+}
+
 TEST(ListGrid, FetchAfterARefusalGivesTheRefusedText)
 {
     LabelWindow w;
