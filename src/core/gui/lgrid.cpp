@@ -477,7 +477,10 @@ bool TListGrid::KeyDown(int key, Qt::KeyboardModifiers mods)
     const int p = itemPos();
     if (key == itemKey() && !(mods & Qt::ControlModifier)) {
         bevestig();
-        if (geaccepteerd == 0 || p != itemSlots() - 1)
+        // Moving on would only commit the refused text again and have the owner refuse it twice.
+        if (geaccepteerd == 0)
+            return false;
+        if (p != itemSlots() - 1)
             return true;
         if (!lijst_->isgeldig(p - 1))
             return false;

@@ -118,7 +118,7 @@ TEST(ListGrid, RefusedTextKeepsTheEditorOpen)
     EXPECT_EQ(w.grid.geaccepteerd, 0);
 
     w.toets(Qt::Key_Down);
-    ASSERT_FALSE(w.gevraagd.empty());
+    ASSERT_EQ(w.gevraagd.size(), 1u);
     EXPECT_EQ(w.gevraagd.front(), "abc");
     EXPECT_EQ(w.grid.Row(), 1);
     EXPECT_TRUE(w.grid.EditorMode());
@@ -196,7 +196,7 @@ TEST(ListGrid, EditsWithoutCharacterKeysAreCheckedToo)
     EXPECT_EQ(w.editortekst(), "One");
     w.toets(Qt::Key_Delete); // removes the selected text
     w.toets(Qt::Key_Down);
-    ASSERT_EQ(w.gevraagd.size(), 2u) << "the commit and the refused selection";
+    ASSERT_EQ(w.gevraagd.size(), 1u) << "one refusal, not a second one for the selection";
     EXPECT_EQ(w.gevraagd.front(), "");
     EXPECT_EQ(w.grid.Row(), 1);
     EXPECT_EQ(w.labels[0].tekst, "One");
