@@ -1,6 +1,7 @@
 #pragma once
 // Faults that the routines raise and their callers catch, with the run-time library's texts.
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -25,6 +26,36 @@ class FloatError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// An int32 sum, difference or product outside the int32 range.
+class IntOverflowError : public std::runtime_error {
+public:
+    IntOverflowError() : std::runtime_error("Integer overflow") {}
+};
+
+inline std::int32_t addChecked(std::int32_t a, std::int32_t b)
+{
+    std::int32_t r;
+    if (__builtin_add_overflow(a, b, &r))
+        throw IntOverflowError();
+    return r;
+}
+
+inline std::int32_t subChecked(std::int32_t a, std::int32_t b)
+{
+    std::int32_t r;
+    if (__builtin_sub_overflow(a, b, &r))
+        throw IntOverflowError();
+    return r;
+}
+
+inline std::int32_t mulChecked(std::int32_t a, std::int32_t b)
+{
+    std::int32_t r;
+    if (__builtin_mul_overflow(a, b, &r))
+        throw IntOverflowError();
+    return r;
+}
 
 inline constexpr char fpInvalidOp[] = "Invalid floating point operation";
 inline constexpr char fpZeroDivide[] = "Floating point division by zero";

@@ -5,30 +5,13 @@
 
 #include "core/errors.h"
 #include "maths/rekkans.h"
+#include "testsupport.h"
 
 using namespace pm;
+using test::relatief;
+using test::tekstVan;
 
 namespace {
-
-::testing::AssertionResult relatief(long double actual, long double expected, long double rel)
-{
-    const long double afwijking = std::fabs(actual - expected);
-    if (afwijking <= rel * std::fabs(expected))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << double(actual) << " differs from " << double(expected) << " by "
-                                         << double(afwijking / std::fabs(expected)) << " relative";
-}
-
-template <typename F>
-std::string tekstVan(F f)
-{
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "(no exception)";
-}
 
 long double binomrechts(std::int32_t n, std::int32_t k, long double p)
 {

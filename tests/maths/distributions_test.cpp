@@ -4,32 +4,11 @@
 #include <string>
 
 #include "maths/rekkans.h"
+#include "testsupport.h"
 
 using namespace pm;
-
-namespace {
-
-::testing::AssertionResult relatief(long double actual, long double expected, long double rel)
-{
-    const long double afwijking = std::fabs(actual - expected);
-    if (afwijking <= rel * std::fabs(expected))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << double(actual) << " differs from " << double(expected) << " by "
-                                         << double(afwijking / std::fabs(expected)) << " relative";
-}
-
-template <typename F>
-std::string tekstVan(F f)
-{
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "(no exception)";
-}
-
-} // namespace
+using test::relatief;
+using test::tekstVan;
 
 TEST(Normaal, RightTailAgainstScipy)
 {

@@ -54,3 +54,32 @@ private:
 };
 
 } // namespace pm::test
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace pm::test {
+
+// |actual - expected| within rel times |expected|.
+inline ::testing::AssertionResult relatief(long double actual, long double expected, long double rel)
+{
+    const long double afwijking = std::fabs(actual - expected);
+    if (afwijking <= rel * std::fabs(expected))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << double(actual) << " differs from " << double(expected) << " by "
+                                         << double(afwijking / std::fabs(expected)) << " relative";
+}
+
+// The text of the exception f throws, or "(no exception)".
+template <typename F> std::string tekstVan(F f)
+{
+    try {
+        f();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "(no exception)";
+}
+
+} // namespace pm::test

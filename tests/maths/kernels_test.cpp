@@ -9,33 +9,15 @@
 #include "core/errors.h"
 #include "core/vars.h"
 #include "maths/rekkans.h"
+#include "testsupport.h"
 
 using namespace pm;
+using test::relatief;
+using test::tekstVan;
 
 namespace {
 
 constexpr long double pi = std::numbers::pi_v<long double>;
-
-// |actual - expected| within rel times |expected|.
-::testing::AssertionResult relatief(long double actual, long double expected, long double rel)
-{
-    const long double afwijking = std::fabs(actual - expected);
-    if (afwijking <= rel * std::fabs(expected))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << double(actual) << " differs from " << double(expected) << " by "
-                                         << double(afwijking / std::fabs(expected)) << " relative";
-}
-
-template <typename F>
-std::string tekstVan(F f)
-{
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "(no exception)";
-}
 
 } // namespace
 

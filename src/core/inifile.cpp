@@ -1,0 +1,222 @@
+#include "core/inifile.h"
+
+#include "platform/codepage.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace pm {
+
+IniWriteError::IniWriteError(const QString& bestand)
+    : std::runtime_error(("Unable to write to " + bestand).toStdString())
+{
+}
+
+namespace {
+bool zelfde(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+QString sectienaam(const QString& regel)
+{
+    const QString t = regel.trimmed();
+    if (t.size() < 2 || !t.startsWith(QChar('[')))
+        return QString();
+    const qsizetype eind = t.indexOf(QChar(']'));
+    if (eind < 0)
+        return QString();
+    return t.mid(1, eind - 1).trimmed();
+}
+} // namespace
+
+tinifile tinifile::vantekst(const QByteArray& tekst)
+{
+    tinifile ini;
+    ini.secties_.push_back(Sectie{});
+    const QString alles = decode1252(tekst);
+    qsizetype begin = 0;
+    const qsizetype n = alles.size();
+    while (begin < n) {
+        qsizetype eind = begin;
+        while (eind < n && alles[eind] != QChar('\r') && alles[eind] != QChar('\n'))
+            ++eind;
+        const QString regel = alles.mid(begin, eind - begin);
+        begin = eind;
+        if (begin < n && alles[begin] == QChar('\r'))
+            ++begin;
+        if (begin < n && alles[begin] == QChar('\n'))
+            ++begin;
+
+        const QString naam = sectienaam(regel);
+        if (!naam.isEmpty() || regel.trimmed().startsWith(QStringLiteral("[]"))) {
+            ini.secties_.push_back(Sectie{naam, regel, {}});
+            continue;
+        }
+        Regel r;
+        const qsizetype is = regel.indexOf(QChar('='));
+        const QString sleutel = is > 0 ? regel.left(is).trimmed() : QString();
+        if (is > 0 && !sleutel.isEmpty() && !sleutel.startsWith(QChar(';'))) {
+            r.sleutel = sleutel;
+            r.voor = regel.left(is);
+            r.waarde = regel.mid(is + 1);
+        } else {
+            r.tekst = regel;
+        }
+        ini.secties_.back().regels.push_back(std::move(r));
+    }
+    return ini;
+}
+
+tinifile tinifile::vanbestand(const QString& naam)
+{
+    QFile f(naam);
+    if (!f.open(QIODevice::ReadOnly))
+        return tinifile{};
+    return vantekst(f.readAll());
+}
+
+QByteArray tinifile::naartekst() const
+{
+    QString uit;
+    for (const Sectie& s : secties_) {
+        if (!s.kop.isEmpty())
+            uit += s.kop + QStringLiteral("\r\n");
+        for (const Regel& r : s.regels) {
+            if (r.sleutel.isEmpty())
+                uit += r.tekst;
+            else
+                uit += r.voor + QChar('=') + r.waarde;
+            uit += QStringLiteral("\r\n");
+        }
+    }
+    return encode1252(uit);
+}
+
+void tinifile::bewaar(const QString& naam) const
+{
+    QSaveFile f(naam);
+    if (!f.open(QIODevice::WriteOnly))
+        throw IniWriteError(naam);
+    const QByteArray tekst = naartekst();
+    if (f.write(tekst) != tekst.size() || !f.commit())
+        throw IniWriteError(naam);
+}
+
+template <typename Self>
+auto tinifile::zoeksectie(Self& ini, const QString& naam) -> decltype(&ini.secties_.front())
+{
+    for (auto& s : ini.secties_)
+        if (!s.kop.isEmpty() && zelfde(s.naam, naam))
+            return &s;
+    return nullptr;
+}
+
+template <typename Self>
+auto tinifile::zoek(Self& ini, const QString& sectie, const QString& sleutel)
+    -> decltype(&ini.secties_.front().regels.front())
+{
+    auto* s = zoeksectie(ini, sectie);
+    if (!s)
+        return nullptr;
+    const QString gezocht = sleutel.trimmed();
+    for (auto& r : s->regels)
+        if (!r.sleutel.isEmpty() && zelfde(r.sleutel, gezocht))
+            return &r;
+    return nullptr;
+}
+
+bool tinifile::sectionexists(const QString& sectie) const { return zoeksectie(*this, sectie) != nullptr; }
+
+bool tinifile::valueexists(const QString& sectie, const QString& sleutel) const
+{
+    return zoek(*this, sectie, sleutel) != nullptr;
+}
+
+QString tinifile::readstring(const QString& sectie, const QString& sleutel, const QString& standaard) const
+{
+    const Regel* r = zoek(*this, sectie, sleutel);
+    return r ? r->waarde : standaard;
+}
+
+std::int32_t tinifile::readinteger(const QString& sectie, const QString& sleutel, std::int32_t standaard) const
+{
+    const Regel* r = zoek(*this, sectie, sleutel);
+    if (!r)
+        return standaard;
+    return leesrtlinteger(r->waarde).value_or(standaard);
+}
+
+void tinifile::writestring(const QString& sectie, const QString& sleutel, const QString& waarde)
+{
+    if (secties_.empty())
+        secties_.push_back(Sectie{});
+    if (Regel* gevonden = zoek(*this, sectie, sleutel)) {
+        gevonden->waarde = waarde;
+        return;
+    }
+    Regel nieuw{sleutel.trimmed(), sleutel.trimmed(), waarde, QString()};
+    Sectie* s = zoeksectie(*this, sectie);
+    if (!s) {
+        secties_.push_back(Sectie{sectie, QChar('[') + sectie + QChar(']'), {}});
+        secties_.back().regels.push_back(std::move(nieuw));
+        return;
+    }
+    // After the section's last key, so blank lines and comments that close it stay below.
+    auto plek = s->regels.end();
+    while (plek != s->regels.begin() && std::prev(plek)->sleutel.isEmpty())
+        --plek;
+    s->regels.insert(plek, std::move(nieuw));
+}
+
+void tinifile::writeinteger(const QString& sectie, const QString& sleutel, std::int32_t waarde)
+{
+    writestring(sectie, sleutel, QString::number(waarde));
+}
+
+std::optional<std::int32_t> leesrtlinteger(const QString& tekst)
+{
+    qsizetype i = 0;
+    const qsizetype n = tekst.size();
+    while (i < n && tekst[i] == QChar(' '))
+        ++i;
+    bool negatief = false;
+    if (i < n && (tekst[i] == QChar('+') || tekst[i] == QChar('-'))) {
+        negatief = tekst[i] == QChar('-');
+        ++i;
+    }
+    bool hex = false;
+    if (i < n && tekst[i] == QChar('$')) {
+        hex = true;
+        ++i;
+    } else if (i + 1 < n && tekst[i] == QChar('0') && (tekst[i + 1] == QChar('x') || tekst[i + 1] == QChar('X'))) {
+        hex = true;
+        i += 2;
+    }
+    if (i >= n)
+        return std::nullopt;
+    std::uint64_t waarde = 0;
+    for (; i < n; ++i) {
+        const int c = tekst[i].unicode();
+        int cijfer;
+        if (c >= '0' && c <= '9')
+            cijfer = c - '0';
+        else if (hex && c >= 'a' && c <= 'f')
+            cijfer = c - 'a' + 10;
+        else if (hex && c >= 'A' && c <= 'F')
+            cijfer = c - 'A' + 10;
+        else
+            return std::nullopt;
+        waarde = waarde * (hex ? 16 : 10) + static_cast<std::uint64_t>(cijfer);
+        if (waarde > (hex ? 0xFFFFFFFFull : 2147483648ull))
+            return std::nullopt;
+    }
+    if (hex) {
+        const auto w = static_cast<std::int32_t>(static_cast<std::uint32_t>(waarde));
+        return negatief ? static_cast<std::int32_t>(0u - static_cast<std::uint32_t>(w)) : w;
+    }
+    if (negatief)
+        return static_cast<std::int32_t>(-static_cast<std::int64_t>(waarde));
+    if (waarde > 2147483647ull)
+        return std::nullopt;
+    return static_cast<std::int32_t>(waarde);
+}
+
+} // namespace pm

@@ -1,0 +1,511 @@
+#include "platform/office/spreadsheetreader.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QXmlStreamReader>
+#include <cmath>
+#include <freexl.h>
+#include <map>
+
+#include "platform/office/officedocument.h"
+#include "platform/zip/ziparchive.h"
+
+namespace pm {
+
+namespace {
+
+// Beyond the largest sheet either program makes: a repeat count above it is a damaged file.
+constexpr int maxRows = 1048576;
+constexpr int maxColumns = 16384;
+
+using CellMap = std::map<std::pair<int, int>, QString>; // (row, column) from 1
+
+SpreadsheetRange rangeOf(const CellMap& cells)
+{
+    SpreadsheetRange r;
+    if (cells.empty())
+        return r;
+    int minR = maxRows, maxR = 0, minC = maxColumns, maxC = 0;
+    for (const auto& [pos, text] : cells) {
+        minR = std::min(minR, pos.first);
+        maxR = std::max(maxR, pos.first);
+        minC = std::min(minC, pos.second);
+        maxC = std::max(maxC, pos.second);
+    }
+    r.firstRow = minR;
+    r.rows = maxR - minR + 1;
+    r.firstColumn = minC;
+    r.columns = maxC - minC + 1;
+    const qint64 total = qint64(r.rows) * r.columns;
+    if (total > 50'000'000)
+        throw OfficeError(QStringLiteral("The sheet is too large to read"));
+    r.cells.reserve(static_cast<qsizetype>(total));
+    for (int c = minC; c <= maxC; ++c)
+        for (int row = minR; row <= maxR; ++row) {
+            auto it = cells.find({row, c});
+            r.cells << (it == cells.end() ? QString() : it->second);
+        }
+    return r;
+}
+
+void put(CellMap& cells, int row, int column, const QString& text)
+{
+    const QString t = text.trimmed();
+    if (!t.isEmpty())
+        cells[{row, column}] = t;
+}
+
+QString numberText(double v)
+{
+    if (v == std::floor(v) && std::fabs(v) < 1e15)
+        return QString::number(static_cast<qint64>(v));
+    return QString::number(v, 'g', 15);
+}
+
+QString serialDateText(double serial, bool date1904, bool withDate, bool withTime)
+{
+    const QDateTime base(QDate(date1904 ? 1904 : 1899, date1904 ? 1 : 12, date1904 ? 1 : 30), QTime(0, 0), Qt::UTC);
+    const qint64 ms = static_cast<qint64>(std::nearbyint(serial * 86400000.0));
+    const QDateTime dt = base.addMSecs(ms);
+    if (withDate && withTime)
+        return dt.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    if (withTime)
+        return dt.toString(QStringLiteral("hh:mm:ss"));
+    return dt.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+// ---- .xlsx ----
+
+QString resolveTarget(const QString& target)
+{
+    if (target.startsWith(QLatin1Char('/')))
+        return target.mid(1);
+    return QStringLiteral("xl/") + target;
+}
+
+// "AB12" -> column 28, row 12.
+bool parseCellRef(QStringView ref, int& row, int& column)
+{
+    int c = 0, r = 0;
+    qsizetype i = 0;
+    while (i < ref.size() && ref[i].isLetter()) {
+        c = c * 26 + (ref[i].toUpper().unicode() - 'A' + 1);
+        if (c > maxColumns)
+            return false;
+        ++i;
+    }
+    if (i == 0 || i == ref.size())
+        return false;
+    for (; i < ref.size(); ++i) {
+        if (!ref[i].isDigit())
+            return false;
+        r = r * 10 + (ref[i].unicode() - '0');
+        if (r > maxRows)
+            return false;
+    }
+    row = r;
+    column = c;
+    return r >= 1;
+}
+
+// Text of a <si> or <is>: its <t> elements, leaving out phonetic runs.
+QString readRichString(QXmlStreamReader& x)
+{
+    QString text;
+    int depth = 1;
+    bool phonetic = false;
+    while (depth > 0 && !x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement()) {
+            ++depth;
+            if (x.name() == QLatin1String("rPh"))
+                phonetic = true;
+            else if (x.name() == QLatin1String("t") && !phonetic)
+                text += x.readElementText(QXmlStreamReader::IncludeChildElements), --depth;
+        } else if (x.isEndElement()) {
+            --depth;
+            if (x.name() == QLatin1String("rPh"))
+                phonetic = false;
+        }
+    }
+    return text;
+}
+
+bool isDateFormatCode(const QString& code)
+{
+    bool quoted = false;
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        const QChar ch = code.at(i);
+        if (ch == QLatin1Char('"'))
+            quoted = !quoted;
+        else if (ch == QLatin1Char('\\'))
+            ++i;
+        else if (ch == QLatin1Char('['))
+            while (i < code.size() && code.at(i) != QLatin1Char(']'))
+                ++i;
+        else if (!quoted && QStringLiteral("dDyYhHsS").contains(ch))
+            return true;
+    }
+    return false;
+}
+
+struct DateStyle {
+    bool date = false, time = false;
+};
+
+std::vector<DateStyle> readDateStyles(const QByteArray& stylesXml)
+{
+    std::map<int, DateStyle> custom;
+    std::vector<DateStyle> xfs;
+    QXmlStreamReader x(stylesXml);
+    bool inCellXfs = false;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement()) {
+            if (x.name() == QLatin1String("numFmt")) {
+                const QString code = x.attributes().value(QLatin1String("formatCode")).toString();
+                if (isDateFormatCode(code)) {
+                    DateStyle s;
+                    const QString lower = code.toLower();
+                    s.date = lower.contains(QLatin1Char('d')) || lower.contains(QLatin1Char('y'));
+                    s.time = lower.contains(QLatin1Char('h')) || lower.contains(QLatin1Char('s'));
+                    custom[x.attributes().value(QLatin1String("numFmtId")).toInt()] = s;
+                }
+            } else if (x.name() == QLatin1String("cellXfs")) {
+                inCellXfs = true;
+            } else if (inCellXfs && x.name() == QLatin1String("xf")) {
+                const int id = x.attributes().value(QLatin1String("numFmtId")).toInt();
+                DateStyle s;
+                if ((id >= 14 && id <= 17) || id == 22)
+                    s.date = true;
+                if ((id >= 18 && id <= 21) || id == 22 || (id >= 45 && id <= 47))
+                    s.time = true;
+                if (auto it = custom.find(id); it != custom.end())
+                    s = it->second;
+                xfs.push_back(s);
+            }
+        } else if (x.isEndElement() && x.name() == QLatin1String("cellXfs")) {
+            inCellXfs = false;
+        }
+    }
+    return xfs;
+}
+
+QByteArray optionalEntry(const QByteArray& zip, const QString& name)
+{
+    try {
+        return readZipEntry(zip, name);
+    } catch (const ZipError&) {
+        return {};
+    }
+}
+
+CellMap readXlsx(const QByteArray& zip)
+{
+    const QByteArray workbook = readZipEntry(zip, QStringLiteral("xl/workbook.xml"));
+    QString sheetRel;
+    bool date1904 = false;
+    {
+        QXmlStreamReader x(workbook);
+        while (!x.atEnd()) {
+            x.readNext();
+            if (!x.isStartElement())
+                continue;
+            if (x.name() == QLatin1String("workbookPr")) {
+                const auto v = x.attributes().value(QLatin1String("date1904"));
+                date1904 = v == QLatin1String("1") || v == QLatin1String("true");
+            } else if (x.name() == QLatin1String("sheet") && sheetRel.isEmpty()) {
+                for (const auto& a : x.attributes())
+                    if (a.name() == QLatin1String("id"))
+                        sheetRel = a.value().toString();
+            }
+        }
+    }
+    if (sheetRel.isEmpty())
+        throw OfficeError(QStringLiteral("The workbook holds no sheet"));
+    QString sheetPath;
+    {
+        QXmlStreamReader x(readZipEntry(zip, QStringLiteral("xl/_rels/workbook.xml.rels")));
+        while (!x.atEnd()) {
+            x.readNext();
+            if (x.isStartElement() && x.name() == QLatin1String("Relationship")
+                && x.attributes().value(QLatin1String("Id")) == sheetRel)
+                sheetPath = resolveTarget(x.attributes().value(QLatin1String("Target")).toString());
+        }
+    }
+    if (sheetPath.isEmpty())
+        throw OfficeError(QStringLiteral("The workbook's first sheet is missing"));
+
+    QStringList shared;
+    {
+        QXmlStreamReader x(optionalEntry(zip, QStringLiteral("xl/sharedStrings.xml")));
+        while (!x.atEnd()) {
+            x.readNext();
+            if (x.isStartElement() && x.name() == QLatin1String("si"))
+                shared << readRichString(x);
+        }
+    }
+    const std::vector<DateStyle> styles = readDateStyles(optionalEntry(zip, QStringLiteral("xl/styles.xml")));
+
+    CellMap cells;
+    QXmlStreamReader x(readZipEntry(zip, sheetPath));
+    int row = 0, column = 0;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (!x.isStartElement())
+            continue;
+        if (x.name() == QLatin1String("row")) {
+            const auto r = x.attributes().value(QLatin1String("r"));
+            row = r.isEmpty() ? row + 1 : r.toInt();
+            column = 0;
+            if (row < 1 || row > maxRows)
+                throw OfficeError(QStringLiteral("The sheet is damaged"));
+        } else if (x.name() == QLatin1String("c")) {
+            const auto ref = x.attributes().value(QLatin1String("r"));
+            int r = row, c = column + 1;
+            if (!ref.isEmpty() && !parseCellRef(ref, r, c))
+                throw OfficeError(QStringLiteral("The sheet is damaged"));
+            row = r;
+            column = c;
+            const QString type = x.attributes().value(QLatin1String("t")).toString();
+            const int style = x.attributes().value(QLatin1String("s")).toInt();
+            QString value, inlineText;
+            bool hasInline = false;
+            while (!x.atEnd()) {
+                x.readNext();
+                if (x.isEndElement() && x.name() == QLatin1String("c"))
+                    break;
+                if (x.isStartElement() && x.name() == QLatin1String("v"))
+                    value = x.readElementText();
+                else if (x.isStartElement() && x.name() == QLatin1String("is"))
+                    inlineText = readRichString(x), hasInline = true;
+            }
+            QString text;
+            if (type == QLatin1String("s")) {
+                bool ok = false;
+                const int k = value.toInt(&ok);
+                if (!ok || k < 0 || k >= shared.size())
+                    throw OfficeError(QStringLiteral("The sheet is damaged"));
+                text = shared.at(k);
+            } else if (type == QLatin1String("inlineStr")) {
+                text = hasInline ? inlineText : value;
+            } else if (type == QLatin1String("b")) {
+                text = value.trimmed() == QLatin1String("1") ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+            } else if (type == QLatin1String("str") || type == QLatin1String("e")) {
+                text = value;
+            } else if (!value.isEmpty()) {
+                bool ok = false;
+                const double v = value.toDouble(&ok);
+                if (!ok)
+                    text = value;
+                else if (style >= 0 && static_cast<size_t>(style) < styles.size()
+                         && (styles[static_cast<size_t>(style)].date || styles[static_cast<size_t>(style)].time))
+                    text = serialDateText(v, date1904, styles[static_cast<size_t>(style)].date,
+                                          styles[static_cast<size_t>(style)].time);
+                else
+                    text = numberText(v);
+            }
+            put(cells, row, column, text);
+        }
+    }
+    if (x.hasError())
+        throw OfficeError(QStringLiteral("The sheet is damaged: %1").arg(x.errorString()));
+    return cells;
+}
+
+// ---- .ods ----
+
+void appendOdfText(QXmlStreamReader& x, QString& out)
+{
+    // Reads the children of the current element up to its end.
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isEndElement())
+            return;
+        if (x.isCharacters()) {
+            out += x.text();
+        } else if (x.isStartElement()) {
+            const auto n = x.name();
+            if (n == QLatin1String("s")) {
+                const auto c = x.attributes().value(QLatin1String("c"));
+                out += QString(c.isEmpty() ? 1 : std::clamp(c.toInt(), 1, 1000), QLatin1Char(' '));
+                x.skipCurrentElement();
+            } else if (n == QLatin1String("tab")) {
+                out += QLatin1Char('\t');
+                x.skipCurrentElement();
+            } else if (n == QLatin1String("line-break")) {
+                out += QLatin1Char('\n');
+                x.skipCurrentElement();
+            } else if (n == QLatin1String("annotation") || n == QLatin1String("note")) {
+                x.skipCurrentElement();
+            } else {
+                appendOdfText(x, out);
+            }
+        }
+    }
+}
+
+CellMap readOds(const QByteArray& zip)
+{
+    CellMap cells;
+    QXmlStreamReader x(readZipEntry(zip, QStringLiteral("content.xml")));
+    bool inTable = false;
+    int row = 0;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isEndElement() && x.name() == QLatin1String("table") && inTable)
+            break;
+        if (!x.isStartElement())
+            continue;
+        if (x.name() == QLatin1String("table") && !inTable) {
+            inTable = true;
+            continue;
+        }
+        if (!inTable || x.name() != QLatin1String("table-row"))
+            continue;
+        const auto rr = x.attributes().value(QLatin1String("number-rows-repeated"));
+        const int rowRepeat = rr.isEmpty() ? 1 : rr.toInt();
+        if (rowRepeat < 1)
+            throw OfficeError(QStringLiteral("The sheet is damaged"));
+        std::vector<std::pair<int, QString>> rowCells;
+        int column = 0;
+        while (!x.atEnd()) {
+            x.readNext();
+            if (x.isEndElement() && x.name() == QLatin1String("table-row"))
+                break;
+            if (!x.isStartElement())
+                continue;
+            const bool covered = x.name() == QLatin1String("covered-table-cell");
+            if (x.name() != QLatin1String("table-cell") && !covered) {
+                x.skipCurrentElement();
+                continue;
+            }
+            const auto cr = x.attributes().value(QLatin1String("number-columns-repeated"));
+            const int colRepeat = cr.isEmpty() ? 1 : cr.toInt();
+            if (colRepeat < 1)
+                throw OfficeError(QStringLiteral("The sheet is damaged"));
+            QString text;
+            bool firstParagraph = true;
+            while (!x.atEnd()) {
+                x.readNext();
+                if (x.isEndElement())
+                    break;
+                if (!x.isStartElement())
+                    continue;
+                if (x.name() == QLatin1String("p")) {
+                    if (!firstParagraph)
+                        text += QLatin1Char('\n');
+                    firstParagraph = false;
+                    appendOdfText(x, text);
+                } else {
+                    x.skipCurrentElement();
+                }
+            }
+            text = text.trimmed();
+            if (!text.isEmpty()) {
+                if (column + colRepeat > maxColumns)
+                    throw OfficeError(QStringLiteral("The sheet is damaged"));
+                for (int k = 0; k < colRepeat; ++k)
+                    rowCells.emplace_back(column + k + 1, text);
+            }
+            column = std::min(column + colRepeat, maxColumns + 1);
+        }
+        if (!rowCells.empty()) {
+            if (row + rowRepeat > maxRows)
+                throw OfficeError(QStringLiteral("The sheet is damaged"));
+            for (int k = 0; k < rowRepeat; ++k)
+                for (const auto& [c, t] : rowCells)
+                    cells[{row + k + 1, c}] = t;
+        }
+        row = std::min(row + rowRepeat, maxRows + 1);
+    }
+    if (x.hasError())
+        throw OfficeError(QStringLiteral("The sheet is damaged: %1").arg(x.errorString()));
+    return cells;
+}
+
+// ---- .xls ----
+
+CellMap readXls(const QString& path)
+{
+    const void* h = nullptr;
+    if (freexl_open(QFile::encodeName(path).constData(), &h) != FREEXL_OK) {
+        if (h)
+            freexl_close(h);
+        throw OfficeError(QStringLiteral("%1 is not a readable Excel file").arg(path));
+    }
+    struct Closer {
+        const void* h;
+        ~Closer() { freexl_close(h); }
+    } closer{h};
+    unsigned int rows = 0;
+    unsigned short columns = 0;
+    if (freexl_select_active_worksheet(h, 0) != FREEXL_OK || freexl_worksheet_dimensions(h, &rows, &columns) != FREEXL_OK)
+        throw OfficeError(QStringLiteral("%1 holds no readable sheet").arg(path));
+    CellMap cells;
+    for (unsigned int r = 0; r < rows; ++r)
+        for (unsigned short c = 0; c < columns; ++c) {
+            FreeXL_CellValue v;
+            if (freexl_get_cell_value(h, r, c, &v) != FREEXL_OK)
+                continue;
+            QString text;
+            switch (v.type) {
+            case FREEXL_CELL_INT:
+                text = QString::number(v.value.int_value);
+                break;
+            case FREEXL_CELL_DOUBLE:
+                text = numberText(v.value.double_value);
+                break;
+            case FREEXL_CELL_TEXT:
+            case FREEXL_CELL_SST_TEXT:
+            case FREEXL_CELL_DATE:
+            case FREEXL_CELL_DATETIME:
+            case FREEXL_CELL_TIME:
+                text = QString::fromUtf8(v.value.text_value);
+                break;
+            default:
+                break;
+            }
+            put(cells, static_cast<int>(r) + 1, c + 1, text);
+        }
+    return cells;
+}
+
+} // namespace
+
+SpreadsheetRange readSpreadsheet(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw OfficeError(QStringLiteral("Cannot open %1").arg(path));
+    const QByteArray head = f.peek(8);
+    try {
+        if (head.startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1")) {
+            f.close();
+            return rangeOf(readXls(path));
+        }
+        if (head.startsWith("PK\x03\x04")) {
+            const QByteArray zip = f.readAll();
+            const QByteArray mimetype = optionalEntry(zip, QStringLiteral("mimetype"));
+            if (mimetype.startsWith("application/vnd.oasis.opendocument.spreadsheet"))
+                return rangeOf(readOds(zip));
+            if (!optionalEntry(zip, QStringLiteral("[Content_Types].xml")).isEmpty())
+                return rangeOf(readXlsx(zip));
+        }
+    } catch (const ZipError& e) {
+        throw OfficeError(QStringLiteral("%1 is damaged: %2").arg(path, e.text()));
+    }
+    throw OfficeError(QStringLiteral("%1 is not a spreadsheet file that can be read (.xlsx, .ods or .xls)").arg(path));
+}
+
+void openexcelfile(const QString& fileName, int& columns, QStringList& cells)
+{
+    SpreadsheetRange r = readSpreadsheet(fileName);
+    columns = r.columns;
+    cells = std::move(r.cells);
+}
+
+} // namespace pm
