@@ -395,3 +395,28 @@ TEST(DataFile, CaptionWithSplits)
     set->indeling2 = &set->variabelen()[1].indeling();
     EXPECT_EQ(set->geefcaption(), "File pupils.kws | Divided with variable Age and variable Smoker");
 }
+
+TEST(DataFile, EmbeddedInAnotherStream)
+{
+    auto set = volledig();
+    QTemporaryDir dir;
+    {
+        ScriptedDialogs dialogs;
+        set->bewaaroud(dir.filePath("old.kws"));
+    }
+    struct Row {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Row rows[] = {{"current layout", opgeslagen(*set)}, {"oldest layout", bestand(dir.filePath("old.kws"))}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Reader in(QByteArray("head") + r.bytes + QByteArray("tail"));
+        in.s.seek(4);
+        bool ok = false;
+        auto t = tsetup::load(in.s, &ok);
+        ASSERT_TRUE(ok);
+        EXPECT_EQ(waarden(*t), waarden(*set));
+        EXPECT_EQ(in.s.readBytes(in.left()), "tail") << "the reader stops where the data set ends";
+    }
+}
