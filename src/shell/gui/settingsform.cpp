@@ -107,9 +107,15 @@ void Tsettingsform1::vulobjects()
         case tbediening::bestand:
         case tbediening::map: static_cast<QLineEdit*>(w.widget)->setText(tekstveld(p, b.veld)); break;
         case tbediening::kleur: zetkleur(w.widget, geheelveld(p, b.veld)); break;
-        case tbediening::marge: static_cast<QLineEdit*>(w.widget)->setText(margetekst(p.selbol_steekproef_foutenmarge)); break;
-        case tbediening::geheimekans: static_cast<QLineEdit*>(w.widget)->setText(geheimekanstekst(p.geheime_kans)); break;
-        case tbediening::turbo: static_cast<QComboBox*>(w.widget)->setCurrentIndex(turbo_index(p.selbol_turbo_sampling)); break;
+        case tbediening::marge:
+            static_cast<QLineEdit*>(w.widget)->setText(margetekst(p.selbol_steekproef_foutenmarge));
+            break;
+        case tbediening::geheimekans:
+            static_cast<QLineEdit*>(w.widget)->setText(geheimekanstekst(p.geheime_kans));
+            break;
+        case tbediening::turbo:
+            static_cast<QComboBox*>(w.widget)->setCurrentIndex(turbo_index(p.selbol_turbo_sampling));
+            break;
         default: break;
         }
     }
@@ -137,7 +143,9 @@ void Tsettingsform1::haalobjects()
             p.selbol_steekproef_foutenmarge =
                 leesmarge(static_cast<QLineEdit*>(w.widget)->text(), p.selbol_steekproef_foutenmarge);
             break;
-        case tbediening::geheimekans: p.geheime_kans = leesgeheimekans(static_cast<QLineEdit*>(w.widget)->text()); break;
+        case tbediening::geheimekans:
+            p.geheime_kans = leesgeheimekans(static_cast<QLineEdit*>(w.widget)->text());
+            break;
         case tbediening::turbo: {
             const int i = static_cast<QComboBox*>(w.widget)->currentIndex();
             if (i >= 0)

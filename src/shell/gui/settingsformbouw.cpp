@@ -80,6 +80,7 @@ void toonkleur(QPushButton* knop, std::int32_t kleur)
 struct tpagina {
     std::array<QVBoxLayout*, kKolommen> kolommen{};
     std::array<int, kKolommen> regels{};
+    int loskolom = -1;
 };
 } // namespace
 
@@ -131,11 +132,19 @@ void Tsettingsform1::bouwpaginas()
             while (i + n < tabel.size() && *b.groep && qstrcmp(tabel[i + n].pagina, b.pagina) == 0
                    && qstrcmp(tabel[i + n].groep, b.groep) == 0)
                 ++n;
+            // Loose controls stay together in one column; groups go where there is most room.
             int kolom = 0;
-            for (int k = 1; k < kKolommen; ++k)
-                if (pg.regels[static_cast<std::size_t>(k)] < pg.regels[static_cast<std::size_t>(kolom)])
-                    kolom = k;
-            pg.regels[static_cast<std::size_t>(kolom)] += static_cast<int>(n) + (*b.groep ? 2 : 0);
+            if (!*b.groep && pg.loskolom >= 0) {
+                kolom = pg.loskolom;
+            } else {
+                for (int k = 1; k < kKolommen; ++k)
+                    if (pg.regels[static_cast<std::size_t>(k)] < pg.regels[static_cast<std::size_t>(kolom)])
+                        kolom = k;
+            }
+            if (!*b.groep)
+                pg.loskolom = kolom;
+            if (!b.verborgen)
+                pg.regels[static_cast<std::size_t>(kolom)] += static_cast<int>(n) + (*b.groep ? 2 : 0);
             QVBoxLayout* kol = pg.kolommen[static_cast<std::size_t>(kolom)];
             if (*b.groep) {
                 box = new QGroupBox(QString::fromLatin1(b.groep));

@@ -11,6 +11,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -239,7 +240,8 @@ TEST_F(SettingsForm, OpensOnTheFirstPageWithTheHiddenControlsHidden)
     EXPECT_TRUE(form.Edit10->isHidden());
     EXPECT_FALSE(form.Edit2->isHidden());
     for (QGroupBox* g : form.findChildren<QGroupBox*>())
-        EXPECT_EQ(g->isHidden(), g->title() == QStringLiteral("What distribution is it?") || g->objectName() == "RadioGroup1")
+        EXPECT_EQ(g->isHidden(),
+                  g->title() == QStringLiteral("What distribution is it?") || g->objectName() == "RadioGroup1")
             << g->title().toStdString();
     for (QCheckBox* c : form.findChild<QGroupBox*>(QStringLiteral("LMDCheckkansrekenen"))->findChildren<QCheckBox*>())
         EXPECT_NE(c->text(), QStringLiteral("What distribution is it?"));
@@ -373,7 +375,8 @@ TEST_F(SettingsForm, AFileThatCannotBeWrittenIsReportedAndTheWindowStays)
     form->BitBtn1->click();
 
     ASSERT_EQ(dialogs.shown().size(), 2u);
-    EXPECT_TRUE(dialogs.shown()[1].tekst.startsWith(QStringLiteral("Unable to write to"))) << dialogs.lastText().toStdString();
+    EXPECT_TRUE(dialogs.shown()[1].tekst.startsWith(QStringLiteral("Unable to write to")))
+        << dialogs.lastText().toStdString();
     EXPECT_EQ(klaar.count(), 0);
     EXPECT_TRUE(form->gewijzigd);
 }
@@ -475,8 +478,25 @@ TEST_F(SettingsForm, BrowseButtonsFillTheirEdits)
         EXPECT_EQ(g.edit->text(), QString::fromLatin1(g.verwacht));
         EXPECT_TRUE(form->gewijzigd);
         EXPECT_EQ(files.asked().back().begin, QStringLiteral("begin"));
-        EXPECT_EQ(files.asked().back().soort, g.knop == form->Button1 ? tbestandsdialoog::map : tbestandsdialoog::openen);
+        EXPECT_EQ(files.asked().back().soort,
+                  g.knop == form->Button1 ? tbestandsdialoog::map : tbestandsdialoog::openen);
     }
+}
+
+TEST_F(SettingsForm, TypingInTheFileAndMarginEditsMarksChangedTicksAndFillingDoNot)
+{
+    auto form = open();
+    vinkje(*form, sw::selbol_histogram)->click();
+    form->vulobjects();
+    EXPECT_FALSE(form->gewijzigd);
+    for (QLineEdit* e : {form->Edit1, form->Edit2, form->Edit3, form->Edit6, form->margeedit}) {
+        form->gewijzigd = false;
+        QTest::keyClicks(e, QStringLiteral("5"));
+        EXPECT_TRUE(form->gewijzigd) << e->objectName().toStdString();
+    }
+    form->gewijzigd = false;
+    QTest::keyClicks(form->geheimekansedit, QStringLiteral("0.3"));
+    EXPECT_FALSE(form->gewijzigd) << "only the file, folder and margin edits count";
 }
 
 TEST_F(SettingsForm, NewShowsAFreshProfileWithoutFileName)
