@@ -1,5 +1,6 @@
 #include "shell/menuplaatjes.h"
 
+#include <QFile>
 #include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -167,8 +168,11 @@ QImage menuplaatje(const QString& naam)
 
 QImage knopicoon(const QString& naam)
 {
-    QSvgRenderer r(QStringLiteral(":/menu/icoon-%1.svg").arg(naam.toLower()));
-    if (naam.isEmpty() || !r.isValid())
+    const QString bestand = QStringLiteral(":/menu/icoon-%1.svg").arg(naam.toLower());
+    if (naam.isEmpty() || !QFile::exists(bestand))
+        return {};
+    QSvgRenderer r(bestand);
+    if (!r.isValid())
         return {};
     QImage beeld(22, 22, QImage::Format_ARGB32_Premultiplied);
     beeld.fill(Qt::transparent);
