@@ -2,6 +2,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <set>
 
 #include "core/vars.h"
@@ -152,6 +153,25 @@ TEST(TileMenuPictures, EveryNamedFrameDrawsAndTheSetsMove)
         EXPECT_GT(gekleurd, 10) << n.toStdString();
     }
     EXPECT_EQ(namen.size(), std::size_t(menuplaatjenamen().size() + 6 - 0)) << "the picture table and the levels agree";
+
+    // Every frame on one sheet, a set per row, for a look by eye.
+    const QStringList alle = menuplaatjenamen();
+    QImage vel(6 * 40, int(namen.size() / 6 + 2) * 40, QImage::Format_RGB32);
+    vel.fill(menukleur::lichtblauw);
+    QPainter p(&vel);
+    int rij = -1, kolom = 0;
+    QString vorige;
+    for (const QString& n : alle) {
+        const QString stam = n.chopped(1);
+        if (stam != vorige)
+            ++rij, kolom = 0, vorige = stam;
+        p.drawImage(4 + 40 * kolom++, 4 + 40 * rij, menuplaatje(n));
+    }
+    p.end();
+    const QString map = QDir::temp().filePath("pellimor-menu");
+    QDir().mkpath(map);
+    vel.copy(0, 0, vel.width(), (rij + 1) * 40).save(map + "/frames.png");
+    std::cout << "tile menu frames: " << (map + "/frames.png").toStdString() << '\n';
 
     // Each set changes from step to step, and a right-hand frame is the left one mirrored.
     for (const QString& stam : {"KANSREK", "munt", "METRONOOM", "boomg", "rr", "REGEN"}) {
