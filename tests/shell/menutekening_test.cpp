@@ -55,8 +55,6 @@ TEST(TileMenuLayout, ReferenceGeometryOfTheMainMenu)
         EXPECT_EQ(i.right - i.left, 22);
         EXPECT_EQ((i.left + i.right) / 2, (g.knopvlak[std::size_t(k)].left + g.knopvlak[std::size_t(k)].right) / 2);
     }
-    // Badge radius 31, ring 41.
-    EXPECT_EQ((2 * g.eenheid) / 3 - 3, 31);
     EXPECT_EQ(g.tegelfontgrootte, 14) << "every caption fits at the first round";
 }
 
@@ -152,7 +150,7 @@ TEST(TileMenuPictures, EveryNamedFrameDrawsAndTheSetsMove)
                 gekleurd += qAlpha(b.pixel(x, y)) > 0;
         EXPECT_GT(gekleurd, 10) << n.toStdString();
     }
-    EXPECT_EQ(namen.size(), std::size_t(menuplaatjenamen().size() + 6 - 0)) << "the picture table and the levels agree";
+    EXPECT_EQ(namen.size(), std::size_t(menuplaatjenamen().size() + 6)) << "the picture table and the levels agree";
 
     // Every frame on one sheet, a set per row, for a look by eye.
     const QStringList alle = menuplaatjenamen();
@@ -228,6 +226,11 @@ TEST(TileMenuDrawing, BackgroundOutlineAndBadges)
     EXPECT_EQ(QColor(venster.pixel(512, 229)), menukleur::lichtblauw) << "badge face";
     EXPECT_EQ(QColor(venster.pixel(512, 229 - 28)), menukleur::oranje) << "badge ring";
     EXPECT_EQ(QColor(venster.pixel(102, 229)), menukleur::oranje) << "tile border";
+    // The upright sides stand 2 + 0.866 × radius from the centre: face 31, ring 41.
+    EXPECT_EQ(QColor(venster.pixel(512 + 25, 229)), menukleur::lichtblauw);
+    EXPECT_EQ(QColor(venster.pixel(512 + 30, 229)), menukleur::oranje);
+    EXPECT_EQ(QColor(venster.pixel(512 + 36, 229)), menukleur::oranje);
+    EXPECT_EQ(QColor(venster.pixel(512 + 40, 229)), menukleur::lichtblauw);
 
     // A hovered tile and its badge turn white; a frame is drawn only when asked for.
     m.actieftegel = 1;
