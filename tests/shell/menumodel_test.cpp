@@ -127,8 +127,9 @@ TEST(TileMenuLevels, EveryLevelBuildsWithEverySwitchOnAndOff)
             SCOPED_TRACE(niveau);
             menustart(2, profiel(aan));
             const tmenumodel m = gebouwd(niveau);
-            if (!aan && niveau != -1)
+            if (!aan && niveau != -1) {
                 EXPECT_TRUE(getoond(m).empty());
+            }
             EXPECT_EQ(menukeuze, -2);
         }
 }
@@ -278,8 +279,9 @@ TEST(TileMenuCloseQuery, QuitQuestionsFollowTheChangedDataSetsAndSwitches)
             EXPECT_EQ(dialogen.shown()[0].knoppen, mbYesNo);
             EXPECT_EQ(dialogen.shown()[0].soort, mtInformation);
         }
-        if (c.sluit)
+        if (c.sluit) {
             EXPECT_EQ(menukeuze, -1);
+        }
     }
 }
 

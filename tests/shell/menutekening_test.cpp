@@ -116,8 +116,9 @@ TEST(TileMenuLayout, CaptionsFitTheirTilesAtEveryWidth)
                 if (!t.zichtbaar)
                     continue;
                 const int w = fm.horizontalAdvance(t.tekst);
-                if (g.tegelfontgrootte > 1)
+                if (g.tegelfontgrootte > 1) {
                     EXPECT_LE(w, t.vlak.right - t.vlak.left - 5 - g.eenheid / 2) << t.tekst.toStdString();
+                }
             }
         }
     }
@@ -172,7 +173,8 @@ TEST(TileMenuPictures, EveryNamedFrameDrawsAndTheSetsMove)
     std::cout << "tile menu frames: " << (map + "/frames.png").toStdString() << '\n';
 
     // Each set changes from step to step, and a right-hand frame is the left one mirrored.
-    for (const QString& stam : {"KANSREK", "munt", "METRONOOM", "boomg", "rr", "REGEN"}) {
+    for (const char* naam : {"KANSREK", "munt", "METRONOOM", "boomg", "rr", "REGEN"}) {
+        const QString stam = QString::fromLatin1(naam);
         std::set<QByteArray> verschillend;
         for (int k = 0; k < 6; ++k) {
             QImage b = menuplaatje(stam + QString::number(k + 1));

@@ -67,8 +67,9 @@ TEST(TileMenuWindow, RendersTheSurveyLevelAndTheMainMenu)
         ASSERT_TRUE(beeld.save(pad));
         std::cout << "tile menu render: " << pad.toStdString() << '\n';
         EXPECT_EQ(QColor(beeld.pixel(2, 2)), menukleur::wit);
-        if (c.niveau >= 0)
+        if (c.niveau >= 0) {
             EXPECT_EQ(QColor(beeld.pixel(m.tegel(1).vlak.left, 0 + midden(m.tegel(1).vlak).y())), menukleur::oranje);
+        }
     }
     // A hovered survey tile after one step shows its frame on both badges.
     menustart(1, profiel(true));
