@@ -2,6 +2,7 @@
 #include <QDir>
 
 #include "core/algprocs.h"
+#include "core/gui/bestandsdialoogvensters.h"
 #include "core/gui/taaldialogs.h"
 #include "core/taal.h"
 #include "core/vars.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv)
     pm::initvars();
     pm::programRandom().randomize();
     pm::installeermeldingdialogen();
+    pm::installeerbestandsdialogen();
     try {
         pm::initalgprocs(QCoreApplication::applicationFilePath(), QDir::currentPath(),
                          QCoreApplication::arguments().mid(1));
