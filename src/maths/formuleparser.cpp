@@ -11,11 +11,16 @@ namespace {
 
 namespace ts = tokensoort;
 
-QString soortteken(int soort) { return soort == ts::einde ? QString() : QString(decode1252(static_cast<unsigned char>(soort))); }
+// The end of the text is named by nothing.
+QString soortteken(int soort)
+{
+    return soort == ts::einde ? QString() : QString(decode1252(static_cast<unsigned char>(soort)));
+}
 
 bool iswoord(const TToken& t, const char* woord)
 {
-    return t.soort == ts::logisch && t.tekst.compare(QLatin1String(woord), Qt::CaseInsensitive) == 0;
+    return t.soort == ts::logisch
+        && t.tekst.compare(QLatin1String(woord), Qt::CaseInsensitive) == 0;
 }
 
 // One parse: the recursive descent over the scanner's tokens, building the graph.

@@ -148,7 +148,10 @@ void TNameTable::Insertpointer(std::unique_ptr<TFunDesc> entry)
     voegtoe(std::move(entry));
 }
 
-const TFunDesc* TNameTable::FindFunctie(QString naam) const { return Vind(haaknaam(std::move(naam))); }
+const TFunDesc* TNameTable::FindFunctie(QString naam) const
+{
+    return Vind(haaknaam(std::move(naam)));
+}
 
 void TNameTable::VerwijderFunctie(const QString& naam)
 {

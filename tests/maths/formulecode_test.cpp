@@ -126,7 +126,8 @@ TEST(FormulaCode, LimitsOfTheFormatAreRefusedNotOverrun)
     EXPECT_EQ(lang.fout, QStringLiteral("formula too long"));
 
     // The same limit inside a branch, where the jump distances are written after the branch.
-    const test::Gecompileerd tak = compileer(QStringLiteral("if([x]>1;") + herhaald(QStringLiteral("[x]"), 62) + QStringLiteral(";0)"));
+    const QString waarde = herhaald(QStringLiteral("[x]"), 62);
+    const test::Gecompileerd tak = compileer(QStringLiteral("if([x]>1;") + waarde + QStringLiteral(";0)"));
     EXPECT_FALSE(tak.ok);
     EXPECT_EQ(tak.fout, QStringLiteral("formula too long"));
 

@@ -35,8 +35,9 @@ TEST_P(Grammar, AcceptsAndRefusesAsTheLanguageSays)
     const test::Gecompileerd g = compileer(tekst(r.formule));
     ASSERT_EQ(g.ok, r.aanvaard) << g.fout.toStdString();
     if (!r.aanvaard) {
-        if (r.gelijkaanoffout)
+        if (r.gelijkaanoffout) {
             EXPECT_EQ(g.fout, tekst(r.gelijkaanoffout));
+        }
         EXPECT_TRUE(g.code.empty());
         EXPECT_TRUE(g.constanten.empty());
         return;

@@ -129,7 +129,8 @@ TEST(FunctionTable, MenuCaptions)
     test::Simulaties sim;
     const QStringList wiskunde = t.menuopschriften({0, 1});
     EXPECT_EQ(wiskunde.mid(0, 3),
-              (QStringList{QStringLiteral("min(  )"), QStringLiteral("max(  )"), QStringLiteral("sin(  )")}));
+              (QStringList{QStringLiteral("min(  )"), QStringLiteral("max(  )"),
+                           QStringLiteral("sin(  )")}));
     EXPECT_EQ(wiskunde.count(QStringLiteral("if(   ;   ;  )")), 1);
     EXPECT_TRUE(wiskunde.contains(QStringLiteral("perm(  ;  )")));
     EXPECT_FALSE(wiskunde.contains(QStringLiteral("code(  )")));
