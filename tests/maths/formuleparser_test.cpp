@@ -198,6 +198,27 @@ void controleercode(const test::Gecompileerd& g, bool simulaties, const QString&
     }
 }
 
+// Deep nesting and long runs of bars, at the longest text there is.
+TEST(Grammar, ExtremeTextsAreAnswered)
+{
+    auto vol = [](const char* stuk) {
+        QString t;
+        while (t.size() < maxformulelengte)
+            t += QString::fromLatin1(stuk);
+        return t.left(maxformulelengte);
+    };
+    for (const char* stuk : {"|", "|1", "1|", "||1", "|(", "|sin", "(", "-", "^", "sin ", "if(", "{"}) {
+        const QString f = vol(stuk);
+        const test::Gecompileerd g = compileer(f);
+        if (g.ok)
+            controleercode(g, false, f);
+        else
+            EXPECT_TRUE(g.code.empty()) << stuk;
+    }
+    const test::Gecompileerd minnen = compileer(QString(maxformulelengte - 1, QChar('-')) + QChar('1'));
+    EXPECT_TRUE(minnen.ok);
+}
+
 // Random fragments of the language and mutations of good formulas: whatever comes, the
 // compiler answers with a valid code or a refusal.
 TEST(Grammar, NeverFailsOnRandomText)
