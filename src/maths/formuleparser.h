@@ -8,6 +8,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "core/setup.h"
 #include "core/variabele.h"
 #include "maths/formulecode.h"
 
@@ -21,5 +22,13 @@ inline constexpr int maxformulelengte = 255;
 void ontleedformule(const QString& tekst, tformulecode& code, std::int32_t& aantalconstanten,
                     tconstantentabel& constanten, bool& ok, QString& fouttekst,
                     const tvarlist& variabelen, std::int32_t* foutpositie = nullptr);
+// The names of the data set's variables.
+inline void ontleedformule(const QString& tekst, tformulecode& code, std::int32_t& aantalconstanten,
+                           tconstantentabel& constanten, bool& ok, QString& fouttekst,
+                           const tsetup& dataset, std::int32_t* foutpositie = nullptr)
+{
+    ontleedformule(tekst, code, aantalconstanten, constanten, ok, fouttekst, dataset.variabelen(),
+                   foutpositie);
+}
 
 } // namespace pm

@@ -160,6 +160,24 @@ TEST(Grammar, CallerTextIsLeftAlone)
     EXPECT_EQ(formule, kopie);
 }
 
+TEST(Grammar, NamesComeFromTheDataSet)
+{
+    tsetup dataset;
+    auto v = std::make_unique<tvariabele>();
+    v->naam = QStringLiteral("length");
+    dataset.variabelen().Add(std::move(v));
+    tformulecode code;
+    std::int32_t aantal = 0;
+    tconstantentabel c;
+    bool ok = false;
+    QString fout;
+    ontleedformule(QStringLiteral("[Length]*2"), code, aantal, c, ok, fout, dataset);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(code, (tformulecode{255, 1, 1, 1, 130, 0}));
+    ontleedformule(QStringLiteral("[x]"), code, aantal, c, ok, fout, dataset);
+    EXPECT_FALSE(ok);
+}
+
 // Walks a code as the evaluator would and checks that every reference and jump stays inside
 // it. The "@" form of 210 carries a distance byte; the repetition form does not, and formulas
 // with simulation names never hold "@" (the random-numbers window refuses it).
