@@ -31,6 +31,7 @@ TresourcesForm::TresourcesForm(QWidget* parent) : QWidget(parent)
 
 TresourcesForm::~TresourcesForm()
 {
+    menudiensten() = {}; // they reach into this launcher
     if (resourcesform == this)
         resourcesform = nullptr;
 }
