@@ -3,10 +3,12 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QTimer>
+#include <exception>
 #include <memory>
 
 #include "core/help.h"
 #include "core/instellingen.h"
+#include "core/taal.h"
 #include "core/vars.h"
 #include "shell/dialogform.h"
 #include "shell/launcher.h"
@@ -59,24 +61,30 @@ void TmainForm::Timer1Timer()
     Timer1->stop();
     hide();
 
-    leesparameters();
-    startcodekopie = startcode;
-    menukeuze = startcode;
-    if (startcode >= 1 || instellijst->count() == 1)
-        kiesprofiel(0);
+    // Nothing may leave a timer event: what a window did not handle is told, and the program
+    // ends as after the last menu.
+    try {
+        leesparameters();
+        startcodekopie = startcode;
+        menukeuze = startcode;
+        if (startcode >= 1 || instellijst->count() == 1)
+            kiesprofiel(0);
 
-    switch (startcode) {
-    case 0:
-    case -1:
-        resourcesform->hoofdmenu(startcode == -1);
-        break;
-    case 2000: case 3000: case 4000: case 5000: case 6000:
-    case 8000: case 10000: case 11000: case 15000: case 17000:
-        resourcesform->submenu(startcode);
-        break;
-    default:
-        resourcesform->startmodule(startcode);
-        break;
+        switch (startcode) {
+        case 0:
+        case -1:
+            resourcesform->hoofdmenu(startcode == -1);
+            break;
+        case 2000: case 3000: case 4000: case 5000: case 6000:
+        case 8000: case 10000: case 11000: case 15000: case 17000:
+            resourcesform->submenu(startcode);
+            break;
+        default:
+            resourcesform->startmodule(startcode);
+            break;
+        }
+    } catch (const std::exception& e) {
+        melding(QString::fromStdString(e.what()), QString(), mtError, mbOK);
     }
     close();
 }
