@@ -1,9 +1,14 @@
 #include "core/tekenen.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPen>
+#include <QSaveFile>
 #include <algorithm>
 
+#include "core/bestandsdialogen.h"
+#include "core/taal.h"
 #include "core/vars.h"
 #include "platform/random.h"
 
@@ -214,6 +219,34 @@ void tekenbanier(QPaintDevice& vak, QImage& bitmap, const QString& tekst)
     }
     QPainter doel(&vak);
     doel.drawImage(0, 0, bitmap);
+}
+
+namespace {
+bool bewaarbmp(const QImage& beeld, const QString& naam)
+{
+    QSaveFile bestand(naam);
+    if (!bestand.open(QIODevice::WriteOnly))
+        return false;
+    if (!beeld.save(&bestand, "BMP")) {
+        bestand.cancelWriting();
+        return false;
+    }
+    return bestand.commit();
+}
+} // namespace
+
+void kopieerbeeld(const QImage& bron, int breedte, int hoogte, bool naarbestand)
+{
+    QString naam;
+    if (naarbestand && !bewaarbestandsdialoog(naam, QStringLiteral("bmp"), QStringLiteral("Bitmap (*.bmp)|*.bmp"), true))
+        return;
+    const QImage beeld = bron.copy(0, 0, breedte, hoogte);
+    if (!naarbestand) {
+        QGuiApplication::clipboard()->setImage(beeld);
+        return;
+    }
+    if (!bewaarbmp(beeld, naam))
+        melding(QStringLiteral("The picture could not be saved as ") + naam, QString(), mtError, mbOK);
 }
 
 } // namespace pm

@@ -72,6 +72,10 @@ inline constexpr int puntenwolkaantal = 1000;
 void tekenpuntenwolk(int boven, const QString& titel, QImage& bitmap, bool cirkels, TColor kaderkleur,
                      TColor kleur1, TColor kleur2, QSize grootte, long double p);
 
+// The rectangle (0, 0)..(breedte - 1, hoogte - 1) of the picture to the clipboard, or to a
+// bitmap file that the save dialog asks for. A file that cannot be written is reported.
+void kopieerbeeld(const QImage& bron, int breedte, int hoogte, bool naarbestand);
+
 // A large red caption on a white picture the size of the box, then the picture onto the box.
 // A widget box must be painted from its paint event.
 void tekenbanier(QPaintDevice& vak, QImage& bitmap, const QString& tekst);

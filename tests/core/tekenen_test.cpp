@@ -1,9 +1,14 @@
 #include "core/tekenen.h"
 
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "core/vars.h"
+#include "scriptedfiledialogs.h"
 #include "testsupport.h"
 #include "vastemaat.h"
 
@@ -161,6 +166,62 @@ TEST(TekenBanier, RedCaptionOnWhite)
     EXPECT_GT(tel(doos, Qt::red), 0);
     EXPECT_EQ(tel(doos, Qt::black), 0);
     EXPECT_EQ(banierplek(QSize(300, 90), 100), QPoint(100, 30));
+}
+
+QImage proefbeeld()
+{
+    QImage beeld = maakbitmap(80, 60);
+    beeld.setPixelColor(0, 0, Qt::red);
+    beeld.setPixelColor(79, 59, Qt::blue);
+    return beeld;
+}
+
+TEST(KopieerBeeld, SavesTheTopLeftPartAsBitmap)
+{
+    QTemporaryDir map;
+    const QString naam = map.filePath(QStringLiteral("plot.bmp"));
+    test::ScriptedFileDialogs dialoog;
+    dialoog.choose(naam);
+    kopieerbeeld(proefbeeld(), 40, 30, true);
+    ASSERT_EQ(dialoog.asked().size(), 1u);
+    EXPECT_EQ(dialoog.asked()[0].soort, tbestandsdialoog::bewaren);
+    EXPECT_EQ(dialoog.asked()[0].standaardextensie, QStringLiteral("bmp"));
+    QImage terug(naam, "BMP");
+    ASSERT_FALSE(terug.isNull());
+    EXPECT_EQ(terug.size(), QSize(40, 30));
+    EXPECT_EQ(terug.pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(QDir(map.path()).entryList(QDir::Files), QStringList({"plot.bmp"})) << "no temporary file left";
+}
+
+TEST(KopieerBeeld, CancelWritesNothing)
+{
+    test::ScriptedFileDialogs dialoog;
+    dialoog.cancel();
+    const test::ScriptedDialogs meldingen;
+    kopieerbeeld(proefbeeld(), 80, 60, true);
+    EXPECT_EQ(dialoog.asked().size(), 1u);
+    EXPECT_TRUE(meldingen.shown().empty());
+}
+
+TEST(KopieerBeeld, UnwritableFileIsReported)
+{
+    QTemporaryDir map;
+    test::ScriptedFileDialogs dialoog;
+    dialoog.choose(map.filePath(QStringLiteral("no/such/folder/plot.bmp")));
+    const test::ScriptedDialogs meldingen;
+    kopieerbeeld(proefbeeld(), 80, 60, true);
+    ASSERT_EQ(meldingen.shown().size(), 1u);
+    EXPECT_TRUE(meldingen.lastText().contains(QStringLiteral("plot.bmp")));
+}
+
+TEST(KopieerBeeld, ToTheClipboardWithoutAsking)
+{
+    test::ScriptedFileDialogs dialoog;
+    kopieerbeeld(proefbeeld(), 80, 60, false);
+    EXPECT_TRUE(dialoog.asked().empty());
+    const QImage terug = QGuiApplication::clipboard()->image();
+    EXPECT_EQ(terug.size(), QSize(80, 60));
+    EXPECT_EQ(terug.pixelColor(79, 59), QColor(Qt::blue));
 }
 
 } // namespace

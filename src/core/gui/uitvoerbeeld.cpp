@@ -1,73 +1,18 @@
 #include "core/gui/uitvoerbeeld.h"
 
 #include <QApplication>
-#include <QClipboard>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "core/taal.h"
+#include "core/tekenen.h"
 
 namespace pm {
-
-namespace {
-tbewaarvraag& bewaarvraag()
-{
-    static tbewaarvraag vraag;
-    return vraag;
-}
-
-// Stand-in for the shared save dialog.
-bool bewaardialoog(QString& naam)
-{
-    naam = QFileDialog::getSaveFileName(QApplication::activeWindow(), QStringLiteral("Save"), QString(),
-                                        QStringLiteral("Bitmap (*.bmp)"));
-    return !naam.isEmpty();
-}
-
-bool bewaarbmp(const QImage& beeld, const QString& naam)
-{
-    QSaveFile bestand(naam);
-    if (!bestand.open(QIODevice::WriteOnly))
-        return false;
-    if (!beeld.save(&bestand, "BMP")) {
-        bestand.cancelWriting();
-        return false;
-    }
-    return bestand.commit();
-}
-} // namespace
-
-tbewaarvraag zetbewaarvraag(tbewaarvraag vraag)
-{
-    tbewaarvraag vorige = std::move(bewaarvraag());
-    bewaarvraag() = std::move(vraag);
-    return vorige;
-}
-
-void kopieerbeeld(const QImage& bron, int breedte, int hoogte, bool naarbestand)
-{
-    QString naam;
-    if (naarbestand) {
-        const bool gekozen = bewaarvraag() ? bewaarvraag()(naam) : bewaardialoog(naam);
-        if (!gekozen)
-            return;
-    }
-    const QImage beeld = bron.copy(0, 0, breedte, hoogte);
-    if (!naarbestand) {
-        QGuiApplication::clipboard()->setImage(beeld);
-        return;
-    }
-    if (!bewaarbmp(beeld, naam))
-        melding(QStringLiteral("The picture could not be saved as ") + naam, QString(), mtError, mbOK);
-}
 
 void toonuitvoerbeeld(const QImage& beeld)
 {
