@@ -320,7 +320,7 @@ void t_as::tekenschaal(const QFont& font, const ttekstmaat& maat, std::uint8_t p
 
         bool past = true;
         if (horizontaal) {
-            // The printer's letter width that the original adds here is 0 on screen.
+            // Screen axes add no printer letter width: what fits on screen must not depend on the printer.
             const long double ruimte = pixelgrens(static_cast<long double>(rechts - links) / (aantalintervallen + 1));
             for (long double v = eerste; v < maximum - 0.001L * range && past; v += s)
                 past = maat.breedte(font, streeplabel(v)) <= ruimte;
