@@ -55,8 +55,8 @@ void dotas(t_as& as, long double minimum, long double maximum, bool geheel, int 
 // Offset of a value from the axis' left end.
 std::int32_t dotoffset(const t_as& as, long double waarde);
 
-// The diagram of the metronome's taps, on the whole picture; minimum and maximum receive the
-// range used.
+// The diagram of the metronome's taps, on the whole picture (which no other painter may be
+// drawing on); minimum and maximum receive the range used.
 void tekendots(QImage& bitmap, t_as& as, std::vector<tscore>& scores, std::int32_t r, long double& minimum,
                long double& maximum, long double referentie, std::uint8_t kleuroptie);
 

@@ -97,6 +97,20 @@ void tekenlijnbinnen(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int
         canvas.drawLine(*lijn);
 }
 
+void tekentitel(QPainter& canvas, int breedte, const QString& tekst, std::int32_t& hoogte)
+{
+    if (tekst.isEmpty()) {
+        hoogte = 0;
+        return;
+    }
+    const QFont font = canvas.font();
+    canvas.setFont(grootfont);
+    const QFontMetrics fm = canvas.fontMetrics();
+    hoogte = fm.height();
+    canvas.drawText(tekstlinksboven(canvas, (breedte - fm.horizontalAdvance(tekst)) / 2, 0), tekst);
+    canvas.setFont(font);
+}
+
 void tekentitel(QImage& bitmap, const QString& tekst, std::int32_t& hoogte)
 {
     if (tekst.isEmpty()) {
@@ -104,10 +118,7 @@ void tekentitel(QImage& bitmap, const QString& tekst, std::int32_t& hoogte)
         return;
     }
     QPainter canvas(&bitmap);
-    canvas.setFont(grootfont);
-    const QFontMetrics fm = canvas.fontMetrics();
-    hoogte = fm.height();
-    canvas.drawText(tekstlinksboven(canvas, (bitmap.width() - fm.horizontalAdvance(tekst)) / 2, 0), tekst);
+    tekentitel(canvas, bitmap.width(), tekst, hoogte);
 }
 
 void tekenschuin(QPainter& canvas, int x, int y, int hoek, const QString& tekst)

@@ -44,8 +44,10 @@ void tekenlijnbinnen(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int
                      std::int32_t ymax, QPainter& canvas);
 
 // The text centred at the top of the picture in the title font; hoogte is its text height, 0
-// for an empty text, which draws nothing.
+// for an empty text, which draws nothing. A picture that a painter is already drawing on takes
+// the second form (Qt allows one painter per picture), with the picture's width.
 void tekentitel(QImage& bitmap, const QString& tekst, std::int32_t& hoogte);
+void tekentitel(QPainter& canvas, int breedte, const QString& tekst, std::int32_t& hoogte);
 
 // The text turned counter-clockwise by the angle about its top-left corner (x, y). The brush
 // style is clear afterwards.
@@ -67,7 +69,7 @@ struct tpuntenwolkvak {
 tpuntenwolkvak puntenwolkvak(int W, int H, int boven);
 inline constexpr int puntenwolkaantal = 1000;
 
-// The picture takes the size; dots take the first colour with probability p. Random numbers
+// The picture takes the size, so no painter may be drawing on it; dots take the first colour with probability p. Random numbers
 // come from the program's generator. boven 0 puts the frame a tenth of the height down.
 void tekenpuntenwolk(int boven, const QString& titel, QImage& bitmap, bool cirkels, TColor kaderkleur,
                      TColor kleur1, TColor kleur2, QSize grootte, long double p);

@@ -93,6 +93,17 @@ TEST(TekenTitel, EmptyTextLeavesThePictureAlone)
     // Centred: ink on both sides of the middle.
     EXPECT_GT(inkt(beeld, QRect(0, 0, 100, hoogte)), 0);
     EXPECT_GT(inkt(beeld, QRect(100, 0, 100, hoogte)), 0);
+
+    // On a picture already being painted, the painter's font comes back.
+    QImage ander = maakbitmap(200, 60);
+    QPainter p(&ander);
+    p.setFont(kleinfont);
+    std::int32_t h2 = 0;
+    tekentitel(p, ander.width(), QStringLiteral("Title"), h2);
+    EXPECT_EQ(h2, hoogte);
+    EXPECT_EQ(p.font(), kleinfont);
+    p.end();
+    EXPECT_EQ(ander, beeld);
 }
 
 TEST(TekenBlok, ShadowedUnlessTheBrushIsWhite)
