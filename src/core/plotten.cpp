@@ -9,6 +9,7 @@
 #include "core/numbers.h"
 #include "core/scales.h"
 #include "core/tekenen.h"
+#include "core/variabele.h"
 #include "core/vars.h"
 #include "maths/rekkans.h"
 #include "maths/verdeling.h"
@@ -342,6 +343,43 @@ void dotas(t_as& as, long double minimum, long double maximum, bool geheel, int 
 std::int32_t dotoffset(const t_as& as, long double waarde)
 {
     return pixelgrens((waarde - as.minimum) / as.bereik() * (as.rechts - as.links));
+}
+
+std::vector<tstreep> labelwaardestrepen(const t_as& as, const tvariabele& var, const QFont& font, const ttekstmaat& maat)
+{
+    std::vector<tstreep> uit;
+    const tlabellist& lijst = var.indeling().labels;
+    for (int j = 0; j < lijst.Count(); ++j) {
+        tstreep s;
+        s.pixel = as.pixel(lijst[j].waarde);
+        s.label = lijst[j].tekst;
+        s.metlabel = true;
+        s.labelplek = QPoint(s.pixel - maat.breedte(font, s.label) / 2, as.onder + 2);
+        uit.push_back(std::move(s));
+    }
+    return uit;
+}
+
+QPoint waardeasnaamplek(const t_as& as, int naambreedte)
+{
+    return QPoint(as.rechts - naambreedte, as.onder + 15);
+}
+
+void tekenwaardeas(QPainter& canvas, const t_as& as, const QString& naam)
+{
+    canvas.drawLine(as.links, as.boven, as.rechts, as.onder);
+    const QPoint plek = waardeasnaamplek(as, canvas.fontMetrics().horizontalAdvance(naam));
+    canvas.drawText(plek + QPoint(0, canvas.fontMetrics().ascent()), naam);
+}
+
+void tekenlabelwaardeas(QPainter& canvas, const t_as& as, const tvariabele& var)
+{
+    const int ascent = canvas.fontMetrics().ascent();
+    for (const tstreep& s : labelwaardestrepen(as, var, canvas.font(), tapparaatmaat(canvas.device()))) {
+        canvas.drawLine(s.pixel, as.onder, s.pixel, as.onder + 5);
+        canvas.drawText(s.labelplek + QPoint(0, ascent), s.label);
+    }
+    tekenwaardeas(canvas, as, var.naam);
 }
 
 void tekendots(QImage& bitmap, t_as& as, std::vector<tscore>& scores, std::int32_t r, long double& minimum,

@@ -14,6 +14,7 @@
 namespace pm {
 
 class tverdeling;
+class tvariabele;
 
 // Columns and rows of a grid of p small plots.
 int plotrasterkolommen(int p);
@@ -54,6 +55,13 @@ void dotbereik(long double& minimum, long double& maximum, long double referenti
 void dotas(t_as& as, long double minimum, long double maximum, bool geheel, int labelhoogte, QSize beeld);
 // Offset of a value from the axis' left end.
 std::int32_t dotoffset(const t_as& as, long double waarde);
+
+// The value axis of a Label variable: a tick down from the line at each value label with its
+// text; and the variable's name right-aligned under the axis (alone on a bare axis).
+std::vector<tstreep> labelwaardestrepen(const t_as& as, const tvariabele& var, const QFont& font, const ttekstmaat& maat);
+QPoint waardeasnaamplek(const t_as& as, int naambreedte);
+void tekenlabelwaardeas(QPainter& canvas, const t_as& as, const tvariabele& var);
+void tekenwaardeas(QPainter& canvas, const t_as& as, const QString& naam);
 
 // The diagram of the metronome's taps, on the whole picture (which no other painter may be
 // drawing on); minimum and maximum receive the range used.

@@ -6,9 +6,11 @@
 #include <numbers>
 
 #include "core/tekenen.h"
+#include "core/variabele.h"
 #include "core/vars.h"
 #include "maths/verdeling.h"
 #include "testsupport.h"
+#include "vastemaat.h"
 
 namespace pm {
 namespace {
@@ -309,6 +311,23 @@ TEST(DotAs, WholeStepsForIntegers)
     EXPECT_EQ(as.minimum, 0);
     EXPECT_EQ(as.maximum, 3);
     EXPECT_EQ(as.aantalintervallen, 3);
+}
+
+TEST(DotAs, ValueLabelsHangBelowTheLine)
+{
+    tvariabele var;
+    var.naam = QStringLiteral("Transport");
+    var.indeling().labels.voegtoe(1, QStringLiteral("Bike"));
+    var.indeling().labels.voegtoe(3, QStringLiteral("Bus"));
+    t_as as;
+    dotas(as, 1, 3, true, 13, QSize(400, 300));
+    const test::VasteMaat maat;
+    const std::vector<tstreep> s = labelwaardestrepen(as, var, kleinfont, maat);
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_EQ(s[0].pixel, 40);
+    EXPECT_EQ(s[1].pixel, 360);
+    EXPECT_EQ(s[1].labelplek, QPoint(360 - 9, as.onder + 2));
+    EXPECT_EQ(waardeasnaamplek(as, 54), QPoint(360 - 54, as.onder + 15));
 }
 
 TEST(TekenDots, TapsStackAboveTheAxis)
