@@ -5,6 +5,8 @@
 #include "core/summaries.h"
 #include "core/variabele.h"
 
+#include <algorithm>
+
 namespace pm {
 
 namespace {
