@@ -1,7 +1,9 @@
 #include "platform/richtext/gui/richtextviewer.h"
 
 #include "platform/richtext/richdocument.h"
+#include "platform/desktop/desktop.h"
 #include "platform/richtext/rtfreader.h"
+#include "platform/richtext/rtfwriter.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -9,19 +11,39 @@
 
 namespace pm {
 
-RichTextViewer::RichTextViewer(QWidget* parent) : QTextBrowser(parent)
+RichTextViewer::RichTextViewer(QWidget* parent, RichControlRegistry registry) : QTextBrowser(parent)
 {
     setReadOnly(true);
     setOpenLinks(false);
     setOpenExternalLinks(false);
     setTextInteractionFlags(Qt::TextBrowserInteraction);
     connect(this, &QTextBrowser::anchorClicked, this,
-            [this](const QUrl& url) { emit linkActivated(url.toString()); });
+            [this](const QUrl& url) {
+                const QString target = url.toString();
+                emit linkActivated(target);
+                if (followLinks_)
+                    openAddress(target, trustedSchemes_);
+            });
+    controls_ = new RichControlHost(this, std::move(registry));
 }
 
 bool RichTextViewer::loadRtf(const QByteArray& rtf)
 {
-    return readRtf(rtf, *document()).ok;
+    const bool ok = readRtf(rtf, *document()).ok;
+    controls_->refresh();
+    return ok;
+}
+
+QByteArray RichTextViewer::rtf()
+{
+    controls_->storeValues();
+    return writeRtf(*document());
+}
+
+void RichTextViewer::setFollowLinks(bool follow, const QStringList& trustedSchemes)
+{
+    followLinks_ = follow;
+    trustedSchemes_ = trustedSchemes;
 }
 
 QMimeData* RichTextViewer::createMimeDataFromSelection() const
