@@ -128,7 +128,7 @@ TEST(RichControls, WidgetsStandWhereTheirObjectIsAndFollowScrolling)
         EXPECT_NEAR(c.widget->geometry().bottom(), caret.bottom(), caret.height()) << c.item.name().toStdString();
     }
     auto* spin = widgetOf<QSpinBox>(viewer, "c_TSpinEdit");
-    viewer.verticalScrollBar()->setValue(0);
+    EXPECT_EQ(viewer.verticalScrollBar()->value(), 0) << "a loaded document shows its top";
     const int before = spin->y();
     viewer.verticalScrollBar()->setValue(40);
     EXPECT_EQ(spin->y(), before - 40);

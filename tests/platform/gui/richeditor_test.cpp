@@ -173,8 +173,9 @@ TEST_F(EditorFixture, EveryMenuCaptionHasAnAction)
     EXPECT_EQ(titles.join(","), "File,Edit,Font,Paragraph,Format,Insert,Table");
     for (const auto& [menu, captions] : RichEditorActions::menus()) {
         for (const QString& c : captions) {
-            if (!c.isEmpty())
+            if (!c.isEmpty()) {
                 EXPECT_NE(actions.action(c), nullptr) << c.toStdString();
+            }
         }
     }
 }

@@ -121,6 +121,49 @@ bool pressCellHooks(QTextEdit& edit, RichCellHooks& hooks, const QPoint& viewpor
     return taken;
 }
 
+void applyCellStrips(QTextDocument& doc, RichCellHooks& hooks)
+{
+    for (const RichCellRef& ref : richCells(doc)) {
+        QTextTableCell cell = ref.cell();
+        QTextTableCellFormat f = cell.format().toTableCellFormat();
+        const qreal strip = hooks.stripWidth(ref);
+        if (strip > 0) {
+            const qreal padding = ref.table->format().cellPadding() + strip;
+            if (f.doubleProperty(QTextFormat::TableCellLeftPadding) != padding || !f.hasProperty(QTextFormat::TableCellLeftPadding)) {
+                f.setLeftPadding(padding);
+                cell.setFormat(f);
+            }
+        } else if (f.hasProperty(QTextFormat::TableCellLeftPadding)) {
+            f.clearProperty(QTextFormat::TableCellLeftPadding);
+            cell.setFormat(f);
+        }
+    }
+}
+
+void keyThroughCellHooks(QTextEdit& edit, RichCellHooks& hooks, const std::function<void()>& base)
+{
+    const QTextCursor before = edit.textCursor();
+    QTextTable* fromTable = before.currentTable();
+    const QTextTableCell fromCell = fromTable ? fromTable->cellAt(before) : QTextTableCell();
+    base();
+    for (int guard = 0; guard < 1000; ++guard) {
+        const QTextCursor now = edit.textCursor();
+        QTextTable* t = now.currentTable();
+        if (!t || now.hasSelection())
+            return;
+        const QTextTableCell cell = t->cellAt(now);
+        if (t == fromTable && cell == fromCell)
+            return;
+        if (hooks.caretMayEnter(RichCellRef{t, cell.row(), cell.column(), {}}))
+            return;
+        const int pos = now.position();
+        base();
+        if (edit.textCursor().position() == pos)
+            break;
+    }
+    edit.setTextCursor(before);
+}
+
 void paintGridLines(QPainter& painter, const QTextDocument& doc, const QRectF& documentClip)
 {
     QPen pen(QColor(160, 160, 160));

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QRectF>
 #include <QTextTable>
+#include <functional>
 #include <vector>
 
 class QTextEdit;
@@ -33,11 +34,20 @@ public:
     virtual bool cellPressed(const RichCellRef& cell, const QPointF& pointInCell, Qt::MouseButton button, bool editable) = 0;
     // Whether the caret may move into the cell by the keyboard.
     virtual bool caretMayEnter(const RichCellRef& cell) = 0;
+    // A strip (pixels) kept free at the cell's left for what paintCell draws there; the text
+    // starts that much further right.
+    virtual qreal stripWidth(const RichCellRef&) { return 0; }
 };
 
 // Helpers the views share: painting and mouse handling through the hooks of `edit`.
 void paintCellHooks(QPainter& painter, QTextEdit& edit, RichCellHooks& hooks, const QRectF& documentClip);
 bool pressCellHooks(QTextEdit& edit, RichCellHooks& hooks, const QPoint& viewportPoint, Qt::MouseButton button);
+// Gives every cell the left padding its strip needs (run after loading and after a change of
+// what decides the strips). The padding is derived, not stored.
+void applyCellStrips(QTextDocument& doc, RichCellHooks& hooks);
+// A key press through the hooks: `base` runs the view's own handling; a move that lands in a
+// cell the hooks keep the caret out of goes on past it, or is undone.
+void keyThroughCellHooks(QTextEdit& edit, RichCellHooks& hooks, const std::function<void()>& base);
 void paintGridLines(QPainter& painter, const QTextDocument& doc, const QRectF& documentClip);
 
 } // namespace pm

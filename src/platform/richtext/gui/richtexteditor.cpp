@@ -31,6 +31,10 @@ RichTextEditor::RichTextEditor(QWidget* parent, RichControlRegistry registry) : 
 bool RichTextEditor::loadRtf(const QByteArray& rtf)
 {
     const bool ok = readRtf(rtf, *document()).ok;
+    // Reading pushed the caret to the end; a document opens at its top.
+    setTextCursor(QTextCursor(document()));
+    if (hooks_)
+        applyCellStrips(*document(), *hooks_);
     document()->clearUndoRedoStacks();
     controls_->refresh();
     return ok;
@@ -131,6 +135,8 @@ void RichTextEditor::setShowGridLines(bool show)
 void RichTextEditor::setCellHooks(RichCellHooks* hooks)
 {
     hooks_ = hooks;
+    if (hooks_)
+        applyCellStrips(*document(), *hooks_);
     viewport()->update();
 }
 
@@ -164,32 +170,10 @@ void RichTextEditor::mousePressEvent(QMouseEvent* event)
 
 void RichTextEditor::keyPressEvent(QKeyEvent* event)
 {
-    if (!hooks_) {
+    if (hooks_)
+        keyThroughCellHooks(*this, *hooks_, [&] { QTextEdit::keyPressEvent(event); });
+    else
         QTextEdit::keyPressEvent(event);
-        return;
-    }
-    const QTextCursor before = textCursor();
-    QTextTable* fromTable = before.currentTable();
-    const QTextTableCell fromCell = fromTable ? fromTable->cellAt(before) : QTextTableCell();
-    QTextEdit::keyPressEvent(event);
-    // Moves that land in a cell the extension keeps the caret out of go on past it.
-    for (int guard = 0; guard < 1000; ++guard) {
-        const QTextCursor now = textCursor();
-        QTextTable* t = now.currentTable();
-        if (!t || now.hasSelection())
-            return;
-        const QTextTableCell cell = t->cellAt(now);
-        if (t == fromTable && cell == fromCell)
-            return;
-        const RichCellRef ref{t, cell.row(), cell.column(), {}};
-        if (hooks_->caretMayEnter(ref))
-            return;
-        const int pos = now.position();
-        QTextEdit::keyPressEvent(event);
-        if (textCursor().position() == pos)
-            break;
-    }
-    setTextCursor(before);
 }
 
 } // namespace pm

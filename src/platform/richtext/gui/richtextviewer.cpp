@@ -5,6 +5,8 @@
 #include "platform/richtext/rtfreader.h"
 #include "platform/richtext/rtfwriter.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -30,6 +32,10 @@ RichTextViewer::RichTextViewer(QWidget* parent, RichControlRegistry registry) : 
 bool RichTextViewer::loadRtf(const QByteArray& rtf)
 {
     const bool ok = readRtf(rtf, *document()).ok;
+    // Reading pushed the caret to the end; a document opens at its top.
+    setTextCursor(QTextCursor(document()));
+    if (hooks_)
+        applyCellStrips(*document(), *hooks_);
     controls_->refresh();
     return ok;
 }
@@ -57,7 +63,33 @@ void RichTextViewer::paintEvent(QPaintEvent* event)
     QPainter p(viewport());
     const QPointF offset(horizontalScrollBar()->value(), verticalScrollBar()->value());
     p.translate(-offset);
-    drawParagraphBorders(p, *document(), QRectF(event->rect()).translated(offset));
+    const QRectF clip = QRectF(event->rect()).translated(offset);
+    drawParagraphBorders(p, *document(), clip);
+    if (hooks_)
+        paintCellHooks(p, *this, *hooks_, clip);
+}
+
+void RichTextViewer::setCellHooks(RichCellHooks* hooks)
+{
+    hooks_ = hooks;
+    if (hooks_)
+        applyCellStrips(*document(), *hooks_);
+    viewport()->update();
+}
+
+void RichTextViewer::mousePressEvent(QMouseEvent* event)
+{
+    if (hooks_ && pressCellHooks(*this, *hooks_, event->position().toPoint(), event->button()))
+        return;
+    QTextBrowser::mousePressEvent(event);
+}
+
+void RichTextViewer::keyPressEvent(QKeyEvent* event)
+{
+    if (hooks_)
+        keyThroughCellHooks(*this, *hooks_, [&] { QTextBrowser::keyPressEvent(event); });
+    else
+        QTextBrowser::keyPressEvent(event);
 }
 
 QVariant RichTextViewer::loadResource(int, const QUrl&)

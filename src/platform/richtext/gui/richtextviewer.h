@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTextBrowser>
 
+#include "platform/richtext/gui/richcellhooks.h"
 #include "platform/richtext/gui/richcontrols.h"
 
 namespace pm {
@@ -27,6 +28,9 @@ public:
 
     void setFollowLinks(bool follow, const QStringList& trustedSchemes = {});
 
+    // Hooks of a table-cell extension; not owned. None by default.
+    void setCellHooks(RichCellHooks* hooks);
+
 signals:
     void linkActivated(const QString& target);
 
@@ -36,8 +40,11 @@ protected:
     // Pictures are in the document; nothing is fetched from outside.
     QVariant loadResource(int type, const QUrl& name) override;
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    RichCellHooks* hooks_ = nullptr;
     RichControlHost* controls_;
     bool followLinks_ = false;
     QStringList trustedSchemes_;
