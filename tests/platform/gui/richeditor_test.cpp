@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextList>
@@ -380,6 +381,21 @@ TEST_F(EditorFixture, InsertsLinksSymbolsPicturesAndEditsItemProperties)
     dialogs.fileAnswer = QDir::temp().filePath("pm-not-there.rtf");
     run("Open...");
     EXPECT_EQ(dialogs.messages.size(), 1);
+
+    QTemporaryDir dir;
+    dialogs.fileAnswer = dir.filePath("page.html");
+    run("Export...");
+    QFile page(dir.filePath("page.html"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(page.readAll().contains("src=\"img1.png\""));
+    EXPECT_TRUE(QFile::exists(dir.filePath("img1.png")));
+
+    dialogs.fileAnswer = dir.filePath("saved.rtf");
+    run("Save As...");
+    QFile saved(dir.filePath("saved.rtf"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(looksLikeRtf(saved.readAll()));
+    EXPECT_EQ(actions.fileName(), dir.filePath("saved.rtf"));
 }
 
 TEST_F(EditorFixture, FontBoxesFollowTheCaretAndApply)

@@ -18,6 +18,7 @@
 
 #include "platform/richtext/gui/richprint.h"
 #include "platform/richtext/gui/richtexteditor.h"
+#include "platform/richtext/richhtml.h"
 #include "platform/richtext/richitems.h"
 #include "platform/richtext/rtfreader.h"
 
@@ -892,6 +893,13 @@ bool RichEditorActions::saveTo(const QString& path)
 
 void RichEditorActions::exportHtml()
 {
+    const auto path = dialogs_->saveFile("Export", "HTML (*.html *.htm)");
+    if (!path)
+        return;
+    QString error;
+    if (!writeRichHtml(*editor_->document(), *path, QFileInfo(fileName_.isEmpty() ? *path : fileName_).completeBaseName(),
+                       QStringLiteral("img"), htmlHooks_, &error))
+        dialogs_->message(error);
 }
 
 void RichEditorActions::addFontBoxes(QToolBar* bar)

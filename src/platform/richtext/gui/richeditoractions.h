@@ -7,6 +7,7 @@
 #include <map>
 
 #include "platform/richtext/gui/richeditordialogs.h"
+#include "platform/richtext/richhtml.h"
 
 class QAction;
 class QComboBox;
@@ -38,6 +39,9 @@ public:
     // The file the document was last opened from or saved to.
     QString fileName() const { return fileName_; }
     void setFileName(const QString& name) { fileName_ = name; }
+
+    // The owner's additions to what "Export..." writes.
+    void setHtmlHooks(HtmlExportHooks hooks) { htmlHooks_ = std::move(hooks); }
 
     // Writes the document as RTF through a temporary file renamed over `path`.
     bool saveTo(const QString& path);
@@ -79,6 +83,7 @@ private:
     FindRequest lastFind_;
     ReplaceRequest lastReplace_;
     QString fileName_;
+    HtmlExportHooks htmlHooks_;
 };
 
 } // namespace pm
