@@ -174,11 +174,31 @@ TEST_F(EditorFixture, EveryMenuCaptionHasAnAction)
     EXPECT_EQ(titles.join(","), "File,Edit,Font,Paragraph,Format,Insert,Table");
     for (const auto& [menu, captions] : RichEditorActions::menus()) {
         for (const QString& c : captions) {
-            if (!c.isEmpty()) {
+            if (!c.isEmpty() && c != "Style" && c != "Size") {
                 EXPECT_NE(actions.action(c), nullptr) << c.toStdString();
             }
         }
     }
+}
+
+TEST_F(EditorFixture, AnOwnersUndoGroupIsOneStep)
+{
+    QTextDocument& doc = *editor.document();
+    const RichStyleSheet styles = RichStyleSheet::surveyDesigner();
+    RichAppender app(doc, styles);
+    app.control({{"class", "TEdit"}, {"name", "a"}});
+    app.control({{"class", "TEdit"}, {"name", "b"}});
+    doc.clearUndoRedoStacks();
+    {
+        RichUndoGroup group(doc);
+        for (const RichItem& i : richControls(doc))
+            setItemProperties(doc, i.position, {{"class", "TEdit"}, {"name", i.name() + "2"}});
+    }
+    EXPECT_EQ(richControls(doc)[1].name(), "b2");
+    editor.undo();
+    EXPECT_EQ(richControls(doc)[0].name(), "a");
+    EXPECT_EQ(richControls(doc)[1].name(), "b");
+    EXPECT_FALSE(doc.isUndoAvailable());
 }
 
 TEST_F(EditorFixture, QuickStylesAndFontSizes)

@@ -70,7 +70,8 @@ const std::vector<std::pair<QString, QStringList>>& RichEditorActions::menus()
         {"File", {"New", "Open...", "Save", "Save As...", "Export...", "", "Print Preview", "Print...", "Page Setup...", "", "Exit"}},
         {"Edit", {"Undo", "Redo", "", "Cut", "Copy", "Paste", "Paste Special...", "", "Select All", "", "Find...", "Find Next",
                   "Replace...", "", "Character Case", "", "Object Properties..."}},
-        {"Font", {"Font...", "", "Bold", "Italic", "Underline", "Strike Out", "Overline", "All Capitals", "", "Shrink Font",
+        {"Font", {"Font...", "", "Bold", "Italic", "Underline", "Strike Out", "Overline", "All Capitals", "", "Style", "Size",
+                  "", "Shrink Font",
                   "Grow Font", "Shrink Font by One Point", "Grow Font by One Point", "", "Text Color...",
                   "Text Background Color..."}},
         {"Paragraph", {"Paragraph...", "", "Align Left", "Align Center", "Align Right", "Justify", "", "Decrease Indent",
@@ -201,6 +202,14 @@ RichEditorActions::RichEditorActions(RichTextEditor* editor, RichEditorDialogs* 
             f.setFontPointSize(onePoint ? std::clamp<qreal>(s + direction, 1, 1638) : grownSize(s, direction));
         });
     };
+    for (int s : kFontSizes) {
+        add(QStringLiteral("Size %1").arg(s), [this, s] {
+            QTextCharFormat f;
+            f.setFontPointSize(s);
+            mergeChar(f);
+        });
+        action(QStringLiteral("Size %1").arg(s))->setText(QString::number(s));
+    }
     add("Shrink Font", [=] { sizeStep(-1, false); });
     add("Grow Font", [=] { sizeStep(1, false); });
     add("Shrink Font by One Point", [=] { sizeStep(-1, true); });
@@ -525,10 +534,19 @@ void RichEditorActions::fillMenuBar(QMenuBar* bar) const
     for (const auto& [title, items] : menus()) {
         QMenu* menu = bar->addMenu(title);
         for (const QString& caption : items) {
-            if (caption.isEmpty())
+            if (caption.isEmpty()) {
                 menu->addSeparator();
-            else if (QAction* a = action(caption))
+            } else if (caption == "Style") {
+                QMenu* style = menu->addMenu(caption);
+                for (const char* quick : {"Bold", "Italic", "Underline", "Strike Out", "Overline", "All Capitals"})
+                    style->addAction(action(quick));
+            } else if (caption == "Size") {
+                QMenu* size = menu->addMenu(caption);
+                for (int s : kFontSizes)
+                    size->addAction(action(QStringLiteral("Size %1").arg(s)));
+            } else if (QAction* a = action(caption)) {
                 menu->addAction(a);
+            }
         }
     }
 }

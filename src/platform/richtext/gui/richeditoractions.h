@@ -1,7 +1,8 @@
 #pragma once
 // The editor's action set: the menus of the rich-text windows with their captions, each action
 // one undo step, enabled as the caret and the selection allow. Questions go through the
-// RichEditorDialogs seam. Actions are found by their caption ("Bold", "Insert Table...").
+// RichEditorDialogs seam. Actions are found by their caption ("Bold", "Insert Table..."); the
+// entries of the Font menu's Size submenu by "Size 12" and the like.
 #include <QObject>
 #include <QString>
 #include <map>

@@ -11,6 +11,18 @@
 
 namespace pm {
 
+// Several changes an owner makes to the document as one undo step, for as long as it lives.
+class RichUndoGroup {
+public:
+    explicit RichUndoGroup(QTextDocument& doc) : cursor_(&doc) { cursor_.beginEditBlock(); }
+    ~RichUndoGroup() { cursor_.endEditBlock(); }
+    RichUndoGroup(const RichUndoGroup&) = delete;
+    RichUndoGroup& operator=(const RichUndoGroup&) = delete;
+
+private:
+    QTextCursor cursor_;
+};
+
 class RichTextEditor : public QTextEdit {
     Q_OBJECT
 public:
