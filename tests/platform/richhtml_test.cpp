@@ -17,11 +17,13 @@
 namespace pm {
 namespace {
 
-// The control document with pictures, a link that must not survive, text that needs escaping
-// and a merged cell.
+// The control document as read back from its stored form, with pictures, a link that must not
+// survive, text that needs escaping and a merged cell added.
 void buildExportDocument(QTextDocument& built)
 {
-    test::buildControlDocument(built);
+    QTextDocument controls;
+    test::buildControlDocument(controls);
+    ASSERT_TRUE(readRtf(writeRtf(controls), built).ok);
     RichStyleSheet styles = RichStyleSheet::outputWindow();
     RichAppender app(built, styles);
     app.paragraph("Pictures & <marks>: ", 3);

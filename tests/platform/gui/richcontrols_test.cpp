@@ -134,6 +134,24 @@ TEST(RichControls, WidgetsStandWhereTheirObjectIsAndFollowScrolling)
     EXPECT_EQ(spin->y(), before - 40);
 }
 
+TEST(RichControls, ASecondDocumentGetsFreshWidgets)
+{
+    auto editDocument = [](const QString& text) {
+        QTextDocument doc;
+        const RichStyleSheet styles = RichStyleSheet::outputWindow();
+        RichAppender(doc, styles).control({{"class", "TEdit"}, {"text", text}});
+        return writeRtf(doc);
+    };
+    RichTextViewer viewer;
+    int loaded = 0;
+    QObject::connect(&viewer.controlHost(), &RichControlHost::controlLoaded, &viewer, [&] { ++loaded; });
+    ASSERT_TRUE(viewer.loadRtf(editDocument("first")));
+    QTest::keyClicks(qobject_cast<QLineEdit*>(viewer.controls()[0].widget.data()), " typed");
+    ASSERT_TRUE(viewer.loadRtf(editDocument("second")));
+    EXPECT_EQ(loaded, 2) << "the owner binds its handlers again";
+    EXPECT_EQ(qobject_cast<QLineEdit*>(viewer.controls()[0].widget.data())->text(), "second");
+}
+
 TEST(RichControls, UnknownClassesStayInTheDocumentWithoutAWidget)
 {
     RichTextViewer viewer;

@@ -173,6 +173,14 @@ void RichControlHost::refresh()
     placeWidgets();
 }
 
+void RichControlHost::reload()
+{
+    for (Slot& s : slots_)
+        delete s.widget.data();
+    slots_.clear();
+    refresh();
+}
+
 void RichControlHost::rebuildIfChanged()
 {
     const std::vector<RichItem> items = richControls(*edit_->document());

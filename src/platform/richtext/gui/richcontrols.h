@@ -65,6 +65,8 @@ public:
 
     // Makes the widgets match the document now (otherwise done after each change).
     void refresh();
+    // New widgets for a newly loaded document, even one with the same controls as before.
+    void reload();
     std::vector<LiveControl> controls() const;
     // Writes the widgets' values into the document's properties, so that storing keeps them.
     void storeValues();

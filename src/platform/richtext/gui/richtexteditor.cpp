@@ -36,7 +36,7 @@ bool RichTextEditor::loadRtf(const QByteArray& rtf)
     if (hooks_)
         applyCellStrips(*document(), *hooks_);
     document()->clearUndoRedoStacks();
-    controls_->refresh();
+    controls_->reload();
     return ok;
 }
 

@@ -36,7 +36,7 @@ bool RichTextViewer::loadRtf(const QByteArray& rtf)
     setTextCursor(QTextCursor(document()));
     if (hooks_)
         applyCellStrips(*document(), *hooks_);
-    controls_->refresh();
+    controls_->reload();
     return ok;
 }
 
