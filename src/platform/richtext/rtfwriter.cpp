@@ -97,6 +97,10 @@ public:
         for (const QColor& c : colors_)
             out += "\\red" + num(c.red()) + "\\green" + num(c.green()) + "\\blue" + num(c.blue()) + ";";
         out += "}\r\n";
+        // The page colour, as 0xRRGGBB.
+        const QBrush page = doc_.rootFrame()->frameFormat().background();
+        if (page.style() != Qt::NoBrush)
+            out += "{\\*\\pmbackground" + num(int(page.color().rgb() & 0xFFFFFF)) + "}";
         out += body_;
         out += "}\r\n";
         return out;

@@ -275,6 +275,15 @@ TEST_F(EditorFixture, ParagraphActionsAndPageBreak)
     run("Bullets");
     EXPECT_EQ(editor.textCursor().currentList(), nullptr) << "a second click ends the list";
 
+    dialogs.colorAnswer = QColor(0xFF, 0xF0, 0xC0);
+    run("Background...");
+    QTextDocument stored;
+    ASSERT_TRUE(readRtf(editor.rtf(), stored).ok);
+    EXPECT_EQ(stored.rootFrame()->frameFormat().background().color(), QColor(0xFF, 0xF0, 0xC0)) << "the page colour is kept";
+    editor.undo();
+    EXPECT_EQ(editor.document()->rootFrame()->frameFormat().background().style(), Qt::NoBrush);
+    editor.redo();
+
     run("Insert Page Break");
     EXPECT_EQ(editor.textCursor().blockFormat().pageBreakPolicy(), QTextFormat::PageBreak_AlwaysBefore);
     run("Remove Page Break");

@@ -145,7 +145,7 @@ RichControlHost::RichControlHost(QTextEdit* edit, RichControlRegistry registry)
     edit_->document()->documentLayout()->registerHandler(controlObjectType, this);
     placeTimer_.setSingleShot(true);
     placeTimer_.setInterval(0);
-    // A document is read one piece at a time: widgets are made once it has settled.
+    // A document is read bit by bit: widgets are made once it has settled.
     connect(&placeTimer_, &QTimer::timeout, this, [this] {
         if (!storing_)
             rebuildIfChanged();

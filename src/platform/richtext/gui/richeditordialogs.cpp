@@ -323,7 +323,7 @@ std::optional<RichProperties> StandardRichEditorDialogs::itemProperties(const QS
 
 void StandardRichEditorDialogs::message(const QString& text)
 {
-    QMessageBox::information(parent_, QStringLiteral("RichView editor"), text);
+    QMessageBox::information(parent_, parent_ ? parent_->window()->windowTitle() : QString(), text);
 }
 
 } // namespace pm
