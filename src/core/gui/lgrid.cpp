@@ -1,0 +1,654 @@
+#include "core/gui/lgrid.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace pm {
+
+namespace {
+constexpr int kDefaultColWidth = 64;
+} // namespace
+
+TListGrid::TListGrid(QWidget* parent) : QAbstractScrollArea(parent), editor_(new QLineEdit(viewport()))
+{
+    beep = [] { QApplication::beep(); };
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setFocusProxy(this);
+    editor_->setFrame(false);
+    editor_->hide();
+    editor_->installEventFilter(this);
+    connect(editor_, &QLineEdit::textEdited, this, [this](const QString& t) {
+        // Any change of the text makes it pending, also one that no character key made (Delete,
+        // paste), so it cannot slip past the owner's check.
+        geaccepteerd = 0;
+        SetEditText(editorCol_, editorRow_, t);
+    });
+    connect(qApp, &QApplication::focusChanged, this, &TListGrid::focusChange);
+    colWidths_.assign(static_cast<std::size_t>(colCount_), kDefaultColWidth);
+    updateScrollBars();
+}
+
+TListGrid::~TListGrid()
+{
+    // Destroying the editor moves the focus; by then this is no grid any more.
+    disconnect(qApp, nullptr, this, nullptr);
+    editor_->removeEventFilter(this);
+    editor_->disconnect(this);
+}
+
+void TListGrid::setColCount(int n)
+{
+    colCount_ = std::max(1, n);
+    colWidths_.resize(static_cast<std::size_t>(colCount_), kDefaultColWidth);
+    fixedCols_ = std::min(fixedCols_, colCount_ - 1);
+    col_ = std::clamp(col_, fixedCols_, colCount_ - 1);
+    leftCol_ = std::clamp(leftCol_, fixedCols_, colCount_ - 1);
+    if (editorShown_ && editorCol_ >= colCount_)
+        hideEditor();
+    updateScrollBars();
+    viewport()->update();
+}
+
+void TListGrid::setRowCount(int n)
+{
+    rowCount_ = std::max(1, n);
+    fixedRows_ = std::min(fixedRows_, rowCount_ - 1);
+    row_ = std::clamp(row_, fixedRows_, rowCount_ - 1);
+    topRow_ = std::clamp(topRow_, fixedRows_, rowCount_ - 1);
+    if (editorShown_ && editorRow_ >= rowCount_)
+        hideEditor();
+    updateScrollBars();
+    viewport()->update();
+}
+
+void TListGrid::setFixedCols(int n)
+{
+    fixedCols_ = std::clamp(n, 0, colCount_ - 1);
+    col_ = std::max(col_, fixedCols_);
+    leftCol_ = std::max(leftCol_, fixedCols_);
+    viewport()->update();
+}
+
+void TListGrid::setFixedRows(int n)
+{
+    fixedRows_ = std::clamp(n, 0, rowCount_ - 1);
+    row_ = std::max(row_, fixedRows_);
+    topRow_ = std::max(topRow_, fixedRows_);
+    viewport()->update();
+}
+
+int TListGrid::ColWidth(int c) const
+{
+    return (c >= 0 && c < colCount_) ? colWidths_[static_cast<std::size_t>(c)] : 0;
+}
+
+void TListGrid::setColWidth(int c, int w)
+{
+    if (c < 0 || c >= colCount_)
+        return;
+    colWidths_[static_cast<std::size_t>(c)] = std::max(0, w);
+    placeEditor();
+    viewport()->update();
+}
+
+void TListGrid::setDefaultRowHeight(int h)
+{
+    rowHeight_ = std::max(1, h);
+    placeEditor();
+    updateScrollBars();
+    viewport()->update();
+}
+
+void TListGrid::setOptions(unsigned o)
+{
+    if (o == options_)
+        return;
+    options_ = o;
+    // An editor the user is working in stays as it is.
+    if (!editorShown_) {
+        if (options_ & goAlwaysShowEditor)
+            showEditor();
+        else
+            hideEditor();
+    }
+}
+
+bool TListGrid::EditorMode() const { return editorShown_; }
+
+QRect TListGrid::CellRect(int c, int r) const
+{
+    if (c < 0 || c >= colCount_ || r < 0 || r >= rowCount_)
+        return QRect();
+    if ((c >= fixedCols_ && c < leftCol_) || (r >= fixedRows_ && r < topRow_))
+        return QRect();
+    int x = 0;
+    for (int i = 0; i < fixedCols_ && i < c; ++i)
+        x += ColWidth(i);
+    if (c >= fixedCols_)
+        for (int i = leftCol_; i < c; ++i)
+            x += ColWidth(i);
+    const int y = (r < fixedRows_ ? r : fixedRows_ + (r - topRow_)) * rowHeight_;
+    return QRect(x, y, ColWidth(c), rowHeight_);
+}
+
+QPoint TListGrid::cellAt(const QPoint& pos) const
+{
+    int c = -1;
+    int x = 0;
+    for (int i = 0; i < colCount_; ++i) {
+        if (i >= fixedCols_ && i < leftCol_)
+            continue;
+        if (pos.x() >= x && pos.x() < x + ColWidth(i)) {
+            c = i;
+            break;
+        }
+        x += ColWidth(i);
+    }
+    const int band = pos.y() / rowHeight_;
+    int r = band < fixedRows_ ? band : topRow_ + (band - fixedRows_);
+    if (pos.y() < 0 || r >= rowCount_)
+        r = -1;
+    return QPoint(c, r);
+}
+
+int TListGrid::visibleRows() const
+{
+    return std::max(1, viewport()->height() / rowHeight_ - fixedRows_);
+}
+
+int TListGrid::visibleCols() const
+{
+    int w = viewport()->width();
+    for (int i = 0; i < fixedCols_; ++i)
+        w -= ColWidth(i);
+    int n = 0;
+    for (int i = leftCol_; i < colCount_ && w >= ColWidth(i); ++i, ++n)
+        w -= ColWidth(i);
+    return std::max(1, n);
+}
+
+void TListGrid::updateScrollBars()
+{
+    verticalScrollBar()->setRange(fixedRows_, std::max(fixedRows_, rowCount_ - visibleRows()));
+    verticalScrollBar()->setPageStep(visibleRows());
+    verticalScrollBar()->setValue(topRow_);
+    horizontalScrollBar()->setRange(fixedCols_, std::max(fixedCols_, colCount_ - 1));
+    horizontalScrollBar()->setValue(leftCol_);
+}
+
+void TListGrid::scrollContentsBy(int, int)
+{
+    topRow_ = std::clamp(verticalScrollBar()->value(), fixedRows_, std::max(fixedRows_, rowCount_ - 1));
+    leftCol_ = std::clamp(horizontalScrollBar()->value(), fixedCols_, std::max(fixedCols_, colCount_ - 1));
+    placeEditor();
+    viewport()->update();
+}
+
+void TListGrid::ensureVisible()
+{
+    if (row_ >= fixedRows_) {
+        if (row_ < topRow_)
+            topRow_ = row_;
+        else if (row_ >= topRow_ + visibleRows())
+            topRow_ = row_ - visibleRows() + 1;
+    }
+    if (col_ >= fixedCols_) {
+        if (col_ < leftCol_)
+            leftCol_ = col_;
+        while (col_ >= leftCol_ + visibleCols() && leftCol_ < col_)
+            ++leftCol_;
+    }
+    updateScrollBars();
+}
+
+void TListGrid::resizeEvent(QResizeEvent* e)
+{
+    QAbstractScrollArea::resizeEvent(e);
+    updateScrollBars();
+    placeEditor();
+}
+
+void TListGrid::paintEvent(QPaintEvent*)
+{
+    QPainter p(viewport());
+    const QPalette& pal = palette();
+    for (int r = 0; r < rowCount_; ++r) {
+        for (int c = 0; c < colCount_; ++c) {
+            const QRect rect = CellRect(c, r);
+            if (rect.isNull() || !rect.intersects(viewport()->rect()))
+                continue;
+            const bool fixed = c < fixedCols_ || r < fixedRows_;
+            const bool current = c == col_ && r == row_;
+            p.fillRect(rect, fixed ? pal.button() : (current && hasFocus() ? pal.highlight() : pal.base()));
+            p.setPen(pal.color(QPalette::Mid));
+            p.drawLine(rect.topRight(), rect.bottomRight());
+            p.drawLine(rect.bottomLeft(), rect.bottomRight());
+            p.setPen(pal.color(current && hasFocus() && !fixed ? QPalette::HighlightedText : QPalette::Text));
+            if (OnDrawCell) {
+                p.save();
+                p.setClipRect(rect);
+                OnDrawCell(c, r, rect, p);
+                p.restore();
+            }
+        }
+    }
+}
+
+void TListGrid::placeEditor()
+{
+    if (!editorShown_)
+        return;
+    const QRect rect = CellRect(editorCol_, editorRow_);
+    if (rect.isNull()) {
+        editor_->hide();
+        return;
+    }
+    editor_->setGeometry(rect.adjusted(0, 0, -1, -1));
+    editor_->show();
+}
+
+void TListGrid::showEditor()
+{
+    if (!(options_ & goEditing) || col_ < fixedCols_ || row_ < fixedRows_)
+        return;
+    if (editorShown_ && editorCol_ == col_ && editorRow_ == row_)
+        return;
+    editorCol_ = col_;
+    editorRow_ = row_;
+    editorShown_ = true;
+    editor_->setText(GetEditText(col_, row_));
+    editor_->selectAll();
+    placeEditor();
+    if (hasFocus() || editor_->hasFocus() || isActiveWindow())
+        editor_->setFocus();
+}
+
+void TListGrid::hideEditor()
+{
+    if (!editorShown_)
+        return;
+    const bool hadFocus = editor_->hasFocus();
+    editorShown_ = false;
+    if (hadFocus)
+        setFocus();
+    editor_->hide();
+    viewport()->update();
+}
+
+void TListGrid::moveTo(int c, int r)
+{
+    c = std::clamp(c, fixedCols_, colCount_ - 1);
+    r = std::clamp(r, fixedRows_, rowCount_ - 1);
+    if (c == col_ && r == row_)
+        return;
+    if (!SelectCell(c, r))
+        return;
+    hideEditor();
+    col_ = c;
+    row_ = r;
+    ensureVisible();
+    if (options_ & goAlwaysShowEditor)
+        showEditor();
+    viewport()->update();
+}
+
+void TListGrid::moveToItem(int item, int field)
+{
+    if (kolommodus == 0)
+        moveTo(field, item);
+    else
+        moveTo(item, field);
+}
+
+void TListGrid::mousePressEvent(QMouseEvent* e)
+{
+    setFocus();
+    const QPoint cel = cellAt(e->position().toPoint());
+    if (cel.x() < fixedCols_ || cel.y() < fixedRows_)
+        return;
+    if (cel.x() == col_ && cel.y() == row_)
+        showEditor();
+    else
+        moveTo(cel.x(), cel.y());
+}
+
+void TListGrid::mouseReleaseEvent(QMouseEvent* e) { e->accept(); }
+
+void TListGrid::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    const QPoint cel = cellAt(e->position().toPoint());
+    if (cel.x() == col_ && cel.y() == row_)
+        showEditor();
+}
+
+// The list protocol.
+
+void TListGrid::zetlijst(tmylist* lijst)
+{
+    lijst_ = lijst;
+    pasgrootteaan();
+    geaccepteerd = 1;
+    editRow_ = -1;
+    editCol_ = -1;
+}
+
+void TListGrid::pasgrootteaan()
+{
+    if (!lijst_)
+        return;
+    if (lijst_->Count() == 0)
+        lijst_->voegnieuwitemtoe();
+    const int n = lijst_->Count() + 1;
+    if (n != itemSlots() && onrowschanged)
+        onrowschanged();
+    if (kolommodus == 0) {
+        setRowCount(n);
+        setFixedRows(1);
+    } else {
+        setColCount(n);
+        setFixedCols(1);
+    }
+    onupdategrid ? onupdategrid() : void();
+    placeEditor();
+    viewport()->update();
+}
+
+void TListGrid::voegregelin(int p)
+{
+    if (!lijst_ || geaccepteerd != 1 || p < 1 || p > lijst_->Count())
+        return;
+    if (!lijst_->isgeldig(p - 1)) {
+        if (beep)
+            beep();
+        return;
+    }
+    if (oninsertregel)
+        oninsertregel();
+    hideEditor();
+    lijst_->voegnieuwitemin(p - 1);
+    pasgrootteaan();
+}
+
+void TListGrid::verwijderregel(int p)
+{
+    if (!lijst_ || p < 1 || p > lijst_->Count())
+        return;
+    geaccepteerd = 1;
+    hideEditor();
+    if (onverwijderregel)
+        onverwijderregel();
+    if (lijst_->Count() == 1) {
+        lijst_->Delete(0);
+        lijst_->voegnieuwitemtoe();
+    } else {
+        lijst_->Delete(p - 1);
+        if (p == itemSlots() - 1)
+            --p;
+    }
+    pasgrootteaan();
+    moveToItem(p, fieldPos());
+    viewport()->update();
+}
+
+void TListGrid::bevestig()
+{
+    if (geaccepteerd != 0)
+        return;
+    endedit(editCol_, editRow_, pending_);
+    if (geaccepteerd == 0) {
+        if (editorShown_)
+            editor_->setFocus();
+        else
+            setFocus();
+        setOptions(options_ | goAlwaysShowEditor);
+    } else {
+        setOptions(options_ & ~goAlwaysShowEditor);
+    }
+}
+
+void TListGrid::endedit(int col, int row, const QString& value)
+{
+    if (onendedit)
+        onendedit(col, row, value);
+}
+
+bool TListGrid::SelectCell(int col, int row)
+{
+    if (geaccepteerd == 0) {
+        bevestig();
+        if (geaccepteerd == 0)
+            return false;
+    }
+    const bool ok = OnSelectCell ? OnSelectCell(col, row) : true;
+    if (ok)
+        pending_ = GetEditText(col, row);
+    return ok;
+}
+
+QString TListGrid::GetEditText(int col, int row)
+{
+    QString t;
+    if (geaccepteerd == 1)
+        t = OnGetEditText ? OnGetEditText(col, row) : QString();
+    else
+        t = pending_;
+    editRow_ = row;
+    editCol_ = col;
+    geaccepteerd = 1;
+    return t;
+}
+
+void TListGrid::SetEditText(int col, int row, const QString& value)
+{
+    if (OnSetEditText)
+        OnSetEditText(col, row, value);
+    pending_ = value;
+}
+
+void TListGrid::DoEnter()
+{
+    // A text still pending from before the focus left is kept, not overwritten by the stored one.
+    if (lijst_ && geaccepteerd == 1)
+        pending_ = GetEditText(col_, row_);
+    if (OnEnter)
+        OnEnter();
+}
+
+void TListGrid::focusChange(QWidget* oud, QWidget* nieuw)
+{
+    const auto binnen = [this](QWidget* w) { return w == this || w == editor_ || w == viewport(); };
+    if (binnen(nieuw) && !binnen(oud))
+        DoEnter();
+    viewport()->update();
+}
+
+// Keys.
+
+bool TListGrid::KeyDown(int key, Qt::KeyboardModifiers mods)
+{
+    if (!lijst_)
+        return true;
+    const int p = itemPos();
+    if (key == itemKey() && !(mods & Qt::ControlModifier)) {
+        bevestig();
+        // Moving on would only commit the refused text again and have the owner refuse it twice.
+        if (geaccepteerd == 0)
+            return false;
+        if (p != itemSlots() - 1)
+            return true;
+        if (!lijst_->isgeldig(p - 1))
+            return false;
+        lijst_->voegnieuwitemtoe();
+        pasgrootteaan();
+        moveToItem(p, firstField());
+        if (oninsertregel)
+            oninsertregel();
+        return true;
+    }
+    if (key == Qt::Key_Insert && !(mods & (Qt::ControlModifier | Qt::ShiftModifier))) {
+        voegregelin(p);
+        return true;
+    }
+    if (key == Qt::Key_Delete && (mods & Qt::ControlModifier)) {
+        verwijderregel(p);
+        return true;
+    }
+    return true;
+}
+
+bool TListGrid::KeyPress(QChar& c)
+{
+    if (c == QChar('\r')) {
+        const int p = itemPos();
+        bevestig();
+        if (geaccepteerd == 0) {
+            c = QChar();
+            return false;
+        }
+        if (editorShown_ && !(options_ & goAlwaysShowEditor))
+            hideEditor();
+        if (fieldPos() == fieldSlots() - 1) {
+            if (lijst_ && lijst_->isgeldig(p - 1)) {
+                if (p == itemSlots() - 1) {
+                    lijst_->voegnieuwitemtoe();
+                    pasgrootteaan();
+                }
+                moveToItem(p + 1, firstField());
+            }
+        } else {
+            moveToItem(p, fieldPos() + 1);
+        }
+        c = QChar();
+        return false;
+    }
+    if (c == QChar(27)) {
+        hideEditor();
+        // A refused text given up is no reason to keep an editor on every cell.
+        options_ &= ~goAlwaysShowEditor;
+        geaccepteerd = 1;
+        editRow_ = -1;
+        editCol_ = -1;
+        return true;
+    }
+    geaccepteerd = 0;
+    return true;
+}
+
+void TListGrid::ownKeyDown(int key, Qt::KeyboardModifiers mods)
+{
+    const int page = visibleRows();
+    switch (key) {
+    case Qt::Key_Up: moveTo(col_, row_ - 1); break;
+    case Qt::Key_Down: moveTo(col_, row_ + 1); break;
+    case Qt::Key_Left: moveTo(col_ - 1, row_); break;
+    case Qt::Key_Right: moveTo(col_ + 1, row_); break;
+    case Qt::Key_PageUp: moveTo(col_, row_ - page); break;
+    case Qt::Key_PageDown: moveTo(col_, row_ + page); break;
+    case Qt::Key_Home: (mods & Qt::ControlModifier) ? moveTo(col_, fixedRows_) : moveTo(fixedCols_, row_); break;
+    case Qt::Key_End:
+        (mods & Qt::ControlModifier) ? moveTo(col_, rowCount_ - 1) : moveTo(colCount_ - 1, row_);
+        break;
+    case Qt::Key_F2: showEditor(); break;
+    default: break;
+    }
+}
+
+void TListGrid::ownKeyPress(QChar c)
+{
+    if (c.isNull() || c == QChar(27) || c == QChar('\r') || c == QChar('\t'))
+        return;
+    if (!(options_ & goEditing))
+        return;
+    if (editorShown_) {
+        // The grid itself had the focus: the character still belongs in the editor.
+        editor_->setFocus();
+        if (c == QChar('\b'))
+            editor_->backspace();
+        else
+            editor_->insert(QString(c));
+        geaccepteerd = 0;
+        SetEditText(editorCol_, editorRow_, editor_->text());
+        return;
+    }
+    showEditor();
+    if (!editorShown_)
+        return;
+    // The character replaces the cell's text, as typing over a selected cell does.
+    if (c == QChar('\b'))
+        editor_->clear();
+    else
+        editor_->insert(QString(c));
+    geaccepteerd = 0;
+    SetEditText(editorCol_, editorRow_, editor_->text());
+}
+
+void TListGrid::keyPressEvent(QKeyEvent* e)
+{
+    const int key = e->key();
+    const Qt::KeyboardModifiers mods = e->modifiers();
+    if (KeyDown(key, mods))
+        ownKeyDown(key, mods);
+    QChar c;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        c = QChar('\r');
+    else if (key == Qt::Key_Escape)
+        c = QChar(27);
+    else if (key == Qt::Key_Backspace)
+        c = QChar('\b');
+    else if (!e->text().isEmpty() && e->text()[0].isPrint() && !(mods & Qt::ControlModifier))
+        c = e->text()[0];
+    if (!c.isNull() && KeyPress(c))
+        ownKeyPress(c);
+    e->accept();
+}
+
+bool TListGrid::eventFilter(QObject* o, QEvent* e)
+{
+    if (o != editor_ || e->type() != QEvent::KeyPress)
+        return QAbstractScrollArea::eventFilter(o, e);
+    auto* k = static_cast<QKeyEvent*>(e);
+    const int key = k->key();
+    const Qt::KeyboardModifiers mods = k->modifiers();
+    const bool ctrl = mods & Qt::ControlModifier;
+    bool naargrid = false;
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape: naargrid = true; break;
+    case Qt::Key_Insert: naargrid = !(mods & (Qt::ControlModifier | Qt::ShiftModifier)); break;
+    case Qt::Key_Delete: naargrid = ctrl; break;
+    case Qt::Key_Left:
+    case Qt::Key_Home:
+        // Past the start of the text the cursor leaves the cell.
+        naargrid = ctrl || (editor_->cursorPosition() == 0 && !editor_->hasSelectedText());
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_End:
+        naargrid = ctrl || (editor_->cursorPosition() == editor_->text().size() && !editor_->hasSelectedText());
+        break;
+    default: break;
+    }
+    if (naargrid) {
+        keyPressEvent(k);
+        return true;
+    }
+    // Characters typed in the editor make its text pending before the editor takes them.
+    if (!k->text().isEmpty() && (k->text()[0].isPrint() || key == Qt::Key_Backspace) && !ctrl) {
+        QChar c = key == Qt::Key_Backspace ? QChar('\b') : k->text()[0];
+        if (!KeyPress(c))
+            return true;
+    }
+    return false;
+}
+
+} // namespace pm

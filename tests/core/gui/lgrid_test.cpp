@@ -1,0 +1,388 @@
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <random>
+#include <gtest/gtest.h>
+
+#include "core/gui/lgrid.h"
+#include "core/labels.h"
+
+using namespace pm;
+
+namespace {
+
+// A value-label window in miniature: column 1 the value (a whole number), column 2 the text
+// (not empty); the handler refuses anything else.
+class LabelWindow {
+public:
+    explicit LabelWindow(int kolommodus = 0)
+    {
+        grid.kolommodus = kolommodus;
+        if (kolommodus == 0)
+            grid.setColCount(3);
+        else
+            grid.setRowCount(3);
+        grid.OnGetEditText = [this](int c, int r) { return veld(c, r); };
+        grid.onendedit = [this](int c, int r, const QString& v) {
+            gevraagd.push_back(v);
+            tlabelrec& l = labels[item(c, r)];
+            if (veldnr(c, r) == 1) {
+                bool ok = false;
+                const int w = v.toInt(&ok);
+                if (!ok)
+                    return;
+                l.waarde = w;
+            } else {
+                if (v.isEmpty())
+                    return;
+                l.tekst = v;
+            }
+            grid.geaccepteerd = 1;
+        };
+        grid.beep = [this] { ++beeps; };
+        grid.oninsertregel = [this] { ++invoegingen; };
+        grid.onverwijderregel = [this] { ++verwijderingen; };
+        grid.resize(400, 300);
+        grid.show();
+        grid.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&grid));
+        grid.setFocus();
+    }
+
+    void zet(std::initializer_list<std::pair<std::int32_t, const char*>> items)
+    {
+        for (auto [w, t] : items)
+            labels.voegtoe(w, t);
+        grid.zetlijst(&labels);
+    }
+
+    // Keys go where the user's keys would: the editor when it has the focus, else the grid.
+    QWidget* doel() const
+    {
+        QWidget* f = QApplication::focusWidget();
+        EXPECT_TRUE(f == &grid || f == grid.InplaceEditor()) << "focus left the grid";
+        return f ? f : const_cast<TListGrid*>(&grid);
+    }
+    void typ(const QString& t)
+    {
+        for (QChar c : t)
+            QTest::keyClick(doel(), c.toLatin1());
+    }
+    void toets(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(doel(), k, m); }
+    void klik(int c, int r)
+    {
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(c, r).center());
+    }
+    QString editortekst() const { return grid.InplaceEditor()->text(); }
+    bool alwaysShow() const { return grid.Options() & TListGrid::goAlwaysShowEditor; }
+
+    TListGrid grid;
+    tlabellist labels;
+    std::vector<QString> gevraagd;
+    int beeps = 0;
+    int invoegingen = 0;
+    int verwijderingen = 0;
+
+private:
+    int item(int c, int r) const { return (grid.kolommodus == 0 ? r : c) - 1; }
+    int veldnr(int c, int r) const { return grid.kolommodus == 0 ? c : r; }
+    QString veld(int c, int r) const
+    {
+        if (item(c, r) >= labels.Count())
+            return QString();
+        const tlabelrec& l = labels[item(c, r)];
+        if (veldnr(c, r) == 1)
+            return l.waarde == ongedefinieerdint ? QString() : QString::number(l.waarde);
+        return l.tekst;
+    }
+};
+
+TEST(ListGrid, AttachingAnEmptyListGivesOneEmptyRow)
+{
+    LabelWindow w;
+    w.grid.zetlijst(&w.labels);
+    EXPECT_EQ(w.labels.Count(), 1);
+    EXPECT_TRUE(w.labels.isleeg(0));
+    EXPECT_EQ(w.grid.RowCount(), 2);
+    EXPECT_EQ(w.grid.Row(), 1);
+    EXPECT_EQ(w.grid.geaccepteerd, 1);
+    EXPECT_EQ(w.grid.editRow(), -1);
+}
+
+TEST(ListGrid, RefusedTextKeepsTheEditorOpen)
+{
+    LabelWindow w;
+    w.zet({{1, "One"}, {2, "Two"}});
+    w.typ("abc");
+    EXPECT_TRUE(w.grid.EditorMode());
+    EXPECT_EQ(w.grid.geaccepteerd, 0);
+
+    w.toets(Qt::Key_Down);
+    ASSERT_EQ(w.gevraagd.size(), 1u);
+    EXPECT_EQ(w.gevraagd.front(), "abc");
+    EXPECT_EQ(w.grid.Row(), 1);
+    EXPECT_TRUE(w.grid.EditorMode());
+    EXPECT_TRUE(w.alwaysShow());
+    EXPECT_EQ(w.editortekst(), "abc");
+    EXPECT_EQ(w.labels[0].waarde, 1);
+
+    // Neither a click elsewhere nor an arrow key leaves the cell while the text is refused.
+    w.klik(2, 2);
+    w.toets(Qt::Key_Right);
+    EXPECT_EQ(w.grid.Col(), 1);
+    EXPECT_EQ(w.grid.Row(), 1);
+    EXPECT_EQ(w.grid.geaccepteerd, 0);
+
+    // Correcting the text lets Enter store it and move on.
+    w.grid.InplaceEditor()->selectAll();
+    w.typ("5");
+    w.toets(Qt::Key_Return);
+    EXPECT_EQ(w.labels[0].waarde, 5);
+    EXPECT_EQ(w.grid.Col(), 2);
+    EXPECT_EQ(w.grid.Row(), 1);
+    EXPECT_FALSE(w.alwaysShow());
+    EXPECT_FALSE(w.grid.EditorMode());
+}
+
+TEST(ListGrid, EscapeGivesUpARefusedText)
+{
+    LabelWindow w;
+    w.zet({{1, "One"}, {2, "Two"}});
+    w.typ("abc");
+    w.toets(Qt::Key_Down);
+    ASSERT_TRUE(w.alwaysShow());
+    w.toets(Qt::Key_Escape);
+    EXPECT_FALSE(w.grid.EditorMode());
+    EXPECT_FALSE(w.alwaysShow());
+    w.toets(Qt::Key_Down);
+    EXPECT_EQ(w.grid.Row(), 2);
+    EXPECT_FALSE(w.grid.EditorMode());
+    EXPECT_EQ(w.labels[0].waarde, 1);
+}
+
+TEST(ListGrid, FetchAfterARefusalGivesTheRefusedText)
+{
+    LabelWindow w;
+    w.zet({{1, "One"}});
+    w.typ("x");
+    w.grid.bevestig();
+    EXPECT_EQ(w.grid.geaccepteerd, 0);
+    EXPECT_EQ(w.grid.GetEditText(1, 1), "x");
+    EXPECT_EQ(w.grid.geaccepteerd, 1);
+    EXPECT_EQ(w.grid.GetEditText(1, 1), "1");
+}
+
+TEST(ListGrid, EscapeDropsTheTypedText)
+{
+    LabelWindow w;
+    w.zet({{1, "One"}, {2, "Two"}});
+    w.typ("junk");
+    w.toets(Qt::Key_Escape);
+    EXPECT_FALSE(w.grid.EditorMode());
+    EXPECT_EQ(w.grid.geaccepteerd, 1);
+    w.toets(Qt::Key_Down);
+    EXPECT_TRUE(w.gevraagd.empty());
+    EXPECT_EQ(w.grid.Row(), 2);
+    EXPECT_EQ(w.labels[0].waarde, 1);
+}
+
+TEST(ListGrid, EditsWithoutCharacterKeysAreCheckedToo)
+{
+    LabelWindow w;
+    w.zet({{1, "One"}, {2, "Two"}});
+    w.toets(Qt::Key_Right);
+    w.toets(Qt::Key_F2);
+    ASSERT_TRUE(w.grid.EditorMode());
+    EXPECT_EQ(w.editortekst(), "One");
+    w.toets(Qt::Key_Delete); // removes the selected text
+    w.toets(Qt::Key_Down);
+    ASSERT_EQ(w.gevraagd.size(), 1u) << "one refusal, not a second one for the selection";
+    EXPECT_EQ(w.gevraagd.front(), "");
+    EXPECT_EQ(w.grid.Row(), 1);
+    EXPECT_EQ(w.labels[0].tekst, "One");
+}
+
+TEST(ListGrid, AppendingPastTheLastRow)
+{
+    LabelWindow w;
+    w.zet({{5, ""}});
+    // Enter in the last column of an incomplete last item stays put.
+    w.toets(Qt::Key_Right);
+    w.toets(Qt::Key_Return);
+    EXPECT_EQ(w.labels.Count(), 1);
+    EXPECT_EQ(w.grid.Col(), 2);
+    // Down on it stays put as well.
+    w.toets(Qt::Key_Down);
+    EXPECT_EQ(w.labels.Count(), 1);
+    EXPECT_EQ(w.grid.Row(), 1);
+    EXPECT_EQ(w.invoegingen, 0);
+
+    w.typ("Five");
+    w.toets(Qt::Key_Return);
+    EXPECT_EQ(w.labels.Count(), 2);
+    EXPECT_EQ(w.grid.RowCount(), 3);
+    EXPECT_EQ(w.grid.Row(), 2);
+    EXPECT_EQ(w.grid.Col(), 1);
+
+    w.typ("6");
+    w.toets(Qt::Key_Return);
+    w.typ("Six");
+    w.toets(Qt::Key_Right); // at the end of the text: leaves the editor, stays in the last column
+    w.toets(Qt::Key_Down);
+    EXPECT_EQ(w.labels[1].tekst, "Six");
+    EXPECT_EQ(w.labels.Count(), 3);
+    EXPECT_EQ(w.grid.Row(), 3);
+    EXPECT_EQ(w.grid.Col(), 1);
+    EXPECT_EQ(w.invoegingen, 1);
+}
+
+TEST(ListGrid, InsertNeedsACompleteRowAndNoPendingText)
+{
+    LabelWindow w;
+    w.zet({{1, "A"}, {ongedefinieerdint, ""}});
+    w.toets(Qt::Key_Down);
+    w.toets(Qt::Key_Insert);
+    EXPECT_EQ(w.beeps, 1);
+    EXPECT_EQ(w.labels.Count(), 2);
+    EXPECT_EQ(w.invoegingen, 0);
+
+    w.toets(Qt::Key_Up);
+    w.typ("7");
+    w.toets(Qt::Key_Insert);
+    EXPECT_EQ(w.labels.Count(), 2) << "a pending text blocks the insert";
+    EXPECT_EQ(w.beeps, 1);
+
+    w.toets(Qt::Key_Escape);
+    w.toets(Qt::Key_Insert);
+    EXPECT_EQ(w.labels.Count(), 3);
+    EXPECT_EQ(w.grid.RowCount(), 4);
+    EXPECT_EQ(w.grid.Row(), 1);
+    EXPECT_TRUE(w.labels.isleeg(0));
+    EXPECT_EQ(w.labels[1].tekst, "A");
+    EXPECT_EQ(w.invoegingen, 1);
+}
+
+TEST(ListGrid, DeletingRows)
+{
+    LabelWindow w;
+    w.zet({{1, "A"}, {2, "B"}, {3, "C"}});
+    w.toets(Qt::Key_Down);
+    w.toets(Qt::Key_Down);
+    ASSERT_EQ(w.grid.Row(), 3);
+    w.typ("pending");
+    w.toets(Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(w.labels.geefall_tekst(), "1 A  2 B  ");
+    EXPECT_EQ(w.grid.Row(), 2) << "the last row went, the cursor moves up";
+    EXPECT_EQ(w.grid.RowCount(), 3);
+    EXPECT_EQ(w.grid.geaccepteerd, 1);
+    EXPECT_FALSE(w.grid.EditorMode());
+    EXPECT_TRUE(w.gevraagd.empty()) << "the pending text was dropped, not checked";
+
+    w.toets(Qt::Key_Up);
+    w.toets(Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(w.labels.geefall_tekst(), "2 B  ");
+    EXPECT_EQ(w.grid.Row(), 1);
+
+    w.toets(Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(w.labels.Count(), 1);
+    EXPECT_TRUE(w.labels.isleeg(0)) << "the only item is replaced by an empty one";
+    EXPECT_EQ(w.grid.RowCount(), 2);
+    EXPECT_EQ(w.verwijderingen, 3);
+}
+
+TEST(ListGrid, ColumnModeTradesRowsForColumns)
+{
+    LabelWindow w(1);
+    w.zet({{1, "A"}});
+    EXPECT_EQ(w.grid.ColCount(), 2);
+    EXPECT_EQ(w.grid.Col(), 1);
+    EXPECT_EQ(w.grid.Row(), 1);
+    w.toets(Qt::Key_Return); // value field: on to the text field below
+    EXPECT_EQ(w.grid.Row(), 2);
+    w.toets(Qt::Key_Right); // last item complete: appends one
+    EXPECT_EQ(w.labels.Count(), 2);
+    EXPECT_EQ(w.grid.ColCount(), 3);
+    EXPECT_EQ(w.grid.Col(), 2);
+    EXPECT_EQ(w.grid.Row(), 1);
+    w.toets(Qt::Key_Right); // the new item is empty: no further column
+    EXPECT_EQ(w.labels.Count(), 2);
+    EXPECT_EQ(w.grid.Col(), 2);
+}
+
+} // namespace
+
+namespace {
+
+// Seeded random key sequences against a plain vector that follows the same rules.
+TEST(ListGrid, RandomEditSequencesMatchASimpleModel)
+{
+    struct Item {
+        std::int32_t waarde;
+        QString tekst;
+        bool compleet() const { return waarde != ongedefinieerdint && !tekst.isEmpty(); }
+        bool operator==(const Item&) const = default;
+    };
+    std::mt19937 gen(20261221);
+    for (int reeks = 0; reeks < 20; ++reeks) {
+        LabelWindow w;
+        w.zet({});
+        std::vector<Item> model{{ongedefinieerdint, QString()}};
+        int rij = 1;
+        for (int stap = 0; stap < 30; ++stap) {
+            const int n = static_cast<int>(model.size());
+            switch (gen() % 5) {
+            case 0:
+                w.toets(Qt::Key_Up);
+                rij = std::max(1, rij - 1);
+                break;
+            case 1:
+                w.toets(Qt::Key_Down);
+                if (rij < n)
+                    ++rij;
+                else if (model.back().compleet()) {
+                    model.push_back({ongedefinieerdint, QString()});
+                    ++rij;
+                }
+                break;
+            case 2:
+                w.toets(Qt::Key_Insert);
+                if (model[static_cast<std::size_t>(rij - 1)].compleet())
+                    model.insert(model.begin() + (rij - 1), Item{ongedefinieerdint, QString()});
+                break;
+            case 3:
+                w.toets(Qt::Key_Delete, Qt::ControlModifier);
+                if (n == 1) {
+                    model[0] = {ongedefinieerdint, QString()};
+                } else {
+                    model.erase(model.begin() + (rij - 1));
+                    if (rij == n)
+                        --rij;
+                }
+                break;
+            default: {
+                // Fill the current item: value, Enter, text, Enter (which moves to the next row).
+                const int waarde = static_cast<int>(gen() % 100);
+                const QString tekst = QString(QChar('a' + static_cast<char>(gen() % 26)));
+                w.grid.setCol(1);
+                w.typ(QString::number(waarde));
+                w.toets(Qt::Key_Return);
+                w.typ(tekst);
+                w.toets(Qt::Key_Return);
+                model[static_cast<std::size_t>(rij - 1)] = {waarde, tekst};
+                if (rij == n)
+                    model.push_back({ongedefinieerdint, QString()});
+                ++rij;
+                break;
+            }
+            }
+            ASSERT_EQ(w.labels.Count(), static_cast<int>(model.size())) << reeks << '/' << stap;
+            for (int i = 0; i < w.labels.Count(); ++i)
+                ASSERT_EQ((Item{w.labels[i].waarde, w.labels[i].tekst}), model[static_cast<std::size_t>(i)])
+                    << reeks << '/' << stap << " item " << i;
+            ASSERT_EQ(w.grid.Row(), rij) << reeks << '/' << stap;
+            ASSERT_EQ(w.grid.RowCount(), w.labels.Count() + 1);
+        }
+    }
+}
+
+} // namespace
