@@ -4,14 +4,14 @@
 #include "core/errors.h"
 #include "core/instellingen.h"
 #include "core/setup.h"
+#include "core/taal.h"
+#include "maths/mat.h"
 #include "maths/rekkans.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace pm {
-
-bool kwartielmetmediaan() { return !instelling || instelling->aan(sw::selbol_kwartned); }
 
 bool gesplitstactief(const tsetup& set) { return set.gesplitst != 0 && set.indeling1 != nullptr; }
 
@@ -273,6 +273,39 @@ void maakbesstats(tsetup& set, tbesstatlijst& lijst, const std::vector<tvariabel
         minimum = v->intminimum;
         maximum = v->intmaximum;
     }
+}
+
+bool maaksommenmatrix(tsetup& set, tmatrix& M, tvector& S, const std::vector<tvariabele*>& variabelen,
+                      std::int32_t minimum, std::int32_t& aantal)
+{
+    const auto k = static_cast<std::int32_t>(variabelen.size());
+    M.wis();
+    S.wis();
+    tvector t(k);
+    t[0] = 1;
+    aantal = 0;
+    for (tpersoon& p : set.personen()) {
+        bool compleet = p.geselecteerd != 0;
+        for (std::int32_t j = 1; compleet && j <= k; ++j)
+            compleet = set.geefgetal(*variabelen[static_cast<std::size_t>(j - 1)], p, t[j]);
+        p.compleet = compleet ? 1 : 0;
+        if (!compleet)
+            continue;
+        ++aantal;
+        for (std::int32_t a = 0; a <= k; ++a) {
+            S[a] += t[a];
+            for (std::int32_t b = a; b <= k; ++b)
+                M[a][b] += t[a] * t[b];
+        }
+    }
+    for (std::int32_t a = 0; a <= k; ++a)
+        for (std::int32_t b = a + 1; b <= k; ++b)
+            M[b][a] = M[a][b];
+    if (aantal < minimum) {
+        melding(QStringLiteral("Not enough observations"), QString(), mtWarning, mbOK);
+        return false;
+    }
+    return true;
 }
 
 } // namespace pm

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/kwartielen.h"
 #include "core/smallrecords.h"
 #include "core/vars.h"
 
@@ -76,28 +77,6 @@ public:
 private:
     std::vector<std::pair<QString, std::unique_ptr<tbesstat>>> regels_;
 };
-
-// The first and third quartile and the median of the sorted values x(lo) .. x(hi), n >= 3. With
-// metmediaan an odd count puts the middle value in both halves.
-struct tkwartielen {
-    long double kwartiel1;
-    long double mediaan;
-    long double kwartiel3;
-};
-template <class X> tkwartielen kwartielen(std::int32_t lo, std::int32_t hi, X x, bool metmediaan)
-{
-    const auto med = [&x](std::int32_t a, std::int32_t b) { return (x((a + b) / 2) + x((a + b + 1) / 2)) / 2; };
-    const std::int32_t m = (lo + hi) / 2;
-    std::int32_t onderhoog = m;
-    std::int32_t bovenlaag = (lo + hi + 1) / 2;
-    if ((hi - lo + 1) % 2 == 1 && !metmediaan) {
-        onderhoog = m - 1;
-        bovenlaag = m + 1;
-    }
-    return {med(lo, onderhoog), med(lo, hi), med(bovenlaag, hi)};
-}
-// The current profile's quartile switch; on without a profile, as a new profile has it.
-bool kwartielmetmediaan();
 
 // The split of the data set is active and has its class definition.
 bool gesplitstactief(const tsetup& set);

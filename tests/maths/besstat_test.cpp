@@ -9,6 +9,8 @@
 #include "core/setup.h"
 #include "core/vars.h"
 #include "maths/besstat.h"
+#include "maths/mat.h"
+#include "support/testsupport.h"
 #include "maths/rekkans.h"
 
 using namespace pm;
@@ -347,4 +349,116 @@ TEST(DescriptiveStatistics, WithoutSplitEverySelectedCaseIsInClassZero)
     EXPECT_EQ(lijst[0].waarde, 1);
     EXPECT_EQ(d.set.personen()[0].klasse1, 0);
     EXPECT_EQ(d.set.personen()[1].klasse1, 0);
+}
+
+TEST(SumsOfProducts, CompleteCasesOnly)
+{
+    tsetup set;
+    tvariabele& x = voegvariabeletoe(set, "x", soortNumber);
+    tvariabele& y = voegvariabeletoe(set, "y", soortInteger);
+    struct Row {
+        long double x;
+        std::int32_t y;
+        bool selected;
+        bool complete;
+    };
+    const Row rows[] = {
+        {1, 2, true, true},
+        {ontbrekendreeel, 5, true, false},
+        {3, 4, true, true},
+        {9, 9, false, false},
+        {2, ontbrekendint, true, false},
+        {-1, 6, true, true},
+    };
+    for (const Row& r : rows) {
+        tpersoon& p = set.nieuwpersoon();
+        zetreeel(set, x, p, r.x);
+        pm::test::zetgeheel(set, y, p, r.y);
+        p.geselecteerd = r.selected;
+        p.compleet = 7;
+    }
+    tmatrix M(3); // larger than needed: only 0..2 is touched
+    tvector S(3);
+    M[3][3] = 5;
+    M[2][0] = 99;
+    std::int32_t n = 0;
+    pm::test::ScriptedDialogs dialogs;
+    ASSERT_TRUE(maaksommenmatrix(set, M, S, {&x, &y}, 3, n));
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_EQ(n, 3);
+    const long double expected[3][3] = {{3, 3, 12}, {3, 11, 8}, {12, 8, 56}};
+    for (int a = 0; a < 3; ++a)
+        for (int b = 0; b < 3; ++b)
+            EXPECT_EQ(M[a][b], expected[a][b]) << a << "," << b;
+    EXPECT_EQ(S[0], 3);
+    EXPECT_EQ(S[1], 3);
+    EXPECT_EQ(S[2], 12);
+    EXPECT_EQ(M[3][3], 0) << "the whole matrix is cleared";
+    for (int k = 0; k < set.personen().Count(); ++k)
+        EXPECT_EQ(set.personen()[k].compleet, rows[k].complete ? 1 : 0) << "case " << k;
+}
+
+TEST(SumsOfProducts, TooFewCasesWarnsButFillsAllTheSame)
+{
+    tsetup set;
+    tvariabele& x = voegvariabeletoe(set, "x", soortNumber);
+    tvariabele& t = voegvariabeletoe(set, "t", soortText);
+    for (long double w : {2.0L, 5.0L}) {
+        tpersoon& p = set.nieuwpersoon();
+        zetreeel(set, x, p, w);
+        pm::test::zettekst(set, t, p, "a");
+    }
+    tmatrix M(1);
+    tvector S(1);
+    std::int32_t n = -1;
+    pm::test::ScriptedDialogs dialogs;
+    EXPECT_FALSE(maaksommenmatrix(set, M, S, {&x}, 3, n));
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.lastText(), "Not enough observations");
+    EXPECT_EQ(dialogs.shown()[0].soort, mtWarning);
+    EXPECT_EQ(dialogs.shown()[0].knoppen, mbOK);
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(M[1][1], 29);
+    EXPECT_EQ(S[1], 7);
+
+    // A text variable has no number, so no case is complete.
+    tmatrix M2(2);
+    tvector S2(2);
+    EXPECT_FALSE(maaksommenmatrix(set, M2, S2, {&x, &t}, 1, n));
+    EXPECT_EQ(n, 0);
+    EXPECT_EQ(M2[0][0], 0);
+}
+
+TEST(DescriptiveStatistics, GroupsOfASplitMadeByTheDataSet)
+{
+    WithProfile p;
+    tsetup set;
+    tvariabele& y = voegvariabeletoe(set, "y", soortNumber);
+    tvariabele& g = voegvariabeletoe(set, "g", soortLabel); // labels Yes = 1, No = 2
+    const std::pair<long double, std::int32_t> gevallen[] = {{4, 2}, {1, 1}, {8, 2}, {3, 1}, {5, ontbrekendint}, {6, 2}};
+    for (auto [w, k] : gevallen) {
+        tpersoon& q = set.nieuwpersoon();
+        zetreeel(set, y, q, w);
+        pm::test::zetgeheel(set, g, q, k);
+    }
+    g.indeling().klaarmaken();
+    set.indeling1 = tindeling::createcopy(g.indeling());
+    set.gesplitst = 1;
+    set.maakgroepen();
+    set.bijwerkenvariabele(y);
+
+    tbesstatlijst lijst;
+    twaardenlijst gedeeld;
+    long double lo = 0, hi = 0;
+    maakbesstats(set, lijst, {}, &y, lo, hi, gedeeld);
+    ASSERT_EQ(lijst.Count(), 2);
+    EXPECT_EQ(lijst.naam(0), "Yes");
+    EXPECT_EQ(lijst.naam(1), "No");
+    EXPECT_EQ(lijst[0].aantal, 2);
+    EXPECT_EQ(lijst[0].mediaan, 2);
+    EXPECT_EQ(lijst[1].aantal, 3);
+    EXPECT_EQ(lijst[1].mediaan, 6);
+    EXPECT_EQ(lijst[1].eerste, 2);
+    EXPECT_EQ(lo, 1) << "the whole variable's range, the unsplit case included";
+    EXPECT_EQ(hi, 8);
 }

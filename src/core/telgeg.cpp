@@ -1,8 +1,8 @@
-#include "maths/telgeg.h"
+#include "core/telgeg.h"
 
 #include "core/indeling.h"
+#include "core/kwartielen.h"
 #include "core/setup.h"
-#include "maths/besstat.h"
 #include "platform/random.h"
 
 #include <algorithm>
@@ -105,7 +105,7 @@ void telpopulatie(tsetup& set, std::vector<std::unique_ptr<ttelgeg>>& groepen, c
             groepen[static_cast<std::size_t>(groep)]->vul(lijst, van, tot, indeling, grootstetelling);
     };
     const auto n = static_cast<std::int32_t>(lijst.size());
-    if (gesplitstactief(set)) {
+    if (set.gesplitst) {
         std::int32_t vorige = 0;
         std::int32_t van = 0;
         for (std::int32_t i = 0; i < n; ++i) {

@@ -9,7 +9,7 @@
 #include "core/indeling.h"
 #include "core/instellingen.h"
 #include "core/setup.h"
-#include "maths/telgeg.h"
+#include "core/telgeg.h"
 #include "platform/random.h"
 
 using namespace pm;
