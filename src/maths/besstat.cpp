@@ -203,7 +203,7 @@ void berekenbesstat(tsetup& set, tbesstatlijst& lijst, int groep, const tvariabe
         const tsort* vorige = i > 0 ? &waarden[static_cast<std::size_t>(i - 1)] : nullptr;
         if (!vorige || e.klasse1 != vorige->klasse1 || (tweede && e.klasse2 != vorige->klasse2)) {
             // Classes beyond the records (stale class fields) are left out.
-            const long double index = tweede ? static_cast<long double>(e.klasse1) * k2 + e.klasse2 : e.klasse1;
+            const std::int64_t index = tweede ? std::int64_t{e.klasse1} * k2 + e.klasse2 : e.klasse1;
             huidig = index >= 0 && index < lijst.Count() ? &lijst[static_cast<int>(index)] : nullptr;
             if (huidig)
                 huidig->eerste = i;

@@ -218,6 +218,7 @@ TEST(DescriptiveStatistics, ConfidenceIntervalOfTheMean)
 
     r.betrouwbaarheidsinterval(0.90L);
     EXPECT_NEAR(double(r.bovengrens - r.gemiddelde), 1.8331129 * 2 / std::sqrt(10.0), 1e-6);
+    EXPECT_THROW(r.betrouwbaarheidsinterval(1), MathError);
 
     for (auto [n, s] : {std::pair{1, 2.0L}, std::pair{5, U}}) {
         tbesstat q;
