@@ -9,6 +9,7 @@
 #include "core/telgeg.h"
 #include "core/variabele.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pm {
@@ -20,6 +21,7 @@ constexpr std::int32_t geen = ongedefinieerdint;
 // A member code as the option lists keep it. Codes outside "0".."z" are what the option grid
 // leaves behind (a blank, a stray character) and are dropped; the one member code outside
 // that range, member 31's, must stay or its option would vanish at every refresh.
+// Dropped options are freed: nothing else refers to them.
 bool weggooien(QChar code)
 {
     const ushort c = code.unicode();
