@@ -63,6 +63,18 @@ public:
     std::unique_ptr<twaardenlijst> waardenlijst; // null when the values lie in a shared list
 };
 
+// The two values of one case, for the rank correlation.
+struct tpaar {
+    long double x = 0;
+    long double y = 0;
+};
+
+// One pair of the signed-rank test.
+struct twilcpunt {
+    long double verschil = 0; // absolute difference
+    std::uint8_t positief = 0; // 1 when the difference is positive
+};
+
 // The records with the names the windows show (variable name or class titles), in order.
 class tbesstatlijst {
 public:
