@@ -34,6 +34,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+class tfreklist;
+class tcrosslist;
+struct tnaamlijst;
+
 class tsetup {
 public:
     tsetup();
@@ -85,6 +89,24 @@ public:
     // of datumformaten, in doel (Number or Integer) for every case; a text that is no date
     // gives the missing value.
     void datumnaargetal(const tvariabele& tekstvar, tvariabele& doel, int formaat, std::int32_t origine);
+
+    // Summaries and splits. Only selected cases count; a class number "none" is
+    // ongedefinieerdint. bijwerkenvariabele refreshes the cached summary unless it is valid.
+    void bijwerkenvariabele(tvariabele& v);
+    void wisstatistiek();
+    // False for a missing value (x then holds the missing marker as a real) and for a type that
+    // is not numeric (x untouched).
+    bool geefgetal(const tvariabele& v, const tpersoon& p, long double& x) const;
+    void vulvariabelen(tnaamlijst& lijst, bool metminimum, std::int32_t masker, std::int32_t minimum);
+    // Class numbers of every case and the per-class statistics of the first (second) split.
+    void maakgroepen();
+    void maakgroepen2();
+    // i from 1; the first split runs fastest.
+    void splitsnaam(int i, QString& tekst) const;
+
+    // Frequency and cross tables: counts are added to what the structures hold.
+    void vulfreklist(tfreklist& lijst, const tindeling& indeling) const;
+    void vulkruistabel(tcrosslist& lijst, const tindeling& rij, const tindeling& kolom) const;
 
     tvarlist& variabelen() { return *variabelen_; }
     const tvarlist& variabelen() const { return *variabelen_; }
