@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "loopbackserver.h"
 #include "startglobals.h"
 
 using namespace pm;
@@ -183,4 +184,38 @@ TEST_F(Parameters, ALessonThatCannotBeOpenedIsReported)
     EXPECT_THROW(tles::laadvanbestand(map.path()), FileOpenError);
     const auto leeg = tles::laadvanurl(map.filePath(QStringLiteral("weg.les")));
     EXPECT_TRUE(leeg->inhoud.isEmpty());
+}
+
+TEST_F(Parameters, DataSetsAndLessonsComeFromAddresses)
+{
+    QFile f(kws);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    test::LoopbackServer server;
+    server.route("/klas.kws", test::LoopbackServer::ok(f.readAll()));
+    server.route("/les.les", test::LoopbackServer::ok("web lesson"));
+    server.route("/weg.kws", "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+
+    test::zetparameters({server.url(QStringLiteral("/klas.kws")), server.url(QStringLiteral("/les.les")), QStringLiteral("7000")});
+    leesparameters();
+    ASSERT_TRUE(tweedesetup);
+    EXPECT_EQ(tweedesetup->volledigpad, server.url(QStringLiteral("/klas.kws")));
+    ASSERT_TRUE(huidigeopdracht && huidigeopdracht->les);
+    EXPECT_EQ(huidigeopdracht->les->inhoud, QByteArray("web lesson"));
+
+    test::schoonstart();
+    test::zetparameters({server.url(QStringLiteral("/weg.kws"))});
+    test::ScriptedDialogs dialogs;
+    leesparameters();
+    EXPECT_EQ(dialogs.shown().size(), 1u);
+    ASSERT_TRUE(huidigesetup) << "an address that cannot be read gives an empty data set";
+    EXPECT_TRUE(startbestandengeladen);
+}
+
+TEST_F(Parameters, ASettingsFileOnlySetsTheDocumentFolder)
+{
+    test::zetparameters({QStringLiteral("/scholen/klas3/eigen.ini"), QStringLiteral("8006")});
+    leesparameters();
+    EXPECT_EQ(documentmap, QStringLiteral("/scholen/klas3/"));
+    EXPECT_EQ(startcode, 8006);
+    EXPECT_FALSE(huidigesetup || huidigeopdracht);
 }
