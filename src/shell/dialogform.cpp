@@ -11,12 +11,10 @@ std::unique_ptr<Tdialogform> dialogform;
 bool tgedeeldedialoog::Execute()
 {
     QString naam = FileName;
-    if (!InitialDir.isEmpty())
-        naam = FileName.isEmpty() ? InitialDir : QDir(InitialDir).filePath(FileName);
+    if (!InitialDir.isEmpty()) naam = FileName.isEmpty() ? InitialDir : QDir(InitialDir).filePath(FileName);
     const bool gekozen = bewaren ? bewaarbestandsdialoog(naam, DefaultExt, Filter, true)
                                  : openbestandsdialoog(naam, DefaultExt, Filter);
-    if (gekozen)
-        FileName = naam;
+    if (gekozen) FileName = naam;
     return gekozen;
 }
 

@@ -26,8 +26,7 @@ tdatavensterstart& datavensterstart()
 
 int toondatavenster(bool dataplot)
 {
-    if (const auto& s = datavensterstart())
-        return s(dataplot);
+    if (const auto& s = datavensterstart()) return s(dataplot);
     melding(QStringLiteral("The data window is not available yet."), QString(), mtInformation, mbOK);
     return mrCancel;
 }
@@ -62,16 +61,14 @@ private:
 
 int dataanalysevenster()
 {
-    if (!huidigesetup)
-        huidigesetup = std::make_unique<tsetup>();
+    if (!huidigesetup) huidigesetup = std::make_unique<tsetup>();
     geopendesetup = huidigesetup.get();
     return toondatavenster(false);
 }
 
 int dataplotvenster()
 {
-    if (!tweedesetup)
-        tweedesetup = std::make_unique<tsetup>();
+    if (!tweedesetup) tweedesetup = std::make_unique<tsetup>();
     const bool multipunt = instelling->aan(sw::selbol_multipunt);
     instelling->zetschakelaar(sw::selbol_multipunt, false);
     instelling->zetschakelaar(sw::selbol_labels, false);
@@ -118,8 +115,7 @@ void kiesprofiel(int index)
         }
     }
     const QString plot = instelling->bestanddataplot;
-    if (!plot.isEmpty() && QFileInfo(plot).isFile())
-        leesstartset(plot, tweedesetup);
+    if (!plot.isEmpty() && QFileInfo(plot).isFile()) leesstartset(plot, tweedesetup);
 }
 
 // The two windows open each other on result 30 as often as the user asks; a loop keeps the
@@ -127,16 +123,14 @@ void kiesprofiel(int index)
 void startenppn()
 {
     while (dataanalysevenster() == mrAnderedataset) {
-        if (dataplotvenster() != mrAnderedataset)
-            return;
+        if (dataplotvenster() != mrAnderedataset) return;
     }
 }
 
 void startendataplot()
 {
     while (dataplotvenster() == mrAnderedataset) {
-        if (dataanalysevenster() != mrAnderedataset)
-            return;
+        if (dataanalysevenster() != mrAnderedataset) return;
     }
 }
 
@@ -148,22 +142,19 @@ void metdataplotset(const std::function<void()>& module)
 
 bool setupbewaren(std::unique_ptr<tsetup>& set)
 {
-    if (!set || !set->gewijzigd)
-        return true;
-    const QString vraag = QStringLiteral("File ") + set->volledigpad + QStringLiteral(" ") + QStringLiteral(" has changed.")
-                          + QChar('\n') + QStringLiteral("Save") + QStringLiteral("?");
+    if (!set || !set->gewijzigd) return true;
+    const QString vraag = QStringLiteral("File ") + set->volledigpad + QStringLiteral(" ") +
+                          QStringLiteral(" has changed.") + QChar('\n') + QStringLiteral("Save") +
+                          QStringLiteral("?");
     const int antwoord = melding(vraag, QString(), mtWarning, mbYesNoCancel);
-    if (antwoord != mrYes && antwoord != mrNo)
-        return false;
+    if (antwoord != mrYes && antwoord != mrNo) return false;
     if (antwoord == mrYes) {
         if (set->volledigpad.isEmpty()) {
-            if (!dialogform)
-                dialogform = std::make_unique<Tdialogform>();
+            if (!dialogform) dialogform = std::make_unique<Tdialogform>();
             tgedeeldedialoog& d = dialogform->kwsSaveDialog;
             d.FileName.clear();
             d.InitialDir = bestandenmap;
-            if (!d.Execute())
-                return false;
+            if (!d.Execute()) return false;
             set->volledigpad = d.FileName;
         }
         try {

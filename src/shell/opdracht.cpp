@@ -18,7 +18,8 @@ QByteArray leesgeheel(const QString& naam)
 {
     QFile f(naam);
     if (!f.open(QIODevice::ReadOnly))
-        throw FileOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(naam, f.errorString()).toStdString());
+        throw FileOpenError(
+            QStringLiteral("Cannot open file \"%1\". %2").arg(naam, f.errorString()).toStdString());
     return f.readAll();
 }
 

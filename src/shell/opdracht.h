@@ -46,7 +46,7 @@ public:
     std::unique_ptr<trtf> tekst1; // none while there is no first text
     std::unique_ptr<trtf> tekst2;
     std::unique_ptr<tles> les;
-    trechthoek venster;  // screen pixels
+    trechthoek venster; // screen pixels
     bool toon = true;
 };
 

@@ -20,7 +20,9 @@ class Help : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        vorige_ = zethulpopener([this](const QString& doel, bool document) { geopend.push_back({doel, document}); });
+        vorige_ = zethulpopener([this](const QString& doel, bool document) {
+            geopend.push_back({doel, document});
+        });
         hulpadres = QStringLiteral("https://help.example/pellimor/");
         helpsysteem.reset();
     }
@@ -45,8 +47,8 @@ TEST_F(Help, WithoutTheHelpFileTheTopicsPageOpensInTheBrowser)
         const char* pagina; // none: nothing opens
     };
     const Geval gevallen[] = {
-        {1570, "data_analyse"}, {1, "algemeen"}, {315, "dataplot"}, {310, "dancing_boxplots"}, {1900, "ztoets"},
-        {9999, nullptr},        {0, nullptr},
+        {1570, "data_analyse"}, {1, "algemeen"}, {315, "dataplot"}, {310, "dancing_boxplots"},
+        {1900, "ztoets"},       {9999, nullptr}, {0, nullptr},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.context);
@@ -59,7 +61,9 @@ TEST_F(Help, WithoutTheHelpFileTheTopicsPageOpensInTheBrowser)
             continue;
         }
         ASSERT_EQ(geopend.size(), 1u);
-        EXPECT_EQ(geopend[0], (Geopend{QStringLiteral("https://help.example/pellimor/index.html?") + g.pagina + ".htm", false}));
+        EXPECT_EQ(geopend[0],
+                  (Geopend{QStringLiteral("https://help.example/pellimor/index.html?") + g.pagina + ".htm",
+                           false}));
     }
 }
 

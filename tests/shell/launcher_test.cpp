@@ -119,8 +119,7 @@ TEST_F(Launcher, DataWindowsSwitchOnResult30AndPutTheSetsBack)
     zetdatavensterstart([&](bool dataplot) {
         gezien.push_back({dataplot, huidigesetup.get(), instelling->aan(sw::selbol_multipunt),
                           instelling->aan(sw::selbol_labels), instelling->aan(sw::selbol_indeling)});
-        if (dataplot)
-            huidigesetup = std::move(vervanger); // a file opened in the data-plot window
+        if (dataplot) huidigesetup = std::move(vervanger); // a file opened in the data-plot window
         const int r = resultaten.front();
         resultaten.erase(resultaten.begin());
         return r;
@@ -206,7 +205,7 @@ struct Bewaargeval {
     const char* naam;
     bool gewijzigd;
     bool metpad;
-    int antwoord;  // to the question; 0 when none is expected
+    int antwoord; // to the question; 0 when none is expected
     Dialoog dialoog;
     bool verwacht;
     bool vrijgegeven;
@@ -230,12 +229,10 @@ TEST_F(Launcher, SetupbewarenAsksAndSaves)
         bestandenmap = map.path();
         auto set = std::make_unique<tsetup>();
         set->gewijzigd = g.gewijzigd;
-        if (g.metpad)
-            set->volledigpad = pad;
+        if (g.metpad) set->volledigpad = pad;
         const tsetup* origineel = set.get();
         test::ScriptedDialogs dialogs;
-        if (g.antwoord)
-            dialogs.answer(g.antwoord);
+        if (g.antwoord) dialogs.answer(g.antwoord);
         test::ScriptedFileDialogs bestanden;
         if (g.dialoog == Dialoog::kies)
             bestanden.choose(pad);
@@ -244,14 +241,13 @@ TEST_F(Launcher, SetupbewarenAsksAndSaves)
 
         EXPECT_EQ(setupbewaren(set), g.verwacht);
         EXPECT_EQ(set == nullptr, g.vrijgegeven);
-        if (!g.vrijgegeven)
-            EXPECT_EQ(set.get(), origineel);
+        if (!g.vrijgegeven) EXPECT_EQ(set.get(), origineel);
         EXPECT_EQ(QFile::exists(pad), g.bewaard);
         if (g.antwoord) {
             ASSERT_FALSE(dialogs.shown().empty());
             const tmelding& vraag = dialogs.shown().front();
-            EXPECT_EQ(vraag.tekst, QStringLiteral("File ") + (g.metpad ? pad : QString())
-                                       + QStringLiteral("  has changed.\nSave?"));
+            EXPECT_EQ(vraag.tekst, QStringLiteral("File ") + (g.metpad ? pad : QString()) +
+                                       QStringLiteral("  has changed.\nSave?"));
             EXPECT_EQ(vraag.kop, QStringLiteral("Warning"));
             EXPECT_EQ(vraag.knoppen, mbYesNoCancel);
         } else {

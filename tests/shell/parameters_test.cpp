@@ -49,8 +49,8 @@ struct Scenario {
     std::initializer_list<const char*> argumenten;
     QSize scherm;
     std::int32_t startcode;
-    bool huidig; // the data file ends in huidigesetup
-    bool tweede; // ... in tweedesetup
+    bool huidig;                       // the data file ends in huidigesetup
+    bool tweede;                       // ... in tweedesetup
     std::optional<trechthoek> venster; // the assignment's rectangle; none: no assignment
     bool toon;
 };
@@ -58,23 +58,81 @@ struct Scenario {
 const Scenario kScenarios[] = {
     {"no arguments", {}, {1024, 768}, 15000, false, false, std::nullopt, true},
     {"2001 and a data file", {"2001", "%kws"}, {1024, 768}, 15000, true, false, std::nullopt, true},
-    {"7000 and a data file: the data-plot set", {"7000", "%kws"}, {1024, 768}, 15000, false, true, std::nullopt, true},
+    {"7000 and a data file: the data-plot set",
+     {"7000", "%kws"},
+     {1024, 768},
+     15000,
+     false,
+     true,
+     std::nullopt,
+     true},
     {"the survey designer stays", {"8002"}, {1024, 768}, 8002, false, false, std::nullopt, true},
     {"the survey fill-in stays", {"%kws", "8006"}, {1024, 768}, 8006, true, false, std::nullopt, true},
     {"the last code counts", {"8006", "5001"}, {1024, 768}, 15000, false, false, std::nullopt, true},
-    {"OCX, TOONINFO and unknown words leave the code", {"8002", "OCX", "TOONINFO", "hallo", ""}, {1024, 768}, 8002,
-     false, false, std::nullopt, true},
-    {"pane letters on 1000 x 800", {"%les", "L10", "T20", "W30", "H40"}, {1000, 800}, 15000, false, false,
-     trechthoek{100, 160, 400, 480}, true},
-    {"default pane on 1280 wide", {"%les"}, {1280, 1024}, 15000, false, false, trechthoek{880, 100, 1180, 400}, true},
-    {"small letter counts, out of range and junk do not", {"h50", "H150", "H-5", "X10", "Lx", "%les"}, {1000, 800},
-     15000, false, false, trechthoek{600, 100, 900, 500}, true},
-    {"halves round to even", {"%les", "L50", "W1"}, {1001, 800}, 15000, false, false, trechthoek{500, 100, 510, 400},
+    {"OCX, TOONINFO and unknown words leave the code",
+     {"8002", "OCX", "TOONINFO", "hallo", ""},
+     {1024, 768},
+     8002,
+     false,
+     false,
+     std::nullopt,
      true},
-    {"NOSHOW hides the pane", {"NOSHOW", "%les"}, {1024, 768}, 15000, false, false, trechthoek{624, 100, 924, 400},
+    {"pane letters on 1000 x 800",
+     {"%les", "L10", "T20", "W30", "H40"},
+     {1000, 800},
+     15000,
+     false,
+     false,
+     trechthoek{100, 160, 400, 480},
+     true},
+    {"default pane on 1280 wide",
+     {"%les"},
+     {1280, 1024},
+     15000,
+     false,
+     false,
+     trechthoek{880, 100, 1180, 400},
+     true},
+    {"small letter counts, out of range and junk do not",
+     {"h50", "H150", "H-5", "X10", "Lx", "%les"},
+     {1000, 800},
+     15000,
+     false,
+     false,
+     trechthoek{600, 100, 900, 500},
+     true},
+    {"halves round to even",
+     {"%les", "L50", "W1"},
+     {1001, 800},
+     15000,
+     false,
+     false,
+     trechthoek{500, 100, 510, 400},
+     true},
+    {"NOSHOW hides the pane",
+     {"NOSHOW", "%les"},
+     {1024, 768},
+     15000,
+     false,
+     false,
+     trechthoek{624, 100, 924, 400},
      false},
-    {"NOSHOW without a lesson does nothing", {"NOSHOW", "L10"}, {1024, 768}, 15000, false, false, std::nullopt, true},
-    {"a missing data file is passed over", {"/nowhere/x.kws"}, {1024, 768}, 15000, false, false, std::nullopt, true},
+    {"NOSHOW without a lesson does nothing",
+     {"NOSHOW", "L10"},
+     {1024, 768},
+     15000,
+     false,
+     false,
+     std::nullopt,
+     true},
+    {"a missing data file is passed over",
+     {"/nowhere/x.kws"},
+     {1024, 768},
+     15000,
+     false,
+     false,
+     std::nullopt,
+     true},
 };
 
 } // namespace
@@ -91,11 +149,9 @@ TEST_F(Parameters, Scenarios)
         EXPECT_EQ(startcode, s.startcode);
         const QString volledig = QFileInfo(kws).absoluteFilePath();
         EXPECT_EQ(huidigesetup != nullptr, s.huidig);
-        if (huidigesetup)
-            EXPECT_EQ(huidigesetup->volledigpad, volledig);
+        if (huidigesetup) EXPECT_EQ(huidigesetup->volledigpad, volledig);
         EXPECT_EQ(tweedesetup != nullptr, s.tweede);
-        if (tweedesetup)
-            EXPECT_EQ(tweedesetup->volledigpad, volledig);
+        if (tweedesetup) EXPECT_EQ(tweedesetup->volledigpad, volledig);
         EXPECT_EQ(startbestandengeladen, s.huidig || s.tweede);
         ASSERT_EQ(huidigeopdracht != nullptr, s.venster.has_value());
         if (s.venster) {
@@ -195,7 +251,8 @@ TEST_F(Parameters, DataSetsAndLessonsComeFromAddresses)
     server.route("/les.les", test::LoopbackServer::ok("web lesson"));
     server.route("/weg.kws", "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
 
-    test::zetparameters({server.url(QStringLiteral("/klas.kws")), server.url(QStringLiteral("/les.les")), QStringLiteral("7000")});
+    test::zetparameters({server.url(QStringLiteral("/klas.kws")), server.url(QStringLiteral("/les.les")),
+                         QStringLiteral("7000")});
     leesparameters();
     ASSERT_TRUE(tweedesetup);
     EXPECT_EQ(tweedesetup->volledigpad, server.url(QStringLiteral("/klas.kws")));

@@ -37,10 +37,11 @@ inline void schoonstart(QSize scherm = QSize(1024, 768))
     geopendesetup = nullptr;
     dialogform.reset();
     startmodellen() = {};
-    for (QString* s : {&startbestandverdeling, &startbestandtabelboom, &startbestandkansboom, &startbestandmarkov,
-                       &startbestandraster, &startbestandsampling2, &startbestandsamplingprop, &startbestandmixed,
-                       &startbestandfreediagram, &startbestandbeslis, &startbestandgames, &startbestandballen,
-                       &startbestandspinner, &startbestandkiezen, &startbestandbootstrap, &startbestandrandomtest})
+    for (QString* s :
+         {&startbestandverdeling, &startbestandtabelboom, &startbestandkansboom, &startbestandmarkov,
+          &startbestandraster, &startbestandsampling2, &startbestandsamplingprop, &startbestandmixed,
+          &startbestandfreediagram, &startbestandbeslis, &startbestandgames, &startbestandballen,
+          &startbestandspinner, &startbestandkiezen, &startbestandbootstrap, &startbestandrandomtest})
         s->clear();
     instellijst = tinstellijst::create();
     instelling = instellijst->items(0);

@@ -31,8 +31,8 @@ int main(int argc, char** argv)
         return 1;
     }
     if (!pm::isurl(pm::instellingenbestand))
-        pm::hulpadres = pm::tinifile::vanbestand(pm::instellingenbestand).readstring(
-            QStringLiteral("Help"), QStringLiteral("Address"), QString());
+        pm::hulpadres = pm::tinifile::vanbestand(pm::instellingenbestand)
+                            .readstring(QStringLiteral("Help"), QStringLiteral("Address"), QString());
 
     pm::maakstartvensters();
     QObject::connect(pm::mainform, &QObject::destroyed, &app, &QCoreApplication::quit);

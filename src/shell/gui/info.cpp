@@ -63,9 +63,9 @@ void TAboutBox::FormCreate()
     OKButton->setText(QStringLiteral("Close"));
     GroupBox1->setTitle(QStringLiteral("Preferred system"));
     const QIcon icoon = QApplication::windowIcon();
-    if (!icoon.isNull())
-        ProgramIcon->setPixmap(icoon.pixmap(32, 32));
-    Label7->setText(QStringLiteral("- Windows XP, Vista, Windows 7") + QChar('\n') + QStringLiteral("- Screen resolution 1024 *768"));
+    if (!icoon.isNull()) ProgramIcon->setPixmap(icoon.pixmap(32, 32));
+    Label7->setText(QStringLiteral("- Windows XP, Vista, Windows 7") + QChar('\n') +
+                    QStringLiteral("- Screen resolution 1024 *768"));
     Notebook1->setCurrentIndex(1);
     Maker->setText(QStringLiteral("Statistics and probability for schools"));
     Version->setText(QStringLiteral("Beta versie 1.0"));

@@ -11,8 +11,8 @@
 #include "core/taal.h"
 #include "core/vars.h"
 #include "shell/dialogform.h"
-#include "shell/launcher.h"
 #include "shell/gui/mysources.h"
+#include "shell/launcher.h"
 #include "shell/parameters.h"
 
 namespace pm {
@@ -44,8 +44,7 @@ void TmainForm::FormCreate()
 TmainForm::~TmainForm()
 {
     helpsysteem.reset();
-    if (mainform == this)
-        mainform = nullptr;
+    if (mainform == this) mainform = nullptr;
 }
 
 void TmainForm::closeEvent(QCloseEvent* e)
@@ -56,8 +55,7 @@ void TmainForm::closeEvent(QCloseEvent* e)
 
 void TmainForm::Timer1Timer()
 {
-    if (!instellingengeladen || !dialogform || !resourcesform)
-        return;
+    if (!instellingengeladen || !dialogform || !resourcesform) return;
     Timer1->stop();
     hide();
 
@@ -67,16 +65,23 @@ void TmainForm::Timer1Timer()
         leesparameters();
         startcodekopie = startcode;
         menukeuze = startcode;
-        if (startcode >= 1 || instellijst->count() == 1)
-            kiesprofiel(0);
+        if (startcode >= 1 || instellijst->count() == 1) kiesprofiel(0);
 
         switch (startcode) {
         case 0:
         case -1:
             resourcesform->hoofdmenu(startcode == -1);
             break;
-        case 2000: case 3000: case 4000: case 5000: case 6000:
-        case 8000: case 10000: case 11000: case 15000: case 17000:
+        case 2000:
+        case 3000:
+        case 4000:
+        case 5000:
+        case 6000:
+        case 8000:
+        case 10000:
+        case 11000:
+        case 15000:
+        case 17000:
             resourcesform->submenu(startcode);
             break;
         default:
@@ -136,8 +141,7 @@ const std::vector<tstartvenster>& startvensters()
 void maakstartvensters()
 {
     for (const tstartvenster& v : startvensters()) {
-        if (v.maak)
-            v.maak();
+        if (v.maak) v.maak();
     }
 }
 

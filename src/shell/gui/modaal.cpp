@@ -19,8 +19,7 @@ tmodaaltoner zetmodaaltoner(tmodaaltoner t)
 
 int toonmodaal(QDialog& venster)
 {
-    if (toner())
-        return toner()(venster);
+    if (toner()) return toner()(venster);
     return venster.exec();
 }
 

@@ -12,12 +12,19 @@ namespace {
 void nietgebouwd(std::int32_t code)
 {
     const tmodulestart* m = zoekmodulestart(code);
-    melding(QStringLiteral("The module \"") + QString::fromUtf8(m ? m->naam : "") + QStringLiteral("\" is not available yet."),
+    melding(QStringLiteral("The module \"") + QString::fromUtf8(m ? m->naam : "") +
+                QStringLiteral("\" is not available yet."),
             QString(), mtInformation, mbOK);
 }
 
-void dataanalyse(std::int32_t) { startenppn(); }
-void dataplot(std::int32_t) { startendataplot(); }
+void dataanalyse(std::int32_t)
+{
+    startenppn();
+}
+void dataplot(std::int32_t)
+{
+    startendataplot();
+}
 void opdataplotset(std::int32_t code)
 {
     metdataplotset([code] { nietgebouwd(code); });
@@ -104,18 +111,15 @@ const std::vector<tmodulestart>& modulestarts()
 const tmodulestart* zoekmodulestart(std::int32_t code)
 {
     for (const tmodulestart& m : modulestarts()) {
-        if (m.code == code)
-            return &m;
+        if (m.code == code) return &m;
     }
     return nullptr;
 }
 
-
 void startmodule(std::int32_t code)
 {
     const tmodulestart* m = zoekmodulestart(code);
-    if (!m)
-        return;
+    if (!m) return;
     if (m->start)
         m->start(code);
     else

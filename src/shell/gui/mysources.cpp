@@ -32,8 +32,7 @@ TresourcesForm::TresourcesForm(QWidget* parent) : QWidget(parent)
 TresourcesForm::~TresourcesForm()
 {
     menudiensten() = {}; // they reach into this launcher
-    if (resourcesform == this)
-        resourcesform = nullptr;
+    if (resourcesform == this) resourcesform = nullptr;
 }
 
 void TresourcesForm::FormCreate()
@@ -76,11 +75,9 @@ void TresourcesForm::hoofdmenu(bool quit)
     startcodekopie = 0;
     for (;;) {
         toonmenu(menuniveau);
-        if (menukeuze == -1)
-            return;
+        if (menukeuze == -1) return;
         startmodule(menukeuze);
-        if (menukeuze == -1)
-            return;
+        if (menukeuze == -1) return;
     }
 }
 
@@ -88,8 +85,7 @@ void TresourcesForm::submenu(std::int32_t code)
 {
     do {
         toonmenu(code);
-        if (menukeuze > 0)
-            startmodule(menukeuze);
+        if (menukeuze > 0) startmodule(menukeuze);
     } while (menukeuze > 0);
 }
 
@@ -101,8 +97,7 @@ void TresourcesForm::instellingenmetwachtwoord()
         bool goed = false;
         while (!goed && dlg.ShowModal() == mrOk)
             goed = instellijst->wachtwoordklopt(dlg.Password->text());
-        if (!goed)
-            return;
+        if (!goed) return;
     }
     QString adres = instellingenbestand;
     if (isnetadres(adres))
@@ -110,8 +105,7 @@ void TresourcesForm::instellingenmetwachtwoord()
     else
         bewerkinstellingenbestand = instellingenbestand;
     Tsettingsform1 editor;
-    if (toonmodaal(editor) == mrOk)
-        instellingenbestand = bewerkinstellingenbestand;
+    if (toonmodaal(editor) == mrOk) instellingenbestand = bewerkinstellingenbestand;
 }
 
 QDialog* TresourcesForm::startshowall(tvariabele*)

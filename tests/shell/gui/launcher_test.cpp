@@ -38,34 +38,34 @@ protected:
 
 // The window class of every code that opens something.
 const std::map<std::int32_t, const char*> kCodes = {
-    {1000, "Tppnform"},          {2001, "Tverdelingsform"},   {2002, "Tverdelingsform"},
-    {2003, "Tverdelingsform"},   {2004, "TsamplingForm"},     {2005, "Tverdelingsform"},
-    {2006, "Tverdelingsform"},   {2007, "Tverdelingsform"},   {2010, "Tsampling2Form"},
-    {2011, "TrandomTestform"},   {2012, "Tbootstrapform"},    {3001, "Thypotheseform1"},
-    {3002, "Thypotheseform1"},   {3005, "Thypotheseform1"},   {3006, "Thypotheseform1"},
-    {3003, "TtrouwForm"},        {3007, "Tbetaform"},         {3008, "Talternativform"},
-    {3009, "TsimanovaForm"},     {3010, "TsimanovaForm"},     {5001, "Tmuntenform"},
-    {5002, "Tdobbelenform"},     {5003, "Tsigaretform"},      {5004, "Tshownoshowform"},
-    {5005, "TreactieForm"},      {5006, "Tshowsnackform"},    {5007, "Tmonopolyform"},
-    {5008, "Tshowrouletteform"}, {5009, "Tspeelfruitform"},   {5010, "TregresptForm"},
-    {5022, "TregresptForm"},     {5026, "TregresptForm"},     {5027, "TregresptForm"},
-    {5011, "Tlerenform"},        {5012, "Tgeheugenform"},     {5013, "Tbankform"},
-    {5014, "Trrform"},           {5015, "Ttoevalform"},       {5016, "Tsamplebelgform"},
-    {5017, "Tregenform"},        {5018, "TsamplingpropForm"}, {5020, "Tmetronoomform"},
-    {5021, "Tcountiesform"},     {5025, "Tballenform"},       {5029, "Tspinnerform"},
-    {5030, "Tmixedform"},        {5031, "TcournotForm"},      {5051, "Tveelgrafform"},
+    {1000, "Tppnform"},          {2001, "Tverdelingsform"},    {2002, "Tverdelingsform"},
+    {2003, "Tverdelingsform"},   {2004, "TsamplingForm"},      {2005, "Tverdelingsform"},
+    {2006, "Tverdelingsform"},   {2007, "Tverdelingsform"},    {2010, "Tsampling2Form"},
+    {2011, "TrandomTestform"},   {2012, "Tbootstrapform"},     {3001, "Thypotheseform1"},
+    {3002, "Thypotheseform1"},   {3005, "Thypotheseform1"},    {3006, "Thypotheseform1"},
+    {3003, "TtrouwForm"},        {3007, "Tbetaform"},          {3008, "Talternativform"},
+    {3009, "TsimanovaForm"},     {3010, "TsimanovaForm"},      {5001, "Tmuntenform"},
+    {5002, "Tdobbelenform"},     {5003, "Tsigaretform"},       {5004, "Tshownoshowform"},
+    {5005, "TreactieForm"},      {5006, "Tshowsnackform"},     {5007, "Tmonopolyform"},
+    {5008, "Tshowrouletteform"}, {5009, "Tspeelfruitform"},    {5010, "TregresptForm"},
+    {5022, "TregresptForm"},     {5026, "TregresptForm"},      {5027, "TregresptForm"},
+    {5011, "Tlerenform"},        {5012, "Tgeheugenform"},      {5013, "Tbankform"},
+    {5014, "Trrform"},           {5015, "Ttoevalform"},        {5016, "Tsamplebelgform"},
+    {5017, "Tregenform"},        {5018, "TsamplingpropForm"},  {5020, "Tmetronoomform"},
+    {5021, "Tcountiesform"},     {5025, "Tballenform"},        {5029, "Tspinnerform"},
+    {5030, "Tmixedform"},        {5031, "TcournotForm"},       {5051, "Tveelgrafform"},
     {5052, "Tveelplotsform"},    {5053, "Tsteekproeven2form"}, {6001, "Tkansboomform"},
-    {6002, "Tgaltonform"},       {6003, "TroosterForm"},      {6004, "Tmarkovform"},
-    {6005, "TfreediagramForm"},  {6006, "Tvaasform"},         {6007, "TRasterform"},
-    {6008, "Toptieform"},        {6009, "Ttabelboomform"},    {6010, "Tslimform"},
-    {6011, "Tslimform"},         {6012, "TbeslisForm"},       {6013, "TgamesForm"},
-    {6015, "Tbayesform"},        {6019, "Tkiezenform"},       {7000, "Tppnform"},
-    {8002, "Tenqmaakform"},      {8006, "Ttoonenqueteform"},  {8007, "Ttoonenqueteform"},
+    {6002, "Tgaltonform"},       {6003, "TroosterForm"},       {6004, "Tmarkovform"},
+    {6005, "TfreediagramForm"},  {6006, "Tvaasform"},          {6007, "TRasterform"},
+    {6008, "Toptieform"},        {6009, "Ttabelboomform"},     {6010, "Tslimform"},
+    {6011, "Tslimform"},         {6012, "TbeslisForm"},        {6013, "TgamesForm"},
+    {6015, "Tbayesform"},        {6019, "Tkiezenform"},        {7000, "Tppnform"},
+    {8002, "Tenqmaakform"},      {8006, "Ttoonenqueteform"},   {8007, "Ttoonenqueteform"},
 };
 
-const std::int32_t kNiets[] = {2008, 2009, 3004, 5019, 5023, 5024, 5028, 6014, 6016, 6017, 6018, 2000,
-                               3000, 4000, 5000, 6000, 8000, 10000, 11000, 13000, 15000, 17000, 101,
-                               102, 103, 104, 105, 0, -1, -2, 1, 9999, 123456};
+const std::int32_t kNiets[] = {2008, 2009, 3004, 5019, 5023, 5024, 5028,  6014,  6016,  6017,  6018,
+                               2000, 3000, 4000, 5000, 6000, 8000, 10000, 11000, 13000, 15000, 17000,
+                               101,  102,  103,  104,  105,  0,    -1,    -2,    1,     9999,  123456};
 
 } // namespace
 
@@ -102,8 +102,7 @@ TEST_F(Shell, CodesThatStartNothingStartNothing)
 TEST_F(Shell, AModuleNotBuiltYetIsNamedToTheUser)
 {
     for (const tmodulestart& m : modulestarts()) {
-        if (m.start && m.code != 5052 && m.code != 5053)
-            continue;
+        if (m.start && m.code != 5052 && m.code != 5053) continue;
         SCOPED_TRACE(m.code);
         test::ScriptedDialogs dialogs;
         launcher.startmodule(m.code);
@@ -155,10 +154,21 @@ TEST_F(Shell, MenuLoopsShowTheMenuUntilItIsLeft)
         {"two profiles: the profile choice first", 2, false, 0, {{-1, -1}}, {-1}, 0},
         {"one profile: the main menu", 1, false, 0, {{-1, 0}}, {0}, 0},
         {"one profile, quit: the start screen", 1, true, 0, {{-1, -2}}, {-2}, 0},
-        {"nothing opens for 5019 and the menu returns on its level", 1, false, 0, {{5019, 5000}, {-1, 5000}},
-         {0, 5000}, 0},
+        {"nothing opens for 5019 and the menu returns on its level",
+         1,
+         false,
+         0,
+         {{5019, 5000}, {-1, 5000}},
+         {0, 5000},
+         0},
         {"a module not built yet", 1, false, 0, {{2001, 2000}, {-1, 2000}}, {0, 2000}, 1},
-        {"the survey group reopens after a module", 1, false, 15000, {{8002, 15000}, {0, 15000}}, {15000, 15000}, 1},
+        {"the survey group reopens after a module",
+         1,
+         false,
+         15000,
+         {{8002, 15000}, {0, 15000}},
+         {15000, 15000},
+         1},
         {"the survey group ends on quit", 1, false, 15000, {{-1, 15000}}, {15000}, 0},
         {"a group of the submenu opens nothing", 1, false, 15000, {{5000, 15000}, {0, 0}}, {15000, 15000}, 0},
     };
@@ -185,7 +195,7 @@ TEST_F(Shell, MenuLoopsShowTheMenuUntilItIsLeft)
 namespace {
 struct Wachtwoordgeval {
     const char* naam;
-    const char* wachtwoord; // the settings password; empty: none
+    const char* wachtwoord;            // the settings password; empty: none
     std::vector<const char*> pogingen; // typed in turn; nullptr presses Cancel
     bool editor;
 };
@@ -215,9 +225,9 @@ TEST_F(Shell, TheSettingsEditorOpensOnlyBehindThePassword)
         test::ScriptedDialogs dialogs;
         launcher.instellingenmetwachtwoord();
         ASSERT_EQ(vensters.shown().size(), g.editor ? 1u : 0u);
-        if (g.editor)
-            EXPECT_EQ(vensters.shown()[0].klasse, QStringLiteral("pm::Tsettingsform1"));
-        EXPECT_EQ(wachtwoorden.secondShown(), std::vector<bool>(g.pogingen.size(), false)) << "asked with one entry";
+        if (g.editor) EXPECT_EQ(vensters.shown()[0].klasse, QStringLiteral("pm::Tsettingsform1"));
+        EXPECT_EQ(wachtwoorden.secondShown(), std::vector<bool>(g.pogingen.size(), false))
+            << "asked with one entry";
         EXPECT_TRUE(wachtwoorden.exhausted());
     }
 }
@@ -248,8 +258,8 @@ TEST_F(Shell, ASettingsFileAtAnAddressIsLeftWhileTheEditorIsOpen)
 TEST_F(Shell, TheMenuReachesTheLauncher)
 {
     const tmenudiensten& d = menudiensten();
-    ASSERT_TRUE(d.huidigesetupgewijzigd && d.tweedesetupgewijzigd && d.toonover && d.toonhulp
-                && d.instellingenmetwachtwoord);
+    ASSERT_TRUE(d.huidigesetupgewijzigd && d.tweedesetupgewijzigd && d.toonover && d.toonhulp &&
+                d.instellingenmetwachtwoord);
     EXPECT_FALSE(d.huidigesetupgewijzigd());
     tweedesetup = std::make_unique<tsetup>();
     tweedesetup->gewijzigd = 1;
@@ -272,7 +282,8 @@ TEST(TAboutBox, OpensOnItsSecondPageWithNeutralTexts)
     EXPECT_EQ(box.Version->text(), QStringLiteral("Beta versie 1.0"));
     EXPECT_EQ(box.OKButton->text(), QStringLiteral("Close"));
     EXPECT_EQ(box.GroupBox1->title(), QStringLiteral("Preferred system"));
-    EXPECT_EQ(box.Label7->text(), QStringLiteral("- Windows XP, Vista, Windows 7\n- Screen resolution 1024 *768"));
+    EXPECT_EQ(box.Label7->text(),
+              QStringLiteral("- Windows XP, Vista, Windows 7\n- Screen resolution 1024 *768"));
     box.show();
     box.OKButton->click();
     EXPECT_FALSE(box.isVisible());
@@ -346,11 +357,12 @@ TEST_F(Start, TheSurveyDesignerCodeOpensItDirectly)
 
 TEST_F(Start, StartWindowsComeInTheirOrderWithTheMainFormFirst)
 {
-    const char* volgorde[] = {"TmainForm", "Tdialogform", "Tformuleform", "Teenvarform", "Tveelvarform",
-                              "Ttweevarform", "Tselsplitsform", "Tselmultiform", "Tprintppnform", "TAbortForm",
-                              "Tprintbmpform", "Tprintselform", "Thercodeform", "Tabortexcelform",
-                              "Tdatumformuleform", "Tasciiform", "TresourcesForm", "TwoordForm", "Tschalen",
-                              "TrvActionsResource", "Trichviewform"};
+    const char* volgorde[] = {"TmainForm",      "Tdialogform",     "Tformuleform",      "Teenvarform",
+                              "Tveelvarform",   "Ttweevarform",    "Tselsplitsform",    "Tselmultiform",
+                              "Tprintppnform",  "TAbortForm",      "Tprintbmpform",     "Tprintselform",
+                              "Thercodeform",   "Tabortexcelform", "Tdatumformuleform", "Tasciiform",
+                              "TresourcesForm", "TwoordForm",      "Tschalen",          "TrvActionsResource",
+                              "Trichviewform"};
     const auto& lijst = startvensters();
     ASSERT_EQ(lijst.size(), std::size(volgorde));
     for (std::size_t i = 0; i < lijst.size(); ++i)

@@ -38,10 +38,8 @@ public:
                 return int(QDialog::Accepted);
             }
             shown_.push_back(s);
-            if (bijtonen_)
-                bijtonen_(d);
-            if (resultaten_.empty())
-                return int(QDialog::Rejected);
+            if (bijtonen_) bijtonen_(d);
+            if (resultaten_.empty()) return int(QDialog::Rejected);
             const int r = resultaten_.front();
             resultaten_.pop_front();
             return r;
@@ -63,8 +61,7 @@ public:
     {
         std::vector<std::int32_t> n;
         for (const Showing& s : shown_)
-            if (s.klasse == QLatin1String("pm::Tmenuform"))
-                n.push_back(s.niveau);
+            if (s.klasse == QLatin1String("pm::Tmenuform")) n.push_back(s.niveau);
         return n;
     }
 
