@@ -76,10 +76,11 @@ TEST_F(Help, TheTableHoldsEveryTopicOnceInItsOrder)
     // 315 stands before 310 and 312; apart from that the numbers rise.
     int dataplot = -1;
     for (std::size_t i = 1; i < t.size(); ++i) {
-        if (t[i].context == 315)
+        if (t[i].context == 315) {
             dataplot = int(i);
-        else if (t[i - 1].context != 315)
+        } else if (t[i - 1].context != 315) {
             EXPECT_LT(t[i - 1].context, t[i].context) << t[i].pagina;
+        }
     }
     ASSERT_GT(dataplot, 0);
     EXPECT_EQ(t[std::size_t(dataplot) + 1].context, 310);

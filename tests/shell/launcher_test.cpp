@@ -241,7 +241,9 @@ TEST_F(Launcher, SetupbewarenAsksAndSaves)
 
         EXPECT_EQ(setupbewaren(set), g.verwacht);
         EXPECT_EQ(set == nullptr, g.vrijgegeven);
-        if (!g.vrijgegeven) EXPECT_EQ(set.get(), origineel);
+        if (!g.vrijgegeven) {
+            EXPECT_EQ(set.get(), origineel);
+        }
         EXPECT_EQ(QFile::exists(pad), g.bewaard);
         if (g.antwoord) {
             ASSERT_FALSE(dialogs.shown().empty());

@@ -149,9 +149,13 @@ TEST_F(Parameters, Scenarios)
         EXPECT_EQ(startcode, s.startcode);
         const QString volledig = QFileInfo(kws).absoluteFilePath();
         EXPECT_EQ(huidigesetup != nullptr, s.huidig);
-        if (huidigesetup) EXPECT_EQ(huidigesetup->volledigpad, volledig);
+        if (huidigesetup) {
+            EXPECT_EQ(huidigesetup->volledigpad, volledig);
+        }
         EXPECT_EQ(tweedesetup != nullptr, s.tweede);
-        if (tweedesetup) EXPECT_EQ(tweedesetup->volledigpad, volledig);
+        if (tweedesetup) {
+            EXPECT_EQ(tweedesetup->volledigpad, volledig);
+        }
         EXPECT_EQ(startbestandengeladen, s.huidig || s.tweede);
         ASSERT_EQ(huidigeopdracht != nullptr, s.venster.has_value());
         if (s.venster) {

@@ -225,7 +225,9 @@ TEST_F(Shell, TheSettingsEditorOpensOnlyBehindThePassword)
         test::ScriptedDialogs dialogs;
         launcher.instellingenmetwachtwoord();
         ASSERT_EQ(vensters.shown().size(), g.editor ? 1u : 0u);
-        if (g.editor) EXPECT_EQ(vensters.shown()[0].klasse, QStringLiteral("pm::Tsettingsform1"));
+        if (g.editor) {
+            EXPECT_EQ(vensters.shown()[0].klasse, QStringLiteral("pm::Tsettingsform1"));
+        }
         EXPECT_EQ(wachtwoorden.secondShown(), std::vector<bool>(g.pogingen.size(), false))
             << "asked with one entry";
         EXPECT_TRUE(wachtwoorden.exhausted());
