@@ -141,7 +141,6 @@ QString extensie(const QString& naam)
 }
 
 namespace {
-
 bool heeftscheiding(const QString& naam) { return naam.contains(QChar('/')) || naam.contains(QChar('\\')); }
 
 void maakhuidig(const QString& map)
