@@ -184,6 +184,8 @@ void tnumberedit::focusInEvent(QFocusEvent* e)
     QLineEdit::focusInEvent(e);
     if (autoselect_ && QGuiApplication::mouseButtons() == Qt::NoButton)
         selectAll();
+    else if (!autoselect_ && e->reason() != Qt::MouseFocusReason)
+        deselect(); // the line edit selects on its own when tabbed into
 }
 
 void tnumberedit::contextMenuEvent(QContextMenuEvent* e)
