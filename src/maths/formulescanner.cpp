@@ -3,6 +3,7 @@
 #include <set>
 #include <tuple>
 
+#include "maths/balkzoeker.h"
 #include "platform/codepage.h"
 
 namespace pm {
@@ -165,87 +166,15 @@ void TScanner::leesvariabele(TToken& t)
     huidig_ = sluit + 1;
 }
 
-namespace {
-
-// The bar search tries, for every bar, a closing and an opening reading. Without memory that
-// is exponential in the number of bars; a reading that failed once fails again, since the text
-// is only written on success and success ends the search.
-struct tbalkzoeker {
-    TScanner& scanner;
-    std::set<std::tuple<int, bool, int>> mislukt;
-
-    bool zoekbalk(QChar c, int diepte, int balkpositie)
-    {
-        if (diepte < 0)
-            return false;
-        const auto sleutel = std::make_tuple(balkpositie, c == QLatin1Char('{'), diepte);
-        if (mislukt.count(sleutel))
-            return false;
-        bool moetopenen = c == QLatin1Char('{');
-        int open = 0;
-        bool doorgaan = true;
-        bool resultaat = false;
-        while (doorgaan) {
-            const std::unique_ptr<TToken> t = scanner.volgendtoken();
-            switch (t->soort) {
-            case tokensoort::einde:
-            case ')':
-                doorgaan = open > 0;
-                resultaat = !doorgaan && diepte == 0 && c == QLatin1Char('}');
-                --open;
-                break;
-            case '(':
-                ++open;
-                break;
-            case tokensoort::functie:
-                moetopenen = t->aantalargumenten > 0;
-                break;
-            case '*':
-            case '+':
-            case '-':
-            case '/':
-            case '=':
-                moetopenen = false;
-                break;
-            case tokensoort::onbekend:
-                // Such a token does not advance the scanner; the formula is refused there anyway.
-                doorgaan = false;
-                break;
-            case '|': {
-                if (open > 0)
-                    break;
-                doorgaan = false;
-                const int na = scanner.huidig();
-                if (!moetopenen && zoekbalk(QLatin1Char('}'), diepte - 1, t->positie)) {
-                    resultaat = true;
-                } else {
-                    scanner.zethuidig(na);
-                    resultaat = zoekbalk(QLatin1Char('{'), diepte + 1, t->positie);
-                }
-                break;
-            }
-            default:
-                moetopenen = false;
-                break;
-            }
-        }
-        if (resultaat)
-            scanner.tekst()[balkpositie] = c;
-        else
-            mislukt.insert(sleutel);
-        return resultaat;
-    }
-};
-
-} // namespace
 
 bool absolutebalk(TScanner& scanner, const TToken& balk)
 {
-    const int positie = scanner.huidig();
-    tbalkzoeker zoeker{scanner, {}};
-    const bool resultaat = zoeker.zoekbalk(QLatin1Char('{'), 1, balk.positie);
-    scanner.zethuidig(positie);
-    return resultaat;
+    auto volgend = [&scanner] {
+        const std::unique_ptr<TToken> t = scanner.volgendtoken();
+        return tbalktoken{t->soort, t->aantalargumenten, t->positie};
+    };
+    tbalkzoeker zoeker(scanner, volgend, tbalksoorten{tokensoort::einde, tokensoort::functie, tokensoort::onbekend});
+    return zoeker.opent(balk.positie);
 }
 
 void trimtekst(QString& tekst)

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "core/vars.h"
+#include "maths/balkzoeker.h"
 #include "platform/codepage.h"
 
 namespace pm {
@@ -48,70 +49,6 @@ bool beginnaam(QChar c)
 {
     return isletter(c) || c == QLatin1Char('_') || c == QChar(30) || c == QLatin1Char('[');
 }
-
-// A "|" met where an operand is expected: the same look-ahead as the data formulas' scanner.
-struct tbalkzoeker {
-    TScanner& scanner;
-    std::set<std::tuple<std::int32_t, bool, int>> mislukt;
-
-    bool zoekbalk(QChar c, int diepte, std::int32_t balkpositie)
-    {
-        if (diepte < 0)
-            return false;
-        const auto sleutel = std::make_tuple(balkpositie, c == QLatin1Char('{'), diepte);
-        if (mislukt.count(sleutel))
-            return false;
-        bool moetopenen = c == QLatin1Char('{');
-        int open = 0;
-        bool doorgaan = true;
-        bool resultaat = false;
-        while (doorgaan) {
-            const TToken t = scanner.volgendtoken();
-            switch (t.soort) {
-            case soort::einde:
-            case ')':
-                doorgaan = open > 0;
-                resultaat = !doorgaan && diepte == 0 && c == QLatin1Char('}');
-                --open;
-                break;
-            case '(':
-                ++open;
-                break;
-            case soort::functie:
-                moetopenen = t.aantalargumenten > 0;
-                break;
-            case '*':
-            case '+':
-            case '-':
-            case '/':
-            case '=':
-                moetopenen = false;
-                break;
-            case '|': {
-                if (open > 0)
-                    break;
-                doorgaan = false;
-                const qsizetype na = scanner.huidig();
-                if (!moetopenen && zoekbalk(QLatin1Char('}'), diepte - 1, t.positie)) {
-                    resultaat = true;
-                } else {
-                    scanner.zethuidig(na);
-                    resultaat = zoekbalk(QLatin1Char('{'), diepte + 1, t.positie);
-                }
-                break;
-            }
-            default:
-                moetopenen = false;
-                break;
-            }
-        }
-        if (resultaat)
-            scanner.tekst()[balkpositie] = c;
-        else
-            mislukt.insert(sleutel);
-        return resultaat;
-    }
-};
 
 struct tparsefout {
     QString tekst;
@@ -484,11 +421,12 @@ TToken TScanner::volgendtoken()
 
 bool absolutebalk(TScanner& scanner, const TToken& balk)
 {
-    const qsizetype positie = scanner.huidig();
-    tbalkzoeker zoeker{scanner, {}};
-    const bool resultaat = zoeker.zoekbalk(QLatin1Char('{'), 1, balk.positie);
-    scanner.zethuidig(positie);
-    return resultaat;
+    auto volgend = [&scanner] {
+        const TToken t = scanner.volgendtoken();
+        return tbalktoken{t.soort, t.aantalargumenten, t.positie};
+    };
+    tbalkzoeker zoeker(scanner, volgend, tbalksoorten{soort::einde, soort::functie, -1});
+    return zoeker.opent(balk.positie);
 }
 
 TNode* TDag::nieuw(std::uint8_t soort, std::uint8_t code, TNode* links, TNode* rechts)
