@@ -77,6 +77,10 @@ struct tscore {
     tdotplek dot; // filled by the dot diagram
 };
 
+// The extension with its dot, as the run-time library takes it: after the last dot that follows
+// every separator; empty when there is none.
+QString extensie(const QString& naam);
+
 // The run-time library's input-output error that stops the start.
 class InOutError : public std::runtime_error {
 public:

@@ -22,6 +22,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/dotplek.h"
 #include "core/mylist.h"
 #include "core/vars.h"
 #include "platform/binstream.h"
@@ -81,6 +82,9 @@ public:
     long double werkwaarde1 = 0;   // fitted value of the multiple regression
     long double werkwaarde2 = 0;   // residual of the multiple regression
     std::uint8_t compleet = 0;     // complete-case mark of the sums of products
+    // Where the last dot diagram put this case. Its own placed flag, so drawing a diagram
+    // leaves the complete-case marks alone.
+    tdotplek dot;
 
 private:
     friend class tppnlist;

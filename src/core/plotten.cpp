@@ -8,6 +8,7 @@
 
 #include "core/numbers.h"
 #include "core/scales.h"
+#include "core/setup.h"
 #include "core/tekenen.h"
 #include "core/variabele.h"
 #include "core/vars.h"
@@ -382,6 +383,31 @@ void tekenlabelwaardeas(QPainter& canvas, const t_as& as, const tvariabele& var)
     tekenwaardeas(canvas, as, var.naam);
 }
 
+namespace {
+// Without colours every dot is light pink; otherwise kleuren holds one colour per dot.
+void tekenstippen(QPainter& c, const t_as& as, const std::vector<tdotplek*>& lijst, std::int32_t r,
+                  const std::vector<TColor>& kleuren)
+{
+    c.setBrush(tcolorToQColor(0xFFDDFF));
+    for (std::size_t i = 0; i < lijst.size(); ++i) {
+        if (!kleuren.empty())
+            c.setBrush(tcolorToQColor(kleuren[i]));
+        c.drawEllipse(QPoint(as.links + lijst[i]->offset, as.boven - lijst[i]->hoogte), r, r);
+    }
+    c.setBrush(Qt::white);
+}
+
+void tekenreferentie(QPainter& c, const t_as& as, long double referentie, const ttekstmaat& maat)
+{
+    if (referentie == ongedefinieerd)
+        return;
+    const int x = as.pixel(referentie);
+    c.setPen(QPen(Qt::black, 3));
+    c.drawLine(x, as.onder, x, 2 * maat.hoogte(c.font()));
+    c.setPen(QPen(Qt::black, 1));
+}
+} // namespace
+
 void tekendots(QImage& bitmap, t_as& as, std::vector<tscore>& scores, std::int32_t r, long double& minimum,
                long double& maximum, long double referentie, std::uint8_t)
 {
@@ -413,18 +439,63 @@ void tekendots(QImage& bitmap, t_as& as, std::vector<tscore>& scores, std::int32
         lijst.push_back(&s.dot);
     }
     plaatsdots(lijst, r);
+    tekenstippen(c, as, lijst, r, {});
+    tekenreferentie(c, as, referentie, maat);
+}
 
-    c.setBrush(tcolorToQColor(0xFFDDFF));
-    for (const tdotplek* d : lijst)
-        c.drawEllipse(QPoint(as.links + d->offset, as.boven - d->hoogte), r, r);
-    c.setBrush(Qt::white);
+void tekendots(QImage& bitmap, t_as& as, tsetup& set, tvariabele& var, std::int32_t r, long double& minimum,
+               long double& maximum, long double referentie, std::uint8_t kleuroptie)
+{
+    bitmap.fill(Qt::white);
+    QPainter c(&bitmap);
+    c.setFont(asfont());
+    const tapparaatmaat maat(&bitmap);
 
-    if (referentie != ongedefinieerd) {
-        const int x = as.pixel(referentie);
-        c.setPen(QPen(Qt::black, 3));
-        c.drawLine(x, as.onder, x, 2 * maat.hoogte(c.font()));
-        c.setPen(QPen(Qt::black, 1));
+    set.bijwerkenvariabele(var);
+    const bool label = var.soort == soortLabel;
+    // Only Number and Integer summaries hold a range; a Label's comes from its labels, and
+    // any other type has no values to show.
+    const bool metwaarden = (var.soort == soortNumber || var.soort == soortInteger) && var.aantalgeldig > 0;
+    const bool metdots = label || metwaarden;
+    if (label) {
+        minimum = var.minlabelwaarde();
+        maximum = var.maxlabelwaarde();
+    } else if (metwaarden) {
+        minimum = var.minimum();
+        maximum = var.maximum();
     }
+    if (!metdots || minimum > maximum) {
+        minimum = 0;
+        maximum = 1;
+    }
+    dotbereik(minimum, maximum, referentie);
+    dotas(as, minimum, maximum, var.soort == soortInteger, maat.hoogte(c.font()) + maat.leading(c.font()),
+          bitmap.size());
+    if (label)
+        tekenlabelwaardeas(c, as, var);
+    else if (metwaarden)
+        as.teken(c, 1, 1, var.naam);
+    else
+        tekenwaardeas(c, as, var.naam);
+    c.setFont(asfont());
+
+    std::vector<tdotplek*> lijst;
+    std::vector<TColor> kleuren;
+    for (tpersoon& p : set.personen()) {
+        long double x = 0;
+        p.dot.hoogte = 0;
+        p.dot.geplaatst = 0;
+        p.dot.offset = -100;
+        if (!metdots || !set.geefgetal(var, p, x))
+            continue;
+        p.dot.offset = dotoffset(as, x);
+        lijst.push_back(&p.dot);
+        if (kleuroptie)
+            kleuren.push_back(static_cast<TColor>(p.groep));
+    }
+    plaatsdots(lijst, r);
+    tekenstippen(c, as, lijst, r, kleuren);
+    tekenreferentie(c, as, referentie, maat);
 }
 
 } // namespace pm

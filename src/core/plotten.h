@@ -13,6 +13,7 @@
 
 namespace pm {
 
+class tsetup;
 class tverdeling;
 class tvariabele;
 
@@ -66,6 +67,11 @@ void tekenwaardeas(QPainter& canvas, const t_as& as, const QString& naam);
 // The diagram of the metronome's taps, on the whole picture (which no other painter may be
 // drawing on); minimum and maximum receive the range used.
 void tekendots(QImage& bitmap, t_as& as, std::vector<tscore>& scores, std::int32_t r, long double& minimum,
+               long double& maximum, long double referentie, std::uint8_t kleuroptie);
+// The diagram of one variable of a data set: every case with a value, selected or not, gets a
+// dot; one without gets offset -100 and stays unplaced. With the colour option each dot takes
+// its case's group field as its colour. The variable's summary is refreshed.
+void tekendots(QImage& bitmap, t_as& as, tsetup& set, tvariabele& var, std::int32_t r, long double& minimum,
                long double& maximum, long double referentie, std::uint8_t kleuroptie);
 
 } // namespace pm

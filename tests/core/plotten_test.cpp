@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 #include <numbers>
 
+#include "core/setup.h"
 #include "core/tekenen.h"
 #include "core/variabele.h"
 #include "core/vars.h"
 #include "maths/verdeling.h"
+#include "datasetfixture.h"
 #include "testsupport.h"
 #include "vastemaat.h"
 
@@ -353,6 +355,135 @@ TEST(TekenDots, TapsStackAboveTheAxis)
     tekendots(beeld, as, geen, 5, min, max, ongedefinieerd, 0);
     EXPECT_EQ(min, 0);
     EXPECT_EQ(max, 1);
+}
+
+// A data set of one variable with a case per value; ongedefinieerd leaves the case without one,
+// and a Text variable gets a text for each other value.
+struct DotSet {
+    tsetup set;
+    tvariabele* var = nullptr;
+
+    DotSet(std::int16_t soort, const std::vector<long double>& waarden)
+    {
+        var = &test::voegvariabeletoe(set, QStringLiteral("Length"), soort);
+        for (const long double x : waarden) {
+            tpersoon& p = set.nieuwpersoon();
+            if (x == ongedefinieerd)
+                continue;
+            if (soort == soortText)
+                test::zettekst(set, *var, p, QStringLiteral("tall"));
+            else if (soort == soortNumber)
+                test::zetreeel(set, *var, p, x);
+            else
+                test::zetgeheel(set, *var, p, static_cast<std::int32_t>(x));
+        }
+    }
+    tpersoon& geval(int i) { return set.personen()[i]; }
+};
+
+int rozeinkt(const QImage& beeld)
+{
+    int n = 0;
+    for (int y = 0; y < beeld.height(); ++y)
+        for (int x = 0; x < beeld.width(); ++x)
+            n += beeld.pixelColor(x, y) == tcolorToQColor(0xFFDDFF);
+    return n;
+}
+
+TEST(TekenDots, CasesOfADataSet)
+{
+    // A column of five at 14, two neighbours six pixels apart at 0, a case without a value and an
+    // unselected one at 7. The round scale of 0..14 runs to 16: 20 pixels a unit.
+    DotSet d(soortNumber, {14, 14, 14, 14, 14, 0, 0.3L, ongedefinieerd, 7});
+    d.geval(8).geselecteerd = 0;
+    d.geval(3).compleet = 1;
+    QImage beeld = maakbitmap(400, 300);
+    t_as as;
+    long double min = -1, max = -1;
+    tekendots(beeld, as, d.set, *d.var, 5, min, max, ongedefinieerd, 0);
+    EXPECT_EQ(min, 0);
+    EXPECT_EQ(max, 14);
+    ASSERT_EQ(as.minimum, 0);
+    ASSERT_EQ(as.maximum, 16);
+
+    struct Plek {
+        int offset, hoogte, geplaatst;
+    };
+    const Plek verwacht[] = {{280, 5, 1}, {280, 15, 1}, {280, 25, 1}, {280, 35, 1}, {280, 45, 1},
+                             {0, 5, 1},   {6, 13, 1},   {-100, 0, 0}, {140, 5, 1}};
+    for (int i = 0; i < 9; ++i) {
+        SCOPED_TRACE(i);
+        const tdotplek& p = d.geval(i).dot;
+        EXPECT_EQ(p.offset, verwacht[i].offset);
+        EXPECT_EQ(p.hoogte, verwacht[i].hoogte);
+        EXPECT_EQ(p.geplaatst, verwacht[i].geplaatst);
+    }
+    EXPECT_EQ(d.geval(3).compleet, 1);
+    EXPECT_EQ(beeld.pixelColor(as.links + 280, as.boven - 45), tcolorToQColor(0xFFDDFF));
+    EXPECT_EQ(beeld.pixelColor(as.links + 140, as.boven - 5), tcolorToQColor(0xFFDDFF));
+
+    // A second drawing starts afresh rather than stacking on the first.
+    tekendots(beeld, as, d.set, *d.var, 5, min, max, ongedefinieerd, 0);
+    EXPECT_EQ(d.geval(0).dot.hoogte, 5);
+    EXPECT_EQ(d.geval(4).dot.hoogte, 45);
+}
+
+TEST(TekenDots, ColourPerCase)
+{
+    DotSet d(soortInteger, {0, 5, 10});
+    const TColor kleur[] = {0x0000FF, 0x008000, 0xFF0000};
+    for (int i = 0; i < 3; ++i)
+        d.geval(i).groep = static_cast<std::int32_t>(kleur[i]);
+    for (const std::uint8_t optie : {0, 1}) {
+        SCOPED_TRACE(int(optie));
+        QImage beeld = maakbitmap(400, 300);
+        t_as as;
+        long double min = 0, max = 0;
+        tekendots(beeld, as, d.set, *d.var, 5, min, max, ongedefinieerd, optie);
+        for (int i = 0; i < 3; ++i) {
+            const tdotplek& p = d.geval(i).dot;
+            EXPECT_EQ(beeld.pixelColor(as.links + p.offset, as.boven - p.hoogte),
+                      tcolorToQColor(optie ? kleur[i] : 0xFFDDFF));
+        }
+    }
+}
+
+TEST(TekenDots, AxisByVariableType)
+{
+    struct Geval {
+        const char* naam;
+        std::int16_t soort;
+        std::vector<long double> waarden;
+        long double min, max;
+        int intervallen;
+        int dots;
+    };
+    const Geval gevallen[] = {
+        {"Integer takes whole steps", soortInteger, {0, 1, 3}, 0, 3, 3, 3},
+        {"Number takes a round scale", soortNumber, {0, 1, 3}, 0, 3, 7, 3},
+        // The fixture's labels are 1 and 2; the value 7 has no label and is placed all the same.
+        {"Label spans its labels", soortLabel, {1, 1, 7}, 1, 2, -1, 3},
+        {"no values: a bare axis", soortNumber, {ongedefinieerd, ongedefinieerd}, 0, 1, -1, 0},
+        {"text values are no numbers", soortText, {0, 0}, 0, 1, -1, 0},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        DotSet d(g.soort, g.waarden);
+        QImage beeld = maakbitmap(400, 300);
+        t_as as;
+        long double min = -1, max = -1;
+        tekendots(beeld, as, d.set, *d.var, 5, min, max, ongedefinieerd, 0);
+        EXPECT_EQ(min, g.min);
+        EXPECT_EQ(max, g.max);
+        if (g.intervallen >= 0) {
+            EXPECT_EQ(as.aantalintervallen, g.intervallen);
+        }
+        int geplaatst = 0;
+        for (const tpersoon& p : d.set.personen())
+            geplaatst += p.dot.geplaatst;
+        EXPECT_EQ(geplaatst, g.dots);
+        EXPECT_EQ(rozeinkt(beeld) > 0, g.dots > 0);
+    }
 }
 
 } // namespace

@@ -7,9 +7,11 @@
 #include "core/assen.h"
 #include "core/formuletekst.h"
 #include "core/plotten.h"
+#include "core/setup.h"
 #include "core/tekenen.h"
 #include "core/vars.h"
 #include "maths/verdeling.h"
+#include "datasetfixture.h"
 #include "testsupport.h"
 
 namespace pm {
@@ -125,6 +127,26 @@ TEST(TekenRender, DotDiagramOfTaps)
     tekendots(beeld, as, taps, 6, min, max, 100, 0);
     EXPECT_GT(inkt(beeld), 1000);
     bewaar(beeld, "dot-diagram.png");
+}
+
+TEST(TekenRender, DotDiagramOfADataSetColouredPerCase)
+{
+    tsetup set;
+    tvariabele& lengte = test::voegvariabeletoe(set, QStringLiteral("Length (cm)"), soortNumber, 1);
+    const long double waarden[] = {151, 154.5, 156, 158, 158, 159, 160, 160, 160, 160.5, 161, 162, 162, 163.5,
+                                   164, 165, 165, 166, 168, 171, 174, 181};
+    int i = 0;
+    for (const long double x : waarden) {
+        tpersoon& p = set.nieuwpersoon();
+        test::zetreeel(set, lengte, p, x);
+        p.groep = static_cast<std::int32_t>(groepskleur(i++ % 3));
+    }
+    QImage beeld = maakbitmap(520, 260);
+    t_as as;
+    long double min = 0, max = 0;
+    tekendots(beeld, as, set, lengte, 6, min, max, 160, 1);
+    EXPECT_GT(inkt(beeld), 1000);
+    bewaar(beeld, "dot-diagram-data-set.png");
 }
 
 TEST(TekenRender, ScatterAndBanner)

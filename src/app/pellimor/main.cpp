@@ -1,39 +1,24 @@
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 
 #include "core/algprocs.h"
 #include "core/gui/bestandsdialoogvensters.h"
 #include "core/gui/taaldialogs.h"
+#include "core/help.h"
+#include "core/inifile.h"
 #include "core/taal.h"
 #include "core/vars.h"
 #include "platform/random.h"
-#include "shell/gui/menustat.h"
-#include "shell/menumodel.h"
-
-namespace {
-
-// Stands in for the launcher until it exists: the survey level again and again, and a note
-// for a module that is chosen.
-void menutotstop()
-{
-    pm::menudiensten().toonover = [] { pm::melding(QStringLiteral("Pellimor")); };
-    pm::startcodekopie = 15000;
-    do {
-        pm::Tmenuform menu;
-        menu.niveau() = 15000;
-        menu.prepareform();
-        menu.exec();
-        if (pm::menukeuze > 0)
-            pm::melding(QStringLiteral("This module is not built yet."));
-    } while (pm::menukeuze != -1);
-}
-
-} // namespace
+#include "shell/gui/mainform.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pellimor"));
+    // The program ends when the start form closes, not whenever no window happens to be shown
+    // between a module and the next menu.
+    QApplication::setQuitOnLastWindowClosed(false);
     pm::initvars();
     pm::programRandom().randomize();
     pm::installeermeldingdialogen();
@@ -45,6 +30,12 @@ int main(int argc, char** argv)
         pm::melding(QString::fromStdString(e.what()), QString(), pm::mtError, pm::mbOK);
         return 1;
     }
-    menutotstop();
-    return 0;
+    if (!pm::isurl(pm::instellingenbestand))
+        pm::hulpadres = pm::tinifile::vanbestand(pm::instellingenbestand)
+                            .readstring(QStringLiteral("Help"), QStringLiteral("Address"), QString());
+
+    pm::maakstartvensters();
+    QObject::connect(pm::mainform, &QObject::destroyed, &app, &QCoreApplication::quit);
+    pm::mainform->Timer1->start();
+    return app.exec();
 }
