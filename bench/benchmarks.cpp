@@ -33,13 +33,19 @@ double piekMB()
     return static_cast<double>(r.ru_maxrss) / 1024.0;
 }
 
-QString kwsNaam(std::int64_t n) { return tempFile(QStringLiteral("data%1.kws").arg(n)); }
+// The data set's file, saved when no earlier line has saved it yet.
+QString kwsNaam(std::int64_t n)
+{
+    const QString naam = tempFile(QStringLiteral("data%1.kws").arg(n));
+    if (!QFileInfo::exists(naam))
+        dataset(n).set->bewaar(naam);
+    return naam;
+}
 
 void geheugen(benchmark::State& state, std::int64_t n)
 {
     Dataset& d = dataset(n);
     const QString naam = kwsNaam(n);
-    d.set->bewaar(naam);
     for (auto _ : state)
         benchmark::DoNotOptimize(d.set->personen().Count());
     state.counters["heap_bytes_per_case"] = static_cast<double>(d.heapBytes) / static_cast<double>(n);
