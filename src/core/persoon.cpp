@@ -55,9 +55,7 @@ std::unique_ptr<tpersoon> tpersoon::createrecordcopy(const tpersoon& bron)
 std::unique_ptr<tpersoon> tpersoon::load(BinaryStream& s, const tvarlist& lijst)
 {
     auto p = std::make_unique<tpersoon>(lijst);
-    s.require(p->recordlengte());
-    const QByteArray bytes = s.readBytes(p->recordlengte());
-    std::memcpy(p->record_.data(), bytes.constData(), p->record_.size());
+    s.readBytes(reinterpret_cast<char*>(p->record_.data()), p->recordlengte());
     for (const tvariabele& v : lijst)
         if (istekst(v))
             schrijfword(p->slot(v, 4), 0); // what the file holds there means nothing
@@ -69,7 +67,9 @@ std::unique_ptr<tpersoon> tpersoon::load(BinaryStream& s, const tvarlist& lijst)
 
 void tpersoon::store(BinaryStream& s) const
 {
-    std::vector<std::uint8_t> bytes = record_;
+    // Reused between cases: a save writes every case through it.
+    thread_local std::vector<std::uint8_t> bytes;
+    bytes.assign(record_.begin(), record_.end());
     for (const tvariabele& v : *lijst_)
         if (istekst(v))
             schrijfword(bytes.data() + (slot(v, 4) - record_.data()), 0);

@@ -291,6 +291,51 @@ void tsetup::sorteeraflopend(const tvariabele& v)
         keerom(c, d);
 }
 
+// The order of vergelijk, which is total for numbers: each case's value is read once instead of
+// at every comparison, where a large data set spends its time fetching scattered records.
+void tsetup::sorteeropsleutel(const tvariabele& v)
+{
+    struct sleutel {
+        std::uint8_t geselecteerd;
+        long double waarde;
+        std::int32_t positie;
+    };
+    tppnlist& l = *personen_;
+    const int n = l.Count();
+    std::vector<sleutel> sleutels;
+    sleutels.reserve(static_cast<std::size_t>(n));
+    for (const tpersoon& p : l) {
+        const long double x = v.soort == soortNumber ? p.reeel(v) : p.geheel(v);
+        if (std::isnan(x)) { // no order to sort by; the comparison sort copes with it
+            quicksort(v, 0, n - 1);
+            return;
+        }
+        sleutels.push_back({p.geselecteerd, x, p.vorigepositie});
+    }
+    std::sort(sleutels.begin(), sleutels.end(), [](const sleutel& a, const sleutel& b) {
+        if (a.geselecteerd != b.geselecteerd)
+            return a.geselecteerd > b.geselecteerd;
+        return a.waarde < b.waarde || (a.waarde == b.waarde && a.positie < b.positie);
+    });
+    // Put each case in its place by exchanges; waar follows where a case now stands.
+    std::vector<std::int32_t> waar(static_cast<std::size_t>(n));
+    std::vector<std::int32_t> wie(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        waar[static_cast<std::size_t>(i)] = wie[static_cast<std::size_t>(i)] = i;
+    for (int i = 0; i < n; ++i) {
+        const std::int32_t doel = sleutels[static_cast<std::size_t>(i)].positie;
+        const std::int32_t j = waar[static_cast<std::size_t>(doel)];
+        if (j == i)
+            continue;
+        l.Exchange(i, j);
+        const std::int32_t verdrongen = wie[static_cast<std::size_t>(i)];
+        wie[static_cast<std::size_t>(j)] = verdrongen;
+        waar[static_cast<std::size_t>(verdrongen)] = j;
+        wie[static_cast<std::size_t>(i)] = doel;
+        waar[static_cast<std::size_t>(doel)] = i;
+    }
+}
+
 void tsetup::sorteer(const tvariabele& v, std::uint8_t oplopend)
 {
     tppnlist& l = *personen_;
@@ -298,7 +343,10 @@ void tsetup::sorteer(const tvariabele& v, std::uint8_t oplopend)
         l[i].vorigepositie = i;
     if (l.Count() == 0)
         return;
-    quicksort(v, 0, l.Count() - 1);
+    if (v.soort == soortNumber || isgeheel(v.soort))
+        sorteeropsleutel(v);
+    else
+        quicksort(v, 0, l.Count() - 1);
     if (oplopend == 0 && l.Count() > 1)
         sorteeraflopend(v);
 }

@@ -140,6 +140,7 @@ public:
     std::vector<std::unique_ptr<tstatistic>> statistiek2;
 
 private:
+    void sorteeropsleutel(const tvariabele& v);
     bool laad(BinaryStream& s);
     void bewaarnaar(const QString& naam, bool oud);
 

@@ -38,7 +38,13 @@ qint64 BinaryStream::bytesLeft() const
 {
     if (dev_.isSequential())
         return dev_.bytesAvailable();
-    return dev_.size() - dev_.pos();
+    // A file's size costs a system call; a device opened only for reading keeps its size, and
+    // the readers ask for it before every case.
+    if (!dev_.isReadable() || dev_.isWritable())
+        return dev_.size() - dev_.pos();
+    if (leesgrootte_ < 0)
+        leesgrootte_ = dev_.size();
+    return leesgrootte_ - dev_.pos();
 }
 
 void BinaryStream::require(qint64 n) const
@@ -100,6 +106,12 @@ QByteArray BinaryStream::readBytes(qint64 n)
     QByteArray out(n, Qt::Uninitialized);
     readRaw(out.data(), n);
     return out;
+}
+
+void BinaryStream::readBytes(char* into, qint64 n)
+{
+    require(n);
+    readRaw(into, n);
 }
 
 QString BinaryStream::readText(qint64 n) { return decode1252(readBytes(n)); }

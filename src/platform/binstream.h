@@ -40,6 +40,8 @@ public:
     long double readExtended();
     bool readBool() { return readU8() != 0; }
     QByteArray readBytes(qint64 n);
+    // n bytes into a buffer of the caller's.
+    void readBytes(char* into, qint64 n);
     // n bytes of Windows-1252 text.
     QString readText(qint64 n);
     void skip(qint64 n) { readBytes(n); }
@@ -67,6 +69,7 @@ private:
     void readRaw(char* into, qint64 n);
     QIODevice& dev_;
     bool lostText_ = false;
+    mutable qint64 leesgrootte_ = -1; // size of a read-only device, once asked
 };
 
 } // namespace pm

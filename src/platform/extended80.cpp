@@ -1,6 +1,8 @@
 #include "platform/extended80.h"
 
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace pm {
@@ -55,6 +57,16 @@ long double decodeExtended(const Extended80Bytes& b)
     std::uint16_t top = static_cast<std::uint16_t>(b[8] | (b[9] << 8));
     bool negative = top & 0x8000;
     int exponent = top & 0x7FFF;
+    // Sorting and statistics decode every value they touch. Where the host's long double is
+    // this very format, a normal number's bytes are its value; the odd encodings (unnormals,
+    // NaN payloads) still take the arithmetic below.
+    if constexpr (std::numeric_limits<long double>::digits == 64 && std::endian::native == std::endian::little) {
+        if (exponent != 0 && exponent != kMaxExponent && (significand >> 63) != 0) {
+            long double value = 0;
+            std::memcpy(&value, b.data(), b.size());
+            return value;
+        }
+    }
     long double value;
     if (exponent == kMaxExponent) {
         bool infinite = (significand << 1) == 0;

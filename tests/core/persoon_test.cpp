@@ -1,9 +1,11 @@
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
 #include "core/streamfields.h"
 #include "datasetfixture.h"
 #include "platform/extended80.h"
+#include "platform/random.h"
 #include "recordbytes.h"
 
 using namespace pm;
@@ -252,6 +254,55 @@ TEST(Case, SortingBothWaysWithSelectionAndMissingValues)
         for (const tpersoon& p : set.personen())
             order.push_back(p.geheel(id));
         EXPECT_EQ(order, r.order);
+    }
+}
+
+// The sort reads each value once; the comparison sort is the order it must give, ties, missing
+// values, unselected cases and a NaN read from a file included.
+TEST(Case, SortingManyCasesGivesTheComparisonOrder)
+{
+    struct Row {
+        const char* name;
+        std::int16_t soort;
+        bool metnan;
+    };
+    const Row rows[] = {{"numbers", soortNumber, false}, {"labels", soortLabel, false},
+                        {"numbers with a NaN", soortNumber, true}};
+    for (const Row& r : rows) {
+        for (std::uint8_t oplopend : {std::uint8_t(1), std::uint8_t(0)}) {
+            SCOPED_TRACE(std::string(r.name) + (oplopend ? " ascending" : " descending"));
+            tsetup sets[2];
+            std::vector<int> orders[2];
+            for (int s = 0; s < 2; ++s) {
+                tsetup& set = sets[s];
+                tvariabele& v = voegvariabeletoe(set, "X", r.soort);
+                tvariabele& id = voegvariabeletoe(set, "Id", soortInteger);
+                RandomGenerator g(17);
+                for (int i = 0; i < 3000; ++i) {
+                    tpersoon& p = set.nieuwpersoon();
+                    const int w = static_cast<int>(g.below(40));
+                    if (r.soort == soortNumber)
+                        p.zetreeel(v, w == 0 ? ontbrekendreeel : (r.metnan && i == 1500 ? NAN : w / 4.0L));
+                    else
+                        p.zetgeheel(v, w == 0 ? ontbrekendint : w % 9);
+                    p.geselecteerd = g.below(5) != 0;
+                    zetgeheel(set, id, p, i);
+                }
+                if (s == 0) {
+                    set.sorteer(v, oplopend);
+                } else {
+                    for (int i = 0; i < set.personen().Count(); ++i)
+                        set.personen()[i].vorigepositie = i;
+                    set.quicksort(v, 0, set.personen().Count() - 1);
+                    if (!oplopend)
+                        set.sorteeraflopend(v);
+                }
+                for (const tpersoon& p : set.personen())
+                    orders[s].push_back(p.geheel(id));
+            }
+            ASSERT_EQ(orders[0].size(), 3000u);
+            EXPECT_EQ(orders[0], orders[1]);
+        }
     }
 }
 

@@ -60,6 +60,81 @@ TEST(Extended80, RoundTripsSpecialValues)
     EXPECT_TRUE(std::signbit(decodeExtended(encodeExtended(-0.0L))));
 }
 
+// Encodings a hardware extended would read differently take their value from the fields.
+TEST(Extended80, OddEncodingsDecodeByTheirFields)
+{
+    struct Geval {
+        const char* naam;
+        std::initializer_list<int> image;
+        long double waarde;
+    };
+    const Geval gevallen[] = {
+        {"unnormal: integer bit clear", {0, 0, 0, 0, 0, 0, 0, 0x40, 0xFF, 0x3F}, 0.5L},
+        {"smallest subnormal", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, std::numeric_limits<long double>::denorm_min()},
+        {"pseudo-denormal", {0, 0, 0, 0, 0, 0, 0, 0x80, 0, 0}, std::numeric_limits<long double>::min()},
+        {"negative zero", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0x80}, -0.0L},
+    };
+    for (const Geval& c : gevallen) {
+        Extended80Bytes in;
+        const QByteArray b = bytes(c.image);
+        std::copy(b.begin(), b.end(), in.begin());
+        const long double x = decodeExtended(in);
+        EXPECT_EQ(x, c.waarde) << c.naam;
+        EXPECT_EQ(std::signbit(x), std::signbit(c.waarde)) << c.naam;
+    }
+    Extended80Bytes snan{};
+    snan[0] = 1;
+    snan[7] = 0x80;
+    snan[8] = 0xFF;
+    snan[9] = 0x7F;
+    EXPECT_TRUE(std::isnan(decodeExtended(snan)));
+    EXPECT_EQ(encodeExtended(decodeExtended(snan)), encodeExtended(std::numeric_limits<long double>::quiet_NaN()))
+        << "a NaN read from a file is written back as the quiet one";
+}
+
+TEST(Extended80, NormalValuesRoundTrip)
+{
+    RandomGenerator g(3);
+    for (int i = 0; i < 10000; ++i) {
+        const long double x = std::ldexp(static_cast<long double>(g.uniform()) - 0.5L, static_cast<int>(g.below(4000)) - 2000);
+        const Extended80Bytes e = encodeExtended(x);
+        ASSERT_EQ(decodeExtended(e), x) << i;
+        ASSERT_EQ(encodeExtended(decodeExtended(e)), e) << i;
+    }
+}
+
+TEST(BinaryStream, ReadIntoBufferChecksWhatIsLeft)
+{
+    QByteArray data = bytes({1, 2, 3});
+    QBuffer buf(&data);
+    buf.open(QIODevice::ReadOnly);
+    BinaryStream s(buf);
+    char into[4] = {9, 9, 9, 9};
+    EXPECT_THROW(s.readBytes(into, 4), StreamError);
+    EXPECT_EQ(into[0], 9) << "nothing is read when the bytes are not there";
+    s.readBytes(into, 3);
+    EXPECT_EQ(QByteArray(into, 3), data);
+    EXPECT_EQ(s.bytesLeft(), 0);
+}
+
+// Only a device opened for reading alone may keep its size: a stream that also writes sees it grow.
+TEST(BinaryStream, BytesLeftFollowsAWritableDevice)
+{
+    QByteArray data;
+    QBuffer buf(&data);
+    buf.open(QIODevice::ReadWrite);
+    BinaryStream s(buf);
+    s.writeI32(7);
+    s.seek(0);
+    EXPECT_EQ(s.bytesLeft(), 4);
+    s.seek(4);
+    s.writeI32(8);
+    s.seek(0);
+    EXPECT_EQ(s.bytesLeft(), 8);
+    EXPECT_EQ(s.readI32(), 7);
+    EXPECT_EQ(s.readI32(), 8);
+}
+
 TEST(BinaryStream, LittleEndianFieldsRoundTrip)
 {
     QBuffer buf;

@@ -1,0 +1,53 @@
+// A data formula computed for every case, as the data window fills a new column.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "fixture.h"
+#include "maths/formuleevaluator.h"
+#include "maths/formuleparser.h"
+
+namespace pm::bench {
+
+namespace {
+
+void formule(benchmark::State& state, std::int64_t n, const char* tekst)
+{
+    Dataset& d = dataset(n);
+    std::vector<long double> kolom(static_cast<std::size_t>(n));
+    for (auto _ : state) {
+        tformulecode code;
+        tconstantentabel constanten;
+        std::int32_t aantal = 0;
+        bool ok = false;
+        QString fout;
+        ontleedformule(QString::fromLatin1(tekst), code, aantal, constanten, ok, fout, *d.set);
+        if (!ok) {
+            state.SkipWithError(("the formula does not compile: " + fout.toStdString()).c_str());
+            break;
+        }
+        tgegrecord w;
+        std::size_t i = 0;
+        for (const tpersoon& p : d.set->personen()) {
+            bool gelukt = true;
+            kolom[i] = evalueerformule(code, constanten, gelukt, static_cast<long double>(i + 1), &p, w, *d.set);
+            ++i;
+        }
+        benchmark::DoNotOptimize(kolom.data());
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+} // namespace
+
+void registreerformules(std::int64_t n)
+{
+    const std::string s = "/" + std::to_string(n);
+    benchmark::RegisterBenchmark(("formula_arithmetic" + s).c_str(), formule, n, "2*[x]+ln([y])")
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("formula_if" + s).c_str(), formule, n, "if([x]>50 AND [b]<4;[x]-[z];0)")
+        ->Unit(benchmark::kMillisecond);
+}
+
+} // namespace pm::bench
