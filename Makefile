@@ -2,7 +2,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run check bench clean
+.PHONY: deps configure build run check bench clean fuzz
 
 deps:
 	@scripts/install-deps
@@ -19,6 +19,9 @@ run: build
 
 check: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+fuzz: deps
+	scripts/fuzz
 
 clean:
 	rm -rf $(BUILD_DIR)
