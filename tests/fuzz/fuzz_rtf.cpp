@@ -8,18 +8,6 @@
 
 using namespace pm;
 
-namespace {
-// Control characters that slip in as text are dropped by the writer; everything else must stay.
-QString zichtbaar(const QString& t)
-{
-    QString uit;
-    for (QChar c : t)
-        if (c.unicode() >= 0x20 || c == QChar('\t') || c == QChar('\n'))
-            uit += c;
-    return uit;
-}
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     fuzz::initProgram();
@@ -33,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!r.ok)
         return 0;
     QTextDocument weer;
-    if (!readRtf(writeRtf(doc), weer).ok || zichtbaar(weer.toPlainText()) != zichtbaar(doc.toPlainText()))
+    if (!readRtf(writeRtf(doc), weer).ok || weer.toPlainText() != doc.toPlainText())
         __builtin_trap();
     return 0;
 }

@@ -90,7 +90,7 @@ TEST(Picture, JpegHeaderClaimingHugeSizeRefusedUpFront)
         decodePicture(bytes);
         FAIL() << "decoded";
     } catch (const PictureError& e) {
-        EXPECT_EQ(e.text(), "The JPEG picture is too large");
+        EXPECT_EQ(e.text().toStdString(), "The JPEG picture is too large");
     }
 }
 

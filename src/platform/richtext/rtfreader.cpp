@@ -261,6 +261,10 @@ private:
             --ucSkip_;
             return;
         }
+        // Control characters are no text in RTF (a tab is \tab): dropped here as the writer drops
+        // them, so that a font name or run reads the same once written back.
+        if (ch.unicode() < 0x20 && ch != QChar('\t'))
+            return;
         Group& g = top();
         switch (g.dest) {
         case Dest::Normal:
