@@ -128,9 +128,6 @@ tprijs::tprijs(const tschijf* rol1, const tschijf* rol2, const tschijf* rol3, st
 {
 }
 
-namespace {
-// The extension with its dot, as the run-time library takes it: after the last dot that follows
-// every separator.
 QString extensie(const QString& naam)
 {
     for (qsizetype i = naam.size() - 1; i >= 0; --i) {
@@ -143,6 +140,7 @@ QString extensie(const QString& naam)
     return QString();
 }
 
+namespace {
 bool heeftscheiding(const QString& naam) { return naam.contains(QChar('/')) || naam.contains(QChar('\\')); }
 
 void maakhuidig(const QString& map)

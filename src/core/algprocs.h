@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "core/dotplek.h"
+
 namespace pm {
 
 // Standard deviations from n, the sum of squares q and the sum s; 1e100 when n is too small.
@@ -72,7 +74,12 @@ struct tscore {
     std::int32_t teller = 0;
     std::int32_t tempokeuze = 0;
     QString speler;
+    tdotplek dot; // filled by the dot diagram
 };
+
+// The extension with its dot, as the run-time library takes it: after the last dot that follows
+// every separator; empty when there is none.
+QString extensie(const QString& naam);
 
 // The run-time library's input-output error that stops the start.
 class InOutError : public std::runtime_error {

@@ -324,6 +324,7 @@ void tvarlist::storeold(BinaryStream& s)
     berekenposities();
 }
 
+// The 1 extra byte of recordlengte is the spare last byte of every case record (core/persoon.h).
 void tvarlist::berekenposities()
 {
     std::int32_t p = 1;

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
+#include <optional>
 
 namespace pm {
 
@@ -157,14 +158,33 @@ void initvars(int schermbreedte)
     parameters.reset();
 }
 
-void initvars()
+namespace {
+std::optional<QSize>& vasteschermgrootte()
 {
-    int breedte = 1024;
+    static std::optional<QSize> g;
+    return g;
+}
+} // namespace
+
+QSize schermgrootte()
+{
+    if (vasteschermgrootte())
+        return *vasteschermgrootte();
     if (qGuiApp) {
         if (const QScreen* s = QGuiApplication::primaryScreen())
-            breedte = s->geometry().width();
+            return s->geometry().size();
     }
-    initvars(breedte);
+    return QSize(1024, 768);
+}
+
+void zetschermgrootte(std::optional<QSize> grootte)
+{
+    vasteschermgrootte() = grootte;
+}
+
+void initvars()
+{
+    initvars(schermgrootte().width());
 }
 
 } // namespace pm

@@ -14,11 +14,13 @@
 #include <QFont>
 #include <QImage>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "platform/tcolor.h"
 
@@ -143,6 +145,10 @@ extern QString startbestandrandomtest;
 struct ttelsom {
     std::array<std::int32_t, 19> tellers{};
 };
+
+// The primary screen's size in pixels, unless a test fixed another (nullopt ends that).
+QSize schermgrootte();
+void zetschermgrootte(std::optional<QSize> grootte);
 
 // Sets up the shared state; the screen width (when there is a screen) places the lesson pane.
 void initvars();

@@ -304,4 +304,40 @@ void buildFeatureDocument(QTextDocument& doc)
     end.insertText("After the table", styles.textFormat(0));
 }
 
+void buildControlDocument(QTextDocument& doc)
+{
+    const RichStyleSheet styles = RichStyleSheet::surveyDesigner();
+    RichAppender app(doc, styles);
+    auto control = [](const QString& cls, RichProperties p) {
+        p.insert("class", cls);
+        p.insert("name", "c_" + cls);
+        p.insert("tag", "2_" + cls.toLower() + "%1%1");
+        return p;
+    };
+    app.paragraph("Name: ");
+    app.control(control("TEdit", {{"text", "first"}, {"width", "120"}}));
+    app.paragraph("Story: ");
+    app.control(control("TMemo", {{"lines", "one\ntwo"}, {"width", "160"}, {"height", "60"}}));
+    app.paragraph("Pick: ");
+    app.control(control("TComboBox", {{"items", "red\ngreen\nblue"}, {"itemindex", "0"}}));
+    app.paragraph("Table of answers");
+    QTextTable* t = app.table(2, 2);
+    app.cellParagraph(t, 0, 0, "Question", 0, 0);
+    app.cellParagraph(t, 1, 0, "Agree?", 0, 0);
+    QTextCursor cell = t->cellAt(1, 1).firstCursorPosition();
+    QTextCharFormat f;
+    f.setObjectType(controlObjectType);
+    setNamedProperties(f, control("TCheckBox", {{"caption", "yes"}, {"checked", "0"}}));
+    cell.insertText(QString(QChar::ObjectReplacementCharacter), f);
+    app.paragraph("Choose: ");
+    app.control(control("TRadioButton", {{"caption", "this one"}, {"checked", "0"}}));
+    app.control(control("TLabel", {{"caption", "a label"}}));
+    app.paragraph("How much: ");
+    app.control(control("TTrackBar", {{"min", "0"}, {"max", "10"}, {"position", "3"}, {"width", "150"}}));
+    app.control(control("TSpinEdit", {{"min", "1"}, {"max", "99"}, {"value", "5"}}));
+    app.paragraph("Done: ");
+    app.control(control("TButton", {{"caption", "Ready"}}));
+    app.control(control("TWavButton", {{"caption", "Listen"}, {"filename", "tune.wav"}}));
+}
+
 } // namespace pm::test

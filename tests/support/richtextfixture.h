@@ -10,6 +10,9 @@ QString describeDocument(const QTextDocument& doc);
 void buildFeatureDocument(QTextDocument& doc);
 QByteArray pngBytes(int w, int h, QColor c);
 QByteArray imageBytes(int w, int h, QColor c, const char* format);
+// One embedded control of each standard class, named c_<class>, the check box in the cell
+// (1, 1) of a 2 x 2 table, the others in paragraphs before and after it.
+void buildControlDocument(QTextDocument& doc);
 // A 2 x 1 GIF (Qt writes none): red, blue.
 QByteArray tinyGif();
 

@@ -1,19 +1,28 @@
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 
 #include "core/algprocs.h"
+#include "core/gui/bestandsdialoogvensters.h"
 #include "core/gui/taaldialogs.h"
+#include "core/help.h"
+#include "core/inifile.h"
 #include "core/taal.h"
 #include "core/vars.h"
 #include "platform/random.h"
+#include "shell/gui/mainform.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pellimor"));
+    // The program ends when the start form closes, not whenever no window happens to be shown
+    // between a module and the next menu.
+    QApplication::setQuitOnLastWindowClosed(false);
     pm::initvars();
     pm::programRandom().randomize();
     pm::installeermeldingdialogen();
+    pm::installeerbestandsdialogen();
     try {
         pm::initalgprocs(QCoreApplication::applicationFilePath(), QDir::currentPath(),
                          QCoreApplication::arguments().mid(1));
@@ -21,6 +30,12 @@ int main(int argc, char** argv)
         pm::melding(QString::fromStdString(e.what()), QString(), pm::mtError, pm::mbOK);
         return 1;
     }
-    pm::melding(QStringLiteral("Pellimor"), QString(), pm::mtInformation, pm::mbOK);
-    return 0;
+    if (!pm::isurl(pm::instellingenbestand))
+        pm::hulpadres = pm::tinifile::vanbestand(pm::instellingenbestand)
+                            .readstring(QStringLiteral("Help"), QStringLiteral("Address"), QString());
+
+    pm::maakstartvensters();
+    QObject::connect(pm::mainform, &QObject::destroyed, &app, &QCoreApplication::quit);
+    pm::mainform->Timer1->start();
+    return app.exec();
 }

@@ -431,7 +431,7 @@ private:
                           : w == "pmitemprops" ? PropsKind::Item
                                                : PropsKind::Control;
         } else if (w == "pmhr" || w == "pmol" || w == "pmts" || w == "pmps" || w == "pmnogrid" ||
-                   w == "pmlistlevel") {
+                   w == "pmlistlevel" || w == "pmbackground") {
             g.dest = Dest::PmMark;
             g.markWord = w;
             g.markParam = hasParam ? v : 0;
@@ -937,6 +937,11 @@ private:
             rowDef_.gridHidden = true;
         else if (g.markWord == "pmlistlevel")
             para_.list.level = std::clamp(g.markParam, 1, 9);
+        else if (g.markWord == "pmbackground") {
+            QTextFrameFormat root = doc_.rootFrame()->frameFormat();
+            root.setBackground(QColor::fromRgb(QRgb(g.markParam) & 0xFFFFFF));
+            doc_.rootFrame()->setFrameFormat(root);
+        }
     }
 
     void finishPicture(Group&)

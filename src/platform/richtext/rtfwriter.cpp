@@ -30,10 +30,16 @@ QByteArray num(qint64 v)
     return QByteArray::number(v);
 }
 
-void escapeText(QByteArray& out, const QString& text)
+// Property texts keep their line breaks (the lines of a memo, the items of a list) as \u
+// escapes, which every destination reads; in body text a break is a paragraph of its own.
+void escapeText(QByteArray& out, const QString& text, bool keepBreaks = false)
 {
     for (QChar ch : text) {
         const char16_t u = ch.unicode();
+        if (keepBreaks && (u == '\n' || u == '\r')) {
+            out += "\\u" + QByteArray::number(int(u)) + "?";
+            continue;
+        }
         switch (u) {
         case '\\': out += "\\\\"; continue;
         case '{': out += "\\{"; continue;
@@ -91,6 +97,10 @@ public:
         for (const QColor& c : colors_)
             out += "\\red" + num(c.red()) + "\\green" + num(c.green()) + "\\blue" + num(c.blue()) + ";";
         out += "}\r\n";
+        // The page colour, as 0xRRGGBB.
+        const QBrush page = doc_.rootFrame()->frameFormat().background();
+        if (page.style() != Qt::NoBrush)
+            out += "{\\*\\pmbackground" + num(int(page.color().rgb() & 0xFFFFFF)) + "}";
         out += body_;
         out += "}\r\n";
         return out;
@@ -127,9 +137,9 @@ private:
         body_ += destination;
         for (auto it = props.begin(); it != props.end(); ++it) {
             body_ += "{";
-            escapeText(body_, it.key());
+            escapeText(body_, it.key(), true);
             body_ += "}{";
-            escapeText(body_, it.value());
+            escapeText(body_, it.value(), true);
             body_ += "}";
         }
         body_ += "}";

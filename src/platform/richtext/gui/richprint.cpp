@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QTextFrame>
+#include "platform/richtext/richcontrolpaint.h"
 #include "platform/richtext/richdocument.h"
 #include <QFileInfo>
 #include <QPrintPreviewDialog>
@@ -20,6 +21,7 @@ void printRichDocument(const QTextDocument& doc, QPrinter& printer)
         return;
     QAbstractTextDocumentLayout* layout = paged->documentLayout();
     layout->setPaintDevice(&printer);
+    registerControlPainter(*paged);
     const int dpi = printer.logicalDpiY();
     const double margin = 2 / 2.54 * dpi; // 2 cm, as Qt's own document printing
     QTextFrameFormat root = paged->rootFrame()->frameFormat();

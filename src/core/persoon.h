@@ -1,0 +1,118 @@
+#pragma once
+// Cases: one row of a data set, its values in a byte record laid out by the variable list.
+//
+// Record layout. A variable's positie is 1-based and its value takes the bytes positie ..
+// positie + size - 1 counted from 1, so it starts at offset positie - 1 of the record. The
+// record is recordlengte = 1 + the sum of the sizes long, which leaves one spare byte: the LAST
+// one (offset recordlengte - 1). It is written to files like every other byte (zero in our own
+// cases), so the file layout, and the data set the survey file embeds, depend on this choice.
+//
+// Values are little-endian: Number a 10-byte extended, Integer and Label an int32,
+// Multiple-response two uint32 words (members 0..31, then 32..63). A Text or Memo slot holds a
+// 4-byte handle into the case's own texts (0 = no text); handles mean nothing outside their case
+// and are written as zeros, the texts following the record. An empty text is no text.
+//
+// Missing values: Number 1e100, Integer and Label 2147483647, Multiple-response the empty set,
+// Text and Memo no text.
+//
+// The case list owns its cases and the empty-case template; a case does not own its variable
+// list, which must outlive it.
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/dotplek.h"
+#include "core/mylist.h"
+#include "core/vars.h"
+#include "platform/binstream.h"
+
+namespace pm {
+
+class tvariabele;
+class tvarlist;
+
+inline constexpr int maxtekstlengte = 255;
+
+// One value of any type passed between a case and its users.
+struct tgegrecord {
+    std::int32_t intwaarde = 0;
+    long double reeelwaarde = 0;
+    tset set;
+    QString tekst; // empty: no text
+};
+
+class tpersoon {
+public:
+    // A case of the list's record length, all bytes zero, selected, first class 0. A record
+    // beyond the 50000-byte limit is a RangeError.
+    explicit tpersoon(const tvarlist& lijst);
+    tpersoon(const tpersoon&) = delete;
+    tpersoon& operator=(const tpersoon&) = delete;
+
+    // Same list, values and texts, work values; not selected (the caller decides).
+    static std::unique_ptr<tpersoon> createcopy(const tpersoon& bron);
+    // Same list and values; selected.
+    static std::unique_ptr<tpersoon> createrecordcopy(const tpersoon& bron);
+    static std::unique_ptr<tpersoon> load(BinaryStream& s, const tvarlist& lijst);
+    void store(BinaryStream& s) const;
+
+    const tvarlist& lijst() const { return *lijst_; }
+    int recordlengte() const { return static_cast<int>(record_.size()); }
+    const std::vector<std::uint8_t>& record() const { return record_; }
+
+    // Raw slot access; the variable's slot must lie inside the record (RangeError otherwise).
+    long double reeel(const tvariabele& v) const;
+    void zetreeel(const tvariabele& v, long double x);
+    std::int32_t geheel(const tvariabele& v) const;
+    void zetgeheel(const tvariabele& v, std::int32_t x);
+    tset set(const tvariabele& v) const;
+    void zetset(const tvariabele& v, const tset& x);
+    QString tekst(const tvariabele& v) const;
+    // Cut to 255 characters; an empty text frees the slot's text.
+    void zettekst(const tvariabele& v, const QString& t);
+    // Copies the value of bronvar in bron into v's slot here (both of one type size).
+    void kopieerbytes(const tvariabele& v, const tpersoon& bron, const tvariabele& bronvar);
+
+    std::uint8_t geselecteerd = 1;
+    std::int32_t klasse1 = 0;      // class under the first split
+    std::int32_t klasse2 = 0;      // class under the second split
+    std::int32_t groep = 0;        // combined group of both splits
+    std::int32_t vorigepositie = 0; // index before a sort, its tie-break
+    long double werkwaarde1 = 0;   // fitted value of the multiple regression
+    long double werkwaarde2 = 0;   // residual of the multiple regression
+    std::uint8_t compleet = 0;     // complete-case mark of the sums of products
+    // Where the last dot diagram put this case. Its own placed flag, so drawing a diagram
+    // leaves the complete-case marks alone.
+    tdotplek dot;
+
+private:
+    friend class tppnlist;
+    std::uint8_t* slot(const tvariabele& v, int grootte);
+    const std::uint8_t* slot(const tvariabele& v, int grootte) const;
+    std::uint32_t handle(const tvariabele& v) const;
+
+    const tvarlist* lijst_;
+    std::vector<std::uint8_t> record_;
+    std::vector<QString> teksten_; // handle k is teksten_[k - 1]; an empty entry is free
+};
+
+// A case whose Number slots are missing (1e100), Integer and Label slots 2147483647, all else 0.
+std::unique_ptr<tpersoon> maakleegrecord(const tvarlist& lijst);
+
+class tppnlist : public tlijst<tpersoon> {
+public:
+    bool isleeg(int) const override { return false; }
+    bool isgeldig(int) const override { return true; }
+    // A copy of the template; a RangeError while there is none.
+    std::unique_ptr<tpersoon> nieuwitem() const override;
+
+    // int32 count and the cases; a count of 0 or less is an empty list, a count the bytes left
+    // cannot hold a StreamError. No template.
+    static std::unique_ptr<tppnlist> load(BinaryStream& s, const tvarlist& lijst);
+    void store(BinaryStream& s) const;
+
+    std::unique_ptr<tpersoon> leegpersoon; // the empty-case template
+};
+
+} // namespace pm

@@ -1,0 +1,44 @@
+#pragma once
+// Runs formula code (maths/formulecode.h) for one record, and the random numbers the formulas
+// and the simulations draw.
+//
+// A value that cannot be computed is the missing value 1e100. Two kinds of failure are told
+// apart, as the callers rely on it: a missing operand, a condition that is missing, or an
+// argument outside a function's domain (fac, perm, comb, Norm) clears ok and ends the
+// evaluation; an arithmetic fault (a division by zero, the logarithm of 0, the root of a
+// negative number, an overflow), a variable outside the data set or a stack overflow gives 1e100
+// with ok left as it was.
+//
+// "@" groups must have been through the column-aggregate pass first, which turns their leading
+// 210 into 212 (take the constant) or 215 (z-score); unpatched, 210 is the count over
+// repetitions. The aggregates over repetitions read herhalingen and eerstesimulatievariabele.
+//
+// All random numbers come from programRandom().
+#include <cstdint>
+
+#include "core/persoon.h"
+#include "core/setup.h"
+#include "maths/formulecode.h"
+
+namespace pm {
+
+// persoon may be null: every variable is then missing. waarde is scratch space for reading
+// cells. recordnummer is what "[Record number]" gives (callers pass the 1-based number).
+long double evalueerformule(const tformulecode& code, const tconstantentabel& constanten, bool& ok,
+                            long double recordnummer, const tpersoon* persoon, tgegrecord& waarde,
+                            const tsetup& dataset);
+
+// x to the power y: repeated squaring for a whole y (so 0^0 = 1 and (-2)^3 = -8), else
+// exp(y ln x). 1e100 where that has no value: 0 to a negative power, a negative or zero base of
+// a broken power, an overflow. ok is set true; it is the formula language's flag, kept for the
+// callers that pass one.
+long double formulemacht(bool& ok, long double x, long double y);
+
+// Exact draws on the program generator, in time independent of the mean: inversion below a
+// mean of 10, Hoermann's transformed rejection (PTRS, BTRS) above. A mean of 0 or less gives 0.
+// A result beyond the int32 range is a RangeError.
+std::int32_t poissongetal(long double lambda);
+// n is rounded half to even; p at or below 0 gives 0, at or above 1 gives n.
+std::int32_t binomiaalgetal(long double n, long double p);
+
+} // namespace pm

@@ -1,0 +1,15 @@
+#pragma once
+// Every window the launcher shows goes through here, so that tests can stand in for the user
+// without a window blocking on its own event loop.
+#include <QDialog>
+#include <functional>
+
+namespace pm {
+
+// Shows the dialog modally and returns its modal result.
+using tmodaaltoner = std::function<int(QDialog&)>;
+// Returns the shower that was installed before; an empty one means exec().
+tmodaaltoner zetmodaaltoner(tmodaaltoner toner);
+int toonmodaal(QDialog& venster);
+
+} // namespace pm

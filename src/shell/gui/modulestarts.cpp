@@ -1,0 +1,129 @@
+#include "shell/gui/modulestarts.h"
+
+#include <QString>
+
+#include "core/taal.h"
+#include "shell/launcher.h"
+
+namespace pm {
+
+namespace {
+
+void nietgebouwd(std::int32_t code)
+{
+    const tmodulestart* m = zoekmodulestart(code);
+    melding(QStringLiteral("The module \"") + QString::fromUtf8(m ? m->naam : "") +
+                QStringLiteral("\" is not available yet."),
+            QString(), mtInformation, mbOK);
+}
+
+void dataanalyse(std::int32_t)
+{
+    startenppn();
+}
+void dataplot(std::int32_t)
+{
+    startendataplot();
+}
+void opdataplotset(std::int32_t code)
+{
+    metdataplotset([code] { nietgebouwd(code); });
+}
+
+} // namespace
+
+const std::vector<tmodulestart>& modulestarts()
+{
+    static const std::vector<tmodulestart> tabel = {
+        {1000, "Tppnform", "Data analysis", dataanalyse},
+        {2001, "Tverdelingsform", "Binomial distribution", nullptr},
+        {2002, "Tverdelingsform", "Normal distribution", nullptr},
+        {2003, "Tverdelingsform", "Plots of distributions", nullptr},
+        {2004, "TsamplingForm", "Sampling distributions", nullptr},
+        {2005, "Tverdelingsform", "Hyper geometric distribution", nullptr},
+        {2006, "Tverdelingsform", "Poisson distribution", nullptr},
+        {2007, "Tverdelingsform", "Central Limit theorem", nullptr},
+        {2010, "Tsampling2Form", "Sampling from two populations", nullptr},
+        {2011, "TrandomTestform", "Randomisation test", nullptr},
+        {2012, "Tbootstrapform", "Bootstrap", nullptr},
+        {3001, "Thypotheseform1", "Binomial test", nullptr},
+        {3002, "Thypotheseform1", "z-test", nullptr},
+        {3003, "TtrouwForm", "Confidence intervals", nullptr},
+        {3005, "Thypotheseform1", "t-test", nullptr},
+        {3006, "Thypotheseform1", "Poisson test", nullptr},
+        {3007, "Tbetaform", "Power of a test", nullptr},
+        {3008, "Talternativform", "Test against an alternative", nullptr},
+        {3009, "TsimanovaForm", "One-way ANOVA simulation", nullptr},
+        {3010, "TsimanovaForm", "Two-way ANOVA simulation", nullptr},
+        {5001, "Tmuntenform", "Coins", nullptr},
+        {5002, "Tdobbelenform", "Dice", nullptr},
+        {5003, "Tsigaretform", "Smoking and life expectancy", nullptr},
+        {5004, "Tshownoshowform", "No-shows", nullptr},
+        {5005, "TreactieForm", "Reaction time", nullptr},
+        {5006, "Tshowsnackform", "Fast-food queue", nullptr},
+        {5007, "Tmonopolyform", "Monopoly", nullptr},
+        {5008, "Tshowrouletteform", "Roulette", nullptr},
+        {5009, "Tspeelfruitform", "One-armed bandit", nullptr},
+        {5010, "TregresptForm", "Regression lines", nullptr},
+        {5011, "Tlerenform", "Typing prediction", nullptr},
+        {5012, "Tgeheugenform", "Memory game", nullptr},
+        {5013, "Tbankform", "Banks", nullptr},
+        {5014, "Trrform", "Randomised response", nullptr},
+        {5015, "Ttoevalform", "Random numbers", nullptr},
+        {5016, "Tsamplebelgform", "Sampling for a proportion", nullptr},
+        {5017, "Tregenform", "Random rain", nullptr},
+        {5018, "TsamplingpropForm", "Sampling of proportions", nullptr},
+        {5020, "Tmetronoomform", "Metronome", nullptr},
+        {5021, "Tcountiesform", "Law of small numbers", nullptr},
+        {5022, "TregresptForm", "Regression lines", nullptr},
+        {5025, "Tballenform", "Ball pool", nullptr},
+        {5026, "TregresptForm", "Regression lines", nullptr},
+        {5027, "TregresptForm", "Regression lines", nullptr},
+        {5029, "Tspinnerform", "Spinner", nullptr},
+        {5030, "Tmixedform", "Mixed strategies", nullptr},
+        {5031, "TcournotForm", "Cournot duopoly", nullptr},
+        {5051, "Tveelgrafform", "Many samples", nullptr},
+        {5052, "Tveelplotsform", "Dancing samples", opdataplotset},
+        {5053, "Tsteekproeven2form", "Dancing scatter plots", opdataplotset},
+        {6001, "Tkansboomform", "Probability tree", nullptr},
+        {6002, "Tgaltonform", "Galton board", nullptr},
+        {6003, "TroosterForm", "Grid routes", nullptr},
+        {6004, "Tmarkovform", "Markov chains", nullptr},
+        {6005, "TfreediagramForm", "Free probability tree", nullptr},
+        {6006, "Tvaasform", "Urns", nullptr},
+        {6007, "TRasterform", "Frequency grid", nullptr},
+        {6008, "Toptieform", "Option pricing tree", nullptr},
+        {6009, "Ttabelboomform", "Table and tree", nullptr},
+        {6010, "Tslimform", "Counting", nullptr},
+        {6011, "Tslimform", "Counting", nullptr},
+        {6012, "TbeslisForm", "Decision trees", nullptr},
+        {6013, "TgamesForm", "Game trees", nullptr},
+        {6015, "Tbayesform", "Bayes", nullptr},
+        {6019, "Tkiezenform", "Which distribution?", nullptr},
+        {7000, "Tppnform", "Data plot", dataplot},
+        {8002, "Tenqmaakform", "Survey designer", nullptr},
+        {8006, "Ttoonenqueteform", "Survey", nullptr},
+        {8007, "Ttoonenqueteform", "Survey web data", nullptr},
+    };
+    return tabel;
+}
+
+const tmodulestart* zoekmodulestart(std::int32_t code)
+{
+    for (const tmodulestart& m : modulestarts()) {
+        if (m.code == code) return &m;
+    }
+    return nullptr;
+}
+
+void startmodule(std::int32_t code)
+{
+    const tmodulestart* m = zoekmodulestart(code);
+    if (!m) return;
+    if (m->start)
+        m->start(code);
+    else
+        nietgebouwd(code);
+}
+
+} // namespace pm

@@ -1,0 +1,125 @@
+#include "shell/gui/mysources.h"
+
+#include <QLineEdit>
+#include <exception>
+#include <memory>
+
+#include "core/errors.h"
+#include "core/help.h"
+#include "core/instellingen.h"
+#include "core/mynet.h"
+#include "core/setup.h"
+#include "core/taal.h"
+#include "core/vars.h"
+#include "shell/gui/info.h"
+#include "shell/gui/menustat.h"
+#include "shell/gui/modaal.h"
+#include "shell/gui/modulestarts.h"
+#include "shell/gui/pasword.h"
+#include "shell/gui/settingsform.h"
+#include "shell/menumodel.h"
+
+namespace pm {
+
+TresourcesForm* resourcesform = nullptr;
+
+TresourcesForm::TresourcesForm(QWidget* parent) : QWidget(parent)
+{
+    setWindowTitle(QStringLiteral("resourcesForm"));
+    FormCreate();
+}
+
+TresourcesForm::~TresourcesForm()
+{
+    menudiensten() = {}; // they reach into this launcher
+    if (resourcesform == this) resourcesform = nullptr;
+}
+
+void TresourcesForm::FormCreate()
+{
+    tmenudiensten& d = menudiensten();
+    d.huidigesetupgewijzigd = [] { return huidigesetup && huidigesetup->gewijzigd; };
+    d.tweedesetupgewijzigd = [] { return tweedesetup && tweedesetup->gewijzigd; };
+    d.toonover = [] { toonover(); };
+    d.toonhulp = [](int context) {
+        try {
+            toonhulp(context);
+        } catch (const std::exception& e) {
+            melding(QString::fromStdString(e.what()), QString(), mtError, mbOK);
+        }
+    };
+    d.instellingenmetwachtwoord = [this] { instellingenmetwachtwoord(); };
+}
+
+void TresourcesForm::startmodule(std::int32_t code)
+{
+    pm::startmodule(code);
+}
+
+void TresourcesForm::toonmenu(std::int32_t niveau)
+{
+    auto menu = std::make_unique<Tmenuform>();
+    menuvenster = menu.get();
+    menu->niveau() = niveau;
+    menu->prepareform();
+    toonmodaal(*menu);
+    menuvenster = nullptr;
+}
+
+void TresourcesForm::hoofdmenu(bool quit)
+{
+    if (instellijst->count() >= 2)
+        menuniveau = -1;
+    else
+        menuniveau = quit ? -2 : 0;
+    startcodekopie = 0;
+    for (;;) {
+        toonmenu(menuniveau);
+        if (menukeuze == -1) return;
+        startmodule(menukeuze);
+        if (menukeuze == -1) return;
+    }
+}
+
+void TresourcesForm::submenu(std::int32_t code)
+{
+    do {
+        toonmenu(code);
+        if (menukeuze > 0) startmodule(menukeuze);
+    } while (menukeuze > 0);
+}
+
+void TresourcesForm::instellingenmetwachtwoord()
+{
+    if (instellijst->heeftwachtwoord()) {
+        TPasswordDlg dlg;
+        dlg.verbergtweede();
+        bool goed = false;
+        while (!goed && dlg.ShowModal() == mrOk)
+            goed = instellijst->wachtwoordklopt(dlg.Password->text());
+        if (!goed) return;
+    }
+    QString adres = instellingenbestand;
+    if (isnetadres(adres))
+        instellingenbestand.clear(); // the editor cannot save to an address
+    else
+        bewerkinstellingenbestand = instellingenbestand;
+    Tsettingsform1 editor;
+    if (toonmodaal(editor) == mrOk) instellingenbestand = bewerkinstellingenbestand;
+}
+
+QDialog* TresourcesForm::startshowall(tvariabele*)
+{
+    melding(QStringLiteral("The show-all view is not available yet."), QString(), mtInformation, mbOK);
+    showallvenster = nullptr;
+    return showallvenster;
+}
+
+QDialog* TresourcesForm::startnormaalplot()
+{
+    melding(QStringLiteral("The normal-plot overview is not available yet."), QString(), mtInformation, mbOK);
+    normaalplotvenster = nullptr;
+    return normaalplotvenster;
+}
+
+} // namespace pm

@@ -1,0 +1,40 @@
+#pragma once
+// The launcher: the menu loops that are the program's main loop, the start of a module by its
+// menu code, and the way into the settings editor behind the settings password.
+#include <QWidget>
+#include <cstdint>
+
+namespace pm {
+
+class Tmenuform;
+class tvariabele;
+
+class TresourcesForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TresourcesForm(QWidget* parent = nullptr);
+    ~TresourcesForm() override;
+
+    Tmenuform* menuvenster = nullptr; // the tile menu of the current pass
+    QDialog* showallvenster = nullptr;
+    QDialog* normaalplotvenster = nullptr;
+
+    void startmodule(std::int32_t code);
+    // quit: open on the start screen rather than the main menu.
+    void hoofdmenu(bool quit);
+    void submenu(std::int32_t code);
+    void instellingenmetwachtwoord();
+    // The show-all view for the variable, and the normal-plot overview: made here for the
+    // caller, which prepares and shows them. None while those views are not available.
+    QDialog* startshowall(tvariabele* variabele);
+    QDialog* startnormaalplot();
+
+private:
+    void FormCreate();
+    void toonmenu(std::int32_t niveau);
+};
+
+// Created at start, 17th of the start-up windows; lives for the run.
+extern TresourcesForm* resourcesform;
+
+} // namespace pm

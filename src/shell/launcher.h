@@ -1,0 +1,45 @@
+#pragma once
+// What the launcher decides without a window: the profile choice at start, the two data windows
+// with the swap between the data-analysis and the data-plot set, and the question whether to
+// keep a changed data set.
+//
+// The slots huidigesetup and tweedesetup keep owning their data sets; while the data-plot set is
+// worked on it sits in huidigesetup and the data-analysis set is held here, and both are back in
+// their own slots when the window closes, also when it throws.
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace pm {
+
+class tsetup;
+
+// Modal result of a data window that asks for the window on the other data set.
+inline constexpr int mrAnderedataset = 30;
+
+// Makes profile index current, sets bestandenmap and reads the profile's start data sets. A data
+// file that exists but cannot be read is reported; the slot stays as it was.
+void kiesprofiel(int index);
+
+// Shows the data window on huidigesetup, in data-plot mode or not, and returns its modal result.
+// The data window installs it; until then the user is told there is none.
+using tdatavensterstart = std::function<int(bool dataplot)>;
+tdatavensterstart zetdatavensterstart(tdatavensterstart start);
+
+// The data set huidigesetup held when the data window last opened on the data-analysis set; the
+// data window compares against it, never reads through it. Not owned.
+extern const tsetup* geopendesetup;
+
+// The data window on the data-analysis set (code 1000) or on the data-plot set (code 7000);
+// each returns when a data window closes other than to ask for the other set.
+void startenppn();
+void startendataplot();
+// Runs the module with the data-plot set as huidigesetup (codes 5052 and 5053).
+void metdataplotset(const std::function<void()>& module);
+
+// Asks whether to save a changed data set. True: go on; a changed set was saved when asked,
+// and is freed and the slot emptied. False: the user cancelled, or saving failed (reported);
+// the data set is untouched.
+bool setupbewaren(std::unique_ptr<tsetup>& set);
+
+} // namespace pm

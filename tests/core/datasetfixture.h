@@ -1,0 +1,63 @@
+#pragma once
+// Small data sets for the case, data-file and variable-operation tests.
+#include <QString>
+#include <memory>
+
+#include "core/setup.h"
+
+namespace pm::test {
+
+inline tvariabele& voegvariabeletoe(tsetup& set, const QString& naam, std::int16_t soort, std::int16_t decimalen = 2)
+{
+    auto v = std::make_unique<tvariabele>();
+    v->naam = naam;
+    v->soort = soort;
+    v->ndecimalen = decimalen;
+    if (soort == soortLabel) {
+        v->indeling().labels.voegtoe(1, QStringLiteral("Yes"));
+        v->indeling().labels.voegtoe(2, QStringLiteral("No"));
+    }
+    tvariabele& r = set.variabelen().Add(std::move(v));
+    set.variabelen().berekenposities();
+    set.maakleegpersoon();
+    return r;
+}
+
+inline void zetreeel(tsetup& set, tvariabele& v, tpersoon& p, long double x)
+{
+    tgegrecord w;
+    w.reeelwaarde = x;
+    set.zetwaarde(v, p, w);
+}
+
+inline void zetgeheel(tsetup& set, tvariabele& v, tpersoon& p, std::int32_t x)
+{
+    tgegrecord w;
+    w.intwaarde = x;
+    set.zetwaarde(v, p, w);
+}
+
+inline void zettekst(tsetup& set, tvariabele& v, tpersoon& p, const QString& t)
+{
+    tgegrecord w;
+    w.tekst = t;
+    set.zetwaarde(v, p, w);
+}
+
+inline void zetset(tsetup& set, tvariabele& v, tpersoon& p, const tset& x)
+{
+    tgegrecord w;
+    w.set = x;
+    set.zetwaarde(v, p, w);
+}
+
+inline QString toon(const tsetup& set, const tvariabele& v, const tpersoon& p)
+{
+    QString t;
+    bool numeriek = false;
+    bool vast = false;
+    set.geeftekst(&v, p, t, numeriek, vast);
+    return t;
+}
+
+} // namespace pm::test

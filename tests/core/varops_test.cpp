@@ -1,0 +1,217 @@
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "datasetfixture.h"
+
+using namespace pm;
+using namespace pm::test;
+
+namespace {
+
+std::vector<std::string> namen(const tsetup& set)
+{
+    std::vector<std::string> uit;
+    for (const tvariabele& v : set.variabelen())
+        uit.push_back(v.naam.toStdString());
+    return uit;
+}
+
+std::vector<std::string> kolom(const tsetup& set, int i)
+{
+    std::vector<std::string> uit;
+    for (const tpersoon& p : set.personen())
+        uit.push_back(toon(set, set.variabelen()[i], p).toStdString());
+    return uit;
+}
+
+using Regels = std::vector<std::string>;
+
+// Three variables and two cases.
+struct Drie {
+    Drie()
+    {
+        tvariabele& a = voegvariabeletoe(set, "A", soortNumber, 0);
+        tvariabele& b = voegvariabeletoe(set, "B", soortText);
+        tvariabele& c = voegvariabeletoe(set, "C", soortInteger);
+        for (int i = 1; i <= 2; ++i) {
+            tpersoon& p = set.nieuwpersoon();
+            zetreeel(set, a, p, i);
+            zettekst(set, b, p, QString("b%1").arg(i));
+            zetgeheel(set, c, p, 10 * i);
+        }
+    }
+    tsetup set;
+};
+
+std::unique_ptr<tvariabele> nieuw(const QString& naam, std::int16_t soort)
+{
+    auto v = std::make_unique<tvariabele>();
+    v->naam = naam;
+    v->soort = soort;
+    return v;
+}
+
+} // namespace
+
+TEST(VariableOperations, AddingReplacingAndRemoving)
+{
+    struct Row {
+        const char* name;
+        std::function<void(tsetup&)> change;
+        Regels names;
+    };
+    const Row rows[] = {
+        {"added at the end", [](tsetup& s) { s.wijzigvariabele(nullptr, nieuw("N", soortNumber), -2); },
+         {"A", "B", "C", "N"}},
+        {"added after the first", [](tsetup& s) { s.wijzigvariabele(nullptr, nieuw("N", soortText), 0); },
+         {"A", "N", "B", "C"}},
+        {"added before the first", [](tsetup& s) { s.wijzigvariabele(nullptr, nieuw("N", soortLabel), -1); },
+         {"N", "A", "B", "C"}},
+        {"added past the end", [](tsetup& s) { s.wijzigvariabele(nullptr, nieuw("N", soortMemo), 99); },
+         {"A", "B", "C", "N"}},
+        {"replaced in its place",
+         [](tsetup& s) {
+             auto v = tvariabele::createcopy(s.variabelen()[0]);
+             v->naam = "A2";
+             s.wijzigvariabele(&s.variabelen()[0], std::move(v), 0);
+         },
+         {"A2", "B", "C"}},
+        {"removed", [](tsetup& s) { s.verwijdervariabele(s.variabelen()[1]); }, {"A", "C"}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Drie d;
+        r.change(d.set);
+        EXPECT_EQ(namen(d.set), r.names);
+        ASSERT_EQ(d.set.personen().Count(), 2);
+        for (int i = 0; i < d.set.variabelen().Count(); ++i) {
+            const tvariabele& v = d.set.variabelen()[i];
+            EXPECT_EQ(v.origineel, nullptr) << "no link to the freed list";
+            const Regels k = kolom(d.set, i);
+            if (v.naam == "A" || v.naam == "A2")
+                EXPECT_EQ(k, Regels({"1", "2"}));
+            else if (v.naam == "B")
+                EXPECT_EQ(k, Regels({"b1", "b2"}));
+            else if (v.naam == "C")
+                EXPECT_EQ(k, Regels({"10", "20"}));
+            else
+                EXPECT_EQ(k[0], k[1]) << "a new variable starts missing";
+        }
+        const tpersoon& sjabloon = *d.set.personen().leegpersoon;
+        EXPECT_EQ(&sjabloon.lijst(), &d.set.variabelen());
+        EXPECT_EQ(sjabloon.recordlengte(), d.set.variabelen().recordlengte);
+    }
+}
+
+TEST(VariableOperations, DefinitionChecks)
+{
+    struct Row {
+        const char* name;
+        std::function<void(tvariabele&)> make;
+        bool ok;
+        const char* message;
+    };
+    auto labels = [](std::vector<std::pair<std::int32_t, const char*>> l) {
+        return [l](tvariabele& v) {
+            v.naam = "Sex";
+            v.soort = soortLabel;
+            for (auto& [w, t] : l)
+                v.indeling().labels.voegtoe(w, t);
+        };
+    };
+    auto grenzen = [](std::int16_t soort, long double onder, long double boven) {
+        return [=](tvariabele& v) {
+            v.naam = "X";
+            v.soort = soort;
+            v.ondergrensint = static_cast<std::int32_t>(onder);
+            v.bovengrensint = static_cast<std::int32_t>(boven);
+            v.ondergrensreeel = onder;
+            v.bovengrensreeel = boven;
+        };
+    };
+    auto vrij = [](std::vector<const char*> regels) {
+        return [regels](tvariabele& v) {
+            v.naam = "Age";
+            v.soort = soortInteger;
+            v.indeling().soort = 1;
+            for (const char* r : regels)
+                v.indeling().vrij.Add(r);
+        };
+    };
+    auto vast = [](std::int16_t soort, long double start, long double breedte) {
+        return [=](tvariabele& v) {
+            v.naam = "X";
+            v.soort = soort;
+            v.indeling().vast.start = start;
+            v.indeling().vast.breedte = breedte;
+        };
+    };
+    const Row rows[] = {
+        {"label value twice", labels({{1, "yes"}, {2, "no"}, {1, "maybe"}}), false,
+         "Label1with variable bij variabele Sex occurs more than once. Choose another name"},
+        {"labels 1 and 2", labels({{2, "no"}, {1, "yes"}}), true, "untouched"},
+        {"labels without value are no duplicates", labels({{1, "yes"}, {ongedefinieerdint, "a"}, {ongedefinieerdint, "b"}}),
+         true, "untouched"},
+        {"two bounds are one class", vrij({"0", " ", "10"}), false, "At least two classes needed for unequal classes Age"},
+        {"three bounds", vrij({"0", "10", "20"}), true, "untouched"},
+        {"integer bounds equal", grenzen(soortInteger, 5, 5), true, "untouched"},
+        {"integer bounds reversed", grenzen(soortInteger, 6, 5), false,
+         "VariableX Lower bound > =  upper bound for variable X"},
+        {"number bounds equal", grenzen(soortNumber, 5, 5), false, "VariableX Lower bound > =  upper bound for variable X"},
+        {"number bounds in order", grenzen(soortNumber, 4.5L, 5), true, "untouched"},
+        {"equal classes of width 0", vast(soortNumber, 0, 0), false, "Interval > 0 "},
+        {"integer classes of negative width", vast(soortInteger, 0, -1), false, "Interval > 0 "},
+        {"width 0 without start", vast(soortNumber, ongedefinieerd, 0), true, "untouched"},
+        {"text variables are not checked", grenzen(soortText, 6, 5), true, "untouched"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        tvariabele v;
+        r.make(v);
+        QString melding = "untouched";
+        EXPECT_EQ(controleervariabele(v, melding), r.ok);
+        EXPECT_EQ(melding, r.message);
+    }
+
+    tvariabele v;
+    labels({{2, "no"}, {ongedefinieerdint, "x"}, {1, "yes"}})(v);
+    QString melding;
+    ASSERT_TRUE(controleervariabele(v, melding));
+    EXPECT_EQ(v.indeling().labels.geefall_tekst(), "1 yes  2 no  ") << "sorted, the label without value dropped";
+}
+
+TEST(VariableOperations, DatesToDayNumbers)
+{
+    const std::int32_t nieuwjaar2020 = dagnummer(2020, 1, 1);
+    EXPECT_EQ(nieuwjaar2020, 43831);
+    struct Row {
+        int format;
+        const char* text;
+        const char* number; // as the Number target shows it
+    };
+    const Row rows[] = {
+        {0, "3-1-20", "3"},       {0, "1/1/20", "1"},       {0, "abc", "**"},        {0, "31-12-2019", "0"},
+        {0, "31-2-20", "**"},     {0, "3-1", "**"},         {0, "", "**"},           {0, "1-1-2021", "367"},
+        {1, "1-3-20", "3"},       {2, "3-1-2020", "3"},     {3, "1-3-2020", "3"},    {4, "20-3-1", "3"},
+        {5, "20-1-3", "3"},       {6, "2020-3-1", "3"},     {7, "2020-1-3", "3"},    {7, "20200103", "3"},
+        {7, "2020-13-1", "**"},   {0, " 3 - 1 - 20 ", "3"}, {0, "3-1-2x", "**"},     {0, "1-1-70", "18264"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.format) + " " + r.text);
+        tsetup set;
+        tvariabele& tekst = voegvariabeletoe(set, "Date", soortText);
+        tvariabele& getal = voegvariabeletoe(set, "Day", soortNumber, 0);
+        tvariabele& geheel = voegvariabeletoe(set, "DayI", soortInteger);
+        tpersoon& p = set.nieuwpersoon();
+        zettekst(set, tekst, p, r.text);
+        p.geselecteerd = 0;
+        set.datumnaargetal(tekst, getal, r.format, nieuwjaar2020);
+        set.datumnaargetal(tekst, geheel, r.format, nieuwjaar2020);
+        EXPECT_EQ(toon(set, getal, p), r.number);
+        EXPECT_EQ(toon(set, geheel, p), QString(r.number) == "**" ? "*" : r.number);
+        EXPECT_EQ(datumscheidingsteken, QChar('-'));
+    }
+    tsetup set;
+    tvariabele& tekst = voegvariabeletoe(set, "Date", soortText);
+    EXPECT_THROW(set.datumnaargetal(tekst, tekst, 8, 0), RangeError);
+}

@@ -1,0 +1,400 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+
+#include "../startglobals.h"
+#include "core/help.h"
+#include "scriptedpassword.h"
+#include "scriptedwindows.h"
+#include "shell/gui/info.h"
+#include "shell/gui/mainform.h"
+#include "shell/gui/modulestarts.h"
+#include "shell/gui/mysources.h"
+
+using namespace pm;
+
+namespace {
+
+class Shell : public test::StartTest {
+protected:
+    void TearDown() override
+    {
+        zetdatavensterstart({});
+        test::StartTest::TearDown();
+    }
+    TresourcesForm launcher;
+};
+
+// The window class of every code that opens something.
+const std::map<std::int32_t, const char*> kCodes = {
+    {1000, "Tppnform"},          {2001, "Tverdelingsform"},    {2002, "Tverdelingsform"},
+    {2003, "Tverdelingsform"},   {2004, "TsamplingForm"},      {2005, "Tverdelingsform"},
+    {2006, "Tverdelingsform"},   {2007, "Tverdelingsform"},    {2010, "Tsampling2Form"},
+    {2011, "TrandomTestform"},   {2012, "Tbootstrapform"},     {3001, "Thypotheseform1"},
+    {3002, "Thypotheseform1"},   {3005, "Thypotheseform1"},    {3006, "Thypotheseform1"},
+    {3003, "TtrouwForm"},        {3007, "Tbetaform"},          {3008, "Talternativform"},
+    {3009, "TsimanovaForm"},     {3010, "TsimanovaForm"},      {5001, "Tmuntenform"},
+    {5002, "Tdobbelenform"},     {5003, "Tsigaretform"},       {5004, "Tshownoshowform"},
+    {5005, "TreactieForm"},      {5006, "Tshowsnackform"},     {5007, "Tmonopolyform"},
+    {5008, "Tshowrouletteform"}, {5009, "Tspeelfruitform"},    {5010, "TregresptForm"},
+    {5022, "TregresptForm"},     {5026, "TregresptForm"},      {5027, "TregresptForm"},
+    {5011, "Tlerenform"},        {5012, "Tgeheugenform"},      {5013, "Tbankform"},
+    {5014, "Trrform"},           {5015, "Ttoevalform"},        {5016, "Tsamplebelgform"},
+    {5017, "Tregenform"},        {5018, "TsamplingpropForm"},  {5020, "Tmetronoomform"},
+    {5021, "Tcountiesform"},     {5025, "Tballenform"},        {5029, "Tspinnerform"},
+    {5030, "Tmixedform"},        {5031, "TcournotForm"},       {5051, "Tveelgrafform"},
+    {5052, "Tveelplotsform"},    {5053, "Tsteekproeven2form"}, {6001, "Tkansboomform"},
+    {6002, "Tgaltonform"},       {6003, "TroosterForm"},       {6004, "Tmarkovform"},
+    {6005, "TfreediagramForm"},  {6006, "Tvaasform"},          {6007, "TRasterform"},
+    {6008, "Toptieform"},        {6009, "Ttabelboomform"},     {6010, "Tslimform"},
+    {6011, "Tslimform"},         {6012, "TbeslisForm"},        {6013, "TgamesForm"},
+    {6015, "Tbayesform"},        {6019, "Tkiezenform"},        {7000, "Tppnform"},
+    {8002, "Tenqmaakform"},      {8006, "Ttoonenqueteform"},   {8007, "Ttoonenqueteform"},
+};
+
+const std::int32_t kNiets[] = {2008, 2009, 3004, 5019, 5023, 5024, 5028,  6014,  6016,  6017,  6018,
+                               2000, 3000, 4000, 5000, 6000, 8000, 10000, 11000, 13000, 15000, 17000,
+                               101,  102,  103,  104,  105,  0,    -1,    -2,    1,     9999,  123456};
+
+} // namespace
+
+TEST_F(Shell, EveryCodeHasItsWindowAndNoOtherCodeHasOne)
+{
+    std::set<std::int32_t> gezien;
+    for (const tmodulestart& m : modulestarts()) {
+        SCOPED_TRACE(m.code);
+        EXPECT_TRUE(gezien.insert(m.code).second) << "one row per code";
+        const auto it = kCodes.find(m.code);
+        ASSERT_NE(it, kCodes.end()) << "a code that should start nothing";
+        EXPECT_STREQ(m.klasse, it->second);
+        EXPECT_NE(QString::fromUtf8(m.naam).trimmed(), QString());
+    }
+    EXPECT_EQ(gezien.size(), kCodes.size());
+}
+
+TEST_F(Shell, CodesThatStartNothingStartNothing)
+{
+    int datavensters = 0;
+    zetdatavensterstart([&](bool) { return ++datavensters, mrOk; });
+    test::ScriptedWindows vensters;
+    test::ScriptedDialogs dialogs;
+    for (std::int32_t code : kNiets) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(zoekmodulestart(code), nullptr);
+        launcher.startmodule(code);
+    }
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_TRUE(vensters.shown().empty());
+    EXPECT_EQ(datavensters, 0);
+}
+
+TEST_F(Shell, AModuleNotBuiltYetIsNamedToTheUser)
+{
+    for (const tmodulestart& m : modulestarts()) {
+        if (m.start && m.code != 5052 && m.code != 5053) continue;
+        SCOPED_TRACE(m.code);
+        test::ScriptedDialogs dialogs;
+        launcher.startmodule(m.code);
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_TRUE(dialogs.lastText().contains(QString::fromUtf8(m.naam)));
+    }
+}
+
+TEST_F(Shell, DataCodesOpenTheDataWindowOnTheirSet)
+{
+    std::vector<bool> modus;
+    zetdatavensterstart([&](bool dataplot) {
+        modus.push_back(dataplot);
+        return mrOk;
+    });
+    launcher.startmodule(1000);
+    launcher.startmodule(7000);
+    EXPECT_EQ(modus, (std::vector<bool>{false, true}));
+
+    // The many-plot modules run with the data-plot set current.
+    const tsetup* plot = tweedesetup.get();
+    const tsetup* analyse = huidigesetup.get();
+    const tsetup* tijdens = nullptr;
+    auto vorige = zetmeldingresponder([&](const tmelding&) {
+        tijdens = huidigesetup.get();
+        return mrOk;
+    });
+    launcher.startmodule(5053);
+    zetmeldingresponder(std::move(vorige));
+    EXPECT_EQ(tijdens, plot);
+    EXPECT_EQ(huidigesetup.get(), analyse);
+}
+
+namespace {
+struct Menuloop {
+    const char* naam;
+    int profielen;
+    bool quit;
+    std::int32_t submenu; // 0: the main menu
+    std::vector<std::pair<int, int>> keuzes;
+    std::vector<std::int32_t> niveaus; // the levels the menus opened on
+    std::size_t meldingen;
+};
+} // namespace
+
+TEST_F(Shell, MenuLoopsShowTheMenuUntilItIsLeft)
+{
+    const Menuloop gevallen[] = {
+        {"two profiles: the profile choice first", 2, false, 0, {{-1, -1}}, {-1}, 0},
+        {"one profile: the main menu", 1, false, 0, {{-1, 0}}, {0}, 0},
+        {"one profile, quit: the start screen", 1, true, 0, {{-1, -2}}, {-2}, 0},
+        {"nothing opens for 5019 and the menu returns on its level",
+         1,
+         false,
+         0,
+         {{5019, 5000}, {-1, 5000}},
+         {0, 5000},
+         0},
+        {"a module not built yet", 1, false, 0, {{2001, 2000}, {-1, 2000}}, {0, 2000}, 1},
+        {"the survey group reopens after a module",
+         1,
+         false,
+         15000,
+         {{8002, 15000}, {0, 15000}},
+         {15000, 15000},
+         1},
+        {"the survey group ends on quit", 1, false, 15000, {{-1, 15000}}, {15000}, 0},
+        {"a group of the submenu opens nothing", 1, false, 15000, {{5000, 15000}, {0, 0}}, {15000, 15000}, 0},
+    };
+    for (const Menuloop& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        instellijst = std::make_unique<tinstellijst>();
+        for (int i = 0; i < g.profielen; ++i)
+            instellijst->add(tinstelobject::create());
+        instelling = instellijst->items(0);
+        test::ScriptedWindows vensters;
+        for (const auto& [code, niveau] : g.keuzes)
+            vensters.choose(code, niveau);
+        test::ScriptedDialogs dialogs;
+        if (g.submenu)
+            launcher.submenu(g.submenu);
+        else
+            launcher.hoofdmenu(g.quit);
+        EXPECT_EQ(vensters.menuLevels(), g.niveaus);
+        EXPECT_EQ(dialogs.shown().size(), g.meldingen);
+        EXPECT_EQ(launcher.menuvenster, nullptr);
+    }
+}
+
+namespace {
+struct Wachtwoordgeval {
+    const char* naam;
+    const char* wachtwoord;            // the settings password; empty: none
+    std::vector<const char*> pogingen; // typed in turn; nullptr presses Cancel
+    bool editor;
+};
+} // namespace
+
+TEST_F(Shell, TheSettingsEditorOpensOnlyBehindThePassword)
+{
+    const Wachtwoordgeval gevallen[] = {
+        {"no password: at once", "", {}, true},
+        {"right at once", "Geheim", {"Geheim"}, true},
+        {"wrong, then right", "Geheim", {"geheim", "Geheim"}, true},
+        {"wrong, then Cancel", "Geheim", {"x", nullptr}, false},
+        {"Cancel", "Geheim", {nullptr}, false},
+    };
+    for (const Wachtwoordgeval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        instellijst->zetwachtwoord(QString::fromUtf8(g.wachtwoord));
+        instellingenbestand = QStringLiteral("/prog/pellimor.ini");
+        test::ScriptedPasswords wachtwoorden;
+        for (const char* p : g.pogingen) {
+            if (p)
+                wachtwoorden.type(QString::fromUtf8(p));
+            else
+                wachtwoorden.cancel();
+        }
+        test::ScriptedWindows vensters;
+        test::ScriptedDialogs dialogs;
+        launcher.instellingenmetwachtwoord();
+        ASSERT_EQ(vensters.shown().size(), g.editor ? 1u : 0u);
+        if (g.editor) {
+            EXPECT_EQ(vensters.shown()[0].klasse, QStringLiteral("pm::Tsettingsform1"));
+        }
+        EXPECT_EQ(wachtwoorden.secondShown(), std::vector<bool>(g.pogingen.size(), false))
+            << "asked with one entry";
+        EXPECT_TRUE(wachtwoorden.exhausted());
+    }
+}
+
+TEST_F(Shell, ASettingsFileAtAnAddressIsLeftWhileTheEditorIsOpen)
+{
+    for (int resultaat : {mrOk, mrCancel}) {
+        instellingenbestand = QStringLiteral("https://school.example/pellimor.ini");
+        bewerkinstellingenbestand = QStringLiteral("/oud.ini");
+        test::ScriptedWindows vensters;
+        QString tijdens = QStringLiteral("(not shown)");
+        vensters.whileShown([&](QDialog&) {
+            tijdens = instellingenbestand;
+            bewerkinstellingenbestand = QStringLiteral("/home/juf/nieuw.ini");
+        });
+        vensters.result(resultaat);
+        launcher.instellingenmetwachtwoord();
+        EXPECT_EQ(tijdens, QString());
+        EXPECT_EQ(instellingenbestand, resultaat == mrOk ? QStringLiteral("/home/juf/nieuw.ini") : QString());
+    }
+    instellingenbestand = QStringLiteral("/prog/pellimor.ini");
+    test::ScriptedWindows vensters;
+    vensters.result(mrCancel);
+    launcher.instellingenmetwachtwoord();
+    EXPECT_EQ(bewerkinstellingenbestand, QStringLiteral("/prog/pellimor.ini"));
+}
+
+TEST_F(Shell, TheMenuReachesTheLauncher)
+{
+    const tmenudiensten& d = menudiensten();
+    ASSERT_TRUE(d.huidigesetupgewijzigd && d.tweedesetupgewijzigd && d.toonover && d.toonhulp &&
+                d.instellingenmetwachtwoord);
+    EXPECT_FALSE(d.huidigesetupgewijzigd());
+    tweedesetup = std::make_unique<tsetup>();
+    tweedesetup->gewijzigd = 1;
+    EXPECT_FALSE(d.huidigesetupgewijzigd());
+    EXPECT_TRUE(d.tweedesetupgewijzigd());
+
+    test::ScriptedWindows vensters;
+    d.toonover();
+    ASSERT_EQ(vensters.shown().size(), 1u);
+    EXPECT_EQ(vensters.shown()[0].klasse, QStringLiteral("pm::TAboutBox"));
+}
+
+TEST(TAboutBox, OpensOnItsSecondPageWithNeutralTexts)
+{
+    TAboutBox box;
+    EXPECT_EQ(box.windowTitle(), QStringLiteral("Info"));
+    EXPECT_EQ(box.Notebook1->currentIndex(), 1);
+    EXPECT_EQ(box.Notebook1->currentWidget()->objectName(), QStringLiteral("extra"));
+    EXPECT_EQ(box.ProductName->text(), QStringLiteral("Pellimor"));
+    EXPECT_EQ(box.Version->text(), QStringLiteral("Beta versie 1.0"));
+    EXPECT_EQ(box.OKButton->text(), QStringLiteral("Close"));
+    EXPECT_EQ(box.GroupBox1->title(), QStringLiteral("Preferred system"));
+    EXPECT_EQ(box.Label7->text(),
+              QStringLiteral("- Windows XP, Vista, Windows 7\n- Screen resolution 1024 *768"));
+    box.show();
+    box.OKButton->click();
+    EXPECT_FALSE(box.isVisible());
+}
+
+namespace {
+class Start : public test::StartTest {
+protected:
+    void SetUp() override
+    {
+        test::StartTest::SetUp();
+        instellingengeladen = true;
+        dialogform = std::make_unique<Tdialogform>();
+        vorm = new TmainForm;
+        mainform = vorm;
+        resourcesform = new TresourcesForm(vorm);
+    }
+    void TearDown() override
+    {
+        delete vorm.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        instellingengeladen = false;
+        test::StartTest::TearDown();
+    }
+    // Runs the timer event and lets the closed form free itself.
+    void tik()
+    {
+        vorm->Timer1Timer();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QPointer<TmainForm> vorm;
+};
+} // namespace
+
+TEST_F(Start, TheTimerWaitsForTheSettings)
+{
+    instellingengeladen = false;
+    test::ScriptedWindows vensters;
+    tik();
+    EXPECT_TRUE(vorm);
+    EXPECT_TRUE(vorm->Timer1->isActive());
+    EXPECT_TRUE(vensters.shown().empty());
+    EXPECT_EQ(vorm->Timer1->interval(), 100);
+}
+
+TEST_F(Start, WithoutArgumentsTheSurveyGroupOpensOnProfileZero)
+{
+    instellijst->add(tinstelobject::create());
+    instelling = instellijst->items(1);
+    test::ScriptedWindows vensters;
+    vensters.choose(-1, 15000);
+    tik();
+    EXPECT_EQ(vensters.menuLevels(), std::vector<std::int32_t>{15000});
+    EXPECT_EQ(instelling, instellijst->items(0));
+    EXPECT_EQ(startcodekopie, 15000);
+    EXPECT_FALSE(vorm) << "the start form closed and freed itself";
+    EXPECT_EQ(menukeuze, -1);
+}
+
+TEST_F(Start, TheSurveyDesignerCodeOpensItDirectly)
+{
+    test::zetparameters({QStringLiteral("8002")});
+    test::ScriptedWindows vensters;
+    test::ScriptedDialogs dialogs;
+    tik();
+    EXPECT_TRUE(vensters.menuLevels().empty());
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_TRUE(dialogs.lastText().contains(QStringLiteral("Survey designer")));
+    EXPECT_FALSE(vorm);
+}
+
+TEST_F(Start, StartWindowsComeInTheirOrderWithTheMainFormFirst)
+{
+    const char* volgorde[] = {"TmainForm",      "Tdialogform",     "Tformuleform",      "Teenvarform",
+                              "Tveelvarform",   "Ttweevarform",    "Tselsplitsform",    "Tselmultiform",
+                              "Tprintppnform",  "TAbortForm",      "Tprintbmpform",     "Tprintselform",
+                              "Thercodeform",   "Tabortexcelform", "Tdatumformuleform", "Tasciiform",
+                              "TresourcesForm", "TwoordForm",      "Tschalen",          "TrvActionsResource",
+                              "Trichviewform"};
+    const auto& lijst = startvensters();
+    ASSERT_EQ(lijst.size(), std::size(volgorde));
+    for (std::size_t i = 0; i < lijst.size(); ++i)
+        EXPECT_STREQ(lijst[i].klasse, volgorde[i]);
+
+    delete vorm.data();
+    dialogform.reset();
+    maakstartvensters();
+    vorm = mainform;
+    ASSERT_TRUE(vorm && dialogform && resourcesform);
+    EXPECT_EQ(resourcesform->parent(), vorm.data());
+}
+
+TEST_F(Start, TheHelpFileIsUsedWhenItLiesInTheCurrentFolder)
+{
+    QTemporaryDir map;
+    const QString eerder = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(map.path()));
+    {
+        TmainForm zonder;
+        EXPECT_FALSE(helpsysteem) << "help falls back to the web";
+    }
+    QFile f(hulpbestandsnaam());
+    f.open(QIODevice::WriteOnly);
+    f.close();
+    {
+        TmainForm met;
+        ASSERT_TRUE(helpsysteem);
+        EXPECT_EQ(helpsysteem->bestand, QDir(map.path()).absoluteFilePath(hulpbestandsnaam()));
+    }
+    EXPECT_FALSE(helpsysteem);
+    QDir::setCurrent(eerder);
+}
