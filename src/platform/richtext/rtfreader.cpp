@@ -261,11 +261,13 @@ private:
             --ucSkip_;
             return;
         }
-        // Control characters are no text in RTF (a tab is \tab): dropped here as the writer drops
-        // them, so that a font name or run reads the same once written back.
-        if (ch.unicode() < 0x20 && ch != QChar('\t'))
-            return;
         Group& g = top();
+        // Control characters are no text in RTF (a tab is \tab): dropped from runs and font names
+        // as the writer drops them, so that these read the same once written back. Our own
+        // property groups keep theirs (a memo's line breaks).
+        const bool tekst = g.dest == Dest::Normal || g.dest == Dest::FieldResult || g.dest == Dest::FontTable;
+        if (tekst && ch.unicode() < 0x20 && ch != QChar('\t'))
+            return;
         switch (g.dest) {
         case Dest::Normal:
         case Dest::FieldResult:
