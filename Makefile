@@ -2,7 +2,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run check bench clean
+.PHONY: deps configure build run check bench clean fuzz
 
 deps:
 	@scripts/install-deps
@@ -34,6 +34,9 @@ bench: deps
 	  --benchmark_report_aggregates_only=true \
 	  --benchmark_out=$(BENCH_DIR)/results.json --benchmark_out_format=json
 	bench/compare $(BENCH_DIR)/results.json $(BENCH_REPS)
+
+fuzz: deps
+	scripts/fuzz
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -13,7 +13,17 @@ IniWriteError::IniWriteError(const QString& bestand)
 }
 
 namespace {
-bool zelfde(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+// The form under which names and keys are looked up: equal exactly when they compare equal
+// without case.
+QString gevouwen(const QString& t) { return t.toCaseFolded(); }
+
+// The first of equal names is the one that counts.
+void eerste(QHash<QString, std::size_t>& index, const QString& naam, std::size_t plek)
+{
+    const QString k = gevouwen(naam);
+    if (!index.contains(k))
+        index.insert(k, plek);
+}
 
 QString sectienaam(const QString& regel)
 {
@@ -30,7 +40,7 @@ QString sectienaam(const QString& regel)
 tinifile tinifile::vantekst(const QByteArray& tekst)
 {
     tinifile ini;
-    ini.secties_.push_back(Sectie{});
+    ini.voegsectietoe(Sectie{});
     const QString alles = decode1252(tekst);
     qsizetype begin = 0;
     const qsizetype n = alles.size();
@@ -47,7 +57,7 @@ tinifile tinifile::vantekst(const QByteArray& tekst)
 
         const QString naam = sectienaam(regel);
         if (!naam.isEmpty() || regel.trimmed().startsWith(QStringLiteral("[]"))) {
-            ini.secties_.push_back(Sectie{naam, regel, {}});
+            ini.voegsectietoe(Sectie{naam, regel, {}, {}});
             continue;
         }
         Regel r;
@@ -60,7 +70,10 @@ tinifile tinifile::vantekst(const QByteArray& tekst)
         } else {
             r.tekst = regel;
         }
-        ini.secties_.back().regels.push_back(std::move(r));
+        Sectie& laatste = ini.secties_.back();
+        if (!r.sleutel.isEmpty())
+            eerste(laatste.sleutels, r.sleutel, laatste.regels.size());
+        laatste.regels.push_back(std::move(r));
     }
     return ini;
 }
@@ -100,13 +113,18 @@ void tinifile::bewaar(const QString& naam) const
         throw IniWriteError(naam);
 }
 
+void tinifile::voegsectietoe(Sectie sectie)
+{
+    if (!sectie.kop.isEmpty())
+        eerste(sectienamen_, sectie.naam, secties_.size());
+    secties_.push_back(std::move(sectie));
+}
+
 template <typename Self>
 auto tinifile::zoeksectie(Self& ini, const QString& naam) -> decltype(&ini.secties_.front())
 {
-    for (auto& s : ini.secties_)
-        if (!s.kop.isEmpty() && zelfde(s.naam, naam))
-            return &s;
-    return nullptr;
+    const auto i = ini.sectienamen_.constFind(gevouwen(naam));
+    return i == ini.sectienamen_.constEnd() ? nullptr : &ini.secties_[*i];
 }
 
 template <typename Self>
@@ -116,11 +134,8 @@ auto tinifile::zoek(Self& ini, const QString& sectie, const QString& sleutel)
     auto* s = zoeksectie(ini, sectie);
     if (!s)
         return nullptr;
-    const QString gezocht = sleutel.trimmed();
-    for (auto& r : s->regels)
-        if (!r.sleutel.isEmpty() && zelfde(r.sleutel, gezocht))
-            return &r;
-    return nullptr;
+    const auto i = s->sleutels.constFind(gevouwen(sleutel.trimmed()));
+    return i == s->sleutels.constEnd() ? nullptr : &s->regels[*i];
 }
 
 bool tinifile::sectionexists(const QString& sectie) const { return zoeksectie(*this, sectie) != nullptr; }
@@ -147,7 +162,7 @@ std::int32_t tinifile::readinteger(const QString& sectie, const QString& sleutel
 void tinifile::writestring(const QString& sectie, const QString& sleutel, const QString& waarde)
 {
     if (secties_.empty())
-        secties_.push_back(Sectie{});
+        voegsectietoe(Sectie{});
     if (Regel* gevonden = zoek(*this, sectie, sleutel)) {
         gevonden->waarde = waarde;
         return;
@@ -155,14 +170,16 @@ void tinifile::writestring(const QString& sectie, const QString& sleutel, const 
     Regel nieuw{sleutel.trimmed(), sleutel.trimmed(), waarde, QString()};
     Sectie* s = zoeksectie(*this, sectie);
     if (!s) {
-        secties_.push_back(Sectie{sectie, QChar('[') + sectie + QChar(']'), {}});
-        secties_.back().regels.push_back(std::move(nieuw));
-        return;
+        voegsectietoe(Sectie{sectie, QChar('[') + sectie + QChar(']'), {}, {}});
+        s = &secties_.back();
     }
-    // After the section's last key, so blank lines and comments that close it stay below.
+    // After the section's last key, so blank lines and comments that close it stay below; only
+    // lines without a key move, so the key index stays right.
     auto plek = s->regels.end();
     while (plek != s->regels.begin() && std::prev(plek)->sleutel.isEmpty())
         --plek;
+    if (!nieuw.sleutel.isEmpty())
+        eerste(s->sleutels, nieuw.sleutel, static_cast<std::size_t>(plek - s->regels.begin()));
     s->regels.insert(plek, std::move(nieuw));
 }
 

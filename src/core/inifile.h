@@ -5,6 +5,7 @@
 // the end of its section; every other line, comment and section stays as it was. Texts are
 // Windows-1252; lines are written with CR LF.
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -50,6 +51,7 @@ private:
         QString naam;
         QString kop; // the header line as it stood; empty for the lines before the first section
         std::vector<Regel> regels;
+        QHash<QString, std::size_t> sleutels; // folded key -> its first line, so a look-up is not a scan
     };
     template <typename Self>
     static auto zoeksectie(Self& ini, const QString& naam) -> decltype(&ini.secties_.front());
@@ -57,7 +59,9 @@ private:
     static auto zoek(Self& ini, const QString& sectie, const QString& sleutel)
         -> decltype(&ini.secties_.front().regels.front());
 
+    void voegsectietoe(Sectie sectie);
     std::vector<Sectie> secties_;
+    QHash<QString, std::size_t> sectienamen_; // folded name -> the first section of that name
 };
 
 // The run-time library's integer conversion: leading blanks, a sign, decimal digits or a

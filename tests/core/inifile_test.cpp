@@ -93,6 +93,28 @@ TEST(Inifile, WritingChangesOnlyWhatIsWritten)
     EXPECT_EQ(tinifile::vantekst(ini.naartekst()).readstring("quorvel_2", "SET_NAAM", ""), " spaced ");
 }
 
+TEST(Inifile, KeysAddedToASectionAreFoundAgain)
+{
+    tinifile ini = tinifile::vantekst(kFile);
+    ini.writestring("Quorvel_0", "eerste", "1");
+    ini.writestring("QUORVEL_0", "tweede", "2"); // between the first new key and the comment
+    ini.writestring("quorvel_0", "Eerste", "3"); // the line written above, not a third
+    ini.writestring("Nieuw", "a", "x");
+    ini.writestring("NIEUW", "b", "y");
+    ini.writestring("Other", "", "no key"); // an empty key is no key: never found, never matched
+
+    EXPECT_EQ(ini.readstring("Quorvel_0", "eerste", ""), "3");
+    EXPECT_EQ(ini.readstring("Quorvel_0", "tweede", ""), "2");
+    EXPECT_EQ(ini.readstring("Quorvel_0", "geheime kans", ""), "7");
+    EXPECT_EQ(ini.readstring("nieuw", "A", ""), "x");
+    EXPECT_EQ(ini.readstring("nieuw", "B", ""), "y");
+    EXPECT_FALSE(ini.valueexists("Other", ""));
+    const QByteArray tekst = ini.naartekst();
+    EXPECT_NE(tekst.indexOf("geheime kans=8\r\neerste=3\r\ntweede=2\r\n; trailing comment"), -1) << tekst.constData();
+    EXPECT_NE(tekst.indexOf("[Nieuw]\r\na=x\r\nb=y\r\n"), -1) << tekst.constData();
+    EXPECT_EQ(tekst.count("[Nieuw]"), 1);
+}
+
 TEST(Inifile, SavesWholeOrReportsTheFile)
 {
     QTemporaryDir dir;

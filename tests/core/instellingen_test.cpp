@@ -8,6 +8,7 @@
 #include "core/instellingen.h"
 #include "core/vars.h"
 #include "support/loopbackserver.h"
+#include "testsupport.h"
 
 using namespace pm;
 
@@ -246,6 +247,26 @@ TEST(SettingsList, ProfileCount)
     tinstellijst nothing;
     nothing.laad(tinifile::vantekst(cases[3].text));
     EXPECT_TRUE(*nothing.items(0) == tinstelobject()); // a new profile, not the section's
+}
+
+// 25 bytes that make the most profiles a file may hold. Saving and reading them took seconds while
+// every key was looked for by a scan of all sections; what comes back must still be the same.
+TEST(SettingsList, MostProfilesSaveAndReadBack)
+{
+    auto l = tinstellijst::leesbestand(test::fixture("settings-1000-profiles.ini"));
+    ASSERT_EQ(l->count(), 1000);
+    l->items(999)->set_naam = "Last";
+    QTemporaryDir dir;
+    const QString name = dir.filePath("klas.ini");
+    l->bewaar(name);
+
+    const auto terug = tinstellijst::leesbestand(name);
+    ASSERT_EQ(terug->count(), 1000);
+    for (int i : {0, 1, 500, 999}) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(*terug->items(i) == *l->items(i));
+    }
+    EXPECT_EQ(terug->items(999)->set_naam, "Last");
 }
 
 TEST(SettingsList, SavingKeepsWhatItDoesNotWrite)

@@ -1,9 +1,11 @@
+#include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
 
 #include "platform/picture/picture.h"
+#include "testsupport.h"
 
 using namespace pm;
 
@@ -75,6 +77,21 @@ TEST(Picture, TransparentPartsBecomeWhite)
     img.fill(Qt::transparent);
     const QImage back = decodeJpeg(encodeJpeg(img, 90));
     EXPECT_GT(qGray(back.pixel(8, 8)), 250);
+}
+
+// A 659-byte file whose header claims 26118 x 9321 pixels: refused before the 730 MB it asks for
+// is allocated, not after.
+TEST(Picture, JpegHeaderClaimingHugeSizeRefusedUpFront)
+{
+    QFile f(test::fixture("jpeg-huge-header.jpg"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    try {
+        decodePicture(bytes);
+        FAIL() << "decoded";
+    } catch (const PictureError& e) {
+        EXPECT_EQ(e.text().toStdString(), "The JPEG picture is too large");
+    }
 }
 
 TEST(Picture, CorruptJpegRefused)

@@ -216,6 +216,31 @@ TEST(RtfReader, SymbolFontRunsBecomeTheLettersTheyShow)
     }
 }
 
+// The writer leaves control characters out; read, they would make a font or run that reads back
+// otherwise. The fixture's font is named NUL + "Symbol": once saved it would turn Latin into Greek.
+TEST(RtfReader, ControlCharactersAreNoText)
+{
+    struct Case {
+        const char* what;
+        QByteArray rtf;
+        QString text;
+    };
+    const Case cases[] = {
+        {"font name", readFixture("rtf-control-char-font-name.rtf"), QString::fromUtf8("ε")},
+        {"raw bytes", QByteArray("{\\rtf1 a\0b\x01" "c\x1f\td}", 16), "abc\td"},
+        {"escapes", "{\\rtf1 a\\'00b\\'01c\\u2?d\\tab e}", "abcd\te"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTextDocument doc;
+        ASSERT_TRUE(readRtf(c.rtf, doc).ok);
+        EXPECT_EQ(doc.toPlainText(), c.text);
+        QTextDocument weer;
+        ASSERT_TRUE(readRtf(writeRtf(doc), weer).ok);
+        EXPECT_EQ(weer.toPlainText(), c.text);
+    }
+}
+
 TEST(RtfRoundTrip, EveryFeatureSurvivesWritingAndReading)
 {
     QTextDocument original;

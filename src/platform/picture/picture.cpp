@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QPainter>
 #include <QSaveFile>
 #include <algorithm>
@@ -72,7 +73,11 @@ QImage decodeJpeg(const QByteArray& bytes)
     const auto size = static_cast<unsigned long>(bytes.size());
     if (bytes.isEmpty() || tjDecompressHeader3(tj.h, data, size, &width, &height, &subsamp, &colorspace) != 0)
         throw PictureError(QStringLiteral("This is not a readable JPEG picture"));
-    if (width <= 0 || height <= 0 || qint64(width) * height > maxPixels)
+    // The header alone sets the size: hold it to what Qt allows its own readers, so that a few
+    // damaged bytes cannot claim most of the memory.
+    const qint64 limitBytes = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    const qint64 pixels = qint64(width) * height;
+    if (width <= 0 || height <= 0 || pixels > maxPixels || (limitBytes > 0 && pixels * 3 > limitBytes))
         throw PictureError(QStringLiteral("The JPEG picture is too large"));
     QImage img(width, height, QImage::Format_RGB888);
     if (img.isNull())

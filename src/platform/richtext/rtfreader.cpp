@@ -262,6 +262,12 @@ private:
             return;
         }
         Group& g = top();
+        // Control characters are no text in RTF (a tab is \tab): dropped from runs and font names
+        // as the writer drops them, so that these read the same once written back. Our own
+        // property groups keep theirs (a memo's line breaks).
+        const bool tekst = g.dest == Dest::Normal || g.dest == Dest::FieldResult || g.dest == Dest::FontTable;
+        if (tekst && ch.unicode() < 0x20 && ch != QChar('\t'))
+            return;
         switch (g.dest) {
         case Dest::Normal:
         case Dest::FieldResult:

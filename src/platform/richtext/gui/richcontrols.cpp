@@ -162,7 +162,9 @@ RichControlHost::RichControlHost(QTextEdit* edit, RichControlRegistry registry)
 
 bool RichControlHost::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == edit_->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+    // Only the viewport is watched: asking the editor for it would call into an editor that its
+    // own destructor has half taken down when the last events arrive.
+    if (watched->parent() == edit_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
         placeTimer_.start();
     return QObject::eventFilter(watched, event);
 }
