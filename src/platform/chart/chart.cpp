@@ -273,19 +273,22 @@ void drawPies(QPainter& p, const ChartLayout& L)
     for (const PieGeometry& g : L.pies) {
         if (g.slices.empty())
             continue;
+        // QPainter takes angles in sixteenths of a degree.
+        auto slice = [&](std::size_t k, const QRectF& rect) {
+            p.drawPie(rect, static_cast<int>(std::nearbyint(g.slices[k].startAngle * 16)),
+                      static_cast<int>(std::nearbyint(g.slices[k].spanAngle * 16)));
+        };
         p.setPen(Qt::NoPen);
         // The side: the darker pie stacked from the bottom up to the top face.
         for (int d = static_cast<int>(std::ceil(g.depth)); d > 0; --d)
             for (std::size_t k = 0; k < g.slices.size(); ++k) {
                 p.setBrush(g.colors[k].darker(150));
-                p.drawPie(g.rect.translated(0, d), static_cast<int>(std::lround(g.slices[k].startAngle * 16)),
-                          static_cast<int>(std::lround(g.slices[k].spanAngle * 16)));
+                slice(k, g.rect.translated(0, d));
             }
         p.setPen(QPen(Qt::black, 1));
         for (std::size_t k = 0; k < g.slices.size(); ++k) {
             p.setBrush(g.colors[k]);
-            p.drawPie(g.rect, static_cast<int>(std::lround(g.slices[k].startAngle * 16)),
-                      static_cast<int>(std::lround(g.slices[k].spanAngle * 16)));
+            slice(k, g.rect);
         }
     }
 }

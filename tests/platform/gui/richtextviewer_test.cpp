@@ -1,3 +1,4 @@
+#include <cmath>
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QDir>
@@ -20,6 +21,8 @@
 #include "support/richtextfixture.h"
 
 namespace pm {
+static int pixel(double v) { return static_cast<int>(std::nearbyint(v)); }
+
 namespace {
 
 // Test output goes beside the test binary's working folder in the build tree.
@@ -80,10 +83,10 @@ TEST(RichTextViewer, DrawsParagraphBorders)
     const QImage shot = viewer.viewport()->grab().toImage();
     const QTextBlock boxed = viewer.document()->begin();
     const QRectF r = viewer.document()->documentLayout()->blockBoundingRect(boxed);
-    const int x = qRound(r.left() + 40); // the left margin of 600 twips
-    const int y = qRound(r.center().y());
+    const int x = pixel(r.left() + 40); // the left margin of 600 twips
+    const int y = pixel(r.center().y());
     EXPECT_EQ(shot.pixelColor(x, y), QColor(255, 0, 0)) << "border at the paragraph's left edge";
-    EXPECT_NE(shot.pixelColor(x, qRound(viewer.document()->documentLayout()->blockBoundingRect(boxed.next()).center().y())),
+    EXPECT_NE(shot.pixelColor(x, pixel(viewer.document()->documentLayout()->blockBoundingRect(boxed.next()).center().y())),
               QColor(255, 0, 0)) << "the next paragraph has none";
 }
 
