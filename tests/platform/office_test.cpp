@@ -257,6 +257,113 @@ TEST(Spreadsheet, UnreadableFilesGiveAMessage)
 
 namespace {
 
+// Packages of just the parts the readers look at, so one test shows one rule.
+QString writePackage(QTemporaryDir& tmp, const char* name, const std::vector<ZipMemoryEntry>& entries)
+{
+    QFile f(tmp.filePath(name));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(createZipInMemory(entries));
+    return tmp.filePath(name);
+}
+
+QString writeXlsx(QTemporaryDir& tmp, const QByteArray& sheet, const QByteArray& styles = {})
+{
+    std::vector<ZipMemoryEntry> e{
+        {"[Content_Types].xml", "<Types/>"},
+        {"xl/workbook.xml", R"(<workbook xmlns:r="r"><sheets><sheet name="S" r:id="rId1"/></sheets></workbook>)"},
+        {"xl/_rels/workbook.xml.rels", R"(<Relationships><Relationship Id="rId1" Target="worksheets/s.xml"/></Relationships>)"},
+        {"xl/worksheets/s.xml", "<worksheet><sheetData>" + sheet + "</sheetData></worksheet>"},
+    };
+    if (!styles.isEmpty())
+        e.push_back({"xl/styles.xml", styles});
+    return writePackage(tmp, "t.xlsx", e);
+}
+
+QString writeOds(QTemporaryDir& tmp, const QByteArray& rows)
+{
+    return writePackage(
+        tmp, "t.ods",
+        {{"mimetype", "application/vnd.oasis.opendocument.spreadsheet", true},
+         {"content.xml",
+          R"(<office:document-content xmlns:office="o" xmlns:table="t" xmlns:text="x"><office:body><office:spreadsheet><table:table>)"
+              + rows + "</table:table></office:spreadsheet></office:body></office:document-content>"}});
+}
+
+} // namespace
+
+TEST(Spreadsheet, RepeatedCellsAreExpandedWithinALimit)
+{
+    QTemporaryDir tmp;
+    // Three rows of two equal cells: six filled cells.
+    const SpreadsheetRange small = readSpreadsheet(writeOds(
+        tmp, R"(<table:table-row table:number-rows-repeated="3"><table:table-cell table:number-columns-repeated="2"><text:p>a</text:p></table:table-cell></table:table-row>)"));
+    EXPECT_EQ(small.rows, 3);
+    EXPECT_EQ(small.columns, 2);
+    EXPECT_EQ(small.cells, QStringList(6, "a"));
+    // Blanks given as a count, and empty cells given as a count, keep the columns in place.
+    const SpreadsheetRange spaced = readSpreadsheet(writeOds(
+        tmp, R"(<table:table-row><table:table-cell table:number-columns-repeated="2"/><table:table-cell><text:p>a<text:s text:c="3"/>b</text:p></table:table-cell></table:table-row>)"));
+    EXPECT_EQ(spaced.firstColumn, 3);
+    EXPECT_EQ(spaced.cells, QStringList{"a   b"});
+    // A count of blanks cannot make a cell longer than a cell holds.
+    QByteArray blanks = "x";
+    for (int i = 0; i < 40; ++i)
+        blanks += R"(<text:s text:c="1000"/>)";
+    const SpreadsheetRange longCell = readSpreadsheet(writeOds(
+        tmp, "<table:table-row><table:table-cell><text:p>" + blanks + "y</text:p></table:table-cell></table:table-row>"));
+    EXPECT_EQ(longCell.cells.value(0), "x" + QString(32766, ' ') + "y");
+    // Spans nested beyond reason are damage, not a stack overflow.
+    const QByteArray deep = QByteArray("<text:span>").repeated(100000) + "z" + QByteArray("</text:span>").repeated(100000);
+    EXPECT_THROW(readSpreadsheet(writeOds(
+                     tmp, "<table:table-row><table:table-cell><text:p>" + deep + "</text:p></table:table-cell></table:table-row>")),
+                 OfficeError);
+    // A 300-byte file claiming a million rows of 10,000 cells is refused, not expanded.
+    try {
+        readSpreadsheet(writeOds(
+            tmp, R"(<table:table-row table:number-rows-repeated="1000000"><table:table-cell table:number-columns-repeated="10000"><text:p>a</text:p></table:table-cell></table:table-row>)"));
+        ADD_FAILURE() << "no error";
+    } catch (const OfficeError& e) {
+        EXPECT_STREQ(e.what(), "The sheet is too large to read");
+    }
+}
+
+TEST(Spreadsheet, CellsOfAnXlsxSheet)
+{
+    // Style 1 is a date format; a day number no calendar holds shows as the number it is.
+    const QByteArray styles = R"(<styleSheet><cellXfs><xf numFmtId="0"/><xf numFmtId="14"/></cellXfs></styleSheet>)";
+    struct Case {
+        const char* sheet;
+        QStringList cells;
+    } cases[] = {
+        {R"(<row r="1"><c r="A1" s="1"><v>45352</v></c><c r="B1" s="1"><v>1e300</v></c><c r="C1" s="1"><v>-1e300</v></c></row>)",
+         {"2024-03-01", "1e+300", "-1e+300"}},
+        // Two cells at one place: the later one stands.
+        {R"(<row r="1"><c r="A1" t="str"><v>first</v></c><c r="A1" t="str"><v>second</v></c></row>)", {"second"}},
+        // Only ASCII letters and digits make a reference.
+        {R"(<row r="1"><c r="A1" t="str"><v>x</v></c><c r="&#223;1" t="str"><v>y</v></c></row>)", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sheet);
+        QTemporaryDir tmp;
+        const QString path = writeXlsx(tmp, c.sheet, styles);
+        if (c.cells.isEmpty()) {
+            EXPECT_THROW(readSpreadsheet(path), OfficeError);
+            continue;
+        }
+        EXPECT_EQ(readSpreadsheet(path).cells, c.cells);
+    }
+}
+
+TEST(Spreadsheet, AUsedRangeBeyondTheLimitIsRefused)
+{
+    QTemporaryDir tmp;
+    const QString path = writeXlsx(
+        tmp, R"(<row r="1"><c r="A1" t="str"><v>x</v></c></row><row r="100000"><c r="Z100000" t="str"><v>y</v></c></row>)");
+    EXPECT_THROW(readSpreadsheet(path), OfficeError);
+}
+
+namespace {
+
 struct ExportFixture {
     QTemporaryDir tmp;
     QStringList opened;

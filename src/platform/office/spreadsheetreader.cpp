@@ -8,7 +8,9 @@
 #include <QXmlStreamReader>
 #include <cmath>
 #include <freexl.h>
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "platform/office/officedocument.h"
 #include "platform/zip/ziparchive.h"
@@ -20,42 +22,58 @@ namespace {
 // Beyond the largest sheet either program makes: a repeat count above it is a damaged file.
 constexpr int maxRows = 1048576;
 constexpr int maxColumns = 16384;
+// Far more than a data set of a class holds; a used range or a count of filled cells beyond it
+// (a few repeated cells can claim billions) is refused before memory runs out.
+constexpr qint64 maxCells = 2'000'000;
 
-using CellMap = std::map<std::pair<int, int>, QString>; // (row, column) from 1
+// Filled cells in reading order (rows and columns from 1); a later cell at the same place
+// replaces an earlier one.
+struct Cell {
+    int row;
+    int column;
+    QString text;
+};
+using CellMap = std::vector<Cell>;
 
-SpreadsheetRange rangeOf(const CellMap& cells)
+[[noreturn]] void tooLarge()
+{
+    throw OfficeError(QStringLiteral("The sheet is too large to read"));
+}
+
+SpreadsheetRange rangeOf(CellMap cells)
 {
     SpreadsheetRange r;
     if (cells.empty())
         return r;
-    int minR = maxRows, maxR = 0, minC = maxColumns, maxC = 0;
-    for (const auto& [pos, text] : cells) {
-        minR = std::min(minR, pos.first);
-        maxR = std::max(maxR, pos.first);
-        minC = std::min(minC, pos.second);
-        maxC = std::max(maxC, pos.second);
+    std::stable_sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) {
+        return a.column != b.column ? a.column < b.column : a.row < b.row;
+    });
+    int minR = maxRows, maxR = 0;
+    for (const Cell& c : cells) {
+        minR = std::min(minR, c.row);
+        maxR = std::max(maxR, c.row);
     }
     r.firstRow = minR;
     r.rows = maxR - minR + 1;
-    r.firstColumn = minC;
-    r.columns = maxC - minC + 1;
+    r.firstColumn = cells.front().column;
+    r.columns = cells.back().column - r.firstColumn + 1;
     const qint64 total = qint64(r.rows) * r.columns;
-    if (total > 50'000'000)
-        throw OfficeError(QStringLiteral("The sheet is too large to read"));
-    r.cells.reserve(static_cast<qsizetype>(total));
-    for (int c = minC; c <= maxC; ++c)
-        for (int row = minR; row <= maxR; ++row) {
-            auto it = cells.find({row, c});
-            r.cells << (it == cells.end() ? QString() : it->second);
-        }
+    if (total > maxCells)
+        tooLarge();
+    r.cells.resize(static_cast<qsizetype>(total));
+    for (const Cell& c : cells) // sorted, so the last of equal places wins
+        r.cells[qsizetype(c.column - r.firstColumn) * r.rows + (c.row - minR)] = c.text;
     return r;
 }
 
 void put(CellMap& cells, int row, int column, const QString& text)
 {
     const QString t = text.trimmed();
-    if (!t.isEmpty())
-        cells[{row, column}] = t;
+    if (t.isEmpty())
+        return;
+    if (qint64(cells.size()) >= maxCells)
+        tooLarge();
+    cells.push_back({row, column, t});
 }
 
 QString numberText(double v)
@@ -67,6 +85,9 @@ QString numberText(double v)
 
 QString serialDateText(double serial, bool date1904, bool withDate, bool withTime)
 {
+    // Day numbers of the years 1 to 9999 only; anything else is no date and shows as its number.
+    if (!(std::fabs(serial) < 3'000'000.0))
+        return numberText(serial);
     const QDateTime base(QDate(date1904 ? 1904 : 1899, date1904 ? 1 : 12, date1904 ? 1 : 30), QTime(0, 0), Qt::UTC);
     const qint64 ms = static_cast<qint64>(std::nearbyint(serial * 86400000.0));
     const QDateTime dt = base.addMSecs(ms);
@@ -91,7 +112,8 @@ bool parseCellRef(QStringView ref, int& row, int& column)
 {
     int c = 0, r = 0;
     qsizetype i = 0;
-    while (i < ref.size() && ref[i].isLetter()) {
+    auto letter = [](QChar ch) { return (ch >= u'A' && ch <= u'Z') || (ch >= u'a' && ch <= u'z'); };
+    while (i < ref.size() && letter(ref[i])) {
         c = c * 26 + (ref[i].toUpper().unicode() - 'A' + 1);
         if (c > maxColumns)
             return false;
@@ -100,7 +122,7 @@ bool parseCellRef(QStringView ref, int& row, int& column)
     if (i == 0 || i == ref.size())
         return false;
     for (; i < ref.size(); ++i) {
-        if (!ref[i].isDigit())
+        if (ref[i] < u'0' || ref[i] > u'9')
             return false;
         r = r * 10 + (ref[i].unicode() - '0');
         if (r > maxRows)
@@ -318,8 +340,25 @@ CellMap readXlsx(const QByteArray& zip)
 
 // ---- .ods ----
 
-void appendOdfText(QXmlStreamReader& x, QString& out)
+// The attribute of that local name, whatever prefix the file gives its namespace.
+QString odfAttribute(const QXmlStreamReader& x, QLatin1String name)
 {
+    const QXmlStreamAttributes attributes = x.attributes();
+    for (const auto& a : attributes)
+        if (a.name() == name)
+            return a.value().toString();
+    return {};
+}
+
+// The most a cell of either program holds; a run of blanks written as a count stops there.
+constexpr qsizetype maxCellText = 32767;
+// Spans inside spans: real files nest a few deep, a damaged one could exhaust the stack.
+constexpr int maxOdfDepth = 64;
+
+void appendOdfText(QXmlStreamReader& x, QString& out, int depth = 0)
+{
+    if (depth > maxOdfDepth)
+        throw OfficeError(QStringLiteral("The sheet is damaged"));
     // Reads the children of the current element up to its end.
     while (!x.atEnd()) {
         x.readNext();
@@ -330,8 +369,9 @@ void appendOdfText(QXmlStreamReader& x, QString& out)
         } else if (x.isStartElement()) {
             const auto n = x.name();
             if (n == QLatin1String("s")) {
-                const auto c = x.attributes().value(QLatin1String("c"));
-                out += QString(c.isEmpty() ? 1 : std::clamp(c.toInt(), 1, 1000), QLatin1Char(' '));
+                const auto c = odfAttribute(x, QLatin1String("c"));
+                const qsizetype blanks = c.isEmpty() ? 1 : std::clamp(c.toInt(), 1, 1000);
+                out += QString(std::clamp(maxCellText - out.size(), qsizetype(0), blanks), QLatin1Char(' '));
                 x.skipCurrentElement();
             } else if (n == QLatin1String("tab")) {
                 out += QLatin1Char('\t');
@@ -342,7 +382,7 @@ void appendOdfText(QXmlStreamReader& x, QString& out)
             } else if (n == QLatin1String("annotation") || n == QLatin1String("note")) {
                 x.skipCurrentElement();
             } else {
-                appendOdfText(x, out);
+                appendOdfText(x, out, depth + 1);
             }
         }
     }
@@ -366,7 +406,7 @@ CellMap readOds(const QByteArray& zip)
         }
         if (!inTable || x.name() != QLatin1String("table-row"))
             continue;
-        const auto rr = x.attributes().value(QLatin1String("number-rows-repeated"));
+        const auto rr = odfAttribute(x, QLatin1String("number-rows-repeated"));
         const int rowRepeat = rr.isEmpty() ? 1 : rr.toInt();
         if (rowRepeat < 1)
             throw OfficeError(QStringLiteral("The sheet is damaged"));
@@ -383,7 +423,7 @@ CellMap readOds(const QByteArray& zip)
                 x.skipCurrentElement();
                 continue;
             }
-            const auto cr = x.attributes().value(QLatin1String("number-columns-repeated"));
+            const auto cr = odfAttribute(x, QLatin1String("number-columns-repeated"));
             const int colRepeat = cr.isEmpty() ? 1 : cr.toInt();
             if (colRepeat < 1)
                 throw OfficeError(QStringLiteral("The sheet is damaged"));
@@ -416,9 +456,11 @@ CellMap readOds(const QByteArray& zip)
         if (!rowCells.empty()) {
             if (row + rowRepeat > maxRows)
                 throw OfficeError(QStringLiteral("The sheet is damaged"));
+            if (qint64(cells.size()) + qint64(rowRepeat) * qint64(rowCells.size()) > maxCells)
+                tooLarge();
             for (int k = 0; k < rowRepeat; ++k)
                 for (const auto& [c, t] : rowCells)
-                    cells[{row + k + 1, c}] = t;
+                    cells.push_back({row + k + 1, c, t});
         }
         row = std::min(row + rowRepeat, maxRows + 1);
     }
