@@ -2,7 +2,6 @@
 // beside the program is read. Input: the launch file, then after a zero byte the settings file.
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include "core/algprocs.h"
 #include "core/instellingen.h"
@@ -11,24 +10,13 @@
 using namespace pm;
 
 namespace {
-QTemporaryDir* map = nullptr;
 QString werkmap; // the start makes the program's folder current; the fuzzer's paths are relative
-
-void schrijf(const QString& naam, const QByteArray& inhoud)
-{
-    QFile f(naam);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(inhoud) != inhoud.size())
-        __builtin_trap();
-}
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     fuzz::initProgram();
     werkmap = QDir::currentPath();
-    map = new QTemporaryDir();
-    if (!map->isValid())
-        __builtin_trap();
     return 0;
 }
 
@@ -36,19 +24,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArray bytes = fuzz::bytesOf(data, size);
     const qsizetype nul = bytes.indexOf('\0');
-    const QString programma = map->filePath(QStringLiteral("pellimor"));
-    const QString start = map->filePath(QStringLiteral("les.wnkws"));
-    const QString ini = map->filePath(QStringLiteral("pellimor.ini"));
-    schrijf(start, nul < 0 ? bytes : bytes.left(nul));
+    const QString programma = fuzz::scratchFile(QStringLiteral("pellimor"));
+    const QString start = fuzz::scratchFile(QStringLiteral("les.wnkws"));
+    const QString ini = fuzz::scratchFile(QStringLiteral("pellimor.ini"));
+    fuzz::writeFile(start, nul < 0 ? bytes : bytes.left(nul));
     if (nul < 0)
         QFile::remove(ini);
     else
-        schrijf(ini, bytes.mid(nul + 1));
+        fuzz::writeFile(ini, bytes.mid(nul + 1));
     parameters.reset();
     startcode = 0;
     tooninfo = false;
     try {
-        initalgprocs(programma, map->path(), {start});
+        initalgprocs(programma, fuzz::scratchFolder(), {start});
     } catch (const InOutError&) {
     }
     QDir::setCurrent(werkmap);

@@ -1,24 +1,16 @@
 // Zip archives held in memory (document packages) and on disk (lesson books and updates): listed,
 // read whole, and unpacked into a folder of their own.
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+#include <QFileInfo>
 
 #include "fuzzsupport.h"
 #include "platform/zip/ziparchive.h"
 
 using namespace pm;
 
-namespace {
-QTemporaryDir* map = nullptr;
-}
-
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     fuzz::initProgram();
-    map = new QTemporaryDir();
-    if (!map->isValid())
-        __builtin_trap();
     return 0;
 }
 
@@ -31,12 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const ZipError&) {
     }
 
-    const QString archief = map->filePath(QStringLiteral("boek.zip"));
-    const QString doel = map->filePath(QStringLiteral("uit"));
-    QFile f(archief);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
-        __builtin_trap();
-    f.close();
+    const QString archief = fuzz::scratchFile(QStringLiteral("boek.zip"));
+    const QString doel = fuzz::scratchFile(QStringLiteral("uit"));
+    fuzz::writeFile(archief, bytes);
     try {
         (void)listZip(archief);
         for (const QString& naam : extractZip(archief, doel, ZipOverwrite::Never)) {

@@ -1,8 +1,10 @@
 #pragma once
 // What every fuzz target shares: the program state a reader expects, set up once.
 #include <QByteArray>
+#include <QFile>
 #include <QGuiApplication>
 #include <QString>
+#include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -33,6 +35,28 @@ inline void initProgram()
     zetmeldingresponder([](const tmelding&) { return mrOk; });
     zetinvoerresponder([](const QString&, const QString&, QString&) { return false; });
     net::zetuitvoering([](void*) { return 7; }); // CURLE_COULDNT_CONNECT
+}
+
+// A folder of the target's own, for readers that take a file name; made at the first call.
+inline QString scratchFolder()
+{
+    static auto* folder = new QTemporaryDir();
+    if (!folder->isValid())
+        __builtin_trap();
+    return folder->path();
+}
+
+inline QString scratchFile(const QString& name)
+{
+    return scratchFolder() + QLatin1Char('/') + name;
+}
+
+// A short write would test the disk instead of the reader.
+inline void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        __builtin_trap();
 }
 
 inline QByteArray bytesOf(const std::uint8_t* data, std::size_t size)
