@@ -224,6 +224,8 @@ std::optional<QByteArray> CompoundFile::stream(const QString& name)
         const Entry& e = entries_[i];
         if (e.type != 2 || e.name.compare(name, Qt::CaseInsensitive) != 0)
             continue;
+        if (e.size > qint64(sectors_) * sectorSize_)
+            damaged("a stream is larger than the file");
         if (e.size > maxReadBytes)
             throw OfficeError(QStringLiteral("the file is too large"));
         return e.size < miniStreamCutoff ? miniChain(e.start, e.size) : chain(e.start, e.size);
