@@ -306,13 +306,13 @@ TEST(XlsReader, FormulaResultsAndDatesComeBackAsTheirTexts)
     sheet += formula(4, 0, Le().f64(0.25)) + formula(5, 0, special(3));
     sheet += number(6, 0, 45352, 1) + number(7, 0, 0.75, 2) + number(8, 0, 45352.5, 3) + number(9, 0, 3, 4);
     sheet += rec(0x0205, Le().raw(cell(10, 0)).u8(1).u8(0)) + rec(0x0205, Le().raw(cell(11, 0)).u8(0x2A).u8(1));
-    sheet += number(12, 0, -5, 1) + label(13, 0, "end");
+    sheet += number(12, 0, 5e6, 1) + label(13, 0, "end");
     QTemporaryDir tmp;
     const SpreadsheetRange r = readSpreadsheet(writeTemp(tmp, compound(workbook(globals, sheet)).file));
     const QStringList expected{
         QString::fromUtf8("Σ sum"), "TRUE", "FALSE", "#DIV/0!", "0.25", "", // an empty text result
         "2024-03-01", "18:00:00", "2024-03-01 12:00:00", "3", "TRUE", "#N/A",
-        "-5", // no date before the first day
+        "5000000", // beyond the calendar
         "end"};
     EXPECT_EQ(r.cells, expected);
 }

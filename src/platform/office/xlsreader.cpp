@@ -242,8 +242,10 @@ class RecordData {
 public:
     void add(const char* data, qsizetype size)
     {
-        if (size > 0)
+        if (size > 0) {
             parts_.push_back({data, size});
+            left_ += size;
+        }
     }
 
     bool atEnd()
@@ -257,6 +259,7 @@ public:
         settle();
         if (part_ == parts_.size())
             damaged("a record is shorter than its contents");
+        --left_;
         return static_cast<quint8>(parts_[part_].data[pos_++]);
     }
     quint16 u16()
@@ -286,6 +289,7 @@ public:
                 damaged("a record is shorter than its contents");
             const qint64 k = std::min<qint64>(n, parts_[part_].size - pos_);
             pos_ += static_cast<qsizetype>(k);
+            left_ -= k;
             n -= k;
         }
     }
@@ -299,8 +303,10 @@ public:
             if (part_ < parts_.size() && pos_ == parts_[part_].size) {
                 ++part_;
                 pos_ = 0;
-                if (part_ < parts_.size())
+                if (part_ < parts_.size()) {
                     wide = (parts_[part_].data[pos_++] & 1) != 0;
+                    --left_;
+                }
                 continue;
             }
             if (part_ == parts_.size())
@@ -314,18 +320,13 @@ public:
             for (qint64 i = 0; i < k; ++i)
                 out += wide ? QChar(u16At(c + 2 * i)) : QChar(static_cast<unsigned char>(c[i]));
             pos_ += static_cast<qsizetype>(k * (wide ? 2 : 1));
+            left_ -= k * (wide ? 2 : 1);
             count -= k;
         }
         return out;
     }
 
-    qint64 remaining() const
-    {
-        qint64 n = 0;
-        for (size_t i = part_; i < parts_.size(); ++i)
-            n += parts_[i].size - (i == part_ ? pos_ : 0);
-        return n;
-    }
+    qint64 remaining() const { return left_; }
 
 private:
     struct Part {
@@ -343,6 +344,7 @@ private:
     std::vector<Part> parts_;
     size_t part_ = 0;
     qsizetype pos_ = 0;
+    qint64 left_ = 0;
 };
 
 struct Record {
