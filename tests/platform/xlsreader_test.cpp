@@ -332,17 +332,30 @@ TEST(XlsReader, DayNumbersOfThe1904DateSystem)
     EXPECT_EQ(r.cells, (QStringList{"1904-01-01", "1905-01-01"}));
 }
 
-TEST(XlsReader, Excel95BookStreamWithWindows1252Texts)
+TEST(XlsReader, Excel95BookStreamTextsInItsCodePage)
 {
-    const QByteArray globals = rec(0x0042, Le().u16(1252)) + rec(0x041E, Le().u16(164).u8(10).raw("yyyy-mm-dd"))
-                               + xf(0) + xf(164);
-    const QByteArray sheet = rec(0x0204, Le().raw(cell(0, 0)).u16(6).raw("Caf\xE9 \x80"))
-                             + rec(0x00D6, Le().raw(cell(0, 1)).u16(3).raw("\x93q\x94").u8(0))
-                             + number(1, 0, 45352, 1);
-    const XlsSheet s = readXlsWorkbook(compound(workbook(globals, sheet, false), "Book").file);
-    EXPECT_EQ(textAt(s, 0, 0), QString::fromUtf8("Café €"));
-    EXPECT_EQ(textAt(s, 0, 1), QString::fromUtf8("“q”"));
-    EXPECT_EQ(s.cells.at({1, 0}).kind, XlsCell::Date);
+    const struct {
+        const char* name;
+        int codePage;
+        QByteArray bytes;
+        const char* text;
+    } cases[] = {
+        {"Windows-1252", 1252, "Caf\xE9 \x80", "Café €"},
+        {"Cyrillic", 1251, "\xCF\xF0\xE8", "При"},
+        {"code page no one knows, read as Windows-1252", 9999, "Caf\xE9", "Café"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray globals = rec(0x0042, Le().u16(c.codePage))
+                                   + rec(0x041E, Le().u16(164).u8(10).raw("yyyy-mm-dd")) + xf(0) + xf(164);
+        const QByteArray sheet = rec(0x0204, Le().raw(cell(0, 0)).u16(static_cast<int>(c.bytes.size())).raw(c.bytes))
+                                 + rec(0x00D6, Le().raw(cell(0, 1)).u16(3).raw("\x93q\x94").u8(0))
+                                 + number(1, 0, 45352, 1);
+        const XlsSheet s = readXlsWorkbook(compound(workbook(globals, sheet, false), "Book").file);
+        EXPECT_EQ(textAt(s, 0, 0), QString::fromUtf8(c.text));
+        EXPECT_EQ(textAt(s, 0, 1), QString::fromUtf8("“q”")); // the same bytes in both code pages
+        EXPECT_EQ(s.cells.at({1, 0}).kind, XlsCell::Date);
+    }
 }
 
 TEST(XlsReader, EveryContainerLayoutHoldsTheSameSheet)
@@ -465,6 +478,7 @@ TEST(XlsReader, DamagedFilesGiveAMessage)
              w[w.indexOf(QByteArray("\x85\x00", 2)) + 4] = 3;
              return withStream(w);
          }},
+        {"locked with a password", [&] { return withStream(workbook(rec(0x002F, Le().u16(1).u16(1)), label(0, 0, "x"))); }},
         {"not a workbook first", [&] { return withStream(bof(0x0600, 0x0010) + rec(0x000A)); }},
         {"empty stream", [&] { return withStream({}); }},
     };

@@ -406,6 +406,7 @@ enum : quint16 {
     recFormula = 0x0006,
     recEof = 0x000A,
     recDateMode = 0x0022,
+    recFilePass = 0x002F,
     recCodePage = 0x0042,
     recBoundSheet = 0x0085,
     recMulRk = 0x00BD,
@@ -534,6 +535,8 @@ void Workbook::readGlobals()
         if (r.type == recEof)
             break;
         switch (r.type) {
+        case recFilePass:
+            throw OfficeError(QStringLiteral("the workbook is locked with a password"));
         case recCodePage:
             if (r.size >= 2)
                 codePage_ = u16At(r.data);
