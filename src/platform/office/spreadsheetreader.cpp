@@ -459,6 +459,8 @@ CellMap readXls(const QString& path)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         throw OfficeError(QStringLiteral("Cannot open %1").arg(path));
+    if (f.size() > maxXlsBytes)
+        throw OfficeError(QStringLiteral("%1 is not a readable Excel file: the file is too large").arg(path));
     XlsSheet sheet;
     try {
         sheet = readXlsWorkbook(f.readAll());

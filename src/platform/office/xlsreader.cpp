@@ -14,8 +14,6 @@ namespace pm {
 
 namespace {
 
-// More than any workbook a class hands round; a bound on what one file can make us read.
-constexpr qint64 maxReadBytes = qint64(256) << 20;
 constexpr int maxColumns = 256; // rows are 16-bit, so the 65536-row limit holds by itself
 constexpr qint64 miniStreamCutoff = 4096;
 constexpr int miniSectorSize = 64;
@@ -75,6 +73,8 @@ private:
 CompoundFile::CompoundFile(const QByteArray& file) : file_(file)
 {
     const char* h = file.constData();
+    if (file.size() > maxXlsBytes)
+        throw OfficeError(QStringLiteral("the file is too large"));
     if (file.size() < 512)
         damaged("the file is too short");
     if (std::memcmp(h, "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) != 0)
@@ -152,7 +152,7 @@ CompoundFile::CompoundFile(const QByteArray& file) : file_(file)
 void CompoundFile::count(qint64 bytes)
 {
     readTotal_ += bytes;
-    if (readTotal_ > maxReadBytes)
+    if (readTotal_ > maxXlsBytes)
         throw OfficeError(QStringLiteral("the file is too large"));
 }
 
@@ -226,7 +226,7 @@ std::optional<QByteArray> CompoundFile::stream(const QString& name)
             continue;
         if (e.size > qint64(sectors_) * sectorSize_)
             damaged("a stream is larger than the file");
-        if (e.size > maxReadBytes)
+        if (e.size > maxXlsBytes)
             throw OfficeError(QStringLiteral("the file is too large"));
         return e.size < miniStreamCutoff ? miniChain(e.start, e.size) : chain(e.start, e.size);
     }

@@ -34,6 +34,9 @@ public:
     using OfficeError::OfficeError;
 };
 
+// The most a file may be and the most its streams may add up to; far beyond any class's workbook.
+inline constexpr qint64 maxXlsBytes = qint64(256) << 20;
+
 // Throws OfficeError when the bytes are not a workbook this reader understands or are damaged.
 XlsSheet readXlsWorkbook(const QByteArray& file);
 
