@@ -7,12 +7,13 @@
 #include <QSet>
 #include <QXmlStreamReader>
 #include <cmath>
-#include <freexl.h>
 #include <algorithm>
 #include <map>
 #include <vector>
 
+#include "platform/office/numberformat.h"
 #include "platform/office/officedocument.h"
+#include "platform/office/xlsreader.h"
 #include "platform/zip/ziparchive.h"
 
 namespace pm {
@@ -154,24 +155,6 @@ QString readRichString(QXmlStreamReader& x)
         }
     }
     return text;
-}
-
-bool isDateFormatCode(const QString& code)
-{
-    bool quoted = false;
-    for (qsizetype i = 0; i < code.size(); ++i) {
-        const QChar ch = code.at(i);
-        if (ch == QLatin1Char('"'))
-            quoted = !quoted;
-        else if (ch == QLatin1Char('\\'))
-            ++i;
-        else if (ch == QLatin1Char('['))
-            while (i < code.size() && code.at(i) != QLatin1Char(']'))
-                ++i;
-        else if (!quoted && QStringLiteral("dDyYhHsS").contains(ch))
-            return true;
-    }
-    return false;
 }
 
 struct DateStyle {
@@ -473,46 +456,41 @@ CellMap readOds(const QByteArray& zip)
 
 CellMap readXls(const QString& path)
 {
-    const void* h = nullptr;
-    if (freexl_open(QFile::encodeName(path).constData(), &h) != FREEXL_OK) {
-        if (h)
-            freexl_close(h);
-        throw OfficeError(QStringLiteral("%1 is not a readable Excel file").arg(path));
-    }
-    struct Closer {
-        const void* h;
-        ~Closer() { freexl_close(h); }
-    } closer{h};
-    unsigned int rows = 0;
-    unsigned short columns = 0;
-    if (freexl_select_active_worksheet(h, 0) != FREEXL_OK || freexl_worksheet_dimensions(h, &rows, &columns) != FREEXL_OK)
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw OfficeError(QStringLiteral("Cannot open %1").arg(path));
+    if (f.size() > maxXlsBytes)
+        throw OfficeError(QStringLiteral("%1 is not a readable Excel file: the file is too large").arg(path));
+    XlsSheet sheet;
+    try {
+        sheet = readXlsWorkbook(f.readAll());
+    } catch (const XlsNoSheetError&) {
         throw OfficeError(QStringLiteral("%1 holds no readable sheet").arg(path));
+    } catch (const OfficeError& e) {
+        throw OfficeError(QStringLiteral("%1 is not a readable Excel file: %2").arg(path, e.text()));
+    }
     CellMap cells;
-    for (unsigned int r = 0; r < rows; ++r)
-        for (unsigned short c = 0; c < columns; ++c) {
-            FreeXL_CellValue v;
-            if (freexl_get_cell_value(h, r, c, &v) != FREEXL_OK)
-                continue;
-            QString text;
-            switch (v.type) {
-            case FREEXL_CELL_INT:
-                text = QString::number(v.value.int_value);
-                break;
-            case FREEXL_CELL_DOUBLE:
-                text = numberText(v.value.double_value);
-                break;
-            case FREEXL_CELL_TEXT:
-            case FREEXL_CELL_SST_TEXT:
-            case FREEXL_CELL_DATE:
-            case FREEXL_CELL_DATETIME:
-            case FREEXL_CELL_TIME:
-                text = QString::fromUtf8(v.value.text_value);
-                break;
-            default:
-                break;
-            }
-            put(cells, static_cast<int>(r) + 1, c + 1, text);
+    for (const auto& [pos, cell] : sheet.cells) {
+        QString text;
+        switch (cell.kind) {
+        case XlsCell::Number:
+            text = numberText(cell.number);
+            break;
+        case XlsCell::Date:
+            text = serialDateText(cell.number, sheet.date1904, cell.hasDate, cell.hasTime);
+            break;
+        case XlsCell::Text:
+            text = cell.text;
+            break;
+        case XlsCell::Boolean:
+            text = cell.boolean ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+            break;
+        case XlsCell::Error:
+            text = xlsErrorText(cell.errorCode);
+            break;
         }
+        put(cells, pos.first + 1, pos.second + 1, text);
+    }
     return cells;
 }
 

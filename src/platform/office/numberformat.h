@@ -1,0 +1,22 @@
+#pragma once
+// What a spreadsheet's number format code says about the value it shows: a day number shown as
+// a date, a time of day, both, or neither. Quoted text, escaped characters and bracketed parts
+// (colours, locales, elapsed hours) are not looked at.
+#include <QString>
+
+namespace pm {
+
+struct DateFormatParts {
+    bool date = false; // d or y outside quotes
+    bool time = false; // h or s outside quotes
+};
+
+DateFormatParts dateFormatParts(const QString& code);
+
+inline bool isDateFormatCode(const QString& code)
+{
+    const DateFormatParts p = dateFormatParts(code);
+    return p.date || p.time;
+}
+
+} // namespace pm
