@@ -295,6 +295,17 @@ TEST(XlsReader, NumbersInEveryStoredForm)
     EXPECT_EQ(numberAt(s, 2, 1), -1e-300);
 }
 
+TEST(XlsReader, ASheetFillingMoreCellsThanAllowedIsRefused)
+{
+    Le mul;
+    mul.u16(0).u16(0);
+    for (int c = 0; c < 11; ++c)
+        mul.u16(0).u32((1u << 2) | 2);
+    const QByteArray file = compound(workbook({}, rec(0x00BD, mul.u16(10)))).file;
+    EXPECT_EQ(readXlsWorkbook(file, 11).cells.size(), 11u);
+    EXPECT_THROW(readXlsWorkbook(file, 10), OfficeError);
+}
+
 TEST(XlsReader, FormulaResultsAndDatesComeBackAsTheirTexts)
 {
     // Read through the data window's import, so that each kind of cell shows the text a pupil sees.

@@ -28,4 +28,12 @@ DateFormatParts dateFormatParts(const QString& code)
     return p;
 }
 
+DateFormatParts builtinDateFormat(int id)
+{
+    DateFormatParts p;
+    p.date = (id >= 14 && id <= 17) || id == 22;
+    p.time = (id >= 18 && id <= 22) || (id >= 45 && id <= 47);
+    return p;
+}
+
 } // namespace pm

@@ -13,10 +13,8 @@ struct DateFormatParts {
 
 DateFormatParts dateFormatParts(const QString& code);
 
-inline bool isDateFormatCode(const QString& code)
-{
-    const DateFormatParts p = dateFormatParts(code);
-    return p.date || p.time;
-}
+// The built-in formats a file names by number only: 14 to 17 dates, 18 to 21 and 45 to 47
+// times, 22 both.
+DateFormatParts builtinDateFormat(int id);
 
 } // namespace pm

@@ -23,9 +23,7 @@ namespace {
 // Beyond the largest sheet either program makes: a repeat count above it is a damaged file.
 constexpr int maxRows = 1048576;
 constexpr int maxColumns = 16384;
-// Far more than a data set of a class holds; a used range or a count of filled cells beyond it
-// (a few repeated cells can claim billions) is refused before memory runs out.
-constexpr qint64 maxCells = 2'000'000;
+constexpr qint64 maxCells = maxSheetCells;
 
 // Filled cells in reading order (rows and columns from 1); a later cell at the same place
 // replaces an earlier one.
@@ -157,14 +155,10 @@ QString readRichString(QXmlStreamReader& x)
     return text;
 }
 
-struct DateStyle {
-    bool date = false, time = false;
-};
-
-std::vector<DateStyle> readDateStyles(const QByteArray& stylesXml)
+std::vector<DateFormatParts> readDateFormatPartss(const QByteArray& stylesXml)
 {
-    std::map<int, DateStyle> custom;
-    std::vector<DateStyle> xfs;
+    std::map<int, DateFormatParts> custom;
+    std::vector<DateFormatParts> xfs;
     QXmlStreamReader x(stylesXml);
     bool inCellXfs = false;
     while (!x.atEnd()) {
@@ -172,25 +166,14 @@ std::vector<DateStyle> readDateStyles(const QByteArray& stylesXml)
         if (x.isStartElement()) {
             if (x.name() == QLatin1String("numFmt")) {
                 const QString code = x.attributes().value(QLatin1String("formatCode")).toString();
-                if (isDateFormatCode(code)) {
-                    DateStyle s;
-                    const QString lower = code.toLower();
-                    s.date = lower.contains(QLatin1Char('d')) || lower.contains(QLatin1Char('y'));
-                    s.time = lower.contains(QLatin1Char('h')) || lower.contains(QLatin1Char('s'));
-                    custom[x.attributes().value(QLatin1String("numFmtId")).toInt()] = s;
-                }
+                if (const DateFormatParts p = dateFormatParts(code); p.date || p.time)
+                    custom[x.attributes().value(QLatin1String("numFmtId")).toInt()] = p;
             } else if (x.name() == QLatin1String("cellXfs")) {
                 inCellXfs = true;
             } else if (inCellXfs && x.name() == QLatin1String("xf")) {
                 const int id = x.attributes().value(QLatin1String("numFmtId")).toInt();
-                DateStyle s;
-                if ((id >= 14 && id <= 17) || id == 22)
-                    s.date = true;
-                if ((id >= 18 && id <= 21) || id == 22 || (id >= 45 && id <= 47))
-                    s.time = true;
-                if (auto it = custom.find(id); it != custom.end())
-                    s = it->second;
-                xfs.push_back(s);
+                const auto it = custom.find(id);
+                xfs.push_back(it != custom.end() ? it->second : builtinDateFormat(id));
             }
         } else if (x.isEndElement() && x.name() == QLatin1String("cellXfs")) {
             inCellXfs = false;
@@ -253,7 +236,7 @@ CellMap readXlsx(const QByteArray& zip)
                 shared << readRichString(x);
         }
     }
-    const std::vector<DateStyle> styles = readDateStyles(optionalEntry(zip, QStringLiteral("xl/styles.xml")));
+    const std::vector<DateFormatParts> styles = readDateFormatPartss(optionalEntry(zip, QStringLiteral("xl/styles.xml")));
 
     CellMap cells;
     QXmlStreamReader x(readZipEntry(zip, sheetPath));
@@ -463,7 +446,7 @@ CellMap readXls(const QString& path)
         throw OfficeError(QStringLiteral("%1 is not a readable Excel file: the file is too large").arg(path));
     XlsSheet sheet;
     try {
-        sheet = readXlsWorkbook(f.readAll());
+        sheet = readXlsWorkbook(f.readAll(), maxCells);
     } catch (const XlsNoSheetError&) {
         throw OfficeError(QStringLiteral("%1 holds no readable sheet").arg(path));
     } catch (const OfficeError& e) {

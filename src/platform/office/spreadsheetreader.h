@@ -18,6 +18,11 @@ struct SpreadsheetRange {
     QString text(int row, int column) const { return cells.value(column * rows + row); } // 0-based in the range
 };
 
+// Far more than a data set of a class holds: a sheet whose used range, or whose count of filled
+// cells, goes beyond it is refused before memory runs out (a few repeated cells can claim
+// billions).
+inline constexpr qint64 maxSheetCells = 2'000'000;
+
 // Throws OfficeError with a message for the user when the file cannot be read.
 SpreadsheetRange readSpreadsheet(const QString& path);
 

@@ -459,7 +459,10 @@ double rkValue(quint32 rk)
 
 class Workbook {
 public:
-    explicit Workbook(const QByteArray& stream, bool biff8Stream) : stream_(stream), records_(stream), biff8_(biff8Stream) {}
+    Workbook(const QByteArray& stream, bool biff8Stream, qint64 maxCells)
+        : stream_(stream), records_(stream), biff8_(biff8Stream), maxCells_(maxCells)
+    {
+    }
     XlsSheet read();
 
 private:
@@ -475,6 +478,7 @@ private:
     const QByteArray& stream_;
     Records records_;
     bool biff8_;
+    qint64 maxCells_;
     int codePage_ = 1252;
     std::optional<QStringDecoder> decoder_;
     std::map<int, DateFormatParts> formats_;
@@ -556,14 +560,8 @@ void Workbook::readGlobals()
             if (r.size < 4)
                 damaged("a cell format record is too short");
             const int id = u16At(r.data + 2);
-            DateFormatParts p;
-            if (auto it = formats_.find(id); it != formats_.end()) {
-                p = it->second;
-            } else {
-                p.date = (id >= 14 && id <= 17) || id == 22;
-                p.time = (id >= 18 && id <= 22) || (id >= 45 && id <= 47);
-            }
-            xfs_.push_back(p);
+            const auto it = formats_.find(id);
+            xfs_.push_back(it != formats_.end() ? it->second : builtinDateFormat(id));
             break;
         }
         case recBoundSheet:
@@ -648,6 +646,8 @@ void Workbook::put(int row, int column, XlsCell cell)
 {
     if (row < 0 || row >= 65536 || column < 0 || column >= maxColumns)
         damaged("a cell lies outside the sheet");
+    if (qint64(sheet_.cells.size()) >= maxCells_)
+        throw OfficeError(QStringLiteral("the sheet is too large to read"));
     sheet_.cells[{row, column}] = std::move(cell);
 }
 
@@ -786,7 +786,7 @@ void Workbook::readSheet()
 
 } // namespace
 
-XlsSheet readXlsWorkbook(const QByteArray& file)
+XlsSheet readXlsWorkbook(const QByteArray& file, qint64 maxCells)
 {
     CompoundFile cf(file);
     bool biff8 = true;
@@ -797,7 +797,7 @@ XlsSheet readXlsWorkbook(const QByteArray& file)
     }
     if (!stream)
         damaged("the file holds no workbook");
-    return Workbook(*stream, biff8).read();
+    return Workbook(*stream, biff8, maxCells).read();
 }
 
 QString xlsErrorText(int code)

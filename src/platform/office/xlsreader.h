@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/office/officedocument.h"
+#include "platform/office/spreadsheetreader.h"
 
 namespace pm {
 
@@ -37,8 +38,9 @@ public:
 // The most a file may be and the most its streams may add up to; far beyond any class's workbook.
 inline constexpr qint64 maxXlsBytes = qint64(256) << 20;
 
-// Throws OfficeError when the bytes are not a workbook this reader understands or are damaged.
-XlsSheet readXlsWorkbook(const QByteArray& file);
+// Throws OfficeError when the bytes are not a workbook this reader understands or are damaged,
+// or when the sheet fills more than maxCells cells.
+XlsSheet readXlsWorkbook(const QByteArray& file, qint64 maxCells = maxSheetCells);
 
 // "#DIV/0!" and the like; an empty text for a code no spreadsheet program writes.
 QString xlsErrorText(int code);
