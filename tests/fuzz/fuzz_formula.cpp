@@ -18,14 +18,14 @@ struct Kolom {
     std::int16_t soort;
 };
 
-// Two of each numeric type, a text, then the three repetitions; a missing value in every column
-// but the text.
+// Two of each numeric type, a text, a multiple-response and a memo column, then the three
+// repetitions; a missing value in every numeric column.
 constexpr Kolom kolommen[] = {
     {"x", soortNumber}, {"y", soortNumber}, {"k", soortInteger}, {"m", soortInteger},
-    {"g", soortLabel},  {"h", soortLabel},  {"t", soortText},    {"r1", soortNumber},
-    {"r2", soortNumber}, {"r3", soortNumber},
+    {"g", soortLabel},  {"h", soortLabel},  {"t", soortText},    {"a", soortMultiple},
+    {"n", soortMemo},   {"r1", soortNumber}, {"r2", soortNumber}, {"r3", soortNumber},
 };
-constexpr int eersteherhaling = 7;
+constexpr int eersteherhaling = 9;
 constexpr long double getallen[][4] = {
     {0, -2.5L, 1e6L, ongedefinieerd}, {1, 0, -1, 3}, {0, -7, 2147483646, 5},
 };
@@ -55,8 +55,11 @@ tsetup& dataset()
                 const long double x = getallen[i % 3][c];
                 if (v.soort == soortNumber) {
                     w.reeelwaarde = x;
-                } else if (v.soort == soortText) {
+                } else if (v.soort == soortText || v.soort == soortMemo) {
                     w.tekst = QStringLiteral("tekst %1").arg(c);
+                } else if (v.soort == soortMultiple) {
+                    if (c % 2)
+                        w.set.voegtoe(10 + c);
                 } else {
                     w.intwaarde = x == ongedefinieerd ? ongedefinieerdint : static_cast<std::int32_t>(x);
                     if (v.soort == soortLabel && w.intwaarde != ongedefinieerdint)
