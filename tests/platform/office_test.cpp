@@ -248,6 +248,8 @@ TEST(Spreadsheet, UnreadableFilesGiveAMessage)
         write("text.xlsx", "Name;Age\n"),
         write("cut.xlsx", readZipFixturePrefix("dataset.xlsx", 300)),
         write("fake.xls", QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(600, '\0')),
+        // A text whose length runs past its record: a library reader once read 64 KB beyond its buffer.
+        test::fixture("xls-text-past-its-record.xls"),
     };
     for (const QString& path : cases) {
         SCOPED_TRACE(path.toStdString());
