@@ -356,6 +356,22 @@ TEST(Spreadsheet, CellsOfAnXlsxSheet)
     }
 }
 
+TEST(Spreadsheet, AFileTooLargeToHoldIsRefusedBeforeReading)
+{
+    QTemporaryDir tmp;
+    QFile f(tmp.filePath("huge.xlsx"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("PK\x03\x04");
+    ASSERT_TRUE(f.resize(qint64(300) << 20)); // sparse: no disk space taken
+    f.close();
+    try {
+        readSpreadsheet(f.fileName());
+        ADD_FAILURE() << "no error";
+    } catch (const OfficeError& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).endsWith("is too large to be read")) << e.what();
+    }
+}
+
 TEST(Spreadsheet, AUsedRangeBeyondTheLimitIsRefused)
 {
     QTemporaryDir tmp;

@@ -155,7 +155,7 @@ QString readRichString(QXmlStreamReader& x)
     return text;
 }
 
-std::vector<DateFormatParts> readDateFormatPartss(const QByteArray& stylesXml)
+std::vector<DateFormatParts> readDateStyles(const QByteArray& stylesXml)
 {
     std::map<int, DateFormatParts> custom;
     std::vector<DateFormatParts> xfs;
@@ -236,7 +236,7 @@ CellMap readXlsx(const QByteArray& zip)
                 shared << readRichString(x);
         }
     }
-    const std::vector<DateFormatParts> styles = readDateFormatPartss(optionalEntry(zip, QStringLiteral("xl/styles.xml")));
+    const std::vector<DateFormatParts> styles = readDateStyles(optionalEntry(zip, QStringLiteral("xl/styles.xml")));
 
     CellMap cells;
     QXmlStreamReader x(readZipEntry(zip, sheetPath));
@@ -442,8 +442,6 @@ CellMap readXls(const QString& path)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         throw OfficeError(QStringLiteral("Cannot open %1").arg(path));
-    if (f.size() > maxXlsBytes)
-        throw OfficeError(QStringLiteral("%1 is not a readable Excel file: the file is too large").arg(path));
     XlsSheet sheet;
     try {
         sheet = readXlsWorkbook(f.readAll(), maxCells);
@@ -484,6 +482,9 @@ SpreadsheetRange readSpreadsheet(const QString& path)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         throw OfficeError(QStringLiteral("Cannot open %1").arg(path));
+    // Every format is read whole into memory; no class's workbook comes near this.
+    if (f.size() > maxXlsBytes)
+        throw OfficeError(QStringLiteral("%1 is too large to be read").arg(path));
     const QByteArray head = f.peek(8);
     try {
         if (head.startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1")) {
