@@ -10,6 +10,10 @@
 
 namespace pm {
 
+// Absolute values nested deeper than this are not looked for. No formula nests that many in
+// earnest, and each level multiplies the readings a text full of bars offers the search.
+inline constexpr int maxbalkdiepte = 32;
+
 // What the search needs of a token.
 struct tbalktoken {
     int soort;
@@ -47,7 +51,7 @@ public:
 private:
     bool zoekbalk(QChar c, int diepte, qsizetype balkpositie)
     {
-        if (diepte < 0)
+        if (diepte < 0 || diepte > maxbalkdiepte)
             return false;
         const auto sleutel = std::make_tuple(balkpositie, c == QLatin1Char('{'), diepte);
         if (mislukt_.count(sleutel))

@@ -1,12 +1,14 @@
 // Any text as a formula over a small data set, as an open random-numbers window sees it; a formula
-// that compiles is evaluated on every case.
+// that compiles is evaluated on every case. The text also goes to the number fields' expressions.
 #include <QString>
+#include <cmath>
 
 #include "core/setup.h"
 #include "maths/formuleevaluator.h"
 #include "maths/formuleparser.h"
 #include "maths/functietabel.h"
 #include "maths/simulatievars.h"
+#include "maths/tekstformule.h"
 #include "fuzzsupport.h"
 
 using namespace pm;
@@ -101,6 +103,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool ok = false;
     QString fout;
     std::int32_t positie = 0;
+    // The same text typed into a number field goes to its own small parser.
+    bool waardeok = true;
+    const long double waarde = evalueertekst(tekst, waardeok);
+    if (waardeok && !std::isfinite(waarde))
+        __builtin_trap();
+
     ontleedformule(tekst, code, aantal, constanten, ok, fout, set, &positie);
     if (!ok)
         return 0;

@@ -166,6 +166,12 @@ std::string veelbalken()
 }
 const std::string oneven = veelbalken();
 
+std::string genest(int diepte, char open, char dicht)
+{
+    return std::string(static_cast<size_t>(diepte), open) + "1" + std::string(static_cast<size_t>(diepte), dicht);
+}
+const std::string diep32 = genest(32, '|', '|'), diep32af = genest(32, '{', '}'), diep33 = genest(33, '|', '|');
+
 INSTANTIATE_TEST_SUITE_P(
     Table, AbsoluteBars,
     ::testing::Values(Balk{"single", "|[x]|", true, "{[x]}"},
@@ -177,7 +183,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Balk{"cannot_pair", "2|3", false, "2|3"},
                       Balk{"unknown_name_inside", "|foo|", false, "|foo|"},
                       // Every bar has two readings; an odd count fails only after all of them.
-                      Balk{"many_unpaired", oneven.c_str(), false, oneven.c_str()}),
+                      Balk{"many_unpaired", oneven.c_str(), false, oneven.c_str()},
+                      // The search goes 32 levels deep and no further.
+                      Balk{"nested_32_deep", diep32.c_str(), true, diep32af.c_str()},
+                      Balk{"nested_33_deep", diep33.c_str(), false, diep33.c_str()}),
     [](const auto& info) { return std::string(info.param.naam); });
 
 TEST(TextRoutines, TrimAndNormaliseBrackets)
