@@ -525,6 +525,18 @@ TEST(RtfReader, TableWithRaggedRowsAndBadMergesStaysATable)
     EXPECT_SAME_RTF(writeRtf(again), writeRtf(doc));
 }
 
+// Found by fuzzing: cells made up past the last boundary the reader takes came back merged into
+// one column after a save, moving the text of a row into other cells.
+TEST(RtfReader, CellsBeyondTheWidestPageKeepTheirColumnsThroughASave)
+{
+    QTextDocument first;
+    ASSERT_TRUE(readRtf(readFixture("rtf-cells-past-the-page.rtf"), first).ok);
+    QTextDocument second;
+    ASSERT_TRUE(readRtf(writeRtf(first), second).ok);
+    EXPECT_SAME_TEXT(test::describeDocument(second), test::describeDocument(first));
+    EXPECT_EQ(second.toPlainText(), first.toPlainText());
+}
+
 // A few thousand damaged copies of real documents: the reader must finish each one, and what it
 // made must be writable and readable again.
 TEST(RtfReader, SurvivesMutatedDocuments)

@@ -122,8 +122,16 @@ void insertTable(Target& main, std::vector<Row> rows, const std::vector<QColor>&
         for (CellDef& d : r.def.cells) {
             d.right = std::max(d.right, prev + 1);
             prev = d.right;
-            grid.push_back(d.right);
         }
+        // A boundary beyond what the reader takes would be cut back when the table is written and
+        // read again, merging columns; the tail is pulled under the cap, still strictly rising.
+        int limit = kMaxCellRight;
+        for (auto d = r.def.cells.rbegin(); d != r.def.cells.rend(); ++d) {
+            d->right = std::min(d->right, limit);
+            limit = d->right - 1;
+        }
+        for (const CellDef& d : r.def.cells)
+            grid.push_back(d.right);
     }
     std::sort(grid.begin(), grid.end());
     grid.erase(std::unique(grid.begin(), grid.end()), grid.end());

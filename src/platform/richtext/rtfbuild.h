@@ -13,6 +13,8 @@ namespace pm::rtf {
 
 // Largest length (twips) taken from a file: 22 inches, the widest page RTF allows.
 constexpr int kMaxTwips = 31680;
+// The rightmost cell boundary a table row may have.
+constexpr int kMaxCellRight = 2 * kMaxTwips;
 
 enum class ListKind { None, Bullet, Decimal, LowerAlpha, UpperAlpha, LowerRoman, UpperRoman };
 

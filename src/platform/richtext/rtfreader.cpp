@@ -829,7 +829,7 @@ private:
         } else if (w == "clftsWidth") {
             cellDef_.prefUnit = v;
         } else if (w == "cellx") {
-            cellDef_.right = std::clamp(v, -kMaxTwips, 2 * kMaxTwips);
+            cellDef_.right = std::clamp(v, -kMaxTwips, kMaxCellRight);
             if (static_cast<int>(rowDef_.cells.size()) < limits_.maxColumns)
                 rowDef_.cells.push_back(cellDef_);
             cellDef_ = CellDef{};
