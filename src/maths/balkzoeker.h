@@ -12,7 +12,7 @@ namespace pm {
 
 // Absolute values nested deeper than this are not looked for. No formula nests that many in
 // earnest, and each level multiplies the readings a text full of bars offers the search.
-inline constexpr int maxbalkdiepte = 32;
+inline constexpr int maxbalkdiepte = 16;
 
 // What the search needs of a token.
 struct tbalktoken {

@@ -170,7 +170,7 @@ std::string genest(int diepte, char open, char dicht)
 {
     return std::string(static_cast<size_t>(diepte), open) + "1" + std::string(static_cast<size_t>(diepte), dicht);
 }
-const std::string diep32 = genest(32, '|', '|'), diep32af = genest(32, '{', '}'), diep33 = genest(33, '|', '|');
+const std::string diep16 = genest(16, '|', '|'), diep16af = genest(16, '{', '}'), diep17 = genest(17, '|', '|');
 
 INSTANTIATE_TEST_SUITE_P(
     Table, AbsoluteBars,
@@ -184,9 +184,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Balk{"unknown_name_inside", "|foo|", false, "|foo|"},
                       // Every bar has two readings; an odd count fails only after all of them.
                       Balk{"many_unpaired", oneven.c_str(), false, oneven.c_str()},
-                      // The search goes 32 levels deep and no further.
-                      Balk{"nested_32_deep", diep32.c_str(), true, diep32af.c_str()},
-                      Balk{"nested_33_deep", diep33.c_str(), false, diep33.c_str()}),
+                      // The search goes 16 levels deep and no further.
+                      Balk{"nested_16_deep", diep16.c_str(), true, diep16af.c_str()},
+                      Balk{"nested_17_deep", diep17.c_str(), false, diep17.c_str()}),
     [](const auto& info) { return std::string(info.param.naam); });
 
 TEST(TextRoutines, TrimAndNormaliseBrackets)
