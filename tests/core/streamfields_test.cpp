@@ -4,6 +4,7 @@
 #include "core/errors.h"
 #include "core/streamfields.h"
 #include "platform/codepage.h"
+#include "recordbytes.h"
 
 using namespace pm;
 
@@ -23,22 +24,8 @@ QByteArray le16(std::int16_t v)
     return b;
 }
 
-// Writes with f into a fresh buffer and returns the bytes.
-template <typename F> QByteArray written(F f)
-{
-    QBuffer buf;
-    buf.open(QIODevice::WriteOnly);
-    BinaryStream s(buf);
-    f(s);
-    return buf.data();
-}
-
-struct Reader {
-    explicit Reader(QByteArray bytes) : data(std::move(bytes)), buf(&data), s(buf) { buf.open(QIODevice::ReadOnly); }
-    QByteArray data;
-    QBuffer buf;
-    BinaryStream s;
-};
+using test::Reader;
+using test::written;
 } // namespace
 
 TEST(ShortText, ByteImages)
