@@ -8,6 +8,7 @@
 #include "core/instellingen.h"
 #include "core/vars.h"
 #include "support/loopbackserver.h"
+#include "support/testsupport.h"
 
 using namespace pm;
 
@@ -19,16 +20,7 @@ void writeFile(const QString& name, const QByteArray& content)
     f.write(content);
 }
 
-// Sets the current profile for one test and restores the previous one.
-class WithProfile {
-public:
-    WithProfile() : saved_(instelling) { instelling = tinstelobject::create(); }
-    ~WithProfile() { instelling = saved_; }
-    tinstelobject& profile() { return *instelling; }
-
-private:
-    std::shared_ptr<tinstelobject> saved_;
-};
+using test::WithProfile;
 } // namespace
 
 TEST(StandardDeviation, FromRunningSums)

@@ -21,16 +21,7 @@ namespace {
 
 constexpr long double U = ongedefinieerd;
 
-// Sets the current profile for one test and restores the previous one.
-class WithProfile {
-public:
-    WithProfile() : saved_(instelling) { instelling = tinstelobject::create(); }
-    ~WithProfile() { instelling = saved_; }
-    tinstelobject& profile() { return *instelling; }
-
-private:
-    std::shared_ptr<tinstelobject> saved_;
-};
+using test::WithProfile;
 
 // A data set with one Number variable "x" holding the values in the order given.
 struct Data {

@@ -14,12 +14,7 @@
 namespace pm {
 namespace {
 
-QByteArray controlRtf()
-{
-    QTextDocument doc;
-    test::buildControlDocument(doc);
-    return writeRtf(doc);
-}
+using test::controlRtf;
 
 TEST(RichItems, EnumerateInDocumentOrderWithTheirCells)
 {

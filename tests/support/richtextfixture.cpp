@@ -1,6 +1,7 @@
 #include "richtextfixture.h"
 
 #include "platform/richtext/richdocument.h"
+#include "platform/richtext/rtfwriter.h"
 
 #include <QBuffer>
 #include <QTextBlock>
@@ -338,6 +339,13 @@ void buildControlDocument(QTextDocument& doc)
     app.paragraph("Done: ");
     app.control(control("TButton", {{"caption", "Ready"}}));
     app.control(control("TWavButton", {{"caption", "Listen"}, {"filename", "tune.wav"}}));
+}
+
+QByteArray controlRtf()
+{
+    QTextDocument doc;
+    buildControlDocument(doc);
+    return writeRtf(doc);
 }
 
 } // namespace pm::test

@@ -4,6 +4,9 @@
 #include <deque>
 #include <vector>
 
+#include <memory>
+
+#include "core/instellingen.h"
 #include "core/taal.h"
 
 namespace pm::test {
@@ -11,6 +14,17 @@ namespace pm::test {
 // Fixes what the tests assume: point as decimal separator, comma for thousands, '-' in dates,
 // a 1024-pixel screen, a seeded program generator.
 void initProgramForTests();
+
+// Sets the current profile for one test and restores the previous one.
+class WithProfile {
+public:
+    WithProfile() : saved_(instelling) { instelling = tinstelobject::create(); }
+    ~WithProfile() { instelling = saved_; }
+    tinstelobject& profile() { return *instelling; }
+
+private:
+    std::shared_ptr<tinstelobject> saved_;
+};
 
 // While alive, the formatting writes and reads with these separators (decimal separator, the
 // one saved at start, thousands separator); the previous ones come back after.

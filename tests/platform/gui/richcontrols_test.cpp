@@ -21,12 +21,7 @@
 namespace pm {
 namespace {
 
-QByteArray controlRtf()
-{
-    QTextDocument doc;
-    test::buildControlDocument(doc);
-    return writeRtf(doc);
-}
+using test::controlRtf;
 
 template <class W>
 W* widgetOf(const RichTextViewer& viewer, const QString& name)
