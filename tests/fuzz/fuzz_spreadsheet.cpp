@@ -23,18 +23,15 @@ QByteArray odsPackage(const QByteArray& content)
 
 QByteArray xlsxPackage(const QByteArray& parts)
 {
-    const QList<QByteArray> p = parts.split('\n');
-    // Joined back into the four parts; a part may itself hold line breaks.
+    // Up to four parts; whatever follows a third separator stays in the last.
     QByteArray deel[4];
-    int k = 0;
-    for (qsizetype i = 0; i < p.size(); ++i) {
-        if (p[i] == "##" && k < 3) {
-            ++k;
-            continue;
-        }
-        if (!deel[k].isEmpty())
-            deel[k] += '\n';
-        deel[k] += p[i];
+    qsizetype begin = 0;
+    for (int k = 0; k < 4; ++k) {
+        const qsizetype sep = k < 3 ? parts.indexOf("\n##\n", begin) : -1;
+        deel[k] = parts.mid(begin, sep < 0 ? -1 : sep - begin);
+        if (sep < 0)
+            break;
+        begin = sep + 4;
     }
     if (deel[3].isEmpty())
         deel[3] = R"(<workbook xmlns:r="r"><sheets><sheet name="Data" r:id="rId1"/></sheets></workbook>)";

@@ -23,7 +23,6 @@ namespace {
 // Beyond the largest sheet either program makes: a repeat count above it is a damaged file.
 constexpr int maxRows = 1048576;
 constexpr int maxColumns = 16384;
-constexpr qint64 maxCells = maxSheetCells;
 
 // Filled cells in reading order (rows and columns from 1); a later cell at the same place
 // replaces an earlier one.
@@ -57,7 +56,7 @@ SpreadsheetRange rangeOf(CellMap cells)
     r.firstColumn = cells.front().column;
     r.columns = cells.back().column - r.firstColumn + 1;
     const qint64 total = qint64(r.rows) * r.columns;
-    if (total > maxCells)
+    if (total > maxSheetCells)
         tooLarge();
     r.cells.resize(static_cast<qsizetype>(total));
     for (const Cell& c : cells) // sorted, so the last of equal places wins
@@ -70,7 +69,7 @@ void put(CellMap& cells, int row, int column, const QString& text)
     const QString t = text.trimmed();
     if (t.isEmpty())
         return;
-    if (qint64(cells.size()) >= maxCells)
+    if (qint64(cells.size()) >= maxSheetCells)
         tooLarge();
     cells.push_back({row, column, t});
 }
@@ -422,7 +421,7 @@ CellMap readOds(const QByteArray& zip)
         if (!rowCells.empty()) {
             if (row + rowRepeat > maxRows)
                 throw OfficeError(QStringLiteral("The sheet is damaged"));
-            if (qint64(cells.size()) + qint64(rowRepeat) * qint64(rowCells.size()) > maxCells)
+            if (qint64(cells.size()) + qint64(rowRepeat) * qint64(rowCells.size()) > maxSheetCells)
                 tooLarge();
             for (int k = 0; k < rowRepeat; ++k)
                 for (const auto& [c, t] : rowCells)
@@ -437,14 +436,11 @@ CellMap readOds(const QByteArray& zip)
 
 // ---- .xls ----
 
-CellMap readXls(const QString& path)
+CellMap readXls(const QByteArray& file, const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw OfficeError(QStringLiteral("Cannot open %1").arg(path));
     XlsSheet sheet;
     try {
-        sheet = readXlsWorkbook(f.readAll(), maxCells);
+        sheet = readXlsWorkbook(file, maxSheetCells);
     } catch (const XlsNoSheetError&) {
         throw OfficeError(QStringLiteral("%1 holds no readable sheet").arg(path));
     } catch (const OfficeError& e) {
@@ -485,19 +481,16 @@ SpreadsheetRange readSpreadsheet(const QString& path)
     // Every format is read whole into memory; no class's workbook comes near this.
     if (f.size() > maxXlsBytes)
         throw OfficeError(QStringLiteral("%1 is too large to be read").arg(path));
-    const QByteArray head = f.peek(8);
+    const QByteArray bytes = f.readAll();
     try {
-        if (head.startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1")) {
-            f.close();
-            return rangeOf(readXls(path));
-        }
-        if (head.startsWith("PK\x03\x04")) {
-            const QByteArray zip = f.readAll();
-            const QByteArray mimetype = optionalEntry(zip, QStringLiteral("mimetype"));
+        if (bytes.startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"))
+            return rangeOf(readXls(bytes, path));
+        if (bytes.startsWith("PK\x03\x04")) {
+            const QByteArray mimetype = optionalEntry(bytes, QStringLiteral("mimetype"));
             if (mimetype.startsWith("application/vnd.oasis.opendocument.spreadsheet"))
-                return rangeOf(readOds(zip));
-            if (!optionalEntry(zip, QStringLiteral("[Content_Types].xml")).isEmpty())
-                return rangeOf(readXlsx(zip));
+                return rangeOf(readOds(bytes));
+            if (!optionalEntry(bytes, QStringLiteral("[Content_Types].xml")).isEmpty())
+                return rangeOf(readXlsx(bytes));
         }
     } catch (const ZipError& e) {
         throw OfficeError(QStringLiteral("%1 is damaged: %2").arg(path, e.text()));

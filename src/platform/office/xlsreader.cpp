@@ -226,8 +226,6 @@ std::optional<QByteArray> CompoundFile::stream(const QString& name)
             continue;
         if (e.size > qint64(sectors_) * sectorSize_)
             damaged("a stream is larger than the file");
-        if (e.size > maxXlsBytes)
-            throw OfficeError(QStringLiteral("the file is too large"));
         return e.size < miniStreamCutoff ? miniChain(e.start, e.size) : chain(e.start, e.size);
     }
     return std::nullopt;
