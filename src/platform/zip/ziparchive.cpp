@@ -1,5 +1,6 @@
 #include "platform/zip/ziparchive.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -72,35 +73,19 @@ bool entryIsLink(zip_t* z, zip_uint64_t i)
     return S_ISLNK(attributes >> 16);
 }
 
-QByteArray readIndex(zip_t* z, zip_uint64_t i, const QString& name, qint64 maxBytes)
+zip_uint64_t entrySize(zip_t* z, zip_uint64_t i, const QString& name)
 {
     zip_stat_t st;
     zip_stat_init(&st);
     if (zip_stat_index(z, i, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
         throw ZipError(QStringLiteral("Cannot read %1 in the zip file").arg(name));
-    if (st.size > static_cast<zip_uint64_t>(maxBytes))
-        throw ZipError(QStringLiteral("%1 in the zip file is too large").arg(name));
-    zip_file_t* f = zip_fopen_index(z, i, 0);
-    if (!f)
-        throw ZipError(QStringLiteral("Cannot read %1 in the zip file: %2").arg(name, QString::fromUtf8(zip_strerror(z))));
-    QByteArray data(static_cast<qsizetype>(st.size), Qt::Uninitialized);
-    zip_int64_t got = zip_fread(f, data.data(), st.size);
-    // One more byte read tells a size field that lies.
-    char extra;
-    zip_int64_t more = zip_fread(f, &extra, 1);
-    zip_fclose(f);
-    if (got < 0 || static_cast<zip_uint64_t>(got) != st.size || more != 0)
-        throw ZipError(QStringLiteral("%1 in the zip file is damaged").arg(name));
-    return data;
+    return st.size;
 }
 
-// Streams an entry into a file, so a large entry never sits in memory whole.
-void copyEntry(zip_t* z, zip_uint64_t i, const QString& name, QFile& out)
+// Streams an entry into out block by block, so memory follows what the entry really holds and
+// not the size its header claims; more or fewer bytes than that size is damage.
+void copyEntry(zip_t* z, zip_uint64_t i, const QString& name, zip_uint64_t size, QIODevice& out)
 {
-    zip_stat_t st;
-    zip_stat_init(&st);
-    if (zip_stat_index(z, i, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
-        throw ZipError(QStringLiteral("Cannot read %1 in the zip file").arg(name));
     zip_file_t* f = zip_fopen_index(z, i, 0);
     if (!f)
         throw ZipError(QStringLiteral("Cannot read %1 in the zip file: %2").arg(name, QString::fromUtf8(zip_strerror(z))));
@@ -115,15 +100,27 @@ void copyEntry(zip_t* z, zip_uint64_t i, const QString& name, QFile& out)
         if (got == 0)
             break;
         total += static_cast<zip_uint64_t>(got);
-        if (total > st.size || out.write(block.constData(), got) != got) {
+        if (total > size || out.write(block.constData(), got) != got) {
             zip_fclose(f);
-            throw ZipError(total > st.size ? QStringLiteral("%1 in the zip file is damaged").arg(name)
-                                           : QStringLiteral("Cannot write %1").arg(name));
+            throw ZipError(total > size ? QStringLiteral("%1 in the zip file is damaged").arg(name)
+                                        : QStringLiteral("Cannot write %1").arg(name));
         }
     }
     zip_fclose(f);
-    if (total != st.size || !out.flush())
+    if (total != size)
         throw ZipError(QStringLiteral("%1 in the zip file is damaged").arg(name));
+}
+
+QByteArray readIndex(zip_t* z, zip_uint64_t i, const QString& name, qint64 maxBytes)
+{
+    const zip_uint64_t size = entrySize(z, i, name);
+    if (size > static_cast<zip_uint64_t>(maxBytes))
+        throw ZipError(QStringLiteral("%1 in the zip file is too large").arg(name));
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    copyEntry(z, i, name, size, buffer);
+    return data;
 }
 
 QByteArray readNamed(zip_t* z, const QString& name, qint64 maxBytes)
@@ -406,7 +403,9 @@ QStringList extractZip(const QString& archive, const QString& targetFolder, ZipO
         QFile out(path);
         if (!out.open(QIODevice::WriteOnly))
             throw ZipError(QStringLiteral("Cannot write %1").arg(p.name));
-        copyEntry(z.get(), p.index, p.name, out);
+        copyEntry(z.get(), p.index, p.name, entrySize(z.get(), p.index, p.name), out);
+        if (!out.flush())
+            throw ZipError(QStringLiteral("Cannot write %1").arg(p.name));
         out.close();
         zip_stat_t st;
         zip_stat_init(&st);
