@@ -168,8 +168,9 @@ LinkOutcome openLink(const QString& target, const QString& base)
     if (scheme.size() == 1)
         return refuse(t);
 
-    // No scheme: a path, written with either slash.
-    QString path = t;
+    // No scheme: a relative or absolute reference, written with either slash, percent-encoded
+    // as the documents' own links are.
+    QString path = QUrl::fromPercentEncoding(t.toUtf8());
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (baseIsAddress) {
         const QUrl resolved = QUrl(webBase).resolved(QUrl(path));

@@ -72,6 +72,8 @@ const Case kCases[] = {
      "%d/blad.pdf"},
     {"subfolder with backslashes", "sub\\werk.txt", Base::TextFolder, mrYes, LinkOutcome::OpenedDocument, nullptr,
      "%d/sub/werk.txt", 1, "%d/sub/werk.txt"},
+    {"percent-encoded as a viewer hands it", "sub%5Cwerk.txt", Base::TextFolder, mrYes, LinkOutcome::OpenedDocument,
+     nullptr, "%d/sub/werk.txt", 1, "%d/sub/werk.txt"},
     {"file address", "file://%d/blad.pdf", Base::None, mrYes, LinkOutcome::OpenedDocument, nullptr,
      "%d/blad.pdf", 1, "%d/blad.pdf"},
     {"absolute path", "%d/sub/../blad.pdf", Base::None, mrYes, LinkOutcome::OpenedDocument, nullptr,

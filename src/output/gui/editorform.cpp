@@ -125,6 +125,8 @@ void Teditorform::FormShow()
     laad(Richedit1, o.tekst1.get());
     laad(Richedit2, o.tekst2.get());
 
+    // The strip may have come or gone: lay out now, so the page has its size before it is measured.
+    layout()->activate();
     o.toontaak = true;
     tooncaption();
 }
