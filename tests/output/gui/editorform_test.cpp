@@ -186,7 +186,6 @@ TEST_F(Lessonpane, TooninfoPutsThePlaceInTheCaption)
     w.paneel()->Timer1Timer();
     EXPECT_EQ(w.paneel()->windowTitle(), QStringLiteral("Task L25 T15 W20 H25"));
     EXPECT_EQ(huidigeopdracht->venster, (trect{250, 90, 450, 240}));
-    zetschermgrootte(QSize(1024, 768));
 }
 
 TEST_F(Lessonpane, ShowingAPageFullOfLinksOpensNothingAndAFollowedLinkGoesToTheOpener)

@@ -65,6 +65,7 @@ protected:
         opdracht1rvf = opdracht2rvf = false;
         eersteeditor = false; // the first-pane shrink has a test of its own
         tooninfo = false;
+        zetschermgrootte(std::nullopt);
     }
 };
 
