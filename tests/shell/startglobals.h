@@ -6,9 +6,9 @@
 #include "core/instellingen.h"
 #include "core/setup.h"
 #include "core/vars.h"
+#include "output/opdracht.h"
 #include "shell/dialogform.h"
 #include "shell/launcher.h"
-#include "shell/opdracht.h"
 #include "shell/parameters.h"
 #include "testsupport.h"
 
