@@ -1,9 +1,10 @@
 #!/bin/sh
-# Started outside a desktop session, the program prints one line and ends with status 1.
+# Started outside a desktop session, even asked for X11 as `make run` does, the program prints
+# one line and ends with status 1.
 program=$1
 name=$2
 err=$(mktemp)
-env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" 2>"$err" >/dev/null
+env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM="xcb;wayland" "$program" 2>"$err" >/dev/null
 status=$?
 lines=$(wc -l <"$err")
 first=$(head -n 1 "$err")

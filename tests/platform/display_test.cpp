@@ -21,6 +21,11 @@ TEST(Display, FoundOrChosenOrTheOneLine)
         {"platform on the command line", {"-platform", "offscreen"}, {}, true},
         {"double-dash platform", {"--platform", "offscreen"}, {}, true},
         {"a file argument only", {"lesson.kws"}, {}, false},
+        {"X11 asked for, none there", {}, {"QT_QPA_PLATFORM=xcb;wayland"}, false},
+        {"X11 asked for on the command line", {"-platform", "xcb"}, {}, false},
+        {"X11 asked for and there", {}, {"QT_QPA_PLATFORM=xcb;wayland", "DISPLAY=:1"}, true},
+        {"the command line overrides the environment", {"-platform", "offscreen"}, {"QT_QPA_PLATFORM=xcb"}, true},
+        {"a platform with options", {}, {"QT_QPA_PLATFORM=vnc:size=800x600"}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

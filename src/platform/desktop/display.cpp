@@ -4,13 +4,31 @@
 
 namespace pm {
 
+namespace {
+
+// xcb and wayland need a window system; offscreen, minimal, vnc and the like do not.
+bool needsWindowSystem(const QString& platforms)
+{
+    for (const QString& p : platforms.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString name = p.section(QLatin1Char(':'), 0, 0).trimmed();
+        if (!name.startsWith(QLatin1String("xcb")) && !name.startsWith(QLatin1String("wayland")))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 QString missingDisplayMessage(const QString& program, const QStringList& arguments,
                               const QProcessEnvironment& environment)
 {
-    for (const QString& a : arguments)
-        if (a == QLatin1String("-platform") || a == QLatin1String("--platform"))
-            return {};
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+    QString chosen = environment.value(QStringLiteral("QT_QPA_PLATFORM"));
+    for (qsizetype i = 0; i + 1 < arguments.size(); ++i)
+        if (arguments[i] == QLatin1String("-platform") || arguments[i] == QLatin1String("--platform"))
+            chosen = arguments[i + 1];
+    if (!chosen.isEmpty() && !needsWindowSystem(chosen))
+        return {};
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
         if (!environment.value(QLatin1String(name)).isEmpty())
             return {};
     return QStringLiteral("%1 needs a graphical desktop: no display was found (DISPLAY and WAYLAND_DISPLAY are "

@@ -8,8 +8,8 @@
 namespace pm {
 
 // Empty when the program can show its windows: a display in the environment, or a platform
-// chosen explicitly (-platform on the command line, QT_QPA_PLATFORM); otherwise the line to
-// print.
+// that needs none (offscreen, vnc …) chosen with -platform or QT_QPA_PLATFORM; otherwise the
+// line to print.
 QString missingDisplayMessage(const QString& program, const QStringList& arguments,
                               const QProcessEnvironment& environment);
 
