@@ -122,7 +122,8 @@ public:
     // for a print copy, else this one.
     const tboom& venster() const { return vensterboom ? *vensterboom : *this; }
 
-    // Layout and drawing (varsboomtekening.cpp).
+    // Layout and drawing (varsboomtekening.cpp). The screen layout may give the picture the
+    // available height, so it runs before a painter is opened on the picture.
     void bepaalafmetingen();
     void bepaalprintafmetingen();
     // Places every node and click box for the scroll positions, without painting.
