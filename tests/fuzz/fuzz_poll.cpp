@@ -1,5 +1,6 @@
-// A survey file read through a memory stream; a survey that loads must write and read again to
-// the same bytes.
+// A survey file read through a memory stream; a survey that loads must write and read again, and
+// from then on read and write to the same bytes (the first read may normalise: an empty root
+// caption takes the second name, which is then always "Startvraag").
 #include <QBuffer>
 
 #include "fuzzsupport.h"
@@ -43,7 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     QByteArray eerst = geschreven(e);
     tenquete terug;
-    if (lees(terug, eerst) != tenquete::tleesuitkomst::gelezen || geschreven(terug) != eerst)
+    if (lees(terug, eerst) != tenquete::tleesuitkomst::gelezen)
+        __builtin_trap();
+    QByteArray tweede = geschreven(terug);
+    tenquete nogmaals;
+    if (lees(nogmaals, tweede) != tenquete::tleesuitkomst::gelezen || geschreven(nogmaals) != tweede)
         __builtin_trap();
     return 0;
 }
