@@ -293,6 +293,11 @@ TEST(QuestionTableView, CellPropertiesSurviveCopyPasteAndStoring)
         EXPECT_EQ(tabelnaam(*tabel(o.view, t)), "1_drinks%1%1what");
     }
     EXPECT_EQ(celsoort(tabel(o.view, 5)->cellAt(1, 1)), rvcmulti);
+    QApplication::processEvents();
+    QTextCursor tekst(o.view.document());
+    const RichCellRef geplakt = ref(o.view, 4, 0, 1);
+    tekst.setPosition(geplakt.cell().firstPosition());
+    EXPECT_GE(o.view.cursorRect(tekst).x() - geplakt.rect.left(), antwoordstrook) << "pasted answer cells get their strip";
 
     RichTextEditor terug(nullptr, enqueteregistry());
     ASSERT_TRUE(terug.loadRtf(o.view.rtf()));
@@ -301,6 +306,9 @@ TEST(QuestionTableView, CellPropertiesSurviveCopyPasteAndStoring)
     EXPECT_EQ(toestand(terug, 3, 0), "- c -");
     EXPECT_EQ(tabelnaam(*tabel(terug, 4)), "1_drinks%1%1what");
     EXPECT_EQ(terug.rtf(), o.view.rtf());
+
+    o.view.document()->undo();
+    EXPECT_EQ(o.view.document()->rootFrame()->childFrames().size(), 3) << "the paste and its strips are one undo step";
 }
 
 } // namespace

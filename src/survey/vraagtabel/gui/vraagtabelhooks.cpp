@@ -1,6 +1,8 @@
 #include "survey/vraagtabel/gui/vraagtabelhooks.h"
 
 #include <QPainterPath>
+#include <QTextFrame>
+#include <QTimer>
 #include <map>
 #include <optional>
 
@@ -93,7 +95,61 @@ std::optional<QColor> celkleur(const QTextTableCell& c, bool ontwerp)
     return std::nullopt;
 }
 
+void verzameltabellen(QTextFrame* frame, std::vector<QTextTable*>& out)
+{
+    for (QTextFrame* kind : frame->childFrames()) {
+        if (auto* t = qobject_cast<QTextTable*>(kind))
+            out.push_back(t);
+        verzameltabellen(kind, out);
+    }
+}
+
 } // namespace
+
+tvraagtabelhooks::tvraagtabelhooks(QTextEdit* view) : view_(view)
+{
+    if (!view)
+        return;
+    std::weak_ptr<int> levend = levend_;
+    wijziging_ = QObject::connect(view->document(), &QTextDocument::undoCommandAdded, view, [this, levend] {
+        // After the edit has ended, not inside it.
+        QTimer::singleShot(0, view_, [this, levend] {
+            if (!levend.expired())
+                strokenbijwerk();
+        });
+    });
+}
+
+tvraagtabelhooks::~tvraagtabelhooks()
+{
+    QObject::disconnect(wijziging_);
+}
+
+void tvraagtabelhooks::strokenbijwerk()
+{
+    if (!view_)
+        return;
+    QTextDocument& doc = *view_->document();
+    std::vector<QTextTable*> tabellen;
+    verzameltabellen(doc.rootFrame(), tabellen);
+    bool nodig = false;
+    for (QTextTable* t : tabellen) {
+        for (const QTextTableCell& c : tabelcellen(*t)) {
+            const QTextTableCellFormat f = c.format().toTableCellFormat();
+            const bool heeft = f.hasProperty(QTextFormat::TableCellLeftPadding);
+            const bool wil = celsoort(c) != rvcCDefault;
+            if (heeft != wil || (wil && f.leftPadding() != t->format().cellPadding() + antwoordstrook))
+                nodig = true;
+        }
+    }
+    if (!nodig)
+        return;
+    QTextCursor c(&doc);
+    c.joinPreviousEditBlock();
+    applyCellStrips(doc, *this);
+    c.endEditBlock();
+    view_->viewport()->update();
+}
 
 QImage antwoordglyph(const QString& naam)
 {

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QTextEdit>
+#include <memory>
 
 #include "platform/richtext/gui/richcellhooks.h"
 #include "survey/vraagtabel/vraagtabel.h"
@@ -18,7 +19,12 @@ QImage antwoordglyph(const QString& naam);
 
 class tvraagtabelhooks : public RichCellHooks {
 public:
-    explicit tvraagtabelhooks(QTextEdit* view) : view_(view) {}
+    // Answer cells that an edit brings in (a paste, an undo) get their strips as part of that
+    // edit's undo step.
+    explicit tvraagtabelhooks(QTextEdit* view);
+    ~tvraagtabelhooks() override;
+    tvraagtabelhooks(const tvraagtabelhooks&) = delete;
+    tvraagtabelhooks& operator=(const tvraagtabelhooks&) = delete;
 
     void paintCell(QPainter& painter, const RichCellRef& cell, bool editable) override;
     bool cellPressed(const RichCellRef& cell, const QPointF& pointInCell, Qt::MouseButton button, bool editable) override;
@@ -30,7 +36,10 @@ public:
 
 private:
     bool inselectie(const RichCellRef& cell) const;
+    void strokenbijwerk();
     QPointer<QTextEdit> view_;
+    QMetaObject::Connection wijziging_;
+    std::shared_ptr<int> levend_ = std::make_shared<int>(0);
 };
 
 } // namespace pm
