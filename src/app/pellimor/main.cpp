@@ -12,6 +12,8 @@
 #include "core/vars.h"
 #include "platform/random.h"
 #include "shell/gui/mainform.h"
+#include "shell/parameters.h"
+#include "survey/enqvars.h"
 
 int main(int argc, char** argv)
 {
@@ -26,6 +28,7 @@ int main(int argc, char** argv)
     pm::programRandom().randomize();
     pm::installeermeldingdialogen();
     pm::installeerbestandsdialogen();
+    pm::startmodellen().enquete = pm::leesstartenquete;
     try {
         pm::initalgprocs(QCoreApplication::applicationFilePath(), QDir::currentPath(),
                          QCoreApplication::arguments().mid(1));
