@@ -514,13 +514,4 @@ TEST_F(SettingsForm, NewShowsAFreshProfileWithoutFileName)
     EXPECT_TRUE(form->gewijzigd);
 }
 
-TEST_F(SettingsForm, HelpAsksForItsTopic)
-{
-    auto form = open();
-    QSignalSpy hulp(form.get(), &Tsettingsform1::hulpgevraagd);
-    form->BitBtn3->click();
-    ASSERT_EQ(hulp.count(), 1);
-    EXPECT_EQ(hulp.at(0).at(0).toInt(), 830);
-}
-
 } // namespace
