@@ -222,6 +222,7 @@ TEST(NumberEdit, EditingOffLeavesTheTextToTheSteps)
         p.doe(veld);
         EXPECT_EQ(veld.text(), was);
         EXPECT_EQ(wijzigingen.count(), 0);
+        EXPECT_EQ(veld.piepen, std::string(p.naam) == "typing" ? 1 : 0) << "only a refused character beeps";
 
         veld.setCursorPosition(int(veld.text().size()));
         veld.opknop()->click();
