@@ -257,6 +257,27 @@ TEST_F(Shell, ASettingsFileAtAnAddressIsLeftWhileTheEditorIsOpen)
     EXPECT_EQ(bewerkinstellingenbestand, QStringLiteral("/prog/pellimor.ini"));
 }
 
+TEST_F(Shell, TheSettingsEditorsHelpReachesTheHelpOpener)
+{
+    std::vector<QString> geopend;
+    thulpopener vorige = zethulpopener([&](const QString& doel, bool) { geopend.push_back(doel); });
+    hulpadres = QStringLiteral("https://help.example/pellimor/");
+    helpsysteem.reset();
+    test::ScriptedWindows vensters;
+    vensters.whileShown([](QDialog& d) {
+        auto* hulp = d.findChild<QPushButton*>(QStringLiteral("BitBtn3"));
+        ASSERT_TRUE(hulp);
+        EXPECT_EQ(hulp->text(), QStringLiteral("Help"));
+        hulp->click();
+    });
+    launcher.instellingenmetwachtwoord();
+    zethulpopener(std::move(vorige));
+    hulpadres.clear();
+    ASSERT_EQ(vensters.shown().size(), 1u);
+    // 830 is the settings topic.
+    EXPECT_EQ(geopend, std::vector<QString>{QStringLiteral("https://help.example/pellimor/index.html?instellingen.htm")});
+}
+
 TEST_F(Shell, TheMenuReachesTheLauncher)
 {
     const tmenudiensten& d = menudiensten();
