@@ -306,13 +306,7 @@ TEST(TreeDrawing, HandOutWithoutTextsKeepsStepLabelsAndEmptyCountBoxes)
 // Renders with the installed fonts, for a person to look at.
 QString rendermap()
 {
-    static const QString map = [] {
-        const QString m = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../renders/probability"));
-        QDir().mkpath(m);
-        std::cout << "[ renders  ] " << QDir::cleanPath(m).toStdString() << std::endl;
-        return m;
-    }();
-    return map;
+    return pm::test::renderFolder(QStringLiteral("probability"));
 }
 
 TEST(TreeRender, ThreeBranchTreeInThreeViews)

@@ -167,8 +167,7 @@ TEST(TileMenuPictures, EveryNamedFrameDrawsAndTheSetsMove)
         p.drawImage(4 + 40 * kolom++, 4 + 40 * rij, menuplaatje(n));
     }
     p.end();
-    const QString map = QDir::temp().filePath("pellimor-menu");
-    QDir().mkpath(map);
+    const QString map = pm::test::renderFolder(QStringLiteral("menu"));
     vel.copy(0, 0, vel.width(), (rij + 1) * 40).save(map + "/frames.png");
     std::cout << "tile menu frames: " << (map + "/frames.png").toStdString() << '\n';
 
@@ -261,8 +260,7 @@ QColor kleurop(const QImage& b, int x, int y)
 
 void bewaar(const QImage& b, const char* naam)
 {
-    const QString map = QDir::temp().filePath("pellimor-menu");
-    QDir().mkpath(map);
+    const QString map = pm::test::renderFolder(QStringLiteral("menu"));
     b.save(map + "/" + naam);
 }
 

@@ -4,6 +4,8 @@
 #include <QTest>
 #include <QTextTable>
 #include <gtest/gtest.h>
+
+#include "testsupport.h"
 #include <iostream>
 
 #include "platform/richtext/gui/richtexteditor.h"
@@ -96,9 +98,7 @@ std::string toestand(QTextEdit& view, int t, int r)
 
 QString rendermap()
 {
-    const QString m = QDir(QCoreApplication::applicationDirPath()).filePath("../renders/survey");
-    QDir().mkpath(m);
-    return QDir(m).absolutePath();
+    return pm::test::renderFolder(QStringLiteral("survey"));
 }
 
 template <class View> struct Opgezet {
