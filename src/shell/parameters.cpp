@@ -12,7 +12,7 @@
 #include "core/setup.h"
 #include "core/taal.h"
 #include "core/vars.h"
-#include "shell/dialogform.h"
+#include "core/dialogform.h"
 #include "shell/opdracht.h"
 
 namespace pm {

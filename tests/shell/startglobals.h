@@ -6,7 +6,7 @@
 #include "core/instellingen.h"
 #include "core/setup.h"
 #include "core/vars.h"
-#include "shell/dialogform.h"
+#include "core/dialogform.h"
 #include "shell/launcher.h"
 #include "shell/opdracht.h"
 #include "shell/parameters.h"

@@ -9,6 +9,7 @@
 #include "core/inifile.h"
 #include "core/taal.h"
 #include "core/vars.h"
+#include "output/gui/drukker.h"
 #include "platform/random.h"
 #include "shell/gui/mainform.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
     pm::programRandom().randomize();
     pm::installeermeldingdialogen();
     pm::installeerbestandsdialogen();
+    pm::installeerprinterdialoog();
     try {
         pm::initalgprocs(QCoreApplication::applicationFilePath(), QDir::currentPath(),
                          QCoreApplication::arguments().mid(1));
