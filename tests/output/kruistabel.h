@@ -21,7 +21,7 @@ inline ttabel kruistabel()
 {
     ttabel t(4, 4);
     t.titel = "Smokes by gender";
-    vul(t, 0, {"", "Gender of the pupil", "", "Total"});
+    vul(t, 0, {"", "Gender", "", "Total"});
     vul(t, 1, {"", "boy", "girl", ""});
     vul(t, 2, {"Yes", "12", "7", "19"});
     vul(t, 3, {"No", "3", "100", "103"});

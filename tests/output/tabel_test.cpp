@@ -96,7 +96,7 @@ TEST(Tabel, TextLinesJoinCellsWithTabs)
 {
     ttabel t = kruistabel();
     t.naartekst();
-    EXPECT_EQ(t.regels, (QStringList{"Smokes by gender", "\tGender of the pupil\t\tTotal", "\tboy\tgirl\t",
+    EXPECT_EQ(t.regels, (QStringList{"Smokes by gender", "\tGender\t\tTotal", "\tboy\tgirl\t",
                                      "Yes\t12\t7\t19", "No\t3\t100\t103"}));
     t.titel.clear();
     t.naartekst();

@@ -65,7 +65,7 @@ TEST(TabelNaarWord, CrossTableArrivesWithItsMergesBordersAndLook)
 
     // The group within row 0 is merged and centred; the two-row group keeps its cells.
     EXPECT_EQ(w[0][1].kolommen, 2);
-    EXPECT_EQ(w[0][1].tekst, "Gender of the pupil");
+    EXPECT_EQ(w[0][1].tekst, "Gender");
     EXPECT_EQ(w[0][1].uitlijning, "center");
     EXPECT_TRUE(w[0][2].bedekt);
     EXPECT_FALSE(w[2][0].bedekt);
