@@ -1,4 +1,7 @@
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -162,6 +165,38 @@ TEST(WoordForm, AFailedWriteIsToldAndTheNextOutputTriesAgain)
     const QByteArray xml = k.inhoud();
     EXPECT_TRUE(xml.contains("second"));
     EXPECT_TRUE(xml.contains("lost?")) << "the document in memory kept the first output";
+}
+
+TEST(WoordForm, TheClipboardArrivesAsRichTextHtmlPictureOrText)
+{
+    Kantoor k;
+    QClipboard* klembord = QGuiApplication::clipboard();
+    auto rtf = std::make_unique<QMimeData>();
+    rtf->setData("text/rtf", "{\\rtf1\\ansi plain {\\b heavy}}");
+    rtf->setText("the plain form");
+    klembord->setMimeData(rtf.release());
+    ASSERT_TRUE(woordform->clipboardnaarword());
+    QByteArray xml = k.inhoud();
+    EXPECT_TRUE(xml.contains("heavy"));
+    EXPECT_TRUE(xml.contains("fo:font-weight=\"bold\"")) << "the RTF, not the plain text";
+    EXPECT_FALSE(xml.contains("the plain form"));
+
+    auto html = std::make_unique<QMimeData>();
+    html->setHtml("<p><i>slanted</i></p>");
+    klembord->setMimeData(html.release());
+    ASSERT_TRUE(woordform->rtfnaarword());
+    QImage plaatje(8, 8, QImage::Format_RGB32);
+    plaatje.fill(Qt::blue);
+    klembord->setImage(plaatje);
+    ASSERT_TRUE(woordform->clipboardnaarword());
+    klembord->setText("just text");
+    ASSERT_TRUE(woordform->clipboardnaarword());
+    xml = k.inhoud();
+    EXPECT_TRUE(xml.contains("slanted"));
+    EXPECT_TRUE(xml.contains("fo:font-style=\"italic\""));
+    EXPECT_TRUE(xml.contains("draw:image"));
+    EXPECT_TRUE(xml.contains("just text"));
+    EXPECT_EQ(klembord->text(), "just text") << "the user's clipboard stays as it was";
 }
 
 } // namespace
