@@ -310,6 +310,8 @@ bool ttabel::naarword()
     if (!woordform->endkey())
         return false;
     const int R = aantalrijen_, K = aantalkolommen_;
+    if (R == 0 || K == 0)
+        return titel.isEmpty() || woordform->lijstnaarword({titel});
     OfficeTable t(R, K);
     const OfficeBorder geen{OfficeBorder::None, 0};
     const OfficeBorder dun{OfficeBorder::Single, 0.25};

@@ -47,6 +47,12 @@ TwoordForm::TwoordForm()
     FormCreate();
 }
 
+// The workbook rekenblad points into goes with the export.
+TwoordForm::~TwoordForm()
+{
+    rekenblad = nullptr;
+}
+
 void TwoordForm::FormCreate()
 {
     rekenblad = nullptr;

@@ -22,6 +22,9 @@ struct OfficeTable;
 class TwoordForm {
 public:
     TwoordForm();
+    ~TwoordForm();
+    TwoordForm(const TwoordForm&) = delete;
+    TwoordForm& operator=(const TwoordForm&) = delete;
     void FormCreate();
 
     // Makes the run's document; verbonden is then set.

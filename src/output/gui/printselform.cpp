@@ -115,7 +115,10 @@ void Tprintselform::Button1Click()
     SaveDialog1.InitialDir = bestandenmap;
     if (SaveDialog1.Execute()) {
         uitvoerbestandsnaam = SaveDialog1.FileName;
-        openuitvoerbestand(uitvoerbestandsnaam);
+        // A file that cannot be opened has been told about; without a name the window stays
+        // open for another choice.
+        if (!openuitvoerbestand(uitvoerbestandsnaam))
+            uitvoerbestandsnaam.clear();
         items[1]->setText(uitvoerbestandsnaam.isEmpty() ? QStringLiteral("File")
                                                         : QStringLiteral("File ") + uitvoerbestandsnaam);
     } else if (uitvoerbestandsnaam.isEmpty()) {

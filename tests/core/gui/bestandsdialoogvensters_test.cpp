@@ -14,6 +14,7 @@
 #include "core/bestandsdialogen.h"
 #include "core/dialogform.h"
 #include "core/gui/bestandsdialoogvensters.h"
+#include "testsupport.h"
 
 using namespace pm;
 
@@ -96,6 +97,64 @@ TEST(EchteBestandsdialoog, ListsCapitalNamesAndAsksBeforeOverwriting)
     EXPECT_FALSE(lijst.contains("notes.txt")) << "the filter applies";
     EXPECT_TRUE(vraag.contains("DATA.KWS")) << vraag.toStdString();
     EXPECT_EQ(stap, 3);
+}
+
+// A read-only data file is refused with a message naming it, and the dialog asks again.
+TEST(EchteBestandsdialoog, RefusesAReadOnlyFileForTheDataSet)
+{
+    QTemporaryDir map;
+    const QString pad = map.filePath("RO.KWS");
+    {
+        QFile f(pad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    ASSERT_TRUE(QFile::setPermissions(pad, QFile::ReadOwner | QFile::ReadUser));
+    const tbestandsresponder vorige = zetbestandsresponder(nullptr);
+    installeerbestandsdialogen();
+    test::ScriptedDialogs meldingen;
+
+    int stap = 0, tikken = 0;
+    QTimer klok;
+    QObject::connect(&klok, &QTimer::timeout, [&] {
+        if (++tikken > 600) {
+            if (auto* box = zichtbaar<QMessageBox>())
+                box->reject();
+            if (auto* dlg = zichtbaar<QFileDialog>())
+                dlg->reject();
+            return;
+        }
+        if (stap == 1) {
+            if (auto* box = zichtbaar<QMessageBox>()) {
+                box->button(QMessageBox::Yes)->click();
+                stap = 2;
+            }
+            return;
+        }
+        QFileDialog* dlg = zichtbaar<QFileDialog>();
+        if (!dlg)
+            return;
+        if (stap == 0 && getoond(*dlg).contains("RO.KWS")) {
+            dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText("RO.KWS");
+            stap = 1;
+            QMetaObject::invokeMethod(dlg, "accept", Qt::QueuedConnection);
+        } else if (stap == 2 && !meldingen.shown().empty()) {
+            dlg->reject();
+            stap = 3;
+        }
+    });
+    klok.start(10);
+
+    Tdialogform d;
+    d.kwsSaveDialog.InitialDir = map.path();
+    EXPECT_FALSE(d.kwsSaveDialog.Execute());
+    klok.stop();
+    zetbestandsresponder(vorige);
+    QFile::setPermissions(pad, QFile::ReadOwner | QFile::WriteOwner);
+
+    EXPECT_EQ(stap, 3) << "asked again after the message";
+    ASSERT_EQ(meldingen.shown().size(), 1u);
+    EXPECT_TRUE(meldingen.lastText().contains(pad)) << meldingen.lastText().toStdString();
 }
 
 } // namespace

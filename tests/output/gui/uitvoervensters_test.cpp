@@ -122,6 +122,21 @@ TEST(Printselform, CancelledFileQuestionWithoutANameKeepsTheWindowOnThePrinter)
     EXPECT_FALSE(v.isVisible());
 }
 
+TEST(Printselform, AFileThatCannotBeOpenedIsToldAndTheWindowStaysOpen)
+{
+    Tekstuitvoer t;
+    Tprintselform& v = *t.venster;
+    v.show();
+    v.items[1]->click();
+    t.bestanden.choose(t.tmp.filePath("no/such/folder/out.txt"));
+    v.BitBtn4->click();
+    EXPECT_TRUE(v.isVisible());
+    ASSERT_EQ(t.meldingen.shown().size(), 1u);
+    EXPECT_TRUE(t.meldingen.lastText().contains("out.txt"));
+    EXPECT_TRUE(uitvoerbestandsnaam.isEmpty());
+    v.BitBtn1->click();
+}
+
 TEST(Printselform, PrintingRefusedWhileTheProfileForbidsIt)
 {
     Tekstuitvoer t;
