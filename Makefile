@@ -14,8 +14,9 @@ configure: deps
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# X11 first (XWayland in a Wayland session), so the lesson pane can be placed; Wayland if not.
 run: build
-	$(BUILD_DIR)/bin/pellimor
+	QT_QPA_PLATFORM="$${QT_QPA_PLATFORM:-xcb;wayland}" $(BUILD_DIR)/bin/pellimor
 
 check: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)

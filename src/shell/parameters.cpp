@@ -13,7 +13,7 @@
 #include "core/taal.h"
 #include "core/vars.h"
 #include "core/dialogform.h"
-#include "shell/opdracht.h"
+#include "output/opdracht.h"
 
 namespace pm {
 
@@ -62,10 +62,18 @@ void opdrachttekst(const QString& naam, bool adres, bool rvf)
 {
     std::unique_ptr<trtf> tekst;
     if (adres) {
-        tekst = trtf::laadvanurl(naam);
+        tekst = trtf::laadvanurl(naam); // tells the user when the address cannot be read
+        tekst->linkbasis = naam;
     } else {
         tekst = trtf::create();
-        tekst->laadvanbestand(naam);
+        tekst->naam = naam;
+        tekst->linkbasis = QFileInfo(naam).absolutePath();
+        // A file that cannot be read leaves an empty text in its place, as an address does.
+        try {
+            tekst->laadvanbestand(naam);
+        } catch (const FileOpenError& e) {
+            melding(QString::fromStdString(e.what()), QString(), mtError);
+        }
     }
     topdracht& o = opdracht();
     if (!o.tekst1) {
@@ -182,7 +190,7 @@ void leesparameters()
         if (huidigeopdracht) {
             const tvensterprocenten& v = vensterprocenten;
             huidigeopdracht->venster = {v.left, v.top, v.left + v.width, v.top + v.height};
-            huidigeopdracht->toon = !nietgetoond;
+            huidigeopdracht->toontaak = !nietgetoond;
         }
     }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/sound/soundplayer.h"
+#include "testsupport.h"
 
 using namespace pm;
 
@@ -168,4 +169,54 @@ TEST(Sound, MusicFilesThatCannotBePlayedHere)
     EXPECT_FALSE(player.openMusic(tmp.filePath("absent.mp3")));
     player.playMusic();
     EXPECT_FALSE(player.musicPlaying());
+}
+
+// With GStreamer's plugins installed, as the package list has them, music plays to its end; a run
+// with the plugins hidden (PM_MEDIA_PLUGINS_HIDDEN) must refuse it with the packages to install,
+// where the media player used to take the program down.
+TEST(Sound, MusicPlaysOrNamesTheMissingMediaPlugins)
+{
+    QTemporaryDir tmp;
+    const QString wavPath = tmp.filePath("tune.wav");
+    {
+        QFile f(wavPath);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(riff(chunk("fmt ", fmtBody(1, 1, 11025, 16)) + chunk("data", QByteArray(2205, '\0'))));
+    }
+    const bool hidden = qEnvironmentVariableIsSet("PM_MEDIA_PLUGINS_HIDDEN");
+    for (const QString& path : {wavPath, pm::test::fixture("tone.mp3")}) {
+        SCOPED_TRACE(path.toStdString());
+        SoundPlayer player;
+        player.setAudioDevice(QAudioDevice());
+        QStringList failures;
+        QObject::connect(&player, &SoundPlayer::failed, [&](const QString& m) { failures << m; });
+        if (hidden) {
+            EXPECT_FALSE(player.openMusic(path));
+            // Hidden like this, even GStreamer's own core elements are out of sight.
+            EXPECT_EQ(player.errorText().toStdString(),
+                      "The music cannot be played: the media plugins are not installed "
+                      "(libgstreamer1.0-0, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good)");
+            player.playMusic();
+            EXPECT_FALSE(player.musicPlaying());
+            EXPECT_EQ(failures.size(), 1);
+            continue;
+        }
+        ASSERT_TRUE(player.openMusic(path)) << player.errorText().toStdString();
+        player.playMusic();
+        // A fraction of a second of sound: it starts and ends without a failure.
+        bool started = false;
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            started = started || player.musicPlaying();
+            if ((started && !player.musicPlaying()) || !failures.isEmpty())
+                loop.quit();
+        });
+        poll.start(10);
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        loop.exec();
+        EXPECT_TRUE(started);
+        EXPECT_FALSE(player.musicPlaying());
+        EXPECT_TRUE(failures.isEmpty()) << failures.join("; ").toStdString();
+    }
 }

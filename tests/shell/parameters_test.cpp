@@ -51,7 +51,7 @@ struct Scenario {
     std::int32_t startcode;
     bool huidig;                       // the data file ends in huidigesetup
     bool tweede;                       // ... in tweedesetup
-    std::optional<trechthoek> venster; // the assignment's rectangle; none: no assignment
+    std::optional<trect> venster;      // the assignment's rectangle; none: no assignment
     bool toon;
 };
 
@@ -83,7 +83,7 @@ const Scenario kScenarios[] = {
      15000,
      false,
      false,
-     trechthoek{100, 160, 400, 480},
+     trect{100, 160, 400, 480},
      true},
     {"default pane on 1280 wide",
      {"%les"},
@@ -91,7 +91,7 @@ const Scenario kScenarios[] = {
      15000,
      false,
      false,
-     trechthoek{880, 100, 1180, 400},
+     trect{880, 100, 1180, 400},
      true},
     {"small letter counts, out of range and junk do not",
      {"h50", "H150", "H-5", "X10", "Lx", "%les"},
@@ -99,7 +99,7 @@ const Scenario kScenarios[] = {
      15000,
      false,
      false,
-     trechthoek{600, 100, 900, 500},
+     trect{600, 100, 900, 500},
      true},
     {"halves round to even",
      {"%les", "L50", "W1"},
@@ -107,7 +107,7 @@ const Scenario kScenarios[] = {
      15000,
      false,
      false,
-     trechthoek{500, 100, 510, 400},
+     trect{500, 100, 510, 400},
      true},
     {"NOSHOW hides the pane",
      {"NOSHOW", "%les"},
@@ -115,7 +115,7 @@ const Scenario kScenarios[] = {
      15000,
      false,
      false,
-     trechthoek{624, 100, 924, 400},
+     trect{624, 100, 924, 400},
      false},
     {"NOSHOW without a lesson does nothing",
      {"NOSHOW", "L10"},
@@ -160,7 +160,7 @@ TEST_F(Parameters, Scenarios)
         ASSERT_EQ(huidigeopdracht != nullptr, s.venster.has_value());
         if (s.venster) {
             EXPECT_EQ(huidigeopdracht->venster, *s.venster);
-            EXPECT_EQ(huidigeopdracht->toon, s.toon);
+            EXPECT_EQ(huidigeopdracht->toontaak, s.toon);
             ASSERT_TRUE(huidigeopdracht->les);
             EXPECT_EQ(huidigeopdracht->les->inhoud, QByteArray("lesson"));
         }
@@ -202,7 +202,73 @@ TEST_F(Parameters, AssignmentTextsFillTheFirstThenReplaceTheSecond)
     EXPECT_FALSE(opdracht2rvf) << "the third text replaced the .rvf one";
     EXPECT_FALSE(huidigeopdracht->les);
     EXPECT_TRUE(documentmap.isEmpty()) << "assignment texts do not set the document folder";
-    EXPECT_EQ(huidigeopdracht->venster, (trechthoek{624, 100, 924, 400}));
+    EXPECT_EQ(huidigeopdracht->venster, (trect{624, 100, 924, 400}));
+}
+
+namespace {
+// A file that exists but cannot be opened for reading, also by root (whom file modes do not
+// stop): a write-only kernel setting behind the name. Empty when neither can be made.
+QString onleesbaar(const QTemporaryDir& map, const QString& naam)
+{
+    const QString pad = schrijf(map, naam, "x");
+    QFile::setPermissions(pad, QFileDevice::Permissions());
+    if (QFile f(pad); !f.open(QIODevice::ReadOnly))
+        return pad;
+    QFile::remove(pad);
+    if (!QFile::link(QStringLiteral("/proc/sys/vm/drop_caches"), pad))
+        return {};
+    if (QFile f(pad); !f.open(QIODevice::ReadOnly) && QFileInfo(pad).isFile())
+        return pad;
+    return {};
+}
+} // namespace
+
+TEST_F(Parameters, AnAssignmentTextThatCannotBeReadIsReportedOnceAndLeftEmpty)
+{
+    test::LoopbackServer server;
+    server.route("/weg.rtf", "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    server.route("/taak.rtf", test::LoopbackServer::ok("{\\rtf1 taak}"));
+    const QString goed = schrijf(map, QStringLiteral("goed.rtf"), "{\\rtf1 goed}");
+    const QString slecht = onleesbaar(map, QStringLiteral("slecht.rtf"));
+
+    {
+        SCOPED_TRACE("an address");
+        test::zetparameters({server.url(QStringLiteral("/weg.rtf")), goed});
+        test::ScriptedDialogs dialogs;
+        leesparameters();
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_TRUE(dialogs.lastText().contains(server.url(QStringLiteral("/weg.rtf"))));
+        ASSERT_TRUE(huidigeopdracht && huidigeopdracht->tekst1 && huidigeopdracht->tekst2);
+        EXPECT_TRUE(huidigeopdracht->tekst1->inhoud.isEmpty());
+        EXPECT_EQ(huidigeopdracht->tekst2->inhoud, QByteArray("{\\rtf1 goed}")) << "the next text still follows";
+    }
+    if (slecht.isEmpty())
+        GTEST_SKIP() << "no unreadable file can be made here";
+    {
+        SCOPED_TRACE("a local file");
+        test::schoonstart();
+        test::zetparameters({slecht, server.url(QStringLiteral("/taak.rtf"))});
+        test::ScriptedDialogs dialogs;
+        leesparameters();
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_TRUE(dialogs.lastText().contains(slecht));
+        ASSERT_TRUE(huidigeopdracht && huidigeopdracht->tekst1 && huidigeopdracht->tekst2);
+        EXPECT_TRUE(huidigeopdracht->tekst1->inhoud.isEmpty());
+        EXPECT_EQ(huidigeopdracht->tekst2->inhoud, QByteArray("{\\rtf1 taak}"));
+    }
+}
+
+TEST_F(Parameters, AssignmentTextsKnowWhereTheirLinksResolve)
+{
+    test::LoopbackServer server;
+    server.route("/map/taak.rtf", test::LoopbackServer::ok("{\\rtf1 taak}"));
+    const QString a = schrijf(map, QStringLiteral("a.rtf"), "een");
+    test::zetparameters({a, server.url(QStringLiteral("/map/taak.rtf"))});
+    leesparameters();
+    ASSERT_TRUE(huidigeopdracht && huidigeopdracht->tekst1 && huidigeopdracht->tekst2);
+    EXPECT_EQ(huidigeopdracht->tekst1->linkbasis, QFileInfo(a).absolutePath());
+    EXPECT_EQ(huidigeopdracht->tekst1->naam, a);
+    EXPECT_EQ(huidigeopdracht->tekst2->linkbasis, server.url(QStringLiteral("/map/taak.rtf")));
 }
 
 TEST_F(Parameters, ADamagedDataFileIsReportedAndGivesAnEmptySet)

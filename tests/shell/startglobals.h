@@ -7,8 +7,8 @@
 #include "core/setup.h"
 #include "core/vars.h"
 #include "core/dialogform.h"
+#include "output/opdracht.h"
 #include "shell/launcher.h"
-#include "shell/opdracht.h"
 #include "shell/parameters.h"
 #include "testsupport.h"
 

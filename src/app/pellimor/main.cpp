@@ -8,6 +8,7 @@
 #include "core/help.h"
 #include "core/inifile.h"
 #include "core/taal.h"
+#include "platform/desktop/display.h"
 #include "core/vars.h"
 #include "output/gui/drukker.h"
 #include "platform/random.h"
@@ -15,6 +16,8 @@
 
 int main(int argc, char** argv)
 {
+    if (!pm::displayAvailable("Pellimor", argc, argv))
+        return 1;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pellimor"));
     // The program ends when the start form closes, not whenever no window happens to be shown

@@ -1,5 +1,7 @@
 #include "platform/sound/soundplayer.h"
 
+#include "platform/sound/mediaplugins.h"
+
 #include <QAudioOutput>
 #include <QAudioSink>
 #include <QBuffer>
@@ -257,12 +259,19 @@ bool SoundPlayer::openMusic(const QString& path)
     if (!fi.isFile() || !fi.isReadable())
         return fail(QStringLiteral("%1 not found").arg(path));
     const QString ext = fi.suffix().toLower();
+    const bool midi = ext == QLatin1String("mid") || ext == QLatin1String("midi");
+    if (!midi && ext != QLatin1String("wav") && ext != QLatin1String("mp3"))
+        return fail(QStringLiteral("Only .wav, .mp3 and .mid music files can be played"));
+    if (midi && (midi_.program.isEmpty() || midi_.soundFont.isEmpty()))
+        return fail(QStringLiteral("MIDI files cannot be played here: install fluidsynth and a General MIDI "
+                                   "SoundFont (fluid-soundfont-gm) to hear them"));
+    // A MIDI file is played as the wave file it is rendered to.
+    const QStringList missing = missingMediaPackages(midi ? QStringLiteral("wav") : ext);
+    if (!missing.isEmpty())
+        return fail(missingMediaMessage(missing));
     ensureMediaPlayer();
     player_->stop();
-    if (ext == QLatin1String("mid") || ext == QLatin1String("midi")) {
-        if (midi_.program.isEmpty() || midi_.soundFont.isEmpty())
-            return fail(QStringLiteral("MIDI files cannot be played here: install fluidsynth and a General MIDI "
-                                       "SoundFont (fluid-soundfont-gm) to hear them"));
+    if (midi) {
         if (renderer_) {
             renderer_->disconnect(this);
             renderer_->kill();
@@ -283,8 +292,6 @@ bool SoundPlayer::openMusic(const QString& path)
                                          QStringLiteral("44100"), midi_.soundFont, fi.absoluteFilePath()});
         return true;
     }
-    if (ext != QLatin1String("wav") && ext != QLatin1String("mp3"))
-        return fail(QStringLiteral("Only .wav, .mp3 and .mid music files can be played"));
     player_->setSource(QUrl::fromLocalFile(fi.absoluteFilePath()));
     return true;
 }
