@@ -15,6 +15,9 @@
 
 #include "../startglobals.h"
 #include "core/help.h"
+#include "output/gui/abortexcelform.h"
+#include "output/gui/printselform.h"
+#include "output/woordform.h"
 #include "scriptedpassword.h"
 #include "scriptedwindows.h"
 #include "shell/gui/info.h"
@@ -397,6 +400,11 @@ TEST_F(Start, StartWindowsComeInTheirOrderWithTheMainFormFirst)
     vorm = mainform;
     ASSERT_TRUE(vorm && dialogform && resourcesform);
     EXPECT_EQ(resourcesform->parent(), vorm.data());
+    ASSERT_TRUE(printselform && abortexcelform && woordform);
+    EXPECT_EQ(printselform->parent(), vorm.data());
+    EXPECT_EQ(abortexcelform->parent(), vorm.data());
+    EXPECT_FALSE(printselform->isVisible());
+    woordform.reset();
 }
 
 TEST_F(Start, TheHelpFileIsUsedWhenItLiesInTheCurrentFolder)
