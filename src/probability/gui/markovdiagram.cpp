@@ -33,6 +33,8 @@ bool heelgetal(const QString& tekst, std::int32_t& waarde)
 tmarkovdiagram::tmarkovdiagram(QWidget* parent) : QWidget(parent)
 {
     setMouseTracking(true);
+    // Texts are measured on the picture they are drawn on.
+    canvas_.maat = std::make_shared<tapparaatmaat>(&bitmap_);
     Edit1 = new QLineEdit(this);
     Edit1->setMaxLength(255);
     Edit1->resize(121, 21);
@@ -75,6 +77,8 @@ tpunt* tmarkovdiagram::gekozenpunt()
 void tmarkovdiagram::tekeninbitmap()
 {
     bitmap_ = maakbitmap(width(), height());
+    if (bitmap_.isNull())
+        return;
     QPainter p(&bitmap_);
     if (!huidigematrix) {
         tekendiagram(p, nullptr, width(), height(), canvas_);
@@ -92,7 +96,8 @@ void tmarkovdiagram::herteken()
 
 void tmarkovdiagram::PaintBox1Paint()
 {
-    if (huidigematrix && moetplaatsen(*huidigematrix))
+    // a box not laid out yet would put every state at its corner for good
+    if (huidigematrix && moetplaatsen(*huidigematrix) && width() > 0 && height() > 0)
         plaatstoestanden(*huidigematrix, width(), height());
     tekeninbitmap();
 }

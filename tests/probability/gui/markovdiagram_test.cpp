@@ -218,6 +218,21 @@ TEST_F(MarkovDiagram, DragMovesTheStateByTheMouseMovement)
     EXPECT_EQ(QPoint(toestand(2).x, toestand(2).y), voor + QPoint(45, -20));
 }
 
+TEST_F(MarkovDiagram, PlacementWaitsForABoxWithASize)
+{
+    auto drie = tmatrix::markovvoorbeeld(3);
+    huidigematrix = drie.get();
+    w.resize(0, 0);
+    w.PaintBox1Paint();
+    EXPECT_TRUE(moetplaatsen(*drie));
+    w.resize(600, 300);
+    w.PaintBox1Paint();
+    EXPECT_EQ(QPoint(drie->toestanden[2].x, drie->toestanden[2].y), QPoint(240, 100));
+    huidigematrix = nullptr;
+    w.herteken();
+    EXPECT_EQ(w.bitmap().pixelColor(240, 100), QColor(Qt::white)) << "no matrix draws nothing";
+}
+
 QString rendermap()
 {
     static const QString map = [] {
