@@ -136,7 +136,9 @@ long double factln(long double x)
 }
 
 // The continued fraction of the incomplete beta function, two levels per step with the running
-// terms renormalised (Numerical Recipes' betacf); converges in about sqrt(max(a, b)) steps.
+// terms renormalised (Numerical Recipes' betacf); converges in about sqrt(max(a, b)) steps. One
+// division a step: the two level coefficients share their denominators, and the renormalising
+// divisor is taken once as a reciprocal.
 long double betacf(long double x, long double a, long double b)
 {
     long double am = 1, bm = 1, az = 1;
@@ -144,20 +146,44 @@ long double betacf(long double x, long double a, long double b)
     long double bz = 1 - qab * x / qap;
     for (int m = 1; m <= 500; ++m) {
         const long double em = m, tem = 2 * em;
-        long double d = em * (b - m) * x / ((qam + tem) * (a + tem));
-        const long double ap = az + d * am, bp = bz + d * bm;
-        d = -(a + em) * (qab + em) * x / ((a + tem) * (qap + tem));
-        const long double app = ap + d * az, bpp = bp + d * bz;
+        const long double n1 = qam + tem, n2 = a + tem, n3 = qap + tem;
+        const long double inv = x / (n1 * n2 * n3);
+        const long double d1 = em * (b - m) * n3 * inv;
+        const long double d2 = -(a + em) * (qab + em) * n1 * inv;
+        const long double ap = az + d1 * am, bp = bz + d1 * bm;
+        const long double app = ap + d2 * az, bpp = bp + d2 * bz;
         const long double aold = az;
-        am = ap / bpp;
-        bm = bp / bpp;
-        az = app / bpp;
+        const long double r = 1 / bpp;
+        am = ap * r;
+        bm = bp * r;
+        az = app * r;
         bz = 1;
         if (std::fabs(az - aold) < convergentie * std::fabs(az))
             return az;
     }
     throw MathError(tekstBetacf);
 }
+
+namespace {
+
+// -ln B(a, b) as betai forms it, kept for the next call: the bisection of Be, a Student or F
+// tail over many arguments and the binomial point probabilities ask for one (a, b) again and
+// again.
+long double minlnbeta(long double a, long double b)
+{
+    thread_local long double vorigea = 0, vorigeb = 0, vorige = 0;
+    thread_local bool bekend = false;
+    if (bekend && a == vorigea && b == vorigeb)
+        return vorige;
+    const long double g = gammln(a + b) - gammln(a) - gammln(b);
+    vorigea = a;
+    vorigeb = b;
+    vorige = g;
+    bekend = true;
+    return g;
+}
+
+} // namespace
 
 long double betai(long double x, long double a, long double b)
 {
@@ -167,7 +193,7 @@ long double betai(long double x, long double a, long double b)
         return 1;
     if (b <= 0)
         return 0;
-    const long double bt = std::exp(gammln(a + b) - gammln(a) - gammln(b) + a * ln(x) + b * ln(1 - x));
+    const long double bt = std::exp(minlnbeta(a, b) + a * ln(x) + b * ln(1 - x));
     // With a = 0, bt underflows to 0 and the first branch is 0 / 0.
     if (x < (a + 1) / (a + b + 2))
         return checked(bt * betacf(x, a, b) / a, fpZeroDivide);

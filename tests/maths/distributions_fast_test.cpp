@@ -102,6 +102,41 @@ long double ZET(long double p)
     }
 }
 
+// betai with the continued fraction as it was, and the term the tail is made of.
+long double betacf(long double x, long double a, long double b)
+{
+    long double am = 1, bm = 1, az = 1;
+    const long double qab = a + b, qap = a + 1, qam = a - 1;
+    long double bz = 1 - qab * x / qap;
+    for (int m = 1; m <= 500; ++m) {
+        const long double em = m, tem = 2 * em;
+        long double d = em * (b - m) * x / ((qam + tem) * (a + tem));
+        const long double ap = az + d * am, bp = bz + d * bm;
+        d = -(a + em) * (qab + em) * x / ((a + tem) * (qap + tem));
+        const long double app = ap + d * az, bpp = bp + d * bz;
+        const long double aold = az;
+        am = ap / bpp;
+        bm = bp / bpp;
+        az = app / bpp;
+        bz = 1;
+        if (std::fabs(az - aold) < convergentie * std::fabs(az))
+            return az;
+    }
+    throw MathError(tekstBetacf);
+}
+
+long double betaterm(long double x, long double a, long double b)
+{
+    const long double bt = std::exp(gammln(a + b) - gammln(a) - gammln(b) + a * std::log(x) + b * std::log(1 - x));
+    return x < (a + 1) / (a + b + 2) ? bt * betacf(x, a, b) / a : bt * betacf(1 - x, b, a) / b;
+}
+
+long double betai(long double x, long double a, long double b)
+{
+    const long double t = betaterm(x, a, b);
+    return x < (a + 1) / (a + b + 2) ? t : 1 - t;
+}
+
 } // namespace vroeger
 
 // The rounding of the extended arithmetic on top of a stopping tolerance.
@@ -225,4 +260,36 @@ TEST(SnelBinomkans, EdgesAsBefore)
     const long double klein = binomkans(1000, 1000, 1e-5L);
     EXPECT_GE(klein, 0.0L);
     EXPECT_LE(klein, 1e-4000L);
+}
+
+TEST(SnelBetai, WithinTheFractionsTolerance)
+{
+    const long double vormen[] = {0.01L, 0.5L, 1, 2.5L, 3.5L, 5, 10, 30.5L, 200, 1000};
+    for (long double a : vormen)
+        for (long double b : vormen)
+            for (int i = 1; i < 2000; ++i) {
+                const long double x = i / 2000.0L;
+                const long double oud = vroeger::betai(x, a, b);
+                const long double nieuw = betai(x, a, b);
+                ASSERT_LE(std::fabs(nieuw - oud), 3e-10L * vroeger::betaterm(x, a, b) + afronding * oud)
+                    << double(x) << " " << double(a) << " " << double(b);
+            }
+}
+
+TEST(SnelBetai, TailsThatUseItWithinTheTolerance)
+{
+    // Student's t over its arguments with one df, then another: the kept ln B must follow.
+    for (std::int32_t df : {1, 3, 10, 3, 120, 1}) {
+        for (long double t = -8; t <= 8; t += 0.0173L) {
+            const long double x = df / (df + t * t);
+            const long double v = vroeger::betai(x, df / 2.0L, 0.5L) / 2;
+            const long double oud = t >= 0 ? v : 1 - v;
+            ASSERT_LE(std::fabs(studentrechts(df, t) - oud), 3e-10L * vroeger::betaterm(x, df / 2.0L, 0.5L) + afronding)
+                << df << " " << double(t);
+        }
+    }
+    EXPECT_THROW(betacf(0.5L, 1e7L, 1e7L), MathError);
+    EXPECT_EQ(betai(0, 2, 3), 0.0L);
+    EXPECT_EQ(betai(1, 2, 3), 1.0L);
+    EXPECT_EQ(betai(0.5L, 2, 0), 0.0L);
 }
