@@ -3,6 +3,7 @@
 #include "core/algprocs.h"
 #include "core/errors.h"
 #include "core/instellingen.h"
+#include "core/radix.h"
 #include "core/setup.h"
 #include "core/taal.h"
 #include "maths/mat.h"
@@ -10,8 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <limits>
 
 namespace pm {
 
@@ -131,96 +130,6 @@ tbesstat& tbesstatlijst::Add(const QString& naam, std::unique_ptr<tbesstat> stat
     return *regels_.back().second;
 }
 
-namespace {
-
-// A value list entry with its value as an unsigned 80-bit number in the same order: the sign
-// bit flipped for positive values, every bit for negative ones. Values equal under < get equal
-// or adjacent keys (-0 just below +0), and the value comes back bit for bit.
-struct tsleutel {
-    std::uint64_t laag;
-    std::uint16_t hoog;
-    std::int32_t klasse1;
-    std::int32_t klasse2;
-};
-
-tsleutel sleutel(const tsort& t)
-{
-    static_assert(std::numeric_limits<long double>::digits == 64, "the 80-bit extended type");
-    unsigned char b[sizeof(long double)] = {};
-    std::memcpy(b, &t.waarde, 10);
-    std::uint64_t laag = 0;
-    std::memcpy(&laag, b, 8);
-    auto hoog = static_cast<std::uint16_t>(b[8] | b[9] << 8);
-    if (hoog & 0x8000) {
-        laag = ~laag;
-        hoog = static_cast<std::uint16_t>(~hoog);
-    } else {
-        hoog |= 0x8000;
-    }
-    return {laag, hoog, t.klasse1, t.klasse2};
-}
-
-tsort waardevan(const tsleutel& k)
-{
-    std::uint64_t laag = k.laag;
-    auto hoog = k.hoog;
-    if (hoog & 0x8000) {
-        hoog &= 0x7FFF;
-    } else {
-        laag = ~laag;
-        hoog = static_cast<std::uint16_t>(~hoog);
-    }
-    unsigned char b[sizeof(long double)] = {};
-    std::memcpy(b, &laag, 8);
-    b[8] = static_cast<unsigned char>(hoog);
-    b[9] = static_cast<unsigned char>(hoog >> 8);
-    long double x = 0;
-    std::memcpy(&x, b, sizeof x);
-    return {x, k.klasse1, k.klasse2};
-}
-
-// The list sorted by value, ties in their present order: a radix sort on the 80-bit keys,
-// sixteen bits a pass, a pass skipped where all keys share its digit (the low bits of values
-// that came from doubles).
-void sorteeropwaarde(twaardenlijst& lijst)
-{
-    const std::size_t n = lijst.size();
-    if (n < 1024) {
-        std::stable_sort(lijst.begin(), lijst.end(), [](const tsort& a, const tsort& b) { return a.waarde < b.waarde; });
-        return;
-    }
-    constexpr int passen = 5;
-    constexpr std::size_t emmers = 65536;
-    const auto cijfer = [](const tsleutel& k, int pas) -> std::size_t {
-        return pas == 4 ? k.hoog : static_cast<std::size_t>((k.laag >> (16 * pas)) & 0xFFFF);
-    };
-    std::vector<tsleutel> a(n), b(n);
-    std::vector<std::uint32_t> telling(passen * emmers, 0);
-    for (std::size_t i = 0; i < n; ++i) {
-        a[i] = sleutel(lijst[i]);
-        for (int pas = 0; pas < passen; ++pas)
-            ++telling[pas * emmers + cijfer(a[i], pas)];
-    }
-    for (int pas = 0; pas < passen; ++pas) {
-        std::uint32_t* t = telling.data() + pas * emmers;
-        if (t[cijfer(a[0], pas)] == n)
-            continue;
-        std::uint32_t plaats = 0;
-        for (std::size_t e = 0; e < emmers; ++e) {
-            const std::uint32_t c = t[e];
-            t[e] = plaats;
-            plaats += c;
-        }
-        for (const tsleutel& k : a)
-            b[t[cijfer(k, pas)]++] = k;
-        a.swap(b);
-    }
-    for (std::size_t i = 0; i < n; ++i)
-        lijst[i] = waardevan(a[i]);
-}
-
-} // namespace
-
 void maakwaardenlijst(tsetup& set, twaardenlijst& lijst, const tvariabele& v)
 {
     lijst.clear();
@@ -251,7 +160,7 @@ void maakwaardenlijst(tsetup& set, twaardenlijst& lijst, const tvariabele& v)
         lijst.emplace_back(x, p.klasse1, p.klasse2);
     }
     if (!gesplitst) {
-        sorteeropwaarde(lijst);
+        radixsorteer(lijst, [](const tsort& t) { return radixsleutel(t.waarde); });
     } else if (!tweede) {
         std::sort(lijst.begin(), lijst.end(), [](const tsort& a, const tsort& b) {
             return a.klasse1 != b.klasse1 ? a.klasse1 < b.klasse1 : a.waarde < b.waarde;
