@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace pm {
@@ -51,8 +52,17 @@ template <class T, class F> void radixsorteer(std::vector<T>& v, F sleutel)
             return a.hoog < b.hoog;
         return a.laag < b.laag;
     };
-    if (n < 1024) {
-        std::stable_sort(v.begin(), v.end(), [&](const T& a, const T& b) { return kleiner(sleutel(a), sleutel(b)); });
+    // Below this the fixed cost of the passes' counts outweighs the comparisons.
+    if (n < 65536) {
+        std::vector<std::pair<tradixsleutel, std::uint32_t>> k(n);
+        for (std::size_t i = 0; i < n; ++i)
+            k[i] = {sleutel(v[i]), static_cast<std::uint32_t>(i)};
+        std::stable_sort(k.begin(), k.end(), [&](const auto& a, const auto& b) { return kleiner(a.first, b.first); });
+        std::vector<T> gesorteerd;
+        gesorteerd.reserve(n);
+        for (const auto& [_, i] : k)
+            gesorteerd.push_back(v[i]);
+        v.swap(gesorteerd);
         return;
     }
     constexpr int passen = 6;

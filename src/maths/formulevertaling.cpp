@@ -2,7 +2,6 @@
 
 #include <array>
 #include <bit>
-#include <climits>
 #include <cmath>
 #include <cstring>
 #include <limits>

@@ -5,7 +5,6 @@
 // code, and for everything it computes, the byte-code evaluator remains the reference: the
 // translation gives the same value and the same ok to the last bit.
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "core/persoon.h"
@@ -26,17 +25,16 @@ public:
     long double evalueer(const tconstantentabel& constanten, bool& ok, long double recordnummer,
                          const tpersoon* persoon, tgegrecord& waarde, const tsetup& dataset) const;
 
+private:
     enum class top : std::uint8_t { constante, variabele, recordnummer, e, twee, een, als, sprong, fout, einde };
     struct tinstructie {
         top op = top::einde;
-        std::uint8_t code = 0;    // the byte: constant number or operation
-        std::uint8_t samen = 0;   // the two-operand operation this value goes into at once, if any
+        std::uint8_t code = 0;      // the byte: constant number or operation
+        std::uint8_t samen = 0;     // the two-operand operation this value goes into at once, if any
         std::uint16_t volgende = 0; // the next instruction
         std::uint16_t sprong = 0;   // where a false condition or a jump goes
         const tvariabele* var = nullptr;
     };
-
-private:
     // How a run ended: stop clears ok, a fault (a thrown error of the evaluator) leaves it.
     enum class teinde { klaar, stop, fout };
     teinde voeruit(const tconstantentabel& constanten, long double recordnummer, const tpersoon* persoon,

@@ -45,7 +45,7 @@ std::vector<Element> elementen(std::size_t n, unsigned zaad)
 
 TEST(Radix, SortsAsAStableComparisonSort)
 {
-    for (std::size_t n : {0u, 1u, 2u, 1023u, 1024u, 4000u, 100000u}) {
+    for (std::size_t n : {0u, 1u, 2u, 1000u, 65535u, 65536u, 100000u}) {
         std::vector<Element> v = elementen(n, static_cast<unsigned>(n));
         std::vector<Element> verwacht = v;
         std::stable_sort(verwacht.begin(), verwacht.end(), [](const Element& a, const Element& b) {
