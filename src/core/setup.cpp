@@ -4,7 +4,6 @@
 #include "core/format.h"
 #include "core/language.h"
 #include "core/numbers.h"
-#include "core/radix.h"
 #include "core/streamfields.h"
 #include "platform/codepage.h"
 
@@ -313,10 +312,10 @@ void tsetup::sorteeropsleutel(const tvariabele& v)
         }
         sleutels.push_back({p.geselecteerd, x, p.vorigepositie});
     }
-    // The higher selection mark first, then by value; the keys stand in list order, which is the
-    // order of positie, so the stable sort breaks ties as the comparison by positie did.
-    radixsorteer(sleutels, [](const sleutel& k) {
-        return radixsleutel(k.waarde, static_cast<std::uint16_t>(255 - k.geselecteerd));
+    std::sort(sleutels.begin(), sleutels.end(), [](const sleutel& a, const sleutel& b) {
+        if (a.geselecteerd != b.geselecteerd)
+            return a.geselecteerd > b.geselecteerd;
+        return a.waarde < b.waarde || (a.waarde == b.waarde && a.positie < b.positie);
     });
     // Put each case in its place by exchanges; waar follows where a case now stands.
     std::vector<std::int32_t> waar(static_cast<std::size_t>(n));

@@ -3,7 +3,6 @@
 #include "core/algprocs.h"
 #include "core/errors.h"
 #include "core/instellingen.h"
-#include "core/radix.h"
 #include "core/setup.h"
 #include "core/taal.h"
 #include "maths/mat.h"
@@ -160,7 +159,7 @@ void maakwaardenlijst(tsetup& set, twaardenlijst& lijst, const tvariabele& v)
         lijst.emplace_back(x, p.klasse1, p.klasse2);
     }
     if (!gesplitst) {
-        radixsorteer(lijst, [](const tsort& t) { return radixsleutel(t.waarde); });
+        std::sort(lijst.begin(), lijst.end(), [](const tsort& a, const tsort& b) { return a.waarde < b.waarde; });
     } else if (!tweede) {
         std::sort(lijst.begin(), lijst.end(), [](const tsort& a, const tsort& b) {
             return a.klasse1 != b.klasse1 ? a.klasse1 < b.klasse1 : a.waarde < b.waarde;
