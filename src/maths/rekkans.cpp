@@ -311,14 +311,14 @@ long double normaaldichtheid(long double z)
 namespace {
 
 // P(Z >= x) for 0 <= x <= 5 from the complementary error function. Double precision is ample:
-// the continued fractions these pieces were defined by stop at a relative 1e-10.
+// the continued fractions these branches were defined by stop at a relative 1e-10.
 long double rechterstaart(long double x)
 {
     constexpr double wortel2 = std::numbers::sqrt2;
     return 0.5L * std::erfc(static_cast<double>(x) / wortel2);
 }
 
-// The right tail as the two pieces give it: beyond 5 the density, and with it the tail term,
+// The right tail as both branches give it: beyond 5 the density, and with it the tail term,
 // is cut off to 0.
 long double normaalstuk(long double z, long double x)
 {
@@ -543,7 +543,7 @@ long double binompunt(std::int32_t n, std::int32_t k, long double p)
 
 } // namespace
 
-// The Part's difference of two tails is only as good as the continued fraction's 1e-10 and
+// The difference of two beta tails is only as good as the continued fraction's 1e-10 and
 // cancels where the point is small against its tail; for moderate counts the point probability
 // itself is both exact and cheap.
 long double binomkans(std::int32_t n, std::int32_t k, long double p)

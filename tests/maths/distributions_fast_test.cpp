@@ -49,7 +49,7 @@ struct term {
     long double a, b;
 };
 
-// phi * f of the piece the old right tail used; the tail is 0.5 -/+ it (centre) or it, 1 - it.
+// phi * f of the branch the old right tail used; the tail is 0.5 -/+ it (centre) or it, 1 - it.
 long double breuk(long double z, bool centraal)
 {
     const long double x = std::fabs(z);
@@ -147,7 +147,7 @@ constexpr long double afronding = 1e-15L;
 TEST(SnelNormaal, RightTailWithinTheFractionsTolerance)
 {
     // The fractions stop when two convergents agree to 1e-10 relative: phi * f carries that,
-    // and the centre piece subtracts it from 0.5.
+    // and the centre branch subtracts it from 0.5.
     for (long double z = -14; z <= 14; z += 0.00137L) {
         const long double x = std::fabs(z);
         const long double oud = vroeger::normaalrechts(z);
@@ -158,7 +158,7 @@ TEST(SnelNormaal, RightTailWithinTheFractionsTolerance)
     }
 }
 
-TEST(SnelNormaal, CutOffAndPiecesAsBefore)
+TEST(SnelNormaal, CutOffAndBranchesAsBefore)
 {
     for (long double z : {5.0001L, 5.2L, 7.0L, 12.9L, 13.0L, 13.5L, 40.0L}) {
         EXPECT_EQ(normaalrechts(z), 0.0L) << double(z);
@@ -166,7 +166,7 @@ TEST(SnelNormaal, CutOffAndPiecesAsBefore)
         EXPECT_EQ(normaalstaart(z), 0.0L) << double(z);
         EXPECT_EQ(normaalstaart(-z), 1.0L) << double(z);
     }
-    // Beyond the cut-off the centre piece has no density term left either.
+    // Beyond the cut-off the centre branch has no density term left either.
     EXPECT_EQ(normaalcentraal(6), 0.5L);
     EXPECT_EQ(normaalcentraal(0), 0.5L);
     // Boost 1.74: the exact tail at the last point before the cut-off.
@@ -194,7 +194,7 @@ TEST(SnelZet, QuantileWithinTheIterationsTolerance)
                 EXPECT_NEAR(double(nieuw), double(oud), 1e-9 * double(z)) << double(p);
                 continue;
             }
-            // The centre piece's term is the distance to 0.5, the tail piece's the tail itself.
+            // The centre branch's term is the distance to 0.5, the tail branch's the tail itself.
             const long double term = z <= 3 ? std::fabs(p - 0.5L) : std::min(p, 1 - p);
             const long double toegestaan = 1e-10L * z + 1e-10L * term / normaaldichtheid(oud) + afronding;
             slechtst = std::max(slechtst, std::fabs(nieuw - oud) / toegestaan);
