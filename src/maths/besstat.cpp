@@ -132,6 +132,7 @@ tbesstat& tbesstatlijst::Add(const QString& naam, std::unique_ptr<tbesstat> stat
 void maakwaardenlijst(tsetup& set, twaardenlijst& lijst, const tvariabele& v)
 {
     lijst.clear();
+    lijst.reserve(static_cast<std::size_t>(set.personen().Count()));
     if (v.soort != soortInteger && v.soort != soortNumber && v.soort != soortLabel)
         return;
     const bool gesplitst = gesplitstactief(set);

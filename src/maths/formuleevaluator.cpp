@@ -11,6 +11,8 @@
 #include "core/errors.h"
 #include "core/instellingen.h"
 #include "core/vars.h"
+#include "maths/formulebewerking.h"
+#include "maths/formulevertaling.h"
 #include "maths/rekkans.h"
 #include "maths/simulatievars.h"
 #include "platform/random.h"
@@ -31,29 +33,6 @@ long double uniform() { return programRandom().uniform(); }
 bool isdeelaggregaat(std::uint8_t c)
 {
     return c == 210 || c == 221 || c == 223 || c == 227 || c == 241 || c == 242;
-}
-
-bool istweeoperanden(std::uint8_t c)
-{
-    switch (c) {
-    case 128: case 129: case 130: case 131: case 132: case 162: case 164: case 165: case 166:
-    case 167: case 172: case 173: case 174: case 187: case 188: case 189: case 203:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool iseenoperand(std::uint8_t c)
-{
-    switch (c) {
-    case 137: case 144: case 145: case 146: case 147: case 148: case 149: case 150: case 151:
-    case 152: case 154: case 155: case 158: case 168: case 186: case 200: case 201: case 202:
-    case 205:
-        return true;
-    default:
-        return false;
-    }
 }
 
 // Two-operand functions written with ";": their separator is theirs, not a min's or a code's.
@@ -366,40 +345,15 @@ private:
         if (isfunctiemetscheiding(code) && scheidingen_ > 0)
             --scheidingen_;
         long double w = 0;
-        switch (code) {
-        case 128: w = l - r; break;
-        case 129: w = l + r; break;
-        case 130: w = l * r; break;
-        case 131: w = checked(l / r, fpZeroDivide); break;
-        case 132: {
-            bool machtok = true;
-            w = formulemacht(machtok, l, r);
-            break;
-        }
-        case 162: w = l == r; break;
-        case 164: w = l > r; break;
-        case 165: w = l < r; break;
-        case 172: w = l <= r; break;
-        case 173: w = l >= r; break;
-        case 174: w = l != r; break;
-        case 166: w = (l == 0 || r == 0) ? 0 : 1; break;
-        case 167: w = (l != 0 || r != 0) ? 1 : 0; break;
-        case 187: w = binomiaalgetal(l, r); break;
-        case 188:
-        case 189:
-            if (l < 0 || r < 0)
-                return false;
-            w = code == 188 ? std::exp(gammln(l + 1) - gammln(l - r + 1))
-                            : std::exp(gammln(l + 1) - gammln(r + 1) - gammln(l - r + 1));
-            break;
-        case 203: {
+        if (code == 187) {
+            w = binomiaalgetal(l, r);
+        } else if (code == 203) {
             bool normok = true;
             w = normaalrandom(normok, r, l);
             if (!normok)
                 return false;
-            break;
-        }
-        default: break;
+        } else if (!formulebewerking::twee(code, l, r, w)) {
+            return false;
         }
         stapel_.push(w);
         return true;
@@ -412,25 +366,6 @@ private:
             return false;
         long double w = x;
         switch (code) {
-        case 137: w = std::fabs(x); break;
-        case 144: w = std::sin(x); break;
-        case 145: w = std::cos(x); break;
-        case 146: w = checked(std::sin(x) / std::cos(x), fpZeroDivide); break;
-        case 147: w = checked(std::cos(x) / std::sin(x), fpZeroDivide); break;
-        case 148: w = std::exp(x); break;
-        case 149: w = checked(std::log(x), fpZeroDivide); break;
-        case 150: w = checked(std::log(x), fpZeroDivide) / std::log(10.0L); break;
-        case 151: w = std::sqrt(x); break;
-        case 152: w = x * x; break;
-        case 154: w = x > 0 ? 1 : x < 0 ? -1 : 0; break;
-        case 155: w = std::floor(x); break;
-        case 158: w = -x; break;
-        case 168: w = x == 0 ? 1 : 0; break;
-        case 186:
-            if (!(x >= 0 && x < 30))
-                return false;
-            w = std::exp(gammln(x + 1));
-            break;
         case 200: w = poissongetal(x); break;
         case 201: w = uniform() < x ? 1 : 0; break;
         case 202:
@@ -444,7 +379,10 @@ private:
                 w = ongedefinieerd;
             break;
         case 205: w = uniform() * x; break;
-        default: break;
+        default:
+            if (!formulebewerking::een(code, x, w))
+                return false;
+            break;
         }
         x = checked(w);
         return true;
@@ -514,9 +452,9 @@ private:
                     return false;
                 break;
             default:
-                if (istweeoperanden(b) && !tweeoperanden(b))
+                if (formulebewerking::istweeoperanden(b) && !tweeoperanden(b))
                     return false;
-                if (iseenoperand(b) && !eenoperand(b))
+                if (formulebewerking::iseenoperand(b) && !eenoperand(b))
                     return false;
                 ++p;
                 break;
@@ -634,6 +572,16 @@ std::int64_t binomiaalbtrs(std::int64_t n, long double p)
 long double evalueerformule(const tformulecode& code, const tconstantentabel& constanten, bool& ok,
                             long double recordnummer, const tpersoon* persoon, tgegrecord& waarde,
                             const tsetup& dataset)
+{
+    // A column is the same code case after case: its translation reads the records directly.
+    if (const tformulevertaling* vertaald = vertaling(code, dataset))
+        return vertaald->evalueer(constanten, ok, recordnummer, persoon, waarde, dataset);
+    return evalueerbytecode(code, constanten, ok, recordnummer, persoon, waarde, dataset);
+}
+
+long double evalueerbytecode(const tformulecode& code, const tconstantentabel& constanten, bool& ok,
+                             long double recordnummer, const tpersoon* persoon, tgegrecord& waarde,
+                             const tsetup& dataset)
 {
     const tcontext c{constanten, recordnummer, persoon, waarde, dataset};
     tuitvoerder uitvoerder(code.data(), code.size(), geenvervanging, ok, c);

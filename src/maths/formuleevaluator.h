@@ -27,6 +27,11 @@ namespace pm {
 long double evalueerformule(const tformulecode& code, const tconstantentabel& constanten, bool& ok,
                             long double recordnummer, const tpersoon* persoon, tgegrecord& waarde,
                             const tsetup& dataset);
+// The same by the byte code alone, without the translation evalueerformule keeps per formula:
+// the reference the translation is checked against.
+long double evalueerbytecode(const tformulecode& code, const tconstantentabel& constanten, bool& ok,
+                             long double recordnummer, const tpersoon* persoon, tgegrecord& waarde,
+                             const tsetup& dataset);
 
 // x to the power y: repeated squaring for a whole y (so 0^0 = 1 and (-2)^3 = -8), else
 // exp(y ln x). 1e100 where that has no value: 0 to a negative power, a negative or zero base of

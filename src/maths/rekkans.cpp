@@ -1,6 +1,8 @@
 #include "maths/rekkans.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "core/errors.h"
@@ -134,7 +136,9 @@ long double factln(long double x)
 }
 
 // The continued fraction of the incomplete beta function, two levels per step with the running
-// terms renormalised (Numerical Recipes' betacf); converges in about sqrt(max(a, b)) steps.
+// terms renormalised (Numerical Recipes' betacf); converges in about sqrt(max(a, b)) steps. One
+// division a step: the two level coefficients share their denominators, and the renormalising
+// divisor is taken once as a reciprocal.
 long double betacf(long double x, long double a, long double b)
 {
     long double am = 1, bm = 1, az = 1;
@@ -142,20 +146,44 @@ long double betacf(long double x, long double a, long double b)
     long double bz = 1 - qab * x / qap;
     for (int m = 1; m <= 500; ++m) {
         const long double em = m, tem = 2 * em;
-        long double d = em * (b - m) * x / ((qam + tem) * (a + tem));
-        const long double ap = az + d * am, bp = bz + d * bm;
-        d = -(a + em) * (qab + em) * x / ((a + tem) * (qap + tem));
-        const long double app = ap + d * az, bpp = bp + d * bz;
+        const long double n1 = qam + tem, n2 = a + tem, n3 = qap + tem;
+        const long double inv = x / (n1 * n2 * n3);
+        const long double d1 = em * (b - m) * n3 * inv;
+        const long double d2 = -(a + em) * (qab + em) * n1 * inv;
+        const long double ap = az + d1 * am, bp = bz + d1 * bm;
+        const long double app = ap + d2 * az, bpp = bp + d2 * bz;
         const long double aold = az;
-        am = ap / bpp;
-        bm = bp / bpp;
-        az = app / bpp;
+        const long double r = 1 / bpp;
+        am = ap * r;
+        bm = bp * r;
+        az = app * r;
         bz = 1;
         if (std::fabs(az - aold) < convergentie * std::fabs(az))
             return az;
     }
     throw MathError(tekstBetacf);
 }
+
+namespace {
+
+// -ln B(a, b) as betai forms it, kept for the next call: the bisection of Be, a Student or F
+// tail over many arguments and the binomial point probabilities ask for one (a, b) again and
+// again.
+long double minlnbeta(long double a, long double b)
+{
+    thread_local long double vorigea = 0, vorigeb = 0, vorige = 0;
+    thread_local bool bekend = false;
+    if (bekend && a == vorigea && b == vorigeb)
+        return vorige;
+    const long double g = gammln(a + b) - gammln(a) - gammln(b);
+    vorigea = a;
+    vorigeb = b;
+    vorige = g;
+    bekend = true;
+    return g;
+}
+
+} // namespace
 
 long double betai(long double x, long double a, long double b)
 {
@@ -165,7 +193,7 @@ long double betai(long double x, long double a, long double b)
         return 1;
     if (b <= 0)
         return 0;
-    const long double bt = std::exp(gammln(a + b) - gammln(a) - gammln(b) + a * ln(x) + b * ln(1 - x));
+    const long double bt = std::exp(minlnbeta(a, b) + a * ln(x) + b * ln(1 - x));
     // With a = 0, bt underflows to 0 and the first branch is 0 / 0.
     if (x < (a + 1) / (a + b + 2))
         return checked(bt * betacf(x, a, b) / a, fpZeroDivide);
@@ -282,63 +310,37 @@ long double normaaldichtheid(long double z)
 
 namespace {
 
-// A continued fraction b1 + a1 / ... evaluated forward by the three-term recurrence, without
-// rescaling (extended range suffices for the arguments the normal pieces pass), until two
-// successive convergents agree to a relative 1e-10.
-template <typename Termen>
-long double kettingbreuk(Termen termen)
+// P(Z >= x) for 0 <= x <= 5 from the complementary error function. Double precision is ample:
+// the continued fractions these branches were defined by stop at a relative 1e-10.
+long double rechterstaart(long double x)
 {
-    long double T2 = 1, T1 = 0, N2 = 0, N1 = 1; // T(k-2), T(k-1), N(k-2), N(k-1)
-    long double f = 0, fold = -1;
-    bool laatsteNnul = true;
-    int k = 0;
-    while (laatsteNnul || verschillend(fold, f, convergentie)) {
-        fold = f;
-        ++k;
-        const auto [a, b] = termen(k);
-        const long double T = b * T1 + a * T2;
-        const long double N = b * N1 + a * N2;
-        T2 = T1;
-        T1 = T;
-        N2 = N1;
-        N1 = N;
-        laatsteNnul = N == 0;
-        if (!laatsteNnul)
-            f = T / N;
-    }
-    return f;
+    constexpr double wortel2 = std::numbers::sqrt2;
+    return 0.5L * std::erfc(static_cast<double>(x) / wortel2);
 }
 
-struct term {
-    long double a, b;
-};
+// The right tail as both branches give it: beyond 5 the density, and with it the tail term,
+// is cut off to 0.
+long double normaalstuk(long double z, long double x)
+{
+    const long double staart = x <= 5 ? rechterstaart(x) : 0;
+    return z > 0 ? staart : 1 - staart;
+}
 
 } // namespace
 
-// The integral from 0 to |z| over the density, as a continued fraction; used for |z| <= 3.
+// The integral from 0 to |z| over the density, used for |z| <= 3.
 long double normaalcentraal(long double z)
 {
     const long double x = std::fabs(z);
-    if (x == 0)
+    if (x == 0 || x > 5)
         return 0.5L;
-    const long double x2 = x * x;
-    const long double f = kettingbreuk([&](int k) {
-        long double a = k == 1 ? x : (k - 1) * x2;
-        if (k % 2 == 0)
-            a = -a;
-        return term{a, 2.0L * k - 1};
-    });
-    const long double phi = normaaldichtheid(x);
-    return z > 0 ? 0.5L - phi * f : 0.5L + phi * f;
+    return normaalstuk(z, x);
 }
 
-// Laplace's continued fraction of the tail over the density.
+// The tail beyond |z|, used for 3 < |z| <= 13.
 long double normaalstaart(long double z)
 {
-    const long double x = std::fabs(z);
-    const long double f = kettingbreuk([&](int k) { return term{k == 1 ? 1.0L : k - 1.0L, x}; });
-    const long double phi = normaaldichtheid(x);
-    return z > 0 ? phi * f : 1 - phi * f;
+    return normaalstuk(z, std::fabs(z));
 }
 
 // Exactly 0 beyond 5 and 1 below -5, where the density is cut off.
@@ -371,13 +373,59 @@ long double ZET1(long double p)
     return p < 0.5L ? -r : r;
 }
 
-// False position on the bracket that the error bound of ZET1 gives.
+namespace {
+
+// The standard normal quantile after Wichura's AS 241 (PPND16), good to about 1e-16 relative;
+// q = p - 0.5 and r = min(p, 1 - p), both taken before the narrowing to double.
+double wichura(double q, double r)
+{
+    if (std::fabs(q) <= 0.425) {
+        const double s = 0.180625 - q * q;
+        return q *
+               (((((((s * 2509.0809287301226727 + 33430.575583588128105) * s + 67265.770927008700853) * s +
+                    45921.953931549871457) * s + 13731.693765509461125) * s + 1971.5909503065514427) * s +
+                 133.14166789178437745) * s + 3.387132872796366608) /
+               (((((((s * 5226.495278852545925 + 28729.085735721942674) * s + 39307.89580009271061) * s +
+                    21213.794301586595867) * s + 5394.1960214247511077) * s + 687.1870074920579083) * s +
+                 42.313330701600911252) * s + 1.0);
+    }
+    double s = std::sqrt(-std::log(r));
+    double w;
+    if (s <= 5) {
+        s -= 1.6;
+        w = (((((((s * 7.7454501427834140764e-4 + 0.0227238449892691845833) * s + 0.24178072517745061177) * s +
+                 1.27045825245236838258) * s + 3.64784832476320460504) * s + 5.7694972214606914055) * s +
+              4.6303378461565452959) * s + 1.42343711074968357734) /
+            (((((((s * 1.05075007164441684324e-9 + 5.475938084995344946e-4) * s + 0.0151986665636164571966) * s +
+                 0.14810397642748007459) * s + 0.68976733498510000455) * s + 1.6763848301838038494) * s +
+              2.05319162663775882187) * s + 1.0);
+    } else {
+        s -= 5;
+        w = (((((((s * 2.01033439929228813265e-7 + 2.71155556874348757815e-5) * s + 0.0012426609473880784386) * s +
+                 0.026532189526576123093) * s + 0.29656057182850489123) * s + 1.7848265399172913358) * s +
+              5.4637849111641143699) * s + 6.6579046435011037772) /
+            (((((((s * 2.04426310338993978564e-15 + 1.4215117583164458887e-7) * s + 1.8463183175100546818e-5) * s +
+                 7.868691311456132591e-4) * s + 0.0148753612908506148525) * s + 0.13692988092273580531) * s +
+              0.59983220655588793769) * s + 1.0);
+    }
+    return q < 0 ? -w : w;
+}
+
+} // namespace
+
+// False position on the bracket that the error bound of ZET1 gives. Where that bracket lies
+// clear of the cut-off at |z| = 5 the distribution function is smooth on it and false position
+// ends on its root to 1e-10, which the quantile gives directly; near and beyond the cut-off the
+// iteration itself decides.
 long double ZET(long double p)
 {
     if (p <= 0 || p >= 1)
         throw MathError(tekstZet);
     if (p == 0.5L)
         return 0;
+    const double z = wichura(static_cast<double>(p - 0.5L), static_cast<double>(std::min(p, 1 - p)));
+    if (std::fabs(z) <= 4.99)
+        return z;
     const long double z0 = ZET1(p);
     long double lo = z0 - 4.5e-4L, hi = z0 + 4.5e-4L;
     long double Flo = normaalcum(lo), Fhi = normaalcum(hi);
@@ -461,8 +509,50 @@ long double hyperlog(std::int32_t N, std::int32_t D, std::int32_t n, std::int32_
 
 } // namespace
 
+namespace {
+
+// x to the whole power e >= 0 by squaring.
+long double heelmacht(long double x, std::int32_t e)
+{
+    long double r = 1;
+    while (e > 0) {
+        if (e & 1)
+            r *= x;
+        e >>= 1;
+        if (e > 0)
+            x *= x;
+    }
+    return r;
+}
+
+// C(n, k) p^k (1 - p)^(n - k) directly, for the counts where that stays exact to a few units in
+// the last place; -1 where it cannot (a factor would leave the normal range).
+long double binompunt(std::int32_t n, std::int32_t k, long double p)
+{
+    const std::int32_t m = std::min(k, n - k);
+    long double teller = 1, noemer = 1;
+    for (std::int32_t i = 1; i <= m; ++i) {
+        teller *= n - m + i;
+        noemer *= i;
+    }
+    const long double machten = heelmacht(p, k) * heelmacht(1 - p, n - k);
+    if (!(machten >= std::numeric_limits<long double>::min()))
+        return -1;
+    return teller / noemer * machten;
+}
+
+} // namespace
+
+// The difference of two beta tails is only as good as the continued fraction's 1e-10 and
+// cancels where the point is small against its tail; for moderate counts the point probability
+// itself is both exact and cheap.
 long double binomkans(std::int32_t n, std::int32_t k, long double p)
 {
+    if (k >= 0 && k <= n && n <= 1000 && p > 0 && p < 1) {
+        const long double r = binompunt(n, k, p);
+        if (r >= 0)
+            return r;
+    }
     try {
         if (k == 0)
             return 1 - betai(p, 1, n);

@@ -1,0 +1,253 @@
+// The translated evaluation that evalueerformule uses case after case, against the byte-code
+// evaluator it stands in for: the same value to the last bit and the same ok, over formulas of
+// the evaluation table, the fuzz corpus, generated formulas, random byte code, and data sets
+// with missing values in every column.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/datasetfixture.h"
+#include "maths/formuleevaluator.h"
+#include "maths/formuleparser.h"
+#include "maths/formulevertaling.h"
+#include "platform/codepage.h"
+#include "platform/random.h"
+#include "testsupport.h"
+
+using namespace pm;
+
+namespace {
+
+struct Gecompileerd {
+    tformulecode code;
+    tconstantentabel constanten;
+    bool ok = false;
+};
+
+Gecompileerd compileer(const QString& formule, const tsetup& set)
+{
+    Gecompileerd g;
+    std::int32_t aantal = 0;
+    QString fout;
+    ontleedformule(formule, g.code, aantal, g.constanten, g.ok, fout, set);
+    return g;
+}
+
+bool zelfdebits(long double a, long double b)
+{
+    return std::memcmp(&a, &b, 10) == 0;
+}
+
+// A data set of every column type with values drawn at random, a fifth of them missing.
+class Willekeurig {
+public:
+    explicit Willekeurig(unsigned zaad, int aantal = 60)
+    {
+        std::mt19937_64 gen(zaad);
+        std::uniform_real_distribution<double> u(0, 1);
+        const auto kolom = [&](const char* naam, std::int16_t soort) -> tvariabele& {
+            return test::voegvariabeletoe(set, QString::fromLatin1(naam), soort);
+        };
+        tvariabele& x = kolom("x", soortNumber);
+        tvariabele& y = kolom("y", soortNumber);
+        tvariabele& k = kolom("k", soortInteger);
+        tvariabele& g = kolom("g", soortLabel);
+        tvariabele& t = kolom("t", soortText);
+        tvariabele& a = kolom("a", soortMultiple);
+        const long double bijzonder[] = {0, 1, -1, 0.5L, 3, 50, -2.5L, 1e300L, 1e-300L, 1e4000L, 30, 4};
+        for (int c = 0; c < aantal; ++c) {
+            tpersoon& p = set.nieuwpersoon();
+            const auto getal = [&]() -> long double {
+                const double r = u(gen);
+                if (r < 0.2)
+                    return ongedefinieerd;
+                if (r < 0.5)
+                    return bijzonder[gen() % std::size(bijzonder)];
+                return (u(gen) - 0.3) * 120;
+            };
+            test::zetreeel(set, x, p, getal());
+            test::zetreeel(set, y, p, getal());
+            const long double kk = getal();
+            test::zetgeheel(set, k, p, kk == ongedefinieerd || std::fabs(kk) > 1e9L ? ontbrekendint
+                                                                                  : static_cast<std::int32_t>(kk));
+            test::zetgeheel(set, g, p, u(gen) < 0.2 ? ontbrekendint : static_cast<std::int32_t>(1 + gen() % 5));
+            if (u(gen) < 0.7)
+                test::zettekst(set, t, p, QStringLiteral("t%1").arg(c));
+            tgegrecord w;
+            w.set.voegtoe(static_cast<int>(gen() % 5));
+            set.zetwaarde(a, p, w);
+        }
+    }
+    tsetup set;
+};
+
+// Every case, and no case at all, by both ways.
+void vergelijk(const tformulecode& code, const tconstantentabel& constanten, const tsetup& set,
+               const std::string& wat)
+{
+    const int n = set.personen().Count();
+    for (int c = -1; c < n; ++c) {
+        const tpersoon* p = c < 0 ? nullptr : &set.personen()[c];
+        tgegrecord w1, w2;
+        bool ok1 = false, ok2 = false;
+        // Code that draws random numbers must draw the same ones, in the same order.
+        programRandom().seed(static_cast<std::uint64_t>(c + 2));
+        const long double a = evalueerbytecode(code, constanten, ok1, c + 1, p, w1, set);
+        const std::uint64_t na1 = programRandom().below(1u << 30);
+        programRandom().seed(static_cast<std::uint64_t>(c + 2));
+        const long double b = evalueerformule(code, constanten, ok2, c + 1, p, w2, set);
+        ASSERT_EQ(na1, programRandom().below(1u << 30)) << wat << " case " << c;
+        ASSERT_TRUE(zelfdebits(a, b)) << wat << " case " << c << ": " << double(a) << " against " << double(b);
+        ASSERT_EQ(ok1, ok2) << wat << " case " << c;
+        ASSERT_TRUE(zelfdebits(w1.reeelwaarde, w2.reeelwaarde)) << wat << " case " << c;
+        ASSERT_EQ(w1.intwaarde, w2.intwaarde) << wat << " case " << c;
+    }
+}
+
+void vergelijktekst(const QString& formule, const tsetup& set)
+{
+    const Gecompileerd g = compileer(formule, set);
+    if (g.ok)
+        vergelijk(g.code, g.constanten, set, formule.toStdString());
+}
+
+// Formulas over x, y, k, g, t and a of the kinds the evaluation table covers.
+const char* const vaste[] = {
+    "2*[x]+3", "[k]*[x]", "[Record number]+[x]", "[t]", "[t]+1", "[a]", "[a]*2", "1/0", "0/[x]", "ln(0)",
+    "sqrt(-1)", "exp(100000)", "cot(0)", "tan([x])", "[x]+1", "1-[x]", "sqrt([x])", "-[x]", "abs([x])",
+    "[x]^2", "if([x]>3;1;0)", "if([x];1;0)", "if([x]>1 AND [x]<3 OR [x]=10;1;0)", "if(NOT([x]>3);1;0)",
+    "if([x]>3;1;if([x]>1;2;3))", "if([x]>3;1/0;5)", "0^0", "2^-1", "0^-1", "(-8)^(1/3)", "2^0.5",
+    "(-2)^3", "[x]^1", "[x]^[y]", "int(-2.5)", "^2log(8)", "log(1000)", "ln(\x88)", "sgn(-4)+sgn(0)*10",
+    "fac(5)", "fac(0)", "fac(30)", "fac(-1)", "fac([k])", "comb(5;2)", "comb(3;5)", "perm(3;5)",
+    "perm(5;2)", "perm(5;-1)", "comb([k];[g])", "2*[x]+ln([y])", "if([x]>50 AND [b]<4;[x]-[z];0)",
+    "if([x]>50 AND [k]<4;[x]-[y];0)", "[x]=[y]", "[x]<>[y]", "[x]<=[y]", "[x]>=[y]", "[g]+[k]",
+    "sin([x])+cos([y])", "exp(ln([x]))", "sqr([x])-[x]*[x]", "1e4000*1e4000", "[x]*1e4000",
+    "if([g]=1;[x];if([g]=2;[y];if([g]=3;[k];[t])))", "min([x];[y])", "max([x];2;[k])",
+    "code([x];0;10;1;10;20;2)", "Random(6)+[x]", "[x]+[y]+[k]+[g]+[x]*[y]-[k]/[g]",
+    "((((((((((((((((((((((((1+[x]))))))))))))))))))))))))",
+    "1+(2+(3+(4+(5+(6+(7+(8+(9+(10+(11+(12+(13+(14+(15+(16+(17+(18+(19+(20+(21+(22+(23+(24+(25+[x])))))))))))))))))))))))))",
+};
+
+} // namespace
+
+TEST(Vertaling, FormulasOfTheEvaluationTable)
+{
+    for (unsigned zaad : {1u, 2u, 3u}) {
+        Willekeurig w(zaad);
+        for (const char* f : vaste)
+            vergelijktekst(decode1252(QByteArray(f)), w.set);
+    }
+}
+
+TEST(Vertaling, FormulasOfTheFuzzCorpus)
+{
+    Willekeurig w(4);
+    const QDir map(QStringLiteral(PM_FORMULA_CORPUS));
+    const QStringList namen = map.entryList(QDir::Files);
+    ASSERT_FALSE(namen.isEmpty());
+    for (const QString& naam : namen) {
+        QFile f(map.filePath(naam));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        vergelijktekst(QString::fromLatin1(f.readAll()), w.set);
+    }
+}
+
+TEST(Vertaling, GeneratedFormulas)
+{
+    const char* const bladen[] = {"[x]", "[y]", "[k]", "[g]", "[t]", "[a]", "0", "1", "2.5", "50", "1e300",
+                                  "3", "[Record number]"};
+    const char* const twee[] = {"+", "-", "*", "/", "^", "=", ">", "<", "<=", ">=", "<>", " AND ", " OR "};
+    const char* const functies[] = {"abs", "sin", "cos", "tan", "cot", "exp", "ln", "log", "sqrt", "sqr",
+                                    "sgn", "int", "fac", "NOT", "-"};
+    std::mt19937_64 gen(20261227);
+    const auto kies = [&](const auto& lijst) { return std::string(lijst[gen() % std::size(lijst)]); };
+    std::function<std::string(int)> maak = [&](int diepte) -> std::string {
+        const unsigned soort = diepte <= 0 ? 0 : static_cast<unsigned>(gen() % 6);
+        switch (soort) {
+        case 0: return kies(bladen);
+        case 1:
+        case 2: return "(" + maak(diepte - 1) + kies(twee) + maak(diepte - 1) + ")";
+        case 3: return kies(functies) + "(" + maak(diepte - 1) + ")";
+        case 4: return "if(" + maak(diepte - 1) + ";" + maak(diepte - 1) + ";" + maak(diepte - 1) + ")";
+        default: return (gen() % 2 ? "comb(" : "perm(") + maak(diepte - 1) + ";" + maak(diepte - 1) + ")";
+        }
+    };
+    Willekeurig w(5, 40);
+    int vertaald = 0, gecompileerd = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const QString f = QString::fromStdString(maak(1 + static_cast<int>(gen() % 5)));
+        const Gecompileerd g = compileer(f, w.set);
+        if (!g.ok)
+            continue;
+        ++gecompileerd;
+        if (vertaling(g.code, w.set))
+            ++vertaald;
+        vergelijk(g.code, g.constanten, w.set, f.toStdString());
+        if (HasFatalFailure())
+            return;
+    }
+    // All of these are covered; the check would be worth nothing if they were not.
+    EXPECT_GT(gecompileerd, 1000);
+    EXPECT_EQ(vertaald, gecompileerd);
+}
+
+TEST(Vertaling, RandomByteCode)
+{
+    // Damaged code: jumps into operand bytes and beyond the end, stacks that run empty or over.
+    Willekeurig w(6, 12);
+    std::mt19937_64 gen(7);
+    tconstantentabel constanten;
+    for (int k = 1; k <= 31; ++k)
+        constanten[k] = k % 7 == 0 ? ongedefinieerd : k % 5 == 0 ? 0 : k - 10.5L;
+    const std::uint8_t gewoon[] = {1, 2, 3, 7, 10, 128, 129, 130, 131, 132, 162, 164, 165, 166, 167, 172,
+                                   173, 174, 137, 144, 149, 151, 158, 168, 186, 188, 170, 171, 215, 212,
+                                   211, 181, 163, 255, 0, 50, 99};
+    for (int i = 0; i < 20000; ++i) {
+        tformulecode code(1 + gen() % 24);
+        for (std::uint8_t& b : code)
+            b = gen() % 3 ? gewoon[gen() % std::size(gewoon)] : static_cast<std::uint8_t>(gen());
+        vergelijk(code, constanten, w.set, "code " + std::to_string(i));
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+TEST(Vertaling, FollowsChangesOfTheVariableList)
+{
+    Willekeurig w(8, 5);
+    const Gecompileerd g = compileer(QStringLiteral("[k]+2*[x]"), w.set);
+    ASSERT_TRUE(g.ok);
+    vergelijk(g.code, g.constanten, w.set, "before");
+    // A new first variable moves every index the code names, and k becomes a Number.
+    tvariabele& k = w.set.variabelen()[2];
+    k.soort = soortNumber;
+    w.set.variabelen().berekenposities();
+    w.set.maakleegpersoon();
+    vergelijk(g.code, g.constanten, w.set, "retyped");
+    auto nieuw = std::make_unique<tvariabele>();
+    nieuw->naam = QStringLiteral("nieuw");
+    nieuw->soort = soortNumber;
+    w.set.variabelen().Insert(0, std::move(nieuw));
+    vergelijk(g.code, g.constanten, w.set, "moved");
+}
+
+TEST(Vertaling, LeavesRandomAndRepetitionsToTheByteCode)
+{
+    Willekeurig w(9, 3);
+    for (const char* f : {"Random(6)", "Poisson(3)+[x]", "Binomial(10;0.5)", "Norm(0;1)", "min([x];1)",
+                          "code([x];0;10;1;10;20;2)"}) {
+        const Gecompileerd g = compileer(QString::fromLatin1(f), w.set);
+        ASSERT_TRUE(g.ok) << f;
+        EXPECT_EQ(vertaling(g.code, w.set), nullptr) << f;
+    }
+    const Gecompileerd g = compileer(QStringLiteral("if([x]>3;[y];-[k])"), w.set);
+    EXPECT_NE(vertaling(g.code, w.set), nullptr);
+}
