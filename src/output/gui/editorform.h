@@ -112,6 +112,7 @@ private:
     void bindlabel(QLabel* label);
 
     QPointer<QLabel> sleepbron_;
+    bool paginagelezen_ = true; // the page shown is the question's; false for one the layer cannot read
 };
 
 // The drag texts shuffled uniformly on the program's generator.

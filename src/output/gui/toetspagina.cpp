@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextFrame>
@@ -166,7 +167,8 @@ bool Teditorform::laadvraagpagina()
     QTextFrame* wortel = opdracht1->document()->rootFrame();
     for (auto it = wortel->begin(); !it.atEnd(); ++it)
         if (auto* t = qobject_cast<QTextTable*>(it.currentFrame())) opdracht1ItemAction(t);
-    return gelezen || v.inhoud.leeg();
+    paginagelezen_ = gelezen || v.inhoud.leeg();
+    return paginagelezen_;
 }
 
 void Teditorform::toonshow()
@@ -244,7 +246,9 @@ void Teditorform::opdracht1ControlAction(const LiveControl& control)
             auto a = std::make_unique<tantwoord>();
             a->soort = tantwoordsoort::edit;
             a->optie = lesson::optievanhint(control.item.properties.value(QStringLiteral("hint")));
-            for (const QString& regel : e->text().split(QLatin1Char('\n')))
+            // The designed text as stored: one accepted answer a line.
+            const QString ontwerp = control.item.properties.value(QStringLiteral("text"));
+            for (const QString& regel : ontwerp.split(QRegularExpression(QStringLiteral("\r\n|\r|\n"))))
                 a->goedeteksten << lesson::bereidantwoord(regel, a->optie);
             a->control = e;
             e->clear();
@@ -325,7 +329,7 @@ void Teditorform::afsluitenvraag()
         v.goed += goed;
         v.fout += fout;
     }
-    v.inhoud.inhoud = opdracht1->rtf();
+    if (paginagelezen_) v.inhoud.inhoud = opdracht1->rtf();
 }
 
 void Teditorform::LMDShapeButton2Click()

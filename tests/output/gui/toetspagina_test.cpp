@@ -363,13 +363,44 @@ TEST_F(Toets, AShortStripTakesClicksWithoutAFault)
     ASSERT_TRUE(p);
     p->PaintBox1->setFixedHeight(5);
     p->Panel3->layout()->activate();
+    ASSERT_EQ(p->PaintBox1->height(), 5);
     (void)p->PaintBox1->grab(); // paints, and so measures the cells
-    EXPECT_GE(p->celhoogte, 1);
+    EXPECT_EQ(p->celhoogte, 1);
     for (int y : {0, 2, 4}) {
         QTest::mouseClick(p->PaintBox1, Qt::LeftButton, {}, QPoint(15, y));
         EXPECT_GE(huidigeopdracht->vraagnummer, 0);
         EXPECT_LT(huidigeopdracht->vraagnummer, 10);
     }
+}
+
+TEST_F(Toets, OneQuestionHidesTheStrip)
+{
+    test::opdracht(0, true).les = lesvan(Lesvraag{.kinderen = {Lesvraag{.naam = "Enige", .pagina = pagina({})}}});
+    Modulevenster m(1);
+    Teditorform* p = toon(m);
+    ASSERT_TRUE(p);
+    EXPECT_FALSE(p->Panel3->isVisible());
+    EXPECT_TRUE(p->LMDShapeButton2->isEnabled());
+}
+
+TEST_F(Toets, APageThatCannotBeReadShowsEmptyAndIsReportedOnce)
+{
+    const QByteArray oud = "RVF\x01 the original component's own form";
+    test::opdracht(0, true).les =
+        lesvan(Lesvraag{.kinderen = {Lesvraag{.naam = "Oud", .pagina = oud}, Lesvraag{.naam = "Nieuw", .pagina = pagina({})}}});
+    test::ScriptedDialogs dialogs;
+    for (int venster = 0; venster < 2; ++venster) {
+        Modulevenster m(1);
+        Teditorform* p = toon(m);
+        ASSERT_TRUE(p);
+        EXPECT_TRUE(p->opdracht1->toPlainText().trimmed().isEmpty());
+        QTest::mouseClick(p->SpeedButton4, Qt::LeftButton);
+        QTest::mouseClick(p->SpeedButton3, Qt::LeftButton);
+        m.reject();
+    }
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.lastText(), "The question Oud cannot be shown");
+    EXPECT_EQ(huidigeopdracht->les->vragenlijst[0]->inhoud.inhoud, oud) << "its bytes are kept";
 }
 
 TEST_F(Toets, TheStripSelectsTheQuestionClicked)
