@@ -177,8 +177,10 @@ void Teditorform::toonshow()
     tquestion& v = *huidigevraag;
     bezig = true;
     const bool gelezen = laadvraagpagina();
+    // A system colour (high byte set) has no fixed value: the page keeps the view's own.
     QPalette pal = opdracht1->palette();
-    pal.setColor(QPalette::Base, tcolorToQColor(TColor(v.kleur)));
+    pal.setColor(QPalette::Base, (std::uint32_t(v.kleur) >> 24) == 0 ? tcolorToQColor(TColor(v.kleur))
+                                                                   : palette().color(QPalette::Base));
     opdracht1->setPalette(pal);
     PaintBox1->update();
 
@@ -227,6 +229,7 @@ void Teditorform::toonshow()
 void Teditorform::bindlabel(QLabel* label)
 {
     label->setAutoFillBackground(true);
+    label->setBackgroundRole(QPalette::Button);
     label->setAlignment(Qt::AlignCenter);
     label->setAcceptDrops(true);
     label->installEventFilter(this);

@@ -560,6 +560,7 @@ TEST(SoundButton, TheClickReturnsAtOnceAndTheButtonComesBack)
 TEST_F(Toets, RendersACheckedQuestion)
 {
     test::opdracht(0, true, QRect(380, 0, 320, 300)).les = tweevragen();
+    huidigeopdracht->les->vragenlijst[0]->kleur = 0xCEFFFF; // light yellow
     Modulevenster w(1);
     Teditorform* p = toon(w);
     ASSERT_TRUE(p);
@@ -567,9 +568,12 @@ TEST_F(Toets, RendersACheckedQuestion)
     QTest::keyClicks(pg.edit, "ab");
     pg.combo->setCurrentIndex(0);
     sleep(*p, metTekst(pg, "rechts"), pg.labels[0]);
-    sleep(*p, metTekst(pg, "links"), pg.labels[1]);
+    test::ScriptedDialogs dialogs;
+    dialogs.answer(mrYes); // one slot left empty
     QTest::mouseClick(p->LMDShapeButton2, Qt::LeftButton);
     ASSERT_EQ(p->LMDShapeButton2->text(), "Again");
+    EXPECT_EQ(p->LMDSimpleLabel1->text(), "1");
+    EXPECT_EQ(p->LMDSimpleLabel2->text(), "3");
     QCoreApplication::processEvents();
 
     const QImage beeld = p->grab().toImage();
@@ -583,4 +587,6 @@ TEST_F(Toets, RendersACheckedQuestion)
         }
     EXPECT_GT(lime, 200);
     EXPECT_GT(rood, 200);
+    const QImage pagina = p->opdracht1->viewport()->grab().toImage();
+    EXPECT_EQ(pagina.pixelColor(pagina.width() - 3, pagina.height() - 3), QColor(0xFF, 0xFF, 0xCE)) << "the page's colour";
 }
