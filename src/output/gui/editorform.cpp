@@ -197,6 +197,7 @@ void Teditorform::Timer1Timer()
 void Teditorform::FormHide()
 {
     bewaarpositie();
+    bewaarvraag();
 }
 
 bool Teditorform::FormCloseQuery()

@@ -110,6 +110,8 @@ private:
     bool laadvraagpagina(); // false for a page the layer cannot read
     void toontellers();
     void bindlabel(QLabel* label);
+    // Keeps what the student did on the page shown, for the next time it is shown.
+    void bewaarvraag();
 
     QPointer<QLabel> sleepbron_;
     bool paginagelezen_ = true; // the page shown is the question's; false for one the layer cannot read

@@ -226,6 +226,12 @@ void Teditorform::toonshow()
     bezig = false;
 }
 
+void Teditorform::bewaarvraag()
+{
+    if (huidigevraag && !bezig && paginagelezen_ && !huidigevraag->nieuw && !huidigevraag->gecontroleerd)
+        huidigevraag->inhoud.inhoud = opdracht1->rtf();
+}
+
 void Teditorform::bindlabel(QLabel* label)
 {
     label->setAutoFillBackground(true);

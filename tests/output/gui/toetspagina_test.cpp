@@ -331,6 +331,20 @@ TEST_F(Toets, GoingAwayAndBackKeepsTheAnswers)
     EXPECT_EQ(p->LMDSimpleLabel2->text(), "2");
 }
 
+TEST_F(Toets, HidingThePaneKeepsTheAnswers)
+{
+    test::opdracht(0, true).les = tweevragen();
+    Modulevenster w(1);
+    Teditorform* p = toon(w);
+    ASSERT_TRUE(p);
+    QTest::keyClicks(op(*p).edit, "onderweg");
+    QTest::mouseClick(w.knop[0], Qt::LeftButton);
+    ASSERT_FALSE(p->isVisible());
+    QTest::mouseClick(w.knop[0], Qt::LeftButton);
+    ASSERT_TRUE(w.paneel() && w.paneel()->isVisible());
+    EXPECT_EQ(op(*w.paneel()).edit->text(), "onderweg");
+}
+
 TEST_F(Toets, ASecondModuleWindowShowsTheSameQuestion)
 {
     test::opdracht(0, true).les = tweevragen();
