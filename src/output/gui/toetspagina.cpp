@@ -31,10 +31,6 @@
 
 namespace pm {
 
-using lesson::tantwoord;
-using lesson::tantwoordsoort;
-using lesson::tquestion;
-
 namespace {
 
 constexpr TColor kLime = 0x00FF00;
@@ -157,7 +153,7 @@ bool Teditorform::laadvraagpagina()
     vraagtabellen.clear();
     antwoordnummer = 0;
     labelnummer = 0;
-    tquestion& v = *huidigevraag;
+    lesson::tquestion& v = *huidigevraag;
     const bool gelezen = opdracht1->loadRtf(v.inhoud.inhoud);
     if (!gelezen && !v.inhoud.leeg() && !v.getoondfout) {
         v.getoondfout = true;
@@ -174,7 +170,7 @@ bool Teditorform::laadvraagpagina()
 void Teditorform::toonshow()
 {
     if (!huidigevraag) return;
-    tquestion& v = *huidigevraag;
+    lesson::tquestion& v = *huidigevraag;
     bezig = true;
     const bool gelezen = laadvraagpagina();
     // A system colour (high byte set) has no fixed value: the page keeps the view's own.
@@ -189,7 +185,7 @@ void Teditorform::toonshow()
         if (labelnummer > 0) {
             QStringList teksten = v.keuzes.value_or(QStringList());
             for (const auto& a : v.antwoorden)
-                if (a->soort == tantwoordsoort::label) teksten << a->tekst;
+                if (a->soort == lesson::tantwoordsoort::label) teksten << a->tekst;
             schudteksten(teksten);
             // The prepared answers go into the document first: new controls mean new widgets.
             opdracht1->controlHost().storeValues();
@@ -244,7 +240,7 @@ void Teditorform::bindlabel(QLabel* label)
 void Teditorform::opdracht1ControlAction(const LiveControl& control)
 {
     if (!huidigevraag || !bezig || !control.widget) return;
-    tquestion& v = *huidigevraag;
+    lesson::tquestion& v = *huidigevraag;
     QWidget* w = control.widget;
     const QString soort = control.item.controlClass();
     if (v.nieuw) {
@@ -252,8 +248,8 @@ void Teditorform::opdracht1ControlAction(const LiveControl& control)
             auto* e = static_cast<QLineEdit*>(w);
             e->setCursor(Qt::PointingHandCursor);
             e->installEventFilter(this);
-            auto a = std::make_unique<tantwoord>();
-            a->soort = tantwoordsoort::edit;
+            auto a = std::make_unique<lesson::tantwoord>();
+            a->soort = lesson::tantwoordsoort::edit;
             a->optie = lesson::optievanhint(control.item.properties.value(QStringLiteral("hint")));
             // The designed text as stored: one accepted answer a line.
             const QString ontwerp = control.item.properties.value(QStringLiteral("text"));
@@ -264,8 +260,8 @@ void Teditorform::opdracht1ControlAction(const LiveControl& control)
             v.antwoorden.push_back(std::move(a));
         } else if (soort == QLatin1String("TMyComboBox")) {
             auto* k = static_cast<QComboBox*>(w);
-            auto a = std::make_unique<tantwoord>();
-            a->soort = tantwoordsoort::keuzelijst;
+            auto a = std::make_unique<lesson::tantwoord>();
+            a->soort = lesson::tantwoordsoort::keuzelijst;
             a->goedeindex = k->currentIndex();
             a->control = k;
             kleur(k, 0xFFFFFF);
@@ -273,8 +269,8 @@ void Teditorform::opdracht1ControlAction(const LiveControl& control)
             v.antwoorden.push_back(std::move(a));
         } else if (soort == QLatin1String("TLMDSimpleLabel")) {
             auto* l = static_cast<QLabel*>(w);
-            auto a = std::make_unique<tantwoord>();
-            a->soort = tantwoordsoort::label;
+            auto a = std::make_unique<lesson::tantwoord>();
+            a->soort = lesson::tantwoordsoort::label;
             a->tekst = a->huidig = l->text();
             a->control = l;
             v.laatstelabel = labelnummer++;
@@ -285,11 +281,11 @@ void Teditorform::opdracht1ControlAction(const LiveControl& control)
         for (QTextTable* t : vraagtabellen) wisantwoorden(*t);
         return;
     }
-    const auto volgende = [&]() -> tantwoord* {
+    const auto volgende = [&]() -> lesson::tantwoord* {
         if (antwoordnummer < 0 || size_t(antwoordnummer) >= v.antwoorden.size()) return nullptr;
         return v.antwoorden[size_t(antwoordnummer++)].get();
     };
-    const auto toon = [&](tantwoord* a) {
+    const auto toon = [&](lesson::tantwoord* a) {
         if (!v.gecontroleerd) return;
         w->setEnabled(false);
         kleur(w, a->goed ? kLime : kRood);
@@ -297,7 +293,7 @@ void Teditorform::opdracht1ControlAction(const LiveControl& control)
     if (soort == QLatin1String("TEdit") || soort == QLatin1String("TMyComboBox")) {
         w->setCursor(Qt::PointingHandCursor);
         w->installEventFilter(this);
-        if (tantwoord* a = volgende()) {
+        if (lesson::tantwoord* a = volgende()) {
             a->control = w;
             toon(a);
             w->update();
@@ -307,7 +303,7 @@ void Teditorform::opdracht1ControlAction(const LiveControl& control)
         bindlabel(l);
         if (v.laatstelabel < labelnummer) return; // one of the drag texts
         ++labelnummer;
-        if (tantwoord* a = volgende()) {
+        if (lesson::tantwoord* a = volgende()) {
             a->control = l;
             toon(a);
         }
@@ -326,7 +322,7 @@ void Teditorform::opdracht1ItemAction(QTextTable* tabel)
 void Teditorform::afsluitenvraag()
 {
     if (!huidigevraag || huidigevraag->gecontroleerd) return;
-    tquestion& v = *huidigevraag;
+    lesson::tquestion& v = *huidigevraag;
     v.goed = v.fout = 0;
     v.controleer();
     for (QTextTable* t : vraagtabellen) {
@@ -345,7 +341,7 @@ void Teditorform::LMDShapeButton2Click()
 {
     tles* l = les();
     if (!l || !huidigevraag) return;
-    tquestion& v = *huidigevraag;
+    lesson::tquestion& v = *huidigevraag;
     if (!v.gecontroleerd) {
         afsluitenvraag();
         if (!v.compleet &&

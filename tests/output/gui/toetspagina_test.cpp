@@ -269,6 +269,19 @@ TEST_F(Toets, AllRightCountsAQuestionRight)
     EXPECT_EQ(huidigeopdracht->les->goedevragen, 1);
 }
 
+TEST_F(Toets, AnAcceptedAnswerWithATrailingBlankMatches)
+{
+    test::opdracht(0, true).les = lesvan(Lesvraag{.kinderen = {Lesvraag{
+        .naam = "Spatie", .pagina = pagina({control("TEdit", {{"text", "vijf "}, {"hint", "0"}})})}}});
+    Modulevenster w(1);
+    Teditorform* p = toon(w);
+    ASSERT_TRUE(p);
+    QTest::keyClicks(op(*p).edit, "vijf");
+    QTest::mouseClick(p->LMDShapeButton2, Qt::LeftButton);
+    EXPECT_EQ(p->LMDSimpleLabel1->text(), "1");
+    EXPECT_EQ(achtergrond(op(*p).edit), kLime);
+}
+
 TEST_F(Toets, AnIncompletePageWithNoStaysUnchecked)
 {
     test::opdracht(0, true).les = tweevragen();
