@@ -13,17 +13,49 @@ tbestandsresponder& responder()
     return r;
 }
 
-bool vraag(const tbestandsvraag& v, QString& naam)
+tprinterresponder& printerresponder()
 {
+    static tprinterresponder r;
+    return r;
+}
+} // namespace
+
+bool bestandsdialoog(tbestandsvraag& v, QString& naam)
+{
+    v.begin = naam;
     if (!responder())
         return false;
     QString gekozen = v.begin;
     if (!responder()(v, gekozen) || gekozen.isEmpty())
         return false;
-    naam = v.soort == tbestandsdialoog::map ? gekozen : metstandaardextensie(gekozen, v.standaardextensie);
+    if (v.soort == tbestandsdialoog::map) {
+        naam = gekozen;
+        return true;
+    }
+    // As the system's dialogs do: a name typed without an extension takes the one of the filter
+    // the user left chosen, and the default extension when that filter names none of its own.
+    QString extensie = filterextensie(v.filter, v.filterindex);
+    if (extensie.isEmpty() || extensie.compare(v.standaardextensie, Qt::CaseInsensitive) == 0)
+        extensie = v.standaardextensie;
+    naam = metstandaardextensie(gekozen, extensie);
     return true;
 }
-} // namespace
+
+QString filterextensie(const QString& filter, int index)
+{
+    const QStringList delen = filter.split(QChar('|'));
+    const qsizetype i = 2 * qsizetype(index) - 1;
+    if (index < 1 || i >= delen.size())
+        return {};
+    const QString patroon = delen[i].trimmed();
+    if (!patroon.startsWith(QStringLiteral("*.")))
+        return {};
+    const QString extensie = patroon.mid(2);
+    for (QChar c : extensie)
+        if (!c.isLetterOrNumber())
+            return {};
+    return extensie;
+}
 
 tbestandsresponder zetbestandsresponder(tbestandsresponder r)
 {
@@ -32,18 +64,23 @@ tbestandsresponder zetbestandsresponder(tbestandsresponder r)
 
 bool openbestandsdialoog(QString& naam, const QString& standaardextensie, const QString& filter)
 {
-    return vraag({tbestandsdialoog::openen, naam, standaardextensie, filter, false}, naam);
+    tbestandsvraag v{tbestandsdialoog::openen, naam, standaardextensie, filter};
+    return bestandsdialoog(v, naam);
 }
 
 bool bewaarbestandsdialoog(QString& naam, const QString& standaardextensie, const QString& filter,
                            bool overschrijfvraag)
 {
-    return vraag({tbestandsdialoog::bewaren, naam, standaardextensie, filter, overschrijfvraag}, naam);
+    tbestandsvraag v{tbestandsdialoog::bewaren, naam, standaardextensie, filter, overschrijfvraag};
+    return bestandsdialoog(v, naam);
 }
 
 bool mapdialoog(QString& map)
 {
-    return vraag({tbestandsdialoog::map, map, QString(), QString(), false}, map);
+    tbestandsvraag v;
+    v.soort = tbestandsdialoog::map;
+    v.begin = map;
+    return bestandsdialoog(v, map);
 }
 
 QString metstandaardextensie(const QString& naam, const QString& extensie)
@@ -60,6 +97,16 @@ QString qtbestandsfilter(const QString& filter)
     for (qsizetype i = 0; i + 1 < delen.size(); i += 2)
         uit << delen[i] + QStringLiteral(" (") + QString(delen[i + 1]).replace(QChar(';'), QChar(' ')) + QChar(')');
     return uit.join(QStringLiteral(";;"));
+}
+
+tprinterresponder zetprinterresponder(tprinterresponder r)
+{
+    return std::exchange(printerresponder(), std::move(r));
+}
+
+bool printerinstellingdialoog()
+{
+    return printerresponder() && printerresponder()();
 }
 
 } // namespace pm

@@ -15,13 +15,22 @@ struct tbestandsvraag {
     QString standaardextensie; // without the dot; added to a chosen name that has none
     QString filter;            // "description|pattern|description|pattern…"
     bool overschrijfvraag = false;
+    bool bestandmoetbestaan = false; // open dialogs: only an existing file is accepted
+    bool mapmoetbestaan = false;     // the chosen file's folder must exist
+    bool geenalleenlezen = false;    // a read-only file is refused
+    // From 1, the filter shown first; the responder sets it to the one the user left chosen.
+    int filterindex = 1;
 };
 
-// True and the chosen name for OK; false for Cancel.
-using tbestandsresponder = std::function<bool(const tbestandsvraag& vraag, QString& gekozen)>;
+// True and the chosen name for OK; false for Cancel. The responder may set vraag.filterindex.
+using tbestandsresponder = std::function<bool(tbestandsvraag& vraag, QString& gekozen)>;
 
 // Returns the responder that was installed before.
 tbestandsresponder zetbestandsresponder(tbestandsresponder r);
+
+// The whole question: naam holds the start name (vraag.begin is set from it) and, after OK, the
+// chosen one with the default extension; unchanged after Cancel. vraag.filterindex comes back.
+bool bestandsdialoog(tbestandsvraag& vraag, QString& naam);
 
 // naam holds the start name and, after OK, the chosen one; it is unchanged after Cancel.
 bool openbestandsdialoog(QString& naam, const QString& standaardextensie, const QString& filter);
@@ -31,7 +40,15 @@ bool mapdialoog(QString& map);
 
 // The name with ".ext" added when its file-name part has no extension.
 QString metstandaardextensie(const QString& naam, const QString& extensie);
+// The extension of the index-th pattern (from 1) when it is a plain "*.ext"; else empty.
+QString filterextensie(const QString& filter, int index);
 // "description|pattern|…" as a Qt name filter list: "description (pattern);;…".
 QString qtbestandsfilter(const QString& filter);
+
+// The printer set-up dialog, on the run's printer. The GUI installs the real one; without a
+// responder the dialog is cancelled.
+using tprinterresponder = std::function<bool()>;
+tprinterresponder zetprinterresponder(tprinterresponder r);
+bool printerinstellingdialoog();
 
 } // namespace pm

@@ -1,15 +1,17 @@
 #include "core/tekenen.h"
 
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPen>
 #include <QSaveFile>
 #include <algorithm>
 
-#include "core/bestandsdialogen.h"
+#include "core/dialogform.h"
 #include "core/taal.h"
 #include "core/vars.h"
+#include "platform/picture/picture.h"
 #include "platform/random.h"
 
 namespace pm {
@@ -244,20 +246,34 @@ bool bewaarbmp(const QImage& beeld, const QString& naam)
     }
     return bestand.commit();
 }
+
+// JPEG for a .jpg or .jpeg name, a Windows bitmap for any other: the bytes match the name.
+bool bewaarbeeld(const QImage& beeld, const QString& naam)
+{
+    const QString extensie = QFileInfo(naam).suffix().toLower();
+    if (extensie != QLatin1String("jpg") && extensie != QLatin1String("jpeg") && extensie != QLatin1String("bmp"))
+        return bewaarbmp(beeld, naam);
+    try {
+        savePicture(beeld, naam, 90);
+    } catch (const PictureError&) {
+        return false;
+    }
+    return true;
+}
 } // namespace
 
 void kopieerbeeld(const QImage& bron, int breedte, int hoogte, bool naarbestand)
 {
-    QString naam;
-    if (naarbestand && !bewaarbestandsdialoog(naam, QStringLiteral("bmp"), QStringLiteral("Bitmap (*.bmp)|*.bmp"), true))
-        return;
     const QImage beeld = bron.copy(0, 0, breedte, hoogte);
     if (!naarbestand) {
         QGuiApplication::clipboard()->setImage(beeld);
         return;
     }
-    if (!bewaarbmp(beeld, naam))
-        melding(QStringLiteral("The picture could not be saved as ") + naam, QString(), mtError, mbOK);
+    tgedeeldedialoog& dialoog = gedeeldedialogen().SaveDialog1;
+    if (!dialoog.Execute())
+        return;
+    if (!bewaarbeeld(beeld, dialoog.FileName))
+        melding(QStringLiteral("The picture could not be saved as ") + dialoog.FileName, QString(), mtError, mbOK);
 }
 
 } // namespace pm

@@ -9,7 +9,7 @@
 #include "core/setup.h"
 #include "core/taal.h"
 #include "core/vars.h"
-#include "shell/dialogform.h"
+#include "core/dialogform.h"
 #include "shell/parameters.h"
 
 namespace pm {

@@ -168,7 +168,7 @@ void tekenknoppen(QPainter& p, const tmenumodel& model, const tmenugeometrie& g)
         if (k != knopHoofdmenu) {
             const QImage icoon = knopicoon(QString::fromLatin1(iconen[std::size_t(k)]));
             if (!icoon.isNull())
-                p.drawImage(alsrect(g.icoonvlak[std::size_t(k)]).adjusted(0, 0, 1, 1), icoon);
+                p.drawImage(alsrect(g.icoonvlak[std::size_t(k)]), icoon);
         }
         p.setPen(blauw);
         auto midden = [&](const QString& s, int y) {

@@ -12,8 +12,8 @@
 #include "core/setup.h"
 #include "core/taal.h"
 #include "core/vars.h"
+#include "core/dialogform.h"
 #include "output/opdracht.h"
-#include "shell/dialogform.h"
 
 namespace pm {
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "core/errors.h"
@@ -64,6 +65,59 @@ TEST_F(Help, WithoutTheHelpFileTheTopicsPageOpensInTheBrowser)
         EXPECT_EQ(geopend[0],
                   (Geopend{QStringLiteral("https://help.example/pellimor/index.html?") + g.pagina + ".htm",
                            false}));
+    }
+}
+
+// The help site's pages as the help system names them, in the order they are searched.
+constexpr const char* kPaginas =
+    "1 algemeen; 10 anova; 100 bestand; 105 aggregatie; 106 beslisbomen; 108 ballenbak; 112 bayes; "
+    "140 betrouwbaarheidsintervallen; 150 banken; 160 binomialetoets; 170 binomialeverdeling; "
+    "175 bordgalton; 180 boxplot; 190 bulkuitvoer; 200 centralelimietstelling; 210 centrummaten; "
+    "220 cirkeldiagram; 230 correlatiematrix; 240 callandput; 250 cournot_duopoly; 315 dataplot; "
+    "310 dancing_boxplots; 312 dancing_scatterplots; 320 dataplotvormgeving; 325 datumvariabele; "
+    "330 delerendecomputer; 340 demoregressie; 350 discriminantanalyse; 360 dobbelstenen; "
+    "370 dotplot; 400 exporteren; 410 importeren_excel_bestand; 501 een_steekproef; 505 filter; "
+    "506 enqmaak; 507 enqinvullen; 508 enqweb; 510 frequentietabel; 515 freqraster; "
+    "520 fruitautomaat; 525 faculteitsboom; 530 formulemaker; 620 grafiekenvanverdelingen; "
+    "700 hercoderen; 710 aandeslag; 730 hypergeometrischeverdeling; 800 importeren; 805 indeling; "
+    "810 statistiekalg; 820 printen; 830 instellingen; 900 kendallstauenspearmansrho; 910 knoppen; "
+    "920 koppelen; 930 kruistabel; 940 kiezen; 1000 label; 1010 labelsofgetallen; 1015 lijndiagram; "
+    "1020 lorentzkromme; 1025 machtsboom; 1035 mixed_strategies; 1040 veel_steekproeven_trekken; "
+    "1045 monopoly; 1050 multipeleregressie; 1060 multipunt; 1065 multipuntomzet; 1070 munten; "
+    "1080 markov; 1100 normaleverdeling; 1110 namen; 1120 normaliteitsplot; 1130 metronoom; "
+    "1200 omrekenen_van_variabelen; 1210 onafhanklijkesteekproeven; 1240 opsplitsen; "
+    "1250 onderscheidingsvermogen; 1270 opzetprinten; 1300 paarsgewijzeverschillen; "
+    "1310 statistiekdataplot; 1320 poissontoets; 1330 poissonverdeling; 1350 statistiekuitvoer; "
+    "1360 puntenwolk2; 1390 statistiekinvoer; 1400 reactiesnelheid; 1410 randomizer; "
+    "1415 randomgenerator; 1420 reserveringen; 1430 roken; 1440 roulette; 1450 rooster; "
+    "1500 selectievanvariabelen; 1505 showall; 1510 slimtellen; 1530 snackbar; 1535 sampling_two; "
+    "1540 sorteren; 1545 spc; 1548 spelbomen; 1550 staafdiagram; 1555 sampling; 1570 data_analyse; "
+    "1580 steelblad; 1590 steekproevenverdeling; 1600 tabel; 1610 tekst; 1620 tijdreeks; "
+    "1630 ttoets; 1640 toevalsregen; 1650 test2alternatieven; 1660 tabelenboom; 1700 variabelen; "
+    "1710 variantieanalyse; 1750 verwijdernietgeselecteerderecords; 1760 freetree; "
+    "1800 specialefuncties; 1900 ztoets;";
+
+TEST_F(Help, EveryTopicOpensItsOwnPage)
+{
+    std::vector<std::pair<std::int32_t, QString>> verwacht;
+    for (const QString& regel : QString::fromLatin1(kPaginas).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QStringList delen = regel.trimmed().split(QLatin1Char(' '));
+        ASSERT_EQ(delen.size(), 2) << regel.toStdString();
+        verwacht.emplace_back(delen[0].toInt(), delen[1]);
+    }
+    ASSERT_EQ(verwacht.size(), 118u);
+    const auto& tabel = hulppaginas();
+    ASSERT_EQ(tabel.size(), verwacht.size());
+    for (std::size_t i = 0; i < tabel.size(); ++i) {
+        EXPECT_EQ(tabel[i].context, verwacht[i].first) << i;
+        EXPECT_EQ(QString::fromLatin1(tabel[i].pagina), verwacht[i].second) << i;
+    }
+    for (const auto& [context, pagina] : verwacht) {
+        geopend.clear();
+        toonhulp(context);
+        ASSERT_EQ(geopend.size(), 1u) << context;
+        EXPECT_EQ(geopend[0].doel, QStringLiteral("https://help.example/pellimor/index.html?") + pagina + ".htm")
+            << context;
     }
 }
 

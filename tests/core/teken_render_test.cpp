@@ -19,13 +19,7 @@ namespace {
 
 QString uitvoermap()
 {
-    static const QString map = [] {
-        const QString m = QDir(QDir::tempPath()).filePath(QStringLiteral("pellimor-drawing-renders"));
-        QDir().mkpath(m);
-        std::cout << "[ renders  ] " << m.toStdString() << std::endl;
-        return m;
-    }();
-    return map;
+    return pm::test::renderFolder(QStringLiteral("drawing"));
 }
 
 void bewaar(const QImage& beeld, const char* naam)

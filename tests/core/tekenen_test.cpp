@@ -2,12 +2,14 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "core/vars.h"
+#include "platform/picture/picture.h"
 #include "scriptedfiledialogs.h"
 #include "testsupport.h"
 #include "vastemaat.h"
@@ -187,7 +189,7 @@ QImage proefbeeld()
     return beeld;
 }
 
-TEST(KopieerBeeld, SavesTheTopLeftPartAsBitmap)
+TEST(KopieerBeeld, SavesTheTopLeftPartThroughThePictureDialog)
 {
     QTemporaryDir map;
     const QString naam = map.filePath(QStringLiteral("plot.bmp"));
@@ -195,13 +197,48 @@ TEST(KopieerBeeld, SavesTheTopLeftPartAsBitmap)
     dialoog.choose(naam);
     kopieerbeeld(proefbeeld(), 40, 30, true);
     ASSERT_EQ(dialoog.asked().size(), 1u);
-    EXPECT_EQ(dialoog.asked()[0].soort, tbestandsdialoog::bewaren);
-    EXPECT_EQ(dialoog.asked()[0].standaardextensie, QStringLiteral("bmp"));
+    const tbestandsvraag& v = dialoog.asked()[0];
+    EXPECT_EQ(v.soort, tbestandsdialoog::bewaren);
+    EXPECT_EQ(v.standaardextensie, QStringLiteral("jpg"));
+    EXPECT_EQ(v.filter, QStringLiteral("BMP-bestanden(*.bmp)|*.bmp|JPEG-bestanden(*.jpg)|*.jpg"));
+    EXPECT_TRUE(v.overschrijfvraag);
     QImage terug(naam, "BMP");
     ASSERT_FALSE(terug.isNull());
     EXPECT_EQ(terug.size(), QSize(40, 30));
     EXPECT_EQ(terug.pixelColor(0, 0), QColor(Qt::red));
     EXPECT_EQ(QDir(map.path()).entryList(QDir::Files), QStringList({"plot.bmp"})) << "no temporary file left";
+}
+
+// The bytes follow the name: a .jpg file that held a bitmap would not open as one.
+TEST(KopieerBeeld, FormatFollowsTheChosenName)
+{
+    struct Geval {
+        const char* wat;
+        QString getypt;
+        int filter; // the filter the user left chosen, 0 for the one shown
+        QString bestand;
+        PictureFormat formaat;
+    };
+    const Geval gevallen[] = {
+        {"jpg name", "a.jpg", 1, "a.jpg", PictureFormat::Jpeg},
+        {"jpeg name", "b.JPEG", 1, "b.JPEG", PictureFormat::Jpeg},
+        {"typed without extension under the JPEG filter", "c", 2, "c.jpg", PictureFormat::Jpeg},
+        {"typed without extension under the BMP filter", "d", 1, "d.bmp", PictureFormat::Bmp},
+        {"bmp name under the JPEG filter", "e.bmp", 2, "e.bmp", PictureFormat::Bmp},
+        {"another extension", "f.dat", 2, "f.dat", PictureFormat::Bmp},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        QTemporaryDir map;
+        test::ScriptedFileDialogs dialoog;
+        dialoog.choose(map.filePath(g.getypt), g.filter);
+        kopieerbeeld(proefbeeld(), 40, 30, true);
+        QFile f(map.filePath(g.bestand));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        EXPECT_EQ(sniffPictureFormat(bytes), g.formaat);
+        EXPECT_EQ(decodePicture(bytes).size(), QSize(40, 30));
+    }
 }
 
 TEST(KopieerBeeld, CancelWritesNothing)

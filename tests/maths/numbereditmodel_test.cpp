@@ -35,6 +35,9 @@ TEST(NumberFieldText, ShowsAboutSevenPlaces)
         {-1, 0.0001234L, "0.0001234"},
         {-1, 1.5e-5L, "0.000015"},
         {-1, -0.25L, "- 0.25"},
+        // The minus sign does not count as a place before the separator.
+        {-1, -1234.5678L, "- 1234.57"},
+        {-1, -12345.678L, "- 12346"},
         {2, 1.0L / 3, "0.33"},
         {3, 2.71828L, "2.718"},
         {8, 0.00123456789L, "0.00123457"},

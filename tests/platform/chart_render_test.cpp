@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
+
+#include "testsupport.h"
 #include <iostream>
 
 #include "platform/chart/chart.h"
@@ -17,16 +19,7 @@ namespace {
 // Rendered pictures go beside the test binary, never into the sources.
 QString renderDir()
 {
-    QString dir = qEnvironmentVariable("PM_RENDER_DIR");
-    if (dir.isEmpty())
-        dir = QDir::temp().filePath(QStringLiteral("pm-chart-renders"));
-    QDir().mkpath(dir);
-    static bool told = false;
-    if (!told) {
-        std::cout << "chart renders in " << dir.toStdString() << std::endl;
-        told = true;
-    }
-    return dir;
+    return pm::test::renderFolder(QStringLiteral("chart"));
 }
 
 const QList<QColor> colours = {QColor(255, 0, 0),   QColor(0, 0, 255),   QColor(255, 0, 255), QColor(0, 128, 128),

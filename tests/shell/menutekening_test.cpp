@@ -167,8 +167,7 @@ TEST(TileMenuPictures, EveryNamedFrameDrawsAndTheSetsMove)
         p.drawImage(4 + 40 * kolom++, 4 + 40 * rij, menuplaatje(n));
     }
     p.end();
-    const QString map = QDir::temp().filePath("pellimor-menu");
-    QDir().mkpath(map);
+    const QString map = pm::test::renderFolder(QStringLiteral("menu"));
     vel.copy(0, 0, vel.width(), (rij + 1) * 40).save(map + "/frames.png");
     std::cout << "tile menu frames: " << (map + "/frames.png").toStdString() << '\n';
 
@@ -250,4 +249,214 @@ TEST(TileMenuDrawing, BackgroundOutlineAndBadges)
     f.end();
     EXPECT_NE(frame.copy(496, 213, 32, 32), hover.copy(496, 213, 32, 32));
     EXPECT_EQ(frame.copy(0, 0, 400, 768), hover.copy(0, 0, 400, 768)) << "only the frame changes";
+}
+
+namespace {
+
+QColor kleurop(const QImage& b, int x, int y)
+{
+    return QColor(b.pixel(x, y));
+}
+
+void bewaar(const QImage& b, const char* naam)
+{
+    const QString map = pm::test::renderFolder(QStringLiteral("menu"));
+    b.save(map + "/" + naam);
+}
+
+// The window as drawn at the reference size on a level.
+struct Getekend {
+    Getekend(int niveau, int startcode = 0)
+    {
+        startcodekopie = startcode;
+        model = gebouwd(niveau);
+        g = menulayout(model, 1024, 768, 1024);
+        achtergrond = tekenachtergrond(model, g);
+        venster = achtergrond;
+        QPainter p(&venster);
+        tekenvenster(p, model, g, achtergrond, false);
+    }
+    tmenumodel model;
+    tmenugeometrie g;
+    QImage achtergrond, venster;
+};
+
+} // namespace
+
+TEST(TileMenuDrawing, PensOfTheOutlineAndTheTiles)
+{
+    menustart(1, profiel(true, {sw::profiel}));
+    const Getekend t(0);
+    // The right edge of the outline runs down x = W - u / 2 = 999; the white pen is 13 wide.
+    for (int y : {200, 400}) {
+        EXPECT_EQ(kleurop(t.venster, 993, y), menukleur::wit) << y;
+        EXPECT_EQ(kleurop(t.venster, 1004, y), menukleur::wit) << y;
+        EXPECT_EQ(kleurop(t.venster, 991, y), menukleur::lichtblauw) << y;
+    }
+    // The left edge of tile 1 runs down x = 102 in an orange pen 9 wide.
+    for (int x = 98; x <= 105; ++x)
+        EXPECT_EQ(kleurop(t.venster, x, 229), menukleur::oranje) << x;
+    EXPECT_EQ(kleurop(t.venster, 96, 229), menukleur::lichtblauw);
+    EXPECT_EQ(kleurop(t.venster, 107, 229), menukleur::lichtblauw);
+}
+
+TEST(TileMenuDrawing, ButtonsCarryTheirIconsAndCaptions)
+{
+    menustart(1, profiel(true));
+    Getekend t(0);
+    t.model.knoppen = 0b111110;
+    t.g = menulayout(t.model, 1024, 768, 1024);
+    t.achtergrond = tekenachtergrond(t.model, t.g);
+    bewaar(t.achtergrond, "buttons.png");
+    struct Knop {
+        int k;
+        const char* icoon; // none for Main menu
+        const char* regel1;
+        const char* regel2;
+    };
+    const QFont f = menufont(10, false);
+    const QFontMetrics fm(f);
+    const int hh = fm.height();
+    for (const Knop& k : {Knop{knopInfo, "INFO", "Info", nullptr}, Knop{knopHelp, "VRAG", "Help", nullptr},
+                          Knop{knopProfielen, "PROFIEL", "Profiles", nullptr},
+                          Knop{knopHoofdmenu, nullptr, "Main", "menu"}, Knop{knopStop, "STOPPEN", "Stop", nullptr}}) {
+        SCOPED_TRACE(k.regel1);
+        const trechthoek& v = t.g.knopvlak[std::size_t(k.k)];
+        const trechthoek& i = t.g.icoonvlak[std::size_t(k.k)];
+        // The icon exactly fills its 22 × 22 square on the white face.
+        if (k.icoon) {
+            QImage verwacht(26, 26, QImage::Format_RGB32);
+            verwacht.fill(menukleur::wit);
+            QPainter p(&verwacht);
+            p.drawImage(2, 2, knopicoon(QString::fromLatin1(k.icoon)));
+            p.end();
+            EXPECT_EQ(t.achtergrond.copy(i.left - 2, i.top - 2, 26, 26).convertToFormat(QImage::Format_RGB32),
+                      verwacht);
+        }
+        // The captions, centred, in blue, their top (3 × h) / 2 above the bottom, or two lines
+        // from (5 × h) / 2 above it.
+        const int boven = v.bottom - ((k.regel2 ? 5 : 3) * hh) / 2;
+        QImage verwacht(v.right - v.left - 12, v.bottom - 6 - boven, QImage::Format_RGB32);
+        verwacht.fill(menukleur::wit);
+        {
+            QPainter p(&verwacht);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setFont(f);
+            p.setPen(menukleur::blauw);
+            int regel = 0;
+            for (const char* s : {k.regel1, k.regel2}) {
+                if (!s)
+                    continue;
+                const QString tekst = QString::fromLatin1(s);
+                p.drawText((v.left + v.right - fm.horizontalAdvance(tekst)) / 2 - (v.left + 6),
+                           regel++ * hh + fm.ascent(), tekst);
+            }
+        }
+        EXPECT_EQ(t.achtergrond.copy(v.left + 6, boven, verwacht.width(), verwacht.height())
+                      .convertToFormat(QImage::Format_RGB32),
+                  verwacht);
+    }
+}
+
+TEST(TileMenuDrawing, FramesStandOnTheirBadges)
+{
+    struct Geval {
+        int niveau, startcode;
+        int slot;
+    };
+    for (const Geval& c : {Geval{0, 0, 1}, Geval{0, 0, 7}, Geval{15000, 15000, 2}}) {
+        SCOPED_TRACE(c.niveau);
+        menustart(1, profiel(true));
+        Getekend t(c.niveau, c.startcode);
+        t.model.actieftegel = c.slot;
+        t.model.tegels[std::size_t(c.slot)].actief = true;
+        t.model.stap = 3;
+        QImage zonder = t.achtergrond;
+        {
+            QPainter p(&zonder);
+            tekenvenster(p, t.model, t.g, t.achtergrond, false);
+        }
+        QImage met = zonder;
+        {
+            QPainter p(&met);
+            play(p, t.model, t.g);
+        }
+        const auto& tegel = t.model.tegels[std::size_t(c.slot)];
+        const int y = t.g.rijmidden[std::size_t((c.slot - 1) % 5 + 1)];
+        QImage verwacht = zonder;
+        {
+            QPainter p(&verwacht);
+            const QImage links = menuplaatje(tegel.plaatje[3]);
+            ASSERT_FALSE(links.isNull());
+            if (c.niveau == 15000) {
+                p.drawImage(tegel.vlak.left - t.g.eenheid - 16, y - 16, links);
+                p.drawImage(tegel.vlak.right + t.g.eenheid - 16, y - 16, menuplaatje(tegel.plaatjerechts[3]));
+            } else {
+                p.drawImage(t.g.midden - 16, y - 16, links);
+            }
+        }
+        EXPECT_EQ(met, verwacht);
+    }
+}
+
+TEST(TileMenuDrawing, StartScreenBadgesAndSymbols)
+{
+    menustart(1, profiel(true));
+    const Getekend t(-2);
+    bewaar(t.venster, "start-screen-model.png");
+    const int u = t.g.eenheid;                  // 51
+    const int d = (768 - (7 * u) / 2) / 5;      // 118
+    const int R = (5 * u) / 4;                  // 63
+    struct Ster {
+        int soort, x, y;
+    };
+    for (const Ster& s : {Ster{1, 10 * u, u + 2 * d}, Ster{2, 10 * u, u + 4 * d}, Ster{3, 15 * u, u + d},
+                          Ster{4, 15 * u, u + 3 * d}}) {
+        SCOPED_TRACE(s.soort);
+        // The upright sides stand 0.87 × radius + 6 from the centre: the face's 48, the ring's 61.
+        for (int dx : {-58, -50, 50, 58})
+            EXPECT_EQ(kleurop(t.venster, s.x + dx, s.y), menukleur::oranje) << dx;
+        for (int dx : {-64, -44, 44, 64})
+            EXPECT_EQ(kleurop(t.venster, s.x + dx, s.y), menukleur::lichtblauw) << dx;
+        EXPECT_EQ(kleurop(t.venster, s.x + 5, s.y + 10), menukleur::lichtblauw) << "face";
+        EXPECT_EQ(kleurop(t.venster, s.x - 5, s.y - 10), menukleur::lichtblauw) << "face";
+    }
+    // The symbols in a blue pen: circle, triangle pointing right, square.
+    const int r2 = R / 2;
+    EXPECT_EQ(kleurop(t.venster, 10 * u - r2, u + 4 * d), menukleur::blauw);
+    EXPECT_EQ(kleurop(t.venster, 10 * u, u + 4 * d - r2), menukleur::blauw);
+    EXPECT_EQ(kleurop(t.venster, 15 * u - R / 3, u + d), menukleur::blauw);
+    EXPECT_EQ(kleurop(t.venster, 15 * u - r2, u + 3 * d + 20), menukleur::blauw);
+    EXPECT_EQ(kleurop(t.venster, 15 * u + 20, u + 3 * d - r2), menukleur::blauw);
+    int blauw = 0;
+    for (int y = u + 2 * d - R; y < u + 2 * d + R; ++y)
+        for (int x = 10 * u - R; x < 10 * u + R; ++x)
+            blauw += kleurop(t.venster, x, y) == menukleur::blauw;
+    EXPECT_EQ(blauw, 0) << "the first badge has no symbol";
+}
+
+TEST(TileMenuDrawing, TheLogoBelowTheProfiles)
+{
+    menustart(4);
+    const Getekend t(-1);
+    bewaar(t.venster, "profiles-model.png");
+    const int u = t.g.eenheid;
+    const int x = u, y = 768 - (3 * u) / 2;
+    const double k = u / 402.0;
+    auto punt = [&](int a, int b) { return QPoint(x + pm::afronden(k * a), y + pm::afronden(k * b)); };
+    struct Probe {
+        int a, b;
+        QColor kleur;
+        const char* wat;
+    };
+    for (const Probe& p : {Probe{190, 505, menukleur::oranje, "band between the triangles"},
+                           Probe{100, 505, menukleur::oranje, "band, left"},
+                           Probe{230, 442, menukleur::geel, "inner yellow"},
+                           Probe{346, 300, menukleur::geel, "outer yellow"},
+                           Probe{75, 330, menukleur::lichtblauw, "light blue"},
+                           Probe{190, 80, menukleur::lichtblauw, "light blue top"},
+                           Probe{430, 300, menukleur::wit, "beside the logo"}}) {
+        const QPoint q = punt(p.a, p.b);
+        EXPECT_EQ(kleurop(t.venster, q.x(), q.y()), p.kleur) << p.wat << " at " << q.x() << "," << q.y();
+    }
 }

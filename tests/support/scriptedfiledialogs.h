@@ -15,15 +15,17 @@ class ScriptedFileDialogs {
 public:
     ScriptedFileDialogs()
     {
-        previous_ = zetbestandsresponder([this](const tbestandsvraag& v, QString& gekozen) {
+        previous_ = zetbestandsresponder([this](tbestandsvraag& v, QString& gekozen) {
             asked_.push_back(v);
             if (answers_.empty())
                 return false;
-            std::optional<QString> a = answers_.front();
+            std::optional<std::pair<QString, int>> a = answers_.front();
             answers_.pop_front();
             if (!a)
                 return false;
-            gekozen = *a;
+            gekozen = a->first;
+            if (a->second > 0)
+                v.filterindex = a->second;
             return true;
         });
     }
@@ -31,12 +33,13 @@ public:
     ScriptedFileDialogs(const ScriptedFileDialogs&) = delete;
     ScriptedFileDialogs& operator=(const ScriptedFileDialogs&) = delete;
 
-    void choose(const QString& name) { answers_.emplace_back(name); }
+    // filterIndex (from 1) is the filter the user leaves chosen; 0 keeps the one shown.
+    void choose(const QString& name, int filterIndex = 0) { answers_.emplace_back(std::pair(name, filterIndex)); }
     void cancel() { answers_.emplace_back(std::nullopt); }
     const std::vector<tbestandsvraag>& asked() const { return asked_; }
 
 private:
-    std::deque<std::optional<QString>> answers_;
+    std::deque<std::optional<std::pair<QString, int>>> answers_;
     std::vector<tbestandsvraag> asked_;
     tbestandsresponder previous_;
 };

@@ -4,6 +4,9 @@
 #include "platform/random.h"
 
 #include <QDir>
+#include <iostream>
+#include <QSet>
+#include <QCoreApplication>
 
 namespace pm::test {
 
@@ -38,6 +41,21 @@ QString fixture(const QString& name)
     if (dir.isEmpty())
         dir = QStringLiteral(PM_FIXTURE_DIR);
     return QDir(dir).filePath(name);
+}
+
+QString renderFolder(const QString& sub)
+{
+    QString dir = qEnvironmentVariable("PM_RENDER_DIR");
+    if (dir.isEmpty())
+        dir = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../renders"));
+    dir = QDir::cleanPath(sub.isEmpty() ? dir : QDir(dir).filePath(sub));
+    QDir().mkpath(dir);
+    static QSet<QString> told;
+    if (!told.contains(dir)) {
+        told.insert(dir);
+        std::cout << "[ renders  ] " << dir.toStdString() << std::endl;
+    }
+    return dir;
 }
 
 ScriptedDialogs::ScriptedDialogs()

@@ -42,6 +42,10 @@ private:
 // Path of a file under tests/fixtures.
 QString fixture(const QString& name);
 
+// The folder under the build tree (build/renders/<sub>) where tests save pictures for a person
+// to look at; made when missing, and named on stdout the first time it is asked for.
+QString renderFolder(const QString& sub = {});
+
 // While alive, melding and invoervraag answer from a script and record what they were asked.
 // An unscripted melding takes the cautious answer; an unscripted invoervraag is cancelled.
 class ScriptedDialogs {

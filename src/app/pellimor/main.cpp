@@ -8,10 +8,13 @@
 #include "core/help.h"
 #include "core/inifile.h"
 #include "core/taal.h"
-#include "platform/desktop/display.h"
 #include "core/vars.h"
+#include "output/gui/drukker.h"
+#include "platform/desktop/display.h"
 #include "platform/random.h"
 #include "shell/gui/mainform.h"
+#include "shell/parameters.h"
+#include "survey/enqvars.h"
 
 int main(int argc, char** argv)
 {
@@ -26,6 +29,8 @@ int main(int argc, char** argv)
     pm::programRandom().randomize();
     pm::installeermeldingdialogen();
     pm::installeerbestandsdialogen();
+    pm::installeerprinterdialoog();
+    pm::startmodellen().enquete = pm::leesstartenquete;
     try {
         pm::initalgprocs(QCoreApplication::applicationFilePath(), QDir::currentPath(),
                          QCoreApplication::arguments().mid(1));

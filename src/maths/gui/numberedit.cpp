@@ -2,8 +2,12 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QStyle>
 #include <QToolButton>
 #include <algorithm>
@@ -21,6 +25,39 @@ constexpr TColor wit = 0xFFFFFF;
 constexpr TColor rood = 0x0000FF;
 
 bool isstuurteken(QChar c) { return c.unicode() < 32 || c.unicode() == 127; }
+
+// The keys that leave the text as it is: moving, selecting and copying.
+bool laattekststaan(const QKeyEvent* e)
+{
+    static const QKeySequence::StandardKey veilig[] = {
+        QKeySequence::MoveToNextChar,        QKeySequence::MoveToPreviousChar,
+        QKeySequence::MoveToNextWord,        QKeySequence::MoveToPreviousWord,
+        QKeySequence::MoveToStartOfLine,     QKeySequence::MoveToEndOfLine,
+        QKeySequence::MoveToStartOfBlock,    QKeySequence::MoveToEndOfBlock,
+        QKeySequence::MoveToStartOfDocument, QKeySequence::MoveToEndOfDocument,
+        QKeySequence::SelectNextChar,        QKeySequence::SelectPreviousChar,
+        QKeySequence::SelectNextWord,        QKeySequence::SelectPreviousWord,
+        QKeySequence::SelectStartOfLine,     QKeySequence::SelectEndOfLine,
+        QKeySequence::SelectStartOfBlock,    QKeySequence::SelectEndOfBlock,
+        QKeySequence::SelectStartOfDocument, QKeySequence::SelectEndOfDocument,
+        QKeySequence::SelectAll,             QKeySequence::Copy,
+        QKeySequence::Deselect,
+    };
+    for (QKeySequence::StandardKey k : veilig)
+        if (e->matches(k))
+            return true;
+    switch (e->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+    case Qt::Key_AltGr: return true;
+    default: return false;
+    }
+}
 
 } // namespace
 
@@ -179,6 +216,63 @@ void tnumberedit::changeEvent(QEvent* e)
         plaatsknoppen();
 }
 
+void tnumberedit::showEvent(QShowEvent* e)
+{
+    // As the field's window is made: the caret-based step, whatever increment the window's
+    // design set before.
+    if (!aangemaakt_) {
+        aangemaakt_ = true;
+        isgetal_ = true;
+        increment_ = 0;
+    }
+    QLineEdit::showEvent(e);
+}
+
+void tnumberedit::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::MiddleButton && !editorenabled_) {
+        e->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(e);
+}
+
+void tnumberedit::dragEnterEvent(QDragEnterEvent* e)
+{
+    if (!editorenabled_) {
+        e->ignore();
+        return;
+    }
+    QLineEdit::dragEnterEvent(e);
+}
+
+void tnumberedit::dragMoveEvent(QDragMoveEvent* e)
+{
+    if (!editorenabled_) {
+        e->ignore();
+        return;
+    }
+    QLineEdit::dragMoveEvent(e);
+}
+
+void tnumberedit::dropEvent(QDropEvent* e)
+{
+    if (!editorenabled_) {
+        e->ignore();
+        return;
+    }
+    QLineEdit::dropEvent(e);
+}
+
+void tnumberedit::inputMethodEvent(QInputMethodEvent* e)
+{
+    if (!editorenabled_) {
+        e->accept();
+        return;
+    }
+    QLineEdit::inputMethodEvent(e);
+}
+
 void tnumberedit::focusInEvent(QFocusEvent* e)
 {
     QLineEdit::focusInEvent(e);
@@ -190,12 +284,12 @@ void tnumberedit::focusInEvent(QFocusEvent* e)
 
 void tnumberedit::contextMenuEvent(QContextMenuEvent* e)
 {
+    // With editing off, the menu a read-only field has: copying and selecting only.
+    const bool alleenlezen = isReadOnly();
+    if (!editorenabled_)
+        setReadOnly(true);
     QMenu* menu = createStandardContextMenu();
-    if (!editorenabled_ || isReadOnly()) {
-        for (QAction* a : menu->actions())
-            if (a->objectName() == QLatin1String("edit-paste") || a->objectName() == QLatin1String("edit-cut"))
-                a->setEnabled(false);
-    }
+    setReadOnly(alleenlezen);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(e->globalPos());
 }
@@ -216,6 +310,13 @@ void tnumberedit::keyPressEvent(QKeyEvent* e)
         e->ignore();
         return;
     }
+    if (!editorenabled_ && !isReadOnly() && !laattekststaan(e)) {
+        // Undo, redo and the line edit's own deletions change the text as much as typing does.
+        const QString t = e->text();
+        if (!t.isEmpty() && !isstuurteken(t[0]))
+            waarschuw();
+        return;
+    }
     const bool typen = editorenabled_ && !isReadOnly();
     if (e->key() == Qt::Key_P && (e->modifiers() & Qt::ControlModifier)) {
         if (typen)
@@ -224,8 +325,6 @@ void tnumberedit::keyPressEvent(QKeyEvent* e)
     }
     const QString t = e->text();
     if (t.isEmpty() || isstuurteken(t[0])) {
-        if (!editorenabled_ && (e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete))
-            return;
         QLineEdit::keyPressEvent(e);
         return;
     }

@@ -60,6 +60,14 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    // With editing off the text changes only by steps: no middle-click paste, no drop, no
+    // composed input.
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
     // A refused key or a step on a read-only field.
     virtual void waarschuw();
 
@@ -85,6 +93,7 @@ private:
     bool autoselect_ = true;
     std::int32_t stappositie_ = 0;
     bool stappend_ = false;
+    bool aangemaakt_ = false;
 };
 
 } // namespace pm

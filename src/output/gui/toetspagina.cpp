@@ -27,6 +27,7 @@
 #include "platform/richtext/gui/richtextviewer.h"
 #include "platform/richtext/richitems.h"
 #include "platform/tcolor.h"
+#include "survey/vraagtabel/gui/vraagtabelhooks.h"
 #include "survey/vraagtabel/vraagtabel.h"
 
 namespace pm {
@@ -38,6 +39,13 @@ constexpr TColor kRood = 0x0000FF;
 constexpr TColor kZilver = 0xC0C0C0;
 constexpr TColor kGrijs = 0x808080;
 const char* const kSleepsoort = "application/x-pellimor-answer-label";
+
+// The answer cells of the page's question tables; lives as long as the page view's children.
+class Vraaghooks : public QObject {
+public:
+    explicit Vraaghooks(QTextEdit* view) : QObject(view), hooks(view) {}
+    tvraagtabelhooks hooks;
+};
 
 class Vraagstrook : public QWidget {
 public:
@@ -107,6 +115,7 @@ void Teditorform::maaktoetspagina()
     auto* rechts = new QVBoxLayout;
     rechts->setContentsMargins(0, 0, 0, 0);
     opdracht1 = new RichTextViewer(testpagina, paginaklassen());
+    opdracht1->setCellHooks(&(new Vraaghooks(opdracht1))->hooks);
     rechts->addWidget(opdracht1, 1);
     auto* onder = new QHBoxLayout;
     onder->setContentsMargins(4, 4, 4, 4);

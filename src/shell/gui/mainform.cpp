@@ -10,7 +10,10 @@
 #include "core/instellingen.h"
 #include "core/taal.h"
 #include "core/vars.h"
-#include "shell/dialogform.h"
+#include "output/gui/abortexcelform.h"
+#include "output/gui/printselform.h"
+#include "output/woordform.h"
+#include "core/dialogform.h"
 #include "shell/gui/mysources.h"
 #include "shell/launcher.h"
 #include "shell/parameters.h"
@@ -103,6 +106,19 @@ void maakdialogform()
 {
     dialogform = std::make_unique<Tdialogform>();
 }
+void maakprintselform()
+{
+    // Owned by the main form, as the launcher is.
+    printselform = new Tprintselform(mainform);
+}
+void maakabortexcelform()
+{
+    abortexcelform = new Tabortexcelform(mainform);
+}
+void maakwoordform()
+{
+    woordform = std::make_unique<TwoordForm>();
+}
 void maakresourcesform()
 {
     // Owned by the main form, which lives as long as the program does.
@@ -124,13 +140,13 @@ const std::vector<tstartvenster>& startvensters()
         {"Tprintppnform", nullptr},
         {"TAbortForm", nullptr},
         {"Tprintbmpform", nullptr},
-        {"Tprintselform", nullptr},
+        {"Tprintselform", maakprintselform},
         {"Thercodeform", nullptr},
-        {"Tabortexcelform", nullptr},
+        {"Tabortexcelform", maakabortexcelform},
         {"Tdatumformuleform", nullptr},
         {"Tasciiform", nullptr},
         {"TresourcesForm", maakresourcesform},
-        {"TwoordForm", nullptr},
+        {"TwoordForm", maakwoordform},
         {"Tschalen", nullptr},
         {"TrvActionsResource", nullptr},
         {"Trichviewform", nullptr},

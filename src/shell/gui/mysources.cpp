@@ -23,6 +23,18 @@ namespace pm {
 
 TresourcesForm* resourcesform = nullptr;
 
+namespace {
+// A help request of a window; a refused number is told, not thrown back into the window.
+void hulpvoor(int context)
+{
+    try {
+        toonhulp(context);
+    } catch (const std::exception& e) {
+        melding(QString::fromStdString(e.what()), QString(), mtError, mbOK);
+    }
+}
+} // namespace
+
 TresourcesForm::TresourcesForm(QWidget* parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("resourcesForm"));
@@ -41,13 +53,7 @@ void TresourcesForm::FormCreate()
     d.huidigesetupgewijzigd = [] { return huidigesetup && huidigesetup->gewijzigd; };
     d.tweedesetupgewijzigd = [] { return tweedesetup && tweedesetup->gewijzigd; };
     d.toonover = [] { toonover(); };
-    d.toonhulp = [](int context) {
-        try {
-            toonhulp(context);
-        } catch (const std::exception& e) {
-            melding(QString::fromStdString(e.what()), QString(), mtError, mbOK);
-        }
-    };
+    d.toonhulp = hulpvoor;
     d.instellingenmetwachtwoord = [this] { instellingenmetwachtwoord(); };
 }
 
@@ -105,6 +111,7 @@ void TresourcesForm::instellingenmetwachtwoord()
     else
         bewerkinstellingenbestand = instellingenbestand;
     Tsettingsform1 editor;
+    connect(&editor, &Tsettingsform1::hulpgevraagd, this, hulpvoor);
     if (toonmodaal(editor) == mrOk) instellingenbestand = bewerkinstellingenbestand;
 }
 

@@ -2,11 +2,19 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QStyle>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "core/vars.h"
@@ -88,6 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
         Toets{"down_first_decimal", "3.14", 3, false, "", {af, af}, "2.94", true, 2.94L},
         Toets{"down_through_zero", "0.5", 0, false, "", {af}, "-0.5", true, -0.5L},
         Toets{"up_whole_number", "25", 1, false, "", {op}, "26", true, 26},
+        // The caret goes back on the digit it stepped, counted from the end or from the separator.
+        Toets{"whole_number_carry_keeps_the_digit", "99", 1, false, "", {op, op}, "101", true, 101},
+        Toets{"carry_keeps_the_decimal_place", "9.99", 4, false, "", {op, op}, "10.01", true, 10.01L},
         Toets{"up_expression_by_one", "1/4", -1, false, "", {op}, "1.25", true, 1.25L},
         Toets{"incorrect_does_not_step", "2a", -1, false, "", {op}, "2a", false, ongedefinieerd},
         Toets{"probability_up", "0.5", -1, true, "", {op}, "0.6", true, 0.6L},
@@ -121,22 +132,137 @@ TEST(NumberEdit, PastedTextIsCheckedNotFiltered)
     EXPECT_EQ(veld.Color(), rood);
 }
 
-TEST(NumberEdit, EditorDisabledStillSteps)
+// A key as a keyboard sends it: Ctrl with a letter gives its control character.
+void toets(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods = {}, QString tekst = {})
+{
+    if (tekst.isNull() && key >= Qt::Key_A && key <= Qt::Key_Z && (mods & Qt::ControlModifier))
+        tekst = QString(QChar(key - Qt::Key_A + 1));
+    QKeyEvent in(QEvent::KeyPress, key, mods, tekst);
+    QApplication::sendEvent(w, &in);
+    QKeyEvent uit(QEvent::KeyRelease, key, mods, tekst);
+    QApplication::sendEvent(w, &uit);
+}
+
+// The standard context menu that the field shows now.
+QMenu* contextmenu(tnumberedit& veld)
+{
+    for (QMenu* m : veld.findChildren<QMenu*>())
+        delete m;
+    QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), veld.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&veld, &e);
+    return veld.findChild<QMenu*>();
+}
+
+TEST(NumberEdit, EditingOffLeavesTheTextToTheSteps)
+{
+    struct Pad {
+        const char* naam;
+        bool ongedaan; // undone before editing went off, so that there is something to redo
+        std::function<void(Veld&)> doe;
+    };
+    const Pad paden[] = {
+        {"typing", false, [](Veld& v) { QTest::keyClicks(&v, QStringLiteral("7")); }},
+        {"backspace", false, [](Veld& v) { toets(&v, Qt::Key_Backspace, {}, QStringLiteral("\b")); }},
+        {"delete", false, [](Veld& v) { v.setCursorPosition(0), toets(&v, Qt::Key_Delete, {}, QString(QChar(127))); }},
+        {"ctrl+v", false, [](Veld& v) { toets(&v, Qt::Key_V, Qt::ControlModifier); }},
+        {"shift+insert", false, [](Veld& v) { toets(&v, Qt::Key_Insert, Qt::ShiftModifier); }},
+        {"ctrl+x", false, [](Veld& v) { v.selectAll(), toets(&v, Qt::Key_X, Qt::ControlModifier); }},
+        {"shift+delete", false, [](Veld& v) { v.selectAll(), toets(&v, Qt::Key_Delete, Qt::ShiftModifier); }},
+        {"ctrl+k", false, [](Veld& v) { v.setCursorPosition(1), toets(&v, Qt::Key_K, Qt::ControlModifier); }},
+        {"ctrl+u", false, [](Veld& v) { toets(&v, Qt::Key_U, Qt::ControlModifier); }},
+        {"ctrl+backspace", false, [](Veld& v) { toets(&v, Qt::Key_Backspace, Qt::ControlModifier, QStringLiteral("\b")); }},
+        {"ctrl+delete", false, [](Veld& v) { v.setCursorPosition(0), toets(&v, Qt::Key_Delete, Qt::ControlModifier); }},
+        {"ctrl+z", false, [](Veld& v) { toets(&v, Qt::Key_Z, Qt::ControlModifier); }},
+        {"ctrl+y", true, [](Veld& v) { toets(&v, Qt::Key_Y, Qt::ControlModifier); }},
+        {"ctrl+shift+z", true, [](Veld& v) { toets(&v, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }},
+        {"middle-click paste", false,
+         [](Veld& v) {
+             QApplication::clipboard()->setText(QStringLiteral("9"), QClipboard::Selection);
+             QTest::mouseClick(&v, Qt::MiddleButton, {}, QPoint(5, 10));
+         }},
+        {"drop", false,
+         [](Veld& v) {
+             QMimeData tekst;
+             tekst.setText(QStringLiteral("88"));
+             QDragEnterEvent in(QPoint(5, 10), Qt::CopyAction, &tekst, Qt::LeftButton, {});
+             QApplication::sendEvent(&v, &in);
+             QDropEvent neer(QPointF(5, 10), Qt::CopyAction, &tekst, Qt::LeftButton, {});
+             QApplication::sendEvent(&v, &neer);
+         }},
+        {"composed input", false,
+         [](Veld& v) {
+             QInputMethodEvent e;
+             e.setCommitString(QStringLiteral("9"));
+             QApplication::sendEvent(&v, &e);
+         }},
+        {"context menu", true,
+         [](Veld& v) {
+             QMenu* menu = contextmenu(v);
+             ASSERT_TRUE(menu);
+             for (QAction* a : menu->actions())
+                 if (a->isEnabled() && !a->isSeparator())
+                     a->trigger();
+         }},
+    };
+    QApplication::clipboard()->setText(QStringLiteral("9"));
+    for (const Pad& p : paden) {
+        SCOPED_TRACE(p.naam);
+        Veld veld;
+        veld.resize(120, 24);
+        veld.show();
+        veld.zettekst(QStringLiteral("1.5"));
+        veld.setCursorPosition(3);
+        QTest::keyClicks(&veld, QStringLiteral("2"));
+        if (p.ongedaan)
+            toets(&veld, Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_EQ(veld.text(), p.ongedaan ? QStringLiteral("1.5") : QStringLiteral("1.52"));
+        const QString was = veld.text();
+        veld.setEditorEnabled(false);
+        QSignalSpy wijzigingen(&veld, &tnumberedit::OnChange);
+        p.doe(veld);
+        EXPECT_EQ(veld.text(), was);
+        EXPECT_EQ(wijzigingen.count(), 0);
+        EXPECT_EQ(veld.piepen, std::string(p.naam) == "typing" ? 1 : 0) << "only a refused character beeps";
+
+        veld.setCursorPosition(int(veld.text().size()));
+        veld.opknop()->click();
+        EXPECT_EQ(veld.text(), p.ongedaan ? QStringLiteral("1.6") : QStringLiteral("1.53")) << "the spin buttons step";
+        veld.afknop()->click();
+        QTest::keyClick(&veld, Qt::Key_Down);
+        EXPECT_EQ(veld.text(), p.ongedaan ? QStringLiteral("1.4") : QStringLiteral("1.51"));
+    }
+}
+
+TEST(NumberEdit, TheWindowsCreationSetsTheCaretStep)
 {
     Veld veld;
-    veld.zettekst(QStringLiteral("1.5"));
-    veld.setEditorEnabled(false);
-    QTest::keyClicks(&veld, QStringLiteral("7"));
-    QTest::keyClick(&veld, Qt::Key_Backspace);
-    QApplication::clipboard()->setText(QStringLiteral("9"));
-    veld.selectAll();
-    QTest::keyClick(&veld, Qt::Key_V, Qt::ControlModifier);
-    QTest::keyClick(&veld, Qt::Key_X, Qt::ControlModifier);
-    EXPECT_EQ(veld.text(), QStringLiteral("1.5"));
-    EXPECT_EQ(veld.piepen, 1);
-    veld.setCursorPosition(3);
+    veld.setIncrement(0.1L); // as a window design stores it
+    veld.zettekst(QStringLiteral("3.14"));
+    veld.show();
+    veld.setCursorPosition(4);
     QTest::keyClick(&veld, Qt::Key_Up);
-    EXPECT_EQ(veld.text(), QStringLiteral("1.6"));
+    EXPECT_EQ(veld.text(), QStringLiteral("3.15"));
+    // Set once the field exists, an increment holds, also when it is shown again.
+    veld.setIncrement(0.5L);
+    veld.hide();
+    veld.show();
+    QTest::keyClick(&veld, Qt::Key_Up);
+    EXPECT_EQ(veld.text(), QStringLiteral("3.65"));
+}
+
+TEST(NumberEdit, MinimumHeightFromItsOwnAndTheSystemFont)
+{
+    const int systeem = QFontMetrics(QApplication::font()).height();
+    for (int pixels : {6, 40}) {
+        SCOPED_TRACE(pixels);
+        Veld veld;
+        QFont f = veld.font();
+        f.setPixelSize(pixels);
+        veld.setFont(f);
+        const int eigen = QFontMetrics(f).height();
+        const int rand = veld.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &veld);
+        EXPECT_EQ(veld.minimumHeight(), std::min(eigen, systeem) / 4 + eigen + 4 * rand + 2);
+    }
 }
 
 TEST(NumberEdit, ReadOnlyWarnsAndKeeps)

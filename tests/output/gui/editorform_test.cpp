@@ -79,9 +79,7 @@ QPoint overBlok(RichTextViewer& v, int blok)
 
 QString renderMap()
 {
-    const QString map = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../renders"));
-    QDir().mkpath(map);
-    return QDir(map).absolutePath();
+    return pm::test::renderFolder();
 }
 
 } // namespace

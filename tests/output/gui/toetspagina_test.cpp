@@ -26,6 +26,7 @@
 #include "platform/richtext/gui/richtextviewer.h"
 #include "platform/richtext/rtfwriter.h"
 #include "platform/sound/soundplayer.h"
+#include "survey/vraagtabel/vraagtabel.h"
 
 using namespace pm;
 using test::Lesschrijver;
@@ -79,6 +80,64 @@ std::unique_ptr<tles> tweevragen()
 {
     return lesvan(Lesvraag{.kinderen = {Lesvraag{.naam = "Vraag een", .pagina = eerstepagina()},
                                         Lesvraag{.naam = "Vraag twee", .pagina = pagina({}, "Alleen tekst")}}});
+}
+
+// "Kleur?" with a table of three radio cells (the second is the key, selected as the designer
+// leaves it) and a table of two check cells (the first is a key).
+QByteArray tabelpagina()
+{
+    QTextDocument doc;
+    QTextCursor c(&doc);
+    c.insertText("Kleur?");
+    QTextTableFormat tf;
+    tf.setBorder(1);
+    tf.setCellPadding(4);
+    tf.setCellSpacing(0);
+    tf.setWidth(QTextLength(QTextLength::FixedLength, 240));
+    const auto tabel = [&](std::vector<std::pair<trvcelloptions, bool>> cellen, QStringList teksten) {
+        QTextCursor eind(&doc);
+        eind.movePosition(QTextCursor::End);
+        QTextTable* t = eind.insertTable(1, int(cellen.size()), tf);
+        for (int i = 0; i < int(cellen.size()); ++i) {
+            QTextTableCell cel = t->cellAt(0, i);
+            zetcelsoort(cel, cellen[size_t(i)].first);
+            zetcelvlag(cel, celprop::checked, cellen[size_t(i)].second);
+            zetcelvlag(cel, celprop::selected, cellen[size_t(i)].second);
+            cel.firstCursorPosition().insertText(teksten[i]);
+        }
+        QTextCursor na(&doc);
+        na.movePosition(QTextCursor::End);
+        na.insertText("Verder");
+    };
+    tabel({{rvcRadio, false}, {rvcRadio, true}, {rvcRadio, false}}, {"rood", "groen", "blauw"});
+    tabel({{rvcCheck, true}, {rvcCheck, false}}, {"thee", "koffie"});
+    return writeRtf(doc);
+}
+
+QTextTable* tabelop(Teditorform& p, int i)
+{
+    return qobject_cast<QTextTable*>(p.opdracht1->document()->rootFrame()->childFrames().value(i));
+}
+
+// A click in the answer strip of a cell of the page's i-th table.
+void klikcel(Teditorform& p, int i, int kolom)
+{
+    for (const RichCellRef& c : richCells(*p.opdracht1->document()))
+        if (c.table == tabelop(p, i) && c.column == kolom) {
+            QTest::mouseClick(p.opdracht1->viewport(), Qt::LeftButton, {},
+                              (c.rect.topLeft() + QPointF(11, c.rect.height() / 2)).toPoint());
+            return;
+        }
+    ADD_FAILURE() << "no cell " << kolom << " in table " << i;
+}
+
+std::string vlaggen(Teditorform& p, int i, const QString& vlag)
+{
+    std::string r;
+    QTextTable* t = tabelop(p, i);
+    if (!t) return "no table";
+    for (int k = 0; k < t->columns(); ++k) r += celvlag(t->cellAt(0, k), vlag) ? '1' : '0';
+    return r;
 }
 
 struct Pagina {
@@ -267,6 +326,51 @@ TEST_F(Toets, AllRightCountsAQuestionRight)
     EXPECT_EQ(p->LMDSimpleLabel1->text(), "4");
     EXPECT_EQ(p->LMDSimpleLabel2->text(), "0");
     EXPECT_EQ(huidigeopdracht->les->goedevragen, 1);
+}
+
+TEST_F(Toets, AQuestionTableIsAnsweredCheckedAndReset)
+{
+    test::opdracht(0, true).les = lesvan(Lesvraag{.kinderen = {Lesvraag{.naam = "Tabel", .pagina = tabelpagina()}}});
+    Modulevenster w(1);
+    Teditorform* p = toon(w);
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->vraagtabellen.size(), 2u);
+    EXPECT_EQ(vlaggen(*p, 0, celprop::selected), "000") << "the designer's choice is cleared";
+    EXPECT_EQ(vlaggen(*p, 1, celprop::selected), "00");
+
+    klikcel(*p, 0, 2); // blauw: wrong
+    klikcel(*p, 1, 0); // thee: right
+    EXPECT_EQ(vlaggen(*p, 0, celprop::selected), "001");
+    EXPECT_EQ(vlaggen(*p, 1, celprop::selected), "10");
+    QTest::mouseClick(p->LMDShapeButton2, Qt::LeftButton);
+    EXPECT_EQ(p->LMDShapeButton2->text(), "Again");
+    EXPECT_EQ(p->LMDSimpleLabel1->text(), "2") << "both check cells";
+    EXPECT_EQ(p->LMDSimpleLabel2->text(), "1") << "the radio answer";
+    EXPECT_EQ(huidigeopdracht->les->foutevragen, 1);
+    EXPECT_EQ(vlaggen(*p, 0, celprop::controlled), "111");
+    EXPECT_EQ(vlaggen(*p, 0, celprop::selected), "001") << "the answer is kept on the checked page";
+    klikcel(*p, 0, 1);
+    EXPECT_EQ(vlaggen(*p, 0, celprop::selected), "001") << "a checked table takes no clicks";
+
+    QTest::mouseClick(p->LMDShapeButton2, Qt::LeftButton);
+    EXPECT_EQ(p->LMDShapeButton2->text(), "Check");
+    EXPECT_EQ(p->LMDSimpleLabel1->text(), "0");
+    EXPECT_EQ(p->LMDSimpleLabel2->text(), "0");
+    EXPECT_EQ(vlaggen(*p, 0, celprop::controlled), "000");
+    EXPECT_EQ(vlaggen(*p, 0, celprop::selected), "000");
+
+    // Unanswered radio cells make the page incomplete.
+    test::ScriptedDialogs dialogs;
+    dialogs.answer(mrNo);
+    QTest::mouseClick(p->LMDShapeButton2, Qt::LeftButton);
+    EXPECT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(p->LMDShapeButton2->text(), "Check");
+
+    klikcel(*p, 0, 1);
+    QTest::mouseClick(p->LMDShapeButton2, Qt::LeftButton);
+    EXPECT_EQ(p->LMDSimpleLabel1->text(), "2");
+    EXPECT_EQ(p->LMDSimpleLabel2->text(), "1") << "koffie unticked is right, thee unticked wrong";
+    EXPECT_EQ(huidigeopdracht->les->goedevragen, 0);
 }
 
 TEST_F(Toets, AnAcceptedAnswerWithATrailingBlankMatches)

@@ -15,6 +15,9 @@
 
 #include "../startglobals.h"
 #include "core/help.h"
+#include "output/gui/abortexcelform.h"
+#include "output/gui/printselform.h"
+#include "output/woordform.h"
 #include "scriptedpassword.h"
 #include "scriptedwindows.h"
 #include "shell/gui/info.h"
@@ -257,6 +260,27 @@ TEST_F(Shell, ASettingsFileAtAnAddressIsLeftWhileTheEditorIsOpen)
     EXPECT_EQ(bewerkinstellingenbestand, QStringLiteral("/prog/pellimor.ini"));
 }
 
+TEST_F(Shell, TheSettingsEditorsHelpReachesTheHelpOpener)
+{
+    std::vector<QString> geopend;
+    thulpopener vorige = zethulpopener([&](const QString& doel, bool) { geopend.push_back(doel); });
+    hulpadres = QStringLiteral("https://help.example/pellimor/");
+    helpsysteem.reset();
+    test::ScriptedWindows vensters;
+    vensters.whileShown([](QDialog& d) {
+        auto* hulp = d.findChild<QPushButton*>(QStringLiteral("BitBtn3"));
+        ASSERT_TRUE(hulp);
+        EXPECT_EQ(hulp->text(), QStringLiteral("Help"));
+        hulp->click();
+    });
+    launcher.instellingenmetwachtwoord();
+    zethulpopener(std::move(vorige));
+    hulpadres.clear();
+    ASSERT_EQ(vensters.shown().size(), 1u);
+    // 830 is the settings topic.
+    EXPECT_EQ(geopend, std::vector<QString>{QStringLiteral("https://help.example/pellimor/index.html?instellingen.htm")});
+}
+
 TEST_F(Shell, TheMenuReachesTheLauncher)
 {
     const tmenudiensten& d = menudiensten();
@@ -376,6 +400,11 @@ TEST_F(Start, StartWindowsComeInTheirOrderWithTheMainFormFirst)
     vorm = mainform;
     ASSERT_TRUE(vorm && dialogform && resourcesform);
     EXPECT_EQ(resourcesform->parent(), vorm.data());
+    ASSERT_TRUE(printselform && abortexcelform && woordform);
+    EXPECT_EQ(printselform->parent(), vorm.data());
+    EXPECT_EQ(abortexcelform->parent(), vorm.data());
+    EXPECT_FALSE(printselform->isVisible());
+    woordform.reset();
 }
 
 TEST_F(Start, TheHelpFileIsUsedWhenItLiesInTheCurrentFolder)

@@ -43,9 +43,7 @@ struct Menu {
 
 QString uitvoermap()
 {
-    const QString map = QDir::temp().filePath(QStringLiteral("pellimor-menu"));
-    QDir().mkpath(map);
-    return map;
+    return pm::test::renderFolder(QStringLiteral("menu"));
 }
 
 } // namespace

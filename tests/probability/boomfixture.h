@@ -1,0 +1,178 @@
+#pragma once
+// What the tree tests share: text measures that do not depend on the fonts installed, trees
+// built from typed entries, and a paint device that records what a drawing writes.
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QTextItem>
+#include <memory>
+#include <vector>
+
+#include "probability/varsboom.h"
+
+namespace pm::test {
+
+// Every text 13 pixels high, 7 pixels per character.
+class BoomMaat : public ttekstmaat {
+public:
+    int breedte(const QFont&, const QString& t) const override { return 7 * static_cast<int>(t.size()); }
+    int hoogte(const QFont&) const override { return 13; }
+    int leading(const QFont&) const override { return 0; }
+    int ascent(const QFont&) const override { return 10; }
+};
+
+inline tboomcanvas vastecanvas()
+{
+    tboomcanvas c;
+    c.maat = std::make_shared<BoomMaat>();
+    return c;
+}
+
+// The default tree measured with the fixed measures, without a picture.
+inline std::unique_ptr<tboom> vasteboom()
+{
+    auto b = tboom::create(nullptr, vastecanvas());
+    b->teksthoogte = 13;
+    return b;
+}
+
+inline ttak& tak(tboom& b, int i)
+{
+    return *b.wortel->kinderen.at(static_cast<std::size_t>(i));
+}
+
+// What the window does after a typed probability.
+inline void typ(tboom& b, int i, const QString& tekst)
+{
+    ttak& t = tak(b, i);
+    t.zetkans(tekst, b.procentmodus());
+    b.complementeer(t);
+    b.wortel->kopieertakken(*b.wortel);
+    b.wortel->berekenteksten();
+}
+
+inline void dimensies(tboom& b, int stappen, int takken)
+{
+    b.stappen = stappen;
+    b.takken = takken;
+    b.maakboom();
+}
+
+// The leaf at the end of a path of first-step indices.
+inline const ttak& blad(const tboom& b, std::initializer_list<int> pad)
+{
+    const ttak* t = b.wortel.get();
+    for (int i : pad)
+        t = t->kinderen.at(static_cast<std::size_t>(i)).get();
+    return *t;
+}
+
+// A paint device that keeps the texts, lines, rectangles and ellipses drawn on it, with the pen
+// colour each was drawn in.
+class Opname : public QPaintDevice {
+public:
+    struct Tekst {
+        QString tekst;
+        QPointF basis;
+    };
+    struct Vorm {
+        enum Soort { lijn, rechthoek, ellips } soort;
+        QRectF vak; // a line from topLeft to bottomRight
+        QColor pen;
+        QColor vulling; // invalid without a brush
+    };
+
+    Opname(int breedte, int hoogte) : engine_(this), breedte_(breedte), hoogte_(hoogte) {}
+    QPaintEngine* paintEngine() const override { return const_cast<Engine*>(&engine_); }
+
+    std::vector<Tekst> teksten;
+    std::vector<Vorm> vormen;
+
+    bool heeft(const QString& t) const
+    {
+        for (const auto& x : teksten)
+            if (x.tekst == t)
+                return true;
+        return false;
+    }
+    int aantal(Vorm::Soort soort) const
+    {
+        int n = 0;
+        for (const auto& v : vormen)
+            n += v.soort == soort;
+        return n;
+    }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth: return breedte_;
+        case PdmHeight: return hoogte_;
+        case PdmWidthMM: return breedte_ * 254 / 960;
+        case PdmHeightMM: return hoogte_ * 254 / 960;
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+        case PdmDepth: return 32;
+        case PdmNumColors: return 1 << 24;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(Opname* o) : QPaintEngine(QPaintEngine::AllFeatures), o_(o) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        Type type() const override { return QPaintEngine::User; }
+        void updateState(const QPaintEngineState& s) override
+        {
+            if (s.state() & DirtyPen)
+                pen_ = s.pen();
+            if (s.state() & DirtyBrush)
+                brush_ = s.brush();
+        }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawTextItem(const QPointF& p, const QTextItem& item) override { o_->teksten.push_back({item.text(), p}); }
+        void drawLines(const QLineF* lijnen, int n) override
+        {
+            for (int i = 0; i < n; ++i)
+                voeg(Vorm::lijn, QRectF(lijnen[i].p1(), lijnen[i].p2()));
+        }
+        void drawLines(const QLine* lijnen, int n) override
+        {
+            for (int i = 0; i < n; ++i)
+                voeg(Vorm::lijn, QRectF(QPointF(lijnen[i].p1()), QPointF(lijnen[i].p2())));
+        }
+        void drawRects(const QRectF* r, int n) override
+        {
+            for (int i = 0; i < n; ++i)
+                voeg(Vorm::rechthoek, r[i]);
+        }
+        void drawRects(const QRect* r, int n) override
+        {
+            for (int i = 0; i < n; ++i)
+                voeg(Vorm::rechthoek, QRectF(r[i]));
+        }
+        void drawEllipse(const QRectF& r) override { voeg(Vorm::ellips, r); }
+        void drawEllipse(const QRect& r) override { voeg(Vorm::ellips, QRectF(r)); }
+
+    private:
+        void voeg(Vorm::Soort soort, const QRectF& vak)
+        {
+            const QColor pen = pen_.style() == Qt::NoPen ? QColor() : pen_.color();
+            const QColor vulling = brush_.style() == Qt::NoBrush ? QColor() : brush_.color();
+            o_->vormen.push_back({soort, vak, pen, vulling});
+        }
+        Opname* o_;
+        QPen pen_;
+        QBrush brush_;
+    };
+    Engine engine_;
+    int breedte_, hoogte_;
+};
+
+} // namespace pm::test
