@@ -348,6 +348,9 @@ TEST_F(Toets, AQuestionTableIsAnsweredCheckedAndReset)
     EXPECT_EQ(p->LMDSimpleLabel2->text(), "1") << "the radio answer";
     EXPECT_EQ(huidigeopdracht->les->foutevragen, 1);
     EXPECT_EQ(vlaggen(*p, 0, celprop::controlled), "111");
+    QCoreApplication::processEvents();
+    const QImage beeld = p->grab().toImage();
+    ASSERT_TRUE(beeld.save(QDir(renderMap()).filePath("lesson-test-table.png")));
     EXPECT_EQ(vlaggen(*p, 0, celprop::selected), "001") << "the answer is kept on the checked page";
     klikcel(*p, 0, 1);
     EXPECT_EQ(vlaggen(*p, 0, celprop::selected), "001") << "a checked table takes no clicks";
