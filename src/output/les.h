@@ -46,7 +46,7 @@ struct tlettertype {
 
 // The header values of the authoring program, kept as read.
 struct topmaak {
-    std::array<std::int32_t, 19> waarden{}; // values 1 to 19; the 16th stays 0, it is read into the 13th
+    std::array<std::int32_t, 19> waarden{}; // values 1 to 19; value 17 stays 0, it is read into value 13
     std::uint8_t vlag1 = 0;
     std::uint8_t vlag2 = 1;
 };
