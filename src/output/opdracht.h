@@ -54,7 +54,7 @@ public:
 
     std::unique_ptr<trtf> tekst1; // none while there is no first text
     std::unique_ptr<trtf> tekst2;
-    std::unique_ptr<tles> les;
+    std::unique_ptr<tles> les; // none without a lesson
     trect venster;                 // the pane in screen pixels
     std::int32_t scrollpositie = 0; // of the first text page
     bool toontaak = false;

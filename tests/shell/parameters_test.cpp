@@ -6,11 +6,18 @@
 #include <stdexcept>
 
 #include "loopbackserver.h"
+#include "output/lesschrijver.h"
 #include "startglobals.h"
 
 using namespace pm;
 
 namespace {
+
+// A lesson of one question.
+QByteArray eenvraag()
+{
+    return test::Lesschrijver().bestand(test::Lesvraag{.kinderen = {test::Lesvraag{.naam = "Een"}}});
+}
 
 QString schrijf(const QTemporaryDir& map, const QString& naam, const QByteArray& inhoud)
 {
@@ -29,7 +36,7 @@ protected:
         ASSERT_TRUE(map.isValid());
         kws = map.filePath(QStringLiteral("klas.kws"));
         test::maakdatabestand(kws);
-        les = schrijf(map, QStringLiteral("les1.les"), "lesson");
+        les = schrijf(map, QStringLiteral("les1.les"), eenvraag());
     }
     // The arguments with %kws and %les replaced by the files.
     QStringList argumenten(std::initializer_list<const char*> lijst) const
@@ -162,7 +169,7 @@ TEST_F(Parameters, Scenarios)
             EXPECT_EQ(huidigeopdracht->venster, *s.venster);
             EXPECT_EQ(huidigeopdracht->toontaak, s.toon);
             ASSERT_TRUE(huidigeopdracht->les);
-            EXPECT_EQ(huidigeopdracht->les->inhoud, QByteArray("lesson"));
+            EXPECT_EQ(huidigeopdracht->les->vragenlijst.size(), 1u);
         }
         EXPECT_TRUE(dialogs.shown().empty()) << dialogs.lastText().toStdString();
         ASSERT_TRUE(dialogform);
@@ -308,8 +315,10 @@ TEST_F(Parameters, ALessonThatCannotBeOpenedIsReported)
 {
     // A folder passes for no file, so this stands for a file the reader cannot open.
     EXPECT_THROW(tles::laadvanbestand(map.path()), FileOpenError);
+    test::ScriptedDialogs dialogs;
     const auto leeg = tles::laadvanurl(map.filePath(QStringLiteral("weg.les")));
-    EXPECT_TRUE(leeg->inhoud.isEmpty());
+    EXPECT_TRUE(leeg->vragenlijst.empty());
+    EXPECT_EQ(dialogs.shown().size(), 1u);
 }
 
 TEST_F(Parameters, DataSetsAndLessonsComeFromAddresses)
@@ -318,7 +327,7 @@ TEST_F(Parameters, DataSetsAndLessonsComeFromAddresses)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     test::LoopbackServer server;
     server.route("/klas.kws", test::LoopbackServer::ok(f.readAll()));
-    server.route("/les.les", test::LoopbackServer::ok("web lesson"));
+    server.route("/les.les", test::LoopbackServer::ok(eenvraag()));
     server.route("/weg.kws", "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
 
     test::zetparameters({server.url(QStringLiteral("/klas.kws")), server.url(QStringLiteral("/les.les")),
@@ -327,7 +336,7 @@ TEST_F(Parameters, DataSetsAndLessonsComeFromAddresses)
     ASSERT_TRUE(tweedesetup);
     EXPECT_EQ(tweedesetup->volledigpad, server.url(QStringLiteral("/klas.kws")));
     ASSERT_TRUE(huidigeopdracht && huidigeopdracht->les);
-    EXPECT_EQ(huidigeopdracht->les->inhoud, QByteArray("web lesson"));
+    EXPECT_EQ(huidigeopdracht->les->vragenlijst.size(), 1u);
 
     test::schoonstart();
     test::zetparameters({server.url(QStringLiteral("/weg.kws"))});

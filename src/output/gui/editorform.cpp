@@ -1,6 +1,8 @@
 #include "output/gui/editorform.h"
 
 #include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
@@ -22,11 +24,10 @@ namespace pm {
 
 namespace {
 
-// The lesson's questions and its test page come with the lesson reader; until then a lesson
-// given on the command line gives the pane no test page.
+// A lesson without questions (one that failed to load, or an empty one) gets no test page.
 bool heefttest()
 {
-    return false;
+    return huidigeopdracht && huidigeopdracht->les && !huidigeopdracht->les->vragenlijst.empty();
 }
 
 std::int32_t procent(int deel, int geheel)
@@ -46,6 +47,7 @@ Teditorform::Teditorform(QWidget* eigenaar) : QWidget(eigenaar, Qt::Tool | Qt::W
     Notebook1->addWidget(Richedit1);
     Notebook1->addWidget(Richedit2);
     Notebook1->addWidget(testpagina);
+    maaktoetspagina();
     TabSet1 = new QTabBar(this);
     TabSet1->setShape(QTabBar::RoundedSouth);
     TabSet1->setDrawBase(false);
@@ -70,6 +72,8 @@ Teditorform::Teditorform(QWidget* eigenaar) : QWidget(eigenaar, Qt::Tool | Qt::W
 void Teditorform::FormCreate()
 {
     setWindowTitle(QStringLiteral("Task"));
+    LMDShapeButton2->setText(QStringLiteral("Check"));
+    vraagtabellen.clear();
     if (tooninfo) Timer1->start();
 }
 
@@ -97,6 +101,8 @@ void Teditorform::FormShow()
                 if (test) vooraan(QStringLiteral("Test"), 2);
             }
         }
+        // A lesson that has no questions has no test page to return to.
+        if (o.pagina == 2 && !test && o.tekst1) o.pagina = 0;
         if (o.pagina == 1 && TabSet1->count() > 1) {
             TabSet1->setCurrentIndex(1);
         } else if (o.pagina == 2 && TabSet1->count() > 0) {
@@ -124,6 +130,18 @@ void Teditorform::FormShow()
     };
     laad(Richedit1, o.tekst1.get());
     laad(Richedit2, o.tekst2.get());
+
+    if (test) {
+        tles& l = *o.les;
+        Panel3->setVisible(l.vragenlijst.size() > 1);
+        if (o.vraagnummer < 0 || o.vraagnummer >= std::int32_t(l.vragenlijst.size())) o.vraagnummer = 0;
+        huidigevraag = l.vragenlijst[size_t(o.vraagnummer)];
+        toontellers();
+        toonshow();
+    } else {
+        Panel3->hide();
+        LMDShapeButton2->setEnabled(false);
+    }
 
     // The strip may have come or gone: lay out now, so the page has its size before it is measured.
     layout()->activate();
@@ -158,6 +176,7 @@ void Teditorform::tooncaption()
 {
     bewaarpositie();
     QString kop = QStringLiteral("Task");
+    if (huidigevraag && Notebook1->currentIndex() == 2 && !huidigevraag->naam.isEmpty()) kop = huidigevraag->naam;
     if (tooninfo && huidigeopdracht) {
         const trect& v = huidigeopdracht->venster;
         const QSize scherm = schermgrootte();
@@ -178,6 +197,7 @@ void Teditorform::Timer1Timer()
 void Teditorform::FormHide()
 {
     bewaarpositie();
+    bewaarvraag();
 }
 
 bool Teditorform::FormCloseQuery()
@@ -198,6 +218,7 @@ void Teditorform::FormResize()
 
 void Teditorform::FormClose()
 {
+    if (heefttest()) afsluitenvraag();
     if (editorknop) editorknop->setChecked(false);
     if (huidigeopdracht) huidigeopdracht->toontaak = false;
 }
