@@ -12,17 +12,17 @@
 namespace pm::test {
 
 struct Lesvraag {
-    QString naam;
-    QByteArray pagina;
+    QString naam{};
+    QByteArray pagina{};
     std::uint8_t soort = 1;
     std::int32_t kleur = 0xFFFFFF;
     bool controleerbaar = true;
-    std::optional<std::int32_t> keuzeaantal; // what the file says; the texts follow
-    QStringList keuzes;
-    QString tweedenaam;
+    std::optional<std::int32_t> keuzeaantal{}; // what the file says; the texts follow
+    QStringList keuzes{};
+    QString tweedenaam{};
     std::int32_t extra = 7;
-    std::vector<Lesvraag> kinderen;
-    std::optional<std::int32_t> kinderaantal; // a lie about the children, for damaged files
+    std::vector<Lesvraag> kinderen{};
+    std::optional<std::int32_t> kinderaantal{}; // a lie about the children, for damaged files
 };
 
 class Lesschrijver {
