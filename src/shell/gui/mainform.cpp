@@ -11,6 +11,7 @@
 #include "core/taal.h"
 #include "core/vars.h"
 #include "output/gui/abortexcelform.h"
+#include "output/gui/printbmpform.h"
 #include "output/gui/printselform.h"
 #include "output/woordform.h"
 #include "core/dialogform.h"
@@ -111,6 +112,10 @@ void maakprintselform()
     // Owned by the main form, as the launcher is.
     printselform = new Tprintselform(mainform);
 }
+void maakprintbmpform()
+{
+    printbmpform = new Tprintbmpform(mainform);
+}
 void maakabortexcelform()
 {
     abortexcelform = new Tabortexcelform(mainform);
@@ -139,7 +144,7 @@ const std::vector<tstartvenster>& startvensters()
         {"Tselmultiform", nullptr},
         {"Tprintppnform", nullptr},
         {"TAbortForm", nullptr},
-        {"Tprintbmpform", nullptr},
+        {"Tprintbmpform", maakprintbmpform},
         {"Tprintselform", maakprintselform},
         {"Thercodeform", nullptr},
         {"Tabortexcelform", maakabortexcelform},
