@@ -12,6 +12,7 @@
 #include "core/vars.h"
 #include "output/gui/abortexcelform.h"
 #include "output/gui/printbmpform.h"
+#include "output/gui/richviewform.h"
 #include "output/gui/printselform.h"
 #include "output/woordform.h"
 #include "core/dialogform.h"
@@ -116,6 +117,10 @@ void maakprintbmpform()
 {
     printbmpform = new Tprintbmpform(mainform);
 }
+void maakrichviewform()
+{
+    richviewform = new Trichviewform(mainform);
+}
 void maakabortexcelform()
 {
     abortexcelform = new Tabortexcelform(mainform);
@@ -154,7 +159,7 @@ const std::vector<tstartvenster>& startvensters()
         {"TwoordForm", maakwoordform},
         {"Tschalen", nullptr},
         {"TrvActionsResource", nullptr},
-        {"Trichviewform", nullptr},
+        {"Trichviewform", maakrichviewform},
     };
     return lijst;
 }
