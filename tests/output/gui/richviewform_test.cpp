@@ -57,7 +57,8 @@ public:
     std::optional<HyperlinkRequest> hyperlink(const HyperlinkRequest&) override { return std::nullopt; }
     std::optional<QString> symbol() override { return std::nullopt; }
     std::optional<QString> openFile(const QString&, const QString&) override { return std::nullopt; }
-    std::optional<QString> saveFile(const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> bewaarals;
+    std::optional<QString> saveFile(const QString&, const QString&) override { return bewaarals; }
     std::optional<FindRequest> find(const FindRequest&) override { return std::nullopt; }
     std::optional<ReplaceRequest> replace(const ReplaceRequest&) override { return std::nullopt; }
     std::optional<CharacterCase> characterCase() override { return std::nullopt; }
@@ -430,6 +431,19 @@ TEST(Richviewform, AFontNameTypedInTheBoxAppliesOnlyWhenListed)
     QTextCursor na = t.doc().find("word");
     na.setPosition(na.selectionStart() + 1);
     EXPECT_EQ(na.charFormat().fontFamilies().toStringList().value(0), bestaand);
+}
+
+TEST(Richviewform, NaarBestandSavesAsTheFileMenuDoes)
+{
+    Richvenster t;
+    t.venster.zendlijst({"saved line"});
+    t.vragen->bewaarals = t.tmp.filePath("out.rtf");
+    t.venster.BitBtn2->click();
+    QFile f(t.tmp.filePath("out.rtf"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    RichTextEditor terug;
+    ASSERT_TRUE(terug.loadRtf(f.readAll()));
+    EXPECT_TRUE(terug.toPlainText().contains("saved line"));
 }
 
 TEST(Richviewform, ClosingKeepsTheDocumentAndExitCloses)
