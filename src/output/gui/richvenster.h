@@ -73,6 +73,8 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    // The long part of a hint goes to the status bar (a dialog has no main window to do it).
+    bool event(QEvent* e) override;
     // Where a window adds its own panels, under the editor.
     QVBoxLayout* inhoud;
 

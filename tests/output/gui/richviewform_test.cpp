@@ -396,6 +396,8 @@ TEST(Richviewform, WindowTextsHintsAndColourButtons)
     QAction* bewaar = v.acties->action("Save");
     EXPECT_EQ(bewaar->toolTip(), "Save");
     EXPECT_EQ(bewaar->statusTip(), "Saves the document to disk");
+    bewaar->showStatusText(v.editor);
+    EXPECT_EQ(v.StatusBar1->currentMessage(), "Saves the document to disk");
     EXPECT_EQ(v.acties->action("Print...")->toolTip(), "Print");
     QStringList fonts;
     for (QAction* a : v.findChildren<QAction*>())
