@@ -11,6 +11,8 @@
 #include "core/taal.h"
 #include "core/vars.h"
 #include "output/gui/abortexcelform.h"
+#include "output/gui/printbmpform.h"
+#include "output/gui/richviewform.h"
 #include "output/gui/printselform.h"
 #include "output/woordform.h"
 #include "core/dialogform.h"
@@ -111,6 +113,14 @@ void maakprintselform()
     // Owned by the main form, as the launcher is.
     printselform = new Tprintselform(mainform);
 }
+void maakprintbmpform()
+{
+    printbmpform = new Tprintbmpform(mainform);
+}
+void maakrichviewform()
+{
+    richviewform = new Trichviewform(mainform);
+}
 void maakabortexcelform()
 {
     abortexcelform = new Tabortexcelform(mainform);
@@ -139,7 +149,7 @@ const std::vector<tstartvenster>& startvensters()
         {"Tselmultiform", nullptr},
         {"Tprintppnform", nullptr},
         {"TAbortForm", nullptr},
-        {"Tprintbmpform", nullptr},
+        {"Tprintbmpform", maakprintbmpform},
         {"Tprintselform", maakprintselform},
         {"Thercodeform", nullptr},
         {"Tabortexcelform", maakabortexcelform},
@@ -149,7 +159,7 @@ const std::vector<tstartvenster>& startvensters()
         {"TwoordForm", maakwoordform},
         {"Tschalen", nullptr},
         {"TrvActionsResource", nullptr},
-        {"Trichviewform", nullptr},
+        {"Trichviewform", maakrichviewform},
     };
     return lijst;
 }

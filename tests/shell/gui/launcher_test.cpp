@@ -16,7 +16,9 @@
 #include "../startglobals.h"
 #include "core/help.h"
 #include "output/gui/abortexcelform.h"
+#include "output/gui/printbmpform.h"
 #include "output/gui/printselform.h"
+#include "output/gui/richviewform.h"
 #include "output/woordform.h"
 #include "scriptedpassword.h"
 #include "scriptedwindows.h"
@@ -404,6 +406,10 @@ TEST_F(Start, StartWindowsComeInTheirOrderWithTheMainFormFirst)
     EXPECT_EQ(printselform->parent(), vorm.data());
     EXPECT_EQ(abortexcelform->parent(), vorm.data());
     EXPECT_FALSE(printselform->isVisible());
+    ASSERT_TRUE(printbmpform && richviewform);
+    EXPECT_EQ(printbmpform->parent(), vorm.data());
+    EXPECT_EQ(richviewform->parent(), vorm.data());
+    EXPECT_FALSE(richviewform->isModal()) << "shown without blocking its caller";
     woordform.reset();
 }
 
