@@ -161,9 +161,14 @@ TEST(Responsdata, ChoiceTableLabelsAndOptions)
     // The stored page keeps its tables without grid lines.
     QTextDocument doc;
     ASSERT_TRUE(readRtf(n.inhoud.bytes, doc).ok);
-    for (const tantwoorditem& i : antwoorditems(doc))
-        if (i.tabel)
+    int tabellen = 0;
+    for (const tantwoorditem& i : antwoorditems(doc)) {
+        if (i.tabel) {
+            ++tabellen;
             EXPECT_TRUE(i.tabel->format().boolProperty(richprop::GridHidden));
+        }
+    }
+    EXPECT_EQ(tabellen, 3);
 }
 
 TEST(Responsdata, RankGridAsInserted)
