@@ -1,10 +1,11 @@
-// A survey file read through a memory stream; a survey that loads must write and read again, and
+// A survey file read through a memory stream, and its response data set built; a survey that loads must write and read again, and
 // from then on read and write to the same bytes (the first read may normalise: an empty root
 // caption takes the second name, which is then always "Startvraag").
 #include <QBuffer>
 
 #include "fuzzsupport.h"
 #include "survey/enqvars.h"
+#include "survey/maakenquete.h"
 
 using namespace pm;
 
@@ -49,6 +50,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QByteArray tweede = geschreven(terug);
     tenquete nogmaals;
     if (lees(nogmaals, tweede) != tenquete::tleesuitkomst::gelezen || geschreven(nogmaals) != tweede)
+        __builtin_trap();
+    // The response data set of whatever the pages hold; the survey with it must read again.
+    maakenquete(e);
+    QByteArray gebouwd = geschreven(e);
+    tenquete metgegevens;
+    if (lees(metgegevens, gebouwd) != tenquete::tleesuitkomst::gelezen)
         __builtin_trap();
     return 0;
 }

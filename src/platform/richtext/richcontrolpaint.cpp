@@ -43,15 +43,25 @@ QSizeF RichControlPainter::intrinsicSize(QTextDocument* doc, int, const QTextFor
     const int h = p.value("height").toInt(&ok);
     if (ok && h > 0 && h <= 4000)
         size.setHeight(h);
-    return size * scaleOf(doc);
+    size *= scaleOf(doc);
+    const bool middle = format.toCharFormat().verticalAlignment() == QTextCharFormat::AlignMiddle;
+    size.setHeight(controlBox(p, size.height(), middle, layoutHalfXHeight(format), scaleOf(doc)).height);
+    return size;
 }
 
-void RichControlPainter::drawObject(QPainter* painter, const QRectF& rect, QTextDocument* doc, int,
+void RichControlPainter::drawObject(QPainter* painter, const QRectF& box, QTextDocument* doc, int,
                                     const QTextFormat& format)
 {
     const RichProperties p = namedProperties(format);
     const QString cls = p.value("class");
     const qreal s = scaleOf(doc);
+    // The control's own rectangle within its place on the line.
+    bool ok = false;
+    const int hp = p.value("height").toInt(&ok);
+    const qreal h = (ok && hp > 0 && hp <= 4000 ? hp : defaultSize(cls).height()) * s;
+    const bool middle = format.toCharFormat().verticalAlignment() == QTextCharFormat::AlignMiddle;
+    const ControlBox place = controlBox(p, h, middle, layoutHalfXHeight(format), s);
+    const QRectF rect(box.left(), box.top() + place.top, box.width(), h);
     painter->save();
     QPen pen(Qt::black);
     pen.setWidthF(std::max(1.0, s));

@@ -1,5 +1,8 @@
 #include "platform/richtext/richdocument.h"
 
+#include <QFontMetrics>
+#include <algorithm>
+
 #include "platform/picture/picture.h"
 #include "platform/richtext/rtfwriter.h"
 
@@ -67,8 +70,61 @@ RichProperties namedProperties(const QTextFormat& f)
     return out;
 }
 
+namespace {
+
+int propInt(const RichProperties& p, const QString& name)
+{
+    return p.value(name).toInt();
+}
+
+// Whether a control of these properties may reach below the base line (its height unknown).
+bool mayReachBelow(const RichProperties& p)
+{
+    bool ok = false;
+    const int h = p.value(QStringLiteral("height")).toInt(&ok);
+    if (ok && h > 0)
+        return controlBottomBelowBaseline(p, h) > 0;
+    const bool middle = propInt(p, QStringLiteral("valign")) == 1;
+    const int shift = propInt(p, QStringLiteral("vshift"));
+    if (propInt(p, QStringLiteral("vshiftunit")) == 1)
+        return middle || shift < 0;
+    return (middle ? 50 : 0) > shift;
+}
+
+} // namespace
+
+qreal controlBottomBelowBaseline(const RichProperties& p, qreal height, qreal scale)
+{
+    const qreal shift = propInt(p, QStringLiteral("vshift"));
+    const qreal raise = propInt(p, QStringLiteral("vshiftunit")) == 1 ? shift * scale : shift * height / 100.0;
+    return (propInt(p, QStringLiteral("valign")) == 1 ? height / 2 : 0) - raise;
+}
+
+ControlBox controlBox(const RichProperties& p, qreal h, bool middleAligned, qreal hx, qreal scale)
+{
+    const qreal b = controlBottomBelowBaseline(p, h, scale);
+    if (!middleAligned)
+        return b <= 0 ? ControlBox{h - b, 0} : ControlBox{h, 0};
+    // The layout gives the object ascent - descent = hx; the control spans h - b above the base
+    // line and b below it.
+    const qreal descent = std::max({b, h - b - hx, qreal(0)});
+    const qreal ascent = descent + hx;
+    return {ascent + descent, ascent - (h - b)};
+}
+
+qreal layoutHalfXHeight(const QTextFormat& f)
+{
+    return QFontMetrics(f.toCharFormat().font()).xHeight() / 2.0;
+}
+
 void setNamedProperties(QTextFormat& f, const RichProperties& props)
 {
+    if (f.objectType() == controlObjectType) {
+        if (mayReachBelow(props))
+            f.setProperty(QTextFormat::TextVerticalAlignment, int(QTextCharFormat::AlignMiddle));
+        else
+            f.clearProperty(QTextFormat::TextVerticalAlignment);
+    }
     if (props.isEmpty()) {
         f.clearProperty(richprop::Named);
         return;

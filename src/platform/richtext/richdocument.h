@@ -74,6 +74,21 @@ int paraStyleNumber(const QTextBlockFormat& f); // -1 likewise
 
 bool isHorizontalLine(const QTextBlockFormat& f);
 
+// Where an embedded control stands on its line, from its named properties "valign" (0 bottom to
+// the base line, 1 middle to the base line), "vshift" (a positive shift raises it) and
+// "vshiftunit" (0 percent of the control's height, 1 pixels). A control that reaches below the
+// base line takes its object character's middle alignment, so that the line gives it room
+// there; setNamedProperties keeps that alignment in step.
+qreal controlBottomBelowBaseline(const RichProperties& props, qreal height, qreal scale = 1);
+struct ControlBox {
+    qreal height = 0; // of the object on its line
+    qreal top = 0;    // of the control within it
+};
+// halfXHeight is what the layout puts the middle of a middle-aligned object above the base line.
+ControlBox controlBox(const RichProperties& props, qreal height, bool middleAligned, qreal halfXHeight, qreal scale = 1);
+// The half x-height the text layout uses for a middle-aligned object of this format.
+qreal layoutHalfXHeight(const QTextFormat& f);
+
 struct RichTextStyle {
     QString name;
     QTextCharFormat format;

@@ -1,4 +1,10 @@
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -11,7 +17,9 @@
 #include <QSpinBox>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <iostream>
 
+#include "platform/richtext/gui/richprint.h"
 #include "platform/richtext/gui/richtextviewer.h"
 #include "platform/richtext/richitems.h"
 #include "platform/richtext/rtfreader.h"
@@ -170,6 +178,115 @@ TEST(RichControls, OwnClassesRegisterOnAStandardOne)
     auto* e = qobject_cast<QLineEdit*>(viewer.controls()[0].widget.data());
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->text(), "ok");
+}
+
+} // namespace
+} // namespace pm
+
+namespace pm {
+namespace {
+
+// A line of large text with one edit box 100 x 20 after it, laid out as the properties say.
+QByteArray lineWithControl(const RichProperties& layout)
+{
+    QTextDocument doc;
+    RichStyleSheet styles = RichStyleSheet::outputWindow();
+    RichAppender app(doc, styles);
+    app.paragraph(QStringLiteral("HHH "));
+    RichProperties p = layout;
+    p.insert("class", "TEdit");
+    p.insert("name", "box");
+    p.insert("width", "100");
+    p.insert("height", "20");
+    QTextCursor c(&doc);
+    c.movePosition(QTextCursor::End);
+    QTextCharFormat f;
+    f.setObjectType(controlObjectType);
+    setNamedProperties(f, p);
+    c.insertText(QString(QChar::ObjectReplacementCharacter), f);
+    // Stored and read back: the layout travels with the document.
+    QTextDocument back;
+    EXPECT_TRUE(readRtf(writeRtf(doc), back).ok);
+    const RichProperties stored = richControls(back).at(0).properties;
+    for (auto it = layout.begin(); it != layout.end(); ++it)
+        EXPECT_EQ(stored.value(it.key()), it.value()) << it.key().toStdString();
+    return writeRtf(back);
+}
+
+const RichProperties kOnBaseLine = {};
+// Its middle on the base line, then raised by 30 pixels: its bottom 20 pixels above the line.
+const RichProperties kMiddleRaised = {{"valign", "1"}, {"vshift", "30"}, {"vshiftunit", "1"}};
+// Its middle on the base line, raised by 25 percent: its bottom 5 pixels below the line.
+const RichProperties kMiddleLow = {{"valign", "1"}, {"vshift", "25"}, {"vshiftunit", "0"}};
+
+// How far the widget's bottom stands above the base line of its line, on screen.
+int raisedOnScreen(const QByteArray& rtf)
+{
+    RichTextViewer viewer;
+    viewer.resize(500, 200);
+    EXPECT_TRUE(viewer.loadRtf(rtf));
+    viewer.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    QTest::qWait(20);
+    const LiveControl c = viewer.controls().at(0);
+    QTextDocument* doc = viewer.document();
+    const QTextBlock block = doc->findBlock(c.item.position);
+    const QTextLine line = block.layout()->lineForTextPosition(c.item.position - block.position());
+    const qreal baseline = doc->documentLayout()->blockBoundingRect(block).top() + line.y() + line.ascent()
+                           - viewer.verticalScrollBar()->value();
+    const QRect g = c.widget->geometry();
+    return int(std::lround(baseline - (g.top() + g.height())));
+}
+
+TEST(RichControls, VerticalAlignmentAndShiftOnScreen)
+{
+    EXPECT_EQ(raisedOnScreen(lineWithControl(kOnBaseLine)), 0);
+    EXPECT_EQ(raisedOnScreen(lineWithControl(kMiddleRaised)), 20);
+    EXPECT_EQ(raisedOnScreen(lineWithControl(kMiddleLow)), -5);
+}
+
+// From a PDF page rendered at 96 dpi: the text's base line (the lowest ink of the first column
+// with ink) less the control's bottom (the lowest ink of the last column with ink).
+int raisedInPdf(const QByteArray& rtf, const QString& name)
+{
+    QTextDocument doc;
+    EXPECT_TRUE(readRtf(rtf, doc).ok);
+    const QString dir = QDir(QCoreApplication::applicationDirPath()).filePath("../renders/richtext");
+    QDir().mkpath(dir);
+    const QString pdf = dir + '/' + name + ".pdf";
+    EXPECT_TRUE(printRichDocumentToPdf(doc, pdf));
+    QProcess p;
+    p.start("pdftoppm", {"-r", "96", "-png", "-singlefile", "-f", "1", "-l", "1", pdf, dir + '/' + name});
+    EXPECT_TRUE(p.waitForFinished(20000));
+    QImage img(dir + '/' + name + ".png");
+    EXPECT_FALSE(img.isNull());
+    int first = -1, last = -1;
+    auto lowest = [&](int x) {
+        // The top of the page only, away from the page number.
+        for (int y = img.height() / 3; y >= 0; --y)
+            if (qGray(img.pixel(x, y)) < 128)
+                return y;
+        return -1;
+    };
+    for (int x = 0; x < img.width(); ++x)
+        if (lowest(x) >= 0) {
+            if (first < 0)
+                first = x;
+            last = x;
+        }
+    return lowest(first) - lowest(last);
+}
+
+TEST(RichControls, VerticalAlignmentAndShiftInPdf)
+{
+    if (QStandardPaths::findExecutable("pdftoppm").isEmpty())
+        GTEST_SKIP() << "pdftoppm is missing";
+    const int onBase = raisedInPdf(lineWithControl(kOnBaseLine), "control-on-baseline");
+    const int raised = raisedInPdf(lineWithControl(kMiddleRaised), "control-middle-raised");
+    const int low = raisedInPdf(lineWithControl(kMiddleLow), "control-middle-low");
+    EXPECT_NEAR(onBase, 0, 2);
+    EXPECT_NEAR(raised, 20, 3);
+    EXPECT_NEAR(low, -5, 3);
 }
 
 } // namespace

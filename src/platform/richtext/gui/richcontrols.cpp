@@ -281,7 +281,9 @@ QSizeF RichControlHost::intrinsicSize(QTextDocument* doc, int posInDocument, con
     const auto it = std::find(positions_.begin(), positions_.end(), posInDocument);
     if (it != positions_.end() && size_t(it - positions_.begin()) < slots_.size())
         widget = slots_[size_t(it - positions_.begin())].widget;
-    return sizeFor(props, widget);
+    const QSize size = sizeFor(props, widget);
+    const bool middle = format.toCharFormat().verticalAlignment() == QTextCharFormat::AlignMiddle;
+    return {qreal(size.width()), controlBox(props, size.height(), middle, layoutHalfXHeight(format)).height};
 }
 
 void RichControlHost::drawObject(QPainter*, const QRectF&, QTextDocument*, int, const QTextFormat&)
@@ -308,8 +310,8 @@ void RichControlHost::placeWidgets()
         }
         const QRectF blockRect = doc->documentLayout()->blockBoundingRect(block);
         const qreal x = blockRect.left() + line.cursorToX(pos - block.position());
-        // Objects stand on the base line.
-        const qreal top = blockRect.top() + line.y() + line.ascent() - w->height();
+        const qreal baseline = blockRect.top() + line.y() + line.ascent();
+        const qreal top = baseline + controlBottomBelowBaseline(items[i].properties, w->height()) - w->height();
         w->move(QPoint(int(std::floor(x)), int(std::floor(top))) - offset);
         w->show();
     }

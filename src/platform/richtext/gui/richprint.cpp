@@ -25,7 +25,9 @@ void printRichDocument(const QTextDocument& doc, QPrinter& printer)
     const int dpi = printer.logicalDpiY();
     const double margin = 2 / 2.54 * dpi; // 2 cm, as Qt's own document printing
     QTextFrameFormat root = paged->rootFrame()->frameFormat();
-    root.setMargin(margin);
+    // Frame lengths are 96-dpi pixels that the layout scales to the printer; a margin in printer
+    // pixels would push the text off every page.
+    root.setMargin(2 / 2.54 * 96);
     paged->rootFrame()->setFrameFormat(root);
     const QSizeF page(printer.width(), printer.height());
     paged->setPageSize(page);
