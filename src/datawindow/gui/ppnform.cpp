@@ -73,7 +73,23 @@ Tppnform::Tppnform(QWidget* parent) : TshoweditForm(parent)
     FormCreate();
 }
 
-Tppnform::~Tppnform() = default;
+Tppnform::~Tppnform()
+{
+    // The children outlive this part of the window: nothing of theirs may call back into it.
+    ListBox1->removeEventFilter(this);
+    for (TDrawGrid* g : {DrawGrid1, DrawGrid2}) {
+        g->endEdit(false);
+        g->OnDrawCell = {};
+        g->OnGetEditText = {};
+        g->OnSetEditText = {};
+        g->OnSelectCell = {};
+        g->OnKeyPress = {};
+        g->OnMouseDown = {};
+        g->OnDblClick = {};
+        g->OnTopLeftChanged = {};
+        g->OnColumnResized = {};
+    }
+}
 
 void Tppnform::FormCreate()
 {
@@ -275,8 +291,10 @@ void Tppnform::koppel(const tcommando& c, QAction* a)
 void Tppnform::standin(const tcommando& c)
 {
     QString caption = zonderopmaak(c.caption).trimmed();
-    if (caption.contains(QStringLiteral("%s")))
-        caption.replace(QStringLiteral("%s"), kolomvar.adres() ? kolomvar.adres()->naam : QString());
+    if (caption.contains(QStringLiteral("%s"))) {
+        const tvariabele* v = huidigesetup ? kolomvar.in(huidigesetup->variabelen()) : nullptr;
+        caption.replace(QStringLiteral("%s"), v ? v->naam : QString());
+    }
     melding(QStringLiteral("\"%1\" is not available yet.").arg(caption), QString(), mtInformation, mbOK);
 }
 

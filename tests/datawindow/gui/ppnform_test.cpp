@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
@@ -13,6 +14,7 @@
 
 #include "core/errors.h"
 #include "core/format.h"
+#include "core/help.h"
 #include "datawindow/datavenster.h"
 #include "datawindow/gui/drawgrid.h"
 #include "datawindow/gui/ppnform.h"
@@ -410,6 +412,52 @@ TEST_F(DataWindow, ALongTextWidensItsColumnAfterThePaint)
     EXPECT_EQ(grid().ColWidth(4), voor) << "a paint never changes the layout it draws";
     QApplication::processEvents();
     EXPECT_GT(grid().ColWidth(4), voor + 100);
+}
+
+TEST_F(DataWindow, HelpContextsByModeAndPage)
+{
+    const QString oudadres = hulpadres;
+    hulpadres = "https://help.example/pellimor/";
+    QStringList geopend;
+    const thulpopener oud = zethulpopener([&](const QString& doel, bool) { geopend << doel; });
+    const auto pagina = [&](int context) {
+        toonhulp(context);
+        return geopend.takeLast();
+    };
+    open();
+    venster->actie("Help2")->trigger();
+    venster->knop("HelpBtn")->click();
+    ASSERT_EQ(geopend.size(), 2);
+    EXPECT_EQ(geopend[0], pagina(1570));
+    EXPECT_EQ(geopend[1], pagina(1570));
+    geopend.clear();
+    venster.reset();
+    open(true);
+    venster->actie("Help1")->trigger();
+    venster->knop("BitBtn14")->click();
+    ASSERT_EQ(geopend.size(), 2);
+    EXPECT_EQ(geopend[0], pagina(315));
+    EXPECT_EQ(geopend[1], pagina(315));
+    EXPECT_NE(pagina(315), pagina(1570));
+    zethulpopener(oud);
+    hulpadres = oudadres;
+}
+
+TEST_F(DataWindow, NothingIsDrawnWhileTheDataSetIsReplaced)
+{
+    open();
+    const QImage gewoon = grid().viewport()->grab().toImage();
+    venster->bezigmetladen = true;
+    const QImage bezig = grid().viewport()->grab().toImage();
+    venster->bezigmetladen = false;
+    const QImage weer = grid().viewport()->grab().toImage();
+    EXPECT_NE(gewoon, bezig);
+    EXPECT_EQ(gewoon, weer);
+    // Not a cell text in it: every pixel is a background or grid-line colour.
+    QSet<QRgb> kleuren;
+    for (int y = 0; y < bezig.height(); ++y)
+        for (int x = 0; x < bezig.width(); ++x) kleuren.insert(bezig.pixel(x, y));
+    EXPECT_LE(kleuren.size(), 6);
 }
 
 // The two starts of the launcher open the window through the installed seam.
