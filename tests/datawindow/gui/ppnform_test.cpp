@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QSet>
 #include <QStackedWidget>
 #include <QTest>
@@ -458,6 +459,47 @@ TEST_F(DataWindow, NothingIsDrawnWhileTheDataSetIsReplaced)
     for (int y = 0; y < bezig.height(); ++y)
         for (int x = 0; x < bezig.width(); ++x) kleuren.insert(bezig.pixel(x, y));
     EXPECT_LE(kleuren.size(), 6);
+}
+
+TEST_F(DataWindow, DraggingAHeaderBorderResizesTheColumnAndKeepsItInTheVariable)
+{
+    open();
+    const QRect kop = grid().CellRect(4, 0);
+    const int voor = grid().ColWidth(4);
+    QWidget* vp = grid().viewport();
+    const QPoint start(kop.right() - 1, kop.center().y());
+    const QPoint eind = start + QPoint(40, 0);
+    QMouseEvent druk(QEvent::MouseButtonPress, start, vp->mapToGlobal(start), Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(vp, &druk);
+    QMouseEvent beweeg(QEvent::MouseMove, eind, vp->mapToGlobal(eind), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(vp, &beweeg);
+    QMouseEvent los(QEvent::MouseButtonRelease, eind, vp->mapToGlobal(eind), Qt::LeftButton, Qt::NoButton, {});
+    QApplication::sendEvent(vp, &los);
+    EXPECT_EQ(grid().ColWidth(4), voor + 40);
+    const tvariabele& naam = huidigesetup->variabelen()[3];
+    EXPECT_EQ(pixelscodes(naam), voor + 40) << "the width is kept in the variable";
+    EXPECT_EQ(naam.waardebreedte, (voor + 40) / venster->tekenbreedte);
+    EXPECT_EQ(huidigesetup->variabelen()[3].naam, QString("name")) << "columns are not moved";
+    EXPECT_EQ(venster->indeling.variabele(4), &naam);
+}
+
+TEST_F(DataWindow, TheMemoButtonShowsOnMemoCellsOnly)
+{
+    open();
+    grid().setCell(5, 1);
+    QApplication::processEvents();
+    ASSERT_TRUE(venster->Button1->isVisible());
+    EXPECT_EQ(venster->Button1->text(), QString("..."));
+    EXPECT_FALSE(grid().editing()) << "a Memo is edited in its own window";
+    venster->Button1->click();
+    EXPECT_EQ(dialogs.lastText(), QString("\"Memo\" is not available yet."));
+    grid().setCell(5, 6);
+    QApplication::processEvents();
+    EXPECT_FALSE(venster->Button1->isVisible()) << "no case in that row";
+    grid().setCell(4, 1);
+    QApplication::processEvents();
+    EXPECT_FALSE(venster->Button1->isVisible());
+    EXPECT_TRUE(grid().editing());
 }
 
 // The two starts of the launcher open the window through the installed seam.
