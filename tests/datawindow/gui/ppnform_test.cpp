@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QSet>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -19,6 +20,7 @@
 #include "datawindow/datavenster.h"
 #include "datawindow/gui/drawgrid.h"
 #include "datawindow/gui/ppnform.h"
+#include "output/woordform.h"
 #include "shell/gui/mysources.h"
 #include "shell/startglobals.h"
 
@@ -500,6 +502,38 @@ TEST_F(DataWindow, TheMemoButtonShowsOnMemoCellsOnly)
     QApplication::processEvents();
     EXPECT_FALSE(venster->Button1->isVisible());
     EXPECT_TRUE(grid().editing());
+}
+
+TEST_F(DataWindow, TheExcelButtonsSendTheWholeDataSet)
+{
+    QTemporaryDir map;
+    const QString oudemap = bestandenmap;
+    bestandenmap = map.path();
+    woordform = std::make_unique<TwoordForm>();
+    woordform->opener = [](const QString&) { return true; };
+    woordform->vulsheetinterval = 1000000;
+    for (bool plot : {false, true}) {
+        open(plot);
+        venster->knop(plot ? "BitBtn17" : "BitBtn3")->click();
+        int kolommen = 0;
+        QStringList cellen;
+        TwoordForm::openexcelfile(woordform->uitvoer()->workbookPath(), kolommen, cellen);
+        EXPECT_EQ(kolommen, 6);
+        ASSERT_EQ(cellen.size(), 6 * 5);
+        EXPECT_EQ(cellen.mid(0, 5), (QStringList{"weight", "61.5", "", "48", "70.25"})) << "unselected cases too";
+        EXPECT_EQ(cellen[15], QString("name"));
+        venster.reset();
+    }
+    woordform.reset();
+    rekenblad = nullptr;
+    bestandenmap = oudemap;
+}
+
+TEST_F(DataWindow, TheCellEditorHoldsAtMostTheLongestText)
+{
+    open();
+    typ(4, 1, QString(300, QChar('x')));
+    EXPECT_EQ(cel(3, 1), QString(maxtekstlengte, QChar('x')));
 }
 
 // The two starts of the launcher open the window through the installed seam.
