@@ -536,6 +536,20 @@ TEST_F(DataWindow, TheCellEditorHoldsAtMostTheLongestText)
     EXPECT_EQ(cel(3, 1), QString(maxtekstlengte, QChar('x')));
 }
 
+TEST_F(DataWindow, TheSelectedColumnsDescriptionShowsOnTheToolbar)
+{
+    huidigesetup->variabelen()[1].omschrijving = "school class";
+    open();
+    grid().setCell(2, 3);
+    EXPECT_EQ(venster->Label1->text(), QString("Variable: class\n\rschool class"));
+    EXPECT_EQ(venster->Label1->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xD9));
+    EXPECT_EQ(venster->huidigevar.in(huidigesetup->variabelen()), &huidigesetup->variabelen()[1]);
+    grid().setCell(3, 3);
+    EXPECT_TRUE(venster->Label1->text().isEmpty());
+    grid().setCell(9, 3);
+    EXPECT_EQ(venster->huidigevar.in(huidigesetup->variabelen()), nullptr) << "no variable past the last column";
+}
+
 // The two starts of the launcher open the window through the installed seam.
 class Starts : public DataWindow {
 protected:
