@@ -18,6 +18,7 @@
 #include "core/indeling.h"
 #include "core/labels.h"
 #include "core/persoon.h"
+#include "core/serienummer.h"
 #include "core/statistic.h"
 #include "core/variabele.h"
 #include "platform/binstream.h"
@@ -138,6 +139,8 @@ public:
     tsetup* terugsetup = nullptr;   // the data set to return to; not owned
     std::vector<std::unique_ptr<tstatistic>> statistiek1;
     std::vector<std::unique_ptr<tstatistic>> statistiek2;
+    // Never given to another data set (core/serienummer.h).
+    const std::uint64_t serienummer = nieuwserienummer();
 
 private:
     void sorteeropsleutel(const tvariabele& v);

@@ -16,6 +16,7 @@
 
 #include "core/indeling.h"
 #include "core/mylist.h"
+#include "core/serienummer.h"
 #include "core/vars.h"
 #include "platform/binstream.h"
 
@@ -86,6 +87,8 @@ public:
     std::uint8_t plotmerk = 1;
     std::uint8_t geheel = 0; // every valid Number value is whole
     QString tweedetekst;
+    // Never given to another variable; a copy gets a new one (core/serienummer.h).
+    const std::uint64_t serienummer = nieuwserienummer();
 
 private:
     void storefields(BinaryStream& s, bool oud);

@@ -14,7 +14,7 @@
 
 namespace pm {
 
-const tsetup* geopendesetup = nullptr;
+tverwijzing<const tsetup> geopendesetup;
 
 namespace {
 
@@ -43,12 +43,19 @@ bool leesstartset(const QString& naam, std::unique_ptr<tsetup>& slot)
     }
 }
 
+const tsetup* vastgehouden = nullptr;
+
 // The data-plot set in huidigesetup for as long as it lives.
 class Dataplotwissel {
 public:
-    Dataplotwissel() : analyse_(std::move(huidigesetup)) { huidigesetup = std::move(tweedesetup); }
+    Dataplotwissel() : analyse_(std::move(huidigesetup))
+    {
+        huidigesetup = std::move(tweedesetup);
+        vastgehouden = analyse_.get();
+    }
     ~Dataplotwissel()
     {
+        vastgehouden = nullptr;
         tweedesetup = std::move(huidigesetup);
         huidigesetup = std::move(analyse_);
     }
@@ -91,6 +98,8 @@ int dataplotvenster()
 }
 
 } // namespace
+
+const tsetup* vastgehoudenanalyseset() { return vastgehouden; }
 
 tdatavensterstart zetdatavensterstart(tdatavensterstart start)
 {

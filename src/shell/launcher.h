@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 
+#include "core/serienummer.h"
+
 namespace pm {
 
 class tsetup;
@@ -27,8 +29,13 @@ using tdatavensterstart = std::function<int(bool dataplot)>;
 tdatavensterstart zetdatavensterstart(tdatavensterstart start);
 
 // The data set huidigesetup held when the data window last opened on the data-analysis set; the
-// data window compares against it, never reads through it. Not owned.
-extern const tsetup* geopendesetup;
+// data window compares against it, never reads through it. Not owned; its serial number keeps a
+// later data set at the same address from matching.
+extern tverwijzing<const tsetup> geopendesetup;
+
+// The data-analysis set while the data-plot set is current and the launcher holds it; none
+// otherwise. Not owned.
+const tsetup* vastgehoudenanalyseset();
 
 // The data window on the data-analysis set (code 1000) or on the data-plot set (code 7000);
 // each returns when a data window closes other than to ask for the other set.

@@ -133,7 +133,7 @@ TEST_F(Launcher, DataWindowsSwitchOnResult30AndPutTheSetsBack)
     ASSERT_EQ(gezien.size(), 3u);
     const tsetup* analyse = gezien[0].set;
     ASSERT_NE(analyse, nullptr) << "an empty data set is made";
-    EXPECT_EQ(geopendesetup, analyse);
+    EXPECT_TRUE(geopendesetup.is(analyse));
     EXPECT_FALSE(gezien[0].dataplot);
     EXPECT_TRUE(gezien[0].multipunt);
 

@@ -34,7 +34,7 @@ inline void schoonstart(QSize scherm = QSize(1024, 768))
     tweedesetup.reset();
     huidigeopdracht.reset();
     opdracht1rvf = opdracht2rvf = false;
-    geopendesetup = nullptr;
+    geopendesetup.wis();
     dialogform.reset();
     startmodellen() = {};
     for (QString* s :

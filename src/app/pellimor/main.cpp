@@ -9,6 +9,7 @@
 #include "core/inifile.h"
 #include "core/taal.h"
 #include "core/vars.h"
+#include "datawindow/gui/ppnform.h"
 #include "output/gui/drukker.h"
 #include "platform/desktop/display.h"
 #include "platform/random.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv)
     pm::installeermeldingdialogen();
     pm::installeerbestandsdialogen();
     pm::installeerprinterdialoog();
+    pm::installeerdatavenster();
     pm::startmodellen().enquete = pm::leesstartenquete;
     try {
         pm::initalgprocs(QCoreApplication::applicationFilePath(), QDir::currentPath(),

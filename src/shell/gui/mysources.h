@@ -7,6 +7,7 @@
 namespace pm {
 
 class Tmenuform;
+class Tppnform;
 class tvariabele;
 
 class TresourcesForm : public QWidget {
@@ -18,6 +19,8 @@ public:
     Tmenuform* menuvenster = nullptr; // the tile menu of the current pass
     QDialog* showallvenster = nullptr;
     QDialog* normaalplotvenster = nullptr;
+    // The data window while it shows on the data-analysis set; none otherwise. Not owned.
+    Tppnform* ppnvenster = nullptr;
 
     void startmodule(std::int32_t code);
     // quit: open on the start screen rather than the main menu.

@@ -1,0 +1,35 @@
+#include "datawindow/gui/ppnform.h"
+
+#include <QAction>
+
+#include "shell/gui/mysources.h"
+#include "shell/launcher.h"
+
+namespace pm {
+
+void installeerdatavenster()
+{
+    zetdatavensterstart([](bool dataplot) {
+        Tppnform venster;
+        if (dataplot) {
+            venster.zetplotmodus();
+            venster.prepareform();
+        } else {
+            venster.sluiten = false;
+            venster.prepareform();
+            venster.prepareformulier();
+        }
+        // The launcher's window on the data-analysis set only while it shows.
+        struct Vrij {
+            bool aan;
+            ~Vrij()
+            {
+                if (aan && resourcesform) resourcesform->ppnvenster = nullptr;
+            }
+        } vrij{!dataplot};
+        if (!dataplot && resourcesform) resourcesform->ppnvenster = &venster;
+        return venster.exec();
+    });
+}
+
+} // namespace pm

@@ -1,0 +1,109 @@
+#pragma once
+// A drawn grid in the manner of a draw grid: its owner paints every cell, hands out the text to
+// edit and takes the finished text. Only the visible cells are painted, so a million rows cost
+// no more than a screenful. Fixed columns and the fixed header row stay in place while the rest
+// scrolls; columns can be resized by dragging a header border, never moved; rows keep one height.
+//
+// The in-place editor takes a typed text; the owner gets it (OnSetEditText) when the cell is
+// left, by Enter, a move or a click elsewhere. OnKeyPress sees every character first and may
+// consume it by clearing it.
+#include <QAbstractScrollArea>
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QLineEdit;
+
+namespace pm {
+
+class TDrawGrid : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    explicit TDrawGrid(QWidget* parent = nullptr);
+    ~TDrawGrid() override;
+
+    int ColCount() const { return static_cast<int>(colWidths_.size()); }
+    void setColCount(int n);
+    int RowCount() const { return rowCount_; }
+    void setRowCount(int n);
+    int FixedCols() const { return fixedCols_; }
+    void setFixedCols(int n);
+    int Col() const { return col_; }
+    int Row() const { return row_; }
+    void setCol(int c) { moveTo(c, row_); }
+    void setRow(int r) { moveTo(col_, r); }
+    void setCell(int c, int r) { moveTo(c, r); }
+    int ColWidth(int c) const;
+    void setColWidth(int c, int w);
+    int DefaultRowHeight() const { return rowHeight_; }
+    int TopRow() const { return topRow_; }
+    int LeftCol() const { return leftCol_; }
+    void setTopRow(int r);
+    // The cell's rectangle on the viewport; empty when it is scrolled out of sight.
+    QRect CellRect(int c, int r) const;
+    QPoint cellAt(const QPoint& pos) const;
+
+    bool editing() const { return editing_; }
+    void setEditing(bool aan);
+    bool EditorMode() const { return editorShown_; }
+    QLineEdit* InplaceEditor() const { return editor_; }
+    // Ends editing: hands over the editor's text (commit) or drops it.
+    void endEdit(bool commit);
+
+    // Whole row or whole column selected (-1 none), drawn highlighted.
+    int selectedRow = -1;
+    int selectedCol = -1;
+
+    std::function<void(int col, int row, const QRect& rect, QPainter& p)> OnDrawCell;
+    std::function<QString(int col, int row)> OnGetEditText;
+    std::function<void(int col, int row, const QString& value)> OnSetEditText;
+    std::function<bool(int col, int row)> OnSelectCell;
+    std::function<void(QChar& key)> OnKeyPress;
+    std::function<void(Qt::MouseButton button, int col, int row, const QPoint& pos)> OnMouseDown;
+    std::function<void(int col, int row)> OnDblClick;
+    std::function<void()> OnTopLeftChanged;
+    // A column width the user dragged.
+    std::function<void(int col)> OnColumnResized;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void scrollContentsBy(int dx, int dy) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void moveTo(int c, int r);
+    void showEditor(const QString& start, bool replace);
+    void placeEditor();
+    void ensureVisible();
+    void updateScrollBars();
+    int visibleRows() const;
+    int visibleCols() const;
+    int resizeBorderAt(const QPoint& pos) const;
+    void handleChar(QChar c);
+
+    QLineEdit* editor_;
+    std::vector<int> colWidths_;
+    int rowCount_ = 2;
+    int fixedCols_ = 1;
+    static constexpr int fixedRows_ = 1;
+    int col_ = 1;
+    int row_ = 1;
+    int topRow_ = 1;
+    int leftCol_ = 1;
+    int rowHeight_ = 24;
+    bool editing_ = true;
+    bool editorShown_ = false;
+    int editorCol_ = -1;
+    int editorRow_ = -1;
+    int dragCol_ = -1;
+    int dragStartX_ = 0;
+    int dragStartWidth_ = 0;
+};
+
+} // namespace pm

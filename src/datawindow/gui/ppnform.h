@@ -1,0 +1,179 @@
+#pragma once
+// The data window: the hub of data analysis on huidigesetup, as a table (DrawGrid1) or, later, a
+// card tray. It lives for one modal showing. Its menus, toolbars and popup menus are built from
+// the command table (datawindow/commandotabel.h); a command whose owner is not built yet shows a
+// message naming it and changes nothing.
+//
+// The frame (menus, toolbars, state, closing) is in ppnform.cpp, the table (drawing, editing,
+// value list, popups) in ppnraster.cpp; the layout itself is plain functions in
+// datawindow/rasterindeling.h.
+#include <QFont>
+#include <QMap>
+#include <QPointer>
+#include <functional>
+
+#include "core/persoon.h"
+#include "core/serienummer.h"
+#include "core/variabele.h"
+#include "datawindow/commandotabel.h"
+#include "datawindow/rasterindeling.h"
+#include "output/gui/showedit.h"
+
+class QAction;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QStackedWidget;
+class QStatusBar;
+class QToolButton;
+class QVBoxLayout;
+
+namespace pm {
+
+class TDrawGrid;
+class tsetup;
+
+class Tppnform : public TshoweditForm {
+    Q_OBJECT
+public:
+    explicit Tppnform(QWidget* parent = nullptr);
+    ~Tppnform() override;
+
+    // Components.
+    QMenuBar* MainMenu3;
+    QMenuBar* MainMenu1;
+    QMenu* PopupMenu1;
+    QMenu* PopupMenu2;
+    QWidget* Panel1;
+    QWidget* Panel10;
+    QWidget* ToolBar1;
+    QLabel* Label1; // the selected variable's description on the toolbar
+    QStackedWidget* Notebook1;
+    TDrawGrid* DrawGrid1;
+    QToolButton* Button1; // the memo button
+    TDrawGrid* DrawGrid2; // the card tray
+    QWidget* Panel4;
+    QWidget* Panel6;
+    QStatusBar* StatusBar1;
+    QWidget* Panel2;
+    QLabel* Panel2kop; // the value list's caption bar
+    QListWidget* ListBox1;
+    QWidget* Panel12;
+    QLabel* Label3;
+    QToolButton* editorbutton;
+    QToolButton* SpeedButton16;
+    QToolButton* SpeedButton2;  // Labels, analysis toolbar
+    QToolButton* SpeedButton1;  // Labels, data-plot toolbar
+    QToolButton* SpeedButton13; // Towards Data analysis
+    QToolButton* SpeedButton14; // Towards Data plot
+    QFont FontDialog1;          // the font dialog's font
+    QFont printerfont;
+
+    // State.
+    trasterindeling indeling;
+    const std::vector<tvariabele*>& toonvars() const { return indeling.toonvars; }
+    tverwijzing<tvariabele> huidigevar;
+    tverwijzing<tvariabele> kolomvar;
+    int tekenbreedte = 7;
+    int kaartnummer = 0;
+    tpersoon* kaartrecord = nullptr;
+    int rijenperkolom = 0;
+    int kolomparen = 0;
+    tgegrecord waarde;
+    tgegrecord oudewaarde;
+    bool bezigmetladen = false;
+    bool enquetedata = false;
+    bool bestandenopenen = true;
+    bool plotmodus = false;
+    bool sluiten = false;
+    int helpcontext = 1570;
+
+    void FormCreate();
+    void prepareform();
+    void prepareformulier();
+    void maakcaption();
+    void geeftelling();
+    void dosettings();
+    // Data-plot mode: the launcher's part for code 7000 before prepareform.
+    void zetplotmodus();
+
+    // An item of the command table by its name: the menu action, or a toolbar button's action.
+    QAction* actie(const QString& naam) const;
+    QToolButton* knop(const QString& naam) const;
+    QString statustekst(int paneel) const;
+    void zetstatustekst(int paneel, const QString& tekst);
+    // The handler a command names; later work installs its own under the same name. The entry
+    // that was triggered is handed over (one handler serves several items).
+    using thandler = std::function<void(const tcommando&)>;
+    void zethandler(const QString& naam, thandler h);
+    void voeruit(const QString& naam);
+
+    // Table operations.
+    void MakeShowVarList();
+    void bewaarlengte();
+    void autofit();
+    void zetlabels();
+    bool labelsaan() const;
+    void invalidategrids();
+    void maketablistbox();
+    void add_selection();
+    void DrawGrid1DrawCell(int col, int row, const QRect& rect, QPainter& p);
+    QString DrawGrid1GetEditText(int col, int row);
+    void DrawGrid1SetEditText(int col, int row, const QString& tekst);
+    bool DrawGrid1SelectCell(int col, int row);
+    void DrawGrid1KeyPress(QChar& key);
+    void DrawGrid1MouseDown(Qt::MouseButton button, int col, int row, const QPoint& pos);
+    void DrawGrid1DblClick(int col, int row);
+    void DrawGrid1TopLeftChanged();
+
+    // The system beep of a refused key; tests count it.
+    static std::function<void()>& beep();
+
+protected:
+    void done(int result) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void bouwmenus();
+    void bouwknoppen();
+    void bouwtabel();
+    void koppel(const tcommando& c, QAction* a);
+    void pasregelstoe();
+    bool anderedatasetbestaat() const;
+    void standin(const tcommando& c);
+    void zetkolombreedtes();
+    void verbredenagepaint(int col, int breedte);
+    void toonomschrijving();
+    void opendkolommenu(int col, const QPoint& pos);
+    void openrecordmenu(int row);
+    void installeerhandlers();
+    void Naam2Click();
+    void Help2Click();
+    void Info1Click();
+    void ExcelClick();
+    void Labels1Click();
+    void Vasteeerstekolom1Click();
+    void Oplopend2Click(const tcommando& c);
+
+    QVBoxLayout* hoofdlayout_ = nullptr;
+    QLabel* paneel_[2] = {nullptr, nullptr};
+    QMap<QString, QAction*> acties_;
+    QMap<QString, QToolButton*> knoppen_;
+    QMap<QString, QMenu*> menus_;
+    QMap<QString, thandler> handlers_;
+    std::map<int, int> teverbreden_;
+    bool verbredinggepland_ = false;
+    int laatstekolom_ = -1; // the last clicked cell
+    int laatsterij_ = -1;
+    // The cell whose value oudewaarde holds.
+    tverwijzing<tvariabele> oudevar_;
+    int oudrij_ = -1;
+    int lijstrij_ = -1; // the row the value list stores into
+};
+
+// Installs the data window as the launcher's data-window start (codes 1000 and 7000).
+void installeerdatavenster();
+
+} // namespace pm
