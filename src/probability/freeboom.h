@@ -166,6 +166,8 @@ void netteboom(tfreeboom& boom);
 void nettetakken(tfreetak& knoop, std::int32_t lengte, std::int32_t stap, std::int32_t& y);
 void verschuiftak(tfreetak& knoop, std::int32_t dx, std::int32_t dy);
 void verplaatsboom(tfreeboom& boom, std::int32_t dx, std::int32_t dy);
+// Moves the tree inside the margins and grows vakbreedte and vakhoogte; the editor keeps its
+// scroll positions across applying them.
 void passen(tfreeboom& boom);
 void zoomschaal(tfreeboom& boom);
 // The origin of the part of the drawing that a picture of the visible size shows at the scroll

@@ -211,9 +211,12 @@ TEST(FreeTreeDrawing, InvalidNodeDrawsItsBranchesRed)
     auto goed = bladeren({0.25L, 0.75L});
     goed->toonkansen = true;
     netteboom(*goed);
-    for (const auto& v : teken(*goed)->vormen)
-        if (v.soort == Opname::Vorm::lijn)
+    const auto zwart = teken(*goed);
+    for (const auto& v : zwart->vormen) {
+        if (v.soort == Opname::Vorm::lijn) {
             EXPECT_EQ(v.pen, QColor(Qt::black));
+        }
+    }
 }
 
 TEST(FreeTreeDrawing, ResultTable)
