@@ -1,6 +1,7 @@
 #include "probability/frektabel.h"
 
-#include <numeric>
+#include <algorithm>
+#include <climits>
 #include <utility>
 
 #include "core/algprocs.h"
@@ -15,6 +16,22 @@ std::unique_ptr<tfrektabel> huidigefrektabel;
 namespace {
 
 bool iskleur(std::uint8_t code, std::uint8_t kleur) { return (code & kleurbits) == kleur; }
+
+// The code counts of an empty grid come from its file as they stand, so their sums are held to
+// the int32 range.
+std::int32_t somcodes(const std::array<std::int32_t, 12>& aantallen, const tcodeset& codes)
+{
+    std::int64_t som = 0;
+    for (std::size_t c = 0; c < 12; ++c)
+        if (codes[c])
+            som += aantallen[c];
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(som, INT32_MIN, INT32_MAX));
+}
+
+std::int32_t somcodes(const std::array<std::int32_t, 12>& aantallen)
+{
+    return somcodes(aantallen, tcodeset().set());
+}
 
 } // namespace
 
@@ -91,7 +108,7 @@ void tfrektabel::tellen()
     kleurvarieert = kleurenaanwezig > 1;
     cirkelvarieert = cirkelaantal > 0 && cirkelaantal < allecellen;
     kruisvarieert = kruisaantal > 0 && kruisaantal < allecellen;
-    totaal = std::accumulate(codeaantallen.begin(), codeaantallen.end(), 0);
+    totaal = somcodes(codeaantallen);
 }
 
 void tfrektabel::bewerkgebied(std::int32_t links, std::int32_t boven, std::int32_t rechts, std::int32_t onder,
@@ -275,10 +292,7 @@ void tfrektabel::maakboom()
 
 void tfrektabel::telboom(tbranch& tak)
 {
-    tak.aantal = 0;
-    for (std::size_t c = 0; c < 12; ++c)
-        if (tak.codes[c])
-            tak.aantal += codeaantallen[c];
+    tak.aantal = somcodes(codeaantallen, tak.codes);
     for (auto& k : tak.kinderen)
         if (k)
             telboom(*k);
@@ -286,7 +300,7 @@ void tfrektabel::telboom(tbranch& tak)
 
 void tfrektabel::telboom()
 {
-    totaal = std::accumulate(codeaantallen.begin(), codeaantallen.end(), 0);
+    totaal = somcodes(codeaantallen);
     if (!wortel)
         return;
     wortel->aantal = totaal;
@@ -438,7 +452,7 @@ std::unique_ptr<tfrektabel> tfrektabel::load(const QString& naam, tkwfuitkomst& 
     if (uitkomst != tkwfuitkomst::gelezen)
         return nullptr;
     t->bestandsnaam = naam;
-    t->totaal = std::accumulate(t->codeaantallen.begin(), t->codeaantallen.end(), 0);
+    t->totaal = somcodes(t->codeaantallen);
     return t;
 }
 

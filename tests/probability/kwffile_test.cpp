@@ -2,6 +2,7 @@
 // size limit, saving and reading an address.
 #include <QBuffer>
 #include <QTemporaryDir>
+#include <climits>
 #include <gtest/gtest.h>
 
 #include "core/instellingen.h"
@@ -106,6 +107,22 @@ TEST(KwfFile, EmptyGridKeepsTreeOrderCountsAndReserved)
     EXPECT_EQ(terug.volgorde, t.volgorde);
     EXPECT_EQ(terug.codeaantallen, t.codeaantallen);
     EXPECT_EQ(terug.gereserveerd, t.gereserveerd);
+
+    // Counts as large as a file can hold: the totals stay at the int32 maximum.
+    tfrektabel groot;
+    groot.codeaantallen.fill(INT32_MAX);
+    QTemporaryDir map;
+    ASSERT_TRUE(groot.store(map.filePath("groot.KWF")));
+    tkwfuitkomst u;
+    auto gelezen = tfrektabel::load(map.filePath("groot.KWF"), u);
+    ASSERT_NE(gelezen, nullptr);
+    EXPECT_EQ(gelezen->totaal, INT32_MAX);
+    gelezen->volgorde = {0, 0, 0, 3};
+    gelezen->kleurenaanwezig = 3;
+    gelezen->blauwaantal = gelezen->groenaantal = 1;
+    gelezen->maakboom();
+    gelezen->telboom();
+    EXPECT_EQ(gelezen->wortel->kinderen[0]->aantal, INT32_MAX);
 
     tfrektabel smal;
     smal.nieuw(0, 3);
