@@ -172,6 +172,9 @@ TEST_F(RasterKruis, OutputToFileWordAndARefusedPrinter)
     EXPECT_TRUE(tekst.contains("Blue\t2\t1\t3")) << tekst.toStdString();
     EXPECT_TRUE(tekst.contains("Total\t4\t3\t7"));
 
+    // The run's document is made in the own-files folder.
+    const QString oudemap = bestandenmap;
+    bestandenmap = tmp.path();
     woordform = std::make_unique<TwoordForm>();
     QStringList geopend;
     woordform->opener = [&](const QString& p) {
@@ -184,6 +187,7 @@ TEST_F(RasterKruis, OutputToFileWordAndARefusedPrinter)
     EXPECT_TRUE(xml.contains("No cross")) << xml.toStdString();
     EXPECT_TRUE(xml.contains(">Green<"));
     woordform.reset();
+    bestandenmap = oudemap;
 
     test::WithProfile profiel;
     profiel.profile().zetschakelaar(sw::selbol_printen, false);
