@@ -344,7 +344,8 @@ void Toptieform::Button1Click()
     QString reden;
     if (!leesreeel(coxform->Edit6->text(), mu, reden) || !leesreeel(coxform->Edit7->text(), sigma, reden) ||
         !leesreeel(coxform->Edit8->text(), i, reden)) {
-        melding(reden, QString(), mtError, mbOK);
+        // An empty edit reads as no number without a reason of its own.
+        melding(reden.isEmpty() ? QStringLiteral("A number is missing") : reden, QString(), mtError, mbOK);
         return;
     }
     if (1 + i <= 0) {

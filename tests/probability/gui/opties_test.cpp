@@ -180,6 +180,21 @@ TEST(Optievenster, RatesDialog)
         EXPECT_EQ(f.model->op, op);
         ASSERT_EQ(meldingen.shown().size(), 1u);
         EXPECT_EQ(meldingen.lastText(), "x1 is not a valid number");
+
+        // An empty interest as well, and a yearly interest of -1 has no per-layer rate.
+        for (const auto& [tekst, boodschap] :
+             {std::pair{QString(), QStringLiteral("A number is missing")},
+              std::pair{QStringLiteral("-1"), QStringLiteral("The interest must be greater than -1")}}) {
+            beantwoord<Tcoxform>([tekst](Tcoxform& d) {
+                d.Edit6->setText(QStringLiteral("0,10"));
+                d.Edit8->setText(tekst);
+                d.BitBtn2->click();
+            });
+            f.Button1->click();
+            EXPECT_EQ(f.model->op, op);
+            EXPECT_EQ(meldingen.lastText(), boodschap);
+        }
+        EXPECT_EQ(meldingen.shown().size(), 3u);
     });
 }
 
