@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "core/format.h"
+#include "core/help.h"
 #include "output/gui/printbmpform.h"
 #include "probability/gui/opties.h"
 #include "shell/gui/modaal.h"
@@ -212,6 +213,26 @@ TEST(Optievenster, OutputHandsOverThePicture)
         EXPECT_FALSE(gekregen.isNull());
         EXPECT_EQ(gekregen, f.beeld);
     });
+}
+
+TEST(Optievenster, HelpAndClose)
+{
+    const QString oudadres = hulpadres;
+    auto oudsysteem = std::move(helpsysteem);
+    hulpadres = QStringLiteral("https://help.example/pages/");
+    QStringList geopend;
+    auto oudopener = zethulpopener([&](const QString& doel, bool) { geopend << doel; });
+    metvenster([](Toptieform& f) {
+        f.infobutton->click();
+        f.OKBtn->click();
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(f.result(), 1);
+    });
+    zethulpopener(oudopener);
+    hulpadres = oudadres;
+    helpsysteem = std::move(oudsysteem);
+    ASSERT_EQ(geopend.size(), 1);
+    EXPECT_TRUE(geopend[0].contains(QStringLiteral("callandput"))) << geopend[0].toStdString();
 }
 
 TEST(Optievenster, Renders)
