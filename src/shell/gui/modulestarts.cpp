@@ -3,6 +3,8 @@
 #include <QString>
 
 #include "core/taal.h"
+#include "probability/gui/opties.h"
+#include "shell/gui/modaal.h"
 #include "shell/launcher.h"
 
 namespace pm {
@@ -24,6 +26,13 @@ void dataanalyse(std::int32_t)
 void dataplot(std::int32_t)
 {
     startendataplot();
+}
+void opties(std::int32_t)
+{
+    // Freed when it closes, as the window asks.
+    Toptieform venster;
+    venster.prepareform();
+    toonmodaal(venster);
 }
 void opdataplotset(std::int32_t code)
 {
@@ -92,7 +101,7 @@ const std::vector<tmodulestart>& modulestarts()
         {6005, "TfreediagramForm", "Free probability tree", nullptr},
         {6006, "Tvaasform", "Urns", nullptr},
         {6007, "TRasterform", "Frequency grid", nullptr},
-        {6008, "Toptieform", "Option pricing tree", nullptr},
+        {6008, "Toptieform", "Option pricing tree", opties},
         {6009, "Ttabelboomform", "Table and tree", nullptr},
         {6010, "Tslimform", "Counting", nullptr},
         {6011, "Tslimform", "Counting", nullptr},
