@@ -202,8 +202,17 @@ Toptieform::Toptieform(QWidget* parent) : TshoweditForm(parent)
     faltbutton = new QPushButton(ScrollBox1);
     faltbutton->hide();
 
+    // On a low screen the settings scroll instead of being squeezed flat.
+    auto* paneel = new QWidget;
+    paneel->setLayout(links);
+    auto* paneelrol = new QScrollArea(this);
+    paneelrol->setWidget(paneel);
+    paneelrol->setWidgetResizable(true);
+    paneelrol->setFrameShape(QFrame::NoFrame);
+    paneelrol->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    paneelrol->setFixedWidth(paneel->sizeHint().width() + paneelrol->verticalScrollBar()->sizeHint().width());
     auto* midden = new QHBoxLayout;
-    midden->addLayout(links);
+    midden->addWidget(paneelrol);
     midden->addWidget(ScrollBox1, 1);
     auto* hoofd = new QVBoxLayout(this);
     hoofd->addLayout(balk);
