@@ -11,6 +11,8 @@ namespace pm {
 tkansedit::tkansedit(QWidget* parent) : QAbstractSpinBox(parent)
 {
     connect(lineEdit(), &QLineEdit::textEdited, this, &tkansedit::getypt);
+    // Once the user is done typing, the field shows the value with its decimals again.
+    connect(this, &QAbstractSpinBox::editingFinished, this, &tkansedit::toonwaarde);
     toonwaarde();
 }
 
