@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "core/taal.h"
+#include "distributions/gui/verdelingsform.h"
 #include "probability/gui/opties.h"
 #include "shell/gui/modaal.h"
 #include "shell/launcher.h"
@@ -34,6 +35,10 @@ void opties(std::int32_t)
     venster.prepareform();
     toonmodaal(venster);
 }
+void verdelingen(std::int32_t code)
+{
+    startverdelingen(code, toonmodaal);
+}
 void opdataplotset(std::int32_t code)
 {
     metdataplotset([code] { nietgebouwd(code); });
@@ -45,13 +50,13 @@ const std::vector<tmodulestart>& modulestarts()
 {
     static const std::vector<tmodulestart> tabel = {
         {1000, "Tppnform", "Data analysis", dataanalyse},
-        {2001, "Tverdelingsform", "Binomial distribution", nullptr},
-        {2002, "Tverdelingsform", "Normal distribution", nullptr},
-        {2003, "Tverdelingsform", "Plots of distributions", nullptr},
+        {2001, "Tverdelingsform", "Binomial distribution", verdelingen},
+        {2002, "Tverdelingsform", "Normal distribution", verdelingen},
+        {2003, "Tverdelingsform", "Plots of distributions", verdelingen},
         {2004, "TsamplingForm", "Sampling distributions", nullptr},
-        {2005, "Tverdelingsform", "Hyper geometric distribution", nullptr},
-        {2006, "Tverdelingsform", "Poisson distribution", nullptr},
-        {2007, "Tverdelingsform", "Central Limit theorem", nullptr},
+        {2005, "Tverdelingsform", "Hyper geometric distribution", verdelingen},
+        {2006, "Tverdelingsform", "Poisson distribution", verdelingen},
+        {2007, "Tverdelingsform", "Central Limit theorem", verdelingen},
         {2010, "Tsampling2Form", "Sampling from two populations", nullptr},
         {2011, "TrandomTestform", "Randomisation test", nullptr},
         {2012, "Tbootstrapform", "Bootstrap", nullptr},

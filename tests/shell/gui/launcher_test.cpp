@@ -116,6 +116,19 @@ TEST_F(Shell, AModuleNotBuiltYetIsNamedToTheUser)
     }
 }
 
+TEST_F(Shell, DistributionCodesShowTheDistributionsWindow)
+{
+    for (std::int32_t code : {2001, 2002, 2003, 2005, 2006, 2007}) {
+        SCOPED_TRACE(code);
+        test::ScriptedWindows vensters;
+        test::ScriptedDialogs dialogs;
+        launcher.startmodule(code);
+        ASSERT_EQ(vensters.shown().size(), 1u);
+        EXPECT_EQ(vensters.shown()[0].klasse, "pm::Tverdelingsform");
+        EXPECT_TRUE(dialogs.shown().empty());
+    }
+}
+
 TEST_F(Shell, DataCodesOpenTheDataWindowOnTheirSet)
 {
     std::vector<bool> modus;
@@ -166,7 +179,7 @@ TEST_F(Shell, MenuLoopsShowTheMenuUntilItIsLeft)
          {{5019, 5000}, {-1, 5000}},
          {0, 5000},
          0},
-        {"a module not built yet", 1, false, 0, {{2001, 2000}, {-1, 2000}}, {0, 2000}, 1},
+        {"a module not built yet", 1, false, 0, {{2004, 2000}, {-1, 2000}}, {0, 2000}, 1},
         {"the survey group reopens after a module",
          1,
          false,

@@ -1,0 +1,99 @@
+#include "distributions/gui/kansedit.h"
+
+#include <QLineEdit>
+#include <cmath>
+
+#include "core/format.h"
+#include "core/numbers.h"
+
+namespace pm {
+
+tkansedit::tkansedit(QWidget* parent) : QAbstractSpinBox(parent)
+{
+    connect(lineEdit(), &QLineEdit::textEdited, this, &tkansedit::getypt);
+    // Once the user is done typing, the field shows the value with its decimals again.
+    connect(this, &QAbstractSpinBox::editingFinished, this, &tkansedit::toonwaarde);
+    toonwaarde();
+}
+
+void tkansedit::setValue(long double v)
+{
+    const bool anders = v != waarde_;
+    waarde_ = v;
+    toonwaarde();
+    if (anders)
+        emit valueChanged();
+}
+
+void tkansedit::setRange(long double min, long double max)
+{
+    min_ = min;
+    max_ = max;
+}
+
+void tkansedit::setDecimals(int d)
+{
+    decimalen_ = d;
+    // Only what is shown changes; a typed 0.0035 stays 0.0035.
+    if (!lineEdit()->hasFocus())
+        toonwaarde();
+}
+
+void tkansedit::stepBy(int steps)
+{
+    long double v = waarde_ + steps * stap_;
+    v = std::clamp(v, min_, max_);
+    // Steps land on the step's own grid, so 0.5 + 0.1 does not read 0.6000000001.
+    v = std::nearbyint(v / stap_) * stap_;
+    setValue(std::clamp(v, min_, max_));
+}
+
+QValidator::State tkansedit::validate(QString& input, int&) const
+{
+    const QString t = input.trimmed();
+    if (t.isEmpty() || t == QStringLiteral(".") || t == QStringLiteral(","))
+        return QValidator::Intermediate;
+    long double v;
+    QString m;
+    if (!leesreeel(t, v, m))
+        return QValidator::Invalid;
+    return v >= min_ && v <= max_ ? QValidator::Acceptable : QValidator::Intermediate;
+}
+
+void tkansedit::fixup(QString& input) const
+{
+    input = format(QStringLiteral("%.*f"), {decimalen_, waarde_});
+}
+
+QAbstractSpinBox::StepEnabled tkansedit::stepEnabled() const
+{
+    StepEnabled e = StepNone;
+    if (waarde_ > min_)
+        e |= StepDownEnabled;
+    if (waarde_ < max_)
+        e |= StepUpEnabled;
+    return e;
+}
+
+void tkansedit::toonwaarde()
+{
+    schrijft_ = true;
+    lineEdit()->setText(format(QStringLiteral("%.*f"), {decimalen_, waarde_}));
+    schrijft_ = false;
+}
+
+void tkansedit::getypt(const QString& tekst)
+{
+    if (schrijft_)
+        return;
+    long double v;
+    QString m;
+    if (!leesreeel(tekst.trimmed(), v, m) || v < min_ || v > max_)
+        return;
+    if (v != waarde_) {
+        waarde_ = v;
+        emit valueChanged();
+    }
+}
+
+} // namespace pm

@@ -1,0 +1,40 @@
+#pragma once
+// A spin edit of a real that keeps the exact value it holds and only shows it with its
+// decimals (QDoubleSpinBox would round the value itself when its decimals change). The limits
+// bound typing and stepping; setValue from code is taken as it is.
+#include <QAbstractSpinBox>
+
+namespace pm {
+
+class tkansedit : public QAbstractSpinBox {
+    Q_OBJECT
+public:
+    explicit tkansedit(QWidget* parent = nullptr);
+
+    long double value() const { return waarde_; }
+    void setValue(long double v);
+    void setRange(long double min, long double max);
+    void setStep(long double stap) { stap_ = stap; }
+    long double step() const { return stap_; }
+    void setDecimals(int d);
+    int decimals() const { return decimalen_; }
+
+    void stepBy(int steps) override;
+    QValidator::State validate(QString& input, int& pos) const override;
+    void fixup(QString& input) const override;
+
+signals:
+    void valueChanged();
+
+protected:
+    StepEnabled stepEnabled() const override;
+
+private:
+    void toonwaarde();
+    void getypt(const QString& tekst);
+    long double waarde_ = 0, min_ = 0, max_ = 1, stap_ = 0.1L;
+    int decimalen_ = 2;
+    bool schrijft_ = false;
+};
+
+} // namespace pm
