@@ -545,3 +545,38 @@ TEST_F(Ontwerper, RenderWithEveryAnswerItemKind)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Ontwerper, ClosingAChangedSurveyAsksAndCancelKeepsTheWindowOpen)
+{
+    huidigeenquete = test::legeenquete(true);
+    test::voegpaginatoe(*huidigeenquete, QStringLiteral("Een"), test::paginabouwer().tekst(QStringLiteral("x")));
+    Tenqmaakform& f = open();
+    QTest::mouseClick(f.CheckBox1, Qt::LeftButton);
+    EXPECT_FALSE(huidigeenquete->datumvariabele);
+    EXPECT_FALSE(huidigeenquete->gewijzigd) << "the date box alone marks nothing changed";
+    EXPECT_TRUE(f.FormCloseQuery());
+    EXPECT_TRUE(dialogen.shown().empty());
+
+    f.editor->setFocus();
+    QTest::keyClicks(f.editor, QStringLiteral("more"));
+    dialogen.answer(mrCancel);
+    f.close();
+    ASSERT_EQ(dialogen.shown().size(), 1u);
+    EXPECT_EQ(dialogen.lastText(), QStringLiteral("Design of survey has changed\rSave design?"));
+    EXPECT_TRUE(f.isVisible());
+
+    // Yes with a save that fails keeps the window open too.
+    huidigeenquete->bestandsnaam = pad("no/such/folder/x.poll");
+    dialogen.answer(mrYes);
+    f.close();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(huidigeenquete->gewijzigd);
+
+    dialogen.answer(mrNo);
+    f.close();
+    EXPECT_FALSE(f.isVisible());
+}
+
+} // namespace
