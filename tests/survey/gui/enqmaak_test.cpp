@@ -580,3 +580,25 @@ TEST_F(Ontwerper, ClosingAChangedSurveyAsksAndCancelKeepsTheWindowOpen)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Ontwerper, SaveKeepsAPageListOfAtMost300AndSaveAsLeavesTheWidth)
+{
+    huidigeenquete = test::legeenquete();
+    test::voegpaginatoe(*huidigeenquete, QStringLiteral("Een"), test::paginabouwer().tekst(QStringLiteral("x")));
+    huidigeenquete->panelbreedte = 140;
+    Tenqmaakform& f = open();
+    f.Splitter1->setSizes({420, 600});
+    QCoreApplication::processEvents();
+    ASSERT_GT(f.Panel3->width(), 300);
+    bestanden.choose(pad("b.poll"));
+    f.File1->actions()[3]->trigger(); // Save As...
+    EXPECT_EQ(huidigeenquete->panelbreedte, 140);
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Design a survey  ") + pad("b.poll"));
+    f.File1->actions()[2]->trigger(); // Save
+    EXPECT_EQ(huidigeenquete->panelbreedte, 300);
+    EXPECT_EQ(tenquete::leesbestand(pad("b.poll"))->panelbreedte, 300);
+}
+
+} // namespace
