@@ -7,6 +7,7 @@
 #include "probability/gui/opties.h"
 #include "shell/gui/modaal.h"
 #include "shell/launcher.h"
+#include "survey/gui/enqmaak.h"
 
 namespace pm {
 
@@ -18,6 +19,15 @@ void nietgebouwd(std::int32_t code)
     melding(QStringLiteral("The module \"") + QString::fromUtf8(m ? m->naam : "") +
                 QStringLiteral("\" is not available yet."),
             QString(), mtInformation, mbOK);
+}
+
+// The designer frees itself once closed; the launcher has no embedded mode, so it is modal.
+void enquetemaken(std::int32_t)
+{
+    Tenqmaakform venster;
+    venster.start();
+    venster.prepareform();
+    toonmodaal(venster);
 }
 
 void dataanalyse(std::int32_t)
@@ -115,7 +125,7 @@ const std::vector<tmodulestart>& modulestarts()
         {6015, "Tbayesform", "Bayes", nullptr},
         {6019, "Tkiezenform", "Which distribution?", nullptr},
         {7000, "Tppnform", "Data plot", dataplot},
-        {8002, "Tenqmaakform", "Survey designer", nullptr},
+        {8002, "Tenqmaakform", "Survey designer", enquetemaken},
         {8006, "Ttoonenqueteform", "Survey", nullptr},
         {8007, "Ttoonenqueteform", "Survey web data", nullptr},
     };

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QFrame>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -19,6 +21,7 @@
 #include "output/gui/printbmpform.h"
 #include "output/gui/printselform.h"
 #include "output/gui/richviewform.h"
+#include "survey/gui/enqmaak.h"
 #include "output/woordform.h"
 #include "scriptedpassword.h"
 #include "scriptedwindows.h"
@@ -186,7 +189,7 @@ TEST_F(Shell, MenuLoopsShowTheMenuUntilItIsLeft)
          15000,
          {{8002, 15000}, {0, 15000}},
          {15000, 15000},
-         1},
+         0},
         {"the survey group ends on quit", 1, false, 15000, {{-1, 15000}}, {15000}, 0},
         {"a group of the submenu opens nothing", 1, false, 15000, {{5000, 15000}, {0, 0}}, {15000, 15000}, 0},
     };
@@ -389,10 +392,17 @@ TEST_F(Start, TheSurveyDesignerCodeOpensItDirectly)
     test::zetparameters({QStringLiteral("8002")});
     test::ScriptedWindows vensters;
     test::ScriptedDialogs dialogs;
+    bool startpaneel = false;
+    vensters.whileShown([&](QDialog& d) {
+        if (auto* f = qobject_cast<Tenqmaakform*>(&d))
+            startpaneel = !f->Panel5->isHidden() && f->Splitter1->isHidden();
+    });
     tik();
     EXPECT_TRUE(vensters.menuLevels().empty());
-    ASSERT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_TRUE(dialogs.lastText().contains(QStringLiteral("Survey designer")));
+    ASSERT_EQ(vensters.shown().size(), 1u);
+    EXPECT_EQ(vensters.shown()[0].klasse, QStringLiteral("pm::Tenqmaakform"));
+    EXPECT_TRUE(startpaneel) << "no survey named: the designer opens on its start panel";
+    EXPECT_TRUE(dialogs.shown().empty());
     EXPECT_FALSE(vorm);
 }
 

@@ -1,0 +1,604 @@
+#include <QAction>
+#include <QCoreApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "core/instellingen.h"
+#include "core/linkopener.h"
+#include "core/setup.h"
+#include "enqbouwer.h"
+#include "platform/richtext/gui/richeditoractions.h"
+#include "platform/richtext/gui/richtexteditor.h"
+#include "scriptedfiledialogs.h"
+#include "survey/enqvars.h"
+#include "survey/gui/enqboom.h"
+#include "survey/gui/enqmaak.h"
+#include "survey/maakenquete.h"
+#include "testsupport.h"
+
+using namespace pm;
+
+namespace {
+
+class Ontwerper : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(map.isValid());
+        huidigeenquete.reset();
+    }
+    void TearDown() override
+    {
+        venster.reset();
+        huidigeenquete.reset();
+    }
+
+    QString pad(const QString& naam) const { return map.filePath(naam); }
+
+    Tenqmaakform& open()
+    {
+        venster = std::make_unique<Tenqmaakform>();
+        venster->start();
+        venster->prepareform();
+        venster->show();
+        return *venster;
+    }
+
+    // The designer opened on a file through its start panel.
+    Tenqmaakform& openbestand(const QString& naam)
+    {
+        Tenqmaakform& f = open();
+        bestanden.choose(naam);
+        QTest::mouseClick(f.openenbutton, Qt::LeftButton);
+        return f;
+    }
+
+    static QStringList boom(const QTreeWidgetItem* ouder, const QString& voor = {})
+    {
+        QStringList uit;
+        for (int k = 0; k < ouder->childCount(); ++k) {
+            uit << voor + ouder->child(k)->text(0);
+            uit += boom(ouder->child(k), voor + QStringLiteral("  "));
+        }
+        return uit;
+    }
+    static QStringList bestandsboom(const tquestion& ouder, const QString& voor = {})
+    {
+        QStringList uit;
+        for (const auto& k : ouder.kinderen()) {
+            uit << voor + k->titel;
+            uit += bestandsboom(*k, voor + QStringLiteral("  "));
+        }
+        return uit;
+    }
+    static void klik(QTreeWidget& t, QTreeWidgetItem* item)
+    {
+        t.scrollToItem(item);
+        QTest::mouseClick(t.viewport(), Qt::LeftButton, {}, t.visualItemRect(item).center());
+    }
+    static std::vector<QTreeWidgetItem*> alle(QTreeWidget& t)
+    {
+        std::vector<QTreeWidgetItem*> uit;
+        for (QTreeWidgetItemIterator it(&t); *it; ++it)
+            uit.push_back(*it);
+        return uit;
+    }
+
+    QTemporaryDir map;
+    test::ScriptedDialogs dialogen;
+    test::ScriptedFileDialogs bestanden;
+    std::unique_ptr<Tenqmaakform> venster;
+};
+
+// A survey file cut off halfway.
+void maakkapot(const QString& naam)
+{
+    auto e = test::legeenquete();
+    test::voegpaginatoe(*e, QStringLiteral("Een"), test::paginabouwer().tekst(QStringLiteral("a long enough page")));
+    ASSERT_TRUE(e->bewaar(naam));
+    QFile f(naam);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.resize(f.size() / 2);
+}
+
+// A survey of three pages (one a sub-page) holding answer items, saved with its data set built.
+std::unique_ptr<tenquete> vrijgegeven()
+{
+    auto e = test::legeenquete(true);
+    test::paginabouwer p1;
+    p1.tekst(QStringLiteral("Your age")).edit(QStringLiteral("1_leeftijd%1%1"));
+    tquestion& een = test::voegpaginatoe(*e, QStringLiteral("Start"), p1);
+    test::paginabouwer p2;
+    p2.tekst(QStringLiteral("Pick one"));
+    p2.keuzetabel(QStringLiteral("kleur%1%1"), rvcRadio, {QStringLiteral("red"), QStringLiteral("blue")});
+    test::voegpaginatoe(*e, QStringLiteral("Colour"), p2, &een);
+    test::paginabouwer p3;
+    p3.tekst(QStringLiteral("Thanks")).memo(QStringLiteral("opmerking%1%1"));
+    test::voegpaginatoe(*e, QStringLiteral("End"), p3);
+    maakenquete(*e);
+    return e;
+}
+
+TEST_F(Ontwerper, WithoutASurveyOnlyTheStartPanelShowsAndTheSevenMenusAreDisabled)
+{
+    Tenqmaakform& f = open();
+    EXPECT_TRUE(f.Panel5->isVisible());
+    EXPECT_FALSE(f.Splitter1->isVisible());
+    const auto knoppen = f.Panel5->findChildren<QPushButton*>();
+    QStringList teksten;
+    for (QPushButton* b : knoppen)
+        if (b->isVisible())
+            teksten << b->text();
+    EXPECT_EQ(teksten, (QStringList{"Select an existing survey", "New survey", "Close"}));
+    EXPECT_FALSE(f.File1->isEnabled());
+    ASSERT_EQ(f.opmaakmenus.size(), 6u);
+    QStringList uit;
+    for (QMenu* m : f.opmaakmenus) {
+        uit << m->title();
+        EXPECT_FALSE(m->isEnabled()) << m->title().toStdString();
+    }
+    EXPECT_EQ(uit, (QStringList{"Edit", "Paragraph", "Font", "Format", "Insert", "Table"}));
+    const QRect r = f.Panel5->geometry();
+    EXPECT_NEAR(r.center().x(), f.width() / 2, 1) << "the start panel is centred";
+    EXPECT_NEAR(r.center().y(), f.height() / 2, 1);
+    f.grab().save(test::renderFolder(QStringLiteral("survey")) + QStringLiteral("/designer-start.png"));
+
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+    ASSERT_TRUE(huidigeenquete);
+    EXPECT_FALSE(f.Panel5->isVisible());
+    EXPECT_TRUE(f.Splitter1->isVisible());
+    EXPECT_TRUE(f.File1->isEnabled());
+    EXPECT_EQ(boom(f.TreeView1->invisibleRootItem()).join('|'),
+              QStringLiteral("Opening|Questions|  Question 1|  Question 2|  Question 3|Closure"));
+}
+
+TEST_F(Ontwerper, AFileWithAnswersOpensReleasedAndReleasingAsksOnlyWithCases)
+{
+    auto e = vrijgegeven();
+    ASSERT_TRUE(e->bewaar(pad("af.poll")));
+    Tenqmaakform& f = openbestand(pad("af.poll"));
+    ASSERT_TRUE(huidigeenquete && huidigeenquete->gegevens);
+    EXPECT_TRUE(dialogen.shown().empty()) << dialogen.lastText().toStdString();
+    EXPECT_TRUE(f.editor->isReadOnly());
+    EXPECT_TRUE(f.BitBtn2->isVisible());
+    EXPECT_TRUE(f.Image1Actie->isVisible());
+    EXPECT_FALSE(f.BitBtn8->isVisible());
+    EXPECT_TRUE(f.BitBtn9->isVisible() && f.BitBtn9->isEnabled());
+    EXPECT_FALSE(f.BitBtn3->isEnabled());
+    EXPECT_FALSE(f.CheckBox1->isEnabled());
+    EXPECT_FALSE(f.boomknoppen[0]->isEnabled());
+
+    QTest::mouseClick(f.BitBtn2, Qt::LeftButton);
+    EXPECT_TRUE(dialogen.shown().empty()) << "no cases: nothing to ask";
+    EXPECT_FALSE(huidigeenquete->gegevens);
+    EXPECT_TRUE(huidigeenquete->gewijzigd);
+    EXPECT_FALSE(f.editor->isReadOnly());
+    EXPECT_TRUE(f.BitBtn8->isVisible());
+    EXPECT_FALSE(f.BitBtn2->isVisible());
+    EXPECT_FALSE(f.Image1Actie->isVisible());
+}
+
+TEST_F(Ontwerper, ReleasingWithCasesAsksAndNoKeepsTheAnswers)
+{
+    auto e = vrijgegeven();
+    e->gegevens->personen().voegnieuwitemtoe();
+    ASSERT_TRUE(e->bewaar(pad("af.poll")));
+    Tenqmaakform& f = openbestand(pad("af.poll"));
+    dialogen.answer(mrNo);
+    QTest::mouseClick(f.BitBtn2, Qt::LeftButton);
+    ASSERT_EQ(dialogen.shown().size(), 1u);
+    EXPECT_EQ(dialogen.lastText(), QStringLiteral("Data from the completed survey will be removed.\r\nContinue? "));
+    EXPECT_TRUE(huidigeenquete->gegevens);
+    EXPECT_TRUE(f.editor->isReadOnly());
+    dialogen.answer(mrYes);
+    QTest::mouseClick(f.BitBtn2, Qt::LeftButton);
+    EXPECT_FALSE(huidigeenquete->gegevens);
+}
+
+TEST_F(Ontwerper, AReleasedSurveyClickedThroughAndSavedKeepsEveryPageAndFlag)
+{
+    auto e = vrijgegeven();
+    ASSERT_TRUE(e->bewaar(pad("af.poll")));
+    auto voor = tenquete::leesbestand(pad("af.poll"));
+    Tenqmaakform& f = openbestand(pad("af.poll"));
+    for (QTreeWidgetItem* i : alle(*f.TreeView1))
+        klik(*f.TreeView1, i);
+    klik(*f.TreeView1, f.TreeView1->topLevelItem(0));
+    QTest::mouseClick(f.BitBtn7, Qt::LeftButton);
+    auto na = tenquete::leesbestand(pad("af.poll"));
+    ASSERT_TRUE(na && na->gegevens);
+    std::function<void(const tquestion&, const tquestion&)> vergelijk = [&](const tquestion& a, const tquestion& b) {
+        ASSERT_EQ(a.kinderen().size(), b.kinderen().size());
+        for (std::size_t k = 0; k < a.kinderen().size(); ++k) {
+            const tquestion& x = *a.kinderen()[k];
+            const tquestion& y = *b.kinderen()[k];
+            EXPECT_EQ(x.titel, y.titel);
+            EXPECT_EQ(x.inhoud.bytes, y.inhoud.bytes) << x.titel.toStdString();
+            EXPECT_EQ(x.heeftvragen, y.heeftvragen) << x.titel.toStdString();
+            EXPECT_EQ(x.vereist, y.vereist) << x.titel.toStdString();
+            vergelijk(x, y);
+        }
+    };
+    vergelijk(*voor->wortel, *na->wortel);
+    EXPECT_TRUE(voor->wortel->kinderen()[0]->vereist) << "the fixture has a required page";
+    EXPECT_TRUE(voor->wortel->kinderen()[0]->heeftvragen);
+}
+
+TEST_F(Ontwerper, APageOfAnotherProgramIsKeptUntilTypedIn)
+{
+    auto e = test::legeenquete();
+    test::paginabouwer gewoon;
+    gewoon.tekst(QStringLiteral("Hello"));
+    test::voegpaginatoe(*e, QStringLiteral("Gewoon"), gewoon);
+    test::voegruwepaginatoe(*e, QStringLiteral("Vreemd"), test::vreemdepagina());
+    test::voegruwepaginatoe(*e, QStringLiteral("Vreemd2"), test::vreemdepagina());
+    ASSERT_TRUE(e->bewaar(pad("v.poll")));
+    Tenqmaakform& f = openbestand(pad("v.poll"));
+    for (int k : {1, 2, 0, 1, 0})
+        klik(*f.TreeView1, f.TreeView1->topLevelItem(k));
+    ASSERT_EQ(dialogen.shown().size(), 1u);
+    EXPECT_TRUE(dialogen.lastText().contains(QStringLiteral("another program")));
+    QTest::mouseClick(f.BitBtn7, Qt::LeftButton);
+    auto na = tenquete::leesbestand(pad("v.poll"));
+    ASSERT_TRUE(na);
+    EXPECT_EQ(na->wortel->kinderen()[1]->inhoud.bytes, test::vreemdepagina());
+    EXPECT_EQ(na->wortel->kinderen()[2]->inhoud.bytes, test::vreemdepagina());
+
+    klik(*f.TreeView1, f.TreeView1->topLevelItem(1));
+    f.editor->setFocus();
+    QTest::keyClicks(f.editor, QStringLiteral("Nieuw"));
+    klik(*f.TreeView1, f.TreeView1->topLevelItem(0));
+    QTest::mouseClick(f.BitBtn7, Qt::LeftButton);
+    na = tenquete::leesbestand(pad("v.poll"));
+    RichTextEditor lezer(nullptr);
+    ASSERT_TRUE(lezer.loadRtf(na->wortel->kinderen()[1]->inhoud.bytes));
+    EXPECT_EQ(lezer.toPlainText(), QStringLiteral("Nieuw"));
+    EXPECT_EQ(na->wortel->kinderen()[2]->inhoud.bytes, test::vreemdepagina());
+    EXPECT_EQ(dialogen.shown().size(), 1u) << "one message per survey";
+}
+
+TEST_F(Ontwerper, ATrialLeavesTheSurveyDesigning)
+{
+    auto e = test::legeenquete();
+    test::paginabouwer p;
+    p.tekst(QStringLiteral("Age")).edit(QStringLiteral("leeftijd%1%1"));
+    test::voegpaginatoe(*e, QStringLiteral("Een"), p);
+    huidigeenquete = std::move(e);
+    int variabelen = -1;
+    bool alleenlezen = false;
+    const tproefvenster vorige = zetproefvenster([&](Tenqmaakform& f) {
+        variabelen = huidigeenquete->gegevens ? huidigeenquete->gegevens->variabelen().Count() : -1;
+        alleenlezen = f.editor->isReadOnly();
+    });
+    Tenqmaakform& f = open();
+    QTest::mouseClick(f.BitBtn8, Qt::LeftButton);
+    zetproefvenster(vorige);
+    EXPECT_EQ(variabelen, 1) << "the trial runs on the built data set";
+    EXPECT_FALSE(alleenlezen);
+    EXPECT_FALSE(huidigeenquete->gegevens);
+    EXPECT_TRUE(f.BitBtn8->isVisible());
+    EXPECT_FALSE(f.BitBtn2->isVisible());
+    EXPECT_FALSE(f.editor->isReadOnly());
+
+    // The stand-in says what the build gave.
+    QTest::mouseClick(f.BitBtn8, Qt::LeftButton);
+    ASSERT_EQ(dialogen.shown().size(), 1u);
+    EXPECT_TRUE(dialogen.lastText().contains(QStringLiteral("1 variables")));
+    EXPECT_FALSE(huidigeenquete->gegevens);
+}
+
+TEST_F(Ontwerper, NewAndOpenOnAChangedSurveyAskFirst)
+{
+    huidigeenquete = test::legeenquete();
+    test::voegpaginatoe(*huidigeenquete, QStringLiteral("Een"), test::paginabouwer().tekst(QStringLiteral("x")));
+    ASSERT_TRUE(test::legeenquete()->bewaar(pad("ander.poll")));
+    Tenqmaakform& f = open();
+    tenquete* oud = huidigeenquete.get();
+    f.editor->setFocus();
+    QTest::keyClicks(f.editor, QStringLiteral("abc"));
+
+    dialogen.answer(mrCancel);
+    f.File1->actions()[0]->trigger(); // New
+    ASSERT_EQ(dialogen.shown().size(), 1u);
+    EXPECT_EQ(dialogen.lastText(), QStringLiteral("Design of survey has changed\rSave design?"));
+    EXPECT_EQ(dialogen.shown().back().soort, mtWarning);
+    EXPECT_EQ(huidigeenquete.get(), oud);
+
+    bestanden.choose(pad("ander.poll"));
+    dialogen.answer(mrCancel);
+    f.File1->actions()[1]->trigger(); // Open...
+    ASSERT_EQ(dialogen.shown().size(), 2u);
+    EXPECT_EQ(huidigeenquete.get(), oud);
+    EXPECT_EQ(f.TreeView1->topLevelItemCount(), 1);
+
+    dialogen.answer(mrNo);
+    f.File1->actions()[0]->trigger();
+    EXPECT_NE(huidigeenquete.get(), oud);
+    EXPECT_EQ(f.TreeView1->topLevelItemCount(), 3) << "the example survey";
+}
+
+TEST_F(Ontwerper, AnUnreadableFileKeepsTheSurveyWithOneMessage)
+{
+    maakkapot(pad("kapot.poll"));
+    huidigeenquete = test::legeenquete();
+    test::voegpaginatoe(*huidigeenquete, QStringLiteral("Een"), test::paginabouwer().tekst(QStringLiteral("x")));
+    tenquete* oud = huidigeenquete.get();
+    Tenqmaakform& f = open();
+    bestanden.choose(pad("kapot.poll"));
+    f.File1->actions()[1]->trigger();
+    ASSERT_EQ(dialogen.shown().size(), 1u);
+    EXPECT_TRUE(dialogen.lastText().contains(QStringLiteral("kapot.poll")));
+    EXPECT_EQ(huidigeenquete.get(), oud);
+    EXPECT_EQ(f.TreeView1->topLevelItemCount(), 1);
+    EXPECT_FALSE(f.bezig);
+}
+
+TEST_F(Ontwerper, PagesAddedRenamedMovedAndDeletedAreSavedAsTheTreeShows)
+{
+    huidigeenquete = test::legeenquete();
+    test::voegpaginatoe(*huidigeenquete, QStringLiteral("A"), test::paginabouwer().tekst(QStringLiteral("a")));
+    test::voegpaginatoe(*huidigeenquete, QStringLiteral("B"), test::paginabouwer().tekst(QStringLiteral("b")));
+    Tenqmaakform& f = open();
+    klik(*f.TreeView1, f.TreeView1->topLevelItem(1));
+
+    dialogen.type(QStringLiteral("C"));
+    f.boomknoppen[1]->trigger(); // New sub item under B
+    ASSERT_EQ(dialogen.asked().size(), 1u);
+    EXPECT_EQ(dialogen.asked()[0], QStringLiteral("Give name name"));
+    EXPECT_EQ(f.TreeView1->currentItem()->text(0), QStringLiteral("C"));
+    QTest::keyClicks(f.editor, QStringLiteral("page c"));
+
+    f.Edit1Click();
+    auto* invoer = f.TreeView1->findChild<QLineEdit*>();
+    ASSERT_TRUE(invoer);
+    invoer->selectAll();
+    QTest::keyClicks(invoer, QStringLiteral("Cee"));
+    QTest::keyClick(invoer, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the view commits the edit queued
+    EXPECT_EQ(f.TreeView1->currentItem()->text(0), QStringLiteral("Cee"));
+
+    f.boomknoppen[3]->trigger(); // Up: out of B, before A
+    klik(*f.TreeView1, f.TreeView1->topLevelItem(1)); // A
+    dialogen.answer(mrNo);
+    f.boomknoppen[6]->trigger();
+    EXPECT_EQ(f.TreeView1->topLevelItemCount(), 3);
+    dialogen.answer(mrYes);
+    f.boomknoppen[6]->trigger();
+    EXPECT_EQ(boom(f.TreeView1->invisibleRootItem()), (QStringList{"Cee", "B"}));
+    EXPECT_EQ(dialogen.shown().back().tekst, QStringLiteral("Delete item"));
+    EXPECT_EQ(dialogen.shown().back().soort, mtConfirmation);
+
+    bestanden.choose(pad("boom.poll"));
+    f.File1->actions()[2]->trigger(); // Save: no name yet, so Save As
+    ASSERT_FALSE(bestanden.asked().empty());
+    EXPECT_TRUE(bestanden.asked().back().overschrijfvraag);
+    EXPECT_EQ(bestanden.asked().back().filter, QStringLiteral("*.poll|*.poll"));
+    EXPECT_FALSE(huidigeenquete->gewijzigd);
+    auto na = tenquete::leesbestand(pad("boom.poll"));
+    ASSERT_TRUE(na);
+    EXPECT_EQ(bestandsboom(*na->wortel), (QStringList{"Cee", "B"}));
+    RichTextEditor lezer(nullptr);
+    ASSERT_TRUE(lezer.loadRtf(na->wortel->kinderen()[0]->inhoud.bytes));
+    EXPECT_EQ(lezer.toPlainText(), QStringLiteral("page c"));
+    EXPECT_FALSE(na->wortel->kinderen()[0]->heeftvragen);
+}
+
+TEST_F(Ontwerper, CopyModeBringsAPageOfTheOtherSurveyIntoTheOwnOne)
+{
+    auto ander = test::legeenquete();
+    tquestion& p = test::voegpaginatoe(*ander, QStringLiteral("P"), test::paginabouwer().tekst(QStringLiteral("p")));
+    test::voegpaginatoe(*ander, QStringLiteral("Q"), test::paginabouwer().tekst(QStringLiteral("q")), &p);
+    test::voegpaginatoe(*ander, QStringLiteral("R"), test::paginabouwer().tekst(QStringLiteral("r")), &p);
+    ASSERT_TRUE(ander->bewaar(pad("ander.poll")));
+    auto eigen = test::legeenquete();
+    test::voegpaginatoe(*eigen, QStringLiteral("Mijn"), test::paginabouwer().tekst(QStringLiteral("m")));
+    ASSERT_TRUE(eigen->bewaar(pad("eigen.poll")));
+
+    Tenqmaakform& f = openbestand(pad("eigen.poll"));
+    bestanden.choose(pad("ander.poll"));
+    f.Merge1->trigger();
+    ASSERT_EQ(f.Notebook1->currentIndex(), 1);
+    EXPECT_EQ(f.actieveboom, 2);
+    klik(*f.TreeView3, f.TreeView3->topLevelItem(0));
+    EXPECT_EQ(f.actieveboom, 3);
+    EXPECT_EQ(f.editor->toPlainText(), QStringLiteral("p"));
+    f.TreeView2DragDrop(QPoint(5, f.TreeView2->viewport()->height() - 2)); // below the last item
+    EXPECT_EQ(boom(f.TreeView2->invisibleRootItem()), (QStringList{"Mijn", "P", "  Q", "  R"}));
+    EXPECT_EQ(f.TreeView2->currentItem()->text(0), QStringLiteral("R"));
+    EXPECT_EQ(f.editor->toPlainText(), QStringLiteral("r"));
+    f.resize(1024, 768);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(f.Image1->isVisible()) << "designing: no lock";
+    f.grab().save(test::renderFolder(QStringLiteral("survey")) + QStringLiteral("/designer-copy.png"));
+
+    QTest::mouseClick(f.BitBtn7, Qt::LeftButton);
+    auto na = tenquete::leesbestand(pad("eigen.poll"));
+    ASSERT_TRUE(na);
+    EXPECT_EQ(bestandsboom(*na->wortel), (QStringList{"Mijn", "P", "  Q", "  R"}));
+
+    QTest::mouseClick(f.SpeedButton8, Qt::LeftButton);
+    EXPECT_EQ(f.Notebook1->currentIndex(), 0);
+    EXPECT_FALSE(f.andereenquete);
+    EXPECT_EQ(boom(f.TreeView1->invisibleRootItem()), (QStringList{"Mijn", "P", "  Q", "  R"}));
+    EXPECT_TRUE(dialogen.shown().empty());
+}
+
+TEST_F(Ontwerper, AnUnreadableOtherSurveyGivesOneMessage)
+{
+    maakkapot(pad("kapot.poll"));
+    huidigeenquete = test::legeenquete();
+    test::voegpaginatoe(*huidigeenquete, QStringLiteral("Mijn"), test::paginabouwer().tekst(QStringLiteral("m")));
+    Tenqmaakform& f = open();
+    bestanden.choose(pad("kapot.poll"));
+    f.Merge1->trigger();
+    ASSERT_EQ(dialogen.shown().size(), 1u);
+    EXPECT_TRUE(dialogen.lastText().contains(QStringLiteral("kapot.poll")));
+    EXPECT_EQ(f.Notebook1->currentIndex(), 0);
+    EXPECT_FALSE(f.andereenquete);
+    EXPECT_EQ(f.TreeView1->topLevelItemCount(), 1);
+}
+
+TEST_F(Ontwerper, PrintingIsRefusedWhileTheProfileForbidsIt)
+{
+    test::WithProfile profiel;
+    profiel.profile().zetschakelaar(sw::selbol_printen, false);
+    huidigeenquete = test::legeenquete();
+    test::voegpaginatoe(*huidigeenquete, QStringLiteral("Een"), test::paginabouwer().tekst(QStringLiteral("x")));
+    Tenqmaakform& f = open();
+    f.acties->action(QStringLiteral("Print..."))->trigger();
+    ASSERT_EQ(dialogen.shown().size(), 1u);
+    EXPECT_EQ(dialogen.lastText(), QStringLiteral("Printing not allowed"));
+}
+
+QByteArray koppeling(const char* doel, const char* tekst)
+{
+    return QByteArray("{\\field{\\*\\fldinst{HYPERLINK \"") + doel + "\"}}{\\fldrslt{" + tekst + "}}}\\par ";
+}
+
+TEST_F(Ontwerper, LinksOpenOnlyWhenFollowed)
+{
+    QFile tekst(pad("lees.txt"));
+    ASSERT_TRUE(tekst.open(QIODevice::WriteOnly));
+    tekst.write("hello");
+    tekst.close();
+    QFile prog(pad("start.sh"));
+    ASSERT_TRUE(prog.open(QIODevice::WriteOnly));
+    prog.write("#!/bin/sh\n");
+    prog.close();
+    prog.setPermissions(prog.permissions() | QFile::ExeOwner);
+
+    QStringList geopend;
+    const LinkDesktop vorige = setLinkDesktop({[&](const QString& a) {
+                                                   geopend << a;
+                                                   return OpenResult::Opened;
+                                               },
+                                               [&](const QString& p) {
+                                                   geopend << p;
+                                                   return OpenResult::Opened;
+                                               }});
+    auto e = test::legeenquete();
+    test::voegruwepaginatoe(*e, QStringLiteral("Links"),
+                            QByteArray("{\\rtf1 ") + koppeling("https://example.org/a", "Web") +
+                                koppeling("lees.txt", "Text") + koppeling("start.sh", "Prog") + "}");
+    ASSERT_TRUE(e->bewaar(pad("links.poll")));
+    Tenqmaakform& f = openbestand(pad("links.poll"));
+    EXPECT_TRUE(geopend.isEmpty());
+    EXPECT_TRUE(dialogen.shown().empty());
+
+    auto volg = [&](int blok) {
+        QTextCursor c(f.editor->document()->findBlockByNumber(blok));
+        c.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 2);
+        QTest::mouseClick(f.editor->viewport(), Qt::LeftButton, Qt::ControlModifier, f.editor->cursorRect(c).center());
+    };
+    volg(0);
+    EXPECT_EQ(geopend, QStringList{"https://example.org/a"});
+    dialogen.answer(mrNo);
+    volg(1);
+    EXPECT_EQ(geopend.size(), 1);
+    ASSERT_EQ(dialogen.shown().size(), 1u);
+    EXPECT_TRUE(dialogen.lastText().contains(QStringLiteral("lees.txt")));
+    dialogen.answer(mrYes);
+    volg(1);
+    ASSERT_EQ(geopend.size(), 2);
+    EXPECT_TRUE(geopend[1].endsWith(QStringLiteral("lees.txt")));
+    volg(2);
+    EXPECT_EQ(geopend.size(), 2);
+    EXPECT_TRUE(dialogen.lastText().contains(QStringLiteral("start.sh")));
+    setLinkDesktop(vorige);
+}
+
+TEST_F(Ontwerper, RenderWithEveryAnswerItemKind)
+{
+    auto e = test::legeenquete();
+    test::paginabouwer p;
+    p.tekst(QStringLiteral("Name")).edit(QStringLiteral("naam%1%1"));
+    p.tekst(QStringLiteral("Remarks")).memo(QStringLiteral("opm%1%1"));
+    p.tekst(QStringLiteral("Class")).lijst(QStringLiteral("klas%1%1"), {QStringLiteral("4a"), QStringLiteral("4b")});
+    p.tekst(QStringLiteral("Agree")).checkbox(QStringLiteral("eens%1%1"));
+    p.tekst(QStringLiteral("Score")).slider(QStringLiteral("score%1%1"), 0, 10);
+    p.keuzetabel(QStringLiteral("kleur%1%1"), rvcRadio, {QStringLiteral("red"), QStringLiteral("blue")});
+    p.keuzetabel(QStringLiteral("fruit%1%1"), rvcCheck, {QStringLiteral("apple"), QStringLiteral("pear")});
+    p.rangtabel(2, 4);
+    test::voegpaginatoe(*e, QStringLiteral("All kinds"), p);
+    test::voegpaginatoe(*e, QStringLiteral("Second"), test::paginabouwer().tekst(QStringLiteral("x")));
+    huidigeenquete = std::move(e);
+    Tenqmaakform& f = open();
+    f.resize(1024, 768);
+    QTest::qWait(20);
+    EXPECT_EQ(f.width(), 1024);
+    EXPECT_GT(f.editor->document()->toPlainText().size(), 10);
+    f.grab().save(test::renderFolder(QStringLiteral("survey")) + QStringLiteral("/designer.png"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Ontwerper, ClosingAChangedSurveyAsksAndCancelKeepsTheWindowOpen)
+{
+    huidigeenquete = test::legeenquete(true);
+    test::voegpaginatoe(*huidigeenquete, QStringLiteral("Een"), test::paginabouwer().tekst(QStringLiteral("x")));
+    Tenqmaakform& f = open();
+    QTest::mouseClick(f.CheckBox1, Qt::LeftButton);
+    EXPECT_FALSE(huidigeenquete->datumvariabele);
+    EXPECT_FALSE(huidigeenquete->gewijzigd) << "the date box alone marks nothing changed";
+    EXPECT_TRUE(f.FormCloseQuery());
+    EXPECT_TRUE(dialogen.shown().empty());
+
+    f.editor->setFocus();
+    QTest::keyClicks(f.editor, QStringLiteral("more"));
+    dialogen.answer(mrCancel);
+    f.close();
+    ASSERT_EQ(dialogen.shown().size(), 1u);
+    EXPECT_EQ(dialogen.lastText(), QStringLiteral("Design of survey has changed\rSave design?"));
+    EXPECT_TRUE(f.isVisible());
+
+    // Yes with a save that fails keeps the window open too.
+    huidigeenquete->bestandsnaam = pad("no/such/folder/x.poll");
+    dialogen.answer(mrYes);
+    f.close();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(huidigeenquete->gewijzigd);
+
+    dialogen.answer(mrNo);
+    f.close();
+    EXPECT_FALSE(f.isVisible());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Ontwerper, SaveKeepsAPageListOfAtMost300AndSaveAsLeavesTheWidth)
+{
+    huidigeenquete = test::legeenquete();
+    test::voegpaginatoe(*huidigeenquete, QStringLiteral("Een"), test::paginabouwer().tekst(QStringLiteral("x")));
+    huidigeenquete->panelbreedte = 140;
+    Tenqmaakform& f = open();
+    f.Splitter1->setSizes({420, 600});
+    QCoreApplication::processEvents();
+    ASSERT_GT(f.Panel3->width(), 300);
+    bestanden.choose(pad("b.poll"));
+    f.File1->actions()[3]->trigger(); // Save As...
+    EXPECT_EQ(huidigeenquete->panelbreedte, 140);
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Design a survey  ") + pad("b.poll"));
+    f.File1->actions()[2]->trigger(); // Save
+    EXPECT_EQ(huidigeenquete->panelbreedte, 300);
+    EXPECT_EQ(tenquete::leesbestand(pad("b.poll"))->panelbreedte, 300);
+}
+
+} // namespace
