@@ -205,4 +205,21 @@ void tppnlist::store(BinaryStream& s) const
         p.store(s);
 }
 
+bool zelfdeindeling(const tvarlist& a, const tvarlist& b)
+{
+    if (a.Count() != b.Count() || a.recordlengte != b.recordlengte) return false;
+    for (int i = 0; i < a.Count(); ++i)
+        if (a[i].soort != b[i].soort || a[i].positie != b[i].positie) return false;
+    return true;
+}
+
+void tppnlist::verwijsnaar(const tvarlist& lijst)
+{
+    for (const tpersoon& p : *this)
+        if (!zelfdeindeling(p.lijst(), lijst) || p.recordlengte() != lijst.recordlengte) throw RangeError();
+    if (leegpersoon && !zelfdeindeling(leegpersoon->lijst(), lijst)) throw RangeError();
+    for (tpersoon& p : *this) p.lijst_ = &lijst;
+    if (leegpersoon) leegpersoon->lijst_ = &lijst;
+}
+
 } // namespace pm

@@ -112,7 +112,16 @@ public:
     static std::unique_ptr<tppnlist> load(BinaryStream& s, const tvarlist& lijst);
     void store(BinaryStream& s) const;
 
+    // Points every case (and the template) at lijst, which must lay cases out as their list does
+    // (zelfdeindeling); another list is a RangeError and changes nothing. The cases' values and
+    // texts stay as they are.
+    void verwijsnaar(const tvarlist& lijst);
+
     std::unique_ptr<tpersoon> leegpersoon; // the empty-case template
 };
+
+// Whether a case laid out by a reads the same under b: as many variables, the same types at the
+// same places, the same record length. Names, labels and classes do not count.
+bool zelfdeindeling(const tvarlist& a, const tvarlist& b);
 
 } // namespace pm

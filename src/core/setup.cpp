@@ -68,6 +68,15 @@ tpersoon& tsetup::nieuwpersoon()
     return p;
 }
 
+void tsetup::verwijderpersoon(int index)
+{
+    if (!personen_->operator[](index).geselecteerd && nietgeselecteerd > 0) --nietgeselecteerd;
+    personen_->Delete(index);
+    for (tvariabele& v : *variabelen_) v.samenvattinggeldig = 0;
+    statistiekgeldig1 = 0;
+    statistiekgeldig2 = 0;
+}
+
 void tsetup::geefwaarde(const tvariabele& v, const tpersoon* p, tgegrecord& w) const
 {
     if (!p) {

@@ -67,6 +67,8 @@ public:
     // Values of single cases.
     void maakleegpersoon();
     tpersoon& nieuwpersoon();
+    // Frees case index (from 0) and keeps nietgeselecteerd right; every deletion goes here.
+    void verwijderpersoon(int index);
     // Without a case the record gets the undefined values.
     void geefwaarde(const tvariabele& v, const tpersoon* p, tgegrecord& w) const;
     void zetwaarde(tvariabele& v, tpersoon& p, const tgegrecord& w);

@@ -338,6 +338,7 @@ void Tppnform::installeerhandlers()
     zethandler(QStringLiteral("SpeedButton2Click"), [this](const tcommando&) { Labels1Click(); });
     zethandler(QStringLiteral("Vasteeerstekolom1Click"), [this](const tcommando&) { Vasteeerstekolom1Click(); });
     zethandler(QStringLiteral("Oplopend2Click"), [this](const tcommando& c) { Oplopend2Click(c); });
+    installeerbestandshandlers();
 }
 
 void Tppnform::zetplotmodus()

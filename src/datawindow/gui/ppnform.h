@@ -127,6 +127,34 @@ public:
     void DrawGrid1DblClick(int col, int row);
     void DrawGrid1TopLeftChanged();
 
+    // File commands (ppnbestand.cpp).
+    void Nieuw1Click();
+    void Open1Click();
+    void bewaar1Click();
+    void Opslaanbestand1Click();
+    void OpslaanbestandAls1Click();
+    void Sluiten1Click();
+    // Record commands on row recordrij (from 1) of the table.
+    int recordrij = 1;
+    void Invoegenrecordvoor1Click();
+    void Invoegenrecordna1Click();
+    void Verwijderenrecord1Click();
+    void Selecterenrecord1Click();
+    void Verwijderennietgeselecteerderecords1Click();
+    void opheffenselectie();
+    void Splitsingopheffen1Click();
+    void opheffensplitsing();
+    // Bulk record commands.
+    void oevoegenrecords1Click();
+    void Verwijderenrecords1Click();
+    // Deletes records van up to and including tot (from 1); numbers outside the records are skipped.
+    void verwijderrecords(int van, int tot);
+    void Koppelen1Click();
+    // The memo window on the current Memo cell.
+    void Button1Click();
+    // "Delete %s" on kolomvar.
+    void Verwijderkenmerk1Click();
+
     // The system beep of a refused key; tests count it.
     static std::function<void()>& beep();
 
@@ -149,6 +177,12 @@ private:
     void opendkolommenu(int col, const QPoint& pos);
     void openrecordmenu(int row);
     void installeerhandlers();
+    void installeerbestandshandlers();
+    // Puts nieuw in huidigesetup once the changed-file question allows it; false (nieuw freed,
+    // nothing changed) after Cancel or a failed save.
+    bool vervangsetup(std::unique_ptr<tsetup> nieuw);
+    bool schrijf(const QString& naam);
+    void naarecordwijziging(int rijextra);
     void Naam2Click();
     void Help2Click();
     void Info1Click();

@@ -456,6 +456,7 @@ void Tppnform::opendkolommenu(int col, const QPoint& pos)
 
 void Tppnform::openrecordmenu(int row)
 {
+    recordrij = row;
     const bool gekozen = huidigesetup->personen()[row - 1].geselecteerd;
     QAction* sel = actie(QStringLiteral("Selecterenrecord1"));
     sel->setText((gekozen ? QStringLiteral("Deselect record  ") : QStringLiteral("Select record  ")) + QString::number(row));

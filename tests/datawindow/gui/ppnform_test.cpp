@@ -364,11 +364,11 @@ TEST_F(DataWindow, OwnCommandsAndStandIns)
     venster->actie("Naam2")->trigger();
     ASSERT_EQ(dialogs.asked().size(), 1u);
     EXPECT_EQ(gebruikersnaam, QString("Mrs Jansen"));
-    venster->actie("Verwijderenrecords1")->trigger();
-    EXPECT_EQ(dialogs.lastText(), QString("\"Delete records\" is not available yet."));
+    venster->actie("Bestandsinfo1")->trigger();
+    EXPECT_EQ(dialogs.lastText(), QString("\"Info about file\" is not available yet."));
     EXPECT_EQ(huidigesetup->personen().Count(), 4);
-    venster->knop("BitBtn6")->click();
-    EXPECT_EQ(dialogs.lastText(), QString("\"New file\" is not available yet."));
+    venster->knop("BitBtn4")->click();
+    EXPECT_EQ(dialogs.lastText(), QString("\"Output\" is not available yet."));
     EXPECT_FALSE(venster->Panel12->isVisible());
     EXPECT_EQ(venster->Label3->text(), QString("This is the sample"));
     EXPECT_EQ(venster->FontDialog1.family(), QString("Lineprinter"));
@@ -493,8 +493,14 @@ TEST_F(DataWindow, TheMemoButtonShowsOnMemoCellsOnly)
     ASSERT_TRUE(venster->Button1->isVisible());
     EXPECT_EQ(venster->Button1->text(), QString("..."));
     EXPECT_FALSE(grid().editing()) << "a Memo is edited in its own window";
+    QTimer::singleShot(0, [] {
+        QWidget* memo = QApplication::activeModalWidget();
+        ASSERT_NE(memo, nullptr);
+        EXPECT_EQ(memo->windowTitle(), QString("maakmemoform"));
+        memo->close();
+    });
     venster->Button1->click();
-    EXPECT_EQ(dialogs.lastText(), QString("\"Memo\" is not available yet."));
+    EXPECT_EQ(cel(4, 1), QString("likes maths")) << "a closed memo window stores nothing";
     grid().setCell(5, 6);
     QApplication::processEvents();
     EXPECT_FALSE(venster->Button1->isVisible()) << "no case in that row";
