@@ -1,7 +1,5 @@
 // A frequency-grid file read through a memory stream; what reads must count, sort, build its
 // tree and a contingency layout, write, and read back to the same bytes.
-#include <QBuffer>
-
 #include "fuzzsupport.h"
 #include "probability/frektabel.h"
 
@@ -11,20 +9,12 @@ namespace {
 
 QByteArray opgeslagen(const tfrektabel& t)
 {
-    QByteArray bytes;
-    QBuffer out(&bytes);
-    out.open(QIODevice::WriteOnly);
-    BinaryStream w(out);
-    t.schrijf(w);
-    return bytes;
+    return fuzz::writtenBytes([&](BinaryStream& w) { t.schrijf(w); });
 }
 
 tkwfuitkomst lees(QByteArray& bytes, tfrektabel& t)
 {
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    BinaryStream s(buffer);
-    return t.loadstream(s);
+    return fuzz::readBytes(bytes, [&](BinaryStream& s) { return t.loadstream(s); });
 }
 
 } // namespace

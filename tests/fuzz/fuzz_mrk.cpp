@@ -1,7 +1,5 @@
 // A Markov file read through a memory stream; what reads must lay out as a diagram, compute its
 // powers and vectors, write, and read back to the same bytes.
-#include <QBuffer>
-
 #include "fuzzsupport.h"
 #include "probability/markovtekening.h"
 #include "probability/varsmarkov.h"
@@ -13,20 +11,12 @@ namespace {
 
 QByteArray opgeslagen(const tmatricen& l)
 {
-    QByteArray bytes;
-    QBuffer out(&bytes);
-    out.open(QIODevice::WriteOnly);
-    BinaryStream w(out);
-    l.schrijf(w);
-    return bytes;
+    return fuzz::writtenBytes([&](BinaryStream& w) { l.schrijf(w); });
 }
 
 tleesuitkomst lees(QByteArray& bytes, tmatricen& l)
 {
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    BinaryStream s(buffer);
-    return l.lees(s);
+    return fuzz::readBytes(bytes, [&](BinaryStream& s) { return l.lees(s); });
 }
 
 } // namespace

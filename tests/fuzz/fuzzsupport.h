@@ -1,5 +1,6 @@
 #pragma once
 // What every fuzz target shares: the program state a reader expects, set up once.
+#include <QBuffer>
 #include <QByteArray>
 #include <QFile>
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 #include <memory>
 
 #include "core/taal.h"
+#include "platform/binstream.h"
 #include "core/vars.h"
 #include "platform/net/transport.h"
 #include "platform/random.h"
@@ -62,6 +64,25 @@ inline void writeFile(const QString& path, const QByteArray& bytes)
 inline QByteArray bytesOf(const std::uint8_t* data, std::size_t size)
 {
     return QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+}
+
+// What write(stream) puts out, and what read(stream) makes of bytes, through a memory stream.
+template <class Write> QByteArray writtenBytes(Write write)
+{
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
+    BinaryStream w(out);
+    write(w);
+    return bytes;
+}
+
+template <class Read> auto readBytes(QByteArray& bytes, Read read)
+{
+    QBuffer in(&bytes);
+    in.open(QIODevice::ReadOnly);
+    BinaryStream s(in);
+    return read(s);
 }
 
 } // namespace pm::fuzz
