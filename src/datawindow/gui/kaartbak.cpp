@@ -237,6 +237,11 @@ void Tkaartbak::plaatsgrid()
 void Tkaartbak::invalidategrids()
 {
     const int n = huidigesetup ? huidigesetup->personen().Count() : 0;
+    // Records deleted from the menu may have taken the shown one: the last case stands in.
+    if (v_.kaartrecord && v_.kaartnummer >= n) {
+        v_.kaartnummer = std::max(0, n - 1);
+        v_.kaartrecord = n > 0 ? &huidigesetup->personen()[n - 1] : nullptr;
+    }
     const bool getoond = kaart() != nullptr;
     const int k = v_.kaartnummer;
     SpeedButton5->setEnabled(getoond && k < n - 1);
@@ -395,6 +400,9 @@ void Tkaartbak::DrawGrid2DblClick(int col, int row)
 {
     tvariabele* v = veld(col, row);
     if (!v || !kaart() || col % 2 == 0) return;
+    // The lists work on the current field: the double-clicked one.
+    if (DrawGrid2->Col() != col || DrawGrid2->Row() != row) DrawGrid2->setCell(col, row);
+    v_.huidigevar = v;
     if (toontlijst(*v, v_.labelsaan())) {
         if (v_.enquetedata) return;
         v_.lijstrij_ = v_.kaartnummer + 1;

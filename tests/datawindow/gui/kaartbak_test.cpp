@@ -245,6 +245,41 @@ TEST_F(CardTray, AKeyOnALabelledFieldOpensTheValueListAtTheCard)
     EXPECT_EQ(huidigesetup->personen().Count(), 4);
 }
 
+TEST_F(CardTray, ADoubleClickOpensTheValueListOrTheDualList)
+{
+    open(1);
+    QWidget* vp = kaart().viewport();
+    QTest::mouseDClick(vp, Qt::LeftButton, {}, kaart().CellRect(1, 1).center()); // class
+    EXPECT_TRUE(venster->Panel2->isVisible());
+    EXPECT_EQ(venster->Panel2kop->text(), QString("class"));
+    QTest::keyClick(venster->ListBox1, Qt::Key_Escape);
+    EXPECT_FALSE(venster->Panel2->isVisible());
+    QTest::mouseDClick(vp, Qt::LeftButton, {}, kaart().CellRect(1, 5).center()); // sports, two options
+    EXPECT_EQ(dialogs.lastText(), QString("\"Multiple-response\" is not available yet."));
+    EXPECT_EQ(huidigesetup->personen().Count(), 4);
+}
+
+TEST_F(CardTray, ATextTooWideForItsCellWidensTheColumnAfterThePaint)
+{
+    test::zettekst(*huidigesetup, huidigesetup->variabelen()[3], huidigesetup->personen()[0],
+                   "a name far longer than the card is wide");
+    open(1);
+    const int voor = kaart().ColWidth(1);
+    kaart().grab();
+    EXPECT_EQ(kaart().ColWidth(1), voor) << "a paint never changes the layout it draws";
+    QApplication::processEvents();
+    EXPECT_GT(kaart().ColWidth(1), voor + 100);
+}
+
+TEST_F(CardTray, RecordsDeletedFromTheMenuLeaveTheLastCaseShown)
+{
+    open(4);
+    venster->verwijderrecords(3, 4);
+    EXPECT_EQ(venster->kaartnummer, 1);
+    EXPECT_EQ(bak().Panel4kop->text(), QString("  Record 2 of 2"));
+    EXPECT_EQ(knoppen(), (std::array<bool, 4>{true, true, false, false}));
+}
+
 TEST_F(CardTray, InsertPutsAnEmptyCaseAfterTheShownOneAndDeleteRemovesIt)
 {
     huidigesetup->nietgeselecteerd = telniet();
