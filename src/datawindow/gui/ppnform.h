@@ -80,7 +80,7 @@ public:
     tverwijzing<tvariabele> kolomvar;
     int tekenbreedte = 7;
     int kaartnummer = 0;
-    tpersoon* kaartrecord = nullptr;
+    tpersoon* kaartrecord = nullptr; // only says a case is shown; the card tray never reads it
     int rijenperkolom = 0;
     int kolomparen = 0;
     tgegrecord waarde;

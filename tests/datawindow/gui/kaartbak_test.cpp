@@ -460,6 +460,10 @@ TEST_F(CardTray, Render)
     venster->grab();
     QApplication::processEvents();
     EXPECT_TRUE(venster->grab().toImage().save(test::renderFolder("datawindow") + "/kaartbak-paren.png"));
+    venster->resize(900, 420);
+    QApplication::processEvents();
+    venster->knop("SpeedButton8")->click();
+    EXPECT_TRUE(venster->grab().toImage().save(test::renderFolder("datawindow") + "/kaartbak-zoeken.png"));
 }
 
 } // namespace
