@@ -250,7 +250,7 @@ void Tenqmaakform::FormCreate()
         }
     };
     bind(ToolBar1, {"Print...", "Print Preview", "", "Find...", "", "Cut", "Copy", "Paste", "", "Undo", "Redo", "",
-                    "Picture...", "Background...", "", "All Borders", "No Borders"});
+                    "Picture...", "Background...", "Background Color...", "", "All Borders", "No Borders"});
     Image1 = new QLabel(ToolBar1);
     Image1->setPixmap(slotplaatje());
     Image1->setToolTip(QStringLiteral("Remove the data to be able to change the survey."));
@@ -325,12 +325,12 @@ void Tenqmaakform::FormCreate()
           "Increase Indent", "", "Single Line Spacing", "1.5 Line Spacing", "Double Line Spacing", "",
           "Paragraph Background Color..."});
     QMenu* font = hoofdmenu("Font");
-    menu(font, {"Font..."});
+    menu(font, {"Font...", "Font and Effects..."});
     menu(font->addMenu(QStringLiteral("Style")), {"Bold", "Italic", "Underline", "Strike Out", "All Capitals", "Overline"});
     menu(font->addMenu(QStringLiteral("Size")),
          {"Shrink Font", "Grow Font", "Shrink Font by One Point", "Grow Font by One Point"});
     menu(font, {"", "Text Color...", "Text Background Color..."});
-    menu(hoofdmenu("Format"), {"Background...", "Fill Color...", "Object Properties..."});
+    menu(hoofdmenu("Format"), {"Background...", "Background Color...", "Fill Color...", "Object Properties..."});
     QMenu* invoegen = hoofdmenu("Insert");
     menu(invoegen, {"File...", "Picture...", "Horizontal Line", "Hypertext Link...", "Symbol..."});
     Break1 = invoegen->addAction(QStringLiteral("&Break"), this, &Tenqmaakform::laterbeschikbaar);
@@ -425,6 +425,7 @@ void Tenqmaakform::FormCreate()
     connect(editor, &RichTextEditor::linkActivated, this, &Tenqmaakform::editorJump);
     connect(acties, &RichEditorActions::fileNameChanged, this, &Tenqmaakform::fileNameChanged);
     bindprinten();
+    bindkleurkiezers();
 
     andereenquete.reset();
     Notebook1->setCurrentIndex(0);
@@ -985,6 +986,31 @@ void Tenqmaakform::fileNameChanged()
     runprinter().setDocName(titel);
     setWindowTitle(huidigeenquete ? QStringLiteral("Design  a survey  ") + huidigeenquete->bestandsnaam
                                   : QStringLiteral("Design  a survey"));
+}
+
+QToolButton* Tenqmaakform::knopvoor(QAction* actie) const
+{
+    for (QToolBar* b : {ToolBar1, ToolBar2, ToolBar3})
+        if (auto* k = qobject_cast<QToolButton*>(b->widgetForAction(actie)))
+            return k;
+    return nullptr;
+}
+
+void Tenqmaakform::bindkleurkiezers()
+{
+    connect(acties, &RichEditorActions::colorPickerShown, this, [this](QAction* a) {
+        QToolButton* k = knopvoor(a);
+        if (!k)
+            return;
+        k->setDown(true);
+        // The document colour's picker opens where dialogs open; the others at their button.
+        if (a != acties->action(QStringLiteral("Background Color...")))
+            dialogen_->setColorAnchor(k->mapToGlobal(QPoint(0, k->height())));
+    });
+    connect(acties, &RichEditorActions::colorPickerHidden, this, [this](QAction* a) {
+        if (QToolButton* k = knopvoor(a))
+            k->setDown(false);
+    });
 }
 
 void Tenqmaakform::bindprinten()

@@ -160,6 +160,8 @@ private:
     // The closing question before the current survey is given up; false: keep it.
     bool magopgeven();
     void bindprinten();
+    void bindkleurkiezers();
+    QToolButton* knopvoor(QAction* actie) const;
     void printen();
     void printpreview();
     void fileNameChanged();
