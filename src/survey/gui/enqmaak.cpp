@@ -38,6 +38,7 @@
 #include "platform/richtext/gui/richruler.h"
 #include "platform/richtext/gui/richtexteditor.h"
 #include "survey/enqvars.h"
+#include "survey/gui/bewerk_control.h"
 #include "survey/gui/enqboom.h"
 #include "survey/gui/enqregistry.h"
 #include "survey/gui/paginaboom.h"
@@ -333,7 +334,7 @@ void Tenqmaakform::FormCreate()
     menu(hoofdmenu("Format"), {"Background...", "Background Color...", "Fill Color...", "Object Properties..."});
     QMenu* invoegen = hoofdmenu("Insert");
     menu(invoegen, {"File...", "Picture...", "Horizontal Line", "Hypertext Link...", "Symbol..."});
-    Break1 = invoegen->addAction(QStringLiteral("&Break"), this, &Tenqmaakform::laterbeschikbaar);
+    Break1 = invoegen->addAction(QStringLiteral("&Break"));
     QMenu* tabel = hoofdmenu("Table");
     menu(tabel, {"Insert Table...", "", "Insert Column Left", "Insert Column Right", "Insert Row Above",
                  "Insert Row Below", "", "Delete Rows", "Delete Columns", "Delete Table", ""});
@@ -348,6 +349,11 @@ void Tenqmaakform::FormCreate()
     // The editor's context menu: clipboard and formatting, and inside a table the table actions.
     editor->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(editor, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        const QTextCursor k = editor->textCursor();
+        if (k.selectionEnd() - k.selectionStart() == 1 && Tbewerkcontrolform::huidigitem(*editor)) {
+            PopupMenu1->exec(editor->mapToGlobal(p));
+            return;
+        }
         QMenu m(this);
         for (const char* c : {"Cut", "Copy", "Paste", "", "Font...", "Paragraph..."}) {
             if (!*c)
@@ -369,7 +375,7 @@ void Tenqmaakform::FormCreate()
     });
     PopupMenu1 = new QMenu(this);
     for (const char* c : {"Bewerken", "Verwijderen", "Kopieren", "Knippen"}) {
-        QAction* a = PopupMenu1->addAction(QString::fromLatin1(c), this, &Tenqmaakform::laterbeschikbaar);
+        QAction* a = PopupMenu1->addAction(QString::fromLatin1(c));
         a->setObjectName(QString::fromLatin1(c) + QStringLiteral("1"));
         if (QLatin1String(c) == QLatin1String("Verwijderen"))
             a->setShortcut(QKeySequence(QStringLiteral("Ctrl+X")));
@@ -399,8 +405,6 @@ void Tenqmaakform::FormCreate()
     connect(BitBtn8, &QPushButton::clicked, this, &Tenqmaakform::BitBtn8Click);
     connect(BitBtn2, &QPushButton::clicked, this, &Tenqmaakform::BitBtn2Click);
     connect(BitBtn9, &QPushButton::clicked, this, &Tenqmaakform::BitBtn9Click);
-    for (QPushButton* b : {BitBtn3, BitBtn5, BitBtn6, BitBtn1, BitBtn10, BitBtn11})
-        connect(b, &QPushButton::clicked, this, &Tenqmaakform::laterbeschikbaar);
     connect(boomknoppen[0], &QAction::triggered, this, [this] { SpeedButton2Click(0); });
     connect(boomknoppen[1], &QAction::triggered, this, [this] { SpeedButton2Click(1); });
     connect(boomknoppen[2], &QAction::triggered, this, &Tenqmaakform::SpeedButton7Click);
@@ -426,6 +430,7 @@ void Tenqmaakform::FormCreate()
     connect(acties, &RichEditorActions::fileNameChanged, this, &Tenqmaakform::fileNameChanged);
     bindprinten();
     bindkleurkiezers();
+    bindantwoorditems();
 
     andereenquete.reset();
     Notebook1->setCurrentIndex(0);
@@ -578,6 +583,7 @@ void Tenqmaakform::maakvraag(int soort)
     nieuwepagina(*t, soort, naam);
     bezig = false;
     toonvraag();
+    zetcurrentfont();
 }
 
 void Tenqmaakform::SpeedButton2Click(int soort)
@@ -829,10 +835,6 @@ void Tenqmaakform::leegmaken()
     editor->loadRtf(leeg);
 }
 
-void Tenqmaakform::laterbeschikbaar()
-{
-    melding(QStringLiteral("Inserting and editing answer items comes later."), QString(), mtInformation, mbOK);
-}
 
 void Tenqmaakform::inforbuttonClick()
 {
@@ -866,6 +868,8 @@ void Tenqmaakform::resizeEvent(QResizeEvent* event)
 
 bool Tenqmaakform::eventFilter(QObject* object, QEvent* event)
 {
+    if (antwoorditemfilter(object, event))
+        return true;
     // Closing the content balloon closes them all.
     if (object == ballonnen[3] && event->type() == QEvent::MouseButtonPress) {
         for (QLabel* b : ballonnen)
