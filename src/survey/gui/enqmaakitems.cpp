@@ -94,6 +94,24 @@ QStringList groottes(const QString& familie)
     return uit;
 }
 
+// The caret goes after a new table, so that the next item follows it.
+void natabel(QTextEdit& editor, const QTextTable& t)
+{
+    QTextCursor c(editor.document());
+    c.setPosition(t.lastPosition() + 1);
+    editor.setTextCursor(c);
+}
+
+// Shows a size, on its entry when the list has one, so that the entry's index is remembered.
+void toongrootte(QComboBox& b, const QString& tekst)
+{
+    const int i = b.findText(tekst);
+    if (i >= 0)
+        b.setCurrentIndex(i);
+    else
+        b.setCurrentText(tekst);
+}
+
 } // namespace
 
 bool Tenqmaakform::ontwerpt() const
@@ -308,7 +326,9 @@ void Tenqmaakform::BitBtn1Click(int tag)
     QTextTable* t = voegtabelin(rijen, kolommen, 3);
     QTextTableFormat tf = t->format();
     tf.setWidth(QTextLength(QTextLength::FixedLength, 400));
-    const qreal breed = editor->document()->textWidth() > 10 ? editor->document()->textWidth() - 10 : 400;
+    // Less the table's own indent too, or the table would run past the page's edge.
+    const qreal ruimte = editor->document()->textWidth() - 10 - tf.leftMargin();
+    const qreal breed = ruimte > 40 ? ruimte : 400;
     tf.setColumnWidthConstraints(
         QList<QTextLength>(kolommen, QTextLength(QTextLength::FixedLength, std::floor(breed / kolommen))));
     t->setFormat(tf);
@@ -319,7 +339,7 @@ void Tenqmaakform::BitBtn1Click(int tag)
             zetcelsoort(cel, d.meerkeuze ? rvcRadio : rvcCheck);
         }
     zettabelnaam(*t, d.naamtekst);
-    editor->setTextCursor(t->cellAt(0, 0).firstCursorPosition());
+    natabel(*editor, *t);
 }
 
 void Tenqmaakform::BitBtn11Click()
@@ -357,7 +377,7 @@ void Tenqmaakform::BitBtn11Click()
     }
     for (int i = 1; i <= q; ++i)
         celtekst(t, i, 0, QStringLiteral("Item ") + QString::number(i), 0);
-    editor->setTextCursor(t->cellAt(0, 0).firstCursorPosition());
+    natabel(*editor, *t);
 }
 
 void Tenqmaakform::Bewerken1Click()
@@ -454,7 +474,7 @@ void Tenqmaakform::editorCurTextStyleChanged()
     naam->setCurrentFont(QFont(familie));
     cmbFontClick();
     const qreal s = f.fontPointSize() > 0 ? f.fontPointSize() : f.font().pointSizeF();
-    grootte->setCurrentText(QString::number(std::lround(s)));
+    toongrootte(*grootte, QString::number(std::lround(s)));
     stijlbezig = false;
 }
 
@@ -470,7 +490,7 @@ void Tenqmaakform::cmbFontClick()
         const QSignalBlocker stil(grootte);
         grootte->clear();
         grootte->addItems(groottes(keuze));
-        grootte->setCurrentText(was);
+        toongrootte(*grootte, was);
     }
     if (stijlbezig)
         return;
@@ -503,6 +523,9 @@ void Tenqmaakform::cmbFontSizeClick()
             FontChange c;
             c.pointSize = s;
             acties->applyFont(c);
+            stijlbezig = true;
+            toongrootte(*acties->sizeBox(), QString::number(s));
+            stijlbezig = false;
         }
     }
     editor->setFocus();
