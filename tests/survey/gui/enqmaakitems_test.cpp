@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFontComboBox>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextTable>
+#include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -454,9 +456,111 @@ TEST_F(Antwoorditems, InTheReleasedStateNothingCanBeInsertedOrEdited)
     f.Verwijderen1Click();
     f.Knippen1Click();
     f.Break1->trigger();
+    // The layer's formatting and editing actions, by shortcut and by menu.
+    c.setPosition(0);
+    c.setPosition(4, QTextCursor::KeepAnchor);
+    f.editor->setTextCursor(c);
+    f.editor->setFocus();
+    QTest::keyClick(f.editor, Qt::Key_B, Qt::ControlModifier);
+    QTest::keyClick(f.editor, Qt::Key_V, Qt::ControlModifier);
+    for (const char* a : {"Bold", "Paste", "Horizontal Line", "Insert Table...", "Background Color...", "Undo"})
+        f.acties->action(QString::fromLatin1(a))->trigger();
     EXPECT_EQ(gevraagd, 0);
     EXPECT_EQ(f.editor->rtf(), voor);
     EXPECT_EQ(piepjes, 0);
+    EXPECT_TRUE(f.acties->action(QStringLiteral("Copy"))->isEnabled()) << "reading stays possible";
+}
+
+TEST_F(Antwoorditems, EditingAControlChangesWhatItsClassHolds)
+{
+    struct Geval {
+        const char* naam;
+        std::function<void(test::paginabouwer&)> bouw;
+        std::function<void(Tbewerkcontrolform&)> wijzig;
+        RichProperties verwacht;
+    };
+    const Geval gevallen[] = {
+        {"edit box: colour, name and size",
+         [](test::paginabouwer& p) { p.edit(QStringLiteral("2_oud%1%1")); },
+         [](Tbewerkcontrolform& d) {
+             EXPECT_EQ(d.Notebook1->currentIndex(), 0);
+             d.kleur = tcolorToQColor(0x00FF00);
+             d.breedte = 160;
+             d.Edit2->setText(QStringLiteral("nieuw"));
+             d.setsoortindex(2);
+         },
+         {{"color", QString::number(0x00FF00)}, {"width", "160"}, {"tag", "2_nieuw%1%1%2%22"}, {"hint", "2_nieuw%1%1%2%22"}}},
+        {"memo: its size from the dialog",
+         [](test::paginabouwer& p) { p.memo(QStringLiteral("2_opm%1%1")); },
+         [](Tbewerkcontrolform& d) {
+             EXPECT_EQ(d.Notebook1->currentIndex(), 2);
+             d.hoogte = 80;
+         },
+         {{"height", "80"}, {"width", "200"}, {"tag", "2_opm%1%1"}}},
+        {"check box: checked from the yes-no page",
+         [](test::paginabouwer& p) { p.checkbox(QStringLiteral("2_eens%1%1")); },
+         [](Tbewerkcontrolform& d) {
+             EXPECT_EQ(d.Notebook1->currentIndex(), 4);
+             d.CheckBox2->setChecked(true);
+         },
+         {{"checked", "1"}, {"tag", "2_eens%1%1"}}},
+        {"slider: range, middle position and required",
+         [](test::paginabouwer& p) { p.slider(QStringLiteral("2_score%1%1"), 0, 5); },
+         [](Tbewerkcontrolform& d) {
+             EXPECT_EQ(d.Notebook1->currentIndex(), 1);
+             d.maxtrack->setValue(20);
+             d.mintrack->setValue(10);
+             d.CheckBox1->setChecked(true);
+         },
+         {{"min", "10"}, {"max", "20"}, {"position", "15"}, {"filled", "1"}, {"tag", "1_score%1%1"}}},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        huidigeenquete = test::legeenquete();
+        test::paginabouwer p;
+        p.tekst(QStringLiteral("Q"));
+        g.bouw(p);
+        test::voegpaginatoe(*huidigeenquete, QStringLiteral("Een"), p);
+        Tenqmaakform& f = open();
+        QCoreApplication::processEvents();
+        const auto live = f.editor->controlHost().controls();
+        ASSERT_EQ(live.size(), 1u);
+        ASSERT_TRUE(live[0].widget);
+        QTest::mouseClick(f.editor->viewport(), Qt::LeftButton, {}, live[0].widget->geometry().center());
+        antwoord = [&](QDialog& q) {
+            auto& d = dynamic_cast<Tbewerkcontrolform&>(q);
+            g.wijzig(d);
+            d.OKBtn->click();
+        };
+        popup(f, "Bewerken")->trigger();
+        const auto items = controls();
+        ASSERT_EQ(items.size(), 1u);
+        for (auto it = g.verwacht.begin(); it != g.verwacht.end(); ++it)
+            EXPECT_EQ(items[0].properties.value(it.key()), it.value()) << it.key().toStdString();
+        EXPECT_TRUE(f.editor->document()->isModified()) << "the page store will take it";
+    }
+}
+
+TEST_F(Antwoorditems, ARightClickOnAControlOpensTheControlsMenu)
+{
+    huidigeenquete = test::legeenquete();
+    test::voegpaginatoe(*huidigeenquete, QStringLiteral("Een"), test::paginabouwer().tekst(QStringLiteral("Q")).memo("2_m%1%1"));
+    Tenqmaakform& f = open();
+    QCoreApplication::processEvents();
+    const auto live = f.editor->controlHost().controls();
+    ASSERT_EQ(live.size(), 1u);
+    QWidget* getoond = nullptr;
+    QTimer::singleShot(0, [&] {
+        getoond = QApplication::activePopupWidget();
+        if (getoond)
+            getoond->close();
+    });
+    const QPoint punt = live[0].widget->geometry().center();
+    QTest::mousePress(f.editor->viewport(), Qt::RightButton, {}, punt);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, punt, f.editor->viewport()->mapToGlobal(punt));
+    QCoreApplication::sendEvent(f.editor->viewport(), &menu);
+    EXPECT_EQ(getoond, f.PopupMenu1);
+    EXPECT_EQ(f.editor->textCursor().selectionStart(), live[0].item.position);
 }
 
 TEST_F(Antwoorditems, TheFontBoxes)

@@ -62,6 +62,15 @@ QString titleCase(const QString& s)
     return out;
 }
 
+// What may run on a read-only document: it reads, selects, shows or writes elsewhere.
+bool readsOnly(const QString& caption)
+{
+    static const QStringList safe = {"Copy", "Select All", "Find...", "Find Next", "Print Preview", "Print...",
+                                     "Page Setup...", "Save", "Save As...", "Export...", "Exit", "Show Grid Lines",
+                                     "Word Wrap", "Select Table", "Select Columns", "Select Rows", "Select Cell"};
+    return safe.contains(caption);
+}
+
 } // namespace
 
 const std::vector<std::pair<QString, QStringList>>& RichEditorActions::menus()
@@ -527,10 +536,11 @@ void RichEditorActions::add(const QString& caption, std::function<void()> run, W
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         editor_->addAction(a);
     }
-    connect(a, &QAction::triggered, this, [this, a, run = std::move(run)] {
+    connect(a, &QAction::triggered, this, [this, a, caption, run = std::move(run)] {
         // The caret may have moved since the states were last set.
         updateEnabled();
-        if (a->isEnabled())
+        // A shortcut reaches the action even where its menu is out of reach.
+        if (a->isEnabled() && (!editor_->isReadOnly() || readsOnly(caption)))
             run();
     });
     actions_[caption] = a;
@@ -586,6 +596,8 @@ void RichEditorActions::updateEnabled()
         case When::CellRange: enabled = cellRange; break;
         case When::OnItem: enabled = onItem; break;
         }
+        if (editor_->isReadOnly() && !readsOnly(caption))
+            enabled = false;
         if (caption != "Undo" && caption != "Redo")
             actions_.at(caption)->setEnabled(enabled);
     }
