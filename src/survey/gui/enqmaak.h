@@ -208,6 +208,10 @@ private:
     std::unique_ptr<tvraagtabelhooks> hooks_;
     TColor paginakleur_ = 0;
     bool vreemdgemeld_ = false;
+    // What the answer-item filter watches, compared by address only.
+    const QObject* editorvlak_ = nullptr;
+    const QObject* fontregel_ = nullptr;
+    const QObject* grootteregel_ = nullptr;
 };
 
 } // namespace pm

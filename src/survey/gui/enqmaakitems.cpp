@@ -138,6 +138,7 @@ void Tenqmaakform::bindantwoorditems()
     connect(&editor->controlHost(), &RichControlHost::controlLoaded, this, &Tenqmaakform::editorControlAction);
     connect(editor->document(), &QTextDocument::undoCommandAdded, this, &Tenqmaakform::editorChange);
     editor->viewport()->installEventFilter(this);
+    editorvlak_ = editor->viewport();
 
     // The font boxes follow the Part's rules instead of the layer's own.
     QFontComboBox* naam = acties->fontBox();
@@ -151,6 +152,8 @@ void Tenqmaakform::bindantwoorditems()
         b->setCompleter(nullptr);
         b->lineEdit()->installEventFilter(this);
     }
+    fontregel_ = naam->lineEdit();
+    grootteregel_ = grootte->lineEdit();
     connect(naam, qOverload<int>(&QComboBox::activated), this, &Tenqmaakform::cmbFontClick);
     connect(grootte, qOverload<int>(&QComboBox::activated), this, &Tenqmaakform::cmbFontSizeClick);
     connect(editor, &QTextEdit::currentCharFormatChanged, this, &Tenqmaakform::editorCurTextStyleChanged);
@@ -160,7 +163,9 @@ void Tenqmaakform::bindantwoorditems()
 
 bool Tenqmaakform::antwoorditemfilter(QObject* object, QEvent* event)
 {
-    if (object == editor->viewport() && event->type() == QEvent::MouseButtonPress) {
+    // Only pointers are compared until one matches: while the window is taken down the
+    // watched widgets may already be gone.
+    if (object == editorvlak_ && event->type() == QEvent::MouseButtonPress) {
         auto* m = static_cast<QMouseEvent*>(event);
         if (QWidget* c = controlop(m->position().toPoint())) {
             OnControlClick(c);
@@ -173,11 +178,11 @@ bool Tenqmaakform::antwoorditemfilter(QObject* object, QEvent* event)
         const int k = static_cast<QKeyEvent*>(event)->key();
         if (k != Qt::Key_Return && k != Qt::Key_Enter)
             return false;
-        if (object == acties->fontBox()->lineEdit()) {
+        if (object == fontregel_) {
             cmbFontClick();
             return true;
         }
-        if (object == acties->sizeBox()->lineEdit()) {
+        if (object == grootteregel_) {
             cmbFontSizeClick();
             return true;
         }
