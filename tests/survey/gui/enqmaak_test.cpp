@@ -657,8 +657,9 @@ TEST_F(Ontwerper, AColourButtonStaysPressedWhileItsPickerIsOpen)
             << g.actie;
         EXPECT_TRUE(ingedrukt) << g.actie;
         EXPECT_FALSE(knop->isDown()) << g.actie << " is released when the picker closes";
-        if (g.bijknop)
+        if (g.bijknop) {
             EXPECT_EQ(plek, knop->mapToGlobal(QPoint(0, knop->height()))) << g.actie;
+        }
     }
 }
 

@@ -311,8 +311,9 @@ TEST_F(Antwoorditems, ARankGridOfTwoQuestionsAndFourChoices)
         for (int j = 0; j < 5; ++j) {
             const QTextTableCell c = t->cellAt(i, j);
             EXPECT_EQ(celsoort(c), i > 0 && j > 0 ? rvcmulti : rvcCDefault) << i << "," << j;
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_EQ(c.format().background().color(), tcolorToQColor(i == 1 ? 0xF1EEAD : 0xADF1EE)) << i;
+            }
         }
     EXPECT_EQ(t->cellAt(1, 0).format().background().color(), QColor(0xAD, 0xEE, 0xF1)) << "blue-green-red order";
 }
