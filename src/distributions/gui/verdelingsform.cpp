@@ -114,15 +114,18 @@ Tverdelingsform::Tverdelingsform(QWidget* parent) : TshoweditForm(parent)
 
     PageControl1 = new QTabWidget(this);
     hoofd->addWidget(PageControl1, 1);
-    void (Tverdelingsform::*const bouwers[7])(QWidget*) = {
-        &Tverdelingsform::bouwbinomiaal,    &Tverdelingsform::bouwhyper, &Tverdelingsform::bouwpoisson,
-        &Tverdelingsform::bouwnormaal,      &Tverdelingsform::bouwexponentieel, &Tverdelingsform::bouwplots,
-        &Tverdelingsform::bouwdobbel};
-    for (int i = 0; i < 7; ++i) {
-        auto* pagina = new QWidget(PageControl1);
-        PageControl1->addTab(pagina, QString::fromLatin1(tabteksten[i]));
-        (this->*bouwers[i])(pagina);
-    }
+    auto pagina = [this](int i) {
+        auto* p = new QWidget(PageControl1);
+        PageControl1->addTab(p, QString::fromLatin1(tabteksten[i]));
+        return p;
+    };
+    bouwbinomiaal(pagina(0));
+    bouwhyper(pagina(1));
+    bouwpoisson(pagina(2));
+    bouwnormaal(pagina(3));
+    bouwexponentieel(pagina(4));
+    bouwplots(pagina(5));
+    bouwdobbel(pagina(6));
 
     faltbutton = new QPushButton(this);
     faltbutton->setStyleSheet(QStringLiteral("QPushButton { background: red; color: white; font-weight: bold; padding: 6px; }"));
