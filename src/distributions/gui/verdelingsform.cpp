@@ -1,21 +1,23 @@
 #include "distributions/gui/verdelingsform.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
 #include <QFontMetrics>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
-#include <QPainter>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <cmath>
 
 #include "core/assen.h"
 #include "core/bestandsdialogen.h"
@@ -23,13 +25,13 @@
 #include "core/gui/ballonhint.h"
 #include "core/help.h"
 #include "core/instellingen.h"
-#include "core/scales.h"
 #include "core/vars.h"
 #include "distributions/gui/kansedit.h"
-#include "maths/rekkans.h"
+#include "distributions/gui/paginabouw.h"
 #include "output/gui/printbmpform.h"
 #include "output/opdracht.h"
 #include "output/woordform.h"
+#include "platform/symbolfont.h"
 
 namespace pm {
 
@@ -82,6 +84,7 @@ Tverdelingsform::Tverdelingsform(QWidget* parent) : TshoweditForm(parent)
 
     // ToolBar1: a plain row, so that each button's own visibility holds.
     auto* balk = new QWidget(this);
+    ToolBar1 = balk;
     auto* bl = new QHBoxLayout(balk);
     bl->setContentsMargins(4, 2, 4, 2);
     Veegbutton = knop(balk, QStringLiteral("Original"), QStringLiteral("Original"));
@@ -111,39 +114,18 @@ Tverdelingsform::Tverdelingsform(QWidget* parent) : TshoweditForm(parent)
 
     PageControl1 = new QTabWidget(this);
     hoofd->addWidget(PageControl1, 1);
-    for (int i = 0; i < 7; ++i) {
-        auto* pagina = new QWidget(PageControl1);
-        PageControl1->addTab(pagina, QString::fromLatin1(tabteksten[i]));
-        if (i == 0)
-            bouwbinomiaal(pagina);
-        else {
-            // The other pages get their controls with their own drawings; their charts draw nothing yet.
-            auto* l = new QVBoxLayout(pagina);
-            auto* vak = new tverftvak(pagina);
-            vak->opverf = [vak] {
-                QPainter p(vak);
-                p.fillRect(vak->rect(), Qt::white);
-            };
-            l->addWidget(vak, 1);
-            auto* plek = new QWidget(pagina);
-            l->addWidget(plek);
-            switch (i) {
-            case 1:
-                LMDCheckBox4 = new QCheckBox(QStringLiteral("Binomial approximation"), plek);
-                DrawGrid2 = plek;
-                GroupBox3 = plek;
-                break;
-            case 2: DrawGrid3 = GroupBox6 = plek; break;
-            case 3: checkbox13 = plek; radiogrens1 = plek; break;
-            case 5: DrawGrid1 = GroupBox2 = Button2 = plek; break;
-            case 6:
-                GroupBox1 = plek;
-                CheckBox8 = new QCheckBox(plek);
-                break;
-            default: break;
-            }
-        }
-    }
+    auto pagina = [this](int i) {
+        auto* p = new QWidget(PageControl1);
+        PageControl1->addTab(p, QString::fromLatin1(tabteksten[i]));
+        return p;
+    };
+    bouwbinomiaal(pagina(0));
+    bouwhyper(pagina(1));
+    bouwpoisson(pagina(2));
+    bouwnormaal(pagina(3));
+    bouwexponentieel(pagina(4));
+    bouwplots(pagina(5));
+    bouwdobbel(pagina(6));
 
     faltbutton = new QPushButton(this);
     faltbutton->setStyleSheet(QStringLiteral("QPushButton { background: red; color: white; font-weight: bold; padding: 6px; }"));
@@ -172,12 +154,35 @@ Tverdelingsform::Tverdelingsform(QWidget* parent) : TshoweditForm(parent)
         functielijst = tfunctielijst::create();
     if (schakelaan(sw::selbol_gem_sd)) {
         CheckBox8->setFont(QFont(QStringLiteral("Arial")));
-        CheckBox8->setText(QStringLiteral("Mean ±  SD"));
+        CheckBox8->setText(QStringLiteral("Mean \u00B1  SD"));
     } else
-        CheckBox8->setText(QStringLiteral("µ ± σ"));
+        CheckBox8->setText(symbolToUnicode(QStringLiteral("m \u00B1 s")));
+    CheckBox8->adjustSize();
+    grafdobbelvenster = nullptr;
+    assen = nieuweassen();
+    normaalassen = std::make_unique<t_assen>();
     dodefaults();
-    radiogrens1tekst = schakelaan(sw::oppervlakte) ? QStringLiteral("Bound/Probability") : QStringLiteral("Bound/Area");
+    Notebook2->setCurrentIndex(0);
+
+    // Step 7, the placements: edits beside the wider of their captions, captions at their edits.
+    const int bx = Label1->x() + std::max(Label1->width(), Label2->width()) + 10;
+    aantalbin->move(bx, aantalbin->y());
+    kansbin->move(bx, kansbin->y());
+    Label3->move(Label2->x() + Label2->width() + 3, Label2->y());
+    pasgroepaan(GroupBox5);
+    const std::pair<QLabel*, QSpinBox*> bijspin[] = {{Label18, SpinEdit6}, {Label19, SpinEdit7}, {Label20, SpinEdit8}};
+    for (const auto& [label, spin] : bijspin) {
+        label->setFixedHeight(spin->height());
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->move(label->x(), spin->y());
+    }
+    spinedit13->move(Label36->x() + Label36->width() + 10, spinedit13->y());
+
+    // Step 8.
     normaalbuttons();
+    radiogrens1->setText(schakelaan(sw::oppervlakte) ? QStringLiteral("Bound/Probability") : QStringLiteral("Bound/Area"));
+    radiogrens1->adjustSize();
+    ComboBox1->setCurrentIndex(0);
 
     connect(Veegbutton, &QToolButton::clicked, this, &Tverdelingsform::VeegbuttonClick);
     connect(wisbutton, &QToolButton::clicked, this, &Tverdelingsform::wisbuttonClick);
@@ -196,79 +201,43 @@ Tverdelingsform::Tverdelingsform(QWidget* parent) : TshoweditForm(parent)
     resize(1000, 700);
 }
 
-Tverdelingsform::~Tverdelingsform() = default;
-
-void Tverdelingsform::bouwbinomiaal(QWidget* pagina)
+std::unique_ptr<t_assen> nieuweassen()
 {
-    auto* l = new QHBoxLayout(pagina);
-    auto* links = new QVBoxLayout;
-    auto* GroupBox5 = new QGroupBox(QStringLiteral("Settings"), pagina);
-    auto* g = new QGridLayout(GroupBox5);
-    g->addWidget(new QLabel(QStringLiteral("Count n"), GroupBox5), 0, 0);
-    aantalbin = new QSpinBox(GroupBox5);
-    aantalbin->setRange(1, 4000);
-    aantalbin->setValue(10);
-    aantalbin->setToolTip(QStringLiteral("Choose count>1 and smaller than 10000"));
-    g->addWidget(aantalbin, 0, 1);
-    g->addWidget(new QLabel(QStringLiteral("Prob."), GroupBox5), 1, 0);
-    kansbin = new tkansedit(GroupBox5);
-    kansbin->setRange(0, 1);
-    kansbin->setValue(0.5L);
-    kansbin->setToolTip(QStringLiteral("Choose probability between 0 and 1"));
-    g->addWidget(kansbin, 1, 1);
-    g->addWidget(new QLabel(QStringLiteral("p"), GroupBox5), 1, 2);
-    CheckBox4 = new QCheckBox(QStringLiteral("Cumulative"), GroupBox5);
-    CheckBox1 = new QCheckBox(QStringLiteral("Normal approximation"), GroupBox5);
-    LMDCheckBox5 = new QCheckBox(QStringLiteral("Poisson approximation"), GroupBox5);
-    CheckBox15 = new QCheckBox(QStringLiteral("Boxplot"), GroupBox5);
-    LMDCheckBox6 = new QCheckBox(QStringLiteral("Zoom"), GroupBox5);
-    int rij = 2;
-    for (QCheckBox* c : {CheckBox4, CheckBox1, LMDCheckBox5, CheckBox15, LMDCheckBox6})
-        g->addWidget(c, rij++, 0, 1, 3);
-    links->addWidget(GroupBox5);
-
-    DrawGrid0 = new QTableWidget(pagina);
-    DrawGrid0->setColumnCount(4);
-    DrawGrid0->setHorizontalHeaderLabels({bincel(0, 0, 0, 0), bincel(1, 0, 0, 0), bincel(2, 0, 0, 0), bincel(3, 0, 0, 0)});
-    DrawGrid0->verticalHeader()->hide();
-    DrawGrid0->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DrawGrid0->setSelectionMode(QAbstractItemView::SingleSelection);
-    DrawGrid0->setSelectionBehavior(QAbstractItemView::SelectItems);
-    DrawGrid0->setStyleSheet(QStringLiteral("QTableWidget::item:selected { background: blue; color: white; }"));
-    const int breedtes[4] = {40, 73, 71, 67};
-    for (int i = 0; i < 4; ++i)
-        DrawGrid0->setColumnWidth(i, breedtes[i]);
-    DrawGrid0->verticalHeader()->setDefaultSectionSize(20);
-    DrawGrid0->setMinimumWidth(280);
-    links->addWidget(DrawGrid0, 1);
-
-    GroupBox4 = new QGroupBox(QStringLiteral("Property distribution"), pagina);
-    auto* k = new QGridLayout(GroupBox4);
-    k->addWidget(new QLabel(QStringLiteral("Expected value"), GroupBox4), 0, 0);
-    Label12 = new QLabel(GroupBox4);
-    k->addWidget(Label12, 0, 1);
-    k->addWidget(new QLabel(QStringLiteral("Standard deviation"), GroupBox4), 1, 0);
-    Label40 = new QLabel(GroupBox4);
-    k->addWidget(Label40, 1, 1);
-    links->addWidget(GroupBox4);
-    l->addLayout(links);
-
-    PaintBox0 = new tverftvak(pagina);
-    PaintBox0->setMinimumSize(300, 250);
-    PaintBox0->opverf = [this] { PaintBox0Paint(); };
-    l->addWidget(PaintBox0, 1);
-
-    auto teken = [this] {
-        if (!tekenbezig)
-            tekenbin(0xFFFFFF, DrawGrid0->currentColumn(), DrawGrid0->currentRow() + 1);
-    };
-    connect(aantalbin, &QSpinBox::valueChanged, this, teken);
-    connect(kansbin, &tkansedit::valueChanged, this, [this] { kansbinChange(kansbin, 1); });
-    for (QCheckBox* c : {CheckBox4, CheckBox1, LMDCheckBox5, CheckBox15, LMDCheckBox6})
-        connect(c, &QCheckBox::toggled, this, teken);
-    connect(DrawGrid0, &QTableWidget::currentCellChanged, this,
-            [this](int r, int c, int, int) { DrawGrid0SelectCell(c, r + 1); });
+    auto a = std::make_unique<t_assen>();
+    a->verticaal.gelijkeintervallen = 0;
+    a->verticaal.minimum = 0;
+    a->verticaal.eerstestreep = 0;
+    return a;
 }
+
+void Tverdelingsform::showEvent(QShowEvent* event)
+{
+    TshoweditForm::showEvent(event);
+    if (!event->spontaneous())
+        FormActivate();
+}
+
+void Tverdelingsform::FormActivate()
+{
+    // The toolbar is a row across the window, so it always holds its buttons.
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void Tverdelingsform::resizeEvent(QResizeEvent* event)
+{
+    TshoweditForm::resizeEvent(event);
+    FormResize();
+}
+
+bool Tverdelingsform::eventFilter(QObject* object, QEvent* event)
+{
+    // The box of the central-limit page takes its width only once its page is laid out.
+    if (object == GroupBox1 && event->type() == QEvent::Resize)
+        FormResize();
+    return TshoweditForm::eventFilter(object, event);
+}
+
+Tverdelingsform::~Tverdelingsform() = default;
 
 void Tverdelingsform::prepareform()
 {
@@ -282,6 +251,7 @@ void Tverdelingsform::prepareform()
     normaalberekenen();
     kansbin->setValue(0.5L);
     voorbereid = true;
+    vullijstbox();
 }
 
 void Tverdelingsform::kiesmenucode(std::int32_t code)
@@ -328,9 +298,12 @@ void Tverdelingsform::grafdobbelafsluiten()
 
 void Tverdelingsform::dodefaults()
 {
+    QLineEdit* const* edits[6] = {&Edit9, &Edit10, &Edit11, &Edit12, &Edit13, &Edit14};
     for (int i = 0; i < 6; ++i) {
         dobbelkans[i] = 1.0L / 6;
-        dobbeltekst[i] = format(QStringLiteral("%.4f"), {dobbelkans[i]});
+        // Before the page's change handlers exist, so nothing draws while the window is made.
+        const QSignalBlocker blok(*edits[i]);
+        (*edits[i])->setText(format(QStringLiteral("%.4f"), {dobbelkans[i]}));
     }
     dobbelmu = 3.5L;
     dobbelsigma = 1.708L;
@@ -352,7 +325,11 @@ void Tverdelingsform::VeegbuttonClick()
 void Tverdelingsform::wisbuttonClick()
 {
     functielijst = tfunctielijst::create();
-    update();
+    assen = nieuweassen();
+    ListBox1->clear();
+    DrawGrid1->setRowCount(1);
+    PaintBox4->update();
+    DrawGrid1->viewport()->update();
 }
 
 void Tverdelingsform::SpeedButton1Click()
@@ -360,8 +337,10 @@ void Tverdelingsform::SpeedButton1Click()
     QString naam;
     if (!openbestandsdialoog(naam, QStringLiteral("dst"), dstfilter))
         return;
-    if (openfunctielijst(functielijst, naam))
-        update();
+    if (openfunctielijst(functielijst, naam)) {
+        vullijstbox();
+        PaintBox4->update();
+    }
 }
 
 void Tverdelingsform::SpeedButton2Click()
@@ -406,10 +385,12 @@ void Tverdelingsform::inforbuttonClick()
     const int i = PageControl1->currentIndex();
     shintalgemeen->toon(QString::fromUtf8(algemeen[i]), QPoint(200, 50));
     if (i == 3) {
+        // The normal chart's horizontal axis lies three lines above its paint box's bottom.
+        const int asy = PaintBox1->mapTo(this, QPoint(0, PaintBox1->height() - 3 * regelhoogte)).y();
         shintaanpassen->toon(QStringLiteral("There are three objects which you can drag:\r\n- the mean (red dot)\r\n- "
                                             "the standard deviation (green dot)\r\n- the boundary between the yellow "
                                             "and blue regions."),
-                             QPoint(width() / 3, height() / 2));
+                             QPoint(width() / 3, asy));
         shintparameters->toonbij(QStringLiteral("\"Adapt graph\": the graph can be made clearly visible by "
                                                 "adjustments to the axes.\r\n\"z-axis\": shows the axis for the "
                                                 "standardized normal distribution, with mu=0 and sigma=1"),
@@ -460,238 +441,6 @@ void Tverdelingsform::HelpBtnClick()
 void Tverdelingsform::OKBtnClick()
 {
     close();
-}
-
-void Tverdelingsform::kansbinChange(tkansedit* veld, int tag)
-{
-    const tkansstap s = kansstap(veld->value());
-    veld->setStep(s.stap);
-    veld->setDecimals(s.decimalen);
-    if (tag == 1 && !tekenbezig)
-        tekenbin(0xFFFFFF, DrawGrid0->currentColumn(), DrawGrid0->currentRow() + 1);
-}
-
-void Tverdelingsform::DrawGrid0SelectCell(int kolom, int rij)
-{
-    if (!tekenbezig)
-        tekenbin(0xFFFFFF, kolom, rij);
-}
-
-void Tverdelingsform::PaintBox0Paint()
-{
-    // The picture may hold another page's chart of the same size: copy it only when it is ours.
-    if (beeldpagina != 0 || uitvoerbitmap.size() != PaintBox0->size())
-        tekenbin(0xFFFFFF, DrawGrid0->currentColumn(), DrawGrid0->currentRow() + 1);
-    QPainter p(PaintBox0);
-    p.drawImage(0, 0, uitvoerbitmap);
-}
-
-void Tverdelingsform::vulgrid()
-{
-    const std::int32_t n = aantalbin->value();
-    const QSignalBlocker blok(DrawGrid0);
-    DrawGrid0->setRowCount(n + 1);
-    for (int r = 1; r <= n + 1; ++r)
-        for (int c = 0; c < 4; ++c) {
-            auto* cel = DrawGrid0->item(r - 1, c);
-            if (!cel) {
-                cel = new QTableWidgetItem;
-                cel->setTextAlignment(c == 0 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
-                DrawGrid0->setItem(r - 1, c, cel);
-            }
-            cel->setText(bincel(c, r, n, binp));
-        }
-}
-
-bool Tverdelingsform::tekenbin(TColor kleur, int c, int r)
-{
-    if (!voorbereid)
-        return false;
-    bool getekend = false;
-    for (int ronde = 0; ronde < 3; ++ronde) {
-        const std::int32_t n = aantalbin->value();
-        const long double p = kansbin->value();
-        binaantal = n;
-        binpstart = p;
-        tekenbezig = true;
-        QString fout;
-        const int b = std::max(PaintBox0->width(), 1), h = std::max(PaintBox0->height(), 1);
-        if (n < 2 || p <= 0 || p >= 1)
-            fout = QStringLiteral("failed to plot");
-        else {
-            faltbutton->hide();
-            bincumulatief = CheckBox4->isChecked();
-            binnormaal = CheckBox1->isChecked();
-            uitvoerbitmap = QImage(b, h, QImage::Format_RGB32);
-            uitvoerbitmap.fill(tcolorToQColor(kleur));
-            beeldpagina = 0;
-            binp = p;
-            if (!(p > 1e-15L && p < 0.999999999999999L))
-                fout = QStringLiteral("Choose probability between 0 and 1");
-            else
-                try {
-                    QPainter pt(&uitvoerbitmap);
-                    tekenbinomiaal(pt, b, h, n, p, c, r);
-                    getekend = true;
-                } catch (...) {
-                    fout = QStringLiteral("failed to plot");
-                }
-        }
-        if (!fout.isEmpty()) {
-            getekend = false;
-            faltbutton->setText(fout);
-            faltbutton->adjustSize();
-            const QPoint o = PaintBox0->mapTo(this, QPoint(0, 0));
-            faltbutton->move(o.x() + (PaintBox0->width() - faltbutton->width()) / 2,
-                             o.y() + (PaintBox0->height() - faltbutton->height()) / 2);
-            faltbutton->show();
-            faltbutton->raise();
-            uitvoerbitmap = QImage(b, h, QImage::Format_RGB32);
-            uitvoerbitmap.fill(Qt::white);
-            beeldpagina = 0;
-            Label12->clear();
-            Label40->clear();
-        }
-        vulgrid();
-        PaintBox0->update();
-        tekenbezig = false;
-        if (aantalbin->value() == binaantal && kansbin->value() == binpstart && CheckBox4->isChecked() == bincumulatief
-            && CheckBox1->isChecked() == binnormaal)
-            break;
-    }
-    return getekend;
-}
-
-void Tverdelingsform::tekenbinomiaal(QPainter& pt, int b, int h, std::int32_t n, long double p, int c, int r)
-{
-    const bool cumulatief = CheckBox4->isChecked();
-    const bool boxplot = CheckBox15->isChecked();
-    const QFont font = asfont();
-    pt.setFont(font);
-    const QFontMetrics fm(font);
-    const int rh = regelhoogte > 0 ? regelhoogte : fm.height();
-
-    const long double top = binbovenkant(n, p, cumulatief);
-    const long double drempel = top / h;
-    const long double ymax = 1.2L * top;
-    long double lo, tweede;
-    std::int32_t aantal;
-    schaalbereik(4, 0, top, lo, tweede, aantal);
-    const long double ystap = tweede - lo;
-    int labelb = 0;
-    for (int i = 0; i <= aantal; ++i)
-        labelb = std::max(labelb, fm.horizontalAdvance(format(QStringLiteral("%.*f"), {4, i * ystap})));
-    const int links = labelb + 6, boven = 10;
-    const int onder = h - (boxplot ? 11 : 3) * rh;
-    const int rechts = b - fm.horizontalAdvance(QString::number(n)) - 4;
-    if (onder <= boven + 10 || rechts <= links + 10)
-        throw std::runtime_error("too small");
-    binassenklaar = true;
-    auto ypix = [&](long double v) { return static_cast<int>(std::nearbyint(onder - v / ymax * (onder - boven))); };
-
-    // Vertical axis with its labels and the light grey grid.
-    pt.setPen(Qt::black);
-    pt.drawLine(links, boven, links, onder);
-    for (int i = 0; i <= aantal; ++i) {
-        const long double v = i * ystap;
-        if (v > ymax)
-            break;
-        const int y = ypix(v);
-        pt.setPen(QColor(0xC0, 0xC0, 0xC0));
-        pt.drawLine(links + 1, y, rechts, y);
-        pt.setPen(Qt::black);
-        pt.drawLine(links - 4, y, links, y);
-        const QString t = format(QStringLiteral("%.*f"), {4, v});
-        pt.drawText(links - 5 - fm.horizontalAdvance(t), y + fm.ascent() / 2, t);
-    }
-
-    const tbinbereik bereik = binbereik(n, p, LMDCheckBox6->isChecked(), drempel);
-    const int lengte = rechts - links;
-    const tbinbalken balken = binbalken(bereik.van, bereik.tot, cumulatief, p, c, r - 1, n, links, lengte, ymax,
-                                        onder - boven, LMDCheckBox5->isChecked() && LMDCheckBox5->isVisible());
-    box = balken.box;
-    const bool staven = cumulatief || schakelaan(sw::selbol_balken);
-    for (const tbinbalk& bk : balken.balken) {
-        const QColor kl = tcolorToQColor(bk.kleur);
-        if (staven) {
-            pt.setPen(Qt::black);
-            pt.setBrush(kl);
-            pt.drawRect(QRect(QPoint(bk.x0, onder - bk.hoogte), QPoint(bk.x1, onder)));
-        } else {
-            pt.setPen(QPen(Qt::black, 1));
-            pt.drawLine(bk.xm, onder, bk.xm, onder - bk.hoogte);
-            pt.setBrush(kl);
-            pt.drawEllipse(QPoint(bk.xm, onder - bk.hoogte), 5, 5);
-        }
-        if (bk.poissonhoogte >= 0) {
-            pt.setPen(Qt::black);
-            pt.setBrush(QColor(0x80, 0x00, 0x80));
-            pt.drawEllipse(QPoint(bk.xm, onder - bk.poissonhoogte), 5, 5);
-        }
-    }
-
-    auto tekenas = [&](int y) {
-        pt.setPen(Qt::black);
-        pt.drawLine(links, y, rechts, y);
-        for (const tbinbalk& bk : balken.balken) {
-            const int x = cumulatief ? bk.x0 : bk.xm;
-            const bool label = binlabel(bk.k, bereik.van, bereik.tot);
-            pt.drawLine(x, y, x, y + (label ? 5 : 2));
-            if (label) {
-                const QString t = QString::number(bk.k);
-                pt.drawText(x - fm.horizontalAdvance(t) / 2, y + 15 + fm.ascent() / 2, t);
-            }
-        }
-    };
-
-    if (CheckBox1->isChecked()) {
-        // The normal curve with the mean and SD of the binomial, in dark green.
-        const long double mu = n * p, sd = std::sqrt(n * p * (1 - p));
-        const long double xvan = cumulatief ? bereik.van : bereik.van - 0.5L;
-        const long double xtot = cumulatief ? bereik.tot + 1 : bereik.tot + 0.5L;
-        QPolygonF lijn;
-        for (int x = links; x <= rechts; ++x) {
-            const long double xv = xvan + (x - links) * (xtot - xvan) / lengte;
-            const long double z = (xv - mu) / sd;
-            const long double v = cumulatief ? normaalcum(z) : normaaldichtheid(z) / sd;
-            lijn << QPointF(x, onder - v / ymax * (onder - boven));
-        }
-        pt.setPen(QPen(QColor(0x00, 0x80, 0x00), 2));
-        pt.setClipRect(QRect(links, boven, lengte, onder - boven));
-        pt.drawPolyline(lijn);
-        pt.setClipping(false);
-    }
-    pt.setPen(Qt::black);
-    pt.setBrush(Qt::NoBrush);
-    pt.drawRect(QRect(links, boven, lengte, onder - boven));
-    tekenas(onder);
-
-    Label12->setText(binverwachting(n, p));
-    Label40->setText(binsd(n, p));
-
-    if (boxplot) {
-        const int L = fm.boundingRect(QStringLiteral("h")).height();
-        const int as2 = onder + 8 * L;
-        tekenas(as2);
-        auto plek = [&](std::int32_t k, int zijde) { // -1 left edge, 0 centre, 1 right edge
-            for (const tbinbalk& bk : balken.balken)
-                if (bk.k == k)
-                    return cumulatief || zijde < 0 ? bk.x0 : zijde == 0 ? bk.xm : bk.x1;
-            return links;
-        };
-        const int ym = as2 - 3 * L;
-        const int xo = plek(box.boxonder, -1), x1 = plek(box.kwartiel1, -1), xme = plek(box.mediaan, 0),
-                  x3 = plek(box.kwartiel3, 1), xb = plek(box.boxboven, 1);
-        pt.setPen(QPen(Qt::red, 2));
-        pt.setBrush(Qt::NoBrush);
-        pt.drawRect(QRect(QPoint(x1, ym - 2 * L), QPoint(x3, ym + 2 * L)));
-        pt.drawLine(xo, ym, x1, ym);
-        pt.drawLine(x3, ym, xb, ym);
-        pt.drawLine(xo, ym - L, xo, ym + L);
-        pt.drawLine(xb, ym - L, xb, ym + L);
-        pt.drawLine(xme, ym - 2 * L, xme, ym + 2 * L);
-    }
-    pt.setPen(QPen(Qt::black, 1));
 }
 
 void startverdelingen(std::int32_t code, const std::function<int(QDialog&)>& toon)

@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "core/bestandsdialogen.h"
 #include "core/help.h"
@@ -29,13 +30,29 @@ namespace pm {
 
 Tprintbmpform* printbmpform = nullptr;
 
+namespace {
+tuitvoerbeeldtoner& beeldtoner()
+{
+    static tuitvoerbeeldtoner t;
+    return t;
+}
+} // namespace
+
+tuitvoerbeeldtoner zetuitvoerbeeldtoner(tuitvoerbeeldtoner toner)
+{
+    return std::exchange(beeldtoner(), std::move(toner));
+}
+
 void toonuitvoerbeeld(const QImage& beeld)
 {
     Tprintbmpform venster;
     venster.beeldbron = beeld;
     venster.bron = {0, 0, beeld.width() - 1, beeld.height() - 1};
     venster.middenhandvatten = true;
-    venster.exec();
+    if (beeldtoner())
+        beeldtoner()(venster);
+    else
+        venster.exec();
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QPixmap>
+#include <functional>
 
 #include "output/beeldplaatsing.h"
 
@@ -99,6 +100,10 @@ private:
 
 // A fresh window for the picture, shown modally, then freed.
 void toonuitvoerbeeld(const QImage& beeld);
+// Shows that window in place of exec(), so that a test can stand in for the user. Returns the
+// shower installed before; an empty one means exec().
+using tuitvoerbeeldtoner = std::function<void(Tprintbmpform&)>;
+tuitvoerbeeldtoner zetuitvoerbeeldtoner(tuitvoerbeeldtoner toner);
 
 // The window that lives for the run (made at start); keeps its placement between uses.
 extern Tprintbmpform* printbmpform;
