@@ -23,6 +23,8 @@
 #include "../frekfixture.h"
 #include "core/bestandsdialogen.h"
 #include "core/gui/ballonhint.h"
+#include "core/help.h"
+#include "output/gui/printbmpform.h"
 #include "core/instellingen.h"
 #include "core/vars.h"
 #include "loopbackserver.h"
@@ -583,6 +585,52 @@ TEST(Rastervenster, InfoShowsBothBubbles)
         f.hinttabel->hide();
         EXPECT_FALSE(f.hintalgemeen->isVisible());
     });
+}
+
+// The grid's, the tree's and the comments' Help all open page 515; the two Output commands hand
+// over the client area below the tool bar and the tree picture.
+TEST(Rastervenster, HelpAndOutput)
+{
+    const QString oudadres = hulpadres;
+    auto oudsysteem = std::move(helpsysteem);
+    hulpadres = QStringLiteral("https://help.example/pages/");
+    QStringList geopend;
+    auto oudopener = zethulpopener([&](const QString& doel, bool) { geopend << doel; });
+    metvenster([](TRasterform& f) {
+        f.resize(1000, 700);
+        QApplication::processEvents();
+        QImage uitvoer;
+        auto vang = [&uitvoer] {
+            beantwoord<Tprintbmpform>([&uitvoer](Tprintbmpform& d) {
+                uitvoer = d.beeldbron;
+                d.reject();
+            });
+        };
+        vang();
+        f.uitvoerknop->click();
+        EXPECT_EQ(uitvoer.size(), QSize(f.width(), f.height() - 41));
+        f.hulpknop->click();
+
+        beantwoord<Tfrekboomform>([&](Tfrekboomform& b) {
+            vang();
+            b.uitvoerknop->click();
+            EXPECT_EQ(uitvoer, b.boombeeld);
+            b.hulpknop->click();
+            b.close();
+        });
+        f.boomknop->click();
+        beantwoord<Trastertoelichtingsform>([](Trastertoelichtingsform& d) {
+            d.hulpknop->click();
+            d.close();
+        });
+        f.commentaarknop->click();
+    });
+    zethulpopener(oudopener);
+    hulpadres = oudadres;
+    helpsysteem = std::move(oudsysteem);
+    ASSERT_EQ(geopend.size(), 3);
+    for (const QString& g : geopend)
+        EXPECT_TRUE(g.contains(QStringLiteral("freqraster"))) << g.toStdString();
 }
 
 } // namespace
