@@ -4,6 +4,7 @@
 // comments, and renders.
 #include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +26,7 @@
 #include "core/gui/ballonhint.h"
 #include "core/help.h"
 #include "output/gui/printbmpform.h"
+#include "output/gui/printselform.h"
 #include "core/instellingen.h"
 #include "core/vars.h"
 #include "loopbackserver.h"
@@ -520,6 +522,14 @@ TEST(Rastervenster, CommentsAreTakenBackAndSaved)
             EXPECT_EQ(d.windowTitle(), "Frequency-grid");
             EXPECT_EQ(d.Label1->text(), "Info on frequency grid");
             gezien = d.regels();
+            bewaar(d, "frequency-grid-comments.png");
+            // Print to the clipboard: the chooser is answered with OK.
+            const std::int32_t oud = uitvoernaar;
+            uitvoernaar = 2;
+            beantwoord<Tprintselform>([](Tprintselform& k) { k.accept(); });
+            d.printknop->click();
+            uitvoernaar = oud;
+            EXPECT_EQ(QGuiApplication::clipboard()->text(), gezien.join('\n'));
             d.wisknop->click();
             d.Memo1->setPlainText(QStringLiteral("Our pond\nCounted on Monday"));
             d.close(); // the close box
