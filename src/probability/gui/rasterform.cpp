@@ -656,12 +656,14 @@ void TRasterform::uitvoerklik()
 
 void TRasterform::infoklik()
 {
+    const QPoint onder = infoknop->mapTo(this, QPoint(infoknop->width(), infoknop->height()));
     hintalgemeen->toon(QStringLiteral("With a grid you can present three characteristics of an object at the same time. "
                                       "For this you can use color with three choices and cross and circle with two "
                                       "choices.\r\nYou can give names to the characteristics. You can summarize the "
                                       "population in a frequency table or contingency table."),
-                       infoknop->mapTo(this, QPoint(infoknop->width(), infoknop->height())) -
-                           QPoint(hintalgemeen->sizeHint().width(), 0));
+                       onder);
+    // Below the button and ending at its right edge, so the bubble stays on the screen.
+    hintalgemeen->move(hintalgemeen->pos() - QPoint(hintalgemeen->width(), 0));
     hinttabel->toonbij(QStringLiteral("Choose a characteristic and click on a cell."), kruisknop);
 }
 
