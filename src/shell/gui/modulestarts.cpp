@@ -5,6 +5,7 @@
 #include "core/taal.h"
 #include "distributions/gui/verdelingsform.h"
 #include "probability/gui/opties.h"
+#include "probability/gui/rasterform.h"
 #include "shell/gui/modaal.h"
 #include "shell/launcher.h"
 #include "survey/gui/enqmaak.h"
@@ -42,6 +43,13 @@ void opties(std::int32_t)
 {
     // Freed when it closes, as the window asks.
     Toptieform venster;
+    venster.prepareform();
+    toonmodaal(venster);
+}
+void frekraster(std::int32_t)
+{
+    // Freed when it closes, as the window asks.
+    TRasterform venster;
     venster.prepareform();
     toonmodaal(venster);
 }
@@ -115,7 +123,7 @@ const std::vector<tmodulestart>& modulestarts()
         {6004, "Tmarkovform", "Markov chains", nullptr},
         {6005, "TfreediagramForm", "Free probability tree", nullptr},
         {6006, "Tvaasform", "Urns", nullptr},
-        {6007, "TRasterform", "Frequency grid", nullptr},
+        {6007, "TRasterform", "Frequency grid", frekraster},
         {6008, "Toptieform", "Option pricing tree", opties},
         {6009, "Ttabelboomform", "Table and tree", nullptr},
         {6010, "Tslimform", "Counting", nullptr},
