@@ -452,8 +452,9 @@ TEST(Rastervenster, TheTreeRefusesWhatItCannotShow)
                 EXPECT_EQ(meldingen.shown()[0].soort, g.soort);
                 EXPECT_EQ(boom, false);
             }
-            if (g.knop && g.regels.isEmpty())
+            if (g.knop && g.regels.isEmpty()) {
                 EXPECT_TRUE(boom);
+            }
         }
     });
 }
