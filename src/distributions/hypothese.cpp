@@ -24,13 +24,16 @@ int rond(long double x)
 }
 
 // The end of an axis that schaalbereik rounds: start + step × intervals.
-void rondbereik(int decimalen, long double lo, long double hi, long double& minimum, long double& maximum)
+void rondbereik(int decimalen, long double lo, long double hi, long double& minimum, long double& maximum,
+                long double* stap = nullptr)
 {
     long double start = 0, tweede = 0;
     std::int32_t aantal = 0;
     schaalbereik(decimalen, lo, hi, start, tweede, aantal);
     minimum = start;
     maximum = start + (tweede - start) * aantal;
+    if (stap)
+        *stap = tweede - start;
 }
 
 // Which tails are red: with the two-sided colouring both tails on both sides, else only the
@@ -208,7 +211,7 @@ tzuitkomst ztoets(const tzinvoer& in)
         throw FloatError("Choose sigma>0");
     u.standaardfout = se;
     long double lo = 0;
-    rondbereik(4, 0, 1.1L / (std::sqrt(2 * std::numbers::pi_v<long double>) * se), lo, u.vmax);
+    rondbereik(4, 0, 1.1L / (std::sqrt(2 * std::numbers::pi_v<long double>) * se), lo, u.vmax, &u.vstap);
 
     const long double mu0 = in.mu0, x = in.gemiddelde;
     u.ruwmin = mu0 - 4 * se;
@@ -220,7 +223,7 @@ tzuitkomst ztoets(const tzinvoer& in)
         u.ruwmin = 2 * mu0 - x;
         u.ruwmax = x;
     }
-    rondbereik(aantalnullen(u.ruwmax - u.ruwmin), u.ruwmin, u.ruwmax, u.minimum, u.maximum);
+    rondbereik(aantalnullen(u.ruwmax - u.ruwmin), u.ruwmin, u.ruwmax, u.minimum, u.maximum, &u.stap);
 
     roodstaarten(in.zijde, in.tweezijdigkleuren, x < mu0, u.roodlinks, u.roodrechts);
 
@@ -315,7 +318,7 @@ ttuitkomst ttoets(const ttinvoer& in)
         throw FloatError("Choose sigma>0");
     u.df = in.n - 1;
     long double lo = 0;
-    rondbereik(4, 0, 1.1L / std::sqrt(2 * std::numbers::pi_v<long double>), lo, u.vmax);
+    rondbereik(4, 0, 1.1L / std::sqrt(2 * std::numbers::pi_v<long double>), lo, u.vmax, &u.vstap);
     u.t = (in.gemiddelde - in.mu0) / (in.s / std::sqrt(static_cast<long double>(in.n)));
     if (!std::isfinite(u.t))
         throw FloatError("Choose sigma>0");
@@ -328,7 +331,7 @@ ttuitkomst ttoets(const ttinvoer& in)
         u.ruwmin = -u.t;
         u.ruwmax = u.t;
     }
-    rondbereik(2, u.ruwmin, u.ruwmax, u.minimum, u.maximum);
+    rondbereik(2, u.ruwmin, u.ruwmax, u.minimum, u.maximum, &u.stap);
 
     const long double a = std::clamp(in.alfa, 1e-9L, 0.99999999L);
     u.tlinks = ongedefinieerd;

@@ -91,9 +91,9 @@ struct tzinvoer {
 struct tzuitkomst {
     long double alfa = 0;           // after clamping
     long double standaardfout = 0;  // sigma / sqrt(n)
-    long double vmax = 0;           // top of the vertical axis
+    long double vmax = 0, vstap = 0; // top of the vertical axis and its round step
     long double ruwmin = 0, ruwmax = 0; // horizontal range before rounding
-    long double minimum = 0, maximum = 0;
+    long double minimum = 0, maximum = 0, stap = 0;
     long double kritiekslinks = 0, kritieksrechts = 0;
     bool verworpen = false;
     long double p = 0;
@@ -127,8 +127,8 @@ struct ttuitkomst {
     std::int32_t df = 0;
     long double t = 0;
     long double ruwmin = 0, ruwmax = 0; // the t range before rounding
-    long double minimum = 0, maximum = 0;
-    long double vmax = 0;
+    long double minimum = 0, maximum = 0, stap = 0;
+    long double vmax = 0, vstap = 0;
     long double tlinks = 0, trechts = 0;
     bool verworpen = false;
     long double p = 0;
