@@ -14,3 +14,9 @@ cat("t", (11.2 - 10) / (1.5 / 3), " crit both", sprintf("%.4f", qt(0.975, 8)), "
 cat("dt", sprintf("%.7f", dt(c(0, 2.4, -1, 3.5), 8)), "\n")
 # Defaults of the t page: mu0 0, n 5, mean 20, s 7
 cat("t default", sprintf("%.4f", 20 / (7 / sqrt(5))), " p", sprintf("%.4f", 2 * pt(-20 / (7 / sqrt(5)), 4)), "\n")
+# Power of the binomial test, n 50, p0 0.3, alpha 0.05
+cat("right: K", qbinom(0.95, 50, 0.3) + 1, " power at 0.45", sprintf("%.4f", 1 - pbinom(20, 50, 0.45)), "\n")
+cat("left: L", max(which(pbinom(0:50, 50, 0.3) <= 0.05)) - 1, " power at 0.15", sprintf("%.4f", pbinom(9, 50, 0.15)), "\n")
+cat("both: L", max(which(pbinom(0:50, 50, 0.3) <= 0.025)) - 1, " R", min(which(1 - pbinom(-1:49, 50, 0.3) <= 0.025)) - 1,
+    " power at 0.45", sprintf("%.4f", pbinom(8, 50, 0.45) + 1 - pbinom(22, 50, 0.45)), "\n")
+cat("defaults: power at 0.6", sprintf("%.4f", pbinom(39, 100, 0.6) + 1 - pbinom(60, 100, 0.6)), "\n")
