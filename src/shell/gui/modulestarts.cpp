@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "core/taal.h"
+#include "distributions/gui/beta.h"
 #include "distributions/gui/hypoth.h"
 #include "distributions/gui/verdelingsform.h"
 #include "probability/gui/opties.h"
@@ -54,6 +55,10 @@ void hypothesen(std::int32_t code)
 {
     starthypothese(code, toonmodaal);
 }
+void toetsmacht(std::int32_t)
+{
+    startbeta(toonmodaal);
+}
 void opdataplotset(std::int32_t code)
 {
     metdataplotset([code] { nietgebouwd(code); });
@@ -80,7 +85,7 @@ const std::vector<tmodulestart>& modulestarts()
         {3003, "TtrouwForm", "Confidence intervals", nullptr},
         {3005, "Thypotheseform1", "t-test", hypothesen},
         {3006, "Thypotheseform1", "Poisson test", hypothesen},
-        {3007, "Tbetaform", "Power of a test", nullptr},
+        {3007, "Tbetaform", "Power of a test", toetsmacht},
         {3008, "Talternativform", "Test against an alternative", nullptr},
         {3009, "TsimanovaForm", "One-way ANOVA simulation", nullptr},
         {3010, "TsimanovaForm", "Two-way ANOVA simulation", nullptr},
