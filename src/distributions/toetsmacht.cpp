@@ -104,6 +104,16 @@ long double onderscheidingsvermogen(std::int32_t n, tkritiekgebied g, long doubl
     return invbeta ? 1 - macht : macht;
 }
 
+tkrommeas krommeas(std::int32_t n, tkbereik r)
+{
+    tkrommeas a;
+    a.minimum = (r.kleinstek - 0.5L) / n;
+    a.maximum = (r.grootstek + 0.5L) / n;
+    a.pstart = a.minimum < 0 ? 0 : a.minimum;
+    a.peind = a.maximum > 1 ? 1 : a.maximum;
+    return a;
+}
+
 std::vector<long double> krommepunten(long double p0, long double pstart, long double peind)
 {
     std::vector<long double> uit;

@@ -28,6 +28,13 @@ QString gebiedtekst(tkritiekgebied g, std::int32_t n);
 // The probability that the test rejects under p; with invbeta, 1 minus that.
 long double onderscheidingsvermogen(std::int32_t n, tkritiekgebied g, long double p, bool invbeta);
 
+// The power chart's horizontal range, (kleinstek - 0.5) / n .. (grootstek + 0.5) / n, and the
+// part of it the curve covers, kept within 0 .. 1.
+struct tkrommeas {
+    long double minimum = 0, maximum = 1, pstart = 0, peind = 1;
+};
+tkrommeas krommeas(std::int32_t n, tkbereik r);
+
 // The 101 p values of the curve, crowding near p0: p0 at index 50.
 std::vector<long double> krommepunten(long double p0, long double pstart, long double peind);
 

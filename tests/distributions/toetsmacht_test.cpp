@@ -82,6 +82,16 @@ TEST_F(PowerTest, LargestProbabilityAndScale)
 
 TEST_F(PowerTest, CurvePointsCrowdAroundP0)
 {
+    // A range from k = 0 puts the axis below 0 and starts the curve at 0; one to n ends it at 1.
+    const tkrommeas heel = krommeas(50, {0, 50});
+    EXPECT_LT(heel.minimum, 0);
+    EXPECT_GT(heel.maximum, 1);
+    EXPECT_EQ(heel.pstart, 0);
+    EXPECT_EQ(heel.peind, 1);
+    const tkrommeas deel = krommeas(50, {2, 36});
+    EXPECT_EQ(deel.pstart, 1.5L / 50);
+    EXPECT_EQ(deel.peind, 36.5L / 50);
+
     const auto p = krommepunten(0.3L, 0, 1);
     ASSERT_EQ(p.size(), 101u);
     EXPECT_EQ(p[0], 0);

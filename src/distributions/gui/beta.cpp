@@ -432,8 +432,9 @@ void Tbetaform::tekenkrommebeeld()
     x.links = b.links;
     x.rechts = b.rechts;
     x.boven = x.onder = v.onder;
-    x.minimum = (kleinstek - 0.5L) / aantal;
-    x.maximum = (grootstek + 0.5L) / aantal;
+    const tkrommeas bereik = krommeas(aantal, {kleinstek, grootstek});
+    x.minimum = bereik.minimum;
+    x.maximum = bereik.maximum;
     x.aantalintervallen = 5;
     if (v.onder <= v.boven + 1 || x.rechts <= x.links + 1)
         return;
@@ -446,7 +447,7 @@ void Tbetaform::tekenkrommebeeld()
     const bool inv = invbeta();
     const tkritiekgebied g{linkergrens, rechtergrens};
     QPolygon kromme;
-    for (long double q : krommepunten(pnul, x.minimum < 0 ? 0 : x.minimum, x.maximum > 1 ? 1 : x.maximum))
+    for (long double q : krommepunten(pnul, bereik.pstart, bereik.peind))
         kromme << QPoint(rond(krommeh.pixel(q)), rond(krommev.pixel(onderscheidingsvermogen(aantal, g, q, inv))));
     p.setPen(QPen(Qt::black, 1));
     p.drawPolyline(kromme);

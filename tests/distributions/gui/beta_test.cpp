@@ -193,7 +193,7 @@ TEST_F(PowerWindow, InvertedPower)
         for (int d = -3; d <= 3; ++d)
             zwart = zwart || kleur(v.beeldkromme.pixel(x + 4, y + d), 0, 0, 0);
         EXPECT_TRUE(zwart);
-        v.beeldkromme.save(test::renderFolder("distributions") + "/power-invbeta.png");
+        v.grab().save(test::renderFolder("distributions") + "/power-invbeta-window.png");
     });
 }
 
