@@ -271,8 +271,7 @@ void Tbetaform::Edit1Change()
         return weiger(QStringLiteral("Choose probability between 0 and 1"));
     aanvaard();
     pnul = v;
-    maakallegrenzen();
-    tekentweebin();
+    herbereken(true);
 }
 
 void Tbetaform::ComboBox2Change()
@@ -285,8 +284,7 @@ void Tbetaform::ComboBox2Change()
         return weiger(QStringLiteral("Choose alpha between 0 and 0.9"));
     aanvaard();
     alfa = v;
-    maakallegrenzen();
-    tekentweebin();
+    herbereken(true);
 }
 
 void Tbetaform::Edit2Change()
@@ -304,10 +302,9 @@ void Tbetaform::Edit2Change()
     }
     aanvaard();
     palt = v;
-    if (grenzenbijwerken)
-        maakallegrenzen();
+    const bool grenzen = grenzenbijwerken;
     grenzenbijwerken = true;
-    tekentweebin();
+    herbereken(grenzen);
 }
 
 void Tbetaform::LMDSpinEdit1Change()
@@ -320,15 +317,25 @@ void Tbetaform::LMDSpinEdit1Change()
         return;
     aanvaard();
     aantal = v;
-    maakallegrenzen();
-    tekentweebin();
+    herbereken(true);
 }
 
 void Tbetaform::RadioButtonClick()
 {
     zijde = RadioButton1->isChecked() ? zijdelinks : RadioButton2->isChecked() ? zijderechts : zijdebeide;
-    maakallegrenzen();
-    tekentweebin();
+    herbereken(true);
+}
+
+void Tbetaform::herbereken(bool grenzen)
+{
+    // Qt cannot carry an exception out of a change handler.
+    try {
+        if (grenzen)
+            maakallegrenzen();
+        tekentweebin();
+    } catch (...) {
+        weiger(QStringLiteral("failed to plot"));
+    }
 }
 
 void Tbetaform::tekentweebin()

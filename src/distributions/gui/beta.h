@@ -88,6 +88,7 @@ protected:
 
 private:
     bool invbeta() const;
+    void herbereken(bool grenzen);
     void weiger(const QString& reden);
     void aanvaard();
     void tekenbinbeeld();
