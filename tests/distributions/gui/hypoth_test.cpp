@@ -204,7 +204,14 @@ TEST_F(HypothesisWindow, BinomialEdgeCases)
             std::function<void()> zet;
             std::function<void()> toets;
         } gevallen[] = {
-            {"n 0 and 1 draw only the background",
+            {"n 0 draws only the background",
+             [&] { v.LMDSpinEdit1->setValue(0); },
+             [&] {
+                 QImage wit(v.beeld.size(), v.beeld.format());
+                 wit.fill(Qt::white);
+                 EXPECT_EQ(v.beeld, wit);
+             }},
+            {"n 1 draws only the background",
              [&] { v.LMDSpinEdit1->setValue(1); },
              [&] {
                  QImage wit(v.beeld.size(), v.beeld.format());
@@ -406,6 +413,9 @@ TEST_F(HypothesisWindow, ZPageFailuresAndFarMeans)
         const QImage voor = v.beeld;
         typ(v.LMDSpinEdit4, "");
         EXPECT_TRUE(v.faltbutton->isVisible());
+        EXPECT_EQ(v.faltbutton->text(), "Choose a whole number of observations of at least 1");
+        EXPECT_EQ(v.beeld, voor);
+        typ(v.LMDSpinEdit4, "0");
         EXPECT_EQ(v.faltbutton->text(), "Choose a whole number of observations of at least 1");
         EXPECT_EQ(v.beeld, voor);
         typ(v.LMDSpinEdit4, "25");
