@@ -3,6 +3,8 @@
 #include <QString>
 
 #include "core/taal.h"
+#include "distributions/gui/beta.h"
+#include "distributions/gui/hypoth.h"
 #include "distributions/gui/verdelingsform.h"
 #include "probability/gui/opties.h"
 #include "probability/gui/rasterform.h"
@@ -57,6 +59,14 @@ void verdelingen(std::int32_t code)
 {
     startverdelingen(code, toonmodaal);
 }
+void hypothesen(std::int32_t code)
+{
+    starthypothese(code, toonmodaal);
+}
+void toetsmacht(std::int32_t)
+{
+    startbeta(toonmodaal);
+}
 void opdataplotset(std::int32_t code)
 {
     metdataplotset([code] { nietgebouwd(code); });
@@ -78,12 +88,12 @@ const std::vector<tmodulestart>& modulestarts()
         {2010, "Tsampling2Form", "Sampling from two populations", nullptr},
         {2011, "TrandomTestform", "Randomisation test", nullptr},
         {2012, "Tbootstrapform", "Bootstrap", nullptr},
-        {3001, "Thypotheseform1", "Binomial test", nullptr},
-        {3002, "Thypotheseform1", "z-test", nullptr},
+        {3001, "Thypotheseform1", "Binomial test", hypothesen},
+        {3002, "Thypotheseform1", "z-test", hypothesen},
         {3003, "TtrouwForm", "Confidence intervals", nullptr},
-        {3005, "Thypotheseform1", "t-test", nullptr},
-        {3006, "Thypotheseform1", "Poisson test", nullptr},
-        {3007, "Tbetaform", "Power of a test", nullptr},
+        {3005, "Thypotheseform1", "t-test", hypothesen},
+        {3006, "Thypotheseform1", "Poisson test", hypothesen},
+        {3007, "Tbetaform", "Power of a test", toetsmacht},
         {3008, "Talternativform", "Test against an alternative", nullptr},
         {3009, "TsimanovaForm", "One-way ANOVA simulation", nullptr},
         {3010, "TsimanovaForm", "Two-way ANOVA simulation", nullptr},
