@@ -35,8 +35,9 @@ TEST_F(PowerTest, RegionTextAndPowerAgainstR)
         SCOPED_TRACE(g.naam);
         const tkritiekgebied r = binkritiekgebied(g.n, g.p0, g.alfa, g.zijde, {});
         EXPECT_EQ(gebiedtekst(r, g.n), g.tekst);
-        if (g.macht >= 0)
+        if (g.macht >= 0) {
             EXPECT_NEAR(double(onderscheidingsvermogen(g.n, r, g.p1, false)), double(g.macht), 5e-5);
+        }
         EXPECT_NEAR(double(onderscheidingsvermogen(g.n, r, g.p1, true)),
                     double(1 - onderscheidingsvermogen(g.n, r, g.p1, false)), 1e-15);
     }
@@ -97,8 +98,9 @@ TEST_F(PowerTest, CurvePointsCrowdAroundP0)
     EXPECT_EQ(p[0], 0);
     EXPECT_EQ(p[50], 0.3L);
     EXPECT_EQ(p[100], 1);
-    for (int i = 1; i <= 100; ++i)
+    for (int i = 1; i <= 100; ++i) {
         EXPECT_GT(p[i], p[i - 1]) << i;
+    }
     // Steps grow away from p0.
     EXPECT_LT(p[51] - p[50], p[100] - p[99]);
     EXPECT_LT(p[50] - p[49], p[1] - p[0]);
@@ -127,8 +129,9 @@ TEST_F(PowerTest, BarsShareTheMiddleThirdOfTheirSlot)
         EXPECT_LT(s.alt.left(), s.nul.right());
         EXPECT_EQ(s.ingebied, s.k >= 21);
         EXPECT_EQ(s.nul.bottom(), 300);
-        if (s.nulzichtbaar)
+        if (s.nulzichtbaar) {
             EXPECT_NEAR(300 - s.nul.top(), binpuntkans(s.k, 50, 0.3L) / 0.2L * 290, 1.0);
+        }
         vorige = slot;
     }
 }

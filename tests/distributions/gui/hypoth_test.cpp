@@ -152,15 +152,17 @@ TEST_F(HypothesisWindow, BinomialFixtureAgainstR)
         EXPECT_TRUE(v.resultaat[0].formuleer->isEnabled());
         for (int k = 0; k <= 15; ++k) {
             const QRgb c = balkkleur(v, 15, 0.3L, k);
-            if (c)
+            if (c) {
                 EXPECT_TRUE(k >= 8 ? rood(c) : blauw(c)) << "p-value mode, bar " << k;
+            }
         }
         v.RadioGroup10->setitemindex(tekengebied);
         verwerk();
         for (int k = 0; k <= 15; ++k) {
             const QRgb c = balkkleur(v, 15, 0.3L, k);
-            if (c)
+            if (c) {
                 EXPECT_TRUE(k >= 9 ? rood(c) : blauw(c)) << "region mode, bar " << k;
+            }
         }
 
         // Both sides: R's binom.test gives 0.0853; we double the smaller tail.
