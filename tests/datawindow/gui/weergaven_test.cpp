@@ -731,4 +731,101 @@ TEST_F(Weergaven, OpeningAnotherFileForgetsTheTwoRememberedVariables)
     EXPECT_TRUE(tweevarform->tweedevariabele.leeg());
 }
 
+TEST_F(Weergaven, TwoVariableRowsHandOverBothSlotsInOrder)
+{
+    tsetup& s = set({{"a", soortNumber, reeks(6), 1}, {"b", soortInteger, reeks(6, 3)}, {"c", soortNumber, reeks(6, 5), 1}});
+    open();
+    struct Geval {
+        const char* item;
+        int modus;
+        QString caption;
+        std::size_t indelingen;
+    };
+    const Geval gevallen[] = {
+        {"Kruistabel1", 1, QString(), 2},
+        {"Puntenwolk1", 2, QStringLiteral("Scatter plot ") + s.geefcaption(), 0},
+        {"Tijdreeks1", 3, QStringLiteral("Time series ") + s.geefcaption(), 0},
+        {"ttoetsrangsom1", 4, QString(), 0},
+        {"Kendall1", 5, QString(), 0},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.item);
+        kijk(zoekcommando(g.item)->handler);
+        gezien = {};
+        int modus = 0;
+        kies(g.item, [&](QDialog& d) {
+            auto& t = dynamic_cast<Ttweevarform&>(d);
+            modus = t.modus;
+            t.ListBox1->item(2)->setSelected(true);
+            t.IncludeBtnClick();
+            t.ListBox1->clearSelection();
+            t.ListBox1->item(1)->setSelected(true);
+            t.SpeedButton2Click();
+            t.OKBtnClick();
+        });
+        EXPECT_EQ(modus, g.modus);
+        ASSERT_EQ(gezien.keer, 1);
+        EXPECT_EQ(gezien.variabelen, (QStringList{"c", "b"}));
+        EXPECT_EQ(gezien.venstercaption, g.caption);
+        ASSERT_EQ(gezien.eigenaars.size(), g.indelingen);
+        if (g.indelingen == 2) {
+            EXPECT_EQ(gezien.eigenaars, (std::vector<QString>{"c", "b"})) << "row, then column";
+        }
+    }
+}
+
+TEST_F(Weergaven, WindowsWithListsOfTheirOwnGetThemFilled)
+{
+    tsetup& s = set({{"a", soortNumber, reeks(6), 1}, {"two", soortInteger, {1, 2}}, {"one", soortInteger, {1}},
+                     {"name", soortText, {}}});
+    open();
+    struct Geval {
+        const char* item;
+        QStringList lijst;
+    };
+    const Geval gevallen[] = {
+        {"Onafhanklijkesteekproeventtoets1", {"a", "two"}},
+        {"Variantieanalyse1", {"a", "two"}},
+        {"Variantieanalyse2", {"a", "two"}},
+        {"npKaart1", {"a", "two", "one"}},
+        {"Discriminantanalyse1", {"a", "two"}},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.item);
+        kijk(zoekcommando(g.item)->handler);
+        gezien = {};
+        s.statistiekgeldig1 = 1;
+        kies(g.item);
+        EXPECT_TRUE(modaal.isEmpty());
+        ASSERT_EQ(gezien.keer, 1);
+        EXPECT_EQ(gezien.bronlijst, g.lijst);
+        if (QLatin1String(g.item) == QLatin1String("Variantieanalyse1")) {
+            EXPECT_EQ(s.statistiekgeldig1, 0);
+        }
+    }
+    EXPECT_EQ(veelvarform->helpcontext, 350) << "prepared for the discriminant analysis";
+    EXPECT_EQ(veelvarform->DstList->count(), 0);
+    EXPECT_EQ(veelvarform->SrcList->count(), 3);
+    EXPECT_EQ(gezien.venstercaption, QStringLiteral("Discriminant analysis"));
+}
+
+TEST_F(Weergaven, TheNormalApproximationRebuildsTheColumnsAfterOk)
+{
+    set({{"a", soortNumber, reeks(6), 1}});
+    open();
+    ASSERT_EQ(venster->toonvars().size(), 1u);
+    zetweergavestart(QStringLiteral("Normalebenadering1Click"), [](toverdracht&) {
+        // The window adds a variable to the data set and says so with OK.
+        auto lijst = tvarlist::createcopy(huidigesetup->variabelen());
+        auto v = std::make_unique<tvariabele>();
+        v->naam = QStringLiteral("normal");
+        v->soort = soortNumber;
+        lijst->Add(std::move(v));
+        huidigesetup->herstructureer(std::move(lijst));
+        return mrOk;
+    });
+    kies("Normalebenadering1");
+    EXPECT_EQ(venster->toonvars().size(), 2u);
+}
+
 } // namespace
