@@ -14,6 +14,7 @@
 #include "core/vars.h"
 #include "datawindow/gui/drawgrid.h"
 #include "datawindow/gui/ppnform.h"
+#include "stattests/gui/tweevar.h"
 #include "datawindow/gui/recordvensters.h"
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -117,6 +118,8 @@ void Tppnform::Open1Click()
     if (nieuw->volledigpad.isEmpty()) return; // damaged; leesbestand has said so
     nieuw->bestandsnaam = QFileInfo(d.FileName).fileName();
     if (!vervangsetup(std::move(nieuw))) return;
+    // The two-variable chooser's last choice belonged to the old file.
+    if (tweevarform) tweevarform->vergeet();
     prepareform();
     prepareformulier();
     maakcaption();

@@ -19,6 +19,7 @@
 #include "core/vars.h"
 #include "datawindow/gui/drawgrid.h"
 #include "datawindow/gui/kaartbak.h"
+#include "datawindow/gui/weergaven.h"
 #include "output/opdracht.h"
 #include "output/woordform.h"
 #include "shell/gui/info.h"
@@ -344,6 +345,7 @@ void Tppnform::installeerhandlers()
     zethandler(QStringLiteral("Vasteeerstekolom1Click"), [this](const tcommando&) { Vasteeerstekolom1Click(); });
     zethandler(QStringLiteral("Oplopend2Click"), [this](const tcommando& c) { Oplopend2Click(c); });
     installeerbestandshandlers();
+    installeerweergaven(*this);
 }
 
 void Tppnform::zetplotmodus()

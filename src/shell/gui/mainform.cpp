@@ -16,6 +16,9 @@
 #include "output/gui/printselform.h"
 #include "output/woordform.h"
 #include "core/dialogform.h"
+#include "datawindow/kiezers/gui/eenvarform.h"
+#include "datawindow/kiezers/gui/veelvarform.h"
+#include "stattests/gui/tweevar.h"
 #include "shell/gui/mysources.h"
 #include "shell/launcher.h"
 #include "shell/parameters.h"
@@ -108,6 +111,10 @@ void maakdialogform()
 {
     dialogform = std::make_unique<Tdialogform>();
 }
+// The choosers live as long as the main form, which owns them.
+void maakeenvar() { maakeenvarform(mainform); }
+void maakveelvar() { maakveelvarform(mainform); }
+void maaktweevar() { maaktweevarform(mainform); }
 void maakprintselform()
 {
     // Owned by the main form, as the launcher is.
@@ -142,9 +149,9 @@ const std::vector<tstartvenster>& startvensters()
         {"TmainForm", maakmainform},
         {"Tdialogform", maakdialogform},
         {"Tformuleform", nullptr},
-        {"Teenvarform", nullptr},
-        {"Tveelvarform", nullptr},
-        {"Ttweevarform", nullptr},
+        {"Teenvarform", maakeenvar},
+        {"Tveelvarform", maakveelvar},
+        {"Ttweevarform", maaktweevar},
         {"Tselsplitsform", nullptr},
         {"Tselmultiform", nullptr},
         {"Tprintppnform", nullptr},

@@ -29,6 +29,9 @@
 #include "shell/gui/mainform.h"
 #include "shell/gui/modulestarts.h"
 #include "shell/gui/mysources.h"
+#include "datawindow/kiezers/gui/eenvarform.h"
+#include "datawindow/kiezers/gui/veelvarform.h"
+#include "stattests/gui/tweevar.h"
 
 using namespace pm;
 
@@ -433,6 +436,10 @@ TEST_F(Start, StartWindowsComeInTheirOrderWithTheMainFormFirst)
     EXPECT_EQ(printbmpform->parent(), vorm.data());
     EXPECT_EQ(richviewform->parent(), vorm.data());
     EXPECT_FALSE(richviewform->isModal()) << "shown without blocking its caller";
+    ASSERT_TRUE(eenvarform && veelvarform && tweevarform);
+    EXPECT_EQ(eenvarform->parent(), vorm.data());
+    EXPECT_EQ(veelvarform->parent(), vorm.data());
+    EXPECT_EQ(tweevarform->parent(), vorm.data());
     woordform.reset();
 }
 

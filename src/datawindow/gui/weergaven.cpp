@@ -1,0 +1,161 @@
+#include "datawindow/gui/weergaven.h"
+
+#include <QDialog>
+#include <QMap>
+
+#include "core/help.h"
+#include "core/setup.h"
+#include "core/taal.h"
+#include "core/vars.h"
+#include "shell/gui/mysources.h"
+
+namespace pm {
+
+namespace {
+
+// The show-all view is made by the launcher; while it does not exist the launcher says so.
+int showall(toverdracht& o)
+{
+    if (o.variabelen.empty()) return mrNone;
+    if (!resourcesform) {
+        melding(QStringLiteral("The show-all view is not available yet."), QString(), mtInformation, mbOK);
+        return mrNone;
+    }
+    QDialog* venster = resourcesform->startshowall(o.variabelen.front());
+    if (!venster) return mrNone;
+    const int r = venster->exec();
+    delete venster;
+    resourcesform->showallvenster = nullptr;
+    return r;
+}
+
+int help315(toverdracht&)
+{
+    toonhulp(315);
+    return mrNone;
+}
+
+using K = tkiezersoort;
+using F = tlijstfilter;
+using C = tcaptionregel;
+
+} // namespace
+
+// After each row: what its window is handed and which of its operations its entry calls, in
+// that order.
+const std::vector<tweergave>& weergaven()
+{
+    static const std::vector<tweergave> tabel = {
+        // variable; split flag; text field emptied; maakuitvoer, prepform, prepareform (white)
+        {"Dotplot1Click", K::E, 0, "Dotplot", 370, numeriekesoorten, 1, 1, F::geen, true, false, C::ja, "Tdotplotform", "Dotplot", nullptr},
+        // bar flag = staafdiagram; helpcontext; indelingen[0] with its default class count; split
+        // flag; text field emptied; maakuitvoer, prepareform (white)
+        {"Staafdiagram1Click", K::E, 0, "Bar chart", 1550, soortenmasker2, 1, 1, F::geen, true, false, C::ja, "Tshowhistform", "Bar chart", nullptr,
+         "", "", false, "Frequency polygon", 1015},
+        // indelingen[0]; maakuitvoer, prepareform
+        {"Cirkeldiagram1Click", K::E, 0, "Pie chart", 220, soortenmasker2, 1, 1, F::geen, true, false, C::ja, "Tshowtaartform", "Pie chart", nullptr},
+        // split: prepareform, caption "Boxplot", the variable as its one-item list, maakuitvoer;
+        // otherwise the variables in order, maakuitvoer, prepareform
+        {"Boxplot1Click", K::EV, 0, "Boxplot", 180, numeriekesoorten, 1, 1, F::geen, true, false, C::nietgesplitst, "Tboxplotform", "Boxplot", nullptr},
+        // caption; horizontal and vertical variable; betrouwbaarheid; the options; numeric field
+        // 0 and text field empty; startregressie, preparevariabelen, prepform
+        {"puntenwolk1Click", K::T, 2, "Scatter plot", 1360, numeriekesoorten, 2, 2, F::geen, true, true, C::ja, "Tregresform", "Scatter plot", nullptr},
+        // caption; time variable and value variable; prepform
+        {"Tijdreeks1Click", K::T, 3, "Time series", 1620, numeriekesoorten, 3, 1, F::geen, true, true, C::nee, "Ttijdform", "Time series", nullptr},
+        // prepform; variable; caption; text field emptied; maakuitvoer
+        {"Lorentzkromme1Click", K::E, 0, "Lorenz curve", 1020, numeriekesoorten, 2, 1, F::lorenz, true, false, C::ja, "TLorentzform", "Lorenz curve", nullptr},
+        // maakplot with kind bar chart (soort -1)
+        {"Dataplot1Click", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::nee, "Tstatplotform", "Data plot", nullptr},
+        // the window made by startshowall; its flag set to 1; Variabele1 hidden when eenvariabele
+        {"Showall1Click", K::E, 0, "Show all", 1505, numeriekesoorten, 1, 1, F::geen, true, false, C::nee, "Tshowallform", "Show all", showall},
+        // option flag cleared; indelingen[0]; maakuitvoer; text field emptied; prepareform (the
+        // canvas of PaintBox1); its modal result 30 ends the data window with 30
+        {"Frequentietabel1Click", K::E, 0, "Frequency-table", 510, soortenmasker2, 2, 1, F::geen, true, false, C::ja, "Tshowfrekform", "Frequency-table", nullptr},
+        // indelingen[0] (row) and [1] (column); prepareform, maakuitvoer; frees itself
+        {"Kruistabel1Click", K::T, 1, "Contingency table", 930, soortenmasker2, 1, 1, F::geen, true, false, C::ja, "Tshowkruisform", "Contingency table", nullptr},
+        // variable; maakuitvoer, prepareform
+        {"Steelblad1Click", K::E, 0, "Stem and leaf plot", 1580, soortInteger | soortNumber, 5, 1, F::steelblad, true, false, C::ja, "Tsteelbladform", "Stem and leaf plot", nullptr},
+        // the variable(s) as its list; maakuitvoer; Button1 captioned knopcaption; prepareform
+        {"Centrummaten1Click", K::EV, 0, "Descriptive statistics", 210, numeriekesoorten, 1, 1, F::geen, false, false, C::nietgesplitst, "Tbesstaform", "Descriptive statistics", nullptr},
+        // caption; the variables in order; maakuitvoer; frees itself
+        {"Correlatiematrix1Click", K::V, 0, "Correlation matrix", 230, numeriekesoorten, 1, 2, F::geen, false, false, C::nee, "Tcorrelatform", "Correlation matrix", nullptr},
+        // every case numbered in vorigepositie; caption; dependent variable (enkelvariabele);
+        // independent variables in order; prepareuitvoer, maakuitvoer, prepareform
+        {"Multipeleregressie1Click", K::M, 0, "Multiple regression", 1050, numeriekesoorten, 1, 1, F::geen, false, false, C::nee, "Tmultregresform", "Multiple regression", nullptr,
+         "Dependent variable", "Independent variables", false},
+        // caption; order variable (none for "Record number"); the variables in order;
+        // prepareform, shown only when it returns true
+        {"Xchart1Click", K::M, 0, "Selection for X-chart", 1545, numeriekesoorten, 2, 2, F::geen, false, false, C::nee, "Txkaartform", "X-bar or R chart", nullptr,
+         "Variable with order", "Selected variables", true},
+        // Tselpkaartform's ListBox1 = bronlijst; then the c-chart flag, its variable and sample
+        // size to Tpkaartform; prepareform
+        {"npKaart1Click", K::geen, 0, "", 0, soortInteger | soortNumber, 0, 0, F::geen, false, false, C::nee, "Tpkaartform", "p- or c-chart", nullptr},
+        // veelvarform prepared; ComboBox1 = bronlijst; caption
+        {"Discriminantanalyse1Click", K::Vvoorvenster, 0, "", 350, numeriekesoorten, 1, 1, F::geen, false, false, C::nee, "Tdiscform", "Discriminant analysis", nullptr},
+        // variable 1 and variable 2; calculate; frees itself
+        {"TtoetsRangsom1Click", K::T, 4, "Paired comparison (t-test+)", 1300, numeriekesoorten, 1, 1, F::geen, false, false, C::nee, "Twilctekform", "Paired comparison (t-test+)", nullptr},
+        // the two combo lists = bronlijst
+        {"Onafhanklijkesteekproeventtoets1Click", K::geen, 0, "", 0, numeriekesoorten, 2, 0, F::geen, false, false, C::nee, "Twilcrangform", "Independent samples (t-test+)", nullptr},
+        // variable 1 and variable 2; prepareform; hidden before the modal show
+        {"kendall1Click", K::T, 5, "Kendall's tau and Spearman's rho", 900, numeriekesoorten, 1, 1, F::geen, false, false, C::nee, "Trhotauform", "Kendall's tau and Spearman's rho", nullptr},
+        // group statistics marked out of date; the two combo lists = bronlijst; prepareform
+        {"Variantieanalyse1Click", K::geen, 0, "", 0, numeriekesoorten, 2, 0, F::geen, false, false, C::nee, "TANOVAform", "ANOVA (one factor)", nullptr},
+        // the three combo lists = bronlijst; vul, prepareform
+        {"Variantieanalyse2Click", K::geen, 0, "", 0, numeriekesoorten, 2, 0, F::geen, false, false, C::nee, "Tanova2form", "ANOVA (two factors)", nullptr},
+        // kind = soort; caption; notebook page = kind; SrcList = bronlijst; checkbox5; uitvoernaar
+        {"Centrummaten2Click", K::geen, 0, "", 0, 0, 1, 0, F::geen, false, false, C::nee, "TBulkForm", "Bulk output", nullptr},
+        // kind = soort; uitvoernaar; caption; SrcList = bronlijst; RadioGroup1 and Panel2
+        {"Kruistabel2Click", K::geen, 0, "", 0, 0, 1, 0, F::geen, false, false, C::nee, "Ttweebulkform", "Contingency table bulk output", nullptr},
+        // prepareform; afterwards "Undo division" follows the split state
+        {"Splitsen2Click", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::ja, "Tsplitsenform", "Divide", nullptr},
+        {"Steekproef1Click", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::nee, "Tsteekproefform", "Draw one sample", nullptr},
+        {"Centrummaten3Click", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::nee, "Tbesstafrekform", "Weighted descriptive statistics", nullptr},
+        // the two combo lists = bronlijst; the current data set; OK: the columns rebuilt
+        {"Normalebenadering1Click", K::geen, 0, "", 0, numeriekesoorten, 3, 0, F::geen, false, false, C::nee, "Tdataplotnormalform", "Normal approximation", nullptr},
+        // maakplot with the item's tag (soort: -1 bar, 1 pie, 0 line)
+        {"staafdiagramplotClick", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::nee, "Tstatplotform", "Data plot", nullptr},
+        // The derived frequency columns: a new column, no window.
+        {"Kolompercentage1Click", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::nee, "", "Relative frequency", nullptr},
+        {"Cumulatievefrequentie1Click", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::nee, "", "Cumulative Frequency", nullptr},
+        {"Cumulatievefrequentie3Click", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::nee, "", "Relative cumulative frequency", nullptr},
+        {"Relatievefrequentie1Click", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::nee, "", "Relative frequency", nullptr},
+        {"Cumulatievefrequentie2Click", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::nee, "", "Cumulative frequency", nullptr},
+        {"Cumfrequentie1Click", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::nee, "", "Relative cumulative frequency", nullptr},
+        {"BitBtn14Click", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::nee, "", "Help", help315},
+    };
+    return tabel;
+}
+
+const tweergave* zoekweergave(const QString& handler)
+{
+    for (const tweergave& w : weergaven())
+        if (QLatin1String(w.handler) == handler) return &w;
+    return nullptr;
+}
+
+namespace {
+QMap<QString, tweergavestart>& eigenstarts()
+{
+    static QMap<QString, tweergavestart> m;
+    return m;
+}
+} // namespace
+
+void zetweergavestart(const QString& handler, tweergavestart start)
+{
+    if (start) eigenstarts().insert(handler, std::move(start));
+    else eigenstarts().remove(handler);
+}
+
+// The row's entry, an installed one first; a row without one says its view is not built yet.
+int startweergave(const tweergave& rij, toverdracht& o)
+{
+    const auto eigen = eigenstarts().constFind(QString::fromLatin1(rij.handler));
+    if (eigen != eigenstarts().constEnd()) return (*eigen)(o);
+    if (rij.start) return rij.start(o);
+    const QString naam = o.tag == 0 && *rij.caption0 ? QString::fromUtf8(rij.caption0) : QString::fromUtf8(rij.naam);
+    melding(QStringLiteral("\"%1\" is not available yet.").arg(naam), QString(), mtInformation, mbOK);
+    return mrNone;
+}
+
+} // namespace pm
