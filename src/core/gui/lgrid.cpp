@@ -69,17 +69,20 @@ void TListGrid::setRowCount(int n)
 
 void TListGrid::setFixedCols(int n)
 {
+    const int oud = fixedCols_;
     fixedCols_ = std::clamp(n, 0, colCount_ - 1);
     col_ = std::max(col_, fixedCols_);
-    leftCol_ = std::max(leftCol_, fixedCols_);
+    // Unscrolled, the first scrolled column follows the fixed ones, also when there are fewer.
+    leftCol_ = leftCol_ <= oud ? fixedCols_ : std::max(leftCol_, fixedCols_);
     viewport()->update();
 }
 
 void TListGrid::setFixedRows(int n)
 {
+    const int oud = fixedRows_;
     fixedRows_ = std::clamp(n, 0, rowCount_ - 1);
     row_ = std::max(row_, fixedRows_);
-    topRow_ = std::max(topRow_, fixedRows_);
+    topRow_ = topRow_ <= oud ? fixedRows_ : std::max(topRow_, fixedRows_);
     viewport()->update();
 }
 
