@@ -1,5 +1,6 @@
 #include "datawindow/gui/ontwerpform.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
@@ -62,6 +63,8 @@ TontwerpForm::TontwerpForm(QWidget* parent) : QDialog(parent)
     ListGrid1->setColWidth(2, 160);
     ListGrid1->setOptions(TListGrid::goEditing | TListGrid::goRowMoving);
     lay->addWidget(ListGrid1, 1);
+    // The comment column takes what the grid's own width leaves.
+    ListGrid1->viewport()->installEventFilter(this);
     Button3 = new QPushButton(QStringLiteral("Change"), ListGrid1->viewport());
     Button3->setAutoDefault(false);
     Button3->hide();
@@ -107,7 +110,17 @@ TontwerpForm::TontwerpForm(QWidget* parent) : QDialog(parent)
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-TontwerpForm::~TontwerpForm() { ListGrid1->zetlijst(nullptr); }
+TontwerpForm::~TontwerpForm()
+{
+    ListGrid1->viewport()->removeEventFilter(this);
+    ListGrid1->zetlijst(nullptr);
+}
+
+bool TontwerpForm::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == ListGrid1->viewport() && e->type() == QEvent::Resize) FormResize();
+    return QDialog::eventFilter(o, e);
+}
 
 void TontwerpForm::prepareform(const QString& caption)
 {
@@ -131,7 +144,7 @@ int TontwerpForm::rij() const { return ListGrid1->Row(); }
 
 void TontwerpForm::FormResize()
 {
-    const int rest = ListGrid1->viewport()->width() - ListGrid1->ColWidth(0) - ListGrid1->ColWidth(1)
+    const int rest = ListGrid1->width() - 2 * ListGrid1->frameWidth() - ListGrid1->ColWidth(0) - ListGrid1->ColWidth(1)
                      - ListGrid1->ColWidth(2) - style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 8;
     ListGrid1->setColWidth(3, std::max(60, rest));
     plaatsknop();

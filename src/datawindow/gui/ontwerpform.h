@@ -71,6 +71,7 @@ protected:
     // FormCloseQuery for OK: the first failing check is shown and the window stays open.
     void done(int r) override;
     void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void ListGrid1DrawCell(int col, int row, const QRect& rect, QPainter& p);
