@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "core/setup.h"
+#include "core/variabele.h"
+
 namespace pm {
 
 tkaartmaat kaartindeling(int hoogte, int aantal)
@@ -56,6 +59,33 @@ int kaartlinks(int links, int huidigecol)
 {
     if (links % 2 == 0) return links;
     return huidigecol - links > 4 ? links + 1 : links - 1;
+}
+
+std::vector<int> kaartautofit(const tsetup& set, const std::vector<tvariabele*>& toonvars, int rijenperkolom,
+                              int tekenbreedte, const std::function<int(const QString&)>& tekstbreedte)
+{
+    rijenperkolom = std::max(1, rijenperkolom);
+    const int n = static_cast<int>(toonvars.size());
+    const int paren = std::max(1, (n - 1) / rijenperkolom + 1);
+    std::vector<int> breedtes;
+    for (int paar = 0; paar < paren; ++paar) {
+        int naam = 15;
+        int tekens = 4;
+        for (int i = paar * rijenperkolom; i < std::min(n, (paar + 1) * rijenperkolom); ++i) {
+            const tvariabele& v = *toonvars[static_cast<std::size_t>(i)];
+            naam = std::max(naam, tekstbreedte(v.naam));
+            if (v.toonlabels == 1 && v.heeftlabels()) {
+                tekens = std::max(tekens, v.indeling().labels.maxlengte());
+            } else if (v.soort == soortMultiple) {
+                tekens = std::max(tekens, v.indeling().opties.maxlengte());
+            } else if (v.soort == soortText || v.soort == soortMemo) {
+                for (const tpersoon& p : set.personen()) tekens = std::max(tekens, static_cast<int>(p.tekst(v).size()));
+            }
+        }
+        breedtes.push_back(naam + 10 + (paar > 0 ? 12 : 0));
+        breedtes.push_back(std::min(tekens, 30) * tekenbreedte);
+    }
+    return breedtes;
 }
 
 } // namespace pm

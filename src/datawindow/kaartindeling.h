@@ -2,9 +2,15 @@
 // The card tray's geometry as plain functions: how the shown variables fill the column pairs,
 // which field a cell holds, how the arrow keys move between fields and where a column border
 // can be dragged. The window only paints what these decide.
+#include <QString>
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace pm {
+
+class tsetup;
+class tvariabele;
 
 struct tkaartmaat {
     int rijenperkolom = 1; // fields per column pair, never below 1
@@ -35,5 +41,11 @@ std::optional<int> candrag(int x, int row, int col, int links, int rechts);
 
 // The first visible column after a scroll that keeps names and values together.
 int kaartlinks(int links, int huidigecol);
+
+// The card columns' widths after autofit, two per pair: a name column as wide as the pair's
+// widest name (and a margin), a value column of 4 to 30 characters that only labels, answer
+// options and Text or Memo values widen. tekstbreedte measures in the grid's font.
+std::vector<int> kaartautofit(const tsetup& set, const std::vector<tvariabele*>& toonvars, int rijenperkolom,
+                              int tekenbreedte, const std::function<int(const QString&)>& tekstbreedte);
 
 } // namespace pm

@@ -1,6 +1,8 @@
-// The card tray's layout, field movement and drag hit tests, without painting.
+// The card tray's layout, field movement, drag hit tests and autofit widths, without painting.
 #include <gtest/gtest.h>
 
+#include "core/datasetfixture.h"
+#include "core/setup.h"
 #include "datawindow/kaartindeling.h"
 
 using namespace pm;
@@ -104,4 +106,40 @@ TEST(CardLayout, ScrollingKeepsNameAndValueTogether)
     EXPECT_EQ(kaartlinks(2, 5), 2);
     EXPECT_EQ(kaartlinks(3, 9), 4);
     EXPECT_EQ(kaartlinks(3, 5), 2);
+}
+
+TEST(CardLayout, AutofitWidthsPerPair)
+{
+    auto set = std::make_unique<tsetup>();
+    tvariabele& getal = test::voegvariabeletoe(*set, "a", soortNumber, 2);
+    tvariabele& tekst = test::voegvariabeletoe(*set, "longer name", soortText, 0);
+    tvariabele& label = test::voegvariabeletoe(*set, "b", soortLabel, 0);
+    label.indeling().labels.voegtoe(1, "a label of seventeen"); // 20 characters
+    label.indeling().labels.voegtoe(2, "no");
+    tvariabele& multi = test::voegvariabeletoe(*set, "m", soortMultiple, 0);
+    multi.indeling().opties.voegtoe(QChar('A'), "option six");
+    tpersoon& p = set->nieuwpersoon();
+    test::zetreeel(*set, getal, p, 123456789.25L); // a long number does not widen
+    test::zettekst(*set, tekst, p, QString(40, QChar('x')));
+    const auto breedte = [](const QString& t) { return 3 * static_cast<int>(t.size()); }; // 3 px a letter
+    const int teken = 7;
+    struct Geval {
+        const char* wat;
+        std::vector<tvariabele*> vars;
+        bool labels;
+        std::vector<int> breedtes;
+    };
+    const std::vector<Geval> gevallen = {
+        {"a number alone: 4 characters, the name at least 15", {&getal}, false, {25, 4 * teken}},
+        {"a long text: at most 30", {&getal, &tekst}, false, {33 + 10, 30 * teken}},
+        {"labels widen only while shown", {&label}, false, {25, 4 * teken}},
+        {"shown labels", {&label}, true, {25, 20 * teken}},
+        {"answer options", {&multi}, false, {25, 10 * teken}},
+        {"a second pair is 12 wider", {&getal, &multi}, false, {25, 4 * teken, 25 + 12, 10 * teken}},
+    };
+    for (const Geval& g : gevallen) {
+        label.toonlabels = g.labels ? 1 : 0;
+        const int rijen = g.breedtes.size() > 2 ? 1 : static_cast<int>(g.vars.size());
+        EXPECT_EQ(kaartautofit(*set, g.vars, rijen, teken, breedte), g.breedtes) << g.wat;
+    }
 }

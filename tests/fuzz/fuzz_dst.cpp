@@ -1,7 +1,5 @@
 // A list of distribution plots read through a memory stream; what reads must write, and what it
 // wrote must read back to the same bytes.
-#include <QBuffer>
-
 #include "distributions/functielijst.h"
 #include "fuzzsupport.h"
 
@@ -11,12 +9,7 @@ namespace {
 
 QByteArray opgeslagen(const tfunctielijst& l)
 {
-    QByteArray bytes;
-    QBuffer out(&bytes);
-    out.open(QIODevice::WriteOnly);
-    BinaryStream w(out);
-    l.schrijf(w);
-    return bytes;
+    return fuzz::writtenBytes([&](BinaryStream& w) { l.schrijf(w); });
 }
 
 } // namespace
@@ -30,20 +23,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     QByteArray bytes = fuzz::bytesOf(data, size);
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    BinaryStream s(buffer);
     tfunctielijst lijst;
-    lijst.lees(s);
+    fuzz::readBytes(bytes, [&](BinaryStream& s) { return lijst.lees(s); });
     if (static_cast<qint64>(lijst.count()) * tverdeling::recordgrootte > static_cast<qint64>(size))
         __builtin_trap();
-    const QByteArray eerst = opgeslagen(lijst);
-    QByteArray kopie = eerst;
-    QBuffer terugbuffer(&kopie);
-    terugbuffer.open(QIODevice::ReadOnly);
-    BinaryStream t(terugbuffer);
+    QByteArray eerst = opgeslagen(lijst);
     tfunctielijst terug;
-    if (terug.lees(t) != tdstuitkomst::gelezen || opgeslagen(terug) != eerst)
+    if (fuzz::readBytes(eerst, [&](BinaryStream& t) { return terug.lees(t); }) != tdstuitkomst::gelezen
+        || opgeslagen(terug) != eerst)
         __builtin_trap();
     return 0;
 }

@@ -1,6 +1,5 @@
 // A free-tree file read through a memory stream; a tree that reads must compute, lay out and
 // draw, and what it writes must read back to the same bytes.
-#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 
@@ -13,22 +12,16 @@ namespace {
 
 QByteArray opgeslagen(const tfreeboom& b)
 {
-    QByteArray bytes;
-    QBuffer out(&bytes);
-    out.open(QIODevice::WriteOnly);
-    BinaryStream w(out);
-    b.schrijf(w);
-    return bytes;
+    return fuzz::writtenBytes([&](BinaryStream& w) { b.schrijf(w); });
 }
 
 std::unique_ptr<tfreeboom> lees(QByteArray& bytes, tleesuitkomst& uitkomst)
 {
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    BinaryStream s(buffer);
-    auto b = tfreeboom::create();
-    uitkomst = b->lees(s);
-    return b;
+    return fuzz::readBytes(bytes, [&](BinaryStream& s) {
+        auto b = tfreeboom::create();
+        uitkomst = b->lees(s);
+        return b;
+    });
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 // A regular-tree file read through a memory stream; a tree that reads must write, and what it
 // wrote must read back to the same bytes.
-#include <QBuffer>
 
 #include "fuzzsupport.h"
 #include "probability/varsboom.h"
@@ -11,22 +10,16 @@ namespace {
 
 QByteArray opgeslagen(const tboom& b)
 {
-    QByteArray bytes;
-    QBuffer out(&bytes);
-    out.open(QIODevice::WriteOnly);
-    BinaryStream w(out);
-    b.schrijf(w);
-    return bytes;
+    return fuzz::writtenBytes([&](BinaryStream& w) { b.schrijf(w); });
 }
 
 std::unique_ptr<tboom> lees(QByteArray& bytes, tleesuitkomst& uitkomst)
 {
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    BinaryStream s(buffer);
-    auto b = tboom::create(nullptr);
-    uitkomst = b->lees(s);
-    return b;
+    return fuzz::readBytes(bytes, [&](BinaryStream& s) {
+        auto b = tboom::create(nullptr);
+        uitkomst = b->lees(s);
+        return b;
+    });
 }
 
 } // namespace

@@ -43,7 +43,7 @@ void TDrawGrid::setColCount(int n)
 
 void TDrawGrid::setRowCount(int n)
 {
-    rowCount_ = std::max(2, n);
+    rowCount_ = std::max(fixedRows_ + 1, n);
     row_ = std::clamp(row_, fixedRows_, rowCount_ - 1);
     topRow_ = std::clamp(topRow_, fixedRows_, rowCount_ - 1);
     if (editorShown_ && editorRow_ >= rowCount_) endEdit(false);
@@ -53,10 +53,26 @@ void TDrawGrid::setRowCount(int n)
 
 void TDrawGrid::setFixedCols(int n)
 {
-    fixedCols_ = std::clamp(n, 1, ColCount() - 1);
+    fixedCols_ = std::clamp(n, 0, ColCount() - 1);
     col_ = std::max(col_, fixedCols_);
     leftCol_ = std::max(leftCol_, fixedCols_);
     updateScrollBars();
+    viewport()->update();
+}
+
+void TDrawGrid::setFixedRows(int n)
+{
+    fixedRows_ = std::clamp(n, 0, 1);
+    rowCount_ = std::max(rowCount_, fixedRows_ + 1);
+    row_ = std::clamp(row_, fixedRows_, rowCount_ - 1);
+    topRow_ = std::clamp(topRow_, fixedRows_, rowCount_ - 1);
+    updateScrollBars();
+    viewport()->update();
+}
+
+void TDrawGrid::setDefaultDrawing(bool aan)
+{
+    defaultDrawing_ = aan;
     viewport()->update();
 }
 
@@ -69,6 +85,7 @@ void TDrawGrid::setColWidth(int c, int w)
 {
     if (c < 0 || c >= ColCount()) return;
     colWidths_[static_cast<std::size_t>(c)] = std::max(4, w);
+    updateScrollBars();
     placeEditor();
     viewport()->update();
 }
@@ -79,6 +96,16 @@ void TDrawGrid::setTopRow(int r)
     updateScrollBars();
     placeEditor();
     viewport()->update();
+}
+
+void TDrawGrid::setLeftCol(int c)
+{
+    const int oud = leftCol_;
+    leftCol_ = std::clamp(c, fixedCols_, std::max(fixedCols_, ColCount() - 1));
+    updateScrollBars();
+    placeEditor();
+    viewport()->update();
+    if (oud != leftCol_ && OnTopLeftChanged) OnTopLeftChanged();
 }
 
 void TDrawGrid::setEditing(bool aan)
@@ -139,7 +166,17 @@ void TDrawGrid::updateScrollBars()
     verticalScrollBar()->setRange(fixedRows_, std::max(fixedRows_, rowCount_ - visibleRows()));
     verticalScrollBar()->setPageStep(visibleRows());
     verticalScrollBar()->setValue(topRow_);
-    horizontalScrollBar()->setRange(fixedCols_, std::max(fixedCols_, ColCount() - 1));
+    // No further than the first column from which the rest fits: all of it fitting hides the bar.
+    int ruimte = viewport()->width();
+    for (int c = 0; c < fixedCols_; ++c) ruimte -= ColWidth(c);
+    int verste = ColCount() - 1;
+    int som = 0;
+    for (int c = ColCount() - 1; c >= fixedCols_; --c) {
+        som += ColWidth(c);
+        if (som > ruimte) break;
+        verste = c;
+    }
+    horizontalScrollBar()->setRange(fixedCols_, std::max(fixedCols_, verste));
     horizontalScrollBar()->setValue(leftCol_);
 }
 
@@ -178,10 +215,10 @@ void TDrawGrid::paintEvent(QPaintEvent*)
 {
     QPainter p(viewport());
     const QPalette& pal = palette();
-    p.fillRect(viewport()->rect(), pal.base());
+    p.fillRect(viewport()->rect(), defaultDrawing_ ? pal.base() : pal.button());
     const int rijen = visibleRows() + 1;
     std::vector<int> rows;
-    rows.push_back(0);
+    for (int r = 0; r < fixedRows_; ++r) rows.push_back(r);
     for (int r = topRow_; r < rowCount_ && r < topRow_ + rijen; ++r) rows.push_back(r);
     std::vector<int> cols;
     for (int c = 0; c < fixedCols_; ++c) cols.push_back(c);
@@ -195,6 +232,14 @@ void TDrawGrid::paintEvent(QPaintEvent*)
         for (int c : cols) {
             const QRect rect = CellRect(c, r);
             if (rect.isNull()) continue;
+            if (!defaultDrawing_) {
+                if (!OnDrawCell) continue;
+                p.save();
+                p.setClipRect(rect);
+                OnDrawCell(c, r, rect, p);
+                p.restore();
+                continue;
+            }
             const bool fixed = c < fixedCols_ || r < fixedRows_;
             const bool gekozen = !fixed && (r == selectedRow || c == selectedCol || (c == col_ && r == row_));
             p.fillRect(rect, fixed ? pal.button() : (gekozen && hasFocus() ? pal.highlight() : pal.base()));
@@ -210,6 +255,7 @@ void TDrawGrid::paintEvent(QPaintEvent*)
             }
         }
     }
+    if (OnPaintOverlay) OnPaintOverlay(p);
 }
 
 void TDrawGrid::placeEditor()
@@ -268,7 +314,7 @@ void TDrawGrid::moveTo(int c, int r)
 
 int TDrawGrid::resizeBorderAt(const QPoint& pos) const
 {
-    if (pos.y() >= rowHeight_) return -1;
+    if (!colResizing_ || pos.y() >= rowHeight_) return -1;
     const QPoint cel = cellAt(pos);
     if (cel.x() < 0) return -1;
     const QRect rect = CellRect(cel.x(), 0);
@@ -308,17 +354,23 @@ void TDrawGrid::mouseMoveEvent(QMouseEvent* e)
         setColWidth(dragCol_, dragStartWidth_ + pos.x() - dragStartX_);
         return;
     }
+    if (!colResizing_) {
+        if (OnMouseMove) OnMouseMove(e->buttons(), pos);
+        return;
+    }
     viewport()->setCursor(resizeBorderAt(pos) >= 0 ? Qt::SplitHCursor : Qt::ArrowCursor);
 }
 
-void TDrawGrid::mouseReleaseEvent(QMouseEvent*)
+void TDrawGrid::mouseReleaseEvent(QMouseEvent* e)
 {
     if (dragCol_ >= 0) {
         const int c = dragCol_;
         dragCol_ = -1;
         updateScrollBars();
         if (OnColumnResized) OnColumnResized(c);
+        return;
     }
+    if (OnMouseUp) OnMouseUp(e->button(), e->position().toPoint());
 }
 
 void TDrawGrid::mouseDoubleClickEvent(QMouseEvent* e)
@@ -353,6 +405,10 @@ void TDrawGrid::handleChar(QChar c)
 void TDrawGrid::keyPressEvent(QKeyEvent* e)
 {
     const int key = e->key();
+    if (OnKeyDown && OnKeyDown(key)) {
+        e->accept();
+        return;
+    }
     const auto mods = e->modifiers();
     const int page = visibleRows();
     switch (key) {

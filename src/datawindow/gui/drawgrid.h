@@ -28,6 +28,16 @@ public:
     void setRowCount(int n);
     int FixedCols() const { return fixedCols_; }
     void setFixedCols(int n);
+    // 1 (a header row, the default) or 0.
+    int FixedRows() const { return fixedRows_; }
+    void setFixedRows(int n);
+    // Off: no background, lines or highlight of the grid's own; the owner draws it all on the
+    // button face colour.
+    bool DefaultDrawing() const { return defaultDrawing_; }
+    void setDefaultDrawing(bool aan);
+    // Off: a header border does not resize its column; the owner's mouse hooks may.
+    bool ColResizing() const { return colResizing_; }
+    void setColResizing(bool aan) { colResizing_ = aan; }
     int Col() const { return col_; }
     int Row() const { return row_; }
     void setCol(int c) { moveTo(c, row_); }
@@ -39,6 +49,7 @@ public:
     int TopRow() const { return topRow_; }
     int LeftCol() const { return leftCol_; }
     void setTopRow(int r);
+    void setLeftCol(int c);
     // The cell's rectangle on the viewport; empty when it is scrolled out of sight.
     QRect CellRect(int c, int r) const;
     QPoint cellAt(const QPoint& pos) const;
@@ -62,6 +73,12 @@ public:
     std::function<void(Qt::MouseButton button, int col, int row, const QPoint& pos)> OnMouseDown;
     std::function<void(int col, int row)> OnDblClick;
     std::function<void()> OnTopLeftChanged;
+    // Every key press first; true consumes it (the grid does not move).
+    std::function<bool(int key)> OnKeyDown;
+    std::function<void(Qt::MouseButtons buttons, const QPoint& pos)> OnMouseMove;
+    std::function<void(Qt::MouseButton button, const QPoint& pos)> OnMouseUp;
+    // Drawn over the cells, unclipped: a marker line while dragging.
+    std::function<void(QPainter& p)> OnPaintOverlay;
     // A column width the user dragged.
     std::function<void(int col)> OnColumnResized;
 
@@ -91,7 +108,9 @@ private:
     std::vector<int> colWidths_;
     int rowCount_ = 2;
     int fixedCols_ = 1;
-    static constexpr int fixedRows_ = 1;
+    int fixedRows_ = 1;
+    bool defaultDrawing_ = true;
+    bool colResizing_ = true;
     int col_ = 1;
     int row_ = 1;
     int topRow_ = 1;

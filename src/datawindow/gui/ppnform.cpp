@@ -18,6 +18,7 @@
 #include "core/taal.h"
 #include "core/vars.h"
 #include "datawindow/gui/drawgrid.h"
+#include "datawindow/gui/kaartbak.h"
 #include "output/opdracht.h"
 #include "output/woordform.h"
 #include "shell/gui/info.h"
@@ -88,6 +89,10 @@ Tppnform::~Tppnform()
         g->OnDblClick = {};
         g->OnTopLeftChanged = {};
         g->OnColumnResized = {};
+        g->OnKeyDown = {};
+        g->OnMouseMove = {};
+        g->OnMouseUp = {};
+        g->OnPaintOverlay = {};
     }
 }
 
@@ -137,19 +142,7 @@ void Tppnform::bouwknoppen()
 
     for (const tcommando& c : commandotabel()) {
         if (c.plek != tplek::Panel1 && c.plek != tplek::Panel10) continue;
-        QWidget* ouder = c.plek == tplek::Panel1 ? Panel1 : ToolBar1;
-        auto* b = new QToolButton(ouder);
-        const QString naam = QString::fromLatin1(c.naam);
-        b->setObjectName(naam);
-        auto* a = new QAction(zonderopmaak(c.caption), b);
-        a->setObjectName(naam);
-        a->setToolTip(zonderopmaak(c.hint));
-        b->setDefaultAction(a);
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        ouder->layout()->addWidget(b);
-        knoppen_.insert(naam, b);
-        acties_.insert(naam, a);
-        koppel(c, a);
+        maakknop(c, c.plek == tplek::Panel1 ? Panel1 : ToolBar1);
     }
     Label1 = new QLabel(Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -170,6 +163,23 @@ void Tppnform::bouwknoppen()
     Panel10->hide();
 }
 
+QToolButton* Tppnform::maakknop(const tcommando& c, QWidget* ouder)
+{
+    auto* b = new QToolButton(ouder);
+    const QString naam = QString::fromLatin1(c.naam);
+    b->setObjectName(naam);
+    auto* a = new QAction(zonderopmaak(c.caption), b);
+    a->setObjectName(naam);
+    a->setToolTip(zonderopmaak(c.hint));
+    b->setDefaultAction(a);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    ouder->layout()->addWidget(b);
+    knoppen_.insert(naam, b);
+    acties_.insert(naam, a);
+    koppel(c, a);
+    return b;
+}
+
 void Tppnform::bouwtabel()
 {
     Notebook1 = new QStackedWidget(this);
@@ -186,16 +196,10 @@ void Tppnform::bouwtabel()
     Button1->hide();
     Notebook1->addWidget(pagina0);
     auto* pagina1 = new QWidget(Notebook1);
-    auto* l1 = new QVBoxLayout(pagina1);
-    Panel4 = new QWidget(pagina1);
-    Panel4->setObjectName(QStringLiteral("Panel4"));
-    Panel6 = new QWidget(pagina1);
-    Panel6->setObjectName(QStringLiteral("Panel6"));
-    DrawGrid2 = new TDrawGrid(pagina1);
-    DrawGrid2->setObjectName(QStringLiteral("DrawGrid2"));
-    l1->addWidget(Panel4);
-    l1->addWidget(Panel6);
-    l1->addWidget(DrawGrid2);
+    kaartbak = std::make_unique<Tkaartbak>(*this, pagina1);
+    Panel4 = kaartbak->Panel4;
+    Panel6 = kaartbak->Panel6;
+    DrawGrid2 = kaartbak->DrawGrid2;
     Notebook1->addWidget(pagina1);
     hoofdlayout_->addWidget(Notebook1, 1);
 
@@ -224,6 +228,7 @@ void Tppnform::bouwtabel()
     hoofdlayout_->addWidget(StatusBar1);
 
     DrawGrid1->setFont(lijnprinterfont());
+    DrawGrid2->setFont(lijnprinterfont());
     DrawGrid1->OnDrawCell = [this](int c, int r, const QRect& rect, QPainter& p) { DrawGrid1DrawCell(c, r, rect, p); };
     DrawGrid1->OnGetEditText = [this](int c, int r) { return DrawGrid1GetEditText(c, r); };
     DrawGrid1->OnSetEditText = [this](int c, int r, const QString& t) { DrawGrid1SetEditText(c, r, t); };
@@ -413,10 +418,7 @@ void Tppnform::prepareform()
     geeftelling();
 }
 
-void Tppnform::prepareformulier()
-{
-    // The card tray is laid out by the card view, which is not part of this window yet.
-}
+void Tppnform::prepareformulier() { kaartbak->prepareformulier(); }
 
 void Tppnform::maakcaption()
 {

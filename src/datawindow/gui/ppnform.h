@@ -1,16 +1,17 @@
 #pragma once
-// The data window: the hub of data analysis on huidigesetup, as a table (DrawGrid1) or, later, a
-// card tray. It lives for one modal showing. Its menus, toolbars and popup menus are built from
+// The data window: the hub of data analysis on huidigesetup, as a table (DrawGrid1) or a card
+// tray (DrawGrid2, one case at a time). It lives for one modal showing. Its menus, toolbars and popup menus are built from
 // the command table (datawindow/commandotabel.h); a command whose owner is not built yet shows a
 // message naming it and changes nothing.
 //
 // The frame (menus, toolbars, state, closing) is in ppnform.cpp, the table (drawing, editing,
-// value list, popups) in ppnraster.cpp; the layout itself is plain functions in
-// datawindow/rasterindeling.h.
+// value list, popups) in ppnraster.cpp, the card tray in kaartbak.cpp; the layouts themselves are
+// plain functions in datawindow/rasterindeling.h and datawindow/kaartindeling.h.
 #include <QFont>
 #include <QMap>
 #include <QPointer>
 #include <functional>
+#include <memory>
 
 #include "core/persoon.h"
 #include "core/serienummer.h"
@@ -32,6 +33,7 @@ class QVBoxLayout;
 namespace pm {
 
 class TDrawGrid;
+class Tkaartbak;
 class tsetup;
 
 class Tppnform : public TshoweditForm {
@@ -53,6 +55,7 @@ public:
     TDrawGrid* DrawGrid1;
     QToolButton* Button1; // the memo button
     TDrawGrid* DrawGrid2; // the card tray
+    std::unique_ptr<Tkaartbak> kaartbak; // the card tray's buttons, search list and events
     QWidget* Panel4;
     QWidget* Panel6;
     QStatusBar* StatusBar1;
@@ -77,7 +80,7 @@ public:
     tverwijzing<tvariabele> kolomvar;
     int tekenbreedte = 7;
     int kaartnummer = 0;
-    tpersoon* kaartrecord = nullptr;
+    tpersoon* kaartrecord = nullptr; // only says a case is shown; the card tray never reads it
     int rijenperkolom = 0;
     int kolomparen = 0;
     tgegrecord waarde;
@@ -170,6 +173,10 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    friend class Tkaartbak;
+    QToolButton* maakknop(const tcommando& c, QWidget* ouder);
+    // The key filter both grids share: rij is the case's row from 1, volgende the move after Enter.
+    void rastertoets(TDrawGrid& g, const tvariabele* v, int rij, QChar& key, const std::function<void()>& volgende);
     void bouwmenus();
     void bouwknoppen();
     void bouwtabel();

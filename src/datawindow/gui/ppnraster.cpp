@@ -17,6 +17,7 @@
 #include "core/vars.h"
 #include "datawindow/celinvoer.h"
 #include "datawindow/gui/drawgrid.h"
+#include "datawindow/gui/kaartbak.h"
 #include "datawindow/gui/ppnform.h"
 
 namespace pm {
@@ -63,6 +64,10 @@ void Tppnform::bewaarlengte()
 void Tppnform::autofit()
 {
     if (!huidigesetup) return;
+    if (Notebook1->currentIndex() == 1) {
+        kaartbak->autofit();
+        return;
+    }
     const QFontMetrics fm = DrawGrid1->fontMetrics();
     pm::autofit(indeling, *huidigesetup, tekenbreedte, [&fm](const QString& t) { return fm.horizontalAdvance(t); });
     zetkolombreedtes();
@@ -115,6 +120,7 @@ void Tppnform::invalidategrids()
 {
     DrawGrid1->viewport()->update();
     DrawGrid2->viewport()->update();
+    kaartbak->invalidategrids();
 }
 
 void Tppnform::verbredenagepaint(int col, int breedte)
@@ -245,19 +251,24 @@ QString Tppnform::DrawGrid1GetEditText(int col, int row)
 
 void Tppnform::DrawGrid1KeyPress(QChar& key)
 {
+    rastertoets(*DrawGrid1, indeling.variabele(DrawGrid1->Col()), DrawGrid1->Row(), key,
+                [this] { DrawGrid1->setCol(DrawGrid1->Col() + 1); });
+}
+
+void Tppnform::rastertoets(TDrawGrid& g, const tvariabele* v, int row, QChar& key,
+                           const std::function<void()>& volgende)
+{
     if (!huidigesetup) {
         key = QChar();
         return;
     }
-    const int col = DrawGrid1->Col();
-    const int row = DrawGrid1->Row();
     if (key == QChar(27)) {
-        if (DrawGrid1->EditorMode()) {
-            DrawGrid1->endEdit(false);
-            tvariabele* v = oudevar_.in(huidigesetup->variabelen());
-            if (v && oudrij_ == row && row <= huidigesetup->personen().Count()) {
+        if (g.EditorMode()) {
+            g.endEdit(false);
+            tvariabele* oud = oudevar_.in(huidigesetup->variabelen());
+            if (oud && oudrij_ == row && row >= 1 && row <= huidigesetup->personen().Count()) {
                 const std::uint8_t gewijzigd = huidigesetup->gewijzigd;
-                huidigesetup->zetwaarde(*v, huidigesetup->personen()[row - 1], oudewaarde);
+                huidigesetup->zetwaarde(*oud, huidigesetup->personen()[row - 1], oudewaarde);
                 huidigesetup->gewijzigd = gewijzigd;
             }
             invalidategrids();
@@ -266,8 +277,8 @@ void Tppnform::DrawGrid1KeyPress(QChar& key)
         return;
     }
     if (key == QChar('\r')) {
-        DrawGrid1->endEdit(true);
-        DrawGrid1->setCol(DrawGrid1->Col() + 1);
+        g.endEdit(true);
+        volgende();
         key = QChar();
         return;
     }
@@ -275,7 +286,6 @@ void Tppnform::DrawGrid1KeyPress(QChar& key)
         key = QChar();
         return;
     }
-    const tvariabele* v = indeling.variabele(col);
     if (!v) return;
     if (!toetstoegestaan(v->soort, key)) {
         beep()();
@@ -284,7 +294,7 @@ void Tppnform::DrawGrid1KeyPress(QChar& key)
     }
     if ((v->soort == soortInteger || v->soort == soortLabel) && toontlijst(*v, labelsaan())) {
         if (key != QChar('\t')) {
-            DrawGrid1->setEditing(false);
+            g.setEditing(false);
             lijstrij_ = row;
             maketablistbox();
         }
@@ -316,7 +326,9 @@ void Tppnform::maketablistbox()
     if (enquetedata || !huidigesetup) return;
     const tvariabele* v = huidigevar.in(huidigesetup->variabelen());
     if (!v) return;
-    if (lijstrij_ < 1) lijstrij_ = DrawGrid1->Row();
+    const bool kaart = Notebook1->currentIndex() == 1;
+    TDrawGrid* g = kaart ? DrawGrid2 : DrawGrid1;
+    if (lijstrij_ < 1) lijstrij_ = kaart ? kaartnummer + 1 : DrawGrid1->Row();
     ListBox1->clear();
     const tlabellist& labels = v->indeling().labels;
     std::int32_t huidig = ontbrekendint;
@@ -335,13 +347,13 @@ void Tppnform::maketablistbox()
     const int breedte = std::max(ListBox1->sizeHintForColumn(0) + 40, 160);
     Panel2->resize(breedte, lijsthoogte + Panel2kop->sizeHint().height() + 16);
     // At the cell: below it when it fits in the window, else above it; kept inside the window.
-    const QRect cel = DrawGrid1->CellRect(DrawGrid1->Col(), DrawGrid1->Row());
-    const QPoint linksonder = DrawGrid1->viewport()->mapTo(this, cel.bottomLeft());
-    const QPoint linksboven = DrawGrid1->viewport()->mapTo(this, cel.topLeft());
+    const QRect cel = g->CellRect(g->Col(), g->Row());
+    const QPoint linksonder = g->viewport()->mapTo(this, cel.bottomLeft());
+    const QPoint linksboven = g->viewport()->mapTo(this, cel.topLeft());
     int y = linksonder.y() + 1;
     if (y + Panel2->height() > height()) y = linksboven.y() - Panel2->height();
     int x = linksonder.x();
-    if (x + Panel2->width() > width()) x = DrawGrid1->viewport()->mapTo(this, cel.bottomRight()).x() - Panel2->width();
+    if (x + Panel2->width() > width()) x = g->viewport()->mapTo(this, cel.bottomRight()).x() - Panel2->width();
     Panel2->move(std::clamp(x, 0, std::max(0, width() - Panel2->width())),
                  std::clamp(y, 0, std::max(0, height() - Panel2->height())));
     Panel2->show();
@@ -369,7 +381,7 @@ void Tppnform::add_selection()
     }
     lijstrij_ = -1;
     invalidategrids();
-    DrawGrid1->setFocus();
+    (Notebook1->currentIndex() == 1 ? DrawGrid2 : DrawGrid1)->setFocus();
     Panel2->hide();
 }
 
@@ -384,7 +396,7 @@ bool Tppnform::eventFilter(QObject* o, QEvent* e)
             }
             if (key == Qt::Key_Escape) {
                 lijstrij_ = -1;
-                DrawGrid1->setFocus();
+                (Notebook1->currentIndex() == 1 ? DrawGrid2 : DrawGrid1)->setFocus();
                 Panel2->hide();
                 return true;
             }

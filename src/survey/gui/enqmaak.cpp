@@ -38,6 +38,7 @@
 #include "platform/richtext/gui/richruler.h"
 #include "platform/richtext/gui/richtexteditor.h"
 #include "survey/enqvars.h"
+#include "survey/gui/bewerk_control.h"
 #include "survey/gui/enqboom.h"
 #include "survey/gui/enqregistry.h"
 #include "survey/gui/paginaboom.h"
@@ -250,7 +251,7 @@ void Tenqmaakform::FormCreate()
         }
     };
     bind(ToolBar1, {"Print...", "Print Preview", "", "Find...", "", "Cut", "Copy", "Paste", "", "Undo", "Redo", "",
-                    "Picture...", "Background...", "", "All Borders", "No Borders"});
+                    "Picture...", "Background...", "Background Color...", "", "All Borders", "No Borders"});
     Image1 = new QLabel(ToolBar1);
     Image1->setPixmap(slotplaatje());
     Image1->setToolTip(QStringLiteral("Remove the data to be able to change the survey."));
@@ -325,15 +326,15 @@ void Tenqmaakform::FormCreate()
           "Increase Indent", "", "Single Line Spacing", "1.5 Line Spacing", "Double Line Spacing", "",
           "Paragraph Background Color..."});
     QMenu* font = hoofdmenu("Font");
-    menu(font, {"Font..."});
+    menu(font, {"Font...", "Font and Effects..."});
     menu(font->addMenu(QStringLiteral("Style")), {"Bold", "Italic", "Underline", "Strike Out", "All Capitals", "Overline"});
     menu(font->addMenu(QStringLiteral("Size")),
          {"Shrink Font", "Grow Font", "Shrink Font by One Point", "Grow Font by One Point"});
     menu(font, {"", "Text Color...", "Text Background Color..."});
-    menu(hoofdmenu("Format"), {"Background...", "Fill Color...", "Object Properties..."});
+    menu(hoofdmenu("Format"), {"Background...", "Background Color...", "Fill Color...", "Object Properties..."});
     QMenu* invoegen = hoofdmenu("Insert");
     menu(invoegen, {"File...", "Picture...", "Horizontal Line", "Hypertext Link...", "Symbol..."});
-    Break1 = invoegen->addAction(QStringLiteral("&Break"), this, &Tenqmaakform::laterbeschikbaar);
+    Break1 = invoegen->addAction(QStringLiteral("&Break"));
     QMenu* tabel = hoofdmenu("Table");
     menu(tabel, {"Insert Table...", "", "Insert Column Left", "Insert Column Right", "Insert Row Above",
                  "Insert Row Below", "", "Delete Rows", "Delete Columns", "Delete Table", ""});
@@ -348,6 +349,11 @@ void Tenqmaakform::FormCreate()
     // The editor's context menu: clipboard and formatting, and inside a table the table actions.
     editor->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(editor, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        const QTextCursor k = editor->textCursor();
+        if (k.selectionEnd() - k.selectionStart() == 1 && Tbewerkcontrolform::huidigitem(*editor)) {
+            PopupMenu1->exec(editor->mapToGlobal(p));
+            return;
+        }
         QMenu m(this);
         for (const char* c : {"Cut", "Copy", "Paste", "", "Font...", "Paragraph..."}) {
             if (!*c)
@@ -369,7 +375,7 @@ void Tenqmaakform::FormCreate()
     });
     PopupMenu1 = new QMenu(this);
     for (const char* c : {"Bewerken", "Verwijderen", "Kopieren", "Knippen"}) {
-        QAction* a = PopupMenu1->addAction(QString::fromLatin1(c), this, &Tenqmaakform::laterbeschikbaar);
+        QAction* a = PopupMenu1->addAction(QString::fromLatin1(c));
         a->setObjectName(QString::fromLatin1(c) + QStringLiteral("1"));
         if (QLatin1String(c) == QLatin1String("Verwijderen"))
             a->setShortcut(QKeySequence(QStringLiteral("Ctrl+X")));
@@ -399,8 +405,6 @@ void Tenqmaakform::FormCreate()
     connect(BitBtn8, &QPushButton::clicked, this, &Tenqmaakform::BitBtn8Click);
     connect(BitBtn2, &QPushButton::clicked, this, &Tenqmaakform::BitBtn2Click);
     connect(BitBtn9, &QPushButton::clicked, this, &Tenqmaakform::BitBtn9Click);
-    for (QPushButton* b : {BitBtn3, BitBtn5, BitBtn6, BitBtn1, BitBtn10, BitBtn11})
-        connect(b, &QPushButton::clicked, this, &Tenqmaakform::laterbeschikbaar);
     connect(boomknoppen[0], &QAction::triggered, this, [this] { SpeedButton2Click(0); });
     connect(boomknoppen[1], &QAction::triggered, this, [this] { SpeedButton2Click(1); });
     connect(boomknoppen[2], &QAction::triggered, this, &Tenqmaakform::SpeedButton7Click);
@@ -425,6 +429,8 @@ void Tenqmaakform::FormCreate()
     connect(editor, &RichTextEditor::linkActivated, this, &Tenqmaakform::editorJump);
     connect(acties, &RichEditorActions::fileNameChanged, this, &Tenqmaakform::fileNameChanged);
     bindprinten();
+    bindkleurkiezers();
+    bindantwoorditems();
 
     andereenquete.reset();
     Notebook1->setCurrentIndex(0);
@@ -577,6 +583,7 @@ void Tenqmaakform::maakvraag(int soort)
     nieuwepagina(*t, soort, naam);
     bezig = false;
     toonvraag();
+    zetcurrentfont();
 }
 
 void Tenqmaakform::SpeedButton2Click(int soort)
@@ -828,10 +835,6 @@ void Tenqmaakform::leegmaken()
     editor->loadRtf(leeg);
 }
 
-void Tenqmaakform::laterbeschikbaar()
-{
-    melding(QStringLiteral("Inserting and editing answer items comes later."), QString(), mtInformation, mbOK);
-}
 
 void Tenqmaakform::inforbuttonClick()
 {
@@ -865,6 +868,8 @@ void Tenqmaakform::resizeEvent(QResizeEvent* event)
 
 bool Tenqmaakform::eventFilter(QObject* object, QEvent* event)
 {
+    if (antwoorditemfilter(object, event))
+        return true;
     // Closing the content balloon closes them all.
     if (object == ballonnen[3] && event->type() == QEvent::MouseButtonPress) {
         for (QLabel* b : ballonnen)
@@ -985,6 +990,31 @@ void Tenqmaakform::fileNameChanged()
     runprinter().setDocName(titel);
     setWindowTitle(huidigeenquete ? QStringLiteral("Design  a survey  ") + huidigeenquete->bestandsnaam
                                   : QStringLiteral("Design  a survey"));
+}
+
+QToolButton* Tenqmaakform::knopvoor(QAction* actie) const
+{
+    for (QToolBar* b : {ToolBar1, ToolBar2, ToolBar3})
+        if (auto* k = qobject_cast<QToolButton*>(b->widgetForAction(actie)))
+            return k;
+    return nullptr;
+}
+
+void Tenqmaakform::bindkleurkiezers()
+{
+    connect(acties, &RichEditorActions::colorPickerShown, this, [this](QAction* a) {
+        QToolButton* k = knopvoor(a);
+        if (!k)
+            return;
+        k->setDown(true);
+        // The document colour's picker opens where dialogs open; the others at their button.
+        if (a != acties->action(QStringLiteral("Background Color...")))
+            dialogen_->setColorAnchor(k->mapToGlobal(QPoint(0, k->height())));
+    });
+    connect(acties, &RichEditorActions::colorPickerHidden, this, [this](QAction* a) {
+        if (QToolButton* k = knopvoor(a))
+            k->setDown(false);
+    });
 }
 
 void Tenqmaakform::bindprinten()

@@ -13,12 +13,14 @@
 
 class QAction;
 class QCheckBox;
+class QDialog;
 class QFrame;
 class QLabel;
 class QMenu;
 class QMenuBar;
 class QPushButton;
 class QSplitter;
+class QTextTable;
 class QStackedWidget;
 class QToolBar;
 class QToolButton;
@@ -28,6 +30,7 @@ class QWidget;
 
 namespace pm {
 
+struct LiveControl;
 class RichEditorActions;
 class RichRuler;
 class RichTextEditor;
@@ -83,6 +86,29 @@ public:
     void editorJump(const QString& doel);
     // False keeps the window open.
     bool FormCloseQuery();
+
+    // Answer items of the page in the editor; all of them act only while designing.
+    void Button2Click(int soort); // the button's Tag: 0 fill-in box, 2 open question, 3 list
+    void BitBtn1Click(int tag);   // 1 multiple choice, 2 checkboxes
+    void BitBtn11Click();
+    void Bewerken1Click();
+    void Verwijderen1Click();
+    void Knippen1Click();
+    void Kopieren1Click();
+    void Break1Click();
+    // Selects the control's object character, so that the menus and dialogs act on it.
+    void OnControlClick(QWidget* control);
+    void editorControlAction(const LiveControl& control);
+    void editorChange();
+    void editorCurTextStyleChanged();
+    void cmbFontClick();
+    void cmbFontSizeClick();
+    void zetcurrentfont();
+
+    // How the item dialogs are shown; tests answer them in place.
+    std::function<int(QDialog&)> toondialoog;
+    // The system beep of a refused font name or size; tests count it.
+    std::function<void()> beep;
 
     // Components, as the window's own code and tests reach them.
     QMenuBar* MainMenu1 = nullptr;
@@ -141,6 +167,7 @@ public:
     std::unique_ptr<tenquete> andereenquete;
     int fontindex = 0;
     int fontgrootteindex = 0;
+    bool stijlbezig = false;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -160,18 +187,31 @@ private:
     // The closing question before the current survey is given up; false: keep it.
     bool magopgeven();
     void bindprinten();
+    void bindkleurkiezers();
+    QToolButton* knopvoor(QAction* actie) const;
     void printen();
     void printpreview();
     void fileNameChanged();
-    void laterbeschikbaar();
+    bool antwoorditemfilter(QObject* object, QEvent* event);
     void leegmaken();
     void verlaatkopieermodus();
+    bool ontwerpt() const;
+    void bindantwoorditems();
+    // A table of the layer's insert-table settings without borders, at the caret.
+    QTextTable* voegtabelin(int rijen, int kolommen, int alinea);
+    void celtekst(QTextTable* t, int rij, int kolom, const QString& tekst, int alinea);
+    // The control the mouse is over in the editor's view, when it is one the designer edits.
+    QWidget* controlop(const QPoint& punt) const;
 
     RichStyleSheet stijlen_;
     std::unique_ptr<tenquetedialogen> dialogen_;
     std::unique_ptr<tvraagtabelhooks> hooks_;
     TColor paginakleur_ = 0;
     bool vreemdgemeld_ = false;
+    // What the answer-item filter watches, compared by address only.
+    const QObject* editorvlak_ = nullptr;
+    const QObject* fontregel_ = nullptr;
+    const QObject* grootteregel_ = nullptr;
 };
 
 } // namespace pm

@@ -19,6 +19,7 @@
 #include "core/vars.h"
 #include "datawindow/datavenster.h"
 #include "datawindow/gui/drawgrid.h"
+#include "datawindow/gui/kaartbak.h"
 #include "datawindow/gui/ppnform.h"
 #include "datawindow/gui/recordvensters.h"
 #include "scriptedfiledialogs.h"
@@ -266,6 +267,17 @@ TEST_F(RecordCommands, TheUnselectedCountStaysRightAfterEveryDeletion)
         {"popup delete of an unselected row", [&] { venster->recordrij = 2; menu("Verwijderrecord1"); }},
         {"popup delete of a selected row", [&] { venster->recordrij = 1; menu("Verwijderrecord1"); }},
         {"toggle then delete", [&] { venster->recordrij = 3; menu("Selecterenrecord1"); menu("Verwijderrecord1"); }},
+        {"the card tray's delete of an unselected case", [&] {
+             const tppnlist& lijst = huidigesetup->personen();
+             int rij = 1;
+             while (rij <= lijst.Count() && lijst[rij - 1].geselecteerd) ++rij;
+             ASSERT_LE(rij, lijst.Count());
+             venster->DrawGrid1->setRow(rij);
+             menu("Formulier1");
+             ASSERT_EQ(venster->Notebook1->currentIndex(), 1);
+             venster->kaartbak->BitBtn2->click();
+             menu("Formulier1");
+         }},
         {"a range", [&] { venster->verwijderrecords(2, 5); }},
         {"a range past the end", [&] { venster->verwijderrecords(4, 40); }},
         {"the unselected ones", [&] { dialogs.answer(mrYes); menu("Verwijderennietgeselecteerderecords1"); }},

@@ -43,7 +43,12 @@ struct ScriptedEditorDialogs : RichEditorDialogs {
     QStringList messages;
     RichProperties shownProperties;
 
+    std::optional<FontChange> fontChangeAnswer;
     std::optional<QFont> font(const QFont&) override { return fontAnswer; }
+    std::optional<FontChange> extendedFont(const QTextCharFormat& current) override
+    {
+        return fontChangeAnswer ? fontChangeAnswer : RichEditorDialogs::extendedFont(current);
+    }
     std::optional<QColor> color(const QColor&, const QString&) override { return colorAnswer; }
     std::optional<ParagraphSettings> paragraph(const ParagraphSettings&) override { return paragraphAnswer; }
     std::optional<QTextListFormat::Style> listStyle(QTextListFormat::Style) override { return std::nullopt; }
@@ -242,6 +247,74 @@ TEST_F(EditorFixture, QuickStylesAndFontSizes)
     dialogs.colorAnswer = QColor(Qt::red);
     run("Text Color...");
     EXPECT_EQ(formatAt(1).foreground().color(), QColor(Qt::red));
+}
+
+TEST_F(EditorFixture, TheExtendedFontActionChangesOnlyWhatIsMarked)
+{
+    editor.setPlainText("alpha beta");
+    QTextCharFormat small, big;
+    small.setFontPointSize(10);
+    small.setFontItalic(true);
+    big.setFontPointSize(20);
+    select(0, 5);
+    editor.textCursor().mergeCharFormat(small);
+    select(6, 10);
+    editor.textCursor().mergeCharFormat(big);
+
+    FontChange name;
+    name.family = QStringLiteral("Liberation Serif");
+    dialogs.fontChangeAnswer = name;
+    select(0, 10);
+    run("Font and Effects...");
+    EXPECT_EQ(formatAt(1).fontFamilies().toStringList(), QStringList{"Liberation Serif"});
+    EXPECT_EQ(formatAt(7).fontFamilies().toStringList(), QStringList{"Liberation Serif"});
+    EXPECT_EQ(formatAt(1).fontPointSize(), 10) << "sizes stay per run";
+    EXPECT_EQ(formatAt(7).fontPointSize(), 20);
+    EXPECT_TRUE(formatAt(1).fontItalic());
+    EXPECT_FALSE(formatAt(7).fontItalic());
+    editor.undo();
+    EXPECT_NE(formatAt(7).fontFamilies().toStringList(), QStringList{"Liberation Serif"}) << "one undo step";
+
+    FontChange size;
+    size.pointSize = 14;
+    size.overline = true;
+    dialogs.fontChangeAnswer = size;
+    select(0, 10);
+    run("Font and Effects...");
+    EXPECT_EQ(formatAt(1).fontPointSize(), 14);
+    EXPECT_EQ(formatAt(7).fontPointSize(), 14);
+    EXPECT_TRUE(formatAt(7).fontOverline());
+    EXPECT_TRUE(formatAt(1).fontItalic());
+
+    // Without an answer of its own the font dialog's answer marks name, size and styles.
+    dialogs.fontChangeAnswer.reset();
+    QFont f(QStringLiteral("Liberation Mono"));
+    f.setPointSize(9);
+    f.setBold(true);
+    dialogs.fontAnswer = f;
+    select(0, 5);
+    run("Font and Effects...");
+    EXPECT_EQ(formatAt(1).fontPointSize(), 9);
+    EXPECT_EQ(formatAt(1).fontWeight(), QFont::Bold);
+    EXPECT_FALSE(formatAt(1).fontItalic());
+    EXPECT_TRUE(formatAt(7).fontOverline()) << "outside the selection nothing changes";
+}
+
+TEST_F(EditorFixture, BackgroundColorColoursThePageAndIsStored)
+{
+    editor.setPlainText("x");
+    QStringList seen;
+    QObject::connect(&actions, &RichEditorActions::colorPickerShown, [&](QAction* a) { seen << "+" + a->text(); });
+    QObject::connect(&actions, &RichEditorActions::colorPickerHidden, [&](QAction* a) { seen << "-" + a->text(); });
+    dialogs.colorAnswer = QColor(0xD8, 0xE8, 0xF8);
+    run("Background Color...");
+    QTextDocument stored;
+    ASSERT_TRUE(readRtf(editor.rtf(), stored).ok);
+    EXPECT_EQ(stored.rootFrame()->frameFormat().background().color(), QColor(0xD8, 0xE8, 0xF8));
+    dialogs.colorAnswer.reset();
+    run("Paragraph Background Color...");
+    EXPECT_EQ(seen, (QStringList{"+Background Color...", "-Background Color...", "+Paragraph Background Color...",
+                                 "-Paragraph Background Color..."}));
 }
 
 TEST_F(EditorFixture, ParagraphActionsAndPageBreak)

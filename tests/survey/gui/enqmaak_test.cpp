@@ -1,4 +1,8 @@
 #include <QAction>
+#include <QApplication>
+#include <QColorDialog>
+#include <QPrintPreviewDialog>
+#include <QTimer>
 #include <QCoreApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -17,6 +21,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "core/help.h"
 #include "core/instellingen.h"
 #include "core/linkopener.h"
 #include "core/setup.h"
@@ -599,6 +604,140 @@ TEST_F(Ontwerper, SaveKeepsAPageListOfAtMost300AndSaveAsLeavesTheWidth)
     f.File1->actions()[2]->trigger(); // Save
     EXPECT_EQ(huidigeenquete->panelbreedte, 300);
     EXPECT_EQ(tenquete::leesbestand(pad("b.poll"))->panelbreedte, 300);
+}
+
+} // namespace
+
+namespace {
+
+// Runs `doe` on the modal dialog of class D once it is shown by what `open` starts, then
+// closes that dialog; true when one came.
+template <class D>
+bool metmodaal(const std::function<void()>& open, const std::function<void(D&)>& doe)
+{
+    bool gezien = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        gezien = true;
+        doe(*d);
+        if (d->isVisible())
+            d->reject();
+    });
+    open();
+    return gezien;
+}
+
+TEST_F(Ontwerper, AColourButtonStaysPressedWhileItsPickerIsOpen)
+{
+    huidigeenquete = test::legeenquete();
+    test::voegpaginatoe(*huidigeenquete, QStringLiteral("Een"), test::paginabouwer().tekst(QStringLiteral("x")));
+    Tenqmaakform& f = open();
+    f.resize(1024, 768);
+    QCoreApplication::processEvents();
+    struct Geval {
+        const char* actie;
+        QToolBar* balk;
+        bool bijknop;
+    };
+    for (const Geval& g : {Geval{"Text Color...", f.ToolBar3, true}, Geval{"Paragraph Background Color...", f.ToolBar2, true},
+                           Geval{"Background Color...", f.ToolBar1, false}}) {
+        QAction* a = f.acties->action(QString::fromLatin1(g.actie));
+        ASSERT_TRUE(a) << g.actie;
+        auto* knop = qobject_cast<QToolButton*>(g.balk->widgetForAction(a));
+        ASSERT_TRUE(knop) << g.actie;
+        bool ingedrukt = false;
+        QPoint plek;
+        EXPECT_TRUE(metmodaal<QColorDialog>([&] { a->trigger(); },
+                                            [&](QColorDialog& d) {
+                                                ingedrukt = knop->isDown();
+                                                plek = d.pos();
+                                            }))
+            << g.actie;
+        EXPECT_TRUE(ingedrukt) << g.actie;
+        EXPECT_FALSE(knop->isDown()) << g.actie << " is released when the picker closes";
+        if (g.bijknop)
+            EXPECT_EQ(plek, knop->mapToGlobal(QPoint(0, knop->height()))) << g.actie;
+    }
+}
+
+TEST_F(Ontwerper, InfoBalloonsShowAtTheirPlacesAndTheContentBalloonClosesThemAll)
+{
+    huidigeenquete = test::legeenquete();
+    test::voegpaginatoe(*huidigeenquete, QStringLiteral("Een"), test::paginabouwer().tekst(QStringLiteral("x")));
+    Tenqmaakform& f = open();
+    f.resize(1024, 768);
+    QCoreApplication::processEvents();
+    QTest::mouseClick(f.inforbutton, Qt::LeftButton);
+    ASSERT_EQ(f.ballonnen.size(), 4u);
+    auto* algemeen = f.ballonnen[0];
+    auto* verbergen = f.ballonnen[1];
+    auto* knoppen = f.ballonnen[2];
+    auto* inhoud = f.ballonnen[3];
+    EXPECT_TRUE(algemeen->isVisible());
+    EXPECT_EQ(algemeen->text(), QStringLiteral("Create a survey"));
+    EXPECT_FALSE(verbergen->isVisible()) << "the lock's balloon only in the released state";
+    EXPECT_TRUE(knoppen->isVisible());
+    EXPECT_EQ(knoppen->text(), QStringLiteral("Six types of questions"));
+    EXPECT_EQ(knoppen->pos(), f.BitBtn10->mapToGlobal(QPoint(f.BitBtn10->width() / 2, f.BitBtn10->height())));
+    EXPECT_TRUE(inhoud->isVisible());
+    EXPECT_TRUE(inhoud->text().startsWith(QStringLiteral("Content\r\n")));
+    EXPECT_EQ(inhoud->pos(), f.TreeView1->mapToGlobal(QPoint(f.TreeView1->width() / 2, 20)));
+    QTest::mouseClick(inhoud, Qt::LeftButton);
+    for (QLabel* b : f.ballonnen)
+        EXPECT_FALSE(b->isVisible()) << b->text().toStdString();
+}
+
+TEST_F(Ontwerper, TheReleasedStateShowsTheLocksBalloonToo)
+{
+    auto e = vrijgegeven();
+    ASSERT_TRUE(e->bewaar(pad("af.poll")));
+    Tenqmaakform& f = openbestand(pad("af.poll"));
+    QCoreApplication::processEvents();
+    QTest::mouseClick(f.inforbutton, Qt::LeftButton);
+    EXPECT_TRUE(f.ballonnen[1]->isVisible());
+    EXPECT_TRUE(f.ballonnen[1]->text().startsWith(QStringLiteral("The survey cannot be changed now")));
+    for (QLabel* b : f.ballonnen)
+        b->hide();
+}
+
+TEST_F(Ontwerper, HelpOpensPage506)
+{
+    const QString oudadres = hulpadres;
+    auto oudsysteem = std::move(helpsysteem);
+    hulpadres = QStringLiteral("https://help.example/pages/");
+    QStringList geopend;
+    auto oudopener = zethulpopener([&](const QString& doel, bool) { geopend << doel; });
+    huidigeenquete = test::legeenquete();
+    Tenqmaakform& f = open();
+    QTest::mouseClick(f.infobutton, Qt::LeftButton);
+    zethulpopener(oudopener);
+    hulpadres = oudadres;
+    helpsysteem = std::move(oudsysteem);
+    ASSERT_EQ(geopend.size(), 1);
+    EXPECT_TRUE(geopend[0].contains(QStringLiteral("enqmaak"))) << geopend[0].toStdString();
+}
+
+TEST_F(Ontwerper, ThePreviewsPrintButtonIsRefusedWhileTheProfileForbidsPrinting)
+{
+    test::WithProfile profiel;
+    profiel.profile().zetschakelaar(sw::selbol_printen, false);
+    huidigeenquete = test::legeenquete();
+    test::voegpaginatoe(*huidigeenquete, QStringLiteral("Een"), test::paginabouwer().tekst(QStringLiteral("x")));
+    Tenqmaakform& f = open();
+    bool knop = false;
+    EXPECT_TRUE(metmodaal<QPrintPreviewDialog>([&] { f.acties->action(QStringLiteral("Print Preview"))->trigger(); },
+                                               [&](QPrintPreviewDialog& d) {
+                                                   for (QAction* a : d.findChildren<QAction*>())
+                                                       if (a->text() == QLatin1String("Print")) {
+                                                           knop = true;
+                                                           a->trigger();
+                                                       }
+                                               }));
+    EXPECT_TRUE(knop);
+    ASSERT_EQ(dialogen.shown().size(), 1u);
+    EXPECT_EQ(dialogen.lastText(), QStringLiteral("Printing not allowed"));
 }
 
 } // namespace

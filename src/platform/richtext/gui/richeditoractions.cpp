@@ -62,6 +62,15 @@ QString titleCase(const QString& s)
     return out;
 }
 
+// What may run on a read-only document: it reads, selects, shows or writes elsewhere.
+bool readsOnly(const QString& caption)
+{
+    static const QStringList safe = {"Copy", "Select All", "Find...", "Find Next", "Print Preview", "Print...",
+                                     "Page Setup...", "Save", "Save As...", "Export...", "Exit", "Show Grid Lines",
+                                     "Word Wrap", "Select Table", "Select Columns", "Select Rows", "Select Cell"};
+    return safe.contains(caption);
+}
+
 } // namespace
 
 const std::vector<std::pair<QString, QStringList>>& RichEditorActions::menus()
@@ -70,7 +79,7 @@ const std::vector<std::pair<QString, QStringList>>& RichEditorActions::menus()
         {"File", {"New", "Open...", "Save", "Save As...", "Export...", "", "Print Preview", "Print...", "Page Setup...", "", "Exit"}},
         {"Edit", {"Undo", "Redo", "", "Cut", "Copy", "Paste", "Paste Special...", "", "Select All", "", "Find...", "Find Next",
                   "Replace...", "", "Character Case", "", "Object Properties..."}},
-        {"Font", {"Font...", "", "Bold", "Italic", "Underline", "Strike Out", "Overline", "All Capitals", "", "Style", "Size",
+        {"Font", {"Font...", "Font and Effects...", "", "Bold", "Italic", "Underline", "Strike Out", "Overline", "All Capitals", "", "Style", "Size",
                   "", "Shrink Font",
                   "Grow Font", "Shrink Font by One Point", "Grow Font by One Point", "", "Text Color...",
                   "Text Background Color..."}},
@@ -78,7 +87,7 @@ const std::vector<std::pair<QString, QStringList>>& RichEditorActions::menus()
                        "Increase Indent", "", "Single Line Spacing", "1.5 Line Spacing", "Double Line Spacing", "",
                        "Word Wrap", "", "Bullets", "Numbering", "Bullets and Numbering...", "",
                        "Paragraph Background Color...", "Paragraph Borders and Background..."}},
-        {"Format", {"Background...", "", "Insert Page Break", "Remove Page Break"}},
+        {"Format", {"Background...", "Background Color...", "", "Insert Page Break", "Remove Page Break"}},
         {"Insert", {"File...", "Picture...", "Symbol...", "Horizontal Line", "Hypertext Link..."}},
         {"Table", {"Insert Table...", "", "Insert Row Above", "Insert Row Below", "Insert Column Left", "Insert Column Right", "",
                    "Delete Rows", "Delete Columns", "Delete Table", "", "Merge Cells", "Split Cells...", "", "Select Table",
@@ -165,6 +174,10 @@ RichEditorActions::RichEditorActions(RichTextEditor* editor, RichEditorDialogs* 
             mergeChar(cf);
         }
     });
+    add("Font and Effects...", [this] {
+        if (const auto c = dialogs_->extendedFont(editor_->currentCharFormat()))
+            applyFont(*c);
+    });
     add("Bold", [this] {
         QTextCharFormat f;
         f.setFontWeight(editor_->currentCharFormat().fontWeight() >= QFont::Bold ? QFont::Normal : QFont::Bold);
@@ -215,14 +228,15 @@ RichEditorActions::RichEditorActions(RichTextEditor* editor, RichEditorDialogs* 
     add("Shrink Font by One Point", [=] { sizeStep(-1, true); });
     add("Grow Font by One Point", [=] { sizeStep(1, true); });
     add("Text Color...", [this] {
-        if (const auto c = dialogs_->color(editor_->currentCharFormat().foreground().color(), "Text Color")) {
+        if (const auto c = pickColor("Text Color...", editor_->currentCharFormat().foreground().color(), "Text Color")) {
             QTextCharFormat f;
             f.setForeground(*c);
             mergeChar(f);
         }
     });
     add("Text Background Color...", [this] {
-        if (const auto c = dialogs_->color(editor_->currentCharFormat().background().color(), "Text Background Color")) {
+        if (const auto c = pickColor("Text Background Color...", editor_->currentCharFormat().background().color(),
+                                     "Text Background Color")) {
             QTextCharFormat f;
             f.setBackground(*c);
             mergeChar(f);
@@ -275,8 +289,8 @@ RichEditorActions::RichEditorActions(RichTextEditor* editor, RichEditorDialogs* 
         });
     });
     add("Paragraph Background Color...", [this] {
-        if (const auto c = dialogs_->color(editor_->textCursor().blockFormat().background().color(),
-                                           "Paragraph Background Color"))
+        if (const auto c = pickColor("Paragraph Background Color...", editor_->textCursor().blockFormat().background().color(),
+                                     "Paragraph Background Color"))
             mergeBlock([&](QTextBlockFormat& f) { f.setBackground(*c); });
     });
 
@@ -284,6 +298,15 @@ RichEditorActions::RichEditorActions(RichTextEditor* editor, RichEditorDialogs* 
     add("Background...", [this] {
         QTextFrameFormat root = editor_->document()->rootFrame()->frameFormat();
         if (const auto c = dialogs_->color(root.background().color(), "Background")) {
+            edit([&](QTextCursor&) {
+                root.setBackground(*c);
+                editor_->document()->rootFrame()->setFrameFormat(root);
+            });
+        }
+    });
+    add("Background Color...", [this] {
+        QTextFrameFormat root = editor_->document()->rootFrame()->frameFormat();
+        if (const auto c = pickColor("Background Color...", root.background().color(), "Background Color")) {
             edit([&](QTextCursor&) {
                 root.setBackground(*c);
                 editor_->document()->rootFrame()->setFrameFormat(root);
@@ -513,10 +536,11 @@ void RichEditorActions::add(const QString& caption, std::function<void()> run, W
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         editor_->addAction(a);
     }
-    connect(a, &QAction::triggered, this, [this, a, run = std::move(run)] {
+    connect(a, &QAction::triggered, this, [this, a, caption, run = std::move(run)] {
         // The caret may have moved since the states were last set.
         updateEnabled();
-        if (a->isEnabled())
+        // A shortcut reaches the action even where its menu is out of reach.
+        if (a->isEnabled() && (!editor_->isReadOnly() || readsOnly(caption)))
             run();
     });
     actions_[caption] = a;
@@ -572,6 +596,8 @@ void RichEditorActions::updateEnabled()
         case When::CellRange: enabled = cellRange; break;
         case When::OnItem: enabled = onItem; break;
         }
+        if (editor_->isReadOnly() && !readsOnly(caption))
+            enabled = false;
         if (caption != "Undo" && caption != "Redo")
             actions_.at(caption)->setEnabled(enabled);
     }
@@ -594,6 +620,50 @@ void RichEditorActions::mergeChar(const QTextCharFormat& f)
         // Without a word under the caret this sets the format of what is typed next.
         c.mergeCharFormat(f);
     });
+}
+
+std::optional<QColor> RichEditorActions::pickColor(const QString& caption, const QColor& current, const QString& title)
+{
+    QAction* a = action(caption);
+    emit colorPickerShown(a);
+    const auto c = dialogs_->color(current, title);
+    emit colorPickerHidden(a);
+    return c;
+}
+
+void RichEditorActions::applyFont(const FontChange& change)
+{
+    auto apply = [&](QTextCharFormat& f) {
+        if (change.family)
+            f.setFontFamilies({*change.family});
+        if (change.pointSize && *change.pointSize >= 1 && *change.pointSize <= 1638)
+            f.setFontPointSize(*change.pointSize);
+        if (change.bold)
+            f.setFontWeight(*change.bold ? QFont::Bold : QFont::Normal);
+        if (change.italic)
+            f.setFontItalic(*change.italic);
+        if (change.underline)
+            f.setFontUnderline(*change.underline);
+        if (change.strikeOut)
+            f.setFontStrikeOut(*change.strikeOut);
+        if (change.overline)
+            f.setFontOverline(*change.overline);
+        if (change.allCapitals)
+            f.setFontCapitalization(*change.allCapitals ? QFont::AllUppercase : QFont::MixedCase);
+        if (change.color)
+            f.setForeground(*change.color);
+    };
+    QTextCursor word = editor_->textCursor();
+    if (!word.hasSelection())
+        word.select(QTextCursor::WordUnderCursor);
+    if (!word.hasSelection()) {
+        // Nothing to change yet: what is typed next takes it.
+        QTextCharFormat f = editor_->currentCharFormat();
+        apply(f);
+        editor_->setCurrentCharFormat(f);
+        return;
+    }
+    mergeEachFragment(apply);
 }
 
 void RichEditorActions::mergeEachFragment(const std::function<void(QTextCharFormat&)>& change)

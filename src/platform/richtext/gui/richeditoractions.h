@@ -47,9 +47,17 @@ public:
     // Writes the document as RTF through a temporary file renamed over `path`.
     bool saveTo(const QString& path);
 
+    // What "Font and Effects..." does with the dialog's answer: the set fields go onto the
+    // selection (or the word at the caret), each run keeping the rest of its format.
+    void applyFont(const FontChange& change);
+
 signals:
     void exitRequested();
     void fileNameChanged(const QString& name);
+    // Around the colour dialog of "Text Color...", "Text Background Color...", "Paragraph
+    // Background Color..." and "Background Color...", with the action that asked.
+    void colorPickerShown(QAction* action);
+    void colorPickerHidden(QAction* action);
 
 private:
     enum class When { Always, Selection, InTable, CellRange, OnItem };
@@ -59,6 +67,7 @@ private:
     // Runs `change` as one undo step on the editor's cursor.
     void edit(const std::function<void(QTextCursor&)>& change);
     void mergeChar(const QTextCharFormat& f);
+    std::optional<QColor> pickColor(const QString& caption, const QColor& current, const QString& title);
     void mergeEachFragment(const std::function<void(QTextCharFormat&)>& change);
     void mergeBlock(const std::function<void(QTextBlockFormat&)>& change);
     void forSelectedCells(const std::function<void(QTextTableCell&, QTextTableCellFormat&)>& change);

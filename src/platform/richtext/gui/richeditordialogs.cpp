@@ -129,10 +129,32 @@ std::optional<QFont> StandardRichEditorDialogs::font(const QFont& current)
     return ok ? std::optional<QFont>(f) : std::nullopt;
 }
 
+std::optional<FontChange> RichEditorDialogs::extendedFont(const QTextCharFormat& current)
+{
+    const auto f = font(current.font());
+    if (!f)
+        return std::nullopt;
+    FontChange c;
+    c.family = f->family();
+    c.pointSize = f->pointSizeF();
+    c.bold = f->bold();
+    c.italic = f->italic();
+    c.underline = f->underline();
+    c.strikeOut = f->strikeOut();
+    return c;
+}
+
 std::optional<QColor> StandardRichEditorDialogs::color(const QColor& current, const QString& title)
 {
-    const QColor c = QColorDialog::getColor(current.isValid() ? current : QColor(Qt::black), parent_, title);
-    return c.isValid() ? std::optional<QColor>(c) : std::nullopt;
+    QColorDialog d(current.isValid() ? current : QColor(Qt::black), parent_);
+    d.setWindowTitle(title);
+    if (colorAnchor_) {
+        d.move(*colorAnchor_);
+        colorAnchor_.reset();
+    }
+    if (d.exec() != QDialog::Accepted || !d.selectedColor().isValid())
+        return std::nullopt;
+    return d.selectedColor();
 }
 
 std::optional<ParagraphSettings> StandardRichEditorDialogs::paragraph(const ParagraphSettings& current)

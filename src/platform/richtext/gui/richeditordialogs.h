@@ -3,6 +3,7 @@
 // standard dialogs, a test a scripted answerer. Every question may be declined (nullopt).
 #include <QColor>
 #include <QFont>
+#include <QPoint>
 #include <QString>
 #include <QTextBlockFormat>
 #include <QTextListFormat>
@@ -55,6 +56,15 @@ struct TableSettings {
     Qt::Alignment alignment = Qt::AlignLeft;
 };
 
+// What the extended font dialog changes: only the fields that are set are applied, so a change
+// of the name alone keeps every run's size and style.
+struct FontChange {
+    std::optional<QString> family;
+    std::optional<qreal> pointSize;
+    std::optional<bool> bold, italic, underline, strikeOut, overline, allCapitals;
+    std::optional<QColor> color;
+};
+
 enum class CharacterCase { Lower, Upper, Title };
 enum class PasteForm { Rich, Html, Plain };
 
@@ -62,6 +72,8 @@ class RichEditorDialogs {
 public:
     virtual ~RichEditorDialogs() = default;
     virtual std::optional<QFont> font(const QFont& current) = 0;
+    // By default the font dialog, with the name, size and the four styles of its answer marked.
+    virtual std::optional<FontChange> extendedFont(const QTextCharFormat& current);
     virtual std::optional<QColor> color(const QColor& current, const QString& title) = 0;
     virtual std::optional<ParagraphSettings> paragraph(const ParagraphSettings& current) = 0;
     virtual std::optional<QTextListFormat::Style> listStyle(QTextListFormat::Style current) = 0;
@@ -86,6 +98,8 @@ public:
     explicit StandardRichEditorDialogs(QWidget* parent) : parent_(parent) {}
     std::optional<QFont> font(const QFont& current) override;
     std::optional<QColor> color(const QColor& current, const QString& title) override;
+    // The next colour dialog opens with its top left corner here (global), then as usual.
+    void setColorAnchor(const QPoint& global) { colorAnchor_ = global; }
     std::optional<ParagraphSettings> paragraph(const ParagraphSettings& current) override;
     std::optional<QTextListFormat::Style> listStyle(QTextListFormat::Style current) override;
     std::optional<TableSize> tableSize(const QString& title, TableSize initial) override;
@@ -103,6 +117,7 @@ public:
 
 private:
     QWidget* parent_;
+    std::optional<QPoint> colorAnchor_;
 };
 
 } // namespace pm
