@@ -208,13 +208,25 @@ bool neemover(const QString& tekst, long double& doel)
 }
 } // namespace
 
+bool Tontwerpindelingsform::veldengeldig() const
+{
+    for (const QLineEdit* veld : {Edit3, Edit4}) {
+        long double x = 0;
+        QString fout;
+        if (!veld->text().trimmed().isEmpty() && !leesreeel(veld->text(), x, fout)) return false;
+    }
+    return true;
+}
+
 void Tontwerpindelingsform::Edit3Change()
 {
+    gewaarschuwd_ = false;
     if (indeling && neemover(Edit3->text(), indeling->vast.start)) toongrenzen();
 }
 
 void Tontwerpindelingsform::Edit4Change()
 {
+    gewaarschuwd_ = false;
     if (indeling && neemover(Edit4->text(), indeling->vast.breedte)) toongrenzen();
 }
 
@@ -239,6 +251,7 @@ bool Tontwerpindelingsform::Edit3Exit()
             continue;
         }
         melding(fout, QString(), mtWarning, mbOK);
+        gewaarschuwd_ = true;
         // To the field that failed, so the user can mend it.
         veld->setFocus();
         goed = false;
@@ -282,6 +295,12 @@ void Tontwerpindelingsform::OKBtnClick()
 {
     if (!indeling) {
         reject();
+        return;
+    }
+    // A start or width that is no number keeps the form open. Leaving the field has warned
+    // already, unless OK came by Enter from inside it.
+    if (!veldengeldig()) {
+        if (!gewaarschuwd_) Edit3Exit();
         return;
     }
     ListGrid3->zetlijst(nullptr);

@@ -97,8 +97,11 @@ private:
     void ListGrid3DrawCell(int col, int row, const QRect& rect, QPainter& p);
     void toongrenzen();
     void zetveld(QLineEdit* veld, long double x);
+    // Whether start and width are empty or parse, without a message.
+    bool veldengeldig() const;
     bool vullen_ = false;
     bool controleren_ = false;
+    bool gewaarschuwd_ = false; // the fields' texts have been warned about since their last edit
 };
 
 } // namespace pm

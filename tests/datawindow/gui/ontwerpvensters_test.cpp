@@ -180,6 +180,24 @@ TEST_F(ClassForm, LeavingTheStartFieldWithTextThatIsNoNumberWarnsAndStays)
     EXPECT_EQ(dialogs.shown()[0].soort, mtWarning);
     EXPECT_EQ(QApplication::focusWidget(), f.Edit3);
     EXPECT_EQ(f.indeling->vast.start, ongedefinieerd) << "the value keeps its last valid content";
+    // Clicking OK leaves the field (one more warning) and closes nothing.
+    QTest::mouseClick(f.OKBtn, Qt::LeftButton);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_EQ(QApplication::focusWidget(), f.Edit3);
+    // Enter from inside the field leaves nothing, so OK itself warns about an edited bad text.
+    QTest::keyClick(f.Edit4, '5');
+    QTest::keyClick(f.Edit3, 'x');
+    QTest::keyClick(f.Edit3, Qt::Key_Return);
+    EXPECT_TRUE(f.isVisible());
+    ASSERT_EQ(dialogs.shown().size(), 3u);
+    EXPECT_EQ(dialogs.lastText(), QStringLiteral("abcx is not a valid number"));
+    f.Edit3->selectAll();
+    QTest::keyClicks(f.Edit3, "1");
+    QTest::keyClick(f.Edit3, Qt::Key_Return);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(f.indeling->vast.start, 1);
+    EXPECT_EQ(f.indeling->vast.breedte, 5);
 }
 
 TEST_F(ClassForm, WithoutUnequalClassesInTheProfileTheirTabIsHidden)
