@@ -1,6 +1,7 @@
 #include "core/labels.h"
 
 #include "core/fixedtext.h"
+#include "core/snelsorteer.h"
 #include "core/streamfields.h"
 #include "platform/codepage.h"
 
@@ -137,30 +138,7 @@ void tlabellist::vultitels(QStringList& titels) const
 
 void tlabellist::sorteer()
 {
-    if (Count() <= 1)
-        return;
-    // The pivot is a value, taken before any exchange, so equal values may change places.
-    auto sorteerlabels = [this](auto& self, int lo, int hi) -> void {
-        const std::int32_t pivot = (*this)[(lo + hi) / 2].waarde;
-        int i = lo;
-        int j = hi;
-        do {
-            while ((*this)[i].waarde < pivot)
-                ++i;
-            while ((*this)[j].waarde > pivot)
-                --j;
-            if (i <= j) {
-                Exchange(i, j);
-                ++i;
-                --j;
-            }
-        } while (i <= j);
-        if (lo < j)
-            self(self, lo, j);
-        if (i < hi)
-            self(self, i, hi);
-    };
-    sorteerlabels(sorteerlabels, 0, Count() - 1);
+    quicksortList(*this, [](const tlabelrec& l) { return l.waarde; });
 }
 
 std::vector<long double> tlabellist::maakgrenzen() const
@@ -269,6 +247,11 @@ void tmultipuntlist::vultitels(QStringList& titels) const
     titels.clear();
     for (const tmultipunt& o : *this)
         titels.append(o.tekst);
+}
+
+void tmultipuntlist::sorteer()
+{
+    quicksortList(*this, [](const tmultipunt& o) { return o.code.unicode(); });
 }
 
 std::vector<long double> tmultipuntlist::maakgrenzen() const

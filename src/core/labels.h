@@ -53,6 +53,7 @@ public:
     int maxlengte() const;
     QString geefall_tekst() const;
     void vultitels(QStringList& titels) const;
+    // By value, with quicksortList (core/snelsorteer.h).
     void sorteer();
     // One bound per label (its value, at most 1000 labels) and a closing 2147483647.
     std::vector<long double> maakgrenzen() const;
@@ -87,6 +88,8 @@ public:
     int maxlengte() const;
     QString geefall_tekst() const;
     void vultitels(QStringList& titels) const;
+    // By code character in character order (capitals first), with quicksortList.
+    void sorteer();
     // One bound per option (the code's byte value, at most 1000 options) and a closing 2147483647.
     std::vector<long double> maakgrenzen() const;
 };

@@ -196,6 +196,19 @@ void tsetup::herstructureer(std::unique_ptr<tvarlist> nieuw)
         v.origineel = nullptr;
 }
 
+void tsetup::vervangvariabelen(std::unique_ptr<tvarlist> nieuw)
+{
+    nieuw->berekenposities();
+    if (!zelfdeindeling(*variabelen_, *nieuw)) {
+        herstructureer(std::move(nieuw));
+        return;
+    }
+    personen_->verwijsnaar(*nieuw);
+    variabelen_ = std::move(nieuw);
+    for (tvariabele& v : *variabelen_)
+        v.origineel = nullptr;
+}
+
 bool tsetup::vergelijk(const tvariabele& v, const tpersoon& a, const tpersoon& b) const
 {
     if (a.geselecteerd != b.geselecteerd)

@@ -78,6 +78,11 @@ public:
     // Rebuilds every case for the new list, whose variables name their old ones in origineel,
     // and installs it with a new template.
     void herstructureer(std::unique_ptr<tvarlist> nieuw);
+    // Installs a list that lays the cases out as the current one does (zelfdeindeling: only
+    // names, comments, decimals, classes or labels changed) without touching a case record: the
+    // cases and the template are pointed at it before the old list is freed. A list laid out
+    // otherwise is rebuilt through herstructureer instead. Links to the old list are cleared.
+    void vervangvariabelen(std::unique_ptr<tvarlist> nieuw);
     void sorteer(const tvariabele& v, std::uint8_t oplopend);
     bool vergelijk(const tvariabele& v, const tpersoon& a, const tpersoon& b) const;
     void quicksort(const tvariabele& v, int lo, int hi);

@@ -68,6 +68,14 @@ std::unique_ptr<tvariabele> tvariabele::createcopy(const tvariabele& bron)
     return v;
 }
 
+void tvariabele::zetindeling(std::unique_ptr<tindeling> nieuw)
+{
+    if (!nieuw)
+        throw RangeError();
+    indeling_ = std::move(nieuw);
+    indeling_->eigenaar = this;
+}
+
 std::unique_ptr<tvariabele> tvariabele::load(BinaryStream& s)
 {
     auto v = std::make_unique<tvariabele>();

@@ -40,6 +40,9 @@ public:
 
     tindeling& indeling() { return *indeling_; }
     const tindeling& indeling() const { return *indeling_; }
+    // Frees the definition and takes nieuw (not none) as its own, as its owner. A data set whose
+    // second split used the old one must cancel that split.
+    void zetindeling(std::unique_ptr<tindeling> nieuw);
 
     int decimalen() const;
     int klassedecimalen(long double start, long double breedte) const;

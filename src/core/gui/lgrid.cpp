@@ -69,17 +69,20 @@ void TListGrid::setRowCount(int n)
 
 void TListGrid::setFixedCols(int n)
 {
+    const int oud = fixedCols_;
     fixedCols_ = std::clamp(n, 0, colCount_ - 1);
     col_ = std::max(col_, fixedCols_);
-    leftCol_ = std::max(leftCol_, fixedCols_);
+    // Unscrolled, the first scrolled column follows the fixed ones, also when there are fewer.
+    leftCol_ = leftCol_ <= oud ? fixedCols_ : std::max(leftCol_, fixedCols_);
     viewport()->update();
 }
 
 void TListGrid::setFixedRows(int n)
 {
+    const int oud = fixedRows_;
     fixedRows_ = std::clamp(n, 0, rowCount_ - 1);
     row_ = std::max(row_, fixedRows_);
-    topRow_ = std::max(topRow_, fixedRows_);
+    topRow_ = topRow_ <= oud ? fixedRows_ : std::max(topRow_, fixedRows_);
     viewport()->update();
 }
 
@@ -238,6 +241,15 @@ void TListGrid::paintEvent(QPaintEvent*)
             }
         }
     }
+    if (sleepvan_ >= 0 && sleepnaar_ >= 0 && sleepnaar_ != sleepvan_) {
+        // Where the dragged item will land.
+        const QRect doel = kolommodus == 0 ? CellRect(0, sleepnaar_) : CellRect(sleepnaar_, 0);
+        p.setPen(QPen(pal.color(QPalette::Highlight), 2));
+        if (kolommodus == 0)
+            p.drawLine(0, doel.top(), viewport()->width(), doel.top());
+        else
+            p.drawLine(doel.left(), 0, doel.left(), viewport()->height());
+    }
 }
 
 void TListGrid::placeEditor()
@@ -310,6 +322,16 @@ void TListGrid::mousePressEvent(QMouseEvent* e)
 {
     setFocus();
     const QPoint cel = cellAt(e->position().toPoint());
+    sleepvan_ = -1;
+    sleepnaar_ = -1;
+    if ((options_ & goRowMoving) && e->button() == Qt::LeftButton && cel.x() >= 0 && cel.y() >= 0) {
+        const int item = kolommodus == 0 ? cel.y() : cel.x();
+        const int veld = kolommodus == 0 ? cel.x() : cel.y();
+        const int vastevelden = kolommodus == 0 ? fixedCols_ : fixedRows_;
+        const int vasteitems = kolommodus == 0 ? fixedRows_ : fixedCols_;
+        if (item >= vasteitems && (veld < vastevelden || vastevelden == 0))
+            sleepvan_ = item;
+    }
     if (cel.x() < fixedCols_ || cel.y() < fixedRows_)
         return;
     if (cel.x() == col_ && cel.y() == row_)
@@ -318,7 +340,46 @@ void TListGrid::mousePressEvent(QMouseEvent* e)
         moveTo(cel.x(), cel.y());
 }
 
-void TListGrid::mouseReleaseEvent(QMouseEvent* e) { e->accept(); }
+void TListGrid::mouseMoveEvent(QMouseEvent* e)
+{
+    if (sleepvan_ < 0 || !(e->buttons() & Qt::LeftButton))
+        return;
+    const QPoint cel = cellAt(e->position().toPoint());
+    const int item = kolommodus == 0 ? cel.y() : cel.x();
+    if (item != sleepnaar_) {
+        sleepnaar_ = item;
+        viewport()->update();
+    }
+}
+
+void TListGrid::mouseReleaseEvent(QMouseEvent* e)
+{
+    e->accept();
+    const int van = sleepvan_;
+    sleepvan_ = -1;
+    if (van < 0)
+        return;
+    const QPoint cel = cellAt(e->position().toPoint());
+    const int naar = kolommodus == 0 ? cel.y() : cel.x();
+    sleepnaar_ = -1;
+    viewport()->update();
+    verplaatsregel(van, naar);
+}
+
+void TListGrid::verplaatsregel(int van, int naar)
+{
+    if (!lijst_ || van == naar || van < 1 || naar < 1 || van > lijst_->Count() || naar > lijst_->Count())
+        return;
+    if (geaccepteerd == 0) {
+        bevestig();
+        if (geaccepteerd == 0)
+            return;
+    }
+    hideEditor();
+    if (onrowmoved)
+        onrowmoved(van, naar);
+    viewport()->update();
+}
 
 void TListGrid::mouseDoubleClickEvent(QMouseEvent* e)
 {
@@ -504,6 +565,11 @@ bool TListGrid::KeyDown(int key, Qt::KeyboardModifiers mods)
 
 bool TListGrid::KeyPress(QChar& c)
 {
+    if (OnKeyPress) {
+        OnKeyPress(c);
+        if (c.isNull())
+            return false;
+    }
     if (c == QChar('\r')) {
         const int p = itemPos();
         bevestig();

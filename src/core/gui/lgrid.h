@@ -8,6 +8,10 @@
 // the current item, Down (Right in column mode) or Enter past the last complete item appends
 // one. The grid always shows one row more than the list has items; the list is never empty.
 //
+// With goRowMoving an item can be dragged onto another: pressed on its fixed cell (on any of its
+// cells when the grid has no fixed column) and released over the other item. The grid moves
+// nothing itself: onrowmoved gets both grid positions and the owner rearranges its list.
+//
 // The list is not owned. Items the grid removes are freed by the list.
 #include <QAbstractScrollArea>
 #include <QString>
@@ -24,7 +28,7 @@ namespace pm {
 class TListGrid : public QAbstractScrollArea {
     Q_OBJECT
 public:
-    enum Option : unsigned { goEditing = 1, goAlwaysShowEditor = 2 };
+    enum Option : unsigned { goEditing = 1, goAlwaysShowEditor = 2, goRowMoving = 4 };
 
     explicit TListGrid(QWidget* parent = nullptr);
     ~TListGrid() override;
@@ -58,12 +62,17 @@ public:
     std::function<void(int col, int row, const QString& value)> OnSetEditText;
     std::function<bool(int col, int row)> OnSelectCell;
     std::function<void()> OnEnter;
+    // Every character key of the grid and its editor, before either acts on it; a handler that
+    // sets key to a null QChar drops it.
+    std::function<void(QChar& key)> OnKeyPress;
 
     std::function<void(int col, int row, const QString& value)> onendedit;
     std::function<void()> onrowschanged;
     std::function<void()> oninsertregel;
     std::function<void()> onverwijderregel;
     std::function<void()> onupdategrid;
+    // An item dragged onto another (grid positions, items van - 1 and naar - 1).
+    std::function<void(int van, int naar)> onrowmoved;
     // The system beep of a refused insert.
     std::function<void()> beep;
 
@@ -85,6 +94,9 @@ public:
     bool SelectCell(int col, int row);
     QString GetEditText(int col, int row);
     void SetEditText(int col, int row, const QString& value);
+    // What a finished drag does: a pending text is confirmed first, and a refused one stops the
+    // move; positions outside the items, or equal ones, do nothing.
+    void verplaatsregel(int van, int naar);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -92,6 +104,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void scrollContentsBy(int dx, int dy) override;
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -144,6 +157,8 @@ private:
     int editRow_ = -1;
     int editCol_ = -1;
     QString pending_;
+    int sleepvan_ = -1; // the item position being dragged
+    int sleepnaar_ = -1;
 };
 
 } // namespace pm

@@ -345,6 +345,7 @@ void Tppnform::installeerhandlers()
     zethandler(QStringLiteral("Vasteeerstekolom1Click"), [this](const tcommando&) { Vasteeerstekolom1Click(); });
     zethandler(QStringLiteral("Oplopend2Click"), [this](const tcommando& c) { Oplopend2Click(c); });
     installeerbestandshandlers();
+    installeervariabelenhandlers();
     installeerweergaven(*this);
 }
 

@@ -157,6 +157,12 @@ public:
     void Button1Click();
     // "Delete %s" on kolomvar.
     void Verwijderkenmerk1Click();
+    // Variable design (ppnvariabelen.cpp): the file set-up, editing kolomvar, inserting a
+    // variable before (tag 1) or after (tag 2) it, and new variables up to grid column kolom.
+    void Variabelen1Click();
+    void Wijzigen1Click();
+    void Toevoegenkenmerk1Click(int tag);
+    void newvars(int kolom);
 
     // The system beep of a refused key; tests count it.
     static std::function<void()>& beep();
@@ -185,6 +191,9 @@ private:
     void openrecordmenu(int row);
     void installeerhandlers();
     void installeerbestandshandlers();
+    void installeervariabelenhandlers();
+    // After the variable list changed: template, division, shown columns and references.
+    void navariabelenwijziging();
     // Puts nieuw in huidigesetup once the changed-file question allows it; false (nieuw freed,
     // nothing changed) after Cancel or a failed save.
     bool vervangsetup(std::unique_ptr<tsetup> nieuw);

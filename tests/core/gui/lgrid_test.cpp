@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
 #include <random>
 #include <gtest/gtest.h>
@@ -107,6 +108,80 @@ TEST(ListGrid, AttachingAnEmptyListGivesOneEmptyRow)
     EXPECT_EQ(w.grid.Row(), 1);
     EXPECT_EQ(w.grid.geaccepteerd, 1);
     EXPECT_EQ(w.grid.editRow(), -1);
+}
+
+// A drag as the mouse makes it: pressed on one cell, moved, released on another.
+void sleep(LabelWindow& w, QPoint van, QPoint naar)
+{
+    QWidget* vp = w.grid.viewport();
+    QTest::mousePress(vp, Qt::LeftButton, {}, van);
+    QMouseEvent beweeg(QEvent::MouseMove, QPointF(naar), vp->mapToGlobal(QPointF(naar)), Qt::NoButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(vp, &beweeg);
+    QTest::mouseRelease(vp, Qt::LeftButton, {}, naar);
+}
+
+TEST(ListGrid, DraggingAnItemOntoAnotherHandsBothToTheOwner)
+{
+    LabelWindow w;
+    w.zet({{1, "One"}, {2, "Two"}, {3, "Three"}});
+    std::vector<std::pair<int, int>> zetten;
+    w.grid.onrowmoved = [&](int van, int naar) {
+        zetten.emplace_back(van, naar);
+        w.labels.Exchange(van - 1, naar - 1);
+    };
+    // Without row moving a drag only selects.
+    sleep(w, w.grid.CellRect(0, 3).center(), w.grid.CellRect(0, 1).center());
+    EXPECT_TRUE(zetten.empty());
+
+    w.grid.setOptions(w.grid.Options() | TListGrid::goRowMoving);
+    sleep(w, w.grid.CellRect(0, 3).center(), w.grid.CellRect(0, 1).center());
+    ASSERT_EQ(zetten.size(), 1u);
+    EXPECT_EQ(zetten[0], std::make_pair(3, 1));
+    EXPECT_EQ(w.labels[0].tekst, "Three");
+    EXPECT_EQ(w.labels[2].tekst, "One");
+
+    // With a fixed column only its cells start a drag; the header and the same row move nothing.
+    sleep(w, w.grid.CellRect(1, 3).center(), w.grid.CellRect(1, 1).center());
+    sleep(w, w.grid.CellRect(0, 2).center(), w.grid.CellRect(0, 0).center());
+    sleep(w, w.grid.CellRect(0, 2).center(), w.grid.CellRect(0, 2).center());
+    EXPECT_EQ(zetten.size(), 1u);
+
+    // Without a fixed column any cell of the item starts it.
+    w.grid.setFixedCols(0);
+    sleep(w, w.grid.CellRect(1, 1).center(), w.grid.CellRect(1, 2).center());
+    ASSERT_EQ(zetten.size(), 2u);
+    EXPECT_EQ(zetten[1], std::make_pair(1, 2));
+}
+
+TEST(ListGrid, ARefusedTextStopsAMove)
+{
+    LabelWindow w;
+    w.zet({{1, "One"}, {2, "Two"}});
+    int zetten = 0;
+    w.grid.onrowmoved = [&](int, int) { ++zetten; };
+    w.grid.setOptions(w.grid.Options() | TListGrid::goRowMoving);
+    w.typ("abc");
+    w.grid.verplaatsregel(2, 1);
+    EXPECT_EQ(zetten, 0);
+    EXPECT_EQ(w.grid.geaccepteerd, 0);
+    EXPECT_TRUE(w.grid.EditorMode());
+}
+
+TEST(ListGrid, TheOwnerCanDropAKey)
+{
+    LabelWindow w;
+    w.zet({{1, "One"}});
+    std::vector<QChar> gezien;
+    w.grid.OnKeyPress = [&](QChar& k) {
+        gezien.push_back(k);
+        if (k == QChar('x')) k = QChar();
+    };
+    w.typ("4x2");
+    EXPECT_EQ(w.editortekst(), "42");
+    w.toets(Qt::Key_Return);
+    EXPECT_EQ(w.labels[0].waarde, 42);
+    EXPECT_EQ(gezien, (std::vector<QChar>{'4', 'x', '2', '\r'}));
 }
 
 TEST(ListGrid, RefusedTextKeepsTheEditorOpen)

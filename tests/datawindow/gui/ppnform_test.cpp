@@ -212,9 +212,15 @@ TEST_F(DataWindow, AKeyOnALabelledIntegerOpensTheValueListAndEnterStoresTheCode)
 TEST_F(DataWindow, SurveyDataCannotBeEdited)
 {
     open();
+    QString geopend;
+    QTimer::singleShot(0, [&geopend] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            geopend = w->windowTitle();
+            w->close();
+        }
+    });
     QTest::mouseDClick(grid().viewport(), Qt::LeftButton, {}, grid().CellRect(1, 0).center());
-    ASSERT_EQ(dialogs.shown().size(), 1u) << "without survey data a header opens the variable editor";
-    EXPECT_EQ(dialogs.lastText(), QString("\"Edit weight\" is not available yet."));
+    EXPECT_EQ(geopend, QString("Edit variable weight")) << "without survey data a header opens the variable editor";
 
     venster->enquetedata = true;
     venster->prepareform();
@@ -225,8 +231,16 @@ TEST_F(DataWindow, SurveyDataCannotBeEdited)
     EXPECT_FALSE(venster->Panel2->isVisible());
     QTest::mouseDClick(grid().viewport(), Qt::LeftButton, {}, grid().CellRect(2, 1).center());
     EXPECT_FALSE(venster->Panel2->isVisible());
+    geopend.clear();
+    QTimer::singleShot(0, [&geopend] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            geopend = w->windowTitle();
+            w->close();
+        }
+    });
     QTest::mouseDClick(grid().viewport(), Qt::LeftButton, {}, grid().CellRect(1, 0).center());
-    EXPECT_EQ(dialogs.shown().size(), 1u);
+    QApplication::processEvents();
+    EXPECT_TRUE(geopend.isEmpty()) << "with survey data the header opens nothing";
     typ(7, 1, "new");
     EXPECT_EQ(huidigesetup->variabelen().Count(), 6);
     EXPECT_EQ(huidigesetup->gewijzigd, 0);
