@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "core/help.h"
 #include "core/linkopener.h"
 #include "core/setup.h"
 #include "core/vars.h"
@@ -461,4 +462,30 @@ TEST_F(Invullen, TheEveryKindSurveyAnsweredOnScreenGivesTheExpectedCase)
         "transport = 2", "news = 1", "sports = AC", "pet = 2", "pet = *", "Item 1 = 3", "Item 2 = 1",
     };
     EXPECT_EQ(gekregen, verwacht);
+}
+
+TEST_F(Invullen, HelpOpensTheFillInPage)
+{
+    const QString oudadres = hulpadres;
+    hulpadres = QStringLiteral("https://help.example/pellimor/");
+    QStringList geopend;
+    const thulpopener oud = zethulpopener([&](const QString& doel, bool) { geopend << doel; });
+    Ttoonenqueteform& f = open();
+    f.Help2->trigger();
+    ASSERT_EQ(geopend.size(), 1);
+    EXPECT_TRUE(geopend[0].contains(QStringLiteral("enqinvullen"))) << geopend[0].toStdString();
+    zethulpopener(oud);
+    hulpadres = oudadres;
+}
+
+TEST_F(Invullen, TheDataCommandsSayTheyAreNotThereYet)
+{
+    maak(eenpagina(), QStringLiteral("data.poll"), 1);
+    Ttoonenqueteform& f = open();
+    for (QPushButton* b : {f.nieuwButton, f.BitBtn2, f.BitBtn5, f.BitBtn1, f.BitBtn3, f.BitBtn6}) {
+        const size_t voor = dialogen.shown().size();
+        QTest::mouseClick(b, Qt::LeftButton);
+        EXPECT_EQ(dialogen.shown().size(), voor + 1) << b->text().toStdString();
+    }
+    EXPECT_EQ(gevallen(), 1) << "nothing deleted";
 }
