@@ -59,6 +59,11 @@ public:
 
     void control(const RichItem& item, QWidget* w)
     {
+        const QString cls = item.controlClass();
+        // Only the classes the response data set gives a variable take a position: a sound
+        // button or a spin edit before a question must not move its answer to the next variable.
+        if (!is(cls, {"TenqEdit", "TEdit", "Tenqcombobox", "TComboBox", "TCheckBox", "Tenqtrackbar", "TENQMEMO", "TMemo"}))
+            return;
         tvariabele* v = variabele();
         if (!v)
             return;
@@ -66,7 +71,6 @@ public:
         tgegrecord waarde1;
         if (tonen())
             g_.geefwaarde(*v, &p_, waarde1);
-        const QString cls = item.controlClass();
         const bool vereist = isvereist(item.tag());
         if (is(cls, {"TenqEdit", "TEdit"})) {
             auto* e = qobject_cast<QLineEdit*>(w);

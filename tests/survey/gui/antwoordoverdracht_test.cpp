@@ -2,6 +2,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QSlider>
 #include <QTest>
 #include <functional>
@@ -112,7 +115,9 @@ struct Pagina {
                 continue;
             }
             QWidget* x = w[i.control.position];
-            if (auto* e = qobject_cast<QLineEdit*>(x))
+            if (qobject_cast<QPushButton*>(x) || qobject_cast<QSpinBox*>(x) || qobject_cast<QRadioButton*>(x))
+                l << QStringLiteral("no answer");
+            else if (auto* e = qobject_cast<QLineEdit*>(x))
                 l << e->text();
             else if (auto* e = qobject_cast<QPlainTextEdit*>(x))
                 l << e->toPlainText();
@@ -164,6 +169,14 @@ TEST(AnswerTransfer, EveryItemKindShowsTheCaseAndReadsItBack)
         {"radio and check cells, the radio variable first",
          [](auto& p) { p.gemengdetabel(QStringLiteral("2_pet"), {"cat", "dog"}, {"fish"}); }, {"2", "1"}, {"-xx"}},
         {"rank grid of 2 by 3", [](auto& p) { p.rangtabel(2, 3); }, {"3", "1"}, {"--xx--"}},
+        {"controls that feed no variable take no position",
+         [](auto& p) {
+             p.control(QStringLiteral("TWavButton"), QStringLiteral("2_s"), {{QStringLiteral("caption"), QStringLiteral("Listen")}});
+             p.control(QStringLiteral("Tenqspinedit"), QStringLiteral("2_n"));
+             p.control(QStringLiteral("TRadioButton"), QStringLiteral("2_r"), {{QStringLiteral("caption"), QStringLiteral("r")}});
+             p.edit(QStringLiteral("2_a"));
+         },
+         {"after"}, {"no answer", "no answer", "no answer", "after"}},
         {"controls and a table in page order",
          [](auto& p) {
              p.edit(QStringLiteral("2_a"));

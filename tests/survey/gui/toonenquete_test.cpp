@@ -489,3 +489,24 @@ TEST_F(Invullen, TheDataCommandsSayTheyAreNotThereYet)
     }
     EXPECT_EQ(gevallen(), 1) << "nothing deleted";
 }
+
+TEST_F(Invullen, APageTheLayerCannotReadShowsEmptyAndHasNoAnswers)
+{
+    auto e = test::legeenquete(false);
+    test::voegruwepaginatoe(*e, QStringLiteral("Old"), test::vreemdepagina());
+    test::voegpaginatoe(*e, QStringLiteral("New"), test::paginabouwer().edit(QStringLiteral("2_a%1%1")));
+    dialogen.answer(mrOk);
+    maak(std::move(e), QStringLiteral("oud.poll"));
+    Ttoonenqueteform& f = open();
+    const size_t voor = dialogen.shown().size();
+    QTest::mouseClick(f.LMDShapeButton5, Qt::LeftButton);
+    EXPECT_TRUE(f.opdracht->document()->toPlainText().isEmpty());
+    EXPECT_TRUE(f.opdracht->controls().empty());
+    QTest::mouseClick(f.LMDShapeButton1, Qt::LeftButton);
+    EXPECT_EQ(f.TreeView1->currentItem()->text(0), QStringLiteral("New"));
+    test::vulpaginain(f, {{"a", "typed"}});
+    QTest::mouseClick(f.LMDShapeButton3, Qt::LeftButton);
+    EXPECT_EQ(dialogen.shown().size(), voor);
+    ASSERT_EQ(gevallen(), 1);
+    EXPECT_EQ(huidigeenquete->gegevens->personen()[0].tekst(huidigeenquete->gegevens->variabelen()[0]), QStringLiteral("typed"));
+}
