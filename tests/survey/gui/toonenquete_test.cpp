@@ -404,6 +404,10 @@ TEST_F(Invullen, LinksOpenOnlyWhenFollowed)
     volg(0);
     EXPECT_EQ(geopend.size(), 1) << "a second click within one second opens nothing";
     QTest::qWait(1100);
+    dialogen.answer(mrNo);
+    volg(1);
+    EXPECT_EQ(geopend.size(), 1) << "No opens nothing";
+    QTest::qWait(1100);
     dialogen.answer(mrYes);
     volg(1);
     ASSERT_EQ(geopend.size(), 2);
