@@ -11,6 +11,7 @@
 #include "shell/gui/modaal.h"
 #include "shell/launcher.h"
 #include "survey/gui/enqmaak.h"
+#include "survey/gui/toonenquete.h"
 
 namespace pm {
 
@@ -30,6 +31,19 @@ void enquetemaken(std::int32_t)
     Tenqmaakform venster;
     venster.start();
     venster.prepareform();
+    // "Try survey" shows the fill-in window through the same seam.
+    const tproefvenster vorige = zetproefvenster([](Tenqmaakform& f) { proefinvullen(f, toonmodaal); });
+    toonmodaal(venster);
+    zetproefvenster(vorige);
+}
+
+void enqueteinvullen(std::int32_t code)
+{
+    Ttoonenqueteform venster;
+    venster.start();
+    venster.startvragen();
+    venster.webmodus = code == 8007;
+    venster.PREPAREFORM();
     toonmodaal(venster);
 }
 
@@ -144,8 +158,8 @@ const std::vector<tmodulestart>& modulestarts()
         {6019, "Tkiezenform", "Which distribution?", nullptr},
         {7000, "Tppnform", "Data plot", dataplot},
         {8002, "Tenqmaakform", "Survey designer", enquetemaken},
-        {8006, "Ttoonenqueteform", "Survey", nullptr},
-        {8007, "Ttoonenqueteform", "Survey web data", nullptr},
+        {8006, "Ttoonenqueteform", "Survey", enqueteinvullen},
+        {8007, "Ttoonenqueteform", "Survey web data", enqueteinvullen},
     };
     return tabel;
 }

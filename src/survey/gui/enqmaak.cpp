@@ -42,6 +42,7 @@
 #include "survey/gui/enqboom.h"
 #include "survey/gui/enqregistry.h"
 #include "survey/gui/paginaboom.h"
+#include "survey/gui/toonenquete.h"
 #include "survey/maakenquete.h"
 #include "survey/vraagtabel/gui/naamdialoog.h"
 #include "survey/vraagtabel/gui/vraagtabelacties.h"
@@ -58,14 +59,6 @@ tproefvenster& proefvenster()
 {
     static tproefvenster v;
     return v;
-}
-
-// Until the fill-in window exists, a trial shows what the build gave.
-void proefstandin(Tenqmaakform&)
-{
-    const int n = huidigeenquete && huidigeenquete->gegevens ? huidigeenquete->gegevens->variabelen().Count() : 0;
-    melding(QStringLiteral("The survey has %1 variables. Filling in the survey on screen comes later.").arg(n),
-            QString(), mtInformation, mbOK);
 }
 
 // The drop target of copy mode: it takes any drag, and a drop goes to the designer.
@@ -803,7 +796,7 @@ void Tenqmaakform::BitBtn8Click()
     if (proefvenster())
         proefvenster()(*this);
     else
-        proefstandin(*this);
+        proefinvullen(*this);
     // The trial's answers go; the survey is designing again.
     huidigeenquete->gegevens.reset();
     Splitter1->setSizes({huidigeenquete->panelbreedte, qMax(100, width() - huidigeenquete->panelbreedte)});

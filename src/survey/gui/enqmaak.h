@@ -42,7 +42,7 @@ class tvraagtabelhooks;
 class Tenqmaakform;
 
 // The fill-in window in trial mode, shown modally on the survey whose response data set was just
-// built. Returns the previous one; an empty one is the stand-in until that window exists.
+// built. Returns the previous one; an empty one shows the fill-in window with exec().
 using tproefvenster = std::function<void(Tenqmaakform& ouder)>;
 tproefvenster zetproefvenster(tproefvenster venster);
 

@@ -22,6 +22,8 @@
 #include "output/gui/printselform.h"
 #include "output/gui/richviewform.h"
 #include "survey/gui/enqmaak.h"
+#include "survey/gui/toonenquete.h"
+#include "survey/enqvars.h"
 #include "output/woordform.h"
 #include "scriptedpassword.h"
 #include "scriptedwindows.h"
@@ -407,6 +409,72 @@ TEST_F(Start, TheSurveyDesignerCodeOpensItDirectly)
     EXPECT_TRUE(startpaneel) << "no survey named: the designer opens on its start panel";
     EXPECT_TRUE(dialogs.shown().empty());
     EXPECT_FALSE(vorm);
+}
+
+TEST_F(Start, TheSurveyFillInCodeOpensItDirectly)
+{
+    test::zetparameters({QStringLiteral("8006")});
+    test::ScriptedWindows vensters;
+    test::ScriptedDialogs dialogs;
+    bool startpagina = false;
+    vensters.whileShown([&](QDialog& d) {
+        if (auto* f = qobject_cast<Ttoonenqueteform*>(&d))
+            startpagina = f->Notebook1->currentIndex() == 1 && !f->LMDShapeButton5->isEnabled() && !f->webmodus;
+    });
+    tik();
+    ASSERT_EQ(vensters.shown().size(), 1u);
+    EXPECT_EQ(vensters.shown()[0].klasse, QStringLiteral("pm::Ttoonenqueteform"));
+    EXPECT_TRUE(startpagina) << "no survey named: only Open works";
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(Shell, FillInCodesOpenTheWindowThroughTheModalSeam)
+{
+    struct Geval {
+        std::int32_t code;
+        bool web;
+    };
+    for (const Geval g : {Geval{8006, false}, Geval{8007, true}}) {
+        SCOPED_TRACE(g.code);
+        huidigeenquete = std::make_unique<tenquete>();
+        test::ScriptedWindows vensters;
+        test::ScriptedDialogs dialogs;
+        bool goed = false;
+        vensters.whileShown([&](QDialog& d) {
+            auto* f = qobject_cast<Ttoonenqueteform*>(&d);
+            goed = f && f->webmodus == g.web && f->LMDShapeButton5->isEnabled() &&
+                   (f->LMDShapeButton5->text() == QStringLiteral("Import web-based\r\ndata")) == g.web &&
+                   huidigeenquete->gegevens != nullptr;
+        });
+        const tmodulestart* m = zoekmodulestart(g.code);
+        ASSERT_TRUE(m && m->start);
+        m->start(g.code);
+        ASSERT_EQ(vensters.shown().size(), 1u);
+        EXPECT_TRUE(goed) << "the window on the survey, its data set built";
+        EXPECT_TRUE(dialogs.shown().empty()) << "closed by the seam without a save question";
+        huidigeenquete.reset();
+    }
+}
+
+TEST_F(Shell, TrySurveyInTheDesignerOpensTheFillInWindowInTrialMode)
+{
+    huidigeenquete = std::make_unique<tenquete>();
+    test::ScriptedWindows vensters;
+    test::ScriptedDialogs dialogs;
+    bool proef = false;
+    vensters.whileShown([&](QDialog& d) {
+        if (auto* o = qobject_cast<Tenqmaakform*>(&d))
+            o->BitBtn8Click();
+        else if (auto* f = qobject_cast<Ttoonenqueteform*>(&d))
+            proef = f->proefmodus && huidigeenquete->gegevens != nullptr;
+    });
+    zoekmodulestart(8002)->start(8002);
+    ASSERT_EQ(vensters.shown().size(), 2u);
+    EXPECT_EQ(vensters.shown()[0].klasse, QStringLiteral("pm::Tenqmaakform"));
+    EXPECT_EQ(vensters.shown()[1].klasse, QStringLiteral("pm::Ttoonenqueteform"));
+    EXPECT_TRUE(proef);
+    EXPECT_FALSE(huidigeenquete->gegevens) << "the trial's data set is gone";
+    huidigeenquete.reset();
 }
 
 TEST_F(Start, StartWindowsComeInTheirOrderWithTheMainFormFirst)

@@ -32,6 +32,7 @@
 #include "survey/enqvars.h"
 #include "survey/gui/enqboom.h"
 #include "survey/gui/enqmaak.h"
+#include "survey/gui/toonenquete.h"
 #include "survey/maakenquete.h"
 #include "testsupport.h"
 
@@ -299,10 +300,20 @@ TEST_F(Ontwerper, ATrialLeavesTheSurveyDesigning)
     EXPECT_FALSE(f.BitBtn2->isVisible());
     EXPECT_FALSE(f.editor->isReadOnly());
 
-    // The stand-in says what the build gave.
+    // The fill-in window in trial mode, on the built data set, its own Save hidden.
+    bool proef = false;
+    const tproefvenster vorige2 = zetproefvenster([&](Tenqmaakform& ouder) {
+        proefinvullen(ouder, [&](QDialog& d) {
+            auto* t = qobject_cast<Ttoonenqueteform*>(&d);
+            proef = t && t->proefmodus && t->BitBtn4->isHidden() && !t->Bestand1->isEnabled() &&
+                    huidigeenquete->gegevens && huidigeenquete->gegevens->variabelen().Count() == 1;
+            return int(QDialog::Rejected);
+        });
+    });
     QTest::mouseClick(f.BitBtn8, Qt::LeftButton);
-    ASSERT_EQ(dialogen.shown().size(), 1u);
-    EXPECT_TRUE(dialogen.lastText().contains(QStringLiteral("1 variables")));
+    zetproefvenster(vorige2);
+    EXPECT_TRUE(proef);
+    EXPECT_TRUE(dialogen.shown().empty());
     EXPECT_FALSE(huidigeenquete->gegevens);
 }
 

@@ -1,6 +1,9 @@
 #include "enqbouwer.h"
 
 #include <QTextCursor>
+#include <functional>
+
+#include "richtextfixture.h"
 
 #include "platform/richtext/rtfwriter.h"
 #include "platform/tcolor.h"
@@ -69,6 +72,12 @@ paginabouwer& paginabouwer::slider(const QString& naamtekst, int min, int max)
                    {{QStringLiteral("min"), QString::number(min)},
                     {QStringLiteral("max"), QString::number(max)},
                     {QStringLiteral("position"), QString::number(min)}});
+}
+
+paginabouwer& paginabouwer::plaatje(const QByteArray& bytes)
+{
+    app_.pictureBytes(bytes);
+    return *this;
 }
 
 QTextTable* paginabouwer::keuzetabel(const QString& naamtekst, trvcelloptions soort, const QStringList& teksten)
@@ -159,6 +168,55 @@ void zetopening(tenquete& e, const paginabouwer& p)
 void zetslot(tenquete& e, const paginabouwer& p)
 {
     e.slottekst = tRVF{p.rtf()};
+}
+
+std::unique_ptr<tenquete> elkesoortenquete()
+{
+    auto e = legeenquete(true);
+    voegpaginatoe(*e, QStringLiteral("Welcome"),
+                  paginabouwer().tekst(QStringLiteral("Welcome to our survey.")).plaatje(pngBytes(40, 20, Qt::darkCyan)));
+    paginabouwer over;
+    over.tekst(QStringLiteral("Your name"))
+        .edit(QStringLiteral("2_name%1%1Your name"))
+        .tekst(QStringLiteral("Your age"))
+        .control(QStringLiteral("TenqEdit"), QStringLiteral("1_age%1%1Your age%2%21"), {{QStringLiteral("tipe"), QStringLiteral("2")}})
+        .tekst(QStringLiteral("Your length in metres"))
+        .edit(QStringLiteral("2_length%1%1Length%2%22"))
+        .tekst(QStringLiteral("What do you think of school?"))
+        .memo(QStringLiteral("2_opinion%1%1Opinion"), QStringLiteral("TENQMEMO"))
+        .tekst(QStringLiteral("Favourite colour"))
+        .lijst(QStringLiteral("2_colour%1%1Colour"), {QStringLiteral("red"), QStringLiteral("green"), QStringLiteral("blue")})
+        .tekst(QStringLiteral("Do you agree?"))
+        .checkbox(QStringLiteral("2_agree%1%1Agree"))
+        .tekst(QStringLiteral("Your mark for the lessons"))
+        .slider(QStringLiteral("2_mark%1%1Mark"), 1, 10);
+    tquestion& ouder = voegpaginatoe(*e, QStringLiteral("About you"), over);
+    paginabouwer keuzes;
+    keuzes.tekst(QStringLiteral("How do you come to school?"));
+    keuzes.keuzetabel(QStringLiteral("1_transport%1%1Transport"), rvcRadio,
+                      {QStringLiteral("bike"), QStringLiteral("bus"), QStringLiteral("car")});
+    keuzes.tekst(QStringLiteral("Newsletter"));
+    keuzes.keuzetabel(QStringLiteral("2_news%1%1News"), rvcCheck, {QStringLiteral("Send news")});
+    keuzes.tekst(QStringLiteral("Which sports?"));
+    keuzes.keuzetabel(QStringLiteral("2_sports%1%1Sports"), rvcCheck,
+                      {QStringLiteral("tennis"), QStringLiteral("hockey"), QStringLiteral("judo")});
+    keuzes.tekst(QStringLiteral("Pets"));
+    keuzes.gemengdetabel(QStringLiteral("2_pet%1%1Pet"), {QStringLiteral("cat"), QStringLiteral("dog")}, {QStringLiteral("fish")});
+    keuzes.tekst(QStringLiteral("Rank these"));
+    keuzes.rangtabel(2, 3, true);
+    voegpaginatoe(*e, QStringLiteral("Choices"), keuzes, &ouder);
+    voegpaginatoe(*e, QStringLiteral("Thanks"),
+                  paginabouwer().tekst(QStringLiteral("Thank you.")).plaatje(tinyGif()));
+    zetopening(*e, paginabouwer().tekst(QStringLiteral("Opening text")));
+    zetslot(*e, paginabouwer().tekst(QStringLiteral("Closing text")));
+    std::function<void(tquestion&)> noem = [&](tquestion& n) {
+        for (auto& k : n.kinderen()) {
+            k->tweedenaam = k->titel;
+            noem(*k);
+        }
+    };
+    noem(*e->wortel);
+    return e;
 }
 
 QByteArray vreemdepagina()

@@ -28,6 +28,8 @@ public:
                         const QString& klasse = QStringLiteral("Tenqcombobox"));
     paginabouwer& checkbox(const QString& naamtekst);
     paginabouwer& slider(const QString& naamtekst, int min, int max);
+    // A picture in the encoded form it is stored in (PNG, GIF, ...).
+    paginabouwer& plaatje(const QByteArray& bytes);
 
     // A one-column table of answer cells of one kind, one cell per text.
     QTextTable* keuzetabel(const QString& naamtekst, trvcelloptions soort, const QStringList& teksten);
@@ -57,6 +59,17 @@ tquestion& voegpaginatoe(tenquete& e, const QString& titel, const paginabouwer& 
 tquestion& voegruwepaginatoe(tenquete& e, const QString& titel, const QByteArray& bytes, tquestion* ouder = nullptr);
 void zetopening(tenquete& e, const paginabouwer& p);
 void zetslot(tenquete& e, const paginabouwer& p);
+// A survey with an item of every kind, for answering on screen:
+//   "Welcome" (text and a PNG picture, no answer items);
+//   "About you": name (text), age (whole number, required), length (decimal), opinion (memo),
+//     colour (list red/green/blue), agree (check box "Yes"), mark (slider 1..10);
+//   "Choices", a sub-page of "About you": transport (required radio table bike/bus/car), news
+//     (one check cell "Send news"), sports (check cells tennis/hockey/judo), pet (radio cat/dog
+//     and check fish), a required rank grid of 2 questions by 3 choices ("Item 1", "Item 2");
+//   "Thanks" (text and a GIF picture);
+// with opening and closing texts and the date variable.
+std::unique_ptr<tenquete> elkesoortenquete();
+
 // The bytes that the Windows program's rich-text component starts a stored document with.
 QByteArray vreemdepagina();
 
