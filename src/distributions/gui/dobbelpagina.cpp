@@ -39,7 +39,15 @@ bool gemsd()
 // drawing then says so, as it does for a count below 1.
 class tdobbelspin : public QSpinBox {
 public:
-    using QSpinBox::QSpinBox;
+    explicit tdobbelspin(QWidget* ouder) : QSpinBox(ouder)
+    {
+        // A text beyond the limit changes no value, so the typed text itself is followed.
+        connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
+            if (getypt)
+                getypt();
+        });
+    }
+    std::function<void()> getypt;
 
 protected:
     QValidator::State validate(QString& tekst, int& plek) const override
@@ -102,7 +110,9 @@ void Tverdelingsform::bouwdobbel(QWidget* pagina)
         (*edits[i])->setGeometry(x + 80, y, 80, 26);
     }
     Label36 = maaklabel(GroupBox1, QStringLiteral("Number of dice"), 10, 122);
-    spinedit13 = new tdobbelspin(GroupBox1);
+    auto* spin = new tdobbelspin(GroupBox1);
+    spin->getypt = [this] { SpinEdit13Change(); };
+    spinedit13 = spin;
     spinedit13->setRange(1, 200);
     spinedit13->setValue(1);
     spinedit13->setGeometry(0, 118, 80, 26);
@@ -161,7 +171,6 @@ void Tverdelingsform::bouwdobbel(QWidget* pagina)
         connect(e, &QLineEdit::textChanged, this, [this, e] { Edit9Change(e); });
     for (QCheckBox* c : {CheckBox12, CheckBox8})
         connect(c, &QCheckBox::toggled, this, [this] { Edit9Change(nullptr); });
-    connect(spinedit13, &QSpinBox::textChanged, this, &Tverdelingsform::SpinEdit13Change);
     connect(Button3, &QPushButton::clicked, this, &Tverdelingsform::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &Tverdelingsform::Button4Click);
     connect(button5, &QPushButton::clicked, this, &Tverdelingsform::Button5Click);
