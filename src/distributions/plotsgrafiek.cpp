@@ -161,13 +161,23 @@ std::vector<tplotsbalk> plotsbalken(const tverdeling& v, long double xvan, long 
     case binomiaal:
     case poisson: {
         hi = v.soort == binomiaal ? v.geheel1 : roundHalfEven(std::clamp(xtot, -1e15L, 1e15L)) + 1.0L;
-        // Beyond 40 SD from the mean every probability is 0 in extended precision.
+        // Beyond 40 SD from the mean every probability lies far below a pixel.
         const long double m = v.verwachting(), sd = v.standaardafwijking();
         lo = std::max(lo, std::floor(m - 40 * sd - 50));
         hi = std::min(hi, std::ceil(m + 40 * sd + 50));
         break;
     }
-    case hypergeometrisch: hi = std::min(v.geheel2, v.geheel3); break;
+    case hypergeometrisch: {
+        hi = std::min(v.geheel2, v.geheel3);
+        // As for the binomial: the bars far from the mean are not computed.
+        const long double N = v.geheel1, D = v.geheel2, n = v.geheel3;
+        if (N > 1) {
+            const long double m = n * D / N, sd = std::sqrt(std::max(0.0L, m * (N - D) / N * (N - n) / (N - 1)));
+            lo = std::max(lo, std::floor(m - 40 * sd - 50));
+            hi = std::min(hi, std::ceil(m + 40 * sd + 50));
+        }
+        break;
+    }
     case geometrisch:
         lo = 1;
         hi = roundHalfEven(std::clamp(xtot, -1e15L, 1e15L)) + 1.0L;
