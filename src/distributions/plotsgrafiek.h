@@ -6,7 +6,8 @@
 //
 // The exponential item holds the value typed under "Mean": here it is read as a mean
 // throughout, so its density is (1/m)·e^(-x/m). tverdeling itself reads that field as a rate for
-// its density (other windows store a rate there), so this chart does not use its kans or bereik.
+// its density (other windows store a rate there), so for that kind this chart uses neither its
+// kans nor its bereik.
 #include <QString>
 #include <cstdint>
 #include <utility>

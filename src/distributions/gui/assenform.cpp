@@ -66,6 +66,8 @@ Tassenform::Tassenform(QWidget* parent) : QDialog(parent), uitkomst_(tfunctielij
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+Tassenform::~Tassenform() = default;
+
 void Tassenform::zetlijst(const tfunctielijst& lijst)
 {
     xvan->setText(assentekst(lijst.xvan));

@@ -3,6 +3,7 @@
 // ticks of the x axis, and the top of the y axis. OK is taken only when every field can be read;
 // otherwise a message names the field and the dialog stays open.
 #include <QDialog>
+#include <memory>
 
 #include "distributions/plotsgrafiek.h"
 
@@ -17,6 +18,7 @@ class Tassenform : public QDialog {
     Q_OBJECT
 public:
     explicit Tassenform(QWidget* parent = nullptr);
+    ~Tassenform() override;
 
     // The list's settings into the fields.
     void zetlijst(const tfunctielijst& lijst);

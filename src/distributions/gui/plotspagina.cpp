@@ -220,6 +220,7 @@ void Tverdelingsform::bouwplots(QWidget* pagina)
 
     ListBox1->setItemDelegate(new tlijstboxtekenaar(*this, ListBox1));
     ListBox1->setUniformItemSizes(true);
+    ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     PaintBox4->opverf = [this] { PaintBox4Paint(); };
     toonassen = [](Tassenform& d) { return d.exec(); };
     connect(Button1, &QPushButton::clicked, this, &Tverdelingsform::Button1Click);
