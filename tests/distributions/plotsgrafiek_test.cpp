@@ -158,7 +158,7 @@ TEST(PlotsChart, ExponentialCurveReadsTheTypedMean)
     const tverdeling e = item(5, 2);
     const auto k = plotskromme(e, 0, 6);
     ASSERT_EQ(k.size(), 51u);
-    // Pieces of 6/50: x = 2 lies between the points at 1.92 and 2.04.
+    // Steps of 6/50: x = 2 lies between the points at 1.92 and 2.04.
     bool gevonden = false;
     for (const auto& [x, y] : k)
         if (std::fabs(static_cast<double>(x) - 1.92) < 1e-9) {
