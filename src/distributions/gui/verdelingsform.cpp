@@ -326,10 +326,7 @@ void Tverdelingsform::wisbuttonClick()
 {
     functielijst = tfunctielijst::create();
     assen = nieuweassen();
-    ListBox1->clear();
-    DrawGrid1->setRowCount(1);
-    PaintBox4->update();
-    DrawGrid1->viewport()->update();
+    vullijstbox();
 }
 
 void Tverdelingsform::SpeedButton1Click()
@@ -337,10 +334,8 @@ void Tverdelingsform::SpeedButton1Click()
     QString naam;
     if (!openbestandsdialoog(naam, QStringLiteral("dst"), dstfilter))
         return;
-    if (openfunctielijst(functielijst, naam)) {
+    if (openfunctielijst(functielijst, naam))
         vullijstbox();
-        PaintBox4->update();
-    }
 }
 
 void Tverdelingsform::SpeedButton2Click()

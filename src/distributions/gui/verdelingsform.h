@@ -13,6 +13,7 @@
 #include "core/assen.h"
 #include "distributions/binomiaal.h"
 #include "distributions/functielijst.h"
+#include "distributions/gui/grafdobbelform.h"
 #include "output/gui/showedit.h"
 
 class QCheckBox;
@@ -32,6 +33,7 @@ class QWidget;
 
 namespace pm {
 
+class Tassenform;
 class tballonhint;
 class tkansedit;
 class tkleurcombo;
@@ -164,6 +166,20 @@ public:
     // ListBox1 anew from the list, one entry per item in list order, and DrawGrid1 one row per
     // item (at least one).
     void vullijstbox();
+    void Button1Click();
+    void BitBtn5Click();
+    void Button2Click();
+    void PaintBox4Paint();
+    // The chart into the shared picture; items that cannot be drawn are skipped and named on
+    // the banner.
+    bool tekenverdelingen(TColor achtergrond);
+    // DrawGrid1's titles and cells anew.
+    void vultabel1();
+    // Shows the axes dialog modally; a test stands in for exec().
+    std::function<int(Tassenform&)> toonassen;
+    // The banner with its text, centred over a chart.
+    void toonfalt(QWidget* vak, const QString& tekst);
+    bool plotsveranderd = true; // the chart must be drawn anew
     QGroupBox* GroupBox2 = nullptr;
     QComboBox* ComboBox1 = nullptr;
     QStackedWidget* Notebook2 = nullptr;
@@ -197,6 +213,21 @@ public:
     QTableWidget* DrawGrid5 = nullptr;
     long double dobbelkans[6] = {};
     long double dobbelmu = 0, dobbelsigma = 0;
+    bool tekensom(TColor achtergrond);
+    void PaintBox5Paint();
+    void Edit9Change(QLineEdit* veld);
+    void SpinEdit13Change();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    void createsdClick();
+    // DrawGrid5's rows anew (the titles are drawn by the grid).
+    void vultabel5();
+    std::uint8_t sombezig = 0;
+    std::int32_t getekendaantal = 0;
+    // The open dice-graphs window, or none; it is freed when it closes.
+    QPointer<TgrafdobbelForm> grafdobbelvenster;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -215,11 +246,12 @@ private:
     void kansbinChange(tkansedit* veld, int tag);
     void vulgrid();
     void tekenbinomiaal(QPainter& p, int b, int h, std::int32_t n, long double pw, int c, int r);
+    void tekenverdeling(QPainter& p, const tverdeling& v);
+    void tekenrestsom(QPainter& p, int n);
 
     std::unique_ptr<tfunctielijst> functielijst;
     bool opengemaakt = false; // Open, Save and Clear shown (code 2003)
     bool codekeuze = false;
-    QPointer<QWidget> grafdobbelvenster;
     std::int32_t binaantal = 0;
     long double binpstart = 0;
     bool bincumulatief = false, binnormaal = false;
