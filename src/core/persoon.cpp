@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
+#include <unordered_map>
 
 namespace pm {
 
@@ -110,14 +112,80 @@ bool operator==(const trecordbytes& a, const trecordbytes& b)
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
 }
 
-void* tpersoon::operator new(std::size_t n) { return opslag::neem(n, alignof(tpersoon)); }
+namespace {
+// Room the next case of this thread takes for its record right behind it, and where that case is.
+thread_local std::size_t recordruimte = 0;
+thread_local void* metrecord = nullptr;
+
+// Records that do not follow their case, by case.
+struct tlos {
+    std::uint8_t* record;
+    std::uint16_t lengte;
+};
+std::mutex& losslot()
+{
+    static std::mutex* m = new std::mutex;
+    return *m;
+}
+std::unordered_map<const tpersoon*, tlos>& lostabel()
+{
+    static auto* t = new std::unordered_map<const tpersoon*, tlos>;
+    return *t;
+}
+} // namespace
+
+void* tpersoon::operator new(std::size_t n)
+{
+    const std::size_t ruimte = recordruimte;
+    recordruimte = 0;
+    void* p = opslag::neem(n + ruimte, alignof(tpersoon));
+    metrecord = ruimte > 0 ? p : nullptr;
+    return p;
+}
 
 void tpersoon::operator delete(void* p) noexcept { opslag::geefterug(p); }
+
+std::unique_ptr<tpersoon> tpersoon::maak(const tvarlist& lijst, int lengte)
+{
+    if (lengte < 1 || lengte > maxrecordpositie + 1)
+        throw RangeError();
+    recordruimte = static_cast<std::size_t>(lengte);
+    return std::unique_ptr<tpersoon>(new tpersoon(lijst, lengte));
+}
+
+tpersoon::tpersoon(const tvarlist& lijst) : tpersoon(lijst, lijst.recordlengte) {}
+
+tpersoon::tpersoon(const tvarlist& lijst, int lengte) : lijst_(&lijst)
+{
+    if (lengte < 1 || lengte > maxrecordpositie + 1)
+        throw RangeError();
+    if (metrecord == this) {
+        metrecord = nullptr;
+        lengte_ = static_cast<std::uint16_t>(lengte);
+    } else {
+        auto* r = static_cast<std::uint8_t*>(opslag::neem(static_cast<std::size_t>(lengte), 1));
+        std::lock_guard<std::mutex> l(losslot());
+        lostabel()[this] = {r, static_cast<std::uint16_t>(lengte)};
+    }
+    std::memset(recordbegin(), 0, static_cast<std::size_t>(lengte));
+}
 
 tpersoon::~tpersoon()
 {
     opslag::geefterug(teksten_);
-    opslag::geefterug(record_);
+    if (lengte_ == 0) {
+        std::lock_guard<std::mutex> l(losslot());
+        const auto i = lostabel().find(this);
+        opslag::geefterug(i->second.record);
+        lostabel().erase(i);
+    }
+}
+
+trecordbytes tpersoon::losrecord() const
+{
+    std::lock_guard<std::mutex> l(losslot());
+    const tlos& r = lostabel().at(this);
+    return trecordbytes(r.record, r.lengte);
 }
 
 void tpersoon::zetlijst(const std::vector<QString>& e)
@@ -155,15 +223,6 @@ void tpersoon::zetlijst(const std::vector<QString>& e)
     teksten_ = l;
 }
 
-tpersoon::tpersoon(const tvarlist& lijst) : lijst_(&lijst)
-{
-    if (lijst.recordlengte < 1 || lijst.recordlengte > maxrecordpositie + 1)
-        throw RangeError();
-    lengte_ = static_cast<std::uint16_t>(lijst.recordlengte);
-    record_ = static_cast<std::uint8_t*>(opslag::neem(lengte_, 1));
-    std::memset(record_, 0, lengte_);
-}
-
 std::unique_ptr<tpersoon> tpersoon::createcopy(const tpersoon& bron)
 {
     auto p = createrecordcopy(bron);
@@ -175,13 +234,10 @@ std::unique_ptr<tpersoon> tpersoon::createcopy(const tpersoon& bron)
 
 std::unique_ptr<tpersoon> tpersoon::createrecordcopy(const tpersoon& bron)
 {
-    auto p = std::make_unique<tpersoon>(*bron.lijst_);
-    if (p->lengte_ != bron.lengte_) { // the list changed its layout since bron was made
-        opslag::geefterug(p->record_);
-        p->record_ = static_cast<std::uint8_t*>(opslag::neem(bron.lengte_, 1));
-        p->lengte_ = bron.lengte_;
-    }
-    std::memcpy(p->record_, bron.record_, bron.lengte_);
+    // Of the source's length, should the list have changed its layout since.
+    const trecordbytes r = bron.record();
+    auto p = maak(*bron.lijst_, static_cast<int>(r.size()));
+    std::memcpy(p->recordbegin(), r.data(), r.size());
     // The handles in the copied bytes then name the same texts.
     if (bron.teksten_)
         p->zetlijst(entries(bron.teksten_));
@@ -190,8 +246,8 @@ std::unique_ptr<tpersoon> tpersoon::createrecordcopy(const tpersoon& bron)
 
 std::unique_ptr<tpersoon> tpersoon::load(BinaryStream& s, const tvarlist& lijst)
 {
-    auto p = std::make_unique<tpersoon>(lijst);
-    s.readBytes(reinterpret_cast<char*>(p->record_), p->recordlengte());
+    auto p = maak(lijst, lijst.recordlengte);
+    s.readBytes(reinterpret_cast<char*>(p->recordbegin()), p->recordlengte());
     for (const tvariabele& v : lijst)
         if (istekst(v))
             schrijfword(p->slot(v, 4), 0); // what the file holds there means nothing
@@ -221,8 +277,8 @@ std::unique_ptr<tpersoon> tpersoon::uitgeheugen(const char*& p, const char* eind
             return nullptr;
         q += 4 + m;
     }
-    auto c = std::make_unique<tpersoon>(lijst);
-    std::memcpy(c->record_, p, static_cast<std::size_t>(n));
+    auto c = maak(lijst, lijst.recordlengte);
+    std::memcpy(c->recordbegin(), p, static_cast<std::size_t>(n));
     for (const tvariabele& v : lijst)
         if (istekst(v))
             schrijfword(c->slot(v, 4), 0);
@@ -250,10 +306,11 @@ void tpersoon::store(BinaryStream& s) const
 {
     // Reused between cases: a save writes every case through it.
     thread_local std::vector<std::uint8_t> bytes;
-    bytes.assign(record_, record_ + lengte_);
+    const trecordbytes r = record();
+    bytes.assign(r.begin(), r.end());
     for (const tvariabele& v : *lijst_)
         if (istekst(v))
-            schrijfword(bytes.data() + (slot(v, 4) - record_), 0);
+            schrijfword(bytes.data() + (slot(v, 4) - r.data()), 0);
     s.writeBytes(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
     for (const tvariabele& v : *lijst_) {
         if (!istekst(v))
@@ -270,9 +327,10 @@ std::uint8_t* tpersoon::slot(const tvariabele& v, int n)
 
 const std::uint8_t* tpersoon::slot(const tvariabele& v, int n) const
 {
-    if (v.positie < 1 || v.positie - 1 + n > recordlengte())
+    const trecordbytes r = record();
+    if (v.positie < 1 || v.positie - 1 + n > static_cast<int>(r.size()))
         throw RangeError();
-    return record_ + (v.positie - 1);
+    return r.data() + (v.positie - 1);
 }
 
 long double tpersoon::reeel(const tvariabele& v) const
@@ -341,7 +399,7 @@ void tpersoon::kopieerbytes(const tvariabele& v, const tpersoon& bron, const tva
 
 std::unique_ptr<tpersoon> maakleegrecord(const tvarlist& lijst)
 {
-    auto p = std::make_unique<tpersoon>(lijst);
+    auto p = tpersoon::maak(lijst, lijst.recordlengte);
     for (const tvariabele& v : lijst) {
         if (v.soort == soortNumber)
             p->zetreeel(v, ontbrekendreeel);

@@ -18,9 +18,10 @@
 // The case list owns its cases and the empty-case template; a case does not own its variable
 // list, which must outlive it.
 //
-// Storage. A case, its record and its text list come from large shared blocks (core/persoonopslag.h),
-// so cases made one after another lie side by side with their records; nothing else is allocated
-// per case, and the text list only for a case that holds a text.
+// Storage. A case and its record are one piece of a large shared block (core/persoonopslag.h),
+// the record right behind the case's fields, so cases made one after another lie side by side;
+// the text list, made only for a case that holds a text, comes from the same blocks. Nothing else
+// is allocated per case.
 #include <QString>
 #include <cstddef>
 #include <cstdint>
@@ -80,8 +81,13 @@ public:
     void store(BinaryStream& s) const;
 
     const tvarlist& lijst() const { return *lijst_; }
-    int recordlengte() const { return lengte_; }
-    trecordbytes record() const { return trecordbytes(record_, static_cast<std::size_t>(lengte_)); }
+    int recordlengte() const { return static_cast<int>(record().size()); }
+    trecordbytes record() const
+    {
+        if (lengte_ == 0)
+            return losrecord();
+        return trecordbytes(reinterpret_cast<const std::uint8_t*>(this + 1), lengte_);
+    }
 
     // Raw slot access; the variable's slot must lie inside the record (RangeError otherwise).
     long double reeel(const tvariabele& v) const;
@@ -102,7 +108,6 @@ public:
 
 private:
     const tvarlist* lijst_;
-    std::uint8_t* record_ = nullptr;
     // Handle k is entry k - 1; an empty entry is free. Null while the case holds no text.
     std::uint8_t* teksten_ = nullptr;
 
@@ -119,6 +124,7 @@ public:
 
 private:
     friend class tppnlist;
+    friend std::unique_ptr<tpersoon> maakleegrecord(const tvarlist& lijst);
     std::uint8_t* slot(const tvariabele& v, int grootte);
     const std::uint8_t* slot(const tvariabele& v, int grootte) const;
     std::uint32_t handle(const tvariabele& v) const;
@@ -127,8 +133,15 @@ private:
     // The case whose record and texts start at p, as load reads them, with p moved past them;
     // null with p unchanged when the bytes up to eind do not hold the whole case.
     static std::unique_ptr<tpersoon> uitgeheugen(const char*& p, const char* eind, const tvarlist& lijst);
+    // A case whose record of lengte bytes directly follows it in one piece.
+    static std::unique_ptr<tpersoon> maak(const tvarlist& lijst, int lengte);
+    tpersoon(const tvarlist& lijst, int lengte);
+    std::uint8_t* recordbegin() { return const_cast<std::uint8_t*>(record().data()); }
+    trecordbytes losrecord() const;
 
-    std::uint16_t lengte_ = 0; // record bytes; at most 50001
+    // The record's length when it follows the case; 0 when it lies elsewhere (a case made
+    // outside the case's own functions), found through losrecord.
+    std::uint16_t lengte_ = 0;
 };
 
 // A case whose Number slots are missing (1e100), Integer and Label slots 2147483647, all else 0.

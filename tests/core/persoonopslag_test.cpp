@@ -271,8 +271,18 @@ TEST(CaseBlocks, CasesOutliveTheThreadThatMadeThem)
     EXPECT_EQ(gk->reeel(groot.variabelen()[4000]), 2.5L);
     EXPECT_EQ(gk->tekst(groot.variabelen()[0]), "big");
 
+    // Cases made outside the case's own functions keep their record elsewhere.
     tpersoon opstapel(d.set.variabelen());
     opstapel.zettekst(d.tekst, "on the stack");
-    EXPECT_EQ(opstapel.tekst(d.tekst), "on the stack");
+    opstapel.zetgeheel(d.geheel, -3);
     EXPECT_EQ(opstapel.recordlengte(), 9);
+    auto losgemaakt = std::make_unique<tpersoon>(d.set.variabelen());
+    losgemaakt->kopieerbytes(d.geheel, opstapel, d.geheel);
+    const auto kopie = tpersoon::createcopy(opstapel);
+    EXPECT_TRUE(kopie->record() == opstapel.record());
+    opstapel.zettekst(d.tekst, "");
+    EXPECT_EQ(kopie->tekst(d.tekst), "on the stack");
+    EXPECT_EQ(kopie->geheel(d.geheel), -3);
+    EXPECT_EQ(losgemaakt->geheel(d.geheel), -3);
+    EXPECT_FALSE(kopie->record() == opstapel.record()) << "the freed text's handle is gone from the source only";
 }
