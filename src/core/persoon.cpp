@@ -282,6 +282,13 @@ std::unique_ptr<tpersoon> tpersoon::uitgeheugen(const char*& p, const char* eind
     for (const tvariabele& v : lijst)
         if (istekst(v))
             schrijfword(c->slot(v, 4), 0);
+    if (c->lijstuitbytes(p + n)) {
+        p = q;
+        return c;
+    }
+    for (const tvariabele& v : lijst)
+        if (istekst(v))
+            schrijfword(c->slot(v, 4), 0);
     std::vector<QString> e;
     const char* t = p + n;
     for (const tvariabele& v : lijst) {
@@ -300,6 +307,56 @@ std::unique_ptr<tpersoon> tpersoon::uitgeheugen(const char*& p, const char* eind
     c->zetlijst(e);
     p = q;
     return c;
+}
+
+bool tpersoon::lijstuitbytes(const char* t)
+{
+    struct tstuk {
+        const char* begin;
+        std::size_t lengte;
+    };
+    thread_local std::vector<tstuk> stukken;
+    stukken.clear();
+    std::size_t tekens = 0;
+    for (const tvariabele& v : *lijst_) {
+        if (!istekst(v))
+            continue;
+        const auto m = static_cast<std::size_t>(leesword(reinterpret_cast<const std::uint8_t*>(t)));
+        t += 4;
+        std::size_t lengte = 0;
+        if (m > 0) {
+            const char* nul = static_cast<const char*>(std::memchr(t, 0, m));
+            lengte = std::min<std::size_t>(nul ? static_cast<std::size_t>(nul - t) : m, maxtekstlengte);
+        }
+        std::uint8_t* plek = slot(v, 4);
+        if (leesword(plek) != 0)
+            return false; // two variables share this slot
+        for (std::size_t i = 0; i < lengte; ++i) {
+            const auto b = static_cast<std::uint8_t>(t[i]);
+            if (b >= 0x80 && b < 0xA0)
+                return false;
+        }
+        if (lengte > 0) {
+            stukken.push_back({t, lengte});
+            schrijfword(plek, static_cast<std::uint32_t>(stukken.size()));
+            tekens += lengte;
+        }
+        t += m;
+    }
+    if (stukken.empty())
+        return true;
+    const std::size_t begin = 2 + stukken.size();
+    auto* l = static_cast<std::uint8_t*>(opslag::neem(begin + tekens, 2));
+    const auto kop = static_cast<std::uint16_t>(stukken.size());
+    std::memcpy(l, &kop, 2);
+    std::uint8_t* q = l + begin;
+    for (std::size_t i = 0; i < stukken.size(); ++i) {
+        l[2 + i] = static_cast<std::uint8_t>(stukken[i].lengte);
+        std::memcpy(q, stukken[i].begin, stukken[i].lengte);
+        q += stukken[i].lengte;
+    }
+    teksten_ = l;
+    return true;
 }
 
 void tpersoon::store(BinaryStream& s) const

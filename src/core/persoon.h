@@ -133,6 +133,10 @@ private:
     // The case whose record and texts start at p, as load reads them, with p moved past them;
     // null with p unchanged when the bytes up to eind do not hold the whole case.
     static std::unique_ptr<tpersoon> uitgeheugen(const char*& p, const char* eind, const tvarlist& lijst);
+    // The text list of a case just read, from its texts in the file's form starting at t, when
+    // each text reads the same in Latin-1 as in the file's code page and has a slot of its own;
+    // false otherwise (with some slots then written).
+    bool lijstuitbytes(const char* t);
     // A case whose record of lengte bytes directly follows it in one piece.
     static std::unique_ptr<tpersoon> maak(const tvarlist& lijst, int lengte);
     tpersoon(const tvarlist& lijst, int lengte);
