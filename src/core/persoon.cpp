@@ -361,20 +361,48 @@ bool tpersoon::lijstuitbytes(const char* t)
 
 void tpersoon::store(BinaryStream& s) const
 {
-    // Reused between cases: a save writes every case through it.
+    // The case goes out in one write where it can: texts in the list's bytes that read the same
+    // in the file's code page are copied as they stand. Reused between cases.
     thread_local std::vector<std::uint8_t> bytes;
     const trecordbytes r = record();
     bytes.assign(r.begin(), r.end());
     for (const tvariabele& v : *lijst_)
         if (istekst(v))
             schrijfword(bytes.data() + (slot(v, 4) - r.data()), 0);
-    s.writeBytes(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    const tlijstkop kop = leeskop(teksten_);
+    auto schrijf = [&] {
+        s.writeBytes(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+        bytes.clear();
+    };
     for (const tvariabele& v : *lijst_) {
         if (!istekst(v))
             continue;
-        const QString t = tekst(v);
-        schrijfpchar(s, t.isEmpty() ? std::nullopt : std::optional<QString>(t));
+        const std::uint32_t k = handle(v);
+        const std::size_t lengte = k == 0 ? 0 : kop.lengtes[k - 1];
+        const std::uint8_t* tekens = nullptr;
+        if (lengte > 0 && !kop.breed) {
+            std::size_t voor = 0;
+            for (std::uint32_t j = 0; j + 1 < k; ++j)
+                voor += kop.lengtes[j];
+            tekens = kop.tekens + voor;
+            if (std::any_of(tekens, tekens + lengte, [](std::uint8_t b) { return b >= 0x80 && b < 0xA0; }))
+                tekens = nullptr;
+        }
+        if (lengte == 0) {
+            bytes.insert(bytes.end(), 4, 0);
+        } else if (tekens) {
+            std::uint8_t n[4];
+            schrijfword(n, static_cast<std::uint32_t>(lengte + 1));
+            bytes.insert(bytes.end(), n, n + 4);
+            bytes.insert(bytes.end(), tekens, tekens + lengte);
+            bytes.push_back(0);
+        } else {
+            schrijf();
+            schrijfpchar(s, tekst(v));
+        }
     }
+    if (!bytes.empty())
+        schrijf();
 }
 
 std::uint8_t* tpersoon::slot(const tvariabele& v, int n)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <mutex>
 #include <new>
+#include <vector>
 
 namespace pm::opslag {
 
@@ -17,13 +18,33 @@ constexpr std::size_t blokgrootte = std::size_t(1) << 16;
 constexpr std::size_t kop = 64;                        // the header, so pieces keep alignments up to 64
 constexpr std::size_t gebiedgrootte = 64 * blokgrootte; // blocks are mapped this many bytes at a time
 
+// Freed blocks kept for the next ones, up to this many bytes: fresh pages cost a fault each, and a
+// data set read again (or rebuilt) would otherwise pay them all again.
+constexpr std::size_t bewaargrens = std::size_t(256) << 20;
+
 std::atomic<std::int64_t> gemapt{0};
+
+std::mutex& blokslot()
+{
+    static auto* m = new std::mutex;
+    return *m;
+}
 
 struct blok {
     // Live pieces, plus one while the block is some thread's current block.
     std::atomic<std::int64_t> levend;
     std::size_t grootte;
 };
+
+std::vector<void*>& bewaard()
+{
+    static auto* v = [] {
+        auto* w = new std::vector<void*>;
+        w->reserve(bewaargrens / blokgrootte); // so keeping one never allocates
+        return w;
+    }();
+    return *v;
+}
 
 void* mapuitgelijnd(std::size_t grootte)
 {
@@ -44,17 +65,21 @@ blok* maakblok(std::size_t grootte)
 {
     void* p = nullptr;
     if (grootte == blokgrootte) {
-        static std::mutex slot;
         static char* gebied = nullptr;
         static std::size_t over = 0;
-        std::lock_guard<std::mutex> l(slot);
-        if (over == 0) {
+        std::lock_guard<std::mutex> l(blokslot());
+        if (!bewaard().empty()) {
+            p = bewaard().back();
+            bewaard().pop_back();
+        } else if (over == 0) {
             gebied = static_cast<char*>(mapuitgelijnd(gebiedgrootte));
             over = gebiedgrootte;
         }
-        p = gebied;
-        gebied += blokgrootte;
-        over -= blokgrootte;
+        if (!p) {
+            p = gebied;
+            gebied += blokgrootte;
+            over -= blokgrootte;
+        }
     } else {
         p = mapuitgelijnd(grootte);
     }
@@ -67,8 +92,15 @@ void laatlos(blok* b) noexcept
     if (b->levend.fetch_sub(1, std::memory_order_acq_rel) == 1) {
         const std::size_t grootte = b->grootte;
         b->~blok();
-        munmap(b, grootte);
         gemapt.fetch_sub(static_cast<std::int64_t>(grootte), std::memory_order_relaxed);
+        if (grootte == blokgrootte) {
+            std::lock_guard<std::mutex> l(blokslot());
+            if (bewaard().size() < bewaargrens / blokgrootte) {
+                bewaard().push_back(b);
+                return;
+            }
+        }
+        munmap(b, grootte);
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Storage for cases: every case, its record and its text list are carved out of large blocks one
 // after another, so the cases of a data set made or read in one go lie side by side in memory and
-// a pass over all of them reads memory in order. A block is freed when the last piece in it is.
+// a pass over all of them reads memory in order. A block is free when the last piece in it is, and is
+// then kept for reuse (up to 256 MiB of them) or given back to the system.
 // Pieces are never reused one by one: a data set that deletes most of its cases keeps the blocks
 // of the survivors until those go too.
 #include <cstddef>

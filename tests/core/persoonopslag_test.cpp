@@ -111,6 +111,27 @@ std::string fout(const QByteArray& bytes, const tvarlist& lijst, bool doorlopend
     return "";
 }
 
+// The case in the file's form: the record with its text slots zeroed, then each text.
+QByteArray bestandsvorm(const tpersoon& p)
+{
+    std::vector<std::uint8_t> r = p.record();
+    Bytes b;
+    for (const tvariabele& v : p.lijst())
+        if (v.soort == soortText || v.soort == soortMemo)
+            std::fill_n(r.begin() + (v.positie - 1), 4, 0);
+    b.raw(QByteArray(reinterpret_cast<const char*>(r.data()), static_cast<qsizetype>(r.size())));
+    for (const tvariabele& v : p.lijst()) {
+        if (v.soort != soortText && v.soort != soortMemo)
+            continue;
+        const QString t = p.tekst(v);
+        if (t.isEmpty())
+            b.i32(0);
+        else
+            b.i32(static_cast<std::int32_t>(t.size() + 1)).chars(t).u8(0);
+    }
+    return b;
+}
+
 } // namespace
 
 TEST(CaseBlocks, ReadingInBlocksGivesWhatFieldByFieldReadingGives)
@@ -150,6 +171,17 @@ TEST(CaseBlocks, ReadingInBlocksGivesWhatFieldByFieldReadingGives)
         EXPECT_EQ(g.teksten, teksten);
         EXPECT_EQ(g.daarna, 424242) << "the stream stands right after the last case";
     }
+    // Written back, each case takes the file's form of what was read.
+    QByteArray data = bytes;
+    QBuffer buf(&data);
+    buf.open(QIODevice::ReadOnly);
+    BinaryStream s(buf);
+    const auto personen = tppnlist::load(s, d.set.variabelen());
+    Bytes verwacht;
+    verwacht.i32(n);
+    for (const tpersoon& p : *personen)
+        verwacht.raw(bestandsvorm(p));
+    EXPECT_TRUE(written([&](BinaryStream& w) { personen->store(w); }) == verwacht.bytes());
     EXPECT_EQ(teksten[18], QString::fromUtf8("€uro café"));
     EXPECT_EQ(teksten[19], "before");
 }
@@ -219,6 +251,7 @@ TEST(CaseBlocks, TextListsKeepNarrowAndWideTextsApart)
         verwacht[s.v] = s.tekst.left(maxtekstlengte);
         for (const auto& [v, t] : verwacht)
             EXPECT_EQ(p.tekst(*v), t) << v->naam.toStdString();
+        EXPECT_EQ(written([&](BinaryStream& w) { p.store(w); }).toHex(), bestandsvorm(p).toHex());
         // A copy reads the same and lives on its own.
         auto kopie = tpersoon::createcopy(p);
         auto recordkopie = tpersoon::createrecordcopy(p);
