@@ -16,7 +16,11 @@ namespace {
 // mapped from the system directly: the allocator would waste most of a block on its alignment.
 constexpr std::size_t blokgrootte = std::size_t(1) << 16;
 constexpr std::size_t kop = 64;                        // the header, so pieces keep alignments up to 64
-constexpr std::size_t gebiedgrootte = 64 * blokgrootte; // blocks are mapped this many bytes at a time
+// Blocks are mapped this many bytes at a time, on huge-page bounds and asking for huge pages: a
+// pass over the cases in another order than they were made in then misses the page tables far
+// less often.
+constexpr std::size_t gebiedgrootte = std::size_t(32) << 20;
+constexpr std::size_t grotepagina = std::size_t(2) << 20;
 
 // Freed blocks kept for the next ones, up to this many bytes: fresh pages cost a fault each, and a
 // data set read again (or rebuilt) would otherwise pay them all again.
@@ -46,14 +50,14 @@ std::vector<void*>& bewaard()
     return *v;
 }
 
-void* mapuitgelijnd(std::size_t grootte)
+void* mapuitgelijnd(std::size_t grootte, std::size_t uitlijning = blokgrootte)
 {
-    const std::size_t ruim = grootte + blokgrootte;
+    const std::size_t ruim = grootte + uitlijning;
     void* p = mmap(nullptr, ruim, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (p == MAP_FAILED)
         throw std::bad_alloc();
     const auto begin = reinterpret_cast<std::uintptr_t>(p);
-    const std::uintptr_t a = (begin + blokgrootte - 1) & ~(blokgrootte - 1);
+    const std::uintptr_t a = (begin + uitlijning - 1) & ~(uitlijning - 1);
     if (a > begin)
         munmap(p, a - begin);
     if (const std::size_t na = ruim - (a - begin) - grootte; na > 0)
@@ -72,7 +76,8 @@ blok* maakblok(std::size_t grootte)
             p = bewaard().back();
             bewaard().pop_back();
         } else if (over == 0) {
-            gebied = static_cast<char*>(mapuitgelijnd(gebiedgrootte));
+            gebied = static_cast<char*>(mapuitgelijnd(gebiedgrootte, grotepagina));
+            madvise(gebied, gebiedgrootte, MADV_HUGEPAGE); // only advice: without it all still works
             over = gebiedgrootte;
         }
         if (!p) {
