@@ -361,14 +361,23 @@ bool tpersoon::lijstuitbytes(const char* t)
 
 void tpersoon::store(BinaryStream& s) const
 {
-    // The case goes out in one write where it can: texts in the list's bytes that read the same
-    // in the file's code page are copied as they stand. Reused between cases.
+    // Reused between cases: a save writes every case through it.
     thread_local std::vector<std::uint8_t> bytes;
+    bytes.clear();
+    storein(s, bytes);
+    s.writeBytes(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+}
+
+void tpersoon::storein(BinaryStream& s, std::vector<std::uint8_t>& bytes) const
+{
+    // Texts in the list's bytes that read the same in the file's code page are copied as they
+    // stand; any other text is written through the stream, after what bytes holds so far.
     const trecordbytes r = record();
-    bytes.assign(r.begin(), r.end());
+    const std::size_t begin = bytes.size();
+    bytes.insert(bytes.end(), r.begin(), r.end());
     for (const tvariabele& v : *lijst_)
         if (istekst(v))
-            schrijfword(bytes.data() + (slot(v, 4) - r.data()), 0);
+            schrijfword(bytes.data() + begin + (slot(v, 4) - r.data()), 0);
     const tlijstkop kop = leeskop(teksten_);
     auto schrijf = [&] {
         s.writeBytes(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
@@ -401,8 +410,6 @@ void tpersoon::store(BinaryStream& s) const
             schrijfpchar(s, tekst(v));
         }
     }
-    if (!bytes.empty())
-        schrijf();
 }
 
 std::uint8_t* tpersoon::slot(const tvariabele& v, int n)
@@ -558,8 +565,18 @@ std::unique_ptr<tppnlist> tppnlist::load(BinaryStream& s, const tvarlist& lijst)
 void tppnlist::store(BinaryStream& s) const
 {
     s.writeI32(Count());
-    for (const tpersoon& p : *this)
-        p.store(s);
+    // The cases go out a block at a time.
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(std::size_t(1) << 20);
+    for (const tpersoon& p : *this) {
+        p.storein(s, bytes);
+        if (bytes.size() >= std::size_t(1) << 20) {
+            s.writeBytes(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+            bytes.clear();
+        }
+    }
+    if (!bytes.empty())
+        s.writeBytes(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
 }
 
 bool zelfdeindeling(const tvarlist& a, const tvarlist& b)

@@ -137,6 +137,9 @@ private:
     // each text reads the same in Latin-1 as in the file's code page and has a slot of its own;
     // false otherwise (with some slots then written).
     bool lijstuitbytes(const char* t);
+    // Appends the case in the file's form to bytes; a text that needs encoding is written to s
+    // directly, after bytes is written and emptied.
+    void storein(BinaryStream& s, std::vector<std::uint8_t>& bytes) const;
     // A case whose record of lengte bytes directly follows it in one piece.
     static std::unique_ptr<tpersoon> maak(const tvarlist& lijst, int lengte);
     tpersoon(const tvarlist& lijst, int lengte);
