@@ -18,7 +18,7 @@
 // The case list owns its cases and the empty-case template; a case does not own its variable
 // list, which must outlive it.
 //
-// Storage. A case and its record are one piece of a large shared block (core/persoonopslag.h),
+// Storage. A case and its record are one slice of a large shared block (core/persoonopslag.h),
 // the record right behind the case's fields, so cases made one after another lie side by side;
 // the text list, made only for a case that holds a text, comes from the same blocks. Nothing else
 // is allocated per case.
@@ -140,7 +140,7 @@ private:
     // Appends the case in the file's form to bytes; a text that needs encoding is written to s
     // directly, after bytes is written and emptied.
     void storein(BinaryStream& s, std::vector<std::uint8_t>& bytes) const;
-    // A case whose record of lengte bytes directly follows it in one piece.
+    // A case whose record of lengte bytes directly follows it in one slice.
     static std::unique_ptr<tpersoon> maak(const tvarlist& lijst, int lengte);
     tpersoon(const tvarlist& lijst, int lengte);
     std::uint8_t* recordbegin() { return const_cast<std::uint8_t*>(record().data()); }

@@ -12,10 +12,10 @@ namespace pm::opslag {
 
 namespace {
 
-// Blocks are aligned to their size, so a piece finds its block by masking its address. They are
+// Blocks are aligned to their size, so a slice finds its block by masking its address. They are
 // mapped from the system directly: the allocator would waste most of a block on its alignment.
 constexpr std::size_t blokgrootte = std::size_t(1) << 16;
-constexpr std::size_t kop = 64;                        // the header, so pieces keep alignments up to 64
+constexpr std::size_t kop = 64;                        // the header, so slices keep alignments up to 64
 // Blocks are mapped this many bytes at a time, on huge-page bounds and asking for huge pages: a
 // pass over the cases in another order than they were made in then misses the page tables far
 // less often.
@@ -35,7 +35,7 @@ std::mutex& blokslot()
 }
 
 struct blok {
-    // Live pieces, plus one while the block is some thread's current block.
+    // Live slices, plus one while the block is some thread's current block.
     std::atomic<std::int64_t> levend;
     std::size_t grootte;
 };
@@ -126,13 +126,13 @@ huidig::~huidig()
     b = nullptr;
 }
 
-// A block for one piece, freed with it: too large to share, or asked for after the thread let
+// A block for one slice, freed with it: too large to share, or asked for after the thread let
 // its current block go.
 void* eigenblok(std::size_t n)
 {
     const std::size_t grootte = (kop + n + blokgrootte - 1) / blokgrootte * blokgrootte;
     blok* b = maakblok(grootte);
-    return reinterpret_cast<char*>(b) + kop; // the block's own count is this piece's
+    return reinterpret_cast<char*>(b) + kop; // the block's own count is this slice's
 }
 
 } // namespace
