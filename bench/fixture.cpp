@@ -5,6 +5,7 @@
 #include <malloc.h>
 #include <random>
 
+#include "core/persoonopslag.h"
 #include "core/variabele.h"
 
 namespace pm::bench {
@@ -88,8 +89,9 @@ Dataset& dataset(std::int64_t n)
 
 std::int64_t heapInUse()
 {
+    // The cases' blocks are mapped outside the allocator's heap.
     const struct mallinfo2 mi = mallinfo2();
-    return static_cast<std::int64_t>(mi.uordblks + mi.hblkhd);
+    return static_cast<std::int64_t>(mi.uordblks + mi.hblkhd) + opslag::gemaptebytes();
 }
 
 QString tempFile(const QString& name)

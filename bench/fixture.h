@@ -27,7 +27,7 @@ struct Dataset {
 // The data set of n cases, kept until a data set of another size is asked for.
 Dataset& dataset(std::int64_t n);
 
-// Heap bytes in use by the whole process.
+// Heap bytes in use by the whole process, the blocks of the cases included.
 std::int64_t heapInUse();
 
 // A file name under the benchmark's own temporary directory.

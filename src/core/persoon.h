@@ -17,9 +17,16 @@
 //
 // The case list owns its cases and the empty-case template; a case does not own its variable
 // list, which must outlive it.
+//
+// Storage. A case and its record are one slice of a large shared block (core/persoonopslag.h),
+// the record right behind the case's fields, so cases made one after another lie side by side;
+// the text list, made only for a case that holds a text, comes from the same blocks. Nothing else
+// is allocated per case.
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "core/dotplek.h"
@@ -42,6 +49,15 @@ struct tgegrecord {
     QString tekst; // empty: no text
 };
 
+// The bytes of a case's record, valid while the case lives and keeps its record. Converts to a
+// vector of its own for callers that want a copy.
+class trecordbytes : public std::span<const std::uint8_t> {
+public:
+    using std::span<const std::uint8_t>::span;
+    operator std::vector<std::uint8_t>() const { return std::vector<std::uint8_t>(begin(), end()); }
+    friend bool operator==(const trecordbytes& a, const trecordbytes& b);
+};
+
 class tpersoon {
 public:
     // A case of the list's record length, all bytes zero, selected, first class 0. A record
@@ -49,6 +65,13 @@ public:
     explicit tpersoon(const tvarlist& lijst);
     tpersoon(const tpersoon&) = delete;
     tpersoon& operator=(const tpersoon&) = delete;
+    ~tpersoon();
+
+    // Cases come from the shared blocks.
+    static void* operator new(std::size_t n);
+    static void operator delete(void* p) noexcept;
+    static void* operator new(std::size_t, void* plek) noexcept { return plek; }
+    static void operator delete(void*, void*) noexcept {}
 
     // Same list, values and texts, work values; not selected (the caller decides).
     static std::unique_ptr<tpersoon> createcopy(const tpersoon& bron);
@@ -58,8 +81,13 @@ public:
     void store(BinaryStream& s) const;
 
     const tvarlist& lijst() const { return *lijst_; }
-    int recordlengte() const { return static_cast<int>(record_.size()); }
-    const std::vector<std::uint8_t>& record() const { return record_; }
+    int recordlengte() const { return static_cast<int>(record().size()); }
+    trecordbytes record() const
+    {
+        if (lengte_ == 0)
+            return losrecord();
+        return trecordbytes(reinterpret_cast<const std::uint8_t*>(this + 1), lengte_);
+    }
 
     // Raw slot access; the variable's slot must lie inside the record (RangeError otherwise).
     long double reeel(const tvariabele& v) const;
@@ -74,27 +102,53 @@ public:
     // Copies the value of bronvar in bron into v's slot here (both of one type size).
     void kopieerbytes(const tvariabele& v, const tpersoon& bron, const tvariabele& bronvar);
 
-    std::uint8_t geselecteerd = 1;
+    // The fields are declared widest first so the case carries no padding between them.
+    long double werkwaarde1 = 0;   // fitted value of the multiple regression
+    long double werkwaarde2 = 0;   // residual of the multiple regression
+
+private:
+    const tvarlist* lijst_;
+    // Handle k is entry k - 1; an empty entry is free. Null while the case holds no text.
+    std::uint8_t* teksten_ = nullptr;
+
+public:
     std::int32_t klasse1 = 0;      // class under the first split
     std::int32_t klasse2 = 0;      // class under the second split
     std::int32_t groep = 0;        // combined group of both splits
     std::int32_t vorigepositie = 0; // index before a sort, its tie-break
-    long double werkwaarde1 = 0;   // fitted value of the multiple regression
-    long double werkwaarde2 = 0;   // residual of the multiple regression
-    std::uint8_t compleet = 0;     // complete-case mark of the sums of products
     // Where the last dot diagram put this case. Its own placed flag, so drawing a diagram
     // leaves the complete-case marks alone.
     tdotplek dot;
+    std::uint8_t geselecteerd = 1;
+    std::uint8_t compleet = 0;     // complete-case mark of the sums of products
 
 private:
     friend class tppnlist;
+    friend std::unique_ptr<tpersoon> maakleegrecord(const tvarlist& lijst);
     std::uint8_t* slot(const tvariabele& v, int grootte);
     const std::uint8_t* slot(const tvariabele& v, int grootte) const;
     std::uint32_t handle(const tvariabele& v) const;
+    // Replaces the text list by one of these entries (none: no list).
+    void zetlijst(const std::vector<QString>& entries);
+    // The case whose record and texts start at p, as load reads them, with p moved past them;
+    // null with p unchanged when the bytes up to eind do not hold the whole case.
+    static std::unique_ptr<tpersoon> uitgeheugen(const char*& p, const char* eind, const tvarlist& lijst);
+    // The text list of a case just read, from its texts in the file's form starting at t, when
+    // each text reads the same in Latin-1 as in the file's code page and has a slot of its own;
+    // false otherwise (with some slots then written).
+    bool lijstuitbytes(const char* t);
+    // Appends the case in the file's form to bytes; a text that needs encoding is written to s
+    // directly, after bytes is written and emptied.
+    void storein(BinaryStream& s, std::vector<std::uint8_t>& bytes) const;
+    // A case whose record of lengte bytes directly follows it in one slice.
+    static std::unique_ptr<tpersoon> maak(const tvarlist& lijst, int lengte);
+    tpersoon(const tvarlist& lijst, int lengte);
+    std::uint8_t* recordbegin() { return const_cast<std::uint8_t*>(record().data()); }
+    trecordbytes losrecord() const;
 
-    const tvarlist* lijst_;
-    std::vector<std::uint8_t> record_;
-    std::vector<QString> teksten_; // handle k is teksten_[k - 1]; an empty entry is free
+    // The record's length when it follows the case; 0 when it lies elsewhere (a case made
+    // outside the case's own functions), found through losrecord.
+    std::uint16_t lengte_ = 0;
 };
 
 // A case whose Number slots are missing (1e100), Integer and Label slots 2147483647, all else 0.
