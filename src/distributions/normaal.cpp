@@ -92,7 +92,19 @@ long double sigmazoeken(long double a, long double b, long double mu, long doubl
     if (mu > a && mu < b) {
         const long double z2 = ZET(p1 / 2), z1 = ZET(p1);
         long double klein = std::min((a - mu) / z2, (mu - b) / z2);
-        long double groot = std::max((a - mu) / z1, (mu - b) / z1);
+        long double groot = p1 < 0.5L ? std::max((a - mu) / z1, (mu - b) / z1) : 0;
+        // From a half upwards that end is no sigma at all (a division by ZET(0.5) = 0, or a
+        // negative one); T rises from 0 to 1 with sigma, so double the small end until T passes p1.
+        if (!std::isfinite(klein) || !(klein > 0))
+            throw tonmogelijk{};
+        if (!std::isfinite(groot) || groot <= klein) {
+            groot = klein;
+            for (int i = 0; staarten(a, b, mu, groot) <= p1; ++i) {
+                if (i > 200)
+                    throw tonmogelijk{};
+                groot *= 2;
+            }
+        }
         while (std::fabs(groot - klein) >= nauwkeurig) {
             const long double m = (klein + groot) / 2;
             if (staarten(a, b, mu, m) <= p1)

@@ -15,3 +15,5 @@ cat(phyper(2,7,13,5), dhyper(2,7,13,5), 1-phyper(1,7,13,5), 5*7/20, sqrt(5*7/20*
 cat(ppois(3,2.5), dpois(3,2.5), 1-ppois(2,2.5), sqrt(2.5), "\n")
 cat(dpois(13,4), 0.001*1.2*dpois(4,4), "\n")
 cat(qnorm(0.05), qnorm(0.975), "\n")
+cat(uniroot(function(s) T(-1,2,0,s)-0.5, c(0.1,50), tol=1e-12)$root, uniroot(function(s) T(-1,2,0,s)-0.9, c(0.1,500), tol=1e-12)$root, "\n")
+cat(qnorm(0.00123), qnorm(0.0012), "\n")
