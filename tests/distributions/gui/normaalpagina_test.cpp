@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "core/format.h"
+#include "core/instellingen.h"
 #include "core/vars.h"
 #include "distributions/gui/kansedit.h"
 #include "distributions/gui/verdelingsform.h"
@@ -98,6 +99,34 @@ TEST(NormalPageWindow, StartsWithTheTailOfMinusTwo)
         EXPECT_EQ(v.Labelmu->text(), QString(QChar(0x03BC)));
         EXPECT_EQ(v.Radiosigma1->text(), QString(QChar(0x03C3)));
     });
+}
+
+TEST(NormalPageWindow, CaptionsFollowTheAreaKindAndTheProfile)
+{
+    const struct {
+        bool oppervlakte, twee;
+        const char *bound, *links, *rechts;
+    } gevallen[] = {
+        {true, false, "Bound", "Probability\nleft side", "Probability\nright side"},
+        {false, false, "Bound", "Area\nleft", "Area\nright"},
+        {true, true, "Left\nbound", "Probability\ntails", "Probability\nmiddle"},
+        {false, true, "Left\nbound", "Area\ntails", "Area\nmiddle"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.links);
+        test::WithProfile profiel;
+        profiel.profile().zetschakelaar(sw::oppervlakte, g.oppervlakte);
+        metnormaal([&](Tverdelingsform& v) {
+            if (g.twee)
+                v.LMDRadioButton2->click();
+            EXPECT_EQ(v.Label73->text(), g.bound);
+            EXPECT_EQ(v.Label47->text(), g.links);
+            EXPECT_EQ(v.Label51->text(), g.rechts);
+            EXPECT_EQ(v.Label52->text(), "Right\nbound");
+            EXPECT_EQ(v.Edit32->isEnabled(), g.twee);
+            EXPECT_EQ(v.Edit32->palette().color(QPalette::Base), g.twee ? QColor(Qt::white) : QColor(0xC0, 0xC0, 0xC0));
+        });
+    }
 }
 
 TEST(NormalPageWindow, FieldsSolveTheSoughtQuantity)
@@ -339,6 +368,12 @@ TEST(NormalPageWindow, DraggingFollowsItsRules)
         muis(vak, QEvent::MouseMove, v.grepen.mux + 11, asy, Qt::LeftButton);
         EXPECT_NE(v.Edit30->text(), sigma);
         muis(vak, QEvent::MouseButtonRelease, v.grepen.mux + 11, asy, Qt::NoButton);
+
+        // Over a handle the cursor is the hand.
+        muis(vak, QEvent::MouseMove, v.grepen.mux + 2, asy, Qt::NoButton);
+        EXPECT_EQ(vak->cursor().shape(), Qt::PointingHandCursor);
+        muis(vak, QEvent::MouseMove, v.grepen.mux + 2, asy - 100, Qt::NoButton);
+        EXPECT_EQ(vak->cursor().shape(), Qt::ArrowCursor);
 
         // The mu handle does nothing while mu is sought.
         v.Radiomu1->click();
