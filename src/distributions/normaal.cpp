@@ -168,7 +168,7 @@ tnormaaluitkomst normaalberekenen(const tnormaalinvoer& in)
         return true;
     };
 
-    long double a = 0, b = 0, p1 = 0, p2 = 0, mu = 0, sigma = 1;
+    long double a = 0, b = 0, p1 = 0, mu = 0, sigma = 1;
     if (ber != 0) {
         const bool ga = lees(in.grens1, a);
         if (in.tweegrenzen && lees(in.grens2, b) && ga && b < a)
@@ -196,7 +196,6 @@ tnormaaluitkomst normaalberekenen(const tnormaalinvoer& in)
             } else
                 q = onder ? in.kans1.waarde : in.kans2.waarde;
             p1 = onder ? q : p;
-            p2 = onder ? p : q;
         }
     }
     if (ber != 2)
@@ -205,7 +204,6 @@ tnormaaluitkomst normaalberekenen(const tnormaalinvoer& in)
         faal(QStringLiteral("Choose sigma>0"));
     if (!uit.fout.isEmpty())
         return uit;
-    (void)p2;
 
     try {
         switch (ber) {
