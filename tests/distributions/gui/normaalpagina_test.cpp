@@ -421,3 +421,17 @@ TEST(NormalPageWindow, Renders)
         v.grab().save(map + "/normal-window.png");
     });
 }
+
+TEST(NormalPageWindow, OpeningOnAPageWithoutAChartShowsNoBanner)
+{
+    for (std::int32_t code : {2003, 2007}) {
+        test::ScriptedWindows windows;
+        windows.whileShown([&](QDialog& d) {
+            d.show();
+            QApplication::processEvents();
+            EXPECT_FALSE(static_cast<Tverdelingsform&>(d).faltbutton->isVisible()) << code;
+            d.hide();
+        });
+        startmodule(code);
+    }
+}
