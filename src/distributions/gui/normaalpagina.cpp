@@ -88,30 +88,24 @@ protected:
             }
             return false;
         }
+        const QEvent::Type t = e->type();
+        if (t != QEvent::MouseButtonPress && t != QEvent::MouseMove && t != QEvent::MouseButtonRelease)
+            return false;
         auto* m = static_cast<QMouseEvent*>(e);
         if (o == v_->Image1 || o == v_->Image2) {
-            if (e->type() == QEvent::MouseButtonRelease && m->button() == Qt::LeftButton) {
+            if (t == QEvent::MouseButtonRelease && m->button() == Qt::LeftButton) {
                 (o == v_->Image1 ? v_->LMDRadioButton1 : v_->LMDRadioButton2)->setChecked(true);
                 v_->normaalomzetten();
             }
             return false;
         }
-        const QPoint p = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove
-                                 || e->type() == QEvent::MouseButtonRelease
-                             ? m->position().toPoint()
-                             : QPoint();
-        switch (e->type()) {
-        case QEvent::MouseButtonPress:
-            if (m->button() == Qt::LeftButton)
-                v_->PaintBox1MouseDown(p.x(), p.y());
-            break;
-        case QEvent::MouseMove: v_->PaintBox1MouseMove(p.x(), p.y(), m->buttons() & Qt::LeftButton); break;
-        case QEvent::MouseButtonRelease:
-            if (m->button() == Qt::LeftButton)
-                v_->PaintBox1DragDrop(p.x());
-            break;
-        default: break;
-        }
+        const QPoint p = m->position().toPoint();
+        if (t == QEvent::MouseButtonPress && m->button() == Qt::LeftButton)
+            v_->PaintBox1MouseDown(p.x(), p.y());
+        else if (t == QEvent::MouseMove)
+            v_->PaintBox1MouseMove(p.x(), p.y(), m->buttons() & Qt::LeftButton);
+        else if (t == QEvent::MouseButtonRelease && m->button() == Qt::LeftButton)
+            v_->PaintBox1DragDrop(p.x());
         return false;
     }
 

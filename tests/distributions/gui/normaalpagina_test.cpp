@@ -197,9 +197,14 @@ TEST(NormalPageWindow, TwoBoundsStartSymmetricAboutMu)
         zet(v.Edit32, "5");
         v.LMDRadioButton1->click();
         EXPECT_TRUE(v.Edit32->text().isEmpty());
-        v.LMDRadioButton2->click();
+        // A click on the picture of an area kind chooses it.
+        QTest::mouseClick(v.Image2, Qt::LeftButton);
+        EXPECT_TRUE(v.LMDRadioButton2->isChecked());
         EXPECT_EQ(v.Edit27->text(), "-1.0000");
         EXPECT_EQ(v.Edit32->text(), "3.0000");
+        QTest::mouseClick(v.Image1, Qt::LeftButton);
+        EXPECT_TRUE(v.LMDRadioButton1->isChecked());
+        EXPECT_FALSE(v.Edit32->isEnabled());
     });
 }
 
