@@ -312,7 +312,7 @@ void Tverdelingsform::dodefaults()
 void Tverdelingsform::VeegbuttonClick()
 {
     if (PageControl1->currentIndex() == 3) {
-        normaalberekenen();
+        normaalorigineel();
     } else {
         aantalbin->setValue(10);
         kansbin->setValue(0.5L);

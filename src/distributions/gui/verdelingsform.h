@@ -12,8 +12,10 @@
 
 #include "core/assen.h"
 #include "distributions/binomiaal.h"
+#include "distributions/discreet.h"
 #include "distributions/functielijst.h"
 #include "distributions/gui/grafdobbelform.h"
+#include "distributions/normaal.h"
 #include "output/gui/showedit.h"
 
 class QCheckBox;
@@ -123,6 +125,13 @@ public:
     QCheckBox *CheckBox6 = nullptr, *CheckBox3 = nullptr, *LMDCheckBox4 = nullptr, *LMDCheckBox2 = nullptr;
     tverftvak* PaintBox2 = nullptr;
     QTableWidget* DrawGrid2 = nullptr;
+    bool tekenhyper(TColor kleur);
+    // Only the bars (and the curve over them) for the selected cell (c, r).
+    void tekenhyporechthoeken(int c, int r, bool cumulatief);
+    void vulhypergrid();
+    bool hyperassenklaar = false;
+    std::int32_t hyperpopulatie = 0, hyperdeelgroep = 0, hypersteekproef = 0;
+    tstaafplot hyperplot;
 
     // ---- Poisson page (poissonpagina.cpp) ----
     QGroupBox *GroupBox9 = nullptr, *GroupBox6 = nullptr;
@@ -134,11 +143,27 @@ public:
     QTableWidget* DrawGrid3 = nullptr;
     long double poissonlambda = 1;
     std::int32_t poissonbegin = 0;
+    bool tekenpoisson(TColor kleur);
+    void tekenpoissonrechthoeken(std::int32_t kmax, std::int32_t s, long double lambda, int c);
+    void vulpoissongrid();
+    // Up, Down, Page Up and Page Down move poissonbegin; true when the key is consumed.
+    bool DrawGrid3KeyDown(int toets);
+    std::int32_t poissonmax = 0;
+    bool poissonassenklaar = false;
+    tstaafplot poissonplot;
 
     // ---- Normal page (normaalpagina.cpp) ----
-    // Hooks of the normal page, filled by its own code.
-    void normaalbuttons() {}
-    void normaalberekenen() {}
+    void normaalbuttons();
+    void normaalberekenen();
+    void normaalomzetten();
+    // Original on the normal page: the start values, computed once with the axes adapted.
+    void normaalorigineel();
+    bool tekennormaal(TColor kleur);
+    void normaalslepen(int x);
+    // The mouse on PaintBox1: press, move (with the button held a drag over) and release (the drop).
+    void PaintBox1MouseDown(int x, int y);
+    void PaintBox1MouseMove(int x, int y, bool knop);
+    void PaintBox1DragDrop(int x);
     QRadioButton *LMDRadioButton1 = nullptr, *LMDRadioButton2 = nullptr;
     QLabel *Image1 = nullptr, *Image2 = nullptr;
     QLabel *Labelmu = nullptr, *Labelsigma = nullptr, *Label73 = nullptr, *Label52 = nullptr, *Label47 = nullptr,
@@ -152,6 +177,18 @@ public:
     tverftvak* PaintBox1 = nullptr;
     std::uint8_t bezig = 0;
     std::int32_t gezocht = 0;
+    std::int32_t veranderd = 0, gewijzigdveld = 0, berekening = 0;
+    std::uint8_t complement = 0;
+    long double normaalmu = 0, normaalsigma = 1, linkergrens = -2, rechtergrens = 1;
+    std::uint8_t eerstetekening = 1, aanpassen = 1;
+    std::int32_t sleepsoort = 0;
+    bool slepend = false;
+    tnormaalschaal normaalas;
+    tnormaalvlak normaalplot;
+    tnormaalgrepen grepen;
+    // The decimals each probability field was last written or typed with; the step rule shows
+    // no fewer.
+    int kansdecimalen[2] = {4, 4};
 
     // ---- Exponential page (exponentieelpagina.cpp) ----
     QLabel *Label4 = nullptr, *Label8 = nullptr, *Label9 = nullptr, *Label43 = nullptr, *Label45 = nullptr,
@@ -161,6 +198,9 @@ public:
     tverftvak* PaintBox6 = nullptr;
     bool expbezig = false;
     long double explambda = 1, expgrens = 1;
+    // 1 lambda or paint, 2 the bound, 3 the probability changed.
+    void berekenexponentieel(int welk);
+    bool tekenexponentieel(TColor kleur);
 
     // ---- Plots page (plotspagina.cpp) ----
     // ListBox1 anew from the list, one entry per item in list order, and DrawGrid1 one row per

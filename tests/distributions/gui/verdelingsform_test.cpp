@@ -376,11 +376,12 @@ TEST(DistributionsWindow, EveryPageStartsWithItsValues)
         for (std::size_t i = 0; i < std::size(getallen); ++i)
             EXPECT_EQ(getallen[i].first, getallen[i].second) << i;
         const std::pair<const QLineEdit*, const char*> edits[] = {
-            {v.Edit29, "0"}, {v.Edit30, "1"},   {v.Edit27, "-2"},     {v.Edit32, "1"},      {v.Edit4, "0"},
+            {v.Edit29, "0"}, {v.Edit30, "1"},   {v.Edit27, "-2"},     {v.Edit32, ""},       {v.Edit4, "0"},
             {v.Edit6, "1"},  {v.Edit7, "0.5"},  {v.Edit24, "0,5"},    {v.Edit8, "1"},       {v.Edit25, "1"},
             {v.Edit26, "1"}, {v.Edit9, "0.1667"}, {v.Edit10, "0.1667"}, {v.Edit14, "0.1667"}};
         for (const auto& [e, verwacht] : edits)
             EXPECT_EQ(e->text(), verwacht);
+        // One bound: the right bound is closed and empty.
         EXPECT_FALSE(v.Edit32->isEnabled());
         EXPECT_TRUE(v.LMDRadioButton1->isChecked() && !v.LMDRadioButton2->isChecked());
         EXPECT_TRUE(v.radiogrens1->isChecked());
