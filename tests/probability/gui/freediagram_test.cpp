@@ -21,6 +21,7 @@
 
 #include "core/bestandsdialogen.h"
 #include "core/gui/ballonhint.h"
+#include "core/vars.h"
 #include "probability/freeboom.h"
 #include "probability/gui/freediagram.h"
 #include "probability/gui/freetreenieuw.h"
@@ -427,6 +428,34 @@ TEST_F(FreeEditor, FilesAndTheTableDialog)
         EXPECT_EQ(knoop("Blue").takken.size(), 2u);
         EXPECT_TRUE(f.zichtbaar);
         EXPECT_GE(huidigefreeboom->wortel->linksx, freetekenstaat.margex);
+    });
+    EXPECT_EQ(meldingen.shown().size(), 1u);
+}
+
+TEST_F(FreeEditor, AStartFileIsReadWhenNoTreeIsCurrent)
+{
+    QTemporaryDir map;
+    const QString pad = map.filePath("start.tree");
+    {
+        auto b = tfreeboom::voorbeeld(3, 1);
+        ASSERT_TRUE(b->bewaren(pad));
+    }
+    test::ScriptedDialogs meldingen;
+    startbestandfreediagram = map.filePath("weg.tree");
+    metvenster([&](TfreediagramForm&) {
+        EXPECT_NE(zoek(*huidigefreeboom->wortel, QStringLiteral("Higher")), nullptr) << "the starting tree";
+    });
+    ASSERT_EQ(meldingen.shown().size(), 1u);
+    EXPECT_TRUE(meldingen.lastText().contains(QStringLiteral("weg.tree")));
+    EXPECT_TRUE(startbestandfreediagram.isEmpty());
+
+    huidigefreeboom.reset();
+    startbestandfreediagram = pad;
+    metvenster([&](TfreediagramForm& f) {
+        EXPECT_TRUE(startbestandfreediagram.isEmpty());
+        EXPECT_EQ(huidigefreeboom->wortel->takken.size(), 3u);
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Free tree File ") + pad);
+        EXPECT_TRUE(f.zichtbaar);
     });
     EXPECT_EQ(meldingen.shown().size(), 1u);
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "core/help.h"
 #include "probability/freeboom.h"
 #include "probability/gui/freetreenieuw.h"
 #include "testsupport.h"
@@ -249,6 +250,32 @@ TEST(Nieuwefreeboom, TooManyNodesAreRefusedBeforeBuilding)
             EXPECT_EQ(knopen(*huidigefreeboom->wortel), g.knopen);
         }
     }
+}
+
+TEST(Nieuwefreeboom, HelpOpensTheFreeTreePageAndCancelBuildsNothing)
+{
+    const QString oudadres = hulpadres;
+    auto oudsysteem = std::move(helpsysteem);
+    hulpadres = QStringLiteral("https://help.example/pages/");
+    QStringList geopend;
+    auto oudopener = zethulpopener([&](const QString& doel, bool) { geopend << doel; });
+    toonhulp(1760);
+    MetHuidigeBoom boom;
+    const tfreetak* oud = huidigefreeboom->wortel.get();
+    TFreetreenieuwform d;
+    d.show();
+    d.HelpBtn->click();
+    d.BitBtn3->click();
+    d.CancelBtn->click();
+    zethulpopener(oudopener);
+    hulpadres = oudadres;
+    helpsysteem = std::move(oudsysteem);
+    ASSERT_EQ(geopend.size(), 2);
+    EXPECT_FALSE(geopend[0].isEmpty());
+    EXPECT_EQ(geopend[1], geopend[0]);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), 2);
+    EXPECT_EQ(huidigefreeboom->wortel.get(), oud);
 }
 
 TEST(Nieuwefreeboom, RenderOfTheMenuExample)
