@@ -21,7 +21,9 @@
 #include "core/bestandsdialogen.h"
 #include "core/gui/ballonhint.h"
 #include "core/gui/fontdialoog.h"
+#include "core/help.h"
 #include "core/instellingen.h"
+#include "output/gui/printbmpform.h"
 #include "core/vars.h"
 #include "loopbackserver.h"
 #include "probability/gui/kansboom.h"
@@ -405,6 +407,39 @@ TEST(Kansboomvenster, AChosenFontChangesTheTextHeightAndLayout)
         EXPECT_NE(huidigeboom->bovenmarge, boven);
         EXPECT_EQ(f.Edit3->font().pointSize(), 20);
     });
+}
+
+TEST(Kansboomvenster, OutputHelpAndClose)
+{
+    const QString oudadres = hulpadres;
+    auto oudsysteem = std::move(helpsysteem);
+    hulpadres = QStringLiteral("https://help.example/pages/");
+    QStringList geopend;
+    auto oudopener = zethulpopener([&](const QString& doel, bool) { geopend << doel; });
+    toonhulp(1025);
+    int getoond = 0;
+    QImage uitvoer;
+    auto oudtoner = zetuitvoerbeeldtoner([&](Tprintbmpform& v) {
+        ++getoond;
+        uitvoer = v.beeldbron;
+    });
+    metvenster([&](Tkansboomform& f) {
+        EXPECT_EQ(f.beeld.size(), QSize(800, 600));
+        f.BitBtn2->click();
+        EXPECT_EQ(uitvoer, f.beeld);
+        f.infobutton->click();
+        f.OKBtn->click();
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(f.result(), 1);
+    });
+    zetuitvoerbeeldtoner(oudtoner);
+    zethulpopener(oudopener);
+    hulpadres = oudadres;
+    helpsysteem = std::move(oudsysteem);
+    EXPECT_EQ(getoond, 1);
+    ASSERT_EQ(geopend.size(), 2);
+    EXPECT_FALSE(geopend[0].isEmpty());
+    EXPECT_EQ(geopend[1], geopend[0]);
 }
 
 TEST(Kansboomvenster, RenderOfThreeBranchesWithNumbersAndTable)
