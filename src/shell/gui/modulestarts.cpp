@@ -6,6 +6,8 @@
 #include "distributions/gui/beta.h"
 #include "distributions/gui/hypoth.h"
 #include "distributions/gui/verdelingsform.h"
+#include "probability/gui/freediagram.h"
+#include "probability/gui/kansboom.h"
 #include "probability/gui/opties.h"
 #include "probability/gui/rasterform.h"
 #include "shell/gui/modaal.h"
@@ -59,6 +61,20 @@ void opties(std::int32_t)
 {
     // Freed when it closes, as the window asks.
     Toptieform venster;
+    venster.prepareform();
+    toonmodaal(venster);
+}
+void kansboom(std::int32_t)
+{
+    // Freed when it closes, as the window asks.
+    Tkansboomform venster;
+    venster.prepareform();
+    toonmodaal(venster);
+}
+void freediagram(std::int32_t)
+{
+    // Freed when it closes; the tree and the clipboard stay for the next opening.
+    TfreediagramForm venster;
     venster.prepareform();
     toonmodaal(venster);
 }
@@ -141,11 +157,11 @@ const std::vector<tmodulestart>& modulestarts()
         {5051, "Tveelgrafform", "Many samples", nullptr},
         {5052, "Tveelplotsform", "Dancing samples", opdataplotset},
         {5053, "Tsteekproeven2form", "Dancing scatter plots", opdataplotset},
-        {6001, "Tkansboomform", "Probability tree", nullptr},
+        {6001, "Tkansboomform", "Probability tree", kansboom},
         {6002, "Tgaltonform", "Galton board", nullptr},
         {6003, "TroosterForm", "Grid routes", nullptr},
         {6004, "Tmarkovform", "Markov chains", nullptr},
-        {6005, "TfreediagramForm", "Free probability tree", nullptr},
+        {6005, "TfreediagramForm", "Free probability tree", freediagram},
         {6006, "Tvaasform", "Urns", nullptr},
         {6007, "TRasterform", "Frequency grid", frekraster},
         {6008, "Toptieform", "Option pricing tree", opties},
