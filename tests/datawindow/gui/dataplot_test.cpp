@@ -252,6 +252,34 @@ TEST_F(Dataplot, TheChooserWithTwoVariablesAndALabelVariablePlotsThemInDataSetOr
     EXPECT_EQ(s.plotoptie, 1);
 }
 
+TEST_F(Dataplot, TheOnlyTextVariableIsPreselectedAsLabelsWhenTheChooserIsShown)
+{
+    huidigesetup = std::make_unique<tsetup>();
+    tsetup& s = *huidigesetup;
+    test::voegvariabeletoe(s, "fruit", soortText);
+    test::voegvariabeletoe(s, "sold", soortNumber, 0);
+    test::voegvariabeletoe(s, "kept", soortInteger, 0);
+    for (int i = 0; i < 3; ++i) {
+        tpersoon& p = s.nieuwpersoon();
+        test::zettekst(s, s.variabelen()[0], p, QStringLiteral("f%1").arg(i));
+        test::zetreeel(s, s.variabelen()[1], p, 5 + i);
+        test::zetgeheel(s, s.variabelen()[2], p, 3);
+    }
+    open();
+    QString combo;
+    bij<TmultivarForm>([&](TmultivarForm& m) {
+        combo = m.ComboBox1->currentText();
+        m.IncAllBtnClick();
+        m.OKBtn->click();
+    });
+    kijk();
+    kies("Dataplot1");
+    EXPECT_EQ(combo, "fruit");
+    ASSERT_EQ(plot.keer, 1);
+    EXPECT_EQ(plot.labelvariabele, "fruit");
+    EXPECT_EQ(plot.variabelen, (QStringList{"sold", "kept"}));
+}
+
 TEST_F(Dataplot, TheLineAndPieItemsOfThePlotModeGiveTheirKindsAndHelpContext315)
 {
     twaalf();
