@@ -1,8 +1,11 @@
 // The chart window on its own, filled as the views fill it.
+#include <QImage>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "core/bestandsdialogen.h"
 #include "output/gui/statplotform.h"
 #include "platform/chart/gui/chartwidget.h"
 
@@ -40,4 +43,23 @@ TEST(Statplotform, PagingButtonsShowOnlyForALimitedNumberOfPointsPerPageAndFollo
         EXPECT_EQ(c.page(), 2);
         EXPECT_TRUE(w.ButtonNext->isEnabled());
     }
+}
+
+TEST(Statplotform, TheExportDialogSavesThePictureUnderTheChosenName)
+{
+    QTemporaryDir map;
+    const QString pad = map.filePath("plot"); // the default extension is added
+    const tbestandsresponder eerder = zetbestandsresponder([&](tbestandsvraag& vraag, QString& gekozen) {
+        EXPECT_EQ(vraag.soort, tbestandsdialoog::bewaren);
+        gekozen = pad;
+        return true;
+    });
+    Tstatplotform w;
+    w.Chart1->chart().addSeries().add(3);
+    w.resize(400, 300);
+    w.Button1Click();
+    zetbestandsresponder(eerder);
+    QImage beeld(pad + ".png");
+    ASSERT_FALSE(beeld.isNull());
+    EXPECT_EQ(beeld.size(), w.Chart1->size());
 }
