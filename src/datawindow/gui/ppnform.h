@@ -100,6 +100,8 @@ public:
     void dosettings();
     // Data-plot mode: the launcher's part for code 7000 before prepareform.
     void zetplotmodus();
+    // The data plot of the current data set: bar (-1), line (0) or pie (1).
+    void maakplot(int soort);
 
     // An item of the command table by its name: the menu action, or a toolbar button's action.
     QAction* actie(const QString& naam) const;

@@ -166,6 +166,7 @@ void voerweergaveuit(Tppnform& w, const tweergave& rij, const tcommando& c)
     tsetup& set = *huidigesetup;
     toverdracht o;
     o.rij = &rij;
+    o.venster = &w;
     o.tag = tagvan(c);
     o.gesplitst = set.gesplitst != 0;
     o.uitvoernaar = uitvoernaar;

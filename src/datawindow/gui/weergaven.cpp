@@ -7,6 +7,7 @@
 #include "core/setup.h"
 #include "core/taal.h"
 #include "core/vars.h"
+#include "datawindow/gui/ppnform.h"
 #include "shell/gui/mysources.h"
 
 namespace pm {
@@ -27,6 +28,12 @@ int showall(toverdracht& o)
     delete venster;
     resourcesform->showallvenster = nullptr;
     return r;
+}
+
+int dataplot(toverdracht& o)
+{
+    if (o.venster) o.venster->maakplot(o.soort);
+    return mrNone;
 }
 
 int help315(toverdracht&)
@@ -65,7 +72,7 @@ const std::vector<tweergave>& weergaven()
         // prepform; variable; caption; text field emptied; maakuitvoer
         {"Lorentzkromme1Click", K::E, 0, "Lorenz curve", 1020, numeriekesoorten, 2, 1, F::lorenz, true, false, C::ja, "TLorentzform", "Lorenz curve", nullptr},
         // maakplot with kind bar chart (soort -1)
-        {"Dataplot1Click", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::nee, "Tstatplotform", "Data plot", nullptr},
+        {"Dataplot1Click", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::nee, "Tstatplotform", "Data plot", dataplot},
         // the window made by startshowall; its flag set to 1; Variabele1 hidden when eenvariabele
         {"Showall1Click", K::E, 0, "Show all", 1505, numeriekesoorten, 1, 1, F::geen, true, false, C::nee, "Tshowallform", "Show all", showall},
         // option flag cleared; indelingen[0]; maakuitvoer; text field emptied; prepareform (the
@@ -113,7 +120,7 @@ const std::vector<tweergave>& weergaven()
         // the two combo lists = bronlijst; the current data set; OK: the columns rebuilt
         {"Normalebenadering1Click", K::geen, 0, "", 0, numeriekesoorten, 3, 0, F::geen, false, false, C::nee, "Tdataplotnormalform", "Normal approximation", nullptr},
         // maakplot with the item's tag (soort: -1 bar, 1 pie, 0 line)
-        {"staafdiagramplotClick", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::nee, "Tstatplotform", "Data plot", nullptr},
+        {"staafdiagramplotClick", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::nee, "Tstatplotform", "Data plot", dataplot},
         // The derived frequency columns: a new column, no window.
         {"Kolompercentage1Click", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::nee, "", "Relative frequency", nullptr},
         {"Cumulatievefrequentie1Click", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::nee, "", "Cumulative Frequency", nullptr},

@@ -75,6 +75,7 @@ struct tweergave {
 // takes them.
 struct toverdracht {
     const tweergave* rij = nullptr;
+    Tppnform* venster = nullptr; // the data window that runs the row
     int tag = 0; // the menu item's tag, where a handler serves several items
     // The chosen variables in order: E one; V and M the selection; T the first and the second.
     std::vector<tvariabele*> variabelen;

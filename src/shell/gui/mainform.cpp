@@ -14,6 +14,7 @@
 #include "output/gui/printbmpform.h"
 #include "output/gui/richviewform.h"
 #include "output/gui/printselform.h"
+#include "output/gui/schalen.h"
 #include "output/woordform.h"
 #include "core/dialogform.h"
 #include "datawindow/kiezers/gui/eenvarform.h"
@@ -132,6 +133,7 @@ void maakabortexcelform()
 {
     abortexcelform = new Tabortexcelform(mainform);
 }
+void maakschalenform() { maakschalen(mainform); }
 void maakwoordform()
 {
     woordform = std::make_unique<TwoordForm>();
@@ -164,7 +166,7 @@ const std::vector<tstartvenster>& startvensters()
         {"Tasciiform", nullptr},
         {"TresourcesForm", maakresourcesform},
         {"TwoordForm", maakwoordform},
-        {"Tschalen", nullptr},
+        {"Tschalen", maakschalenform},
         {"TrvActionsResource", nullptr},
         {"Trichviewform", maakrichviewform},
     };

@@ -19,6 +19,8 @@
 #include "core/help.h"
 #include "output/gui/abortexcelform.h"
 #include "output/gui/printbmpform.h"
+#include "output/gui/schalen.h"
+#include "platform/chart/gui/charteditor.h"
 #include "output/gui/printselform.h"
 #include "output/gui/richviewform.h"
 #include "survey/gui/enqmaak.h"
@@ -508,6 +510,10 @@ TEST_F(Start, StartWindowsComeInTheirOrderWithTheMainFormFirst)
     EXPECT_EQ(eenvarform->parent(), vorm.data());
     EXPECT_EQ(veelvarform->parent(), vorm.data());
     EXPECT_EQ(tweevarform->parent(), vorm.data());
+    ASSERT_TRUE(schalen);
+    EXPECT_EQ(schalen->parent(), vorm.data());
+    EXPECT_TRUE(ChartEditor::hasScaleEditor()) << "the chart editor's Change... button works";
+    ChartEditor::setScaleEditor({});
     woordform.reset();
 }
 

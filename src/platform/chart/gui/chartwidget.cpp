@@ -54,9 +54,9 @@ void printChart(const Chart& chart, QPrinter& printer)
     p.end();
 }
 
-QPrintPreviewDialog* createChartPrintPreview(const Chart& chart, QWidget* parent)
+QPrintPreviewDialog* createChartPrintPreview(const Chart& chart, QWidget* parent, QPrinter* printer)
 {
-    auto* dlg = new QPrintPreviewDialog(parent);
+    auto* dlg = printer ? new QPrintPreviewDialog(printer, parent) : new QPrintPreviewDialog(parent);
     QObject::connect(dlg, &QPrintPreviewDialog::paintRequested, dlg, [&chart](QPrinter* printer) { printChart(chart, *printer); });
     return dlg;
 }

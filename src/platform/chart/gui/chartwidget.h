@@ -35,8 +35,9 @@ private:
 // Printing: the chart fills the page width at three quarters of it in height, laid out as on
 // a screen of 96 pixels an inch so the printed picture is what is shown.
 void printChart(const Chart& chart, QPrinter& printer);
-// A print-preview dialog bound to the chart; the caller shows it (exec) and owns it.
-QPrintPreviewDialog* createChartPrintPreview(const Chart& chart, QWidget* parent);
+// A print-preview dialog bound to the chart, on the given printer (a printer of its own when
+// none); the caller shows it (exec) and owns it, and keeps the printer alive meanwhile.
+QPrintPreviewDialog* createChartPrintPreview(const Chart& chart, QWidget* parent, QPrinter* printer = nullptr);
 void copyChartToClipboard(const Chart& chart, const QSize& size);
 
 } // namespace pm
