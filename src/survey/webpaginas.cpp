@@ -329,11 +329,10 @@ twebuitvoer maakwebbestanden(const tenquete& e, const QString& sessienaam)
             uit.onleesbaar << naam;
             return;
         }
-        QStringList geen;
         HtmlExportHooks h;
         h.head = kop;
         h.bodyStart = [&] { return bodybegin(meerdere); };
-        h.bodyEnd = [&] { return QStringLiteral("<div class=\"onder\">\n") + knoppen(meerdere) + QStringLiteral("</div>\n</form></div>"); };
+        h.bodyEnd = [&] { return bodyeinde(meerdere, {}); };
         const HtmlExport x = richHtml(doc, titel, QStringLiteral("img") + QFileInfo(naam).completeBaseName() + '_', h);
         uit.bestanden.push_back({naam, utf8(x.html)});
         for (const HtmlPicture& p : x.pictures)
