@@ -831,9 +831,8 @@ TEST_F(Ontwerper, WebVersionIntoAnUnchangedFolderKeepsTheChangedFlagAndTheFolder
     EXPECT_EQ(dialogen.lastText(), "The zip file with all the web files is in " + w);
     const QString zip = QDir(w).filePath("af.zip");
     const QStringList eerste = zipnamen(zip);
-    EXPECT_TRUE(eerste.contains("index.php"));
-    EXPECT_FALSE(eerste.contains("af.poll"));
-    EXPECT_FALSE(eerste.contains("marks.txt"));
+    // Exactly what the builder wrote: no survey file, no private file, no data folder.
+    EXPECT_EQ(eerste, (QStringList{"index.php", "jfunc.js", "jquery.js", "knockout.js", "vragenlijst.css", "vragenlijst.js"}));
 
     // A second build replaces the zip and still leaves the other files alone.
     const QByteArray pollvoor = [&] {
