@@ -200,5 +200,27 @@ TEST(RichHtml, RendersInHeadlessChromium)
     RecordProperty("screenshot", shot.toStdString());
 }
 
+TEST(RichHtml, AGifStoredAndReadBackIsExportedWithItsOwnBytes)
+{
+    QTextDocument doc;
+    RichStyleSheet styles = RichStyleSheet::outputWindow();
+    RichAppender app(doc, styles);
+    app.paragraph("GIF: ");
+    app.pictureBytes(test::tinyGif());
+    const QByteArray rtf = writeRtf(doc);
+    // Other readers still find a PNG of the same pixels.
+    EXPECT_TRUE(rtf.contains("\\pngblip"));
+    QTextDocument back;
+    ASSERT_TRUE(readRtf(rtf, back).ok);
+    const HtmlExport out = richHtml(back, "t", "img");
+    ASSERT_EQ(out.pictures.size(), 1u);
+    EXPECT_EQ(out.pictures[0].fileName, "img1.gif");
+    EXPECT_EQ(out.pictures[0].bytes, test::tinyGif());
+    // Stored twice, still the same bytes.
+    QTextDocument again;
+    ASSERT_TRUE(readRtf(writeRtf(back), again).ok);
+    EXPECT_EQ(richHtml(again, "t", "img").pictures.at(0).bytes, test::tinyGif());
+}
+
 } // namespace
 } // namespace pm

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QImage>
 #include <QUrl>
+#include <utility>
 #include <QTextBlock>
 #include <QTextList>
 #include <QTextTable>
@@ -38,6 +39,7 @@ enum class Dest {
     PropGroup, // one name or value inside a properties group
     Props,
     PmMark, // a {\*\pm...} word whose effect is applied when its group closes
+    PmGif,  // a GIF's own bytes inside a picture, beside the PNG other readers see
 };
 
 enum class PropsKind { Table, Cell, Item, Control };
@@ -294,16 +296,20 @@ private:
                 colorSet_ = false;
             }
             return;
-        case Dest::Pict: {
+        case Dest::Pict:
+        case Dest::PmGif: {
+            const bool gif = top().dest == Dest::PmGif;
+            QByteArray& bytes = gif ? gifBytes_ : pictBytes_;
+            int& half = gif ? gifHalfByte_ : halfByte_;
             const char16_t u = ch.unicode();
             const int v = u >= '0' && u <= '9' ? u - '0' : u >= 'a' && u <= 'f' ? u - 'a' + 10 : u >= 'A' && u <= 'F' ? u - 'A' + 10 : -1;
-            if (v < 0 || pictBytes_.size() >= limits_.maxBytes)
+            if (v < 0 || bytes.size() >= limits_.maxBytes)
                 return;
-            if (halfByte_ < 0) {
-                halfByte_ = v;
+            if (half < 0) {
+                half = v;
             } else {
-                pictBytes_ += static_cast<char>(halfByte_ * 16 + v);
-                halfByte_ = -1;
+                bytes += static_cast<char>(half * 16 + v);
+                half = -1;
             }
             return;
         }
@@ -397,6 +403,8 @@ private:
             pictBytes_.clear();
             halfByte_ = -1;
             pictKind_.clear();
+            gifBytes_.clear();
+            gifHalfByte_ = -1;
             picWGoal_ = picHGoal_ = 0;
             scaleX_ = scaleY_ = 100;
         } else if (w == "fldinst") {
@@ -437,6 +445,8 @@ private:
             g.dest = Dest::PmMark;
             g.markWord = w;
             g.markParam = hasParam ? v : 0;
+        } else if (w == "pmgif") {
+            g.dest = stack_.size() >= 2 && stack_[stack_.size() - 2].dest == Dest::Pict ? Dest::PmGif : Dest::Skip;
         } else if (w == "shppict" || w == "field" || w == "result") {
             // containers whose content is read as usual
         } else {
@@ -954,11 +964,14 @@ private:
         else if (pictKind_ == "dibitmap")
             encoded = bmpFromDib(pictBytes_);
         pictBytes_.clear();
+        const QByteArray gif = std::exchange(gifBytes_, QByteArray());
         const RichProperties props = itemProps_;
         itemProps_.clear();
-        if (encoded.isEmpty())
-            return;
-        const QString name = addPictureResource(doc_, encoded);
+        QString name;
+        if (gif.startsWith("GIF8"))
+            name = addPictureResource(doc_, gif);
+        if (name.isEmpty() && !encoded.isEmpty())
+            name = addPictureResource(doc_, encoded);
         if (name.isEmpty())
             return;
         const QImage img = doc_.resource(QTextDocument::ImageResource, QUrl(name)).value<QImage>();
@@ -1052,6 +1065,8 @@ private:
     bool colorSet_ = false;
 
     QByteArray pictBytes_;
+    QByteArray gifBytes_;
+    int gifHalfByte_ = -1;
     int halfByte_ = -1;
     QByteArray pictKind_;
     int picWGoal_ = 0, picHGoal_ = 0, scaleX_ = 100, scaleY_ = 100;

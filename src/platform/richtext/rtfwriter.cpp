@@ -295,6 +295,7 @@ private:
             return;
         }
         QByteArray kind;
+        QByteArray gif;
         if (bytes.startsWith("\x89PNG")) {
             kind = "\\pngblip";
         } else if (bytes.startsWith("\xFF\xD8")) {
@@ -303,7 +304,10 @@ private:
             kind = "\\dibitmap0";
             bytes = bytes.mid(14);
         } else {
-            // RTF has no word for GIF and other kinds; PNG keeps every pixel.
+            // RTF has no word for GIF and other kinds; PNG keeps every pixel. A GIF also keeps its
+            // own bytes (its animation, its palette) in a group of ours that other readers skip.
+            if (bytes.startsWith("GIF8"))
+                gif = bytes;
             bytes.clear();
             QBuffer buf(&bytes);
             buf.open(QIODevice::WriteOnly);
@@ -315,6 +319,15 @@ private:
         writeProps("pmitemprops", namedProperties(f));
         body_ += "{\\pict" + kind + "\\picw" + num(img.width()) + "\\pich" + num(img.height()) + "\\picwgoal" +
                  num(twips(w)) + "\\pichgoal" + num(twips(h)) + "\r\n";
+        if (!gif.isEmpty()) {
+            body_ += "{\\*\\pmgif\r\n";
+            const QByteArray gifhex = gif.toHex();
+            for (qsizetype i = 0; i < gifhex.size(); i += 128) {
+                body_ += gifhex.mid(i, 128);
+                body_ += "\r\n";
+            }
+            body_ += "}";
+        }
         const QByteArray hex = bytes.toHex();
         for (qsizetype i = 0; i < hex.size(); i += 128) {
             body_ += hex.mid(i, 128);

@@ -71,6 +71,9 @@ public:
     void BitBtn8Click();
     void BitBtn2Click();
     void BitBtn9Click();
+    // Saves the survey with its response data set and writes its web version into a zip in the
+    // folder the teacher chooses. The button keeps its stand-in until the server pages exist.
+    void maakwebversie();
     void inforbuttonClick();
     void infobuttonClick();
     void SpeedButton2Click(int soort);

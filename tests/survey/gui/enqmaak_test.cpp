@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QCoreApplication>
 #include <QCheckBox>
+#include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -33,6 +35,9 @@
 #include "survey/gui/enqboom.h"
 #include "survey/gui/enqmaak.h"
 #include "survey/gui/toonenquete.h"
+#include "survey/gui/enqweb.h"
+#include "survey/webversie.h"
+#include "platform/zip/ziparchive.h"
 #include "survey/maakenquete.h"
 #include "testsupport.h"
 
@@ -753,3 +758,117 @@ TEST_F(Ontwerper, ThePreviewsPrintButtonIsRefusedWhileTheProfileForbidsPrinting)
 }
 
 } // namespace
+
+namespace {
+
+// Answers the web-folder dialog with the folder; an empty one cancels it.
+std::function<int(QDialog&)> webmapantwoord(const QString& map)
+{
+    return [map](QDialog& d) {
+        auto* f = qobject_cast<Tenqwebform*>(&d);
+        if (!f || map.isEmpty())
+            return int(QDialog::Rejected);
+        f->filename->setText(map);
+        return f->OKBtn->isEnabled() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    };
+}
+
+QStringList zipnamen(const QString& zip)
+{
+    QStringList n;
+    for (const ZipEntryInfo& e : listZip(zip))
+        n << e.name;
+    n.sort();
+    return n;
+}
+
+} // namespace
+
+TEST_F(Ontwerper, WebVersionKeepsUnsavedAnswersOfADataSetWithCases)
+{
+    auto e = vrijgegeven();
+    e->gegevens->personen().voegnieuwitemtoe();
+    ASSERT_TRUE(e->bewaar(pad("af.poll")));
+    Tenqmaakform& f = openbestand(pad("af.poll"));
+    // An answer entered on screen and not saved yet.
+    huidigeenquete->gegevens->personen().voegnieuwitemtoe();
+    huidigeenquete->zondergegevens = true;
+    dialogen.answer(mrYes);
+    f.toondialoog = webmapantwoord(QString());
+    f.maakwebversie();
+    ASSERT_GE(dialogen.shown().size(), 2u);
+    EXPECT_EQ(dialogen.shown()[0].tekst,
+              "Before you can create the Web version of the survey,\r\nThe survey should be saved. \r\nSave survey? ");
+    EXPECT_EQ(dialogen.shown()[1].tekst, "Survey af.poll is saved.\r2 persons has filled the survey");
+    ASSERT_TRUE(huidigeenquete->gegevens);
+    EXPECT_EQ(huidigeenquete->gegevens->personen().Count(), 2);
+    auto bewaard = tenquete::leesbestand(pad("af.poll"));
+    ASSERT_TRUE(bewaard && bewaard->gegevens);
+    EXPECT_EQ(bewaard->gegevens->personen().Count(), 2);
+}
+
+TEST_F(Ontwerper, WebVersionIntoAnUnchangedFolderKeepsTheChangedFlagAndTheFolderFiles)
+{
+    const QString w = pad("web");
+    ASSERT_TRUE(QDir().mkdir(w));
+    auto e = vrijgegeven();
+    e->webmap = w;
+    e->beveiligd = true;
+    ASSERT_TRUE(e->bewaar(QDir(w).filePath("af.poll")));
+    {
+        QFile prive(QDir(w).filePath("marks.txt"));
+        ASSERT_TRUE(prive.open(QIODevice::WriteOnly));
+        prive.write("private");
+    }
+    Tenqmaakform& f = openbestand(QDir(w).filePath("af.poll"));
+    ASSERT_FALSE(huidigeenquete->zondergegevens);
+    huidigeenquete->gewijzigd = true; // a change not saved yet
+    f.toondialoog = webmapantwoord(w);
+    f.maakwebversie();
+    EXPECT_TRUE(huidigeenquete->gewijzigd);
+    EXPECT_FALSE(huidigeenquete->beveiligd);
+    ASSERT_FALSE(dialogen.shown().empty());
+    EXPECT_EQ(dialogen.lastText(), "The zip file with all the web files is in " + w);
+    const QString zip = QDir(w).filePath("af.zip");
+    const QStringList eerste = zipnamen(zip);
+    // Exactly what the builder wrote: no survey file, no private file, no data folder.
+    EXPECT_EQ(eerste, (QStringList{"index.php", "jfunc.js", "jquery.js", "knockout.js", "vragenlijst.css", "vragenlijst.js"}));
+
+    // A second build replaces the zip and still leaves the other files alone.
+    const QByteArray pollvoor = [&] {
+        QFile p(QDir(w).filePath("af.poll"));
+        return p.open(QIODevice::ReadOnly) ? p.readAll() : QByteArray();
+    }();
+    f.maakwebversie();
+    EXPECT_EQ(zipnamen(zip), eerste);
+    QStringList inw = QDir(w).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    inw.sort();
+    EXPECT_EQ(inw, (QStringList{"af.poll", "af.zip", "marks.txt"}));
+    QFile p(QDir(w).filePath("af.poll"));
+    ASSERT_TRUE(p.open(QIODevice::ReadOnly));
+    EXPECT_EQ(p.readAll(), pollvoor);
+}
+
+TEST_F(Ontwerper, AWebVersionThatCannotBeWrittenSaysSoOnceAndKeepsTheEarlierZip)
+{
+    const QString w = pad("web");
+    auto e = vrijgegeven();
+    ASSERT_TRUE(e->bewaar(pad("af.poll")));
+    Tenqmaakform& f = openbestand(pad("af.poll"));
+    f.toondialoog = webmapantwoord(w);
+    f.maakwebversie();
+    const QString zip = QDir(w).filePath("af.zip");
+    QFile z(zip);
+    ASSERT_TRUE(z.open(QIODevice::ReadOnly));
+    const QByteArray eerder = z.readAll();
+    z.close();
+
+    const std::size_t voor = dialogen.shown().size();
+    const auto oud = zetwebschrijfcontrole([](const QString& naam) { return naam != "vragenlijst.js"; });
+    f.maakwebversie();
+    zetwebschrijfcontrole(oud);
+    ASSERT_EQ(dialogen.shown().size(), voor + 1);
+    EXPECT_EQ(dialogen.lastText(), "File vragenlijst.js of the web version cannot be written");
+    ASSERT_TRUE(z.open(QIODevice::ReadOnly));
+    EXPECT_EQ(z.readAll(), eerder);
+}

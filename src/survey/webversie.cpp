@@ -1,0 +1,223 @@
+#include "survey/webversie.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include "platform/zip/ziparchive.h"
+#include "survey/enqvars.h"
+
+namespace pm {
+
+namespace {
+
+twebschrijfcontrole& schrijfcontrole()
+{
+    static twebschrijfcontrole c;
+    return c;
+}
+
+void diepteeerst(const tquestion& knoop, std::vector<const tquestion*>& paginas)
+{
+    for (const auto& kind : knoop.kinderen()) {
+        paginas.push_back(kind.get());
+        diepteeerst(*kind, paginas);
+    }
+}
+
+const char* waar(bool b)
+{
+    return b ? "true" : "false";
+}
+
+} // namespace
+
+QString jsstring(const QString& tekst)
+{
+    QString uit;
+    uit.reserve(tekst.size() + 2);
+    uit += QLatin1Char('"');
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        const QChar c = tekst[i];
+        switch (c.unicode()) {
+        case '"': uit += QStringLiteral("\\\""); break;
+        case '\\': uit += QStringLiteral("\\\\"); break;
+        case '\n': uit += QStringLiteral("\\n"); break;
+        case '\r': uit += QStringLiteral("\\r"); break;
+        case '\t': uit += QStringLiteral("\\t"); break;
+        case 0x2028: uit += QStringLiteral("\\u2028"); break;
+        case 0x2029: uit += QStringLiteral("\\u2029"); break;
+        // "</" and "<!" would end or upset a script element around the literal.
+        case '<': uit += QStringLiteral("\\x3C"); break;
+        default:
+            if (c.unicode() < 0x20)
+                uit += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+            else
+                uit += c;
+        }
+    }
+    uit += QLatin1Char('"');
+    return uit;
+}
+
+QString vragenlijstjs(const tquestion& wortel)
+{
+    std::vector<const tquestion*> paginas;
+    diepteeerst(wortel, paginas);
+    QString s = QStringLiteral(
+        "function VraagViewModel(nummer, tekst, van, tot, magOverslaan, moetDoen) {\n"
+        "    var self = this;\n"
+        "    self.nummer = nummer;\n"
+        "    self.id = \"vraag\" + nummer;\n"
+        "    self.tekst = tekst;\n"
+        "    self.van = van;\n"
+        "    self.tot = tot;\n"
+        "    self.magOverslaan = magOverslaan;\n"
+        "    self.moetDoen = moetDoen;\n"
+        "    self.isGezien = ko.observable(false);\n"
+        "    self.isGemaakt = ko.observable(false);\n"
+        "}\n"
+        "\n"
+        "function VragenlijstViewModel() {\n"
+        "    var self = this;\n"
+        "    self.vragen = [\n");
+    for (std::size_t i = 0; i < paginas.size(); ++i) {
+        const tquestion& q = *paginas[i];
+        const bool overslaan = i == 0 || (!q.heeftvragen && !q.vereist);
+        s += QStringLiteral("        new VraagViewModel(%1, %2, %3, %4, %5, %6)%7\n")
+                 .arg(i + 1)
+                 .arg(jsstring(q.titel))
+                 .arg(q.itemsvoor)
+                 .arg(q.itemsna)
+                 .arg(QLatin1String(waar(overslaan)), QLatin1String(waar(q.vereist)),
+                      i + 1 < paginas.size() ? QStringLiteral(",") : QString());
+    }
+    s += QStringLiteral(
+        "    ];\n"
+        "    self.huidigeVraag = ko.observable(self.vragen[0]);\n"
+        "    self.gaNaarVraag = function (vraag) {\n"
+        "        vraag.isGezien(true);\n"
+        "        self.huidigeVraag(vraag);\n"
+        "    };\n"
+        "    self.allesGezien = ko.computed(function () {\n"
+        "        for (var i = 0; i < self.vragen.length; i++) {\n"
+        "            var v = self.vragen[i];\n"
+        "            if (!v.isGezien() && !v.magOverslaan)\n"
+        "                return false;\n"
+        "        }\n"
+        "        return true;\n"
+        "    });\n"
+        "    self.volgendeVraag = function () {\n"
+        "        var n = self.huidigeVraag().nummer;\n"
+        "        if (n < self.vragen.length)\n"
+        "            self.gaNaarVraag(self.vragen[n]);\n"
+        "    };\n"
+        "    self.vorigeVraag = function () {\n"
+        "        var n = self.huidigeVraag().nummer;\n"
+        "        if (n > 1)\n"
+        "            self.gaNaarVraag(self.vragen[n - 2]);\n"
+        "    };\n"
+        "}\n");
+    return s;
+}
+
+QString jfuncjs()
+{
+    return QStringLiteral(
+        "// Every change of an answer field goes to the server, which keeps it in the session.\n"
+        "function stuurAntwoord(id, waarde) {\n"
+        "    var pagina = waarde === \"\" ? \"process_leeg.php\" : \"process_naam.php\";\n"
+        "    $.post(pagina, {currentId: id, currentVal: waarde})\n"
+        "        .done(function (antwoord) { $(\"#name_feedback\").text(antwoord); })\n"
+        "        .fail(function (xhr) {\n"
+        "            if (xhr.status == 400)\n"
+        "                alert(xhr.responseText);\n"
+        "        });\n"
+        "}\n"
+        "\n"
+        "$(document).on(\"change\", \"input, select, textarea\", function () {\n"
+        "    var veld = $(this);\n"
+        "    var id = veld.hasClass(\"radios\") ? veld.attr(\"name\") : veld.attr(\"id\");\n"
+        "    var waarde = veld.val();\n"
+        "    if (veld.is(\":checkbox\")) {\n"
+        "        waarde = veld.is(\":checked\") ? \"1\" : \"2\";\n"
+        "    } else if (veld.hasClass(\"integer\") && waarde !== \"\") {\n"
+        "        var tekst = $.trim(waarde);\n"
+        "        if (!/^[-+]?(\\d+([.,]\\d*)?|[.,]\\d+)$/.test(tekst)) {\n"
+        "            alert(waarde + \" not a number\");\n"
+        "            return;\n"
+        "        }\n"
+        "        if (!/^[-+]?\\d+$/.test(tekst)) {\n"
+        "            alert(waarde + \"no integer;\");\n"
+        "            return;\n"
+        "        }\n"
+        "        waarde = String(parseInt(tekst, 10));\n"
+        "    } else if (veld.hasClass(\"kommagetal\") && waarde !== \"\") {\n"
+        "        var getal = $.trim(waarde.replace(\",\", \".\"));\n"
+        "        if (!/^[-+]?(\\d+\\.?\\d*|\\.\\d+)([eE][-+]?\\d+)?$/.test(getal)) {\n"
+        "            alert(waarde + \" not a decimal number\");\n"
+        "            return;\n"
+        "        }\n"
+        "    }\n"
+        "    stuurAntwoord(id, waarde);\n"
+        "});\n");
+}
+
+QString vragenlijstcss()
+{
+    return QStringLiteral(
+        ".kop {\n    margin-left: 5px;\n    margin-right: 5px;\n    height: 40px;\n    text-align: center;\n"
+        "    background-color: #FFFFFF;\n    border: 1px solid #C0C0C0;\n}\n"
+        ".inhoud {\n    margin-left: 5px;\n    margin-right: 5px;\n    margin-bottom: 5px;\n    overflow: auto;\n"
+        "    border: 1px solid #C0C0C0;\n}\n"
+        ".onder {\n    margin-left: 5px;\n    margin-right: 5px;\n    height: 40px;\n    text-align: center;\n"
+        "    background-color: #FFFFFF;\n    border: 1px solid #C0C0C0;\n}\n"
+        ".knop {\n    vertical-align: top;\n    width: 70px;\n    height: 38px;\n    font-weight: bold;\n}\n"
+        ".verborgen {\n    display: none;\n}\n"
+        ".error {\n    color: red;\n    padding-left: 10px;\n}\n"
+        ".fout {\n    border: thick solid #FF0000;\n}\n");
+}
+
+twebschrijfcontrole zetwebschrijfcontrole(twebschrijfcontrole c)
+{
+    std::swap(schrijfcontrole(), c);
+    return c;
+}
+
+bool pakwebversie(const QString& zip, const std::vector<twebbestand>& bestanden, QString& fout)
+{
+    const QString map = QFileInfo(zip).absolutePath();
+    if (!QDir().mkpath(map)) {
+        fout = QStringLiteral("Folder %1 cannot be created").arg(QDir::toNativeSeparators(map));
+        return false;
+    }
+    QTemporaryDir werk;
+    if (!werk.isValid()) {
+        fout = QStringLiteral("No temporary folder for the web version: %1").arg(werk.errorString());
+        return false;
+    }
+    std::vector<ZipSource> bronnen;
+    for (const twebbestand& b : bestanden) {
+        const QString pad = werk.filePath(b.naam);
+        QSaveFile f(pad);
+        const bool mag = !schrijfcontrole() || schrijfcontrole()(b.naam);
+        if (!mag || !f.open(QIODevice::WriteOnly) || f.write(b.inhoud) != b.inhoud.size() || !f.commit()) {
+            fout = QStringLiteral("File %1 of the web version cannot be written").arg(b.naam);
+            return false;
+        }
+        bronnen.push_back({pad, b.naam});
+    }
+    try {
+        if (schrijfcontrole() && !schrijfcontrole()(QFileInfo(zip).fileName()))
+            throw ZipError(QStringLiteral("refused"));
+        createZip(zip, bronnen);
+    } catch (const ZipError&) {
+        fout = QStringLiteral("File %1 cannot be written").arg(QDir::toNativeSeparators(zip));
+        return false;
+    }
+    return true;
+}
+
+} // namespace pm
