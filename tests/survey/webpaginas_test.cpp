@@ -150,8 +150,9 @@ TEST(WebPages, CellInputsStandBehindTheirParagraphTag)
     static const QRegularExpression ptag(QStringLiteral("<p\\b[^>]*>$"));
     for (qsizetype i = 0; i < regels.size(); ++i) {
         const QString& r = regels[i];
-        if (r.startsWith("<td"))
+        if (r.startsWith("<td")) {
             EXPECT_FALSE(r.contains("<input")) << r.toStdString();
+        }
         if (r.startsWith("<input") && (r.contains("radios") || r.contains("class=\"check\" id=\"k"))) {
             ++cellen;
             ASSERT_GT(i, 0);
@@ -169,8 +170,9 @@ TEST(WebPages, KeyRecordsAreExactlyTheKeysThePagePosts)
     auto e = test::elkesoortenquete();
     const twebuitvoer u = bouw(*e);
     std::set<QString> records;
-    for (const twebsleutel& s : u.sleutels)
+    for (const twebsleutel& s : u.sleutels) {
         EXPECT_TRUE(records.insert(s.sleutel).second) << "twice: " << s.sleutel.toStdString();
+    }
     EXPECT_EQ(records, postsleutels(bestand(u, "index.php")));
 
     auto soort = [&](const QString& k) -> std::optional<twebsleutel> {

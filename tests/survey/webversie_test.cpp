@@ -181,7 +181,7 @@ TEST(WebVersion, PackingTouchesNothingElseInTheFolderAndReplacesOnlyItsZip)
 
     // A write that fails leaves the earlier zip as it was and says what failed.
     const QByteArray eerder = lees(zip);
-    for (const QString weiger : {QStringLiteral("jfunc.js"), QStringLiteral("klas.zip")}) {
+    for (const QString& weiger : {QStringLiteral("jfunc.js"), QStringLiteral("klas.zip")}) {
         SCOPED_TRACE(weiger.toStdString());
         const auto oud = zetwebschrijfcontrole([&](const QString& naam) { return naam != weiger; });
         fout.clear();

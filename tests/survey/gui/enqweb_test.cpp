@@ -72,8 +72,9 @@ TEST(WebFolderDialog, OkOnlyWithAFolderTypedOrBrowsed)
 
     // Only the first help button has a text to show.
     EXPECT_TRUE(f.BitBtn1->isEnabled());
-    for (QPushButton* b : {f.BitBtn2, f.BitBtn3, f.BitBtn4})
+    for (QPushButton* b : {f.BitBtn2, f.BitBtn3, f.BitBtn4}) {
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+    }
     bewaar(f, "webfolderdialog.png");
 }
 
@@ -105,8 +106,9 @@ TEST(WebFolderDialog, MakeFolderReportsWhatHappened)
         f.Button1->click();
         ASSERT_EQ(meldingen.shown().size(), 1u);
         EXPECT_EQ(meldingen.lastText(), g.bericht);
-        if (!g.map.isEmpty())
+        if (!g.map.isEmpty()) {
             EXPECT_EQ(QFileInfo(g.map).isDir(), g.bestaatna);
+        }
     }
     // The parent of the refused folder was not made along the way.
     EXPECT_FALSE(QFileInfo::exists(tmp.filePath("geen")));
