@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "distributions/gui/kansedit.h"
+#include "core/gui/kansedit.h"
 #include "distributions/gui/paginabouw.h"
 #include "distributions/gui/verdelingsform.h"
 #include "platform/symbolfont.h"

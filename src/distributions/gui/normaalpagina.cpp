@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "distributions/gui/kansedit.h"
+#include "core/gui/kansedit.h"
 #include "distributions/gui/paginabouw.h"
 #include "distributions/gui/verdelingsform.h"
 #include "platform/symbolfont.h"

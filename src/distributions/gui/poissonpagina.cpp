@@ -6,7 +6,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "distributions/gui/kansedit.h"
+#include "core/gui/kansedit.h"
 #include "distributions/gui/paginabouw.h"
 #include "distributions/gui/verdelingsform.h"
 

@@ -1,4 +1,4 @@
-#include "distributions/gui/kansedit.h"
+#include "core/gui/kansedit.h"
 
 #include <QLineEdit>
 #include <cmath>
