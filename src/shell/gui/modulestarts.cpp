@@ -6,6 +6,7 @@
 #include "distributions/gui/beta.h"
 #include "distributions/gui/hypoth.h"
 #include "distributions/gui/verdelingsform.h"
+#include "probability/gui/bayesform.h"
 #include "probability/gui/opties.h"
 #include "probability/gui/rasterform.h"
 #include "shell/gui/modaal.h"
@@ -53,6 +54,13 @@ void frekraster(std::int32_t)
     // Freed when it closes, as the window asks.
     TRasterform venster;
     venster.prepareform();
+    toonmodaal(venster);
+}
+void bayes(std::int32_t)
+{
+    // Freed when it closes, as the window asks.
+    Tbayesform venster;
+    venster.PREPAREFORM();
     toonmodaal(venster);
 }
 void verdelingen(std::int32_t code)
@@ -140,7 +148,7 @@ const std::vector<tmodulestart>& modulestarts()
         {6011, "Tslimform", "Counting", nullptr},
         {6012, "TbeslisForm", "Decision trees", nullptr},
         {6013, "TgamesForm", "Game trees", nullptr},
-        {6015, "Tbayesform", "Bayes", nullptr},
+        {6015, "Tbayesform", "Bayes", bayes},
         {6019, "Tkiezenform", "Which distribution?", nullptr},
         {7000, "Tppnform", "Data plot", dataplot},
         {8002, "Tenqmaakform", "Survey designer", enquetemaken},
