@@ -26,6 +26,7 @@
 #include "core/help.h"
 #include "core/taal.h"
 #include "core/tekenen.h"
+#include "core/vars.h"
 #include "platform/random.h"
 #include "probability/bayescat.h"
 
@@ -593,7 +594,7 @@ void Tbayesform::PageControl1Change(int k)
 
 void Tbayesform::openButton11Click()
 {
-    QString naam = OpenDialog1naam;
+    QString naam = OpenDialog1naam.isEmpty() ? bestandenmap : OpenDialog1naam;
     if (!openbestandsdialoog(naam, bayesextensie, QString()))
         return;
     tleesuitkomst uitkomst = tleesuitkomst::gelezen;
@@ -617,7 +618,7 @@ void Tbayesform::SpeedButton4Click()
 {
     if (!bayescategorieen)
         return;
-    QString naam = SaveDialog1naam;
+    QString naam = SaveDialog1naam.isEmpty() ? bestandenmap : SaveDialog1naam;
     if (!bewaarbestandsdialoog(naam, bayesextensie, QString(), false))
         return;
     if (!bayescategorieen->schrijf(naam)) {

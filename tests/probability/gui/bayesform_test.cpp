@@ -18,6 +18,7 @@
 #include "core/gui/ballonhint.h"
 #include "core/gui/kansedit.h"
 #include "core/help.h"
+#include "core/vars.h"
 #include "probability/bayescat.h"
 #include "probability/gui/bayesform.h"
 #include "scriptedfiledialogs.h"
@@ -167,6 +168,8 @@ TEST(BayesVenster, OpenAndSaveDialogs)
     nieuwerun();
     QTemporaryDir map;
     const QString naam = map.filePath(QStringLiteral("ziek"));
+    const QString oudemap = bestandenmap;
+    bestandenmap = map.path();
     metvenster([&](Tbayesform& f) {
         naarcategorieen(f);
         test::ScriptedDialogs meldingen;
@@ -179,6 +182,8 @@ TEST(BayesVenster, OpenAndSaveDialogs)
         EXPECT_EQ(bayescategorieen.get(), voor);
         EXPECT_TRUE(f.OpenDialog1naam.isEmpty());
         EXPECT_TRUE(f.SaveDialog1naam.isEmpty());
+        EXPECT_EQ(dialogen.asked()[0].begin, map.path());
+        EXPECT_EQ(dialogen.asked()[1].begin, map.path());
 
         dialogen.choose(naam);
         f.SpeedButton4->click();
@@ -205,6 +210,7 @@ TEST(BayesVenster, OpenAndSaveDialogs)
         EXPECT_EQ(cel(f, 2, 1), QStringLiteral("B"));
         EXPECT_TRUE(meldingen.shown().empty());
     });
+    bestandenmap = oudemap;
 }
 
 TEST(BayesVenster, DamagedOrMissingFileKeepsTheList)
