@@ -17,7 +17,7 @@
 #include "core/instellingen.h"
 #include "core/scales.h"
 #include "core/vars.h"
-#include "distributions/gui/kansedit.h"
+#include "core/gui/kansedit.h"
 #include "distributions/gui/paginabouw.h"
 #include "distributions/gui/verdelingsform.h"
 #include "maths/rekkans.h"

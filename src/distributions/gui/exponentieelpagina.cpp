@@ -14,7 +14,7 @@
 #include "core/scales.h"
 #include "core/vars.h"
 #include "distributions/exponentieel.h"
-#include "distributions/gui/kansedit.h"
+#include "core/gui/kansedit.h"
 #include "distributions/gui/paginafout.h"
 #include "distributions/gui/paginabouw.h"
 #include "distributions/gui/verdelingsform.h"

@@ -21,7 +21,7 @@
 #include "core/instellingen.h"
 #include "core/vars.h"
 #include "distributions/binomiaal.h"
-#include "distributions/gui/kansedit.h"
+#include "core/gui/kansedit.h"
 #include "distributions/gui/paginafout.h"
 #include "distributions/gui/paginabouw.h"
 #include "distributions/gui/verdelingsform.h"

@@ -13,7 +13,7 @@
 
 #include "core/instellingen.h"
 #include "core/vars.h"
-#include "distributions/gui/kansedit.h"
+#include "core/gui/kansedit.h"
 #include "distributions/gui/paginafout.h"
 #include "distributions/gui/staaftekening.h"
 #include "distributions/gui/paginabouw.h"

@@ -26,7 +26,7 @@
 #include "core/help.h"
 #include "core/instellingen.h"
 #include "core/vars.h"
-#include "distributions/gui/kansedit.h"
+#include "core/gui/kansedit.h"
 #include "distributions/gui/paginabouw.h"
 #include "output/gui/printbmpform.h"
 #include "output/opdracht.h"

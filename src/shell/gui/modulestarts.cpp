@@ -8,6 +8,7 @@
 #include "distributions/gui/verdelingsform.h"
 #include "probability/gui/freediagram.h"
 #include "probability/gui/kansboom.h"
+#include "probability/gui/bayesform.h"
 #include "probability/gui/opties.h"
 #include "probability/gui/rasterform.h"
 #include "shell/gui/modaal.h"
@@ -83,6 +84,13 @@ void frekraster(std::int32_t)
     // Freed when it closes, as the window asks.
     TRasterform venster;
     venster.prepareform();
+    toonmodaal(venster);
+}
+void bayes(std::int32_t)
+{
+    // Freed when it closes, as the window asks.
+    Tbayesform venster;
+    venster.PREPAREFORM();
     toonmodaal(venster);
 }
 void verdelingen(std::int32_t code)
@@ -170,7 +178,7 @@ const std::vector<tmodulestart>& modulestarts()
         {6011, "Tslimform", "Counting", nullptr},
         {6012, "TbeslisForm", "Decision trees", nullptr},
         {6013, "TgamesForm", "Game trees", nullptr},
-        {6015, "Tbayesform", "Bayes", nullptr},
+        {6015, "Tbayesform", "Bayes", bayes},
         {6019, "Tkiezenform", "Which distribution?", nullptr},
         {7000, "Tppnform", "Data plot", dataplot},
         {8002, "Tenqmaakform", "Survey designer", enquetemaken},

@@ -12,7 +12,7 @@
 
 #include "core/instellingen.h"
 #include "core/vars.h"
-#include "distributions/gui/kansedit.h"
+#include "core/gui/kansedit.h"
 #include "distributions/gui/verdelingsform.h"
 #include "shell/gui/modulestarts.h"
 #include "shell/gui/scriptedwindows.h"

@@ -21,7 +21,7 @@
 #include "core/gui/ballonhint.h"
 #include "core/instellingen.h"
 #include "core/vars.h"
-#include "distributions/gui/kansedit.h"
+#include "core/gui/kansedit.h"
 #include "distributions/gui/verdelingsform.h"
 #include "output/gui/printbmpform.h"
 #include "shell/gui/modulestarts.h"

@@ -2,6 +2,10 @@
 // A spin edit of a real that keeps the exact value it holds and only shows it with its
 // decimals (QDoubleSpinBox would round the value itself when its decimals change). The limits
 // bound typing and stepping; setValue from code is taken as it is.
+//
+// In the rounding mode the field keeps what it shows instead: every value set into it, from
+// code, by typing or by stepping, is rounded to its decimals (0: whole numbers) and brought into
+// the range, and an empty text reads as 0 brought into the range.
 #include <QAbstractSpinBox>
 
 namespace pm {
@@ -18,6 +22,8 @@ public:
     long double step() const { return stap_; }
     void setDecimals(int d);
     int decimals() const { return decimalen_; }
+    void setRounding(bool aan);
+    bool rounding() const { return afronden_; }
 
     void stepBy(int steps) override;
     QValidator::State validate(QString& input, int& pos) const override;
@@ -32,7 +38,9 @@ protected:
 private:
     void toonwaarde();
     void getypt(const QString& tekst);
+    long double bijgesteld(long double v) const;
     long double waarde_ = 0, min_ = 0, max_ = 1, stap_ = 0.1L;
+    bool afronden_ = false;
     int decimalen_ = 2;
     bool schrijft_ = false;
 };

@@ -1,6 +1,7 @@
-#include "distributions/gui/kansedit.h"
+#include "core/gui/kansedit.h"
 
 #include <QLineEdit>
+#include <algorithm>
 #include <cmath>
 
 #include "core/format.h"
@@ -16,8 +17,25 @@ tkansedit::tkansedit(QWidget* parent) : QAbstractSpinBox(parent)
     toonwaarde();
 }
 
+long double tkansedit::bijgesteld(long double v) const
+{
+    if (!afronden_)
+        return v;
+    const long double schaal = std::pow(10.0L, decimalen_);
+    v = std::nearbyint(v * schaal) / schaal;
+    return std::clamp(v, min_, max_);
+}
+
+void tkansedit::setRounding(bool aan)
+{
+    afronden_ = aan;
+    if (aan)
+        setValue(waarde_);
+}
+
 void tkansedit::setValue(long double v)
 {
+    v = bijgesteld(v);
     const bool anders = v != waarde_;
     waarde_ = v;
     toonwaarde();
@@ -29,11 +47,15 @@ void tkansedit::setRange(long double min, long double max)
 {
     min_ = min;
     max_ = max;
+    if (afronden_)
+        setValue(waarde_);
 }
 
 void tkansedit::setDecimals(int d)
 {
     decimalen_ = d;
+    if (afronden_)
+        setValue(waarde_);
     // Only what is shown changes; a typed 0.0035 stays 0.0035.
     if (!lineEdit()->hasFocus())
         toonwaarde();
@@ -88,8 +110,13 @@ void tkansedit::getypt(const QString& tekst)
         return;
     long double v;
     QString m;
-    if (!leesreeel(tekst.trimmed(), v, m) || v < min_ || v > max_)
-        return;
+    if (afronden_ && tekst.trimmed().isEmpty()) {
+        v = std::clamp(0.0L, min_, max_);
+    } else {
+        if (!leesreeel(tekst.trimmed(), v, m) || v < min_ || v > max_)
+            return;
+        v = bijgesteld(v);
+    }
     if (v != waarde_) {
         waarde_ = v;
         emit valueChanged();

@@ -1,0 +1,740 @@
+#include "probability/gui/bayesform.h"
+
+#include <QAbstractTableModel>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/bestandsdialogen.h"
+#include "core/gui/ballonhint.h"
+#include "core/gui/kansedit.h"
+#include "core/help.h"
+#include "core/taal.h"
+#include "core/tekenen.h"
+#include "core/vars.h"
+#include "platform/random.h"
+#include "probability/bayescat.h"
+
+namespace pm {
+
+namespace {
+
+constexpr int helpcontext = 112;
+const QString bayesextensie = QStringLiteral("bayes");
+
+const QString infotekst = QStringLiteral(
+    "Bayesian statistics uses a different paradigm than the usual statistics. The core of the Bayesian approach "
+    "is that the population parameter is not an (unknown) constant, but a distribution.\r\n"
+    "The a priori distribution is the distribution that the population parameter has before the experiment. The "
+    "outcome of the experiment gives a likelihood for each value of the parameter. \r\n"
+    "The a priori distribution together with the likelihood function gives the a posteriori distribution. The "
+    "law of Bayes is used here.");
+
+// The table reads the program-wide list each time, so an Open that replaces it shows at once.
+class tbayesmodel : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rowCount(const QModelIndex& = {}) const override { return rijen_; }
+    int columnCount(const QModelIndex& = {}) const override { return 6; }
+    QVariant data(const QModelIndex& i, int rol) const override
+    {
+        if (!bayescategorieen || !i.isValid())
+            return {};
+        if (rol == Qt::DisplayRole)
+            return bayescel(*bayescategorieen, i.row(), i.column());
+        if (rol == Qt::ToolTipRole && bayesongeldig(*bayescategorieen, i.row(), i.column()))
+            return bayescel(*bayescategorieen, i.row(), i.column()) + QStringLiteral(" is not a valid number");
+        return {};
+    }
+    Qt::ItemFlags flags(const QModelIndex& i) const override
+    {
+        const int n = bayescategorieen ? bayescategorieen->aantal() : 0;
+        if (bayesbewerkbaar(n, i.row(), i.column()))
+            return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+        return Qt::ItemIsEnabled;
+    }
+    void zetrijen(int n)
+    {
+        if (n != rijen_) {
+            beginResetModel();
+            rijen_ = n;
+            endResetModel();
+        } else if (n > 0) {
+            emit dataChanged(index(0, 0), index(n - 1, 5));
+        }
+    }
+
+private:
+    int rijen_ = 0;
+};
+
+class tbayesteken : public QStyledItemDelegate {
+public:
+    tbayesteken(Tbayesform* vorm, QObject* ouder) : QStyledItemDelegate(ouder), vorm_(vorm) {}
+
+    void paint(QPainter* p, const QStyleOptionViewItem& optie, const QModelIndex& i) const override
+    {
+        if (!bayescategorieen)
+            return;
+        const int n = bayescategorieen->aantal();
+        const QRect vak = optie.rect;
+        const QString tekst = i.data().toString();
+        const QFontMetrics fm(optie.font);
+        const int y = vak.top() + 2;
+        p->save();
+        p->setFont(optie.font);
+        const bool geselecteerd = optie.state & QStyle::State_Selected;
+        if (i.row() == 0) {
+            p->fillRect(vak, knopvlak());
+            p->setPen(Qt::black);
+            p->drawText(QPoint((vak.left() + vak.right() - fm.horizontalAdvance(tekst)) / 2, y + fm.ascent()), tekst);
+        } else if (i.row() == n + 1) {
+            p->fillRect(vak, knopvlak());
+            p->setPen(Qt::black);
+            p->drawText(QPoint(vak.right() - 5 - fm.horizontalAdvance(tekst), y + fm.ascent()), tekst);
+        } else {
+            const int k = i.column();
+            if (k == 0 || k == 4 || k == 5)
+                p->fillRect(vak, knopvlak());
+            else if (geselecteerd)
+                p->fillRect(vak, optie.palette.highlight());
+            else
+                p->fillRect(vak, Qt::white);
+            QColor kleur = geselecteerd && k >= 1 && k <= 3 ? optie.palette.highlightedText().color() : QColor(Qt::black);
+            if (bayesongeldig(*bayescategorieen, i.row(), k))
+                kleur = Qt::red;
+            p->setPen(kleur);
+            p->drawText(QPoint(vak.right() - 10 - fm.horizontalAdvance(tekst), y + fm.ascent()), tekst);
+        }
+        p->restore();
+    }
+
+    QWidget* createEditor(QWidget* ouder, const QStyleOptionViewItem&, const QModelIndex& i) const override
+    {
+        auto* e = new QLineEdit(ouder);
+        e->setFrame(false);
+        e->setAlignment(Qt::AlignRight);
+        const int rij = i.row(), kolom = i.column();
+        // Every key counts: the table recomputes while the user types.
+        connect(e, &QLineEdit::textEdited, vorm_,
+                [v = vorm_, rij, kolom](const QString& t) { v->DrawGrid1SetEditText(rij, kolom, t); });
+        return e;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& i) const override
+    {
+        auto* e = static_cast<QLineEdit*>(editor);
+        if (e->isModified())
+            return;
+        e->setText(vorm_->DrawGrid1GetEditText(i.row(), i.column()));
+    }
+    void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
+
+private:
+    Tbayesform* vorm_;
+};
+
+// The categories table: only the cells a user may edit can be selected, by mouse or by keys.
+class tbayesgrid : public QTableView {
+public:
+    tbayesgrid(Tbayesform* vorm, QWidget* ouder) : QTableView(ouder), vorm_(vorm)
+    {
+        model_ = new tbayesmodel(this);
+        setModel(model_);
+        setItemDelegate(new tbayesteken(vorm, this));
+        horizontalHeader()->hide();
+        verticalHeader()->hide();
+        verticalHeader()->setDefaultSectionSize(24);
+        setSelectionMode(QAbstractItemView::ContiguousSelection);
+        setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                        | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+        setShowGrid(true);
+        setWordWrap(false);
+        const int breedtes[] = {89, 128, 128, 128, 128, 128};
+        for (int k = 0; k < 6; ++k)
+            setColumnWidth(k, breedtes[k]);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        const QModelIndex i = indexAt(e->position().toPoint());
+        if (!i.isValid() || !vorm_->DrawGrid1SelectCell(i.row(), i.column())) {
+            e->accept();
+            return;
+        }
+        QTableView::mousePressEvent(e);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override
+    {
+        const QModelIndex i = indexAt(e->position().toPoint());
+        if (!i.isValid() || !vorm_->DrawGrid1SelectCell(i.row(), i.column())) {
+            e->accept();
+            return;
+        }
+        QTableView::mouseDoubleClickEvent(e);
+    }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        const QModelIndex i = indexAt(e->position().toPoint());
+        if (!i.isValid() || !vorm_->DrawGrid1SelectCell(i.row(), i.column())) {
+            e->accept();
+            return;
+        }
+        QTableView::mouseMoveEvent(e);
+    }
+    QModelIndex moveCursor(CursorAction actie, Qt::KeyboardModifiers m) override
+    {
+        const QModelIndex naar = QTableView::moveCursor(actie, m);
+        if (naar.isValid() && vorm_->DrawGrid1SelectCell(naar.row(), naar.column()))
+            return naar;
+        return currentIndex();
+    }
+
+private:
+    Tbayesform* vorm_;
+    tbayesmodel* model_;
+};
+
+QToolButton* knop(QWidget* ouder, const QString& tekst, const QString& hint)
+{
+    auto* k = new QToolButton(ouder);
+    k->setText(tekst);
+    if (!hint.isEmpty())
+        k->setToolTip(hint);
+    k->setAutoRaise(true);
+    return k;
+}
+
+QGroupBox* groep(QWidget* ouder, const QString& tekst, QLayout* in)
+{
+    auto* g = new QGroupBox(tekst, ouder);
+    if (in)
+        in->addWidget(g);
+    return g;
+}
+
+tkansedit* spin(QWidget* ouder, QLayout* in, long double min, long double max, long double stap, int decimalen,
+                long double waarde)
+{
+    auto* s = new tkansedit(ouder);
+    s->setRange(min, max);
+    s->setStep(stap);
+    s->setDecimals(decimalen);
+    s->setRounding(true);
+    s->setValue(waarde);
+    in->addWidget(s);
+    return s;
+}
+
+} // namespace
+
+Tbayesform::Tbayesform(QWidget* eigenaar) : TshoweditForm(eigenaar)
+{
+    setWindowTitle(QStringLiteral("Bayes"));
+    resize(1000, 700);
+    setWindowState(Qt::WindowMaximized);
+
+    Panel1 = new QWidget(this);
+    Panel1->setFixedHeight(41);
+    Label1 = new QLabel(QStringLiteral("Bayes"), Panel1);
+    QFont titel = Label1->font();
+    titel.setBold(true);
+    titel.setPixelSize(19);
+    Label1->setFont(titel);
+    openButton11 = knop(Panel1, QStringLiteral("Open"), QString());
+    SpeedButton4 = knop(Panel1, QStringLiteral("Save"), QString());
+    inforbutton = knop(Panel1, QStringLiteral("Info"), QString());
+    editorbutton = knop(Panel1, QStringLiteral("Lesson"), QString());
+    infobutton = knop(Panel1, QStringLiteral("Help"), QString());
+    okbtn = knop(Panel1, QStringLiteral("Close"), QString());
+    openButton11->setEnabled(false);
+    SpeedButton4->setEnabled(false);
+    auto* boven = new QHBoxLayout(Panel1);
+    boven->setContentsMargins(8, 2, 4, 2);
+    boven->addWidget(Label1);
+    boven->addStretch();
+    for (QToolButton* k : {openButton11, SpeedButton4, inforbutton, editorbutton, infobutton, okbtn})
+        boven->addWidget(k);
+
+    PageControl1 = new QTabWidget(this);
+    auto pagina = [&](QWidget*& p) {
+        p = new QWidget;
+        PageControl1->addTab(p, QString());
+    };
+    pagina(TabSheet2);
+    pagina(TabSheet6);
+    pagina(TabSheet3);
+    pagina(TabSheet1);
+    pagina(TabSheet4);
+    pagina(TabSheet5);
+
+    // Proportion
+    {
+        auto* l = new QHBoxLayout(TabSheet2);
+        GroupBox3 = groep(TabSheet2, QString(), l);
+        GroupBox4 = groep(TabSheet2, QString(), l);
+        CheckBox1 = new QCheckBox(TabSheet2);
+        CheckBox6 = new QCheckBox(TabSheet2);
+        l->addWidget(CheckBox1);
+        l->addWidget(CheckBox6);
+        l->addStretch();
+    }
+    // Categories
+    {
+        auto* l = new QVBoxLayout(TabSheet6);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->setSpacing(0);
+        Panel3 = new QWidget(TabSheet6);
+        Panel3->setFixedHeight(41);
+        BitBtn2 = new QPushButton(Panel3);
+        BitBtn2->setGeometry(15, 8, 122, 25);
+        BitBtn1 = new QPushButton(Panel3);
+        BitBtn1->setGeometry(149, 8, 122, 25);
+        BitBtn1->setToolTip(QStringLiteral("Invoegen variabele       Ins"));
+        BitBtn3 = new QPushButton(Panel3);
+        BitBtn3->setGeometry(283, 8, 90, 25);
+        l->addWidget(Panel3);
+        DrawGrid1 = new tbayesgrid(this, TabSheet6);
+        l->addWidget(DrawGrid1, 1);
+    }
+    // Discrete
+    {
+        auto* l = new QHBoxLayout(TabSheet3);
+        GroupBox1 = groep(TabSheet3, QString(), l);
+        ComboBox1 = new QComboBox(GroupBox1);
+        (new QVBoxLayout(GroupBox1))->addWidget(ComboBox1);
+        GroupBox2 = groep(TabSheet3, QString(), l);
+        ComboBox2 = new QComboBox(GroupBox2);
+        (new QVBoxLayout(GroupBox2))->addWidget(ComboBox2);
+        RadioGroup1 = groep(TabSheet3, QString(), l);
+        auto* r = new QVBoxLayout(RadioGroup1);
+        for (auto*& item : RadioGroup1items) {
+            item = new QRadioButton(RadioGroup1);
+            r->addWidget(item);
+        }
+        RadioGroup1items[0]->setChecked(true);
+        CheckBox4 = new QCheckBox(TabSheet3);
+        l->addWidget(CheckBox4);
+        l->addStretch();
+    }
+    // Decide under uncertainty
+    {
+        auto* l = new QHBoxLayout(TabSheet1);
+        Button1 = new QPushButton(TabSheet1);
+        l->addWidget(Button1);
+        GroupBox8 = groep(TabSheet1, QString(), l);
+        RVSpinEditprior = spin(GroupBox8, new QVBoxLayout(GroupBox8), 0, 1000, 0.01L, 2, 2.0L);
+        GroupBox6 = groep(TabSheet1, QString(), l);
+        auto* d = new QVBoxLayout(GroupBox6);
+        RVSpinEditgem = spin(GroupBox6, d, 0, 1000, 0.01L, 5, 0);
+        RVSpinEditsigma = spin(GroupBox6, d, 0.001L, 1000, 0.025L, 3, 1);
+        LMDGroupBox1 = groep(TabSheet1, QString(), l);
+        auto* c = new QVBoxLayout(LMDGroupBox1);
+        CheckBox2 = new QCheckBox(LMDGroupBox1);
+        c->addWidget(CheckBox2);
+        GroupBox9 = groep(TabSheet1, QString(), l);
+        RVSpinEdit10 = spin(GroupBox9, new QVBoxLayout(GroupBox9), 0, 10000, 1, 0, 0);
+        Label25 = new QLabel(TabSheet1);
+        l->addWidget(Label25);
+        GroupBox7 = groep(TabSheet1, QString(), l);
+        l->addStretch();
+    }
+    // Two sided
+    {
+        auto* l = new QHBoxLayout(TabSheet4);
+        Button2 = new QPushButton(TabSheet4);
+        l->addWidget(Button2);
+        GroupBox13 = groep(TabSheet4, QString(), l);
+        auto* k = new QVBoxLayout(GroupBox13);
+        Label16 = new QLabel(GroupBox13);
+        Label23 = new QLabel(GroupBox13);
+        Label24 = new QLabel(GroupBox13);
+        CheckBox3 = new QCheckBox(GroupBox13);
+        for (QWidget* w : std::initializer_list<QWidget*>{Label16, Label23, Label24, CheckBox3})
+            k->addWidget(w);
+        Label15 = new QLabel(TabSheet4);
+        l->addWidget(Label15);
+        GroupBox11 = groep(TabSheet4, QString(), l);
+        auto* p = new QVBoxLayout(GroupBox11);
+        RVSpinEditprior1 = spin(GroupBox11, p, 0.01L, 10, 1, 2, 0.01L);
+        RVSpinEditprior2 = spin(GroupBox11, p, 0.01L, 10, 1, 2, 0.01L);
+        GroupBox10 = groep(TabSheet4, QString(), l);
+        auto* d = new QVBoxLayout(GroupBox10);
+        RVSpinEditgem2 = spin(GroupBox10, d, -0.3L, 0.3L, 0.01L, 5, 0);
+        RVSpinEditsigma2 = spin(GroupBox10, d, 0.001L, 1000, 0.025L, 3, 1);
+        Label21 = new QLabel(GroupBox10);
+        Label22 = new QLabel(GroupBox10);
+        d->addWidget(Label21);
+        d->addWidget(Label22);
+        LMDGroupBox2 = groep(TabSheet4, QString(), l);
+        auto* c = new QVBoxLayout(LMDGroupBox2);
+        RVSpinEdit15 = spin(LMDGroupBox2, c, 0, 10000, 1, 0, 0);
+        RVSpinEdit18 = spin(LMDGroupBox2, c, 0, 10000, 1, 0, 0);
+        GroupBox12 = groep(TabSheet4, QString(), l);
+        auto* v = new QVBoxLayout(GroupBox12);
+        Label20 = new QRadioButton(GroupBox12);
+        Label18 = new QRadioButton(GroupBox12);
+        v->addWidget(Label20);
+        v->addWidget(Label18);
+        Label20->setChecked(true);
+        l->addStretch();
+    }
+    // Normal distribution
+    {
+        auto* l = new QHBoxLayout(TabSheet5);
+        GroupBox16 = groep(TabSheet5, QString(), l);
+        auto* v = new QVBoxLayout(GroupBox16);
+        const char* const items[] = {"Prior", "Likelihood", "Posterior"};
+        for (int i = 0; i < 3; ++i) {
+            LMDCheckGroup1items[i] = new QCheckBox(QString::fromLatin1(items[i]), GroupBox16);
+            v->addWidget(LMDCheckGroup1items[i]);
+        }
+        GroupBox19 = groep(TabSheet5, QString(), l);
+        GroupBox15 = groep(TabSheet5, QString(), l);
+        GroupBox17 = groep(TabSheet5, QString(), l);
+        l->addStretch();
+    }
+
+    auto* hoofd = new QVBoxLayout(this);
+    hoofd->setContentsMargins(0, 0, 0, 0);
+    hoofd->setSpacing(0);
+    hoofd->addWidget(Panel1);
+    hoofd->addWidget(PageControl1, 1);
+
+    shintalgemeen = new tballonhint(this);
+    QFont hf = shintalgemeen->font();
+    hf.setFamily(QStringLiteral("Arial"));
+    hf.setBold(true);
+    hf.setPixelSize(15);
+    shintalgemeen->setFont(hf);
+
+    // The design opens on "Two sided"; the preparation chooses the page.
+    PageControl1->setCurrentIndex(4);
+    connect(PageControl1, &QTabWidget::currentChanged, this, &Tbayesform::PageControl1Change);
+    connect(openButton11, &QToolButton::clicked, this, &Tbayesform::openButton11Click);
+    connect(SpeedButton4, &QToolButton::clicked, this, &Tbayesform::SpeedButton4Click);
+    connect(inforbutton, &QToolButton::clicked, this, &Tbayesform::inforbuttonClick);
+    connect(infobutton, &QToolButton::clicked, this, &Tbayesform::infobuttonClick);
+    connect(okbtn, &QToolButton::clicked, this, &Tbayesform::okbtnClick);
+    connect(BitBtn2, &QPushButton::clicked, this, &Tbayesform::BitBtn2Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &Tbayesform::BitBtn1Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &Tbayesform::BitBtn3Click);
+
+    FormCreate();
+}
+
+Tbayesform::~Tbayesform() = default;
+
+void Tbayesform::FormCreate()
+{
+    voorbereid = false;
+    tekenblad = QImage();
+    tekenblad2 = QImage();
+    tweezijdigalfa = 0.05L;
+    sleepvlag1 = sleepvlag2 = sleepvlag3 = sleepvlag4 = false;
+    herberekenen = true;
+    priorbeta = tverdeling();
+    priorbeta.soort = 0;
+    likelihoodbeta = posteriorbeta = priorexponentieel1 = priorexponentieel2 = likelihoodnormaal = tverdeling();
+    studentverdeling = tverdeling();
+    studentverdeling.soort = 6;
+    chikwadraatverdeling = tverdeling();
+    chikwadraatverdeling.soort = 7;
+
+    aangemaakt = false;
+    RVSpinEditgem->setValue(0.05L);
+    RVSpinEditgem2->setValue(0.05L);
+    RVSpinEdit10->setValue(500);
+    RVSpinEdit15->setValue(500);
+    RVSpinEdit18->setValue(50);
+    RVSpinEdit10->setStep(10);
+    RVSpinEditsigma->setValue(0.1L);
+    RVSpinEditsigma2->setValue(0.1L);
+    aangemaakt = true;
+    bezig = false;
+
+    snelheid = 2;
+    stapteller1 = stapteller2 = -1;
+    priorexponentieel1.soort = 5;
+    priorexponentieel2.soort = 5;
+
+    sleepschuif = nullptr;
+    schuivenbepalen(35.0L, 5.0L, 0.95L, 0.05L);
+
+    const char* const tabs[] = {"Proportion", "Categories", "Discrete", "Decide under uncertainty", "Two sided",
+                                "Normal distribution"};
+    for (int i = 0; i < 6; ++i)
+        PageControl1->setTabText(i, QString::fromLatin1(tabs[i]));
+    const std::pair<QToolButton*, const char*> hints[] = {
+        {openButton11, "Open"}, {SpeedButton4, "Save"}, {inforbutton, "Info"}, {infobutton, "Help"}, {okbtn, "Close"}};
+    for (const auto& [k, h] : hints)
+        k->setToolTip(QString::fromLatin1(h));
+    GroupBox3->setTitle(QStringLiteral("Prior beta"));
+    GroupBox4->setTitle(QStringLiteral("Data"));
+    CheckBox1->setText(QStringLiteral("Show likelihood"));
+    CheckBox6->setText(QStringLiteral("Separators"));
+    BitBtn2->setText(QStringLiteral("Insert before"));
+    BitBtn1->setText(QStringLiteral("Insert after"));
+    BitBtn3->setText(QStringLiteral("Delete"));
+    GroupBox1->setTitle(QStringLiteral("Prior"));
+    GroupBox2->setTitle(QStringLiteral("Likelihood"));
+    RadioGroup1->setTitle(QStringLiteral("Adapt with mouse"));
+    CheckBox4->setText(QStringLiteral("Separators"));
+    const QStringList vormen = {QStringLiteral("Uniform"),    QStringLiteral("'Normal'"),
+                                QStringLiteral("'Exponential'"), QStringLiteral("Left skewed"),
+                                QStringLiteral("Right skewed"), QStringLiteral("Two peaks"),
+                                QStringLiteral("V-shape"),    QStringLiteral("Own distribution")};
+    for (QComboBox* c : {ComboBox1, ComboBox2}) {
+        const QSignalBlocker stil(c);
+        c->clear();
+        c->addItems(vormen);
+        c->setCurrentIndex(-1);
+    }
+    const char* const muis[] = {"Not", "Prior", "Likelihood"};
+    for (int i = 0; i < 3; ++i)
+        RadioGroup1items[i]->setText(QString::fromLatin1(muis[i]));
+    Button1->setText(QStringLiteral("Info problem"));
+    GroupBox8->setTitle(QStringLiteral("Prior exponential"));
+    GroupBox6->setTitle(QStringLiteral("Data"));
+    LMDGroupBox1->setTitle(QStringLiteral("Costs"));
+    CheckBox2->setText(QStringLiteral("Show costs"));
+    GroupBox9->setTitle(QStringLiteral("Quadratic loss function"));
+    Label25->setText(QStringLiteral("Expected loss"));
+    GroupBox7->setTitle(QStringLiteral("Show cumulative loss"));
+    Button2->setText(QStringLiteral("Info problem"));
+    GroupBox13->setTitle(QStringLiteral("Classical approach"));
+    Label16->setText(QStringLiteral("Closure costs"));
+    Label23->setText(QStringLiteral("Left"));
+    Label24->setText(QStringLiteral("Right"));
+    CheckBox3->setText(QStringLiteral("Show costs"));
+    Label15->setText(QStringLiteral("Expected loss"));
+    GroupBox11->setTitle(QStringLiteral("Prior exponential"));
+    GroupBox10->setTitle(QStringLiteral("Data"));
+    Label21->setText(QStringLiteral("Left"));
+    Label22->setText(QStringLiteral("Right"));
+    LMDGroupBox2->setTitle(QStringLiteral("Costs"));
+    GroupBox12->setTitle(QStringLiteral("Loss function"));
+    Label20->setText(QStringLiteral("Linear "));
+    Label18->setText(QStringLiteral("Quadratic "));
+    GroupBox16->setTitle(QStringLiteral("View"));
+    GroupBox19->setTitle(QStringLiteral("y-axis"));
+    GroupBox15->setTitle(QStringLiteral("Marginal distribution"));
+    GroupBox17->setTitle(QStringLiteral("Show creation"));
+}
+
+void Tbayesform::schuivenbepalen(long double discreethoog, long double discreetlaag, long double proportiehoog,
+                                 long double proportielaag)
+{
+    schuifdiscreethoog.waarde = discreethoog;
+    schuifdiscreetlaag.waarde = discreetlaag;
+    schuifproportiehoog.waarde = proportiehoog;
+    schuifproportielaag.waarde = proportielaag;
+}
+
+void Tbayesform::PREPAREFORM()
+{
+    koppeleditorknoppen(editorbutton);
+    // Every opening gets the defaults of the first; only the distribution object is made once.
+    {
+        const QSignalBlocker stil(PageControl1);
+        PageControl1->setCurrentIndex(0);
+    }
+    CheckBox6->setVisible(true);
+    const std::pair<tkansedit*, long double> priors[] = {
+        {RVSpinEditprior, 0.1L}, {RVSpinEditprior1, 0.1L}, {RVSpinEditprior2, 0.08L}};
+    for (const auto& [s, w] : priors) {
+        s->setValue(w);
+        s->setRange(0.01L, 10.0L);
+        s->setStep(0.01L);
+    }
+    if (!bayesverdeling)
+        bayesverdeling = std::make_unique<tbayesdist>(programRandom());
+    ComboBox1->setCurrentIndex(1);
+    vulgmat();
+    ComboBox2->setCurrentIndex(1);
+    vulgmat2();
+    if (!bayescategorieen)
+        bayescategorieen = std::make_unique<tbayescatlist>();
+    LMDCheckGroup1items[2]->setChecked(true);
+    setform();
+    DrawGrid1->setCurrentIndex(DrawGrid1->model()->index(1, 1));
+    voorbereid = true;
+}
+
+void Tbayesform::vulgmat() {}
+void Tbayesform::vulgmat2() {}
+void Tbayesform::stopsimuleren() {}
+
+void Tbayesform::PageControl1Change(int k)
+{
+    CheckBox6->setVisible(k == 0 || k == 2);
+    openButton11->setEnabled(k == 1);
+    SpeedButton4->setEnabled(k == 1);
+    if (aangemaakt)
+        stopsimuleren();
+    sleepvlag1 = sleepvlag2 = false;
+    herberekenen = true;
+}
+
+void Tbayesform::openButton11Click()
+{
+    QString naam = OpenDialog1naam.isEmpty() ? bestandenmap : OpenDialog1naam;
+    if (!openbestandsdialoog(naam, bayesextensie, QString()))
+        return;
+    tleesuitkomst uitkomst = tleesuitkomst::gelezen;
+    auto lijst = tbayescatlist::leesbestand(naam, uitkomst);
+    if (!lijst) {
+        melding(uitkomst == tleesuitkomst::nietgeopend ? QStringLiteral("Cannot open ") + naam
+                                                       : QStringLiteral("Cannot read ") + naam
+                                                             + QStringLiteral(": the file is damaged"),
+                QString(), mtWarning, mbOK);
+        return;
+    }
+    // The editor of a cell reads the list; it closes before the list goes.
+    DrawGrid1->setCurrentIndex(QModelIndex());
+    bayescategorieen = std::move(lijst);
+    SaveDialog1naam = naam;
+    setform();
+    DrawGrid1->setCurrentIndex(DrawGrid1->model()->index(1, 1));
+}
+
+void Tbayesform::SpeedButton4Click()
+{
+    if (!bayescategorieen)
+        return;
+    QString naam = SaveDialog1naam.isEmpty() ? bestandenmap : SaveDialog1naam;
+    if (!bewaarbestandsdialoog(naam, bayesextensie, QString(), false))
+        return;
+    if (!bayescategorieen->schrijf(naam)) {
+        melding(QStringLiteral("Cannot save ") + naam, QString(), mtWarning, mbOK);
+        return;
+    }
+    OpenDialog1naam = naam;
+}
+
+void Tbayesform::inforbuttonClick()
+{
+    shintalgemeen->toon(infotekst, QPoint(350, 350));
+}
+
+void Tbayesform::infobuttonClick()
+{
+    toonhulp(helpcontext);
+}
+
+void Tbayesform::okbtnClick()
+{
+    close();
+}
+
+void Tbayesform::done(int result)
+{
+    shintalgemeen->hide();
+    tekenblad = QImage();
+    TshoweditForm::done(result);
+}
+
+void Tbayesform::setform()
+{
+    const int n = bayescategorieen ? bayescategorieen->aantal() : 0;
+    static_cast<tbayesmodel*>(DrawGrid1->model())->zetrijen(n + 2);
+    DrawGrid1->viewport()->update();
+}
+
+int Tbayesform::huidigerij() const
+{
+    return DrawGrid1->currentIndex().isValid() ? DrawGrid1->currentIndex().row() : 1;
+}
+
+void Tbayesform::herbereken()
+{
+    bayescategorieen->berekenen();
+    setform();
+}
+
+void Tbayesform::BitBtn2Click()
+{
+    if (!bayescategorieen)
+        return;
+    const QModelIndex was = DrawGrid1->currentIndex();
+    bayescategorieen->invoegen(true, huidigerij() - 1);
+    herbereken();
+    if (was.isValid())
+        DrawGrid1->setCurrentIndex(DrawGrid1->model()->index(was.row(), was.column()));
+}
+
+void Tbayesform::BitBtn1Click()
+{
+    if (!bayescategorieen)
+        return;
+    const QModelIndex was = DrawGrid1->currentIndex();
+    bayescategorieen->invoegen(false, huidigerij() - 1);
+    herbereken();
+    if (was.isValid())
+        DrawGrid1->setCurrentIndex(DrawGrid1->model()->index(was.row(), was.column()));
+}
+
+void Tbayesform::BitBtn3Click()
+{
+    if (!bayescategorieen || bayescategorieen->aantal() <= 1)
+        return;
+    const int rij = huidigerij();
+    const int kolom = DrawGrid1->currentIndex().isValid() ? DrawGrid1->currentIndex().column() : 1;
+    if (!bayescategorieen->verwijderen(rij - 1))
+        return;
+    herbereken();
+    // The selection stays on a category, never on the sums row that moved up under it.
+    const int n = bayescategorieen->aantal();
+    DrawGrid1->setCurrentIndex(DrawGrid1->model()->index(std::min(rij, n), kolom));
+}
+
+bool Tbayesform::DrawGrid1SelectCell(int rij, int kolom) const
+{
+    return bayesbewerkbaar(bayescategorieen ? bayescategorieen->aantal() : 0, rij, kolom);
+}
+
+QString Tbayesform::DrawGrid1GetEditText(int rij, int kolom) const
+{
+    if (!bayescategorieen || !DrawGrid1SelectCell(rij, kolom))
+        return QString();
+    const tbayescat& c = bayescategorieen->categorie(rij - 1);
+    switch (kolom) {
+    case 1: return bayescategorieen->namen[static_cast<std::size_t>(rij - 1)].naam;
+    case 2: return c.prior.toontekst;
+    default: return c.likelihood.toontekst;
+    }
+}
+
+void Tbayesform::DrawGrid1SetEditText(int rij, int kolom, const QString& tekst)
+{
+    if (!bayescategorieen || !DrawGrid1SelectCell(rij, kolom))
+        return;
+    tbayescat& c = bayescategorieen->categorie(rij - 1);
+    switch (kolom) {
+    case 1:
+        bayescategorieen->namen[static_cast<std::size_t>(rij - 1)].naam = tekst;
+        DrawGrid1->viewport()->update();
+        return;
+    case 2: c.prior.zettekst(tekst); break;
+    default: c.likelihood.zettekst(tekst); break;
+    }
+    herbereken();
+}
+
+} // namespace pm
