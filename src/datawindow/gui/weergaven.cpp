@@ -1,5 +1,6 @@
 #include "datawindow/gui/weergaven.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QMap>
 
@@ -7,6 +8,7 @@
 #include "core/setup.h"
 #include "core/taal.h"
 #include "core/vars.h"
+#include "datawindow/gui/splitsenform.h"
 #include "shell/gui/mysources.h"
 
 namespace pm {
@@ -28,6 +30,8 @@ int showall(toverdracht& o)
     resourcesform->showallvenster = nullptr;
     return r;
 }
+
+int splitsen(toverdracht&) { return toonsplitsen(QApplication::activeWindow()); }
 
 int help315(toverdracht&)
 {
@@ -107,7 +111,7 @@ const std::vector<tweergave>& weergaven()
         // kind = soort; uitvoernaar; caption; SrcList = bronlijst; RadioGroup1 and Panel2
         {"Kruistabel2Click", K::geen, 0, "", 0, 0, 1, 0, F::geen, false, false, C::nee, "Ttweebulkform", "Contingency table bulk output", nullptr},
         // prepareform; afterwards "Undo division" follows the split state
-        {"Splitsen2Click", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::ja, "Tsplitsenform", "Divide", nullptr},
+        {"Splitsen2Click", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::ja, "Tsplitsenform", "Divide", splitsen},
         {"Steekproef1Click", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::nee, "Tsteekproefform", "Draw one sample", nullptr},
         {"Centrummaten3Click", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::nee, "Tbesstafrekform", "Weighted descriptive statistics", nullptr},
         // the two combo lists = bronlijst; the current data set; OK: the columns rebuilt
