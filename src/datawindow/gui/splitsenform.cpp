@@ -31,7 +31,7 @@ QTableWidget* maakgrid(QWidget* ouder)
     g->setHorizontalHeaderLabels({QStringLiteral("Number bound"), QStringLiteral("Name class")});
     g->verticalHeader()->hide();
     g->horizontalHeader()->setStretchLastSection(true);
-    g->setColumnWidth(0, 90);
+    g->setColumnWidth(0, 110);
     return g;
 }
 
@@ -52,6 +52,8 @@ Tsplitsenform::Tsplitsenform(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Tsplitsenform"));
     setWindowTitle(QStringLiteral("Divide file"));
+    // It stays in front of the view that opened it.
+    setWindowFlag(Qt::WindowStaysOnTopHint);
     auto* hoofd = new QVBoxLayout(this);
     auto* eerste = new QGridLayout;
     Label1 = new QLabel(QStringLiteral("Division variable"), this);
