@@ -4,8 +4,8 @@
 // set through a memory stream).
 //
 // The data set owns its variable list, its case list (with the empty-case template), the scratch
-// value, the first split's class definition and the copied label and option lists. The second
-// split's class definition belongs to its variable; the data set to return to is not owned.
+// value, both splits' class definitions and the copied label and option lists; the data set to
+// return to is not owned.
 // Every case is laid out by the current variable list; changing the variables goes through
 // herstructureer, which rebuilds every case.
 #include <QString>
@@ -127,7 +127,7 @@ public:
     std::uint8_t gewijzigd = 0;
     std::uint8_t gesplitst = 0;
     std::unique_ptr<tindeling> indeling1; // first split's class definition
-    tindeling* indeling2 = nullptr;       // second split's, owned by its variable
+    std::unique_ptr<tindeling> indeling2; // second split's class definition
     std::int16_t gereserveerd = 0;        // read and written back unchanged
     std::uint8_t statistiekgeldig1 = 0;
     std::uint8_t statistiekgeldig2 = 0;

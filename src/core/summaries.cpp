@@ -237,7 +237,7 @@ void tsetup::maakgroepen()
 
 void tsetup::maakgroepen2()
 {
-    maakgroependeel(*this, indeling2, statistiek2, statistiekgeldig2, &tpersoon::klasse2);
+    maakgroependeel(*this, indeling2.get(), statistiek2, statistiekgeldig2, &tpersoon::klasse2);
 }
 
 void tsetup::splitsnaam(int i, QString& tekst) const
@@ -249,7 +249,7 @@ void tsetup::splitsnaam(int i, QString& tekst) const
         const qsizetype k1 = indeling1->titels.size();
         if (k1 == 0 || i < 1)
             return;
-        tekst = naam(indeling1.get(), (i - 1) % k1, '_', indeling2, (i - 1) / k1);
+        tekst = naam(indeling1.get(), (i - 1) % k1, '_', indeling2.get(), (i - 1) / k1);
     } else if (heefttitel(indeling1.get(), i - 1)) {
         tekst = indeling1->titels[i - 1];
     }
@@ -263,7 +263,7 @@ void ttelgeg::celnaam(const tsetup& set, int i, QString& tekst)
         const qsizetype k2 = set.indeling2->titels.size();
         if (k2 == 0 || i < 0)
             return;
-        tekst = naam(d1, i / k2, ' ', set.indeling2, i % k2);
+        tekst = naam(d1, i / k2, ' ', set.indeling2.get(), i % k2);
     } else if (heefttitel(d1, i)) {
         tekst = d1->titels[i];
     }

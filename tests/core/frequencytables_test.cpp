@@ -60,7 +60,7 @@ struct Tabellen {
         set.indeling1 = tindeling::createcopy(g.indeling());
         set.gesplitst = 1;
         set.klassen1 = 2;
-        set.indeling2 = tweede ? &h.indeling() : nullptr;
+        set.indeling2 = tweede ? tindeling::createcopy(h.indeling()) : nullptr;
         set.klassen2 = tweede ? 2 : 1;
         set.groepen = set.klassen1 * set.klassen2;
         set.statistiekgeldig1 = 0;

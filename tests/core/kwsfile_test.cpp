@@ -392,7 +392,7 @@ TEST(DataFile, CaptionWithSplits)
     EXPECT_EQ(set->geefcaption(), "File pupils.kws") << "a definition without the split flag shows nothing";
     set->gesplitst = 1;
     EXPECT_EQ(set->geefcaption(), "File pupils.kws | Divided with variable Age");
-    set->indeling2 = &set->variabelen()[1].indeling();
+    set->indeling2 = tindeling::createcopy(set->variabelen()[1].indeling());
     EXPECT_EQ(set->geefcaption(), "File pupils.kws | Divided with variable Age and variable Smoker");
 }
 

@@ -343,7 +343,7 @@ struct Gesplitst {
     }
     void tweede()
     {
-        set.indeling2 = &g.indeling();
+        set.indeling2 = tindeling::createcopy(g.indeling());
         set.klassen2 = 2;
     }
     std::vector<std::int32_t> klassen(std::int32_t tpersoon::*veld) const
@@ -435,7 +435,7 @@ TEST(Split, GroupNames)
     EXPECT_EQ(t, "Low");
 
     b.indeling().titels = QStringList({"A", "B", "C"});
-    set.indeling2 = &b.indeling();
+    set.indeling2 = tindeling::createcopy(b.indeling());
     struct Row {
         int i;
         const char* splitsnaam;

@@ -241,7 +241,7 @@ struct SplitData {
         if (!titels2.isEmpty()) {
             h = &voegvariabeletoe(set, "h", soortInteger);
             h->indeling().titels = titels2;
-            set.indeling2 = &h->indeling();
+            set.indeling2 = tindeling::createcopy(h->indeling());
         }
     }
     void voegtoe(long double w, std::int32_t k1, std::int32_t k2 = 0)

@@ -247,7 +247,7 @@ void Tppnform::opheffensplitsing()
     if (!huidigesetup || !huidigesetup->gesplitst) return;
     huidigesetup->gesplitst = 0;
     huidigesetup->indeling1.reset();
-    huidigesetup->indeling2 = nullptr; // owned by its variable
+    huidigesetup->indeling2.reset();
     for (tpersoon& p : huidigesetup->personen()) p.klasse1 = p.klasse2 = ongedefinieerdint;
     invalidategrids();
     setWindowTitle(QStringLiteral("Quorvel | ") + huidigesetup->geefcaption());
@@ -259,7 +259,7 @@ void Tppnform::Splitsingopheffen1Click()
     huidigesetup->gesplitst = 0;
     for (tpersoon& p : huidigesetup->personen()) p.klasse1 = p.klasse2 = ongedefinieerdint;
     huidigesetup->indeling1.reset();
-    huidigesetup->indeling2 = nullptr;
+    huidigesetup->indeling2.reset();
     pasregelstoe();
     maakcaption();
 }

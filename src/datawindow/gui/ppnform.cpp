@@ -17,8 +17,11 @@
 #include "core/setup.h"
 #include "core/taal.h"
 #include "core/vars.h"
+#include "datawindow/gui/aggregateform.h"
 #include "datawindow/gui/drawgrid.h"
 #include "datawindow/gui/kaartbak.h"
+#include "datawindow/gui/selmultisform.h"
+#include "datawindow/kiezers/gui/selmultiform.h"
 #include "datawindow/gui/weergaven.h"
 #include "output/opdracht.h"
 #include "output/woordform.h"
@@ -304,6 +307,43 @@ void Tppnform::standin(const tcommando& c)
     melding(QStringLiteral("\"%1\" is not available yet.").arg(caption), QString(), mtInformation, mbOK);
 }
 
+void Tppnform::makemultipuntbox()
+{
+    if (!huidigesetup || !selmultiform) return;
+    const bool tabel = Notebook1->currentIndex() == 0;
+    tvariabele* v = tabel ? indeling.variabele(DrawGrid1->Col()) : huidigevar.in(huidigesetup->variabelen());
+    const int rij = tabel ? DrawGrid1->Row() : kaartnummer + 1;
+    if (!v || v->soort != soortMultiple || rij < 1 || rij > huidigesetup->personen().Count()) return;
+    tpersoon& p = huidigesetup->personen()[rij - 1];
+    const tset waarde = p.set(*v);
+    Tselmultiform& k = *selmultiform;
+    k.setWindowTitle(QStringLiteral("Multiple-response for record ") + QString::number(rij) + QStringLiteral("  ") +
+                     QStringLiteral("Variable") + QStringLiteral(" ") + v->naam);
+    // Survey data are only looked at here.
+    k.vergrendeld = enquetedata ? 1 : 0;
+    k.toonknoppen(!enquetedata);
+    k.SrcList->clear();
+    k.DstList->clear();
+    const tmultipuntlist& opties = v->indeling().opties;
+    for (int i = 0; i < opties.Count(); ++i) {
+        const int lid = static_cast<int>(codealfabet.indexOf(opties[i].code));
+        auto* item = new QListWidgetItem(QString(opties[i].code) + QChar(' ') + opties[i].tekst);
+        item->setData(Qt::UserRole, lid);
+        (lid >= 0 && waarde.bevat(lid) ? k.DstList : k.SrcList)->addItem(item);
+    }
+    if (k.exec() != mrOk || enquetedata) return;
+    tgegrecord w;
+    for (int i = 0; i < k.DstList->count(); ++i) {
+        const int lid = k.DstList->item(i)->data(Qt::UserRole).toInt();
+        if (lid >= 0) w.set.voegtoe(lid);
+    }
+    if (w.set == waarde) return;
+    huidigesetup->zetwaarde(*v, p, w);
+    v->samenvattinggeldig = 0;
+    huidigesetup->gewijzigd = 1;
+    invalidategrids();
+}
+
 void Tppnform::zethandler(const QString& naam, thandler h) { handlers_.insert(naam, std::move(h)); }
 
 void Tppnform::voeruit(const QString& naam)
@@ -336,6 +376,21 @@ void Tppnform::installeerhandlers()
     zethandler(QStringLiteral("HelpBtnClick"), [this](const tcommando&) { Help2Click(); });
     zethandler(QStringLiteral("BitBtn14Click"), [](const tcommando&) { toonhulp(315); });
     zethandler(QStringLiteral("Info1Click"), [this](const tcommando&) { Info1Click(); });
+    zethandler(QStringLiteral("aggregatie1Click"), [this](const tcommando&) {
+        if (toonaggregatie(this) == mrAnderedataset) done(mrAnderedataset);
+    });
+    zethandler(QStringLiteral("makemultipuntbox"), [this](const tcommando&) { makemultipuntbox(); });
+    zethandler(QStringLiteral("Multipunt1Click"), [this](const tcommando&) {
+        if (!huidigesetup) return;
+        // The conversions rebuild the variable list: no paint may use the old one meanwhile.
+        bezigmetladen = true;
+        Tselmultisform f(this);
+        f.prepareform();
+        f.exec();
+        if (f.gewijzigd) navariabelenwijziging();
+        bezigmetladen = false;
+        invalidategrids();
+    });
     zethandler(QStringLiteral("ExcelClick"), [this](const tcommando&) { ExcelClick(); });
     // The base class runs editorbuttonclick on the button's own click.
     zethandler(QStringLiteral("editorbuttonclick"), [](const tcommando&) {});

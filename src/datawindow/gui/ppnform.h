@@ -155,6 +155,8 @@ public:
     // Deletes records van up to and including tot (from 1); numbers outside the records are skipped.
     void verwijderrecords(int van, int tot);
     void Koppelen1Click();
+    // The members of the current Multiple-response cell in the dual-list chooser.
+    void makemultipuntbox();
     // The memo window on the current Memo cell.
     void Button1Click();
     // "Delete %s" on kolomvar.

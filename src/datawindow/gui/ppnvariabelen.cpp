@@ -95,7 +95,7 @@ void Tppnform::Wijzigen1Click()
     }
     bezigmetladen = true;
     if (f.typegewijzigd) {
-        if (huidigesetup->indeling2 == &v->indeling()) huidigesetup->indeling2 = nullptr;
+        if (huidigesetup->indeling2 && huidigesetup->indeling2->eigenaar == v) huidigesetup->indeling2.reset();
         huidigesetup->wijzigvariabele(v, std::move(kopie), 0);
         bezigmetladen = false;
         prepareform();
@@ -108,7 +108,7 @@ void Tppnform::Wijzigen1Click()
         while (&lijst[i] != v) ++i;
         kopie->origineel = nullptr;
         tvariabele* nieuw = &lijst.Insert(i, std::move(kopie));
-        if (huidigesetup->indeling2 == &v->indeling()) huidigesetup->indeling2 = nullptr;
+        if (huidigesetup->indeling2 && huidigesetup->indeling2->eigenaar == v) huidigesetup->indeling2.reset();
         for (tvariabele*& t : indeling.toonvars)
             if (t == v) t = nieuw;
         lijst.Delete(i + 1);

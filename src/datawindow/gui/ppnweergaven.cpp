@@ -323,6 +323,8 @@ void voerweergaveuit(Tppnform& w, const tweergave& rij, const tcommando& c)
     const bool caption = rij.vernieuwcaption == tcaptionregel::ja ||
                          (rij.vernieuwcaption == tcaptionregel::nietgesplitst && !o.gesplitst);
     if (caption) w.maakcaption();
+    if (naam == QLatin1String("Splitsen2Click") && huidigesetup)
+        if (QAction* a = w.actie(QStringLiteral("Splitsingopheffen1"))) a->setEnabled(huidigesetup->gesplitst != 0);
     if (naam == QLatin1String("Normalebenadering1Click") && resultaat == mrOk) {
         w.MakeShowVarList();
         w.invalidategrids();

@@ -1,5 +1,6 @@
 #include "datawindow/gui/weergaven.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QMap>
 
@@ -8,6 +9,7 @@
 #include "core/taal.h"
 #include "core/vars.h"
 #include "datawindow/gui/ppnform.h"
+#include "datawindow/gui/splitsenform.h"
 #include "shell/gui/mysources.h"
 
 namespace pm {
@@ -35,6 +37,8 @@ int dataplot(toverdracht& o)
     if (o.venster) o.venster->maakplot(o.soort);
     return mrNone;
 }
+
+int splitsen(toverdracht&) { return toonsplitsen(QApplication::activeWindow()); }
 
 int help315(toverdracht&)
 {
@@ -114,7 +118,7 @@ const std::vector<tweergave>& weergaven()
         // kind = soort; uitvoernaar; caption; SrcList = bronlijst; RadioGroup1 and Panel2
         {"Kruistabel2Click", K::geen, 0, "", 0, 0, 1, 0, F::geen, false, false, C::nee, "Ttweebulkform", "Contingency table bulk output", nullptr},
         // prepareform; afterwards "Undo division" follows the split state
-        {"Splitsen2Click", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::ja, "Tsplitsenform", "Divide", nullptr},
+        {"Splitsen2Click", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::ja, "Tsplitsenform", "Divide", splitsen},
         {"Steekproef1Click", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::nee, "Tsteekproefform", "Draw one sample", nullptr},
         {"Centrummaten3Click", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::nee, "Tbesstafrekform", "Weighted descriptive statistics", nullptr},
         // the two combo lists = bronlijst; the current data set; OK: the columns rebuilt

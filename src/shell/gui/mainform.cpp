@@ -18,6 +18,7 @@
 #include "output/woordform.h"
 #include "core/dialogform.h"
 #include "datawindow/kiezers/gui/eenvarform.h"
+#include "datawindow/kiezers/gui/selmultiform.h"
 #include "datawindow/kiezers/gui/veelvarform.h"
 #include "stattests/gui/tweevar.h"
 #include "shell/gui/mysources.h"
@@ -116,6 +117,7 @@ void maakdialogform()
 void maakeenvar() { maakeenvarform(mainform); }
 void maakveelvar() { maakveelvarform(mainform); }
 void maaktweevar() { maaktweevarform(mainform); }
+void maakselmulti() { maakselmultiform(mainform); }
 void maakprintselform()
 {
     // Owned by the main form, as the launcher is.
@@ -155,7 +157,7 @@ const std::vector<tstartvenster>& startvensters()
         {"Tveelvarform", maakveelvar},
         {"Ttweevarform", maaktweevar},
         {"Tselsplitsform", nullptr},
-        {"Tselmultiform", nullptr},
+        {"Tselmultiform", maakselmulti},
         {"Tprintppnform", nullptr},
         {"TAbortForm", nullptr},
         {"Tprintbmpform", maakprintbmpform},

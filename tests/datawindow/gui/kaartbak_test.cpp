@@ -255,7 +255,7 @@ TEST_F(CardTray, ADoubleClickOpensTheValueListOrTheDualList)
     QTest::keyClick(venster->ListBox1, Qt::Key_Escape);
     EXPECT_FALSE(venster->Panel2->isVisible());
     QTest::mouseDClick(vp, Qt::LeftButton, {}, kaart().CellRect(1, 5).center()); // sports, two options
-    EXPECT_EQ(dialogs.lastText(), QString("\"Multiple-response\" is not available yet."));
+    EXPECT_EQ(dialogs.lastText(), QString()) << "the dual list is no stand-in any more";
     EXPECT_EQ(huidigesetup->personen().Count(), 4);
 }
 
