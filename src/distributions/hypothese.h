@@ -1,6 +1,6 @@
 #pragma once
-// The computations of the hypothesis-test window's binomial, z and t pages, as functions of the
-// typed inputs, so that the pages only draw what these return.
+// The computations of the hypothesis-test window's binomial, z, t and Poisson pages, as functions
+// of the typed inputs, so that the pages only draw what these return.
 //
 // Sides are numbered as the pages' radio groups: 0 left, 1 right, 2 both. The draw choice is 0
 // p-value, 1 critical region. A binomial critical region holds the counts k <= linkergrens and
