@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/algprocs.h"
 #include "core/errors.h"
 #include "core/format.h"
 #include "core/scales.h"
@@ -254,13 +255,13 @@ tzuitkomst ztoets(const tzinvoer& in)
         u.p = normaalrechts((mu0 - x) / se);
         u.pwaardeformule = voor + format(QStringLiteral(" P( {\\bar X} < %s) = %.4f"), {in.gemiddeldetekst, u.p});
         u.pwaardetekst = voor + format(QStringLiteral(" P( ") + sub + QStringLiteral(" < %s) = %.4f"),
-                                       {in.gemiddeldetekst, u.p});
+                                       {rtftekst(in.gemiddeldetekst), u.p});
         break;
     case zijderechts:
         u.p = 1 - normaalrechts((mu0 - x) / se);
         u.pwaardeformule = voor + format(QStringLiteral(" P( {\\bar X} > %s) = %.4f"), {in.gemiddeldetekst, u.p});
         u.pwaardetekst = voor + format(QStringLiteral(" P( ") + sub + QStringLiteral(" > %s) = %.4f"),
-                                       {in.gemiddeldetekst, u.p});
+                                       {rtftekst(in.gemiddeldetekst), u.p});
         break;
     default: {
         u.p = 2 * normaalrechts(std::fabs(mu0 - x) / se);
@@ -399,6 +400,228 @@ tstaartgrenzen pwaardestaarten(long double waarde, long double spiegel, int zijd
     if (roodrechts)
         g.rechts = waarde;
     return g;
+}
+
+} // namespace pm
+
+// --- Poisson page ---
+
+namespace pm {
+
+namespace {
+constexpr std::int32_t grootstetelling = 2147483646;
+
+// A count rounded and kept within the integer type.
+std::int32_t telling(long double x)
+{
+    if (!(x > 0))
+        return 0;
+    if (x >= grootstetelling)
+        return grootstetelling;
+    return static_cast<std::int32_t>(std::nearbyint(x));
+}
+
+// P(X >= k) and P(X <= k) as the region search takes them.
+long double zoekrechts(std::int32_t k, long double lambda0)
+{
+    return k <= 0 ? 1 : poissonrechts(k, lambda0);
+}
+long double zoeklinks(std::int32_t k, long double lambda0)
+{
+    return k < 0 ? 0 : 1 - zoekrechts(k + 1, lambda0);
+}
+
+std::int32_t linkergrenszoeken(long double lambda0, long double a, long double start)
+{
+    if (poissonkans(0, lambda0) > a)
+        return geenlinks;
+    std::int32_t k = std::max<std::int32_t>(telling(start) - 10, 0);
+    while (k > 0 && zoeklinks(k - 1, lambda0) > a)
+        k = std::max<std::int32_t>(k - 10, 0);
+    while (k > 0 && zoeklinks(k, lambda0) > a)
+        --k;
+    while (k < grootstetelling && zoeklinks(k + 1, lambda0) <= a)
+        ++k;
+    return k;
+}
+
+std::int32_t rechtergrenszoeken(long double lambda0, long double a, long double start)
+{
+    std::int32_t k = telling(start);
+    while (k > 0 && zoekrechts(k - 1, lambda0) <= a)
+        --k;
+    while (k < grootstetelling && zoekrechts(k, lambda0) > a)
+        ++k;
+    return zoekrechts(k, lambda0) > a ? geenrechts : k;
+}
+} // namespace
+
+tpoissongebied poissonkritiekgebied(long double lambda0, long double alfa, int zijde)
+{
+    const long double s = std::sqrt(lambda0);
+    tpoissongebied g;
+    switch (zijde) {
+    case zijdelinks: g.links = linkergrenszoeken(lambda0, alfa, lambda0 + ZET(alfa) * s); break;
+    case zijderechts: g.rechts = rechtergrenszoeken(lambda0, alfa, lambda0 - ZET(alfa) * s); break;
+    default: {
+        const long double z = ZET(alfa / 2);
+        g.links = linkergrenszoeken(lambda0, alfa / 2, lambda0 + z * s);
+        g.rechts = rechtergrenszoeken(lambda0, alfa / 2, lambda0 - z * s);
+        break;
+    }
+    }
+    return g;
+}
+
+bool poissonverworpen(std::int32_t k, tpoissongebied g, int zijde)
+{
+    switch (zijde) {
+    case zijdelinks: return k <= g.links;
+    case zijderechts: return k >= g.rechts;
+    default: return k <= g.links || k >= g.rechts;
+    }
+}
+
+long double poissonpiek(long double lambda0)
+{
+    return poissonkans(telling(std::trunc(lambda0)), lambda0);
+}
+
+long double poissonastop(long double lambda0)
+{
+    long double lo = 0, hi = 0;
+    rondbereik(4, 0, poissonpiek(lambda0), lo, hi);
+    return hi;
+}
+
+std::int32_t poissonhoogste(long double lambda0, std::int32_t k)
+{
+    long double m = 0;
+    if (lambda0 < 1.1L)
+        m = std::max<long double>(10, k + 1);
+    else {
+        // The threshold keeps the peak at round(lambda0), so the shown range is as before.
+        const std::int32_t r = telling(lambda0);
+        const long double piek = poissonkans(r, lambda0);
+        m = std::max<long double>(r + std::nearbyint(std::sqrt(static_cast<long double>(r))), k);
+        while (m < grootstetelling && poissonkans(telling(m), lambda0) > 0.001L * piek)
+            m += std::max<long double>(1, std::nearbyint(std::sqrt(m)));
+    }
+    // Below 20 counts the axis asks one interval per count, so it ends at m itself.
+    if (m < 20)
+        return telling(m);
+    long double lo = 0, hi = 0;
+    rondbereik(0, 0, std::min<long double>(m, grootstetelling), lo, hi);
+    return telling(hi);
+}
+
+QString poissonpwaardetekst(std::int32_t k, long double lambda0, int zijde)
+{
+    const QString voor = QStringLiteral("The p-value is ");
+    const auto links = [&] { return 1 - poissonstaart(k + 1, lambda0); };
+    switch (zijde) {
+    case zijdelinks: return voor + format(QStringLiteral("P(X <= %d) = %.4f"), {k, links()});
+    case zijderechts: return voor + format(QStringLiteral("P(X >= %d) = %.4f"), {k, poissonstaart(k, lambda0)});
+    default:
+        if (k < lambda0) {
+            const long double p = 2 * links();
+            if (p > 1)
+                return QStringLiteral("The p-value is  1");
+            return voor + format(QStringLiteral("2*P(X <= %d) = %.4f"), {k, p});
+        } else {
+            const long double p = poissonstaart(k, lambda0);
+            if (p > 0.5L)
+                return QStringLiteral("The p-value is  1");
+            return voor + format(QStringLiteral(" 2*P(X >= %d) = %.4f"), {k, 2 * p});
+        }
+    }
+}
+
+tpoissonbenadering poissonnormaallabels(long double lambda0, const QString& tekst)
+{
+    tpoissonbenadering b;
+    if (lambda0 < 10) {
+        b.eerste = QStringLiteral("Impossible: Mean > =  10");
+        return b;
+    }
+    b.eerste = format(QStringLiteral("Mean %s "), {tekst});
+    b.tweede = format(QStringLiteral("Standard deviation  %f"), {std::sqrt(lambda0)});
+    b.tweedezichtbaar = true;
+    return b;
+}
+
+tpoissongebied poissonroodgebied(std::int32_t k, long double lambda0, int zijde, int keuze, tpoissongebied gebied)
+{
+    if (keuze == tekengebied)
+        return gebied;
+    if (zijde == zijdelinks || (zijde == zijdebeide && k < lambda0))
+        return {k, geenrechts};
+    return {geenlinks, k};
+}
+
+std::vector<tbinstreep> poissonstrepen(std::int32_t m, int links, int rechts)
+{
+    std::vector<tbinstreep> uit;
+    const long double breedte = std::max(1, rechts - links);
+    const auto kolom = [&](std::int64_t k) { return rond(links + breedte * (k + 0.5L) / (m + 1.0L)); };
+    if (m < 20) {
+        for (std::int32_t k = 0; k <= m; ++k)
+            uit.push_back({k, kolom(k), true});
+        return uit;
+    }
+    std::int64_t stap = bintoetslabelstap(m);
+    // Labels closer than 30 pixels run into each other; a step ten times wider keeps them apart.
+    while (m / stap > breedte / 30)
+        stap *= 10;
+    const bool elketelling = m + 1 <= breedte;
+    for (std::int64_t k = 0; k <= m; k += elketelling ? 1 : stap) {
+        const bool label = k == m || (k % stap == 0 && k <= m - stap);
+        uit.push_back({static_cast<std::int32_t>(k), kolom(k), label});
+    }
+    if (!elketelling && uit.back().k != m)
+        uit.push_back({m, kolom(m), true});
+    return uit;
+}
+
+std::vector<tbinstaaf> poissonstaven(std::int32_t m, tpoissongebied r, long double lambda0, int links, int rechts,
+                                     int boven, int onder, long double vmax)
+{
+    std::vector<tbinstaaf> uit;
+    const long double breedte = rechts - links;
+    const auto rand = [&](std::int64_t j) { return rond(links + breedte * (j + 1) / (m + 1.0L)); };
+    // Outside lambda0 ± 40 sd (and far below a pixel) no bar has any height.
+    const long double s = std::sqrt(lambda0);
+    const auto van = static_cast<std::int64_t>(std::max<long double>(0, std::floor(lambda0 - 40 * s - 50)));
+    const auto tot = static_cast<std::int64_t>(std::min<long double>(m, std::ceil(lambda0 + 40 * s + 50)));
+    const bool smalgemiddeld = breedte / (m + 1.0L) < 4;
+    int vorige = van == 0 ? links : rand(van - 1);
+    for (std::int64_t j = van; j <= tot; ++j) {
+        const auto k = static_cast<std::int32_t>(j);
+        tbinstaaf b;
+        b.k = k;
+        b.x0 = vorige;
+        b.x1 = rand(j);
+        b.top = onder - rond(poissonkans(k, lambda0) / vmax * (onder - boven));
+        const bool isrood = k <= r.links || k >= r.rechts;
+        b.vulling = isrood ? rood : blauw;
+        b.rand = smalgemiddeld ? b.vulling : zwart;
+        vorige = b.x1;
+        // Bars that share a column: the taller one shows, a red one before a blue one.
+        if (!uit.empty() && uit.back().x1 == b.x1 && uit.back().x0 == b.x0) {
+            tbinstaaf& a = uit.back();
+            a.top = std::min(a.top, b.top);
+            if (isrood)
+                a.vulling = a.rand = rood;
+            continue;
+        }
+        uit.push_back(b);
+    }
+    return uit;
+}
+
+long double poissonsleepwaarde(int x, long double pixelfactor, long double pixeloffset)
+{
+    return std::nearbyint(x * pixelfactor + pixeloffset);
 }
 
 } // namespace pm

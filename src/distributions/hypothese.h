@@ -1,6 +1,6 @@
 #pragma once
-// The computations of the hypothesis-test window's binomial, z and t pages, as functions of the
-// typed inputs, so that the pages only draw what these return.
+// The computations of the hypothesis-test window's binomial, z, t and Poisson pages, as functions
+// of the typed inputs, so that the pages only draw what these return.
 //
 // Sides are numbered as the pages' radio groups: 0 left, 1 right, 2 both. The draw choice is 0
 // p-value, 1 critical region. A binomial critical region holds the counts k <= linkergrens and
@@ -97,7 +97,7 @@ struct tzuitkomst {
     long double kritiekslinks = 0, kritieksrechts = 0;
     bool verworpen = false;
     long double p = 0;
-    QString pwaardetekst, pwaardeformule;
+    QString pwaardetekst, pwaardeformule; // pwaardetekst goes into a document: its typed mean is escaped
     bool roodlinks = false, roodrechts = false;
 };
 // Throws where the maths faults; sigma must be positive.
@@ -155,5 +155,52 @@ struct tstaartgrenzen {
     std::optional<long double> rechts; // the right area starts here
 };
 tstaartgrenzen pwaardestaarten(long double waarde, long double spiegel, int zijde, bool roodlinks, bool roodrechts);
+
+// --- Poisson page ---
+// A Poisson critical region holds the counts k <= links and k >= rechts; geenlinks and
+// geenrechts mark a missing part.
+
+inline constexpr std::int32_t geenlinks = -2147483647, geenrechts = 2147483647;
+
+struct tpoissongebied {
+    std::int32_t links = geenlinks;
+    std::int32_t rechts = geenrechts;
+};
+// The region at level alfa (halved on both sides), searched from the normal starting values
+// with the tails of poissonrechts. Throws where ZET refuses alfa.
+tpoissongebied poissonkritiekgebied(long double lambda0, long double alfa, int zijde);
+bool poissonverworpen(std::int32_t k, tpoissongebied g, int zijde);
+
+// The height the vertical scale is fitted to: the bar of the mode trunc(lambda0).
+long double poissonpiek(long double lambda0);
+// The top of the vertical axis: schaalbereik with 4 decimals over 0 .. peak.
+long double poissonastop(long double lambda0);
+// The highest count shown, after the axis has rounded it.
+std::int32_t poissonhoogste(long double lambda0, std::int32_t k);
+
+// The p-value label of count k.
+QString poissonpwaardetekst(std::int32_t k, long double lambda0, int zijde);
+
+// The two labels of the normal approximation; tekst is lambda0 as typed.
+struct tpoissonbenadering {
+    QString eerste, tweede;
+    bool tweedezichtbaar = false;
+};
+tpoissonbenadering poissonnormaallabels(long double lambda0, const QString& tekst);
+
+// Which bars are red, by the draw choice: counts <= links and >= rechts.
+tpoissongebied poissonroodgebied(std::int32_t k, long double lambda0, int zijde, int keuze, tpoissongebied gebied);
+
+// The ticks of counts 0 .. m, labelled as on the binomial page; only labelled ones once the
+// counts outnumber the pixels, and a wider label step where labels would overlap.
+std::vector<tbinstreep> poissonstrepen(std::int32_t m, int links, int rechts);
+
+// The bars of counts 0 .. m that reach at least a pixel, one per pixel column where the bars
+// are narrower than that.
+std::vector<tbinstaaf> poissonstaven(std::int32_t m, tpoissongebied rood, long double lambda0, int links, int rechts,
+                                     int boven, int onder, long double vmax);
+
+// The count a drag to pixel x gives.
+long double poissonsleepwaarde(int x, long double pixelfactor, long double pixeloffset);
 
 } // namespace pm

@@ -216,6 +216,47 @@ TEST(RtfReader, SymbolFontRunsBecomeTheLettersTheyShow)
     }
 }
 
+// Formulated conclusions write their arrows and root sign as SYMBOL fields with an empty result.
+TEST(RtfReader, SymbolFieldsShowTheCharacterOfTheirCode)
+{
+    const auto veld = [](const char* code, const char* resultaat) {
+        return QByteArray("{{\\field{\\*\\fldinst SYMBOL ") + code + " \\\\f \"Symbol\" \\\\s 10}{\\fldrslt" +
+               resultaat + "}}}";
+    };
+    struct Case {
+        const char* what;
+        QByteArray body;
+        QString text;
+    };
+    const Case cases[] = {
+        {"left arrow", "( " + veld("172", "\\f1\\fs20") + ";5 ]", QString::fromUtf8("( ←;5 ]")},
+        {"right arrow", "[9;" + veld("174", "\\f1\\fs20") + " )", QString::fromUtf8("[9;→ )")},
+        {"root", "15/" + veld("214", "\\f1\\fs20") + "25", QString::fromUtf8("15/√25")},
+        {"a result is shown as it stands", "a" + veld("174", " x") + "b", QStringLiteral("axb")},
+        {"no result at all", QByteArray("a{\\field{\\*\\fldinst SYMBOL 172 \\\\f \"Symbol\"}}b"),
+         QString::fromUtf8("a←b")},
+        {"another font", QByteArray("a{\\field{\\*\\fldinst SYMBOL 65 \\\\f \"Arial\"}{\\fldrslt }}b"),
+         QStringLiteral("aAb")},
+        {"not a symbol field", QByteArray("a{\\field{\\*\\fldinst PAGE}{\\fldrslt }}b"), QStringLiteral("ab")},
+    };
+    for (const Case& c : cases) {
+        QTextDocument doc;
+        ASSERT_TRUE(readRtf("{\\rtf1\\deff0{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}}" + c.body + "}", doc).ok)
+            << c.what;
+        EXPECT_EQ(doc.toPlainText().toStdString(), c.text.toStdString()) << c.what;
+    }
+    // Saved, the characters are ordinary text.
+    QTextDocument doc;
+    ASSERT_TRUE(readRtf("{\\rtf1\\deff0{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}}x" + veld("214", "\\f1\\fs20") +
+                            "4}",
+                        doc)
+                    .ok);
+    QTextDocument terug;
+    ASSERT_TRUE(readRtf(writeRtf(doc), terug).ok);
+    EXPECT_EQ(terug.toPlainText(), QString::fromUtf8("x√4"));
+    EXPECT_FALSE(writeRtf(doc).contains("SYMBOL"));
+}
+
 // The writer leaves control characters out; read, they would make a font or run that reads back
 // otherwise. The fixture's font is named NUL + "Symbol": once saved it would turn Latin into Greek.
 TEST(RtfReader, ControlCharactersAreNoText)

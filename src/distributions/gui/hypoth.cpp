@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "core/algprocs.h"
 #include "core/formuletekst.h"
 #include "core/format.h"
 #include "core/gui/ballonhint.h"
@@ -30,12 +31,16 @@
 #include "core/taal.h"
 #include "core/tekenen.h"
 #include "core/vars.h"
+#include "distributions/formulering.h"
+#include "distributions/gui/rtfunit.h"
 #include "output/gui/printbmpform.h"
+#include "platform/codepage.h"
 #include "platform/symbolfont.h"
 
 namespace pm {
 
 std::function<void(Tprintbmpform&)> Thypotheseform1::uitvoertoner;
+std::function<void(Trtfform&)> Thypotheseform1::rtftoner;
 
 namespace {
 
@@ -528,12 +533,79 @@ QWidget* Thypotheseform1::bouwt()
 
 QWidget* Thypotheseform1::bouwpoisson()
 {
-    // The Poisson page's controls come with its own drawing; until then it shows an empty chart.
     auto* pagina = new QWidget(this);
-    auto* l = new QVBoxLayout(pagina);
+    auto* l = new QHBoxLayout(pagina);
+    auto* links = new QVBoxLayout;
+
+    links->addWidget(new QLabel(QStringLiteral("Subject"), pagina));
+    Edit10 = edit(pagina, QString(), "Edit10");
+    links->addWidget(Edit10);
+    auto* h0 = new QWidget(pagina);
+    auto* hl = new QHBoxLayout(h0);
+    hl->setContentsMargins(0, 0, 0, 0);
+    hl->addWidget(new QLabel(QStringLiteral("Mean"), h0));
+    nultekens[3] = new QLabel(h0);
+    hl->addWidget(nultekens[3]);
+    Edit5 = edit(h0, QStringLiteral("1"), "Edit5");
+    hl->addWidget(Edit5);
+    links->addWidget(h0);
+
+    links->addWidget(new QLabel(QStringLiteral("Significance level (alpha)"), pagina));
+    ComboBox4 = benoemd(niveaulijst(pagina), "ComboBox4");
+    links->addWidget(ComboBox4);
+    RadioGroup4 = benoemd(new tkeuzegroep(QStringLiteral("Test"), {zijden[0], zijden[1], zijden[2]}, 2, pagina),
+                          "RadioGroup4");
+    links->addWidget(RadioGroup4);
+    RadioGroup13 =
+        benoemd(new tkeuzegroep(QStringLiteral("Draw"), {tekenkeuzes[0], tekenkeuzes[1]}, 0, pagina), "RadioGroup13");
+    links->addWidget(RadioGroup13);
+
+    auto* steekproef = new QGroupBox(QStringLiteral("Sample"), pagina);
+    auto* g = new QGridLayout(steekproef);
+    g->addWidget(new QLabel(QStringLiteral("Number of observations for a period"), steekproef), 0, 0);
+    LMDSpinEdit5 = spinedit(steekproef, 0, 1000, 10, "LMDSpinEdit5");
+    g->addWidget(LMDSpinEdit5, 0, 1);
+    links->addWidget(steekproef);
+    CheckBox4 = benoemd(new QCheckBox(QStringLiteral("Normal approximation"), pagina), "CheckBox4");
+    links->addWidget(CheckBox4);
+    links->addStretch(1);
+    l->addLayout(links);
+
+    auto* rechts = new QVBoxLayout;
     vakken[3] = benoemd(new tgrafiekvak(pagina), "PaintBox4");
-    vakken[3]->opverf = [this](QPainter& p) { p.fillRect(vakken[3]->rect(), Qt::white); };
-    l->addWidget(vakken[3], 1);
+    rechts->addWidget(vakken[3], 1);
+    auto* onder = new QHBoxLayout;
+    resultaat[3] = bouwresultaat(pagina, 3);
+    auto* rg = static_cast<QGridLayout*>(resultaat[3].groep->layout());
+    rg->addWidget(resultaat[3].pwaarde, 0, 0, 1, 2);
+    rg->addWidget(resultaat[3].conclusie, 1, 0);
+    rg->addWidget(resultaat[3].badge, 1, 1);
+    rg->addWidget(resultaat[3].formuleer, 0, 2, 2, 1);
+    onder->addWidget(resultaat[3].groep, 1);
+    auto* benadering = new QVBoxLayout;
+    poissonlabel1 = benoemd(new QLabel(pagina), "poissonlabel1");
+    poissonlabel2 = benoemd(new QLabel(pagina), "poissonlabel2");
+    benadering->addWidget(poissonlabel1);
+    benadering->addWidget(poissonlabel2);
+    benadering->addStretch(1);
+    poissonlabel1->hide();
+    poissonlabel2->hide();
+    onder->addLayout(benadering);
+    rechts->addLayout(onder);
+    l->addLayout(rechts, 1);
+    sleepbaar(vakken[3]);
+
+    const auto teken = [this] { tekenpoissontoets(wit); };
+    connect(Edit5, &QLineEdit::textChanged, this, teken);
+    connect(ComboBox4, &QComboBox::editTextChanged, this, teken);
+    connect(RadioGroup4, &tkeuzegroep::gewijzigd, this, teken);
+    connect(RadioGroup13, &tkeuzegroep::gewijzigd, this, teken);
+    connect(CheckBox4, &QCheckBox::clicked, this, teken);
+    wijziging(LMDSpinEdit5, [this] {
+        if (!bezigteken)
+            tekenpoissontoets(wit);
+    });
+    vakken[3]->opverf = [this](QPainter& p) { verfvak(3, p); };
     return pagina;
 }
 
@@ -572,6 +644,8 @@ void Thypotheseform1::FormActivate()
         tekennormaal(wit);
     else if (i == 2)
         tekenttoets(wit);
+    else if (i == 3)
+        tekenpoissontoets(wit);
 }
 
 tgrafiekvak* Thypotheseform1::huidigvak() const
@@ -615,6 +689,7 @@ void Thypotheseform1::verfvak(int pagina, QPainter& p)
         case 0: bintoets(wit); break;
         case 1: tekennormaal(wit); break;
         case 2: tekenttoets(wit); break;
+        case 3: tekenpoissontoets(wit); break;
         default: break;
         }
     }
@@ -1135,14 +1210,156 @@ bool Thypotheseform1::tekentverdeling(TColor kleur, std::int32_t& n)
     return true;
 }
 
+// --- Poisson page ---
+
+void Thypotheseform1::tekenpoissontoets(TColor kleur)
+{
+    bezigteken = true;
+    nultekens[3]->setText(nulteken(RadioGroup4->itemindex()));
+    try {
+        if (tekenpoisson(kleur))
+            vakken[3]->update();
+    } catch (...) {
+        toonfout(QStringLiteral("failed to plot"));
+    }
+    bezigteken = false;
+}
+
+bool Thypotheseform1::tekenpoisson(TColor kleur)
+{
+    std::int32_t k = 0;
+    if (!heel(LMDSpinEdit5, k)) {
+        toonfout(QStringLiteral("Choose a whole number of observations from 0 to 1000"));
+        return false;
+    }
+    for (int ronde = 0; ronde < 5; ++ronde) {
+        verbergfout();
+        long double lambda0 = 0;
+        if (!leesgetal(Edit5, lambda0))
+            return false;
+        if (!(lambda0 > 0)) {
+            toonfout(QStringLiteral("Choose mean>0"));
+            return false;
+        }
+        const std::int32_t m = poissonhoogste(lambda0, k);
+        if (!leesreeel(ComboBox4->currentText(), alfa, fouttekst)) {
+            toonfout(fouttekst);
+            return false;
+        }
+        const int zijde = RadioGroup4->itemindex();
+        const tpoissongebied gebied = poissonkritiekgebied(lambda0, alfa, zijde);
+
+        QImage nieuw = maakbitmap(vakken[3]->size());
+        nieuw.fill(tcolorToQColor(kleur));
+        QPainter p(&nieuw);
+        assen.canvas = &p;
+        p.setFont(kleinfont);
+        assen.zethoogte();
+        const int lh = assen.teksthoogte;
+        t_as& v = assen.verticaal;
+        t_as& h = assen.horizontaal;
+        long double start = 0, tweede = 0;
+        std::int32_t stappen = 0;
+        schaalbereik(4, 0, poissonpiek(lambda0), start, tweede, stappen);
+        v.gelijkeintervallen = 0;
+        v.minimum = 0;
+        v.eerstestreep = start;
+        v.stap = tweede - start;
+        v.aantalintervallen = stappen;
+        v.maximum = start + v.stap * stappen;
+        v.links = v.rechts = v.labelbreedte(p);
+        v.boven = 10;
+        v.onder = nieuw.height() - 4 * lh;
+        h.links = v.links;
+        h.rechts = nieuw.width() - p.fontMetrics().horizontalAdvance(QString::number(m));
+        h.boven = h.onder = v.onder;
+        h.minimum = -0.5L;
+        h.maximum = m + 0.5L;
+        if (h.rechts <= h.links + 1 || v.onder <= v.boven + 1)
+            return false;
+        p.setPen(Qt::black);
+        v.teken(p, 0, 1, QString());
+        p.setFont(asfont());
+        p.drawLine(h.links, h.onder, h.rechts, h.onder);
+        const QFontMetrics fm = p.fontMetrics();
+        for (const tbinstreep& s : poissonstrepen(m, h.links, h.rechts)) {
+            p.drawLine(s.x, h.onder, s.x, h.onder + (s.label ? 5 : 2));
+            if (s.label) {
+                const QString t = QString::number(s.k);
+                p.drawText(s.x - fm.horizontalAdvance(t) / 2, h.onder + 15 + fm.ascent(), t);
+            }
+        }
+        poissongemiddelde = lambda0;
+        kritiekpoissonlinks = gebied.links;
+        kritiekpoissonrechts = gebied.rechts;
+        const tpoissongebied rood = poissonroodgebied(k, lambda0, zijde, RadioGroup13->itemindex(), gebied);
+        tekenpoissonrechthoeken(p, m, rood.links, lambda0, rood.rechts);
+        p.setBrush(Qt::white);
+        assen.zetklip();
+        p.setPen(Qt::black);
+        p.drawLine(h.links, h.onder, h.rechts, h.onder);
+        trekconclusiepoisson();
+
+        const bool benader = CheckBox4->isChecked();
+        const tpoissonbenadering b = poissonnormaallabels(lambda0, Edit5->text());
+        poissonlabel1->setText(b.eerste);
+        poissonlabel2->setText(b.tweede);
+        poissonlabel1->setVisible(benader);
+        poissonlabel2->setVisible(benader && b.tweedezichtbaar);
+        p.setPen(Qt::black);
+        treknormaallijn(p, k);
+        p.end();
+        assen.canvas = nullptr;
+        beeld = nieuw;
+        beeldpagina_ = 3;
+        pixelfactor = (h.maximum - h.minimum) / (h.rechts - h.links);
+        pixeloffset = h.minimum - h.links * pixelfactor;
+        std::int32_t k2 = 0;
+        if (!heel(LMDSpinEdit5, k2) || k2 == k)
+            break;
+        k = k2;
+    }
+    return true;
+}
+
+void Thypotheseform1::tekenpoissonrechthoeken(QPainter& canvas, std::int32_t m, std::int32_t L, long double lambda0,
+                                              std::int32_t R)
+{
+    const t_as& v = assen.verticaal;
+    const t_as& h = assen.horizontaal;
+    for (const tbinstaaf& s : poissonstaven(m, {L, R}, lambda0, h.links, h.rechts, v.boven, v.onder, v.maximum)) {
+        canvas.setPen(tcolorToQColor(s.rand));
+        canvas.setBrush(tcolorToQColor(s.vulling));
+        canvas.drawRect(QRect(QPoint(s.x0, s.top), QPoint(std::max(s.x0, s.x1), v.onder)));
+    }
+    if (CheckBox4->isChecked())
+        assen.tekennormaalkromme(0, 0x008000, lambda0, std::sqrt(lambda0), 0);
+}
+
+void Thypotheseform1::trekconclusiepoisson()
+{
+    const tresultaatvak& r = resultaat[3];
+    try {
+        if (!heel(LMDSpinEdit5, waarneming))
+            return;
+        const int zijde = RadioGroup4->itemindex();
+        const bool verworpen = poissonverworpen(waarneming, {kritiekpoissonlinks, kritiekpoissonrechts}, zijde);
+        toonconclusie(r, verworpen);
+        r.pwaarde->setText(poissonpwaardetekst(waarneming, poissongemiddelde, zijde));
+        r.formuleer->setEnabled(true);
+    } catch (...) {
+        // No document is formulated from half a result.
+        r.pwaarde->clear();
+        r.formuleer->setEnabled(false);
+        toonfout(QStringLiteral("The p-value could not be computed"));
+    }
+}
+
 // --- Frame ---
 
 bool Thypotheseform1::drukop(QWidget* bron, QPoint plek, Qt::MouseButton knop, Qt::KeyboardModifiers toetsen)
 {
     if ((knop != Qt::LeftButton && knop != Qt::MiddleButton) || (toetsen & Qt::ControlModifier))
-        return false;
-    const int i = Notebook1->currentIndex();
-    if (i > 2)
         return false;
     // The press is compared in the paint box's pixels, wherever on the page it fell.
     const int x = huidigvak()->mapFromGlobal(bron->mapToGlobal(plek)).x();
@@ -1172,6 +1389,14 @@ void Thypotheseform1::sleepover(int x)
             return;
         const long double t = x * pixelfactor + pixeloffset;
         Edit8->setText(geefgetal(-1, tsleepgemiddelde(t, mu0, s, LMDSpinEdit3->value())));
+        break;
+    }
+    case 3: {
+        const long double v = poissonsleepwaarde(x, pixelfactor, pixeloffset);
+        std::int32_t k = 0;
+        if (!heel(LMDSpinEdit5, k) || !(v > -1e9L && v < 1e9L) || static_cast<std::int32_t>(v) == k)
+            return;
+        LMDSpinEdit5->setValue(static_cast<int>(v)); // the spin edit clips it to 0 .. 1000
         break;
     }
     default: break;
@@ -1239,7 +1464,7 @@ void Thypotheseform1::inforbuttonClick()
         break;
     default: break;
     }
-    QWidget* formuleer = i < 3 ? static_cast<QWidget*>(resultaat[i].formuleer) : vakken[3];
+    QWidget* formuleer = resultaat[i].formuleer;
     shintconclusie->toonbij(QStringLiteral("\rThe \"formulate\" button gives a full comment on the test data. The "
                                            "values and text are taken from this screen and you can also insert your "
                                            "own text. The conclusion can be printed or saved."),
@@ -1261,9 +1486,114 @@ void Thypotheseform1::OKBtnClick()
     close();
 }
 
-void Thypotheseform1::formuleerClick(int)
+void Thypotheseform1::formuleerClick(int pagina)
 {
-    melding(QStringLiteral("Formulate: the written conclusion of the test is not available yet."));
+    switch (pagina) {
+    case 0: Button0Click(); break;
+    case 1: Button1Click(); break;
+    case 2: Button2Click(); break;
+    default: Button3Click(); break;
+    }
+}
+
+void Thypotheseform1::Button0Click()
+{
+    if (!heel(LMDSpinEdit1, aantal) || !heel(LMDSpinEdit2, waarneming))
+        return;
+    tbinformulering f;
+    f.titel = QString::fromLatin1(titels[0]);
+    f.onderwerp = Edit9->text();
+    f.p0 = Edit1->text();
+    f.statistiek = ComboBox5->currentText();
+    f.pwaardelabel = resultaat[0].pwaarde->text();
+    f.niveau = ComboBox2->currentText();
+    f.n = aantal;
+    f.k = waarneming;
+    f.zijde = RadioGroup2->itemindex();
+    f.gebied = {linkergrens, rechtergrens};
+    f.kritiekewaarden = schakelaan(sw::selbol_kritiekewaarden);
+    QStringList regels = binformulering(f);
+    sendtortf(regels);
+}
+
+void Thypotheseform1::Button1Click()
+{
+    verbergfout();
+    long double x = 0;
+    if (!leesgetal(Edit4, x))
+        return;
+    tzformulering f;
+    f.titel = QString::fromLatin1(titels[1]);
+    f.sigma = Edit3->text();
+    f.mu0 = Edit2->text();
+    f.gemiddelde = Edit4->text();
+    f.niveau = ComboBox7->currentText();
+    f.gemiddeldewoord = gemiddeldewoord;
+    f.pwaardetekst = pwaardetekst;
+    f.n = LMDSpinEdit4->value();
+    f.zijde = RadioGroup1->itemindex();
+    f.x = x;
+    f.standaardfout = standaardfout;
+    f.kritiekslinks = kritiekslinks;
+    f.kritieksrechts = kritieksrechts;
+    f.kritiekewaarden = schakelaan(sw::selbol_kritiekewaarden);
+    QStringList regels = zformulering(f);
+    sendtortf(regels);
+}
+
+void Thypotheseform1::Button2Click()
+{
+    verbergfout();
+    ttformulering f;
+    if (!leesgetal(Edit6, f.mu0waarde) || !leesgetal(Edit7, f.swaarde) || !leesgetal(Edit8, f.gemiddeldewaarde))
+        return;
+    f.titel = QString::fromLatin1(titels[2]);
+    f.mu0 = Edit6->text();
+    f.gemiddelde = Edit8->text();
+    f.s = Edit7->text();
+    f.pwaardelabel = resultaat[2].pwaarde->text();
+    f.niveau = ComboBox3->currentText();
+    f.n = LMDSpinEdit3->value();
+    f.zijde = RadioGroup3->itemindex();
+    f.tlinks = tlinks;
+    f.trechts = trechts;
+    f.kritiekewaarden = schakelaan(sw::selbol_kritiekewaarden);
+    QStringList regels = tformulering(f);
+    sendtortf(regels);
+}
+
+void Thypotheseform1::Button3Click()
+{
+    if (!heel(LMDSpinEdit5, waarneming))
+        return;
+    tpoissonformulering f;
+    f.titel = QString::fromLatin1(titels[3]);
+    f.onderwerp = Edit10->text();
+    f.lambda0 = Edit5->text();
+    f.pwaardelabel = resultaat[3].pwaarde->text();
+    f.niveau = ComboBox4->currentText();
+    f.k = waarneming;
+    f.zijde = RadioGroup4->itemindex();
+    f.gebied = {kritiekpoissonlinks, kritiekpoissonrechts};
+    f.kritiekewaarden = schakelaan(sw::selbol_kritiekewaarden);
+    QStringList regels = poissonformulering(f);
+    sendtortf(regels);
+}
+
+void Thypotheseform1::sendtortf(QStringList& regels)
+{
+    maakrtf(regels);
+    QByteArray stroom;
+    for (const QString& r : regels)
+        stroom += encode1252(r) + "\r\n";
+    regels.clear();
+    Trtfform venster(this);
+    venster.helpcontext = helpcontext();
+    venster.laad(stroom);
+    if (rtftoner)
+        rtftoner(venster);
+    else
+        venster.exec();
 }
 
 void Thypotheseform1::BitBtn4Click()

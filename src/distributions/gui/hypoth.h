@@ -28,6 +28,7 @@ namespace pm {
 
 class tballonhint;
 class Tprintbmpform;
+class Trtfform;
 
 // A radio group as the design has it: a framed set of choices with one index.
 class tkeuzegroep : public QGroupBox {
@@ -78,6 +79,7 @@ public:
     void bintoets(TColor kleur);
     void tekennormaal(TColor kleur);
     void tekenttoets(TColor kleur);
+    void tekenpoissontoets(TColor kleur);
 
     // Toolbar.
     void BitBtn4Click();
@@ -86,6 +88,12 @@ public:
     void OKBtnClick();
     int helpcontext() const;
     void formuleerClick(int pagina);
+    // The Formulate buttons: the page's written conclusion in the conclusion window.
+    void Button0Click();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void sendtortf(QStringList& regels);
 
     // The drag: the press, a position over the chart and the drop, in the paint box's pixels.
     bool drukop(QWidget* bron, QPoint plek, Qt::MouseButton knop, Qt::KeyboardModifiers toetsen);
@@ -95,6 +103,8 @@ public:
 
     // Stands in for showing the picture-output window; the default shows it modally.
     static std::function<void(Tprintbmpform&)> uitvoertoner;
+    // Stands in for showing the conclusion window; the default shows it modally.
+    static std::function<void(Trtfform&)> rtftoner;
 
     // Shared fields.
     t_assen assen;
@@ -122,9 +132,9 @@ public:
     QStackedWidget* Notebook1 = nullptr;
     tballonhint *shintalgemeen = nullptr, *shintsleep = nullptr, *shintstatistiek = nullptr,
                 *shintconclusie = nullptr;
-    tresultaatvak resultaat[3];
+    tresultaatvak resultaat[4];
     tgrafiekvak* vakken[4] = {};
-    QLabel* nultekens[3] = {};
+    QLabel* nultekens[4] = {};
     // Binomial page.
     QLineEdit *Edit9 = nullptr, *Edit1 = nullptr;
     QComboBox *ComboBox2 = nullptr, *ComboBox5 = nullptr;
@@ -147,6 +157,15 @@ public:
     QCheckBox* CheckBox2 = nullptr;
     tgrafiekvak *xbalkvak2 = nullptr, *tvak = nullptr;
     QLabel* Label30 = nullptr; // "The p-value is "
+    // Poisson page.
+    long double poissongemiddelde = 1;
+    std::int32_t kritiekpoissonlinks = geenlinks, kritiekpoissonrechts = geenrechts;
+    QLineEdit *Edit10 = nullptr, *Edit5 = nullptr;
+    QComboBox* ComboBox4 = nullptr;
+    tkeuzegroep *RadioGroup4 = nullptr, *RadioGroup13 = nullptr;
+    QSpinBox* LMDSpinEdit5 = nullptr;
+    QCheckBox* CheckBox4 = nullptr;
+    QLabel *poissonlabel1 = nullptr, *poissonlabel2 = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -173,6 +192,10 @@ private:
     void tekenrechthoeken(QPainter& canvas, std::int32_t n, std::int32_t L, long double p0, std::int32_t R);
     void treknormaallijn(QPainter& canvas, long double waarde);
     void trekconclusie();
+    // Poisson page.
+    bool tekenpoisson(TColor kleur);
+    void tekenpoissonrechthoeken(QPainter& canvas, std::int32_t m, std::int32_t L, long double lambda0, std::int32_t R);
+    void trekconclusiepoisson();
     // z and t pages; false when nothing was drawn.
     bool tekennormaalbeeld(TColor kleur, std::int32_t n);
     bool tekentverdeling(TColor kleur, std::int32_t& n);

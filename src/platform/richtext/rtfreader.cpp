@@ -56,6 +56,7 @@ struct Group {
     int uc = 1;
     QString text;            // names and instructions collected by a destination
     QString fieldInst;       // of a \field group, from its \fldinst
+    qint64 fieldMark = -1;   // the body text count when the instruction ended
     QStringList propTexts;   // of a properties group
     PropsKind propsKind = PropsKind::Item;
     QByteArray markWord;     // of a PmMark group
@@ -324,6 +325,7 @@ private:
 
     void addText(const QString& s)
     {
+        textAdded_ += s.size();
         const QTextCharFormat& f = top().ch.fmt;
         if (!runs_.empty() && !runs_.back().object && runs_.back().fmt == f)
             runs_.back().text += s;
@@ -461,6 +463,32 @@ private:
     {
         return stack_.size() >= 2 && (stack_[stack_.size() - 2].dest == Dest::Normal ||
                                       stack_[stack_.size() - 2].dest == Dest::FieldResult);
+    }
+
+    // The character of a SYMBOL field instruction ("SYMBOL 172 \\f \"Symbol\" \\s 10"), in the
+    // Symbol font unless another font is named; empty for any other field.
+    static QString symbolFieldText(const QString& instruction)
+    {
+        const QStringList t = instruction.simplified().split(' ');
+        if (t.size() < 2 || t[0].compare(QLatin1String("SYMBOL"), Qt::CaseInsensitive) != 0)
+            return {};
+        bool ok = false;
+        const int code = t[1].startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? t[1].mid(2).toInt(&ok, 16)
+                                                                                     : t[1].toInt(&ok);
+        if (!ok || code < 32 || code > 0xFFFF)
+            return {};
+        bool symbol = true;
+        for (qsizetype i = 2; i + 1 < t.size(); ++i)
+            if (t[i] == QLatin1String("\\f")) {
+                QString font = t[i + 1];
+                font.remove('"');
+                symbol = font.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0;
+            }
+        if (code > 255)
+            return QString(QChar(static_cast<char16_t>(code)));
+        if (symbol)
+            return QString(QChar(symbolToUnicode(static_cast<char16_t>(code))));
+        return QString(decode1252(static_cast<unsigned char>(code)));
     }
 
     static QString hyperlinkTarget(const QString& instruction)
@@ -871,6 +899,12 @@ private:
         Group g = std::move(stack_.back());
         stack_.pop_back();
         Group* parent = stack_.empty() ? nullptr : &stack_.back();
+        // A SYMBOL field whose result is empty or missing shows the character of its code.
+        if (parent && g.fieldMark >= 0 && g.fieldMark == textAdded_ && inBody()) {
+            const QString ch = symbolFieldText(g.fieldInst);
+            if (!ch.isEmpty())
+                addText(ch);
+        }
         switch (g.dest) {
         case Dest::FontTable:
             if (!g.text.trimmed().isEmpty() && fontNum_ >= 0 && fonts_.size() < 4096)
@@ -883,8 +917,10 @@ private:
         case Dest::FieldInst:
             if (parent && parent->dest == Dest::FieldInst)
                 parent->text += g.text;
-            else if (parent)
+            else if (parent) {
                 parent->fieldInst = g.text;
+                parent->fieldMark = textAdded_;
+            }
             break;
         case Dest::PropGroup:
             if (parent && parent->dest == Dest::Props)
@@ -1058,6 +1094,7 @@ private:
 
     std::map<int, FontEntry> fonts_;
     int fontNum_ = -1;
+    qint64 textAdded_ = 0; // characters of body text so far
     int fontCharset_ = 0;
     int deff_ = 0;
     std::vector<QColor> colors_;

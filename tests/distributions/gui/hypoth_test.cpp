@@ -551,15 +551,6 @@ TEST_F(HypothesisWindow, OutputPictureWithoutTheToolbar)
     });
 }
 
-TEST_F(HypothesisWindow, FormulateNamesItsCommand)
-{
-    test::ScriptedDialogs dialogs;
-    metvenster(3001, [&](Thypotheseform1& v) {
-        QTest::mouseClick(v.resultaat[0].formuleer, Qt::LeftButton);
-        EXPECT_TRUE(dialogs.lastText().contains("Formulate"));
-    });
-}
-
 TEST_F(HypothesisWindow, ConclusionHiddenWithTheSwitchOff)
 {
     profiel.profile().zetschakelaar(sw::selbol_conclusiehypothese, false);
