@@ -53,8 +53,9 @@ TEST_F(PoissonTest, RegionPValueAndRejectionAgainstR)
 TEST_F(PoissonTest, TinyMeanOnTheLeftNeverRejects)
 {
     const tpoissongebied r = poissonkritiekgebied(0.001L, 0.05L, zijdelinks);
-    for (std::int32_t k : {0, 1, 5, 1000})
+    for (std::int32_t k : {0, 1, 5, 1000}) {
         EXPECT_FALSE(poissonverworpen(k, r, zijdelinks)) << k;
+    }
 }
 
 // A plain scan of the tails the search uses.
@@ -122,8 +123,9 @@ TEST_F(PoissonTest, ModeBelowTheRoundedMeanStaysUnderTheAxisTop)
         const auto mode = static_cast<std::int32_t>(std::trunc(l));
         ASSERT_LE(poissonkans(mode, l), top) << double(l);
         ASSERT_LE(poissonkans(mode + 1, l), top) << double(l);
-        if (mode > 0)
+        if (mode > 0) {
             ASSERT_LE(poissonkans(mode - 1, l), top) << double(l);
+        }
     }
 }
 
@@ -138,8 +140,9 @@ TEST_F(PoissonTest, HighestCountShown)
         {4, 9, 15},  // 9, 12, 15: by round(sqrt(m)) until P(X = m) <= 0.001 peak
         {4, 40, 45}, // at 20 and above the axis rounds the end
     };
-    for (const auto& g : gevallen)
+    for (const auto& g : gevallen) {
         EXPECT_EQ(poissonhoogste(g.lambda0, g.k), g.m) << double(g.lambda0) << " " << g.k;
+    }
 }
 
 TEST_F(PoissonTest, NormalApproximationLabels)
