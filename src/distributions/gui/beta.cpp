@@ -571,25 +571,7 @@ void Tbetaform::HelpBtnClick()
 
 void Tbetaform::BitBtn4Click()
 {
-    ToolBar1->hide();
-    layout()->activate();
-    QImage kopie(width() + 1, height() + 1, QImage::Format_RGB32);
-    kopie.fill(Qt::white);
-    render(&kopie);
-    std::unique_ptr<Tprintbmpform> eigen;
-    Tprintbmpform* venster = printbmpform;
-    if (!venster) {
-        eigen = std::make_unique<Tprintbmpform>(this);
-        venster = eigen.get();
-    }
-    venster->beeldbron = kopie;
-    venster->bron = {0, 0, kopie.width() - 1, kopie.height() - 1};
-    venster->middenhandvatten = true;
-    if (uitvoertoner)
-        uitvoertoner(*venster);
-    else
-        venster->exec();
-    ToolBar1->show();
+    toonvensterbeeld(*this, ToolBar1, uitvoertoner);
 }
 
 void startbeta(const std::function<int(QDialog&)>& toon)

@@ -271,25 +271,7 @@ void Thypotheseform1::sendtortf(QStringList& regels)
 
 void Thypotheseform1::BitBtn4Click()
 {
-    ToolBar1->hide();
-    layout()->activate();
-    QImage kopie(width() + 1, height() + 1, QImage::Format_RGB32);
-    kopie.fill(Qt::white);
-    render(&kopie);
-    std::unique_ptr<Tprintbmpform> eigen;
-    Tprintbmpform* venster = printbmpform;
-    if (!venster) {
-        eigen = std::make_unique<Tprintbmpform>(this);
-        venster = eigen.get();
-    }
-    venster->beeldbron = kopie;
-    venster->bron = {0, 0, kopie.width() - 1, kopie.height() - 1};
-    venster->middenhandvatten = true;
-    if (uitvoertoner)
-        uitvoertoner(*venster);
-    else
-        venster->exec();
-    ToolBar1->show();
+    toonvensterbeeld(*this, ToolBar1, uitvoertoner);
 }
 
 void starthypothese(std::int32_t code, const std::function<int(QDialog&)>& toon)

@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <memory>
 #include <utility>
 
 #include "core/bestandsdialogen.h"
@@ -53,6 +54,32 @@ void toonuitvoerbeeld(const QImage& beeld)
         beeldtoner()(venster);
     else
         venster.exec();
+}
+
+void toonvensterbeeld(QWidget& venster, QWidget* verborgen, const tuitvoerbeeldtoner& toner)
+{
+    if (verborgen)
+        verborgen->hide();
+    if (venster.layout())
+        venster.layout()->activate();
+    QImage kopie(venster.width() + 1, venster.height() + 1, QImage::Format_RGB32);
+    kopie.fill(Qt::white);
+    venster.render(&kopie);
+    std::unique_ptr<Tprintbmpform> eigen;
+    Tprintbmpform* beeldvenster = printbmpform;
+    if (!beeldvenster) {
+        eigen = std::make_unique<Tprintbmpform>(&venster);
+        beeldvenster = eigen.get();
+    }
+    beeldvenster->beeldbron = kopie;
+    beeldvenster->bron = {0, 0, kopie.width() - 1, kopie.height() - 1};
+    beeldvenster->middenhandvatten = true;
+    if (toner)
+        toner(*beeldvenster);
+    else
+        beeldvenster->exec();
+    if (verborgen)
+        verborgen->show();
 }
 
 namespace {

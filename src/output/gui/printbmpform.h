@@ -105,6 +105,10 @@ void toonuitvoerbeeld(const QImage& beeld);
 using tuitvoerbeeldtoner = std::function<void(Tprintbmpform&)>;
 tuitvoerbeeldtoner zetuitvoerbeeldtoner(tuitvoerbeeldtoner toner);
 
+// A picture of the whole window, without `verborgen` (its tool bar) on it, in the window of the
+// run when there is one, so that the placement chosen last time holds; `toner` as above.
+void toonvensterbeeld(QWidget& venster, QWidget* verborgen, const tuitvoerbeeldtoner& toner);
+
 // The window that lives for the run (made at start); keeps its placement between uses.
 extern Tprintbmpform* printbmpform;
 
