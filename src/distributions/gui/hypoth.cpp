@@ -208,6 +208,48 @@ tresultaatvak Thypotheseform1::bouwresultaat(QWidget* ouder, int pagina)
     return r;
 }
 
+QLineEdit* Thypotheseform1::bouwhypothese(QWidget* pagina, QVBoxLayout* links, const QStringList& woorden, int i,
+                                          const QString& waarde, const char* naam)
+{
+    auto* rij = new QWidget(pagina);
+    auto* rl = new QHBoxLayout(rij);
+    rl->setContentsMargins(0, 0, 0, 0);
+    for (const QString& w : woorden)
+        rl->addWidget(new QLabel(w, rij));
+    nultekens[i] = new QLabel(rij);
+    rl->addWidget(nultekens[i]);
+    QLineEdit* veld = edit(rij, waarde, naam);
+    rl->addWidget(veld);
+    links->addWidget(rij);
+    return veld;
+}
+
+void Thypotheseform1::bouwkeuzes(QWidget* pagina, QVBoxLayout* links, int zijde, QComboBox*& niveau,
+                                 tkeuzegroep*& toets, tkeuzegroep*& teken, const char* const (&namen)[3])
+{
+    links->addWidget(new QLabel(QStringLiteral("Significance level (alpha)"), pagina));
+    niveau = benoemd(niveaulijst(pagina), namen[0]);
+    links->addWidget(niveau);
+    toets = benoemd(new tkeuzegroep(QStringLiteral("Test"), {zijden[0], zijden[1], zijden[2]}, zijde, pagina),
+                    namen[1]);
+    links->addWidget(toets);
+    teken = benoemd(new tkeuzegroep(QStringLiteral("Draw"), {tekenkeuzes[0], tekenkeuzes[1]}, 0, pagina), namen[2]);
+    links->addWidget(teken);
+}
+
+tgrafiekvak* Thypotheseform1::bouwxbalk(QWidget* ouder, const QString& breedte)
+{
+    auto* vak = new tgrafiekvak(ouder);
+    vak->setFixedSize(40, 22);
+    vak->setMouseTracking(false);
+    vak->opverf = [this, vak, breedte](QPainter& p) {
+        p.setFont(font());
+        int xuit = 0;
+        tekenformule(vak->width() - p.fontMetrics().horizontalAdvance(breedte) - 2, 2, p, xuit, xbalk);
+    };
+    return vak;
+}
+
 QWidget* Thypotheseform1::bouwbinomiaal()
 {
     auto* pagina = new QWidget(this);
@@ -218,25 +260,9 @@ QWidget* Thypotheseform1::bouwbinomiaal()
     Edit9 = edit(pagina, QString(), "Edit9");
     links->addWidget(Edit9);
 
-    auto* h0 = new QWidget(pagina);
-    auto* hl = new QHBoxLayout(h0);
-    hl->setContentsMargins(0, 0, 0, 0);
-    hl->addWidget(new QLabel(QStringLiteral("Null hypothesis"), h0));
-    nultekens[0] = new QLabel(h0);
-    hl->addWidget(nultekens[0]);
-    Edit1 = edit(h0, geefgetal(-1, 0.5L), "Edit1");
-    hl->addWidget(Edit1);
-    links->addWidget(h0);
+    Edit1 = bouwhypothese(pagina, links, {QStringLiteral("Null hypothesis")}, 0, geefgetal(-1, 0.5L), "Edit1");
 
-    links->addWidget(new QLabel(QStringLiteral("Significance level (alpha)"), pagina));
-    ComboBox2 = benoemd(niveaulijst(pagina), "ComboBox2");
-    links->addWidget(ComboBox2);
-    RadioGroup2 = benoemd(new tkeuzegroep(QStringLiteral("Test"), {zijden[0], zijden[1], zijden[2]}, 0, pagina),
-                          "RadioGroup2");
-    links->addWidget(RadioGroup2);
-    RadioGroup10 =
-        benoemd(new tkeuzegroep(QStringLiteral("Draw"), {tekenkeuzes[0], tekenkeuzes[1]}, 0, pagina), "RadioGroup10");
-    links->addWidget(RadioGroup10);
+    bouwkeuzes(pagina, links, 0, ComboBox2, RadioGroup2, RadioGroup10, {"ComboBox2", "RadioGroup2", "RadioGroup10"});
 
     GroupBox2 = new QGroupBox(QStringLiteral("Sample"), pagina);
     auto* g = new QGridLayout(GroupBox2);
@@ -301,16 +327,7 @@ QWidget* Thypotheseform1::bouwz()
     auto* l = new QHBoxLayout(pagina);
     auto* links = new QVBoxLayout;
 
-    auto* h0 = new QWidget(pagina);
-    auto* hl = new QHBoxLayout(h0);
-    hl->setContentsMargins(0, 0, 0, 0);
-    hl->addWidget(new QLabel(QStringLiteral("Hypothesis "), h0));
-    hl->addWidget(new QLabel(QString(symbolToUnicode(u'm')), h0));
-    nultekens[1] = new QLabel(h0);
-    hl->addWidget(nultekens[1]);
-    Edit2 = edit(h0, QStringLiteral("6"), "Edit2");
-    hl->addWidget(Edit2);
-    links->addWidget(h0);
+    Edit2 = bouwhypothese(pagina, links, {QStringLiteral("Hypothesis "), QString(symbolToUnicode(u'm'))}, 1, QStringLiteral("6"), "Edit2");
     auto* s0 = new QWidget(pagina);
     auto* sl = new QHBoxLayout(s0);
     sl->setContentsMargins(0, 0, 0, 0);
@@ -319,29 +336,14 @@ QWidget* Thypotheseform1::bouwz()
     sl->addWidget(Edit3);
     links->addWidget(s0);
 
-    links->addWidget(new QLabel(QStringLiteral("Significance level (alpha)"), pagina));
-    ComboBox7 = benoemd(niveaulijst(pagina), "ComboBox7");
-    links->addWidget(ComboBox7);
-    RadioGroup1 = benoemd(new tkeuzegroep(QStringLiteral("Test"), {zijden[0], zijden[1], zijden[2]}, 2, pagina),
-                          "RadioGroup1");
-    links->addWidget(RadioGroup1);
-    RadioGroup11 =
-        benoemd(new tkeuzegroep(QStringLiteral("Draw"), {tekenkeuzes[0], tekenkeuzes[1]}, 0, pagina), "RadioGroup11");
-    links->addWidget(RadioGroup11);
+    bouwkeuzes(pagina, links, 2, ComboBox7, RadioGroup1, RadioGroup11, {"ComboBox7", "RadioGroup1", "RadioGroup11"});
 
     auto* steekproef = new QGroupBox(QStringLiteral("Sample"), pagina);
     auto* g = new QGridLayout(steekproef);
     g->addWidget(new QLabel(QStringLiteral("Number of observations"), steekproef), 0, 0);
     LMDSpinEdit4 = spinedit(steekproef, 1, 10000, 30, "LMDSpinEdit4");
     g->addWidget(LMDSpinEdit4, 0, 1);
-    xbalkvak1 = new tgrafiekvak(steekproef);
-    xbalkvak1->setFixedSize(40, 22);
-    xbalkvak1->setMouseTracking(false);
-    xbalkvak1->opverf = [this](QPainter& p) {
-        p.setFont(font());
-        int xuit = 0;
-        tekenformule(xbalkvak1->width() - p.fontMetrics().horizontalAdvance(QStringLiteral("X")) - 2, 2, p, xuit, xbalk);
-    };
+    xbalkvak1 = bouwxbalk(steekproef, QStringLiteral("X"));
     g->addWidget(xbalkvak1, 1, 0, Qt::AlignRight);
     Edit4 = edit(steekproef, geefgetal(-1, 5.7L), "Edit4");
     g->addWidget(Edit4, 1, 1);
@@ -390,41 +392,16 @@ QWidget* Thypotheseform1::bouwt()
     auto* l = new QHBoxLayout(pagina);
     auto* links = new QVBoxLayout;
 
-    auto* h0 = new QWidget(pagina);
-    auto* hl = new QHBoxLayout(h0);
-    hl->setContentsMargins(0, 0, 0, 0);
-    hl->addWidget(new QLabel(QStringLiteral("Hypothesis "), h0));
-    hl->addWidget(new QLabel(QString(symbolToUnicode(u'm')), h0));
-    nultekens[2] = new QLabel(h0);
-    hl->addWidget(nultekens[2]);
-    Edit6 = edit(h0, QStringLiteral("0"), "Edit6");
-    hl->addWidget(Edit6);
-    links->addWidget(h0);
+    Edit6 = bouwhypothese(pagina, links, {QStringLiteral("Hypothesis "), QString(symbolToUnicode(u'm'))}, 2, QStringLiteral("0"), "Edit6");
 
-    links->addWidget(new QLabel(QStringLiteral("Significance level (alpha)"), pagina));
-    ComboBox3 = benoemd(niveaulijst(pagina), "ComboBox3");
-    links->addWidget(ComboBox3);
-    RadioGroup3 = benoemd(new tkeuzegroep(QStringLiteral("Test"), {zijden[0], zijden[1], zijden[2]}, 2, pagina),
-                          "RadioGroup3");
-    links->addWidget(RadioGroup3);
-    radiogroup12 =
-        benoemd(new tkeuzegroep(QStringLiteral("Draw"), {tekenkeuzes[0], tekenkeuzes[1]}, 0, pagina), "radiogroup12");
-    links->addWidget(radiogroup12);
+    bouwkeuzes(pagina, links, 2, ComboBox3, RadioGroup3, radiogroup12, {"ComboBox3", "RadioGroup3", "radiogroup12"});
 
     auto* steekproef = new QGroupBox(QStringLiteral("Sample"), pagina);
     auto* g = new QGridLayout(steekproef);
     g->addWidget(new QLabel(QStringLiteral("Number of observations"), steekproef), 0, 0);
     LMDSpinEdit3 = spinedit(steekproef, 2, 10000, 5, "LMDSpinEdit3");
     g->addWidget(LMDSpinEdit3, 0, 1);
-    xbalkvak2 = new tgrafiekvak(steekproef);
-    xbalkvak2->setFixedSize(40, 22);
-    xbalkvak2->setMouseTracking(false);
-    xbalkvak2->opverf = [this](QPainter& p) {
-        p.setFont(font());
-        int xuit = 0;
-        tekenformule(xbalkvak2->width() - p.fontMetrics().horizontalAdvance(QStringLiteral(" x ")) - 2, 2, p, xuit,
-                     xbalk);
-    };
+    xbalkvak2 = bouwxbalk(steekproef, QStringLiteral(" x "));
     g->addWidget(xbalkvak2, 1, 0, Qt::AlignRight);
     Edit8 = edit(steekproef, QStringLiteral("20"), "Edit8");
     g->addWidget(Edit8, 1, 1);
@@ -487,25 +464,9 @@ QWidget* Thypotheseform1::bouwpoisson()
     links->addWidget(new QLabel(QStringLiteral("Subject"), pagina));
     Edit10 = edit(pagina, QString(), "Edit10");
     links->addWidget(Edit10);
-    auto* h0 = new QWidget(pagina);
-    auto* hl = new QHBoxLayout(h0);
-    hl->setContentsMargins(0, 0, 0, 0);
-    hl->addWidget(new QLabel(QStringLiteral("Mean"), h0));
-    nultekens[3] = new QLabel(h0);
-    hl->addWidget(nultekens[3]);
-    Edit5 = edit(h0, QStringLiteral("1"), "Edit5");
-    hl->addWidget(Edit5);
-    links->addWidget(h0);
+    Edit5 = bouwhypothese(pagina, links, {QStringLiteral("Mean")}, 3, QStringLiteral("1"), "Edit5");
 
-    links->addWidget(new QLabel(QStringLiteral("Significance level (alpha)"), pagina));
-    ComboBox4 = benoemd(niveaulijst(pagina), "ComboBox4");
-    links->addWidget(ComboBox4);
-    RadioGroup4 = benoemd(new tkeuzegroep(QStringLiteral("Test"), {zijden[0], zijden[1], zijden[2]}, 2, pagina),
-                          "RadioGroup4");
-    links->addWidget(RadioGroup4);
-    RadioGroup13 =
-        benoemd(new tkeuzegroep(QStringLiteral("Draw"), {tekenkeuzes[0], tekenkeuzes[1]}, 0, pagina), "RadioGroup13");
-    links->addWidget(RadioGroup13);
+    bouwkeuzes(pagina, links, 2, ComboBox4, RadioGroup4, RadioGroup13, {"ComboBox4", "RadioGroup4", "RadioGroup13"});
 
     auto* steekproef = new QGroupBox(QStringLiteral("Sample"), pagina);
     auto* g = new QGridLayout(steekproef);

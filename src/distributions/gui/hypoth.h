@@ -23,6 +23,7 @@ class QSpinBox;
 class QStackedWidget;
 class QToolButton;
 class QRadioButton;
+class QVBoxLayout;
 
 namespace pm {
 
@@ -179,6 +180,14 @@ private:
     QWidget* bouwpoisson();
     tresultaatvak bouwresultaat(QWidget* ouder, int pagina);
     QComboBox* niveaulijst(QWidget* ouder);
+    // The rows every page starts with: the hypothesis with its sign label, then the level, the
+    // side of the test and what to draw.
+    QLineEdit* bouwhypothese(QWidget* pagina, QVBoxLayout* links, const QStringList& woorden, int i,
+                             const QString& waarde, const char* naam);
+    void bouwkeuzes(QWidget* pagina, QVBoxLayout* links, int zijde, QComboBox*& niveau, tkeuzegroep*& toets,
+                    tkeuzegroep*& teken, const char* const (&namen)[3]);
+    // The x-bar before a sample mean's field, drawn right-aligned as far as `breedte` reaches.
+    tgrafiekvak* bouwxbalk(QWidget* ouder, const QString& breedte);
     void sleepbaar(QWidget* w);
     void toonfout(const QString& tekst);
     void verbergfout();
