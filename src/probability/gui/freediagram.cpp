@@ -40,6 +40,7 @@
 #include "output/gui/printbmpform.h"
 #include "probability/freeboom.h"
 #include "probability/gui/freetreenieuw.h"
+#include "probability/gui/boomvenster.h"
 #include "probability/gui/printkans.h"
 
 namespace pm {
@@ -47,21 +48,6 @@ namespace pm {
 namespace {
 
 constexpr int freehulp = 1760;
-
-QToolButton* knop(QWidget* ouder, QStyle::StandardPixmap plaatje, const QString& hint)
-{
-    auto* b = new QToolButton(ouder);
-    b->setIcon(ouder->style()->standardIcon(plaatje));
-    b->setToolTip(hint);
-    b->setAutoRaise(true);
-    return b;
-}
-
-QString leesfout(const QString& naam, tleesuitkomst uitkomst)
-{
-    return uitkomst == tleesuitkomst::beschadigd ? naam + QStringLiteral(" is not a valid tree file")
-                                                 : QStringLiteral("Cannot open ") + naam;
-}
 
 std::int32_t afgerond(long double x)
 {
@@ -116,21 +102,17 @@ TfreediagramForm::TfreediagramForm(QWidget* parent) : TshoweditForm(parent)
     resize(1000, 700);
     setWindowState(Qt::WindowMaximized);
 
-    titellabel = new QLabel(this);
-    QFont titel = titellabel->font();
-    titel.setBold(true);
-    titel.setPixelSize(19);
-    titellabel->setFont(titel);
-    SpeedButton2 = knop(this, QStyle::SP_FileDialogDetailedView, QString());
-    SpeedButton4 = knop(this, QStyle::SP_FileIcon, QString());
-    SpeedButton5 = knop(this, QStyle::SP_DialogOpenButton, QString());
-    SpeedButton1 = knop(this, QStyle::SP_DialogSaveButton, QString());
-    SpeedButton3 = knop(this, QStyle::SP_FileDialogInfoView, QString());
-    BitBtn1 = knop(this, QStyle::SP_FileDialogContentsView, QString());
-    inforbutton = knop(this, QStyle::SP_MessageBoxInformation, QString());
-    editorbutton = knop(this, QStyle::SP_FileDialogListView, QString());
-    infobutton = knop(this, QStyle::SP_DialogHelpButton, QString());
-    OKBtn = knop(this, QStyle::SP_DialogCloseButton, QString());
+    titellabel = boomtitel(this);
+    SpeedButton2 = boomknop(this, QStyle::SP_FileDialogDetailedView, QString());
+    SpeedButton4 = boomknop(this, QStyle::SP_FileIcon, QString());
+    SpeedButton5 = boomknop(this, QStyle::SP_DialogOpenButton, QString());
+    SpeedButton1 = boomknop(this, QStyle::SP_DialogSaveButton, QString());
+    SpeedButton3 = boomknop(this, QStyle::SP_FileDialogInfoView, QString());
+    BitBtn1 = boomknop(this, QStyle::SP_FileDialogContentsView, QString());
+    inforbutton = boomknop(this, QStyle::SP_MessageBoxInformation, QString());
+    editorbutton = boomknop(this, QStyle::SP_FileDialogListView, QString());
+    infobutton = boomknop(this, QStyle::SP_DialogHelpButton, QString());
+    OKBtn = boomknop(this, QStyle::SP_DialogCloseButton, QString());
     auto* balk = new QHBoxLayout;
     balk->addWidget(titellabel);
     balk->addStretch();
@@ -145,14 +127,7 @@ TfreediagramForm::TfreediagramForm(QWidget* parent) : TshoweditForm(parent)
     auto* beeldgroep = new QVBoxLayout(GroupBox3);
     beeldgroep->addWidget(CheckBox2);
     beeldgroep->addWidget(CheckBox1);
-    LMDRadioGroup1 = new QGroupBox(this);
-    LMDRadioGroup1Knoppen = new QButtonGroup(LMDRadioGroup1);
-    auto* modi = new QGridLayout(LMDRadioGroup1);
-    for (int i = 0; i < 3; ++i) {
-        auto* r = new QRadioButton(LMDRadioGroup1);
-        LMDRadioGroup1Knoppen->addButton(r, i);
-        modi->addWidget(r, 0, i);
-    }
+    LMDRadioGroup1 = boommodi(this, LMDRadioGroup1Knoppen);
     GroupBox2 = new QGroupBox(this);
     BitBtn3 = new QPushButton(GroupBox2);
     auto* papier = new QVBoxLayout(GroupBox2);
@@ -163,14 +138,7 @@ TfreediagramForm::TfreediagramForm(QWidget* parent) : TshoweditForm(parent)
         regel->addWidget(w);
     regel->addStretch();
 
-    ScrollBox1 = new QScrollArea(this);
-    ScrollBox1->setFrameShape(QFrame::NoFrame);
-    ScrollBox1->setBackgroundRole(QPalette::Base);
-    QPalette wit = ScrollBox1->palette();
-    wit.setColor(QPalette::Base, Qt::white);
-    ScrollBox1->setPalette(wit);
-    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollBox1 = boomvlak(this);
     PaintBox1 = new Tfreediagramvlak(this);
     ScrollBox1->setWidget(PaintBox1);
     ScrollBox1->installEventFilter(this);
@@ -282,7 +250,7 @@ void TfreediagramForm::FormCreate()
         tleesuitkomst uitkomst = tleesuitkomst::gelezen;
         huidigefreeboom = tfreeboom::openen(naam, &beeld, canvas, uitkomst);
         if (!huidigefreeboom)
-            melding(leesfout(naam, uitkomst), QString(), mtWarning, mbOK);
+            melding(boomleesfout(naam, uitkomst), QString(), mtWarning, mbOK);
     }
 }
 
@@ -901,7 +869,7 @@ void TfreediagramForm::SpeedButton5Click()
     tleesuitkomst uitkomst = tleesuitkomst::gelezen;
     auto nieuw = tfreeboom::openen(naam, &beeld, canvas, uitkomst);
     if (!nieuw) {
-        melding(leesfout(naam, uitkomst), QString(), mtWarning, mbOK);
+        melding(boomleesfout(naam, uitkomst), QString(), mtWarning, mbOK);
         return;
     }
     huidigefreeboom = std::move(nieuw);

@@ -32,6 +32,7 @@
 #include "core/tekstmaat.h"
 #include "core/vars.h"
 #include "output/gui/printbmpform.h"
+#include "probability/gui/boomvenster.h"
 #include "probability/gui/printkans.h"
 #include "probability/varsboom.h"
 
@@ -40,21 +41,6 @@ namespace pm {
 namespace {
 
 constexpr int kansboomhulp = 1025;
-
-QToolButton* knop(QWidget* ouder, QStyle::StandardPixmap plaatje, const QString& hint)
-{
-    auto* b = new QToolButton(ouder);
-    b->setIcon(ouder->style()->standardIcon(plaatje));
-    b->setToolTip(hint);
-    b->setAutoRaise(true);
-    return b;
-}
-
-QString leesfout(const QString& naam, tleesuitkomst uitkomst)
-{
-    return uitkomst == tleesuitkomst::beschadigd ? naam + QStringLiteral(" is not a valid tree file")
-                                                 : QStringLiteral("Cannot open ") + naam;
-}
 
 bool geheelgetal(const QString& tekst, std::int32_t& waarde)
 {
@@ -99,20 +85,16 @@ Tkansboomform::Tkansboomform(QWidget* parent) : TshoweditForm(parent)
     resize(1000, 700);
     setWindowState(Qt::WindowMaximized);
 
-    titellabel = new QLabel(this);
-    QFont titel = titellabel->font();
-    titel.setBold(true);
-    titel.setPixelSize(19);
-    titellabel->setFont(titel);
-    SpeedButton4 = knop(this, QStyle::SP_FileIcon, QStringLiteral("New tree"));
-    SpeedButton5 = knop(this, QStyle::SP_DialogOpenButton, QStringLiteral("Open file with tree"));
-    SpeedButton1 = knop(this, QStyle::SP_DialogSaveButton, QStringLiteral("Save file with tree"));
-    SpeedButton2 = knop(this, QStyle::SP_FileDialogDetailedView, QStringLiteral("Font"));
-    inforbutton = knop(this, QStyle::SP_MessageBoxInformation, QStringLiteral("Info"));
-    BitBtn2 = knop(this, QStyle::SP_FileDialogContentsView, QStringLiteral("Output"));
-    editorbutton = knop(this, QStyle::SP_FileDialogListView, QString());
-    infobutton = knop(this, QStyle::SP_DialogHelpButton, QStringLiteral("Help"));
-    OKBtn = knop(this, QStyle::SP_DialogCloseButton, QStringLiteral("Close"));
+    titellabel = boomtitel(this);
+    SpeedButton4 = boomknop(this, QStyle::SP_FileIcon, QStringLiteral("New tree"));
+    SpeedButton5 = boomknop(this, QStyle::SP_DialogOpenButton, QStringLiteral("Open file with tree"));
+    SpeedButton1 = boomknop(this, QStyle::SP_DialogSaveButton, QStringLiteral("Save file with tree"));
+    SpeedButton2 = boomknop(this, QStyle::SP_FileDialogDetailedView, QStringLiteral("Font"));
+    inforbutton = boomknop(this, QStyle::SP_MessageBoxInformation, QStringLiteral("Info"));
+    BitBtn2 = boomknop(this, QStyle::SP_FileDialogContentsView, QStringLiteral("Output"));
+    editorbutton = boomknop(this, QStyle::SP_FileDialogListView, QString());
+    infobutton = boomknop(this, QStyle::SP_DialogHelpButton, QStringLiteral("Help"));
+    OKBtn = boomknop(this, QStyle::SP_DialogCloseButton, QStringLiteral("Close"));
     auto* balk = new QHBoxLayout;
     balk->addWidget(titellabel);
     balk->addStretch();
@@ -135,14 +117,7 @@ Tkansboomform::Tkansboomform(QWidget* parent) : TshoweditForm(parent)
     maten->addWidget(Label2, 1, 0);
     maten->addWidget(SpinEdit2, 1, 1);
 
-    LMDRadioGroup1 = new QGroupBox(this);
-    LMDRadioGroup1Knoppen = new QButtonGroup(LMDRadioGroup1);
-    auto* modi = new QGridLayout(LMDRadioGroup1);
-    for (int i = 0; i < 3; ++i) {
-        auto* r = new QRadioButton(LMDRadioGroup1);
-        LMDRadioGroup1Knoppen->addButton(r, i);
-        modi->addWidget(r, 0, i);
-    }
+    LMDRadioGroup1 = boommodi(this, LMDRadioGroup1Knoppen);
 
     GroupBox3 = new QGroupBox(this);
     CheckBox1 = new QCheckBox(GroupBox3);
@@ -162,14 +137,7 @@ Tkansboomform::Tkansboomform(QWidget* parent) : TshoweditForm(parent)
         regel->addWidget(w);
     regel->addStretch();
 
-    ScrollBox1 = new QScrollArea(this);
-    ScrollBox1->setFrameShape(QFrame::NoFrame);
-    ScrollBox1->setBackgroundRole(QPalette::Base);
-    QPalette wit = ScrollBox1->palette();
-    wit.setColor(QPalette::Base, Qt::white);
-    ScrollBox1->setPalette(wit);
-    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollBox1 = boomvlak(this);
     PaintBox1 = new Tkansboomvlak(this);
     ScrollBox1->setWidget(PaintBox1);
     ScrollBox1->installEventFilter(this);
@@ -241,7 +209,7 @@ void Tkansboomform::FormCreate()
         tleesuitkomst uitkomst = tleesuitkomst::gelezen;
         huidigeboom = tboom::laadvanurl(naam, &beeld, canvas, uitkomst);
         if (!huidigeboom)
-            melding(leesfout(naam, uitkomst), QString(), mtWarning, mbOK);
+            melding(boomleesfout(naam, uitkomst), QString(), mtWarning, mbOK);
         else
             opennaam = naam;
     }
@@ -573,7 +541,7 @@ void Tkansboomform::SpeedButton5Click()
     tleesuitkomst uitkomst = tleesuitkomst::gelezen;
     auto nieuw = tboom::laadvanurl(naam, &beeld, huidigeboom->canvas, uitkomst);
     if (!nieuw) {
-        melding(leesfout(naam, uitkomst), QString(), mtWarning, mbOK);
+        melding(boomleesfout(naam, uitkomst), QString(), mtWarning, mbOK);
         return;
     }
     opennaam = naam;
