@@ -41,6 +41,64 @@ int kolom(const t_as& h, long double v)
     return static_cast<int>(c);
 }
 
+// Every picture starts alike: the axes draw on `p` with the small font.
+int begin(t_assen& assen, QPainter& p, const QFont& kleinfont)
+{
+    assen.canvas = &p;
+    p.setFont(kleinfont);
+    assen.zethoogte();
+    return assen.teksthoogte;
+}
+
+// The vertical axis of a count distribution, from 0 over round steps to above `piek`.
+void verticaalnaarpiek(t_as& v, QPainter& p, long double piek, int onder)
+{
+    long double start = 0, tweede = 0;
+    std::int32_t stappen = 0;
+    schaalbereik(4, 0, piek, start, tweede, stappen);
+    v.gelijkeintervallen = 0;
+    v.minimum = 0;
+    v.eerstestreep = start;
+    v.stap = tweede - start;
+    v.aantalintervallen = stappen;
+    v.maximum = start + v.stap * stappen;
+    v.links = v.rechts = v.labelbreedte(p);
+    v.boven = 10;
+    v.onder = onder;
+}
+
+// The horizontal axis of the counts 0 .. hoogste, on the vertical axis's foot.
+void horizontaaltellingen(t_as& h, const t_as& v, QPainter& p, int breedte, std::int32_t hoogste)
+{
+    h.links = v.links;
+    h.rechts = breedte - p.fontMetrics().horizontalAdvance(QString::number(hoogste));
+    h.boven = h.onder = v.onder;
+    h.minimum = -0.5L;
+    h.maximum = hoogste + 0.5L;
+}
+
+// The axes of a density: ticks on the round steps the model chose, so that every label is a
+// round number.
+template <typename U> void dichtheidsassen(t_assen& assen, QPainter& p, const U& u, int breedte, int vonder, int honder)
+{
+    t_as& v = assen.verticaal;
+    t_as& h = assen.horizontaal;
+    v.gelijkeintervallen = 0;
+    v.minimum = v.eerstestreep = 0;
+    v.maximum = u.vmax;
+    v.stap = u.vstap;
+    v.links = v.rechts = v.labelbreedte(p);
+    v.boven = 10;
+    v.onder = vonder;
+    h.gelijkeintervallen = 0;
+    h.minimum = h.eerstestreep = u.minimum;
+    h.maximum = u.maximum;
+    h.stap = u.stap;
+    h.links = v.links;
+    h.rechts = breedte - p.fontMetrics().horizontalAdvance(QStringLiteral("10000"));
+    h.boven = h.onder = honder;
+}
+
 } // namespace
 
 // --- Binomial page ---
@@ -95,10 +153,7 @@ void Thypotheseform1::bintoets(TColor kleur)
 void Thypotheseform1::tekenbin(std::int32_t n, TColor kleur, long double p0)
 {
     QPainter p(&beeld);
-    assen.canvas = &p;
-    p.setFont(kleinfont);
-    assen.zethoogte();
-    const int lh = assen.teksthoogte;
+    const int lh = begin(assen, p, kleinfont);
     if (!leesreeel(ComboBox2->currentText(), alfa, fouttekst)) {
         toonfout(fouttekst);
         return;
@@ -110,23 +165,8 @@ void Thypotheseform1::tekenbin(std::int32_t n, TColor kleur, long double p0)
 
     t_as& v = assen.verticaal;
     t_as& h = assen.horizontaal;
-    long double start = 0, tweede = 0;
-    std::int32_t stappen = 0;
-    schaalbereik(4, 0, 1.2L * binpiek(n, p0), start, tweede, stappen);
-    v.minimum = 0;
-    v.maximum = start + (tweede - start) * stappen;
-    v.gelijkeintervallen = 0;
-    v.eerstestreep = start;
-    v.stap = tweede - start;
-    v.aantalintervallen = stappen;
-    v.links = v.rechts = v.labelbreedte(p);
-    v.boven = 10;
-    v.onder = beeld.height() - 3 * lh;
-    h.links = v.links;
-    h.rechts = beeld.width() - p.fontMetrics().horizontalAdvance(QString::number(n));
-    h.boven = h.onder = v.onder;
-    h.minimum = -0.5L;
-    h.maximum = n + 0.5L;
+    verticaalnaarpiek(v, p, 1.2L * binpiek(n, p0), beeld.height() - 3 * lh);
+    horizontaaltellingen(h, v, p, beeld.width(), n);
     if (h.rechts <= h.links + 1 || v.onder <= v.boven + 1) {
         trekconclusie();
         return;
@@ -283,27 +323,10 @@ bool Thypotheseform1::tekennormaalbeeld(TColor kleur, std::int32_t n)
     QImage nieuw = maakbitmap(vakken[1]->size());
     nieuw.fill(tcolorToQColor(kleur));
     QPainter p(&nieuw);
-    assen.canvas = &p;
-    p.setFont(kleinfont);
-    assen.zethoogte();
-    const int lh = assen.teksthoogte;
+    const int lh = begin(assen, p, kleinfont);
     t_as& v = assen.verticaal;
     t_as& h = assen.horizontaal;
-    // Ticks on the round steps of schaalbereik, so that every label is a round number.
-    v.gelijkeintervallen = 0;
-    v.minimum = v.eerstestreep = 0;
-    v.maximum = u.vmax;
-    v.stap = u.vstap;
-    v.links = v.rechts = v.labelbreedte(p);
-    v.boven = 10;
-    v.onder = nieuw.height() - 4 * lh;
-    h.gelijkeintervallen = 0;
-    h.minimum = h.eerstestreep = u.minimum;
-    h.maximum = u.maximum;
-    h.stap = u.stap;
-    h.links = v.links;
-    h.rechts = nieuw.width() - p.fontMetrics().horizontalAdvance(QStringLiteral("10000"));
-    h.boven = h.onder = v.onder;
+    dichtheidsassen(assen, p, u, nieuw.width(), nieuw.height() - 4 * lh, nieuw.height() - 4 * lh);
     if (h.rechts <= h.links + 1 || v.onder <= v.boven + 1)
         return false;
     p.setPen(Qt::black);
@@ -412,28 +435,11 @@ bool Thypotheseform1::tekentverdeling(TColor kleur, std::int32_t& n)
     QImage nieuw = maakbitmap(vakken[2]->size());
     nieuw.fill(tcolorToQColor(kleur));
     QPainter p(&nieuw);
-    assen.canvas = &p;
-    p.setFont(kleinfont);
-    assen.zethoogte();
-    const int lh = assen.teksthoogte;
+    const int lh = begin(assen, p, kleinfont);
     t_as& v = assen.verticaal;
     t_as& h = assen.horizontaal;
-    // Ticks on the round steps of schaalbereik, so that every label is a round number.
-    v.gelijkeintervallen = 0;
-    v.minimum = v.eerstestreep = 0;
-    v.maximum = u.vmax;
-    v.stap = u.vstap;
-    v.links = v.rechts = v.labelbreedte(p);
-    v.boven = 10;
-    v.onder = nieuw.height() - 4 * lh;
+    dichtheidsassen(assen, p, u, nieuw.width(), nieuw.height() - 4 * lh, nieuw.height() - 2 * lh);
     const int basis = v.onder;
-    h.gelijkeintervallen = 0;
-    h.minimum = h.eerstestreep = u.minimum;
-    h.maximum = u.maximum;
-    h.stap = u.stap;
-    h.links = v.links;
-    h.rechts = nieuw.width() - p.fontMetrics().horizontalAdvance(QStringLiteral("10000"));
-    h.boven = h.onder = nieuw.height() - 2 * lh;
     if (h.rechts <= h.links + 1 || basis <= v.boven + 1)
         return false;
     p.setPen(Qt::black);
@@ -581,29 +587,11 @@ bool Thypotheseform1::tekenpoisson(TColor kleur)
         QImage nieuw = maakbitmap(vakken[3]->size());
         nieuw.fill(tcolorToQColor(kleur));
         QPainter p(&nieuw);
-        assen.canvas = &p;
-        p.setFont(kleinfont);
-        assen.zethoogte();
-        const int lh = assen.teksthoogte;
+        const int lh = begin(assen, p, kleinfont);
         t_as& v = assen.verticaal;
         t_as& h = assen.horizontaal;
-        long double start = 0, tweede = 0;
-        std::int32_t stappen = 0;
-        schaalbereik(4, 0, poissonpiek(lambda0), start, tweede, stappen);
-        v.gelijkeintervallen = 0;
-        v.minimum = 0;
-        v.eerstestreep = start;
-        v.stap = tweede - start;
-        v.aantalintervallen = stappen;
-        v.maximum = start + v.stap * stappen;
-        v.links = v.rechts = v.labelbreedte(p);
-        v.boven = 10;
-        v.onder = nieuw.height() - 4 * lh;
-        h.links = v.links;
-        h.rechts = nieuw.width() - p.fontMetrics().horizontalAdvance(QString::number(m));
-        h.boven = h.onder = v.onder;
-        h.minimum = -0.5L;
-        h.maximum = m + 0.5L;
+        verticaalnaarpiek(v, p, poissonpiek(lambda0), nieuw.height() - 4 * lh);
+        horizontaaltellingen(h, v, p, nieuw.width(), m);
         if (h.rechts <= h.links + 1 || v.onder <= v.boven + 1)
             return false;
         p.setPen(Qt::black);
