@@ -937,3 +937,27 @@ TEST_F(Ontwerper, MakeWebVersionSavesReleasesAndKeepsTheKeyForTheNextBuild)
     EXPECT_EQ(a.inhoud, "answers-format 2\n");
     EXPECT_EQ(site.post("/answers.php", {{"key", QString(64, 'f')}}).status, 403);
 }
+
+TEST_F(Ontwerper, ADamagedKeyFileStopsTheBuildWithOneMessage)
+{
+    const QString w = pad("web");
+    auto e = vrijgegeven();
+    ASSERT_TRUE(e->bewaar(pad("af.poll")));
+    const QString sleutelbestand = websleutelbestand(e->identificatie);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(sleutelbestand).absolutePath()));
+    {
+        QFile k(sleutelbestand);
+        ASSERT_TRUE(k.open(QIODevice::WriteOnly));
+        k.write("half a ke");
+    }
+    Tenqmaakform& f = openbestand(pad("af.poll"));
+    f.toondialoog = webmapantwoord(w);
+    QTest::mouseClick(f.BitBtn9, Qt::LeftButton);
+    ASSERT_EQ(dialogen.shown().size(), 1u);
+    EXPECT_EQ(dialogen.lastText(), "The access key in " + QDir::toNativeSeparators(sleutelbestand) + " cannot be read");
+    // No site with a key nobody has: no zip at all.
+    EXPECT_FALSE(QFileInfo::exists(QDir(w).filePath("af.zip")));
+    QFile k(sleutelbestand);
+    ASSERT_TRUE(k.open(QIODevice::ReadOnly));
+    EXPECT_EQ(k.readAll(), "half a ke");
+}
