@@ -3,7 +3,6 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QStandardPaths>
-#include <QThread>
 #include <QUrl>
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -88,15 +87,16 @@ PhpSite::PhpSite(const QString& zip)
             fout_ = QStringLiteral("php does not start: ") + php_.errorString();
             return;
         }
+        // Its own line, not a connect: another test may have taken the port in between.
+        const QByteArray gestart = QStringLiteral("(http://127.0.0.1:%1) started").arg(poort_).toLatin1();
         const QDeadlineTimer tot(10000);
         while (!tot.hasExpired() && php_.state() == QProcess::Running) {
-            const int fd = verbind(poort_);
-            if (fd >= 0) {
-                ::close(fd);
+            php_.waitForReadyRead(100);
+            uitvoer_ += php_.readAll();
+            if (uitvoer_.contains(gestart)) {
                 draait_ = true;
                 break;
             }
-            QThread::msleep(20);
         }
         if (!draait_) {
             php_.kill();
@@ -120,7 +120,7 @@ PhpSite::~PhpSite()
 
 QString PhpSite::fout() const
 {
-    return fout_ + QStringLiteral("\n") + QString::fromLocal8Bit(const_cast<QProcess&>(php_).readAll());
+    return fout_ + QStringLiteral("\n") + QString::fromLocal8Bit(uitvoer_ + const_cast<QProcess&>(php_).readAll());
 }
 
 thttpantwoord PhpSite::get(const QString& pad, const QByteArray& cookie)

@@ -49,6 +49,7 @@ private:
     int poort_ = 0;
     bool draait_ = false;
     QString fout_;
+    QByteArray uitvoer_; // what the server wrote while starting
 };
 
 } // namespace pm::test
