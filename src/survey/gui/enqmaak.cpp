@@ -819,7 +819,7 @@ void Tenqmaakform::BitBtn2Click()
 
 void Tenqmaakform::BitBtn9Click()
 {
-    melding(QStringLiteral("The web version of a survey cannot be made yet."), QString(), mtInformation, mbOK);
+    maakwebversie();
 }
 
 void Tenqmaakform::leegmaken()

@@ -72,7 +72,7 @@ public:
     void BitBtn2Click();
     void BitBtn9Click();
     // Saves the survey with its response data set and writes its web version into a zip in the
-    // folder the teacher chooses. The button keeps its stand-in until the server pages exist.
+    // folder the teacher chooses, for the survey's access key (made once per identifier).
     void maakwebversie();
     void inforbuttonClick();
     void infobuttonClick();

@@ -12,6 +12,8 @@
 #include "survey/gui/enqweb.h"
 #include "survey/maakenquete.h"
 #include "survey/webpaginas.h"
+#include "survey/webserver.h"
+#include "survey/websleutel.h"
 
 namespace pm {
 
@@ -99,13 +101,20 @@ void Tenqmaakform::maakwebversie()
     if (anders && bewaard)
         e.bewaar(e.bestandsnaam);
 
-    const twebuitvoer uit = maakwebbestanden(e, sessie);
-    const QString zip = QDir(w).filePath(QFileInfo(e.bestandsnaam).completeBaseName() + QStringLiteral(".zip"));
     QString fout;
-    const bool gelukt = pakwebversie(zip, uit.bestanden, fout);
+    // The same identifier keeps its key, so a site made from an earlier zip still lets the answers out.
+    const QString sleutel = websleutel(e.identificatie, fout);
+    bool gelukt = !sleutel.isEmpty();
+    if (gelukt) {
+        const twebuitvoer uit = maakwebsite(e, sessie, websleutelhash(sleutel));
+        const QString zip = QDir(w).filePath(QFileInfo(e.bestandsnaam).completeBaseName() + QStringLiteral(".zip"));
+        gelukt = pakwebversie(zip, uit.bestanden, fout);
+    }
     herlaad();
     if (gelukt)
-        melding(QStringLiteral("The zip file with all the web files is in %1").arg(w), QString(), mtInformation, mbOK);
+        melding(QStringLiteral("The zip file with all the web files is in %1\r\nThe key for fetching the answers is in %2")
+                    .arg(w, QDir::toNativeSeparators(websleutelbestand(e.identificatie))),
+                QString(), mtInformation, mbOK);
     else
         melding(fout, QString(), mtError, mbOK);
     if (QTreeWidgetItem* i = opplaats(*TreeView1, gekozen))

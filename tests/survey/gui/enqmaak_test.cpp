@@ -37,6 +37,9 @@
 #include "survey/gui/toonenquete.h"
 #include "survey/gui/enqweb.h"
 #include "survey/webversie.h"
+#include "survey/webserver.h"
+#include "survey/websleutel.h"
+#include "phpsite.h"
 #include "platform/zip/ziparchive.h"
 #include "survey/maakenquete.h"
 #include "testsupport.h"
@@ -51,11 +54,15 @@ protected:
     {
         ASSERT_TRUE(map.isValid());
         huidigeenquete.reset();
+        // Web versions store their access keys in the user's private data folder.
+        vorigedata = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", pad("private").toLocal8Bit());
     }
     void TearDown() override
     {
         venster.reset();
         huidigeenquete.reset();
+        qputenv("XDG_DATA_HOME", vorigedata);
     }
 
     QString pad(const QString& naam) const { return map.filePath(naam); }
@@ -110,6 +117,7 @@ protected:
     }
 
     QTemporaryDir map;
+    QByteArray vorigedata;
     test::ScriptedDialogs dialogen;
     test::ScriptedFileDialogs bestanden;
     std::unique_ptr<Tenqmaakform> venster;
@@ -828,11 +836,13 @@ TEST_F(Ontwerper, WebVersionIntoAnUnchangedFolderKeepsTheChangedFlagAndTheFolder
     EXPECT_TRUE(huidigeenquete->gewijzigd);
     EXPECT_FALSE(huidigeenquete->beveiligd);
     ASSERT_FALSE(dialogen.shown().empty());
-    EXPECT_EQ(dialogen.lastText(), "The zip file with all the web files is in " + w);
+    EXPECT_TRUE(dialogen.lastText().startsWith("The zip file with all the web files is in " + w + "\r\n"));
     const QString zip = QDir(w).filePath("af.zip");
     const QStringList eerste = zipnamen(zip);
     // Exactly what the builder wrote: no survey file, no private file, no data folder.
-    EXPECT_EQ(eerste, (QStringList{"index.php", "jfunc.js", "jquery.js", "knockout.js", "vragenlijst.css", "vragenlijst.js"}));
+    EXPECT_EQ(eerste, (QStringList{"answers.php", "config.php", "index.php", "jfunc.js", "jquery.js", "knockout.js",
+                                   "process_leeg.php", "process_naam.php", "verwerk.php", "vragenlijst.css",
+                                   "vragenlijst.js"}));
 
     // A second build replaces the zip and still leaves the other files alone.
     const QByteArray pollvoor = [&] {
@@ -871,4 +881,83 @@ TEST_F(Ontwerper, AWebVersionThatCannotBeWrittenSaysSoOnceAndKeepsTheEarlierZip)
     EXPECT_EQ(dialogen.lastText(), "File vragenlijst.js of the web version cannot be written");
     ASSERT_TRUE(z.open(QIODevice::ReadOnly));
     EXPECT_EQ(z.readAll(), eerder);
+}
+
+TEST_F(Ontwerper, MakeWebVersionSavesReleasesAndKeepsTheKeyForTheNextBuild)
+{
+    const QString w = pad("web");
+    auto e = test::legeenquete(true);
+    test::paginabouwer p;
+    p.tekst(QStringLiteral("Your age")).edit(QStringLiteral("1_leeftijd%1%1"));
+    test::voegpaginatoe(*e, QStringLiteral("Start"), p);
+    ASSERT_TRUE(e->bewaar(pad("af.poll")));
+    Tenqmaakform& f = openbestand(pad("af.poll"));
+    ASSERT_TRUE(f.BitBtn8->isVisible()) << "designing";
+    dialogen.answer(mrYes);
+    f.toondialoog = webmapantwoord(w);
+    QTest::mouseClick(f.BitBtn9, Qt::LeftButton);
+
+    ASSERT_EQ(dialogen.shown().size(), 3u);
+    EXPECT_EQ(dialogen.shown()[0].tekst,
+              "Before you can create the Web version of the survey,\r\nThe survey should be saved. \r\nSave survey? ");
+    EXPECT_EQ(dialogen.shown()[1].tekst, "Survey af.poll is saved");
+    const QString id = huidigeenquete->identificatie;
+    const QString sleutelbestand = websleutelbestand(id);
+    EXPECT_TRUE(sleutelbestand.startsWith(pad("private")));
+    EXPECT_EQ(dialogen.lastText(), "The zip file with all the web files is in " + w +
+                                       "\r\nThe key for fetching the answers is in " + sleutelbestand);
+    EXPECT_FALSE(f.BitBtn8->isVisible());
+    EXPECT_TRUE(f.BitBtn2->isVisible()) << "released";
+    auto bewaard = tenquete::leesbestand(pad("af.poll"));
+    ASSERT_TRUE(bewaard && bewaard->gegevens);
+    EXPECT_EQ(bewaard->identificatie, id);
+
+    QFile kb(sleutelbestand);
+    ASSERT_TRUE(kb.open(QIODevice::ReadOnly));
+    const QString sleutel = QString::fromLatin1(kb.readAll()).trimmed();
+    EXPECT_EQ(kb.permissions() & 0x7777,
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+    const QString zip = QDir(w).filePath("af.zip");
+    const QString eerste = pad("eerste.zip");
+    ASSERT_TRUE(QFile::copy(zip, eerste));
+
+    // The file holds its data set now: a second build asks nothing, keeps identifier and key.
+    const std::size_t voor = dialogen.shown().size();
+    QTest::mouseClick(f.BitBtn9, Qt::LeftButton);
+    ASSERT_EQ(dialogen.shown().size(), voor + 1);
+    EXPECT_TRUE(dialogen.lastText().startsWith("The zip file with all the web files is in "));
+    EXPECT_EQ(huidigeenquete->identificatie, id);
+    EXPECT_TRUE(readZipEntry(zip, "config.php").contains(websleutelhash(sleutel).toLatin1()));
+
+    // So the site that still runs the first zip lets the stored key fetch its answers.
+    test::PhpSite site(eerste);
+    ASSERT_TRUE(site.draait()) << site.fout().toStdString();
+    const test::thttpantwoord a = site.post("/answers.php", {{"key", sleutel}});
+    EXPECT_EQ(a.status, 200);
+    EXPECT_EQ(a.inhoud, "answers-format 2\n");
+    EXPECT_EQ(site.post("/answers.php", {{"key", QString(64, 'f')}}).status, 403);
+}
+
+TEST_F(Ontwerper, ADamagedKeyFileStopsTheBuildWithOneMessage)
+{
+    const QString w = pad("web");
+    auto e = vrijgegeven();
+    ASSERT_TRUE(e->bewaar(pad("af.poll")));
+    const QString sleutelbestand = websleutelbestand(e->identificatie);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(sleutelbestand).absolutePath()));
+    {
+        QFile k(sleutelbestand);
+        ASSERT_TRUE(k.open(QIODevice::WriteOnly));
+        k.write("half a ke");
+    }
+    Tenqmaakform& f = openbestand(pad("af.poll"));
+    f.toondialoog = webmapantwoord(w);
+    QTest::mouseClick(f.BitBtn9, Qt::LeftButton);
+    ASSERT_EQ(dialogen.shown().size(), 1u);
+    EXPECT_EQ(dialogen.lastText(), "The access key in " + QDir::toNativeSeparators(sleutelbestand) + " cannot be read");
+    // No site with a key nobody has: no zip at all.
+    EXPECT_FALSE(QFileInfo::exists(QDir(w).filePath("af.zip")));
+    QFile k(sleutelbestand);
+    ASSERT_TRUE(k.open(QIODevice::ReadOnly));
+    EXPECT_EQ(k.readAll(), "half a ke");
 }

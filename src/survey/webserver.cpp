@@ -1,0 +1,279 @@
+#include "survey/webserver.h"
+
+#include <QCryptographicHash>
+
+#include "survey/enqvars.h"
+
+namespace pm {
+
+namespace {
+
+const char* soortnaam(twebsoort s)
+{
+    switch (s) {
+    case twebsoort::tekst: return "tekst";
+    case twebsoort::geheel: return "geheel";
+    case twebsoort::decimaal: return "decimaal";
+    case twebsoort::memo: return "memo";
+    case twebsoort::lijst: return "lijst";
+    case twebsoort::vinkje: return "vinkje";
+    case twebsoort::radiogroep: return "radiogroep";
+    case twebsoort::vinkcel: return "vinkcel";
+    case twebsoort::rangrij: return "rangrij";
+    }
+    return "tekst";
+}
+
+// A PHP single-quoted literal: only the quote and the backslash are special there.
+QString phptekst(const QString& t)
+{
+    QString s = t;
+    s.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\''), QStringLiteral("\\'"));
+    return QLatin1Char('\'') + s + QLatin1Char('\'');
+}
+
+QString config(const QString& identificatie, const QString& sessienaam, const QString& hash,
+               const std::vector<twebsleutel>& velden)
+{
+    QString s = QStringLiteral(
+        "<?php\n"
+        "// The survey this site collects answers for. Written by the program that made the site.\n");
+    s += QStringLiteral("const PM_IDENTIFIER = %1;\n").arg(phptekst(identificatie));
+    s += QStringLiteral("const PM_SESSIE = %1;\n").arg(phptekst(sessienaam));
+    s += QStringLiteral("const PM_SLEUTELHASH = %1;\n").arg(phptekst(hash));
+    s += QStringLiteral("// Every answer field of the pages: its kind and, for choices, the highest value.\n"
+                        "const PM_VELDEN = [\n");
+    for (const twebsleutel& v : velden) {
+        // The server sets these two itself.
+        if (v.sleutel == QLatin1String("tijd") || v.sleutel == QLatin1String("identifier"))
+            continue;
+        s += QStringLiteral("    %1 => ['%2', %3],\n").arg(phptekst(v.sleutel), QLatin1String(soortnaam(v.soort))).arg(v.grens);
+    }
+    s += QStringLiteral("];\n");
+    return s;
+}
+
+// The start every state-changing page shares: POST only, then the respondent's session.
+const char* kBegin = R"php(<?php
+require_once __DIR__ . '/config.php';
+header('Content-Type: text/plain; charset=utf-8');
+header('Cache-Control: no-store');
+if ($_SERVER['REQUEST_METHOD'] !== 'POST') {
+    http_response_code(405);
+    header('Allow: POST');
+    echo 'Only POST is accepted';
+    exit;
+}
+session_name(PM_SESSIE);
+session_set_cookie_params(['path' => '/', 'httponly' => true, 'samesite' => 'Strict',
+    'secure' => (!empty($_SERVER['HTTPS']) && $_SERVER['HTTPS'] !== 'off')]);
+)php";
+
+const char* kProcessNaam = R"php(
+function weiger($tekst)
+{
+    http_response_code(400);
+    echo $tekst;
+    exit;
+}
+
+// Whether the page's own checks could have sent this value for a field of that kind.
+function geldig($w, $soort, $grens)
+{
+    // Tab stays; other control characters never come from typing.
+    $text = '/[^\P{Cc}\t]/u';
+    switch ($soort) {
+    case 'lijst':
+    case 'radiogroep':
+    case 'rangrij':
+        return preg_match('/^[1-9][0-9]{0,8}$/D', $w) === 1 && (int)$w <= $grens;
+    case 'vinkje':
+    case 'vinkcel':
+        return $w === '1' || $w === '2';
+    case 'geheel':
+        return strlen($w) <= 4096 && preg_match('/^-?[0-9]+$/D', $w) === 1;
+    case 'decimaal':
+        $getal = trim(preg_replace('/,/', '.', $w, 1));
+        return strlen($w) <= 4096 && preg_match('//u', $w) === 1 && preg_match($text, $w) === 0
+            && preg_match('/^[-+]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][-+]?[0-9]+)?$/D', $getal) === 1;
+    case 'memo':
+        return strlen($w) <= 65536 && preg_match('//u', $w) === 1 && preg_match('/[^\P{Cc}\t\r\n]/u', $w) === 0;
+    default:
+        return strlen($w) <= 4096 && preg_match('//u', $w) === 1 && preg_match($text, $w) === 0;
+    }
+}
+
+$id = $_POST['currentId'] ?? null;
+$waarde = $_POST['currentVal'] ?? null;
+if (!is_string($id) || !array_key_exists($id, PM_VELDEN))
+    weiger('Unknown answer field');
+if (!is_string($waarde))
+    weiger('No answer given');
+if (!geldig($waarde, PM_VELDEN[$id][0], PM_VELDEN[$id][1]))
+    weiger('This answer is not accepted');
+session_start();
+$_SESSION[$id] = $waarde;
+echo 'Saved';
+)php";
+
+const char* kProcessLeeg = R"php(
+$id = $_POST['currentId'] ?? null;
+if (!is_string($id) || !array_key_exists($id, PM_VELDEN)) {
+    http_response_code(400);
+    echo 'Unknown answer field';
+    exit;
+}
+session_start();
+unset($_SESSION[$id]);
+echo 'Removed';
+)php";
+
+const char* kVerwerk = R"php(
+header('Content-Type: text/html; charset=utf-8');
+session_start();
+
+function mislukt()
+{
+    http_response_code(500);
+    echo "The answers could not be saved. Please try again later.<br />\n";
+    exit;
+}
+
+function regel($sleutel, $waarde, $memo)
+{
+    if ($memo)
+        $waarde = str_replace("\n", "\n|", str_replace(["\r\n", "\r"], "\n", $waarde));
+    return '    [' . $sleutel . '] => ' . $waarde . "\n";
+}
+
+$record = "Array\n(\n";
+foreach ($_SESSION as $sleutel => $waarde) {
+    $sleutel = (string)$sleutel;
+    if (array_key_exists($sleutel, PM_VELDEN) && is_string($waarde))
+        $record .= regel($sleutel, $waarde, PM_VELDEN[$sleutel][0] === 'memo');
+}
+// An unticked box never changed, so it was never posted; on screen it counts as "no".
+foreach (PM_VELDEN as $sleutel => $veld) {
+    if ($veld[0] === 'vinkje' && !array_key_exists($sleutel, $_SESSION))
+        $record .= regel($sleutel, '2', false);
+}
+$record .= regel('tijd', date('d/m/Y'), false);
+$record .= regel('identifier', PM_IDENTIFIER, false);
+$record .= ")\n\n";
+
+$map = __DIR__ . '/data';
+if (!is_dir($map) && !@mkdir($map, 0700) && !is_dir($map))
+    mislukt();
+@chmod($map, 0700);
+if (!file_exists($map . '/.htaccess') && @file_put_contents($map . '/.htaccess',
+        "<IfModule mod_authz_core.c>\nRequire all denied\n</IfModule>\n<IfModule !mod_authz_core.c>\nDeny from all\n</IfModule>\n") === false)
+    mislukt();
+if (!file_exists($map . '/index.html') && @file_put_contents($map . '/index.html', '') === false)
+    mislukt();
+
+$pad = $map . '/datafile.php';
+$oudmasker = umask(0077);
+$f = @fopen($pad, 'c');
+umask($oudmasker);
+if ($f === false)
+    mislukt();
+if (!flock($f, LOCK_EX)) {
+    fclose($f);
+    mislukt();
+}
+$grootte = fstat($f)['size'];
+$tekst = $record;
+if ($grootte === 0) {
+    @chmod($pad, 0600);
+    $tekst = "<?php http_response_code(404); exit; __halt_compiler();\n" . PM_FORMAAT . "\n" . $record;
+}
+fseek($f, 0, SEEK_END);
+$geschreven = fwrite($f, $tekst);
+$goed = $geschreven === strlen($tekst) && fflush($f);
+// Half a record would spoil the next one.
+if (!$goed)
+    ftruncate($f, $grootte);
+flock($f, LOCK_UN);
+fclose($f);
+if (!$goed)
+    mislukt();
+
+$_SESSION = [];
+session_destroy();
+echo "Thank you for filling<br />\n";
+echo "Data is saved<br />\n";
+)php";
+
+const char* kAntwoorden = R"php(<?php
+require_once __DIR__ . '/config.php';
+header('Content-Type: text/plain; charset=utf-8');
+header('Cache-Control: no-store');
+if ($_SERVER['REQUEST_METHOD'] !== 'POST') {
+    http_response_code(405);
+    header('Allow: POST');
+    exit;
+}
+$sleutel = $_POST['key'] ?? null;
+if (!is_string($sleutel) || !hash_equals(PM_SLEUTELHASH, hash('sha256', $sleutel))) {
+    http_response_code(403);
+    exit;
+}
+$pad = __DIR__ . '/data/datafile.php';
+if (!file_exists($pad)) {
+    echo PM_FORMAAT, "\n";
+    exit;
+}
+$f = @fopen($pad, 'r');
+if ($f === false || !flock($f, LOCK_SH)) {
+    http_response_code(500);
+    echo 'The answers cannot be read';
+    exit;
+}
+fgets($f); // the line that keeps the file from being served
+$rest = stream_get_contents($f);
+flock($f, LOCK_UN);
+fclose($f);
+if ($rest === false) {
+    http_response_code(500);
+    echo 'The answers cannot be read';
+    exit;
+}
+echo $rest === '' ? PM_FORMAAT . "\n" : $rest;
+)php";
+
+QByteArray utf8(const QString& s)
+{
+    return s.toUtf8();
+}
+
+} // namespace
+
+QString websleutelhash(const QString& sleutel)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(sleutel.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+std::vector<twebbestand> maakserverbestanden(const QString& identificatie, const QString& sessienaam,
+                                             const QString& sleutelhash, const std::vector<twebsleutel>& velden)
+{
+    QString cfg = config(identificatie, sessienaam, sleutelhash, velden);
+    cfg += QStringLiteral("const PM_FORMAAT = %1;\n").arg(phptekst(QLatin1String(kAntwoordformaat)));
+    const QString begin = QLatin1String(kBegin);
+    return {
+        {QStringLiteral("config.php"), utf8(cfg)},
+        {QStringLiteral("verwerk.php"), utf8(begin + QLatin1String(kVerwerk))},
+        {QStringLiteral("process_naam.php"), utf8(begin + QLatin1String(kProcessNaam))},
+        {QStringLiteral("process_leeg.php"), utf8(begin + QLatin1String(kProcessLeeg))},
+        {QStringLiteral("answers.php"), utf8(QLatin1String(kAntwoorden))},
+    };
+}
+
+twebuitvoer maakwebsite(const tenquete& enquete, const QString& sessienaam, const QString& sleutelhash)
+{
+    twebuitvoer uit = maakwebbestanden(enquete, sessienaam);
+    for (twebbestand& b : maakserverbestanden(enquete.identificatie, sessienaam, sleutelhash, uit.sleutels))
+        uit.bestanden.push_back(std::move(b));
+    return uit;
+}
+
+} // namespace pm

@@ -1,0 +1,55 @@
+#pragma once
+// A web version unpacked from its zip into a temporary folder and served by PHP's own web
+// server on 127.0.0.1, on a free port, for as long as the object lives. Requests are plain
+// HTTP/1.1 over a socket, one connection each, so a test sees status, headers and body as sent.
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace pm::test {
+
+struct thttpantwoord {
+    int status = 0;
+    QList<QPair<QByteArray, QByteArray>> koppen;
+    QByteArray inhoud;
+
+    // The first header of that name (case aside), or empty.
+    QByteArray kop(const QByteArray& naam) const;
+    // "name=value" of the last cookie of that name the answer sets, or empty.
+    QByteArray cookie(const QByteArray& naam) const;
+};
+
+using tvelden = QList<QPair<QString, QString>>;
+
+class PhpSite {
+public:
+    // Unpacks the zip and starts the server; see draait() and fout().
+    explicit PhpSite(const QString& zip);
+    ~PhpSite();
+    PhpSite(const PhpSite&) = delete;
+    PhpSite& operator=(const PhpSite&) = delete;
+
+    bool draait() const { return draait_; }
+    // Why the site does not run, with what the server wrote.
+    QString fout() const;
+    // The folder served.
+    QString map() const { return tmp_.filePath(QStringLiteral("site")); }
+
+    thttpantwoord get(const QString& pad, const QByteArray& cookie = {});
+    thttpantwoord post(const QString& pad, const tvelden& velden, const QByteArray& cookie = {});
+    thttpantwoord verzoek(const QByteArray& methode, const QString& pad, const QByteArray& inhoud,
+                          const QByteArray& cookie);
+
+private:
+    QTemporaryDir tmp_;
+    QProcess php_;
+    int poort_ = 0;
+    bool draait_ = false;
+    QString fout_;
+    QByteArray uitvoer_; // what the server wrote while starting
+};
+
+} // namespace pm::test
