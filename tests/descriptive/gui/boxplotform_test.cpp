@@ -29,6 +29,7 @@
 #include "descriptive/gui/boxplotform.h"
 #include "descriptive/splitsgroepen.h"
 #include "output/gui/paneel.h"
+#include "output/gui/printbmpform.h"
 #include "shell/startglobals.h"
 #include "stattests/gui/tweevar.h"
 
@@ -510,6 +511,21 @@ TEST_F(Boxplot, RendersHorizontalWithOutliersAndVerticalWithLongLabels)
     v->beeld.save(test::renderFolder("descriptive") + "/boxplot-verticaal.png");
 }
 
+TEST_F(Boxplot, OutputRedrawsFirstAndHandsThePictureOn)
+{
+    pupillen();
+    auto v = toon({"length", "weight"});
+    const int hoogte = v->beeld.height();
+    QImage getoond;
+    const tuitvoerbeeldtoner vorige = zetuitvoerbeeldtoner([&getoond](Tprintbmpform& f) { getoond = f.beeldbron; });
+    v->titel = QStringLiteral("Heights"); // not yet laid out or drawn
+    v->BitBtn4->click();
+    zetuitvoerbeeldtoner(vorige);
+    EXPECT_EQ(getoond.height(), hoogte + v->titelhoogte);
+    EXPECT_EQ(getoond, uitvoerbitmap);
+    EXPECT_EQ(v->beeld, uitvoerbitmap);
+}
+
 // A view on the frame alone, for the helpers every view shares.
 class Proefweergave : public Tweergaveform {
 public:
@@ -559,7 +575,9 @@ TEST_F(Boxplot, TheClassDefinitionHelperHandsBackTheEditedCopy)
         EXPECT_EQ(x.indeling().vast.aantal, g.eigen);
         EXPECT_NE(&x.indeling(), kopie.get()) << "the variable has a copy of its own";
         EXPECT_EQ(x.origineel, nullptr) << "the link put back";
-        if (!g.ok) EXPECT_EQ(kopie.get(), voor);
+        if (!g.ok) {
+            EXPECT_EQ(kopie.get(), voor);
+        }
     }
 }
 
