@@ -148,7 +148,6 @@ bool Tweergaveform::splitsen(bool paneel)
     int r = mrCancel;
     {
         Tsplitsenform f(this);
-        f.setWindowModality(Qt::ApplicationModal);
         f.prepareform();
         r = f.exec();
     }
