@@ -28,6 +28,7 @@
 #include "datawindow/splitsing.h"
 #include "descriptive/gui/boxplotform.h"
 #include "descriptive/splitsgroepen.h"
+#include "output/gui/editorform.h"
 #include "output/gui/paneel.h"
 #include "output/gui/printbmpform.h"
 #include "shell/startglobals.h"
@@ -406,6 +407,39 @@ TEST_F(Boxplot, TheLessonEditorButtonShowsOnlyWithALessonTask)
         EXPECT_EQ(v->editorbutton->isVisibleTo(v.get()), taak);
         huidigeopdracht.reset();
     }
+}
+
+TEST_F(Boxplot, TheLessonPaneIsHiddenAroundTheVariableTitleAndDivideDialogs)
+{
+    pupillen();
+    test::opdracht(1, true);
+    auto v = toon({"length"});
+    const auto paneel = [&v] {
+        const auto* p = v->findChild<Teditorform*>();
+        return p && p->isVisible();
+    };
+    ASSERT_TRUE(paneel());
+    std::vector<bool> tijdens;
+    modalen.dan([&](QWidget& w) {
+        tijdens.push_back(paneel());
+        als<Tveelvarform>(w).reject();
+    });
+    v->Button1->click();
+    modalen.dan([&](QWidget& w) {
+        tijdens.push_back(paneel());
+        als<Tsplitsenform>(w).reject();
+    });
+    v->Button5->click();
+    const tinvoerresponder vorige = zetinvoerresponder([&](const QString&, const QString&, QString&) {
+        tijdens.push_back(paneel());
+        return false;
+    });
+    v->Button4->click();
+    zetinvoerresponder(vorige);
+    EXPECT_EQ(tijdens, (std::vector<bool>{false, false, false}));
+    EXPECT_TRUE(paneel()) << "shown again afterwards";
+    v.reset();
+    huidigeopdracht.reset();
 }
 
 TEST_F(Boxplot, FormActivateShowsTheOptionsTheProfileAllows)
