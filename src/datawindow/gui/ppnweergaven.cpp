@@ -121,7 +121,7 @@ bool kieseen(tsetup& set, const tweergave& rij, const toverdracht& o, tvariabele
     tnaamlijst lijst;
     vullijst(set, rij, lijst);
     aantal = lijst.Count();
-    if (aantal == 0) {
+    if (aantal == 0 && !rij.legekiezer) {
         nietgeschikt();
         return false;
     }
@@ -144,7 +144,7 @@ bool kiesveel(tsetup& set, const tweergave& rij, std::vector<tvariabele*>& gekoz
     vullijst(set, rij, lijst);
     veelvarform->vulbron(lijst);
     veelvarform->minimumaantal = rij.minstens;
-    if (lijst.Count() == 0) {
+    if (lijst.Count() == 0 && !rij.legekiezer) {
         nietgeschikt();
         return false;
     }
@@ -323,7 +323,8 @@ void voerweergaveuit(Tppnform& w, const tweergave& rij, const tcommando& c)
     const bool caption = rij.vernieuwcaption == tcaptionregel::ja ||
                          (rij.vernieuwcaption == tcaptionregel::nietgesplitst && !o.gesplitst);
     if (caption) w.maakcaption();
-    if (naam == QLatin1String("Splitsen2Click") && huidigesetup)
+    // A view's Divide button changes the split as the data window's own command does.
+    if (huidigesetup)
         if (QAction* a = w.actie(QStringLiteral("Splitsingopheffen1"))) a->setEnabled(huidigesetup->gesplitst != 0);
     if (naam == QLatin1String("Normalebenadering1Click") && resultaat == mrOk) {
         w.MakeShowVarList();

@@ -10,6 +10,7 @@
 #include "core/vars.h"
 #include "datawindow/gui/ppnform.h"
 #include "datawindow/gui/splitsenform.h"
+#include "descriptive/gui/boxplotform.h"
 #include "shell/gui/mysources.h"
 
 namespace pm {
@@ -65,9 +66,11 @@ const std::vector<tweergave>& weergaven()
          "", "", false, "Frequency polygon", 1015},
         // indelingen[0]; maakuitvoer, prepareform
         {"Cirkeldiagram1Click", K::E, 0, "Pie chart", 220, soortenmasker2, 1, 1, F::geen, true, false, C::ja, "Tshowtaartform", "Pie chart", nullptr},
-        // split: prepareform, caption "Boxplot", the variable as its one-item list, maakuitvoer;
-        // otherwise the variables in order, maakuitvoer, prepareform
-        {"Boxplot1Click", K::EV, 0, "Boxplot", 180, numeriekesoorten, 1, 1, F::geen, true, false, C::nietgesplitst, "Tboxplotform", "Boxplot", nullptr},
+        // split: caption "Boxplot", the variable as huidigevariabele and its one-item list;
+        // otherwise the variables in order; maakuitvoer, prepareform. No suitable variable
+        // shows the empty chooser. The view's Divide may change the split: caption refreshed.
+        {"Boxplot1Click", K::EV, 0, "Boxplot", 180, numeriekesoorten, 1, 1, F::geen, true, false, C::ja, "Tboxplotform", "Boxplot", startboxplot,
+         "", "", false, "", 0, true},
         // caption; horizontal and vertical variable; betrouwbaarheid; the options; numeric field
         // 0 and text field empty; startregressie, preparevariabelen, prepform
         {"puntenwolk1Click", K::T, 2, "Scatter plot", 1360, numeriekesoorten, 2, 2, F::geen, true, true, C::ja, "Tregresform", "Scatter plot", nullptr},

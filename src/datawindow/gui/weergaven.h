@@ -69,6 +69,9 @@ struct tweergave {
     // The item with tag 0 of a handler that serves two (the frequency polygon).
     const char* caption0 = "";
     std::int32_t helpcontext0 = 0;
+    // With no suitable variable the empty chooser is shown (its OK stays disabled) instead of
+    // the warning.
+    bool legekiezer = false;
 };
 
 // What a row hands to its window. The record owns the class-definition copies until the window

@@ -207,7 +207,7 @@ TEST(WeergavenTabel, TheRowsHoldTheChoosersMasksCountsPaneAndCaptionRules)
         {"Dotplot1Click", K::E, 0, "Dotplot", 370, 19, 1, 1, true, C::ja},
         {"Staafdiagram1Click", K::E, 0, "Bar chart", 1550, 23, 1, 1, true, C::ja},
         {"Cirkeldiagram1Click", K::E, 0, "Pie chart", 220, 23, 1, 1, true, C::ja},
-        {"Boxplot1Click", K::EV, 0, "Boxplot", 180, 19, 1, 1, true, C::nietgesplitst},
+        {"Boxplot1Click", K::EV, 0, "Boxplot", 180, 19, 1, 1, true, C::ja},
         {"puntenwolk1Click", K::T, 2, "Scatter plot", 1360, 19, 2, 2, true, C::ja},
         {"Tijdreeks1Click", K::T, 3, "Time series", 1620, 19, 3, 1, true, C::nee},
         {"Lorentzkromme1Click", K::E, 0, "Lorenz curve", 1020, 19, 2, 1, true, C::ja},
@@ -257,6 +257,7 @@ TEST(WeergavenTabel, TheRowsHoldTheChoosersMasksCountsPaneAndCaptionRules)
     EXPECT_FALSE(m->zondervariabele);
     for (const tweergave* p : {zoekweergave(QStringLiteral("puntenwolk1Click")), zoekweergave(QStringLiteral("Tijdreeks1Click"))})
         EXPECT_TRUE(p->paneelvoorkiezer);
+    for (const tweergave& w : weergaven()) EXPECT_EQ(w.legekiezer, QLatin1String(w.handler) == QLatin1String("Boxplot1Click")) << w.handler;
 }
 
 TEST(WeergavenTabel, EveryViewHandlerOfTheMenusHasOneRow)
@@ -297,7 +298,8 @@ TEST_F(Weergaven, NoSuitableVariableWarnsAndOpensNothing)
 {
     set({{"name", soortText, {}}, {"none", soortInteger, leeg(3), 0}});
     open();
-    for (const char* item : {"Dotplot1", "Frequentietabel1", "Steelblad1", "Puntenwolk1", "Correlatiematrix1", "Boxplot1"}) {
+    // The box plot shows its empty chooser instead (tests/descriptive).
+    for (const char* item : {"Dotplot1", "Frequentietabel1", "Steelblad1", "Puntenwolk1", "Correlatiematrix1"}) {
         SCOPED_TRACE(item);
         kijk(zoekcommando(item)->handler);
         const std::size_t voor = dialogs.shown().size();
