@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -29,6 +30,7 @@
 #include "core/vars.h"
 #include "platform/random.h"
 #include "probability/bayescat.h"
+#include "probability/gui/bayesvlak.h"
 
 namespace pm {
 
@@ -238,7 +240,8 @@ tkansedit* spin(QWidget* ouder, QLayout* in, long double min, long double max, l
     s->setDecimals(decimalen);
     s->setRounding(true);
     s->setValue(waarde);
-    in->addWidget(s);
+    if (in)
+        in->addWidget(s);
     return s;
 }
 
@@ -287,13 +290,38 @@ Tbayesform::Tbayesform(QWidget* eigenaar) : TshoweditForm(eigenaar)
     // Proportion
     {
         auto* l = new QHBoxLayout(TabSheet2);
-        GroupBox3 = groep(TabSheet2, QString(), l);
-        GroupBox4 = groep(TabSheet2, QString(), l);
-        CheckBox1 = new QCheckBox(TabSheet2);
-        CheckBox6 = new QCheckBox(TabSheet2);
-        l->addWidget(CheckBox1);
-        l->addWidget(CheckBox6);
-        l->addStretch();
+        l->setContentsMargins(0, 0, 0, 0);
+        PaintBox2 = new tbayesvlak(tekenblad, TabSheet2);
+        l->addWidget(PaintBox2, 1);
+        auto* paneel = new QWidget(TabSheet2);
+        paneel->setFixedWidth(185);
+        l->addWidget(paneel);
+        auto* v = new QVBoxLayout(paneel);
+        GroupBox3 = groep(paneel, QString(), v);
+        auto* pb = new QFormLayout(GroupBox3);
+        RVSpinEdit1 = spin(GroupBox3, nullptr, 0, 1000, 1, 2, 3);
+        RVSpinEdit2 = spin(GroupBox3, nullptr, 0, 1000, 1, 2, 5);
+        pb->addRow(QStringLiteral("a"), RVSpinEdit1);
+        pb->addRow(QStringLiteral("b"), RVSpinEdit2);
+        GroupBox4 = groep(paneel, QString(), v);
+        auto* pd = new QFormLayout(GroupBox4);
+        RVSpinEdit6 = spin(GroupBox4, nullptr, 0, 1000, 1, 0, 4);
+        RVSpinEdit5 = spin(GroupBox4, nullptr, 1, 1000, 1, 0, 2);
+        Label34 = new QLabel(GroupBox4);
+        pd->addRow(QStringLiteral("X"), RVSpinEdit6);
+        pd->addRow(QStringLiteral("n - X"), RVSpinEdit5);
+        pd->addRow(QStringLiteral("n"), Label34);
+        CheckBox1 = new QCheckBox(paneel);
+        v->addWidget(CheckBox1);
+        GroupBox5 = groep(paneel, QStringLiteral("Posterior beta"), v);
+        auto* pq = new QFormLayout(GroupBox5);
+        Label29 = new QLabel(GroupBox5);
+        Label30 = new QLabel(GroupBox5);
+        pq->addRow(QStringLiteral("a"), Label29);
+        pq->addRow(QStringLiteral("b"), Label30);
+        CheckBox6 = new QCheckBox(paneel);
+        v->addWidget(CheckBox6);
+        v->addStretch();
     }
     // Categories
     {
@@ -316,22 +344,45 @@ Tbayesform::Tbayesform(QWidget* eigenaar) : TshoweditForm(eigenaar)
     // Discrete
     {
         auto* l = new QHBoxLayout(TabSheet3);
-        GroupBox1 = groep(TabSheet3, QString(), l);
-        ComboBox1 = new QComboBox(GroupBox1);
-        (new QVBoxLayout(GroupBox1))->addWidget(ComboBox1);
-        GroupBox2 = groep(TabSheet3, QString(), l);
-        ComboBox2 = new QComboBox(GroupBox2);
-        (new QVBoxLayout(GroupBox2))->addWidget(ComboBox2);
-        RadioGroup1 = groep(TabSheet3, QString(), l);
+        l->setContentsMargins(0, 0, 0, 0);
+        PaintBox3 = new tbayesvlak(tekenblad, TabSheet3);
+        l->addWidget(PaintBox3, 1);
+        auto* paneel = new QWidget(TabSheet3);
+        paneel->setFixedWidth(185);
+        l->addWidget(paneel);
+        auto* v = new QVBoxLayout(paneel);
+        const auto pijlen = [](QWidget* ouder, QBoxLayout* rij, QToolButton* (&p)[2], Qt::ArrowType a0, Qt::ArrowType a1) {
+            for (int i = 0; i < 2; ++i) {
+                p[i] = new QToolButton(ouder);
+                p[i]->setArrowType(i == 0 ? a0 : a1);
+                rij->addWidget(p[i]);
+            }
+        };
+        const auto vormgroep = [&](QGroupBox*& g, QComboBox*& c, QToolButton* (&h)[2], QToolButton* (&w)[2]) {
+            g = groep(paneel, QString(), v);
+            auto* gl = new QVBoxLayout(g);
+            c = new QComboBox(g);
+            c->setMaxVisibleItems(10);
+            gl->addWidget(c);
+            auto* rij = new QHBoxLayout;
+            gl->addLayout(rij);
+            pijlen(g, rij, h, Qt::LeftArrow, Qt::RightArrow);
+            rij->addSpacing(12);
+            pijlen(g, rij, w, Qt::DownArrow, Qt::UpArrow);
+            rij->addStretch();
+        };
+        vormgroep(GroupBox1, ComboBox1, UpDown1, UpDown3);
+        vormgroep(GroupBox2, ComboBox2, UpDown2, UpDown4);
+        RadioGroup1 = groep(paneel, QString(), v);
         auto* r = new QVBoxLayout(RadioGroup1);
         for (auto*& item : RadioGroup1items) {
             item = new QRadioButton(RadioGroup1);
             r->addWidget(item);
         }
         RadioGroup1items[0]->setChecked(true);
-        CheckBox4 = new QCheckBox(TabSheet3);
-        l->addWidget(CheckBox4);
-        l->addStretch();
+        CheckBox4 = new QCheckBox(paneel);
+        v->addWidget(CheckBox4);
+        v->addStretch();
     }
     // Decide under uncertainty
     {
@@ -437,6 +488,32 @@ Tbayesform::Tbayesform(QWidget* eigenaar) : TshoweditForm(eigenaar)
     connect(BitBtn3, &QPushButton::clicked, this, &Tbayesform::BitBtn3Click);
 
     FormCreate();
+
+    // Proportion
+    PaintBox2->teken = [this] { PaintBox2Paint(); };
+    PaintBox2->druk = [this](int x, int) { PaintBox2MouseDown(x); };
+    PaintBox2->beweeg = [this](int x, int) { PaintBox2MouseMove(x); };
+    PaintBox2->los = [this] { PaintBox2MouseUp(); };
+    for (tkansedit* e : {RVSpinEdit1, RVSpinEdit2, RVSpinEdit5, RVSpinEdit6})
+        connect(e, &tkansedit::valueChanged, this, &Tbayesform::RVSpinEdit1Change);
+    connect(CheckBox1, &QCheckBox::clicked, this, &Tbayesform::RVSpinEdit1Change);
+    connect(CheckBox6, &QCheckBox::clicked, this, &Tbayesform::tekenproportie);
+    // Discrete
+    PaintBox3->teken = [this] { PaintBox3Paint(); };
+    PaintBox3->druk = [this](int x, int y) { PaintBox3MouseDown(x, y); };
+    PaintBox3->beweeg = [this](int x, int y) { PaintBox3MouseMove(x, y); };
+    PaintBox3->los = [this] { PaintBox3MouseUp(); };
+    connect(ComboBox1, &QComboBox::activated, this, &Tbayesform::ComboBox1Change);
+    connect(ComboBox2, &QComboBox::activated, this, &Tbayesform::ComboBox2Change);
+    for (int i = 0; i < 2; ++i) {
+        connect(UpDown1[i], &QToolButton::clicked, this, [this, i] { UpDown1Click(i == 1); });
+        connect(UpDown2[i], &QToolButton::clicked, this, [this, i] { UpDown2Click(i == 1); });
+        connect(UpDown3[i], &QToolButton::clicked, this, [this, i] { UpDown3Click(i == 1); });
+        connect(UpDown4[i], &QToolButton::clicked, this, [this, i] { UpDown4Click(i == 1); });
+    }
+    for (QRadioButton* b : RadioGroup1items)
+        connect(b, &QRadioButton::clicked, this, &Tbayesform::tekenen);
+    connect(CheckBox4, &QCheckBox::clicked, this, &Tbayesform::tekenen);
 }
 
 Tbayesform::~Tbayesform() = default;
@@ -577,8 +654,6 @@ void Tbayesform::PREPAREFORM()
     voorbereid = true;
 }
 
-void Tbayesform::vulgmat() {}
-void Tbayesform::vulgmat2() {}
 void Tbayesform::stopsimuleren() {}
 
 void Tbayesform::PageControl1Change(int k)

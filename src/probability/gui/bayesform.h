@@ -9,6 +9,9 @@
 
 #include "core/assen.h"
 #include "maths/verdeling.h"
+#include "probability/bayesdiscreet.h"
+#include "probability/bayesproportie.h"
+#include "probability/bayesschuiven.h"
 #include "output/gui/showedit.h"
 
 class QCheckBox;
@@ -26,6 +29,7 @@ namespace pm {
 
 class tballonhint;
 class tkansedit;
+class tbayesvlak;
 
 class Tbayesform : public TshoweditForm {
     Q_OBJECT
@@ -51,9 +55,31 @@ public:
     void DrawGrid1SetEditText(int rij, int kolom, const QString& tekst);
     bool DrawGrid1SelectCell(int rij, int kolom) const;
 
-    // Filled in by the discrete page and the stepping.
+    // The proportion page.
+    void tekenproportie();
+    void PaintBox2Paint();
+    void RVSpinEdit1Change();
+    void PaintBox2MouseDown(int x);
+    void PaintBox2MouseMove(int x);
+    void PaintBox2MouseUp();
+
+    // The discrete page.
     void vulgmat();
     void vulgmat2();
+    void tekenen();
+    void PaintBox3Paint();
+    void ComboBox1Change();
+    void ComboBox2Change();
+    void UpDown1Click(bool rechts);
+    void UpDown2Click(bool rechts);
+    void UpDown3Click(bool omhoog);
+    void UpDown4Click(bool omhoog);
+    void PaintBox3MouseDown(int x, int y);
+    void PaintBox3MouseMove(int x, int y);
+    void PaintBox3MouseUp();
+    int muismodus() const; // RadioGroup1: 0 not, 1 prior, 2 likelihood
+
+    // Filled in by the stepping.
     void stopsimuleren();
 
     // Shared by the pages.
@@ -77,6 +103,12 @@ public:
 
     QString OpenDialog1naam, SaveDialog1naam;
 
+    // The discrete page's working arrays and what the last drawings placed.
+    tdiscreet discreet;
+    tdiscreetindeling discreetbeeld;
+    tproportiebeeld proportiebeeld;
+    tschuivenbeeld schuivenbeeld;
+
     QWidget* Panel1;
     QLabel* Label1;
     QToolButton* openButton11;
@@ -89,8 +121,11 @@ public:
     QWidget *TabSheet2, *TabSheet6, *TabSheet3, *TabSheet1, *TabSheet4, *TabSheet5;
 
     // Proportion
-    QGroupBox *GroupBox3, *GroupBox4;
+    QGroupBox *GroupBox3, *GroupBox4, *GroupBox5;
+    tkansedit *RVSpinEdit1, *RVSpinEdit2, *RVSpinEdit6, *RVSpinEdit5;
+    QLabel *Label34, *Label29, *Label30;
     QCheckBox *CheckBox1, *CheckBox6;
+    tbayesvlak* PaintBox2;
     // Categories
     QWidget* Panel3;
     QPushButton *BitBtn2, *BitBtn1, *BitBtn3;
@@ -99,7 +134,10 @@ public:
     QGroupBox *GroupBox1, *GroupBox2, *RadioGroup1;
     QRadioButton* RadioGroup1items[3];
     QComboBox *ComboBox1, *ComboBox2;
+    // The arrows of UpDown1 … UpDown4: [0] left or down, [1] right or up.
+    QToolButton *UpDown1[2], *UpDown2[2], *UpDown3[2], *UpDown4[2];
     QCheckBox* CheckBox4;
+    tbayesvlak* PaintBox3;
     // Decide under uncertainty
     QPushButton* Button1;
     QGroupBox *GroupBox8, *GroupBox6, *LMDGroupBox1, *GroupBox9, *GroupBox7;
