@@ -9,6 +9,7 @@
 
 #include "core/assen.h"
 #include "maths/verdeling.h"
+#include "probability/bayesbeslistekening.h"
 #include "probability/bayesdiscreet.h"
 #include "probability/bayesproportie.h"
 #include "probability/bayesschuiven.h"
@@ -79,6 +80,30 @@ public:
     void PaintBox3MouseUp();
     int muismodus() const; // RadioGroup1: 0 not, 1 prior, 2 likelihood
 
+    // Decide under uncertainty.
+    void tekenbeslis();
+    void PaintBox1Paint();
+    void RVSpinEditpriorChange();
+    void RVSpinEditgemChange();
+    void CheckBox2Click();
+    void PaintBox1MouseDown(int x, int y);
+    void PaintBox1MouseMove(int x, int y);
+    void PaintBox1MouseUp();
+    void Button1Click();
+
+    // Two sided.
+    void tekenbeslis2();
+    void PaintBox6Paint();
+    void PaintBox7Paint();
+    void RVSpinEditprior1Change();
+    void RVSpinEdit16Change();
+    void RVSpinEditgem2Change();
+    void CheckBox3Click();
+    void PaintBox6MouseDown(int x, int y);
+    void PaintBox6MouseMove(int x, int y);
+    void PaintBox6MouseUp();
+    void Button2Click();
+
     // Filled in by the stepping.
     void stopsimuleren();
 
@@ -108,6 +133,15 @@ public:
     tdiscreetindeling discreetbeeld;
     tproportiebeeld proportiebeeld;
     tschuivenbeeld schuivenbeeld;
+
+    // The decision pages: the cached expected losses, what the last drawings placed.
+    tverliestabel verwachteverliezen{};
+    tgrenzen grenzen;
+    tbeslisbeeld beslisbeeld, beslisbeeld2;
+    tklassiekbeeld klassiekbeeld;
+    std::int32_t stapbeslis = -1, stapbeslis2 = -1;
+    std::int32_t herberekeningen = 0, beslistekeningen = 0; // how often each ran
+    int verliezenpagina = 0; // the page whose model filled verwachteverliezen
 
     QWidget* Panel1;
     QLabel* Label1;
@@ -143,14 +177,19 @@ public:
     QGroupBox *GroupBox8, *GroupBox6, *LMDGroupBox1, *GroupBox9, *GroupBox7;
     QCheckBox* CheckBox2;
     QLabel* Label25;
-    tkansedit *RVSpinEditprior, *RVSpinEditgem, *RVSpinEditsigma, *RVSpinEdit10;
+    tkansedit *RVSpinEditprior, *RVSpinEditnumberdata, *RVSpinEditgem, *RVSpinEditsigma, *RVSpinEdit10;
+    tbayesvlak* PaintBox1;
+    QWidget* PaintBox4;
     // Two sided
     QPushButton* Button2;
     QGroupBox *GroupBox13, *GroupBox11, *GroupBox10, *LMDGroupBox2, *GroupBox12;
     QLabel *Label16, *Label23, *Label24, *Label15, *Label21, *Label22;
     QCheckBox* CheckBox3;
-    QRadioButton *Label20, *Label18;
-    tkansedit *RVSpinEditprior1, *RVSpinEditprior2, *RVSpinEditgem2, *RVSpinEditsigma2, *RVSpinEdit15, *RVSpinEdit18;
+    QLabel *Label20, *Label18;
+    tkansedit *RVSpinEditprior1, *RVSpinEditprior2, *RVSpinEditnumberdata2, *RVSpinEditgem2, *RVSpinEditsigma2,
+        *RVSpinEdit15, *RVSpinEdit18, *RVSpinEdit16;
+    tbayesvlak *PaintBox6, *PaintBox7;
+    QWidget* PaintBox5;
     // Normal distribution
     QGroupBox *GroupBox16, *GroupBox19, *GroupBox15, *GroupBox17;
     QCheckBox* LMDCheckGroup1items[3];
@@ -166,6 +205,9 @@ private:
                          long double proportielaag);
     int huidigerij() const;
     void herbereken();
+    // Measures "h" on the bitmap when no page has yet.
+    void zetletterhoogte();
+    bool schrijftgemiddelde_ = false; // a drawing writes the data mean back
 };
 
 } // namespace pm

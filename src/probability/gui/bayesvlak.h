@@ -50,4 +50,21 @@ private:
     const QImage& beeld_;
 };
 
+// The caption of a data mean: "x" with a line above it (PaintBox4Paint).
+class txstreep : public QWidget {
+public:
+    explicit txstreep(QWidget* ouder) : QWidget(ouder) { setFixedSize(20, 20); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setPen(QPen(Qt::black, 2));
+        p.setBrush(palette().button());
+        const QFontMetrics fm(font());
+        p.drawText(1, 1 + fm.ascent(), QStringLiteral("x"));
+        p.drawLine(1, 2, fm.horizontalAdvance(QStringLiteral("x")), 2);
+    }
+};
+
 } // namespace pm
