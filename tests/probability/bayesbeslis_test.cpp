@@ -168,10 +168,11 @@ TEST(BayesTweezijdig, BoundariesByClosureCosts)
         for (auto [uit, verwacht] : {std::pair{r.grenslinks, g.links}, std::pair{r.grensrechts, g.rechts}}) {
             if (verwacht == nietgetoetst)
                 continue;
-            if (verwacht == ongedefinieerd)
+            if (verwacht == ongedefinieerd) {
                 EXPECT_EQ(uit, ongedefinieerd);
-            else
+            } else {
                 EXPECT_NEAR(static_cast<double>(uit), static_cast<double>(verwacht), 5e-7);
+            }
         }
         EXPECT_EQ(nulhypotheseverworpen(r, g.xgem), g.verworpen);
     }

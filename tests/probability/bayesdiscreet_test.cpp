@@ -88,9 +88,10 @@ TEST_F(Discreet, ShapesAndPlotMaxima)
         EXPECT_NEAR(static_cast<double>(a[g.k]), static_cast<double>(g.waarde), 1e-12);
         EXPECT_NEAR(static_cast<double>(g.prior ? b.priormaximum : b.likelihoodmaximum),
                     static_cast<double>(g.maximum), 1e-9);
-        if (!g.prior)
+        if (!g.prior) {
             for (int i = tbayesreeks::laag; i <= tbayesreeks::hoog; ++i)
                 ASSERT_EQ(b.likelihoodkopie[i], d.likelihoodkansen[i]) << i;
+        }
     }
     d = tdiscreet();
     vulgmat(d, b, bayesvorm::exponentieel);
@@ -125,9 +126,11 @@ TEST_F(Discreet, UniformPriorGivesThePosteriorTheLikelihoodsShape)
             << i;
     EXPECT_NEAR(static_cast<double>(b.posteriordichtheid[29]), 0.0797634, 1e-7);
     EXPECT_NEAR(static_cast<double>(b.posteriordichtheid[30]), static_cast<double>(b.posteriordichtheid[29]), 1e-15);
-    for (int i = 0; i <= 79; ++i)
-        if (i != 29 && i != 30)
+    for (int i = 0; i <= 79; ++i) {
+        if (i != 29 && i != 30) {
             ASSERT_LT(b.posteriordichtheid[i], b.posteriordichtheid[29]) << i;
+        }
+    }
     // Densities of half-unit cells: each ends at 2.
     EXPECT_NEAR(static_cast<double>(b.cumprior[160]), 2, 1e-12);
     EXPECT_NEAR(static_cast<double>(b.cumposterior[160]), 2, 1e-12);

@@ -179,9 +179,11 @@ TEST(BayesDiscreet, FirstOpeningAndRender)
         const tbayesdist& b = *bayesverdeling;
         // The posterior of N(20, 5) and N(15, 5) peaks at 17.5, between the cells 34 and 35.
         EXPECT_NEAR(static_cast<double>(b.posteriordichtheid[34]), static_cast<double>(b.posteriordichtheid[35]), 1e-12);
-        for (int k = 0; k <= 80; ++k)
-            if (k != 34 && k != 35)
+        for (int k = 0; k <= 80; ++k) {
+            if (k != 34 && k != 35) {
                 ASSERT_LT(b.posteriordichtheid[k], b.posteriordichtheid[35]) << k;
+            }
+        }
         // The page set the axis pixels it reads itself.
         const int th = f.letterhoogte;
         EXPECT_GT(th, 0);
