@@ -32,6 +32,8 @@ class t_schuif {
 public:
     std::int32_t nummer = 0;
     long double waarde = 0;
+    std::int32_t pixel = 0;  // x where it was last drawn
+    std::int32_t teksty = 0; // row of its texts
     std::uint8_t zichtbaar = 1;
     std::uint8_t slepen = 0;
 };

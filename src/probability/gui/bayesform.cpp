@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -29,6 +30,7 @@
 #include "core/vars.h"
 #include "platform/random.h"
 #include "probability/bayescat.h"
+#include "probability/gui/bayesvlak.h"
 
 namespace pm {
 
@@ -238,7 +240,8 @@ tkansedit* spin(QWidget* ouder, QLayout* in, long double min, long double max, l
     s->setDecimals(decimalen);
     s->setRounding(true);
     s->setValue(waarde);
-    in->addWidget(s);
+    if (in)
+        in->addWidget(s);
     return s;
 }
 
@@ -287,13 +290,38 @@ Tbayesform::Tbayesform(QWidget* eigenaar) : TshoweditForm(eigenaar)
     // Proportion
     {
         auto* l = new QHBoxLayout(TabSheet2);
-        GroupBox3 = groep(TabSheet2, QString(), l);
-        GroupBox4 = groep(TabSheet2, QString(), l);
-        CheckBox1 = new QCheckBox(TabSheet2);
-        CheckBox6 = new QCheckBox(TabSheet2);
-        l->addWidget(CheckBox1);
-        l->addWidget(CheckBox6);
-        l->addStretch();
+        l->setContentsMargins(0, 0, 0, 0);
+        PaintBox2 = new tbayesvlak(tekenblad, TabSheet2);
+        l->addWidget(PaintBox2, 1);
+        auto* paneel = new QWidget(TabSheet2);
+        paneel->setFixedWidth(185);
+        l->addWidget(paneel);
+        auto* v = new QVBoxLayout(paneel);
+        GroupBox3 = groep(paneel, QString(), v);
+        auto* pb = new QFormLayout(GroupBox3);
+        RVSpinEdit1 = spin(GroupBox3, nullptr, 0, 1000, 1, 2, 3);
+        RVSpinEdit2 = spin(GroupBox3, nullptr, 0, 1000, 1, 2, 5);
+        pb->addRow(QStringLiteral("a"), RVSpinEdit1);
+        pb->addRow(QStringLiteral("b"), RVSpinEdit2);
+        GroupBox4 = groep(paneel, QString(), v);
+        auto* pd = new QFormLayout(GroupBox4);
+        RVSpinEdit6 = spin(GroupBox4, nullptr, 0, 1000, 1, 0, 4);
+        RVSpinEdit5 = spin(GroupBox4, nullptr, 1, 1000, 1, 0, 2);
+        Label34 = new QLabel(GroupBox4);
+        pd->addRow(QStringLiteral("X"), RVSpinEdit6);
+        pd->addRow(QStringLiteral("n - X"), RVSpinEdit5);
+        pd->addRow(QStringLiteral("n"), Label34);
+        CheckBox1 = new QCheckBox(paneel);
+        v->addWidget(CheckBox1);
+        GroupBox5 = groep(paneel, QStringLiteral("Posterior beta"), v);
+        auto* pq = new QFormLayout(GroupBox5);
+        Label29 = new QLabel(GroupBox5);
+        Label30 = new QLabel(GroupBox5);
+        pq->addRow(QStringLiteral("a"), Label29);
+        pq->addRow(QStringLiteral("b"), Label30);
+        CheckBox6 = new QCheckBox(paneel);
+        v->addWidget(CheckBox6);
+        v->addStretch();
     }
     // Categories
     {
@@ -316,84 +344,145 @@ Tbayesform::Tbayesform(QWidget* eigenaar) : TshoweditForm(eigenaar)
     // Discrete
     {
         auto* l = new QHBoxLayout(TabSheet3);
-        GroupBox1 = groep(TabSheet3, QString(), l);
-        ComboBox1 = new QComboBox(GroupBox1);
-        (new QVBoxLayout(GroupBox1))->addWidget(ComboBox1);
-        GroupBox2 = groep(TabSheet3, QString(), l);
-        ComboBox2 = new QComboBox(GroupBox2);
-        (new QVBoxLayout(GroupBox2))->addWidget(ComboBox2);
-        RadioGroup1 = groep(TabSheet3, QString(), l);
+        l->setContentsMargins(0, 0, 0, 0);
+        PaintBox3 = new tbayesvlak(tekenblad, TabSheet3);
+        l->addWidget(PaintBox3, 1);
+        auto* paneel = new QWidget(TabSheet3);
+        paneel->setFixedWidth(185);
+        l->addWidget(paneel);
+        auto* v = new QVBoxLayout(paneel);
+        const auto pijlen = [](QWidget* ouder, QBoxLayout* rij, QToolButton* (&p)[2], Qt::ArrowType a0, Qt::ArrowType a1) {
+            for (int i = 0; i < 2; ++i) {
+                p[i] = new QToolButton(ouder);
+                p[i]->setArrowType(i == 0 ? a0 : a1);
+                rij->addWidget(p[i]);
+            }
+        };
+        const auto vormgroep = [&](QGroupBox*& g, QComboBox*& c, QToolButton* (&h)[2], QToolButton* (&w)[2]) {
+            g = groep(paneel, QString(), v);
+            auto* gl = new QVBoxLayout(g);
+            c = new QComboBox(g);
+            c->setMaxVisibleItems(10);
+            gl->addWidget(c);
+            auto* rij = new QHBoxLayout;
+            gl->addLayout(rij);
+            pijlen(g, rij, h, Qt::LeftArrow, Qt::RightArrow);
+            rij->addSpacing(12);
+            pijlen(g, rij, w, Qt::DownArrow, Qt::UpArrow);
+            rij->addStretch();
+        };
+        vormgroep(GroupBox1, ComboBox1, UpDown1, UpDown3);
+        vormgroep(GroupBox2, ComboBox2, UpDown2, UpDown4);
+        RadioGroup1 = groep(paneel, QString(), v);
         auto* r = new QVBoxLayout(RadioGroup1);
         for (auto*& item : RadioGroup1items) {
             item = new QRadioButton(RadioGroup1);
             r->addWidget(item);
         }
         RadioGroup1items[0]->setChecked(true);
-        CheckBox4 = new QCheckBox(TabSheet3);
-        l->addWidget(CheckBox4);
-        l->addStretch();
+        CheckBox4 = new QCheckBox(paneel);
+        v->addWidget(CheckBox4);
+        v->addStretch();
     }
     // Decide under uncertainty
     {
         auto* l = new QHBoxLayout(TabSheet1);
-        Button1 = new QPushButton(TabSheet1);
-        l->addWidget(Button1);
-        GroupBox8 = groep(TabSheet1, QString(), l);
-        RVSpinEditprior = spin(GroupBox8, new QVBoxLayout(GroupBox8), 0, 1000, 0.01L, 2, 2.0L);
-        GroupBox6 = groep(TabSheet1, QString(), l);
-        auto* d = new QVBoxLayout(GroupBox6);
-        RVSpinEditgem = spin(GroupBox6, d, 0, 1000, 0.01L, 5, 0);
-        RVSpinEditsigma = spin(GroupBox6, d, 0.001L, 1000, 0.025L, 3, 1);
-        LMDGroupBox1 = groep(TabSheet1, QString(), l);
+        l->setContentsMargins(0, 0, 0, 0);
+        PaintBox1 = new tbayesvlak(tekenblad, TabSheet1);
+        l->addWidget(PaintBox1, 1);
+        auto* paneel = new QWidget(TabSheet1);
+        paneel->setFixedWidth(185);
+        l->addWidget(paneel);
+        auto* v = new QVBoxLayout(paneel);
+        Button1 = new QPushButton(paneel);
+        v->addWidget(Button1);
+        GroupBox8 = groep(paneel, QString(), v);
+        RVSpinEditprior = spin(GroupBox8, nullptr, 0, 1000, 0.01L, 2, 2.0L);
+        (new QFormLayout(GroupBox8))->addRow(QString(QChar(0x03BC)), RVSpinEditprior);
+        GroupBox6 = groep(paneel, QString(), v);
+        auto* d = new QFormLayout(GroupBox6);
+        RVSpinEditnumberdata = spin(GroupBox6, nullptr, 1, 1000, 1, 0, 6);
+        RVSpinEditgem = spin(GroupBox6, nullptr, 0, 1000, 0.01L, 5, 0);
+        RVSpinEditsigma = spin(GroupBox6, nullptr, 0.001L, 1000, 0.025L, 3, 1);
+        PaintBox4 = new txstreep(GroupBox6);
+        d->addRow(QStringLiteral("n"), RVSpinEditnumberdata);
+        d->addRow(PaintBox4, RVSpinEditgem);
+        d->addRow(QString(QChar(0x03C3)), RVSpinEditsigma);
+        LMDGroupBox1 = groep(paneel, QString(), v);
         auto* c = new QVBoxLayout(LMDGroupBox1);
         CheckBox2 = new QCheckBox(LMDGroupBox1);
         c->addWidget(CheckBox2);
-        GroupBox9 = groep(TabSheet1, QString(), l);
-        RVSpinEdit10 = spin(GroupBox9, new QVBoxLayout(GroupBox9), 0, 10000, 1, 0, 0);
-        Label25 = new QLabel(TabSheet1);
-        l->addWidget(Label25);
-        GroupBox7 = groep(TabSheet1, QString(), l);
-        l->addStretch();
+        Label25 = new QLabel(LMDGroupBox1);
+        c->addWidget(Label25);
+        GroupBox9 = groep(LMDGroupBox1, QString(), c);
+        RVSpinEdit10 = spin(GroupBox9, nullptr, 0, 10000, 1, 0, 0);
+        (new QFormLayout(GroupBox9))->addRow(QStringLiteral("a"), RVSpinEdit10);
+        GroupBox7 = groep(LMDGroupBox1, QString(), c);
+        v->addStretch();
+        for (QWidget* w : std::initializer_list<QWidget*>{Label25, GroupBox9, GroupBox7})
+            w->setVisible(false);
     }
     // Two sided
     {
         auto* l = new QHBoxLayout(TabSheet4);
-        Button2 = new QPushButton(TabSheet4);
-        l->addWidget(Button2);
-        GroupBox13 = groep(TabSheet4, QString(), l);
-        auto* k = new QVBoxLayout(GroupBox13);
-        Label16 = new QLabel(GroupBox13);
-        Label23 = new QLabel(GroupBox13);
-        Label24 = new QLabel(GroupBox13);
-        CheckBox3 = new QCheckBox(GroupBox13);
-        for (QWidget* w : std::initializer_list<QWidget*>{Label16, Label23, Label24, CheckBox3})
-            k->addWidget(w);
-        Label15 = new QLabel(TabSheet4);
-        l->addWidget(Label15);
-        GroupBox11 = groep(TabSheet4, QString(), l);
-        auto* p = new QVBoxLayout(GroupBox11);
-        RVSpinEditprior1 = spin(GroupBox11, p, 0.01L, 10, 1, 2, 0.01L);
-        RVSpinEditprior2 = spin(GroupBox11, p, 0.01L, 10, 1, 2, 0.01L);
-        GroupBox10 = groep(TabSheet4, QString(), l);
-        auto* d = new QVBoxLayout(GroupBox10);
-        RVSpinEditgem2 = spin(GroupBox10, d, -0.3L, 0.3L, 0.01L, 5, 0);
-        RVSpinEditsigma2 = spin(GroupBox10, d, 0.001L, 1000, 0.025L, 3, 1);
-        Label21 = new QLabel(GroupBox10);
-        Label22 = new QLabel(GroupBox10);
-        d->addWidget(Label21);
-        d->addWidget(Label22);
-        LMDGroupBox2 = groep(TabSheet4, QString(), l);
+        l->setContentsMargins(0, 0, 0, 0);
+        auto* links = new QVBoxLayout;
+        l->addLayout(links, 1);
+        PaintBox6 = new tbayesvlak(tekenblad, TabSheet4);
+        links->addWidget(PaintBox6, 1);
+        auto* paneel = new QWidget(TabSheet4);
+        paneel->setFixedWidth(185);
+        l->addWidget(paneel);
+        auto* v = new QVBoxLayout(paneel);
+        GroupBox11 = groep(paneel, QString(), v);
+        auto* p = new QFormLayout(GroupBox11);
+        RVSpinEditprior1 = spin(GroupBox11, nullptr, 0.01L, 10, 1, 2, 0.01L);
+        RVSpinEditprior2 = spin(GroupBox11, nullptr, 0.01L, 10, 1, 2, 0.01L);
+        Label21 = new QLabel(GroupBox11);
+        Label22 = new QLabel(GroupBox11);
+        p->addRow(Label21, RVSpinEditprior1);
+        p->addRow(Label22, RVSpinEditprior2);
+        GroupBox10 = groep(paneel, QString(), v);
+        auto* d = new QFormLayout(GroupBox10);
+        RVSpinEditnumberdata2 = spin(GroupBox10, nullptr, 1, 1000, 1, 0, 6);
+        RVSpinEditgem2 = spin(GroupBox10, nullptr, -0.3L, 0.3L, 0.01L, 5, 0);
+        RVSpinEditsigma2 = spin(GroupBox10, nullptr, 0.001L, 1000, 0.025L, 3, 1);
+        PaintBox5 = new txstreep(GroupBox10);
+        d->addRow(QStringLiteral("n"), RVSpinEditnumberdata2);
+        d->addRow(PaintBox5, RVSpinEditgem2);
+        d->addRow(QString(QChar(0x03C3)), RVSpinEditsigma2);
+        Button2 = new QPushButton(paneel);
+        v->addWidget(Button2);
+        LMDGroupBox2 = groep(paneel, QString(), v);
         auto* c = new QVBoxLayout(LMDGroupBox2);
-        RVSpinEdit15 = spin(LMDGroupBox2, c, 0, 10000, 1, 0, 0);
-        RVSpinEdit18 = spin(LMDGroupBox2, c, 0, 10000, 1, 0, 0);
-        GroupBox12 = groep(TabSheet4, QString(), l);
-        auto* v = new QVBoxLayout(GroupBox12);
-        Label20 = new QRadioButton(GroupBox12);
-        Label18 = new QRadioButton(GroupBox12);
-        v->addWidget(Label20);
-        v->addWidget(Label18);
-        Label20->setChecked(true);
-        l->addStretch();
+        CheckBox3 = new QCheckBox(LMDGroupBox2);
+        c->addWidget(CheckBox3);
+        Label15 = new QLabel(LMDGroupBox2);
+        c->addWidget(Label15);
+        GroupBox12 = groep(paneel, QString(), v);
+        auto* k = new QFormLayout(GroupBox12);
+        Label20 = new QLabel(GroupBox12);
+        Label18 = new QLabel(GroupBox12);
+        Label23 = new QLabel(GroupBox12);
+        Label24 = new QLabel(GroupBox12);
+        Label16 = new QLabel(GroupBox12);
+        RVSpinEdit18 = spin(GroupBox12, nullptr, 0, 10000, 1, 0, 0);
+        RVSpinEdit15 = spin(GroupBox12, nullptr, 0, 10000, 1, 0, 0);
+        RVSpinEdit16 = spin(GroupBox12, nullptr, 0, 1000, 1, 2, 5);
+        k->addRow(Label20);
+        k->addRow(Label23, RVSpinEdit18);
+        k->addRow(Label18);
+        k->addRow(Label24, RVSpinEdit15);
+        k->addRow(Label16, RVSpinEdit16);
+        GroupBox13 = new QGroupBox(TabSheet4);
+        links->addWidget(GroupBox13);
+        GroupBox13->setFixedHeight(400);
+        auto* g = new QVBoxLayout(GroupBox13);
+        PaintBox7 = new tbayesvlak(tekenblad2, GroupBox13);
+        g->addWidget(PaintBox7);
+        v->addStretch();
+        for (QWidget* w : std::initializer_list<QWidget*>{GroupBox12, GroupBox13, Label15})
+            w->setVisible(false);
     }
     // Normal distribution
     {
@@ -437,6 +526,55 @@ Tbayesform::Tbayesform(QWidget* eigenaar) : TshoweditForm(eigenaar)
     connect(BitBtn3, &QPushButton::clicked, this, &Tbayesform::BitBtn3Click);
 
     FormCreate();
+
+    // Proportion
+    PaintBox2->teken = [this] { PaintBox2Paint(); };
+    PaintBox2->druk = [this](int x, int) { PaintBox2MouseDown(x); };
+    PaintBox2->beweeg = [this](int x, int) { PaintBox2MouseMove(x); };
+    PaintBox2->los = [this] { PaintBox2MouseUp(); };
+    for (tkansedit* e : {RVSpinEdit1, RVSpinEdit2, RVSpinEdit5, RVSpinEdit6})
+        connect(e, &tkansedit::valueChanged, this, &Tbayesform::RVSpinEdit1Change);
+    connect(CheckBox1, &QCheckBox::clicked, this, &Tbayesform::RVSpinEdit1Change);
+    connect(CheckBox6, &QCheckBox::clicked, this, &Tbayesform::tekenproportie);
+    // Discrete
+    PaintBox3->teken = [this] { PaintBox3Paint(); };
+    PaintBox3->druk = [this](int x, int y) { PaintBox3MouseDown(x, y); };
+    PaintBox3->beweeg = [this](int x, int y) { PaintBox3MouseMove(x, y); };
+    PaintBox3->los = [this] { PaintBox3MouseUp(); };
+    connect(ComboBox1, &QComboBox::activated, this, &Tbayesform::ComboBox1Change);
+    connect(ComboBox2, &QComboBox::activated, this, &Tbayesform::ComboBox2Change);
+    for (int i = 0; i < 2; ++i) {
+        connect(UpDown1[i], &QToolButton::clicked, this, [this, i] { UpDown1Click(i == 1); });
+        connect(UpDown2[i], &QToolButton::clicked, this, [this, i] { UpDown2Click(i == 1); });
+        connect(UpDown3[i], &QToolButton::clicked, this, [this, i] { UpDown3Click(i == 1); });
+        connect(UpDown4[i], &QToolButton::clicked, this, [this, i] { UpDown4Click(i == 1); });
+    }
+    for (QRadioButton* b : RadioGroup1items)
+        connect(b, &QRadioButton::clicked, this, &Tbayesform::tekenen);
+    connect(CheckBox4, &QCheckBox::clicked, this, &Tbayesform::tekenen);
+    // Decide under uncertainty
+    PaintBox1->teken = [this] { PaintBox1Paint(); };
+    PaintBox1->druk = [this](int x, int y) { PaintBox1MouseDown(x, y); };
+    PaintBox1->beweeg = [this](int x, int y) { PaintBox1MouseMove(x, y); };
+    PaintBox1->los = [this] { PaintBox1MouseUp(); };
+    for (tkansedit* e : {RVSpinEditprior, RVSpinEditsigma, RVSpinEditnumberdata, RVSpinEdit10})
+        connect(e, &tkansedit::valueChanged, this, &Tbayesform::RVSpinEditpriorChange);
+    connect(RVSpinEditgem, &tkansedit::valueChanged, this, &Tbayesform::RVSpinEditgemChange);
+    connect(CheckBox2, &QCheckBox::clicked, this, &Tbayesform::CheckBox2Click);
+    connect(Button1, &QPushButton::clicked, this, &Tbayesform::Button1Click);
+    // Two sided
+    PaintBox6->teken = [this] { PaintBox6Paint(); };
+    PaintBox7->teken = [this] { PaintBox7Paint(); };
+    PaintBox6->druk = [this](int x, int y) { PaintBox6MouseDown(x, y); };
+    PaintBox6->beweeg = [this](int x, int y) { PaintBox6MouseMove(x, y); };
+    PaintBox6->los = [this] { PaintBox6MouseUp(); };
+    for (tkansedit* e : {RVSpinEditprior1, RVSpinEditprior2, RVSpinEditsigma2, RVSpinEditnumberdata2, RVSpinEdit18,
+                         RVSpinEdit15})
+        connect(e, &tkansedit::valueChanged, this, &Tbayesform::RVSpinEditprior1Change);
+    connect(RVSpinEdit16, &tkansedit::valueChanged, this, &Tbayesform::RVSpinEdit16Change);
+    connect(RVSpinEditgem2, &tkansedit::valueChanged, this, &Tbayesform::RVSpinEditgem2Change);
+    connect(CheckBox3, &QCheckBox::clicked, this, &Tbayesform::CheckBox3Click);
+    connect(Button2, &QPushButton::clicked, this, &Tbayesform::Button2Click);
 }
 
 Tbayesform::~Tbayesform() = default;
@@ -577,8 +715,6 @@ void Tbayesform::PREPAREFORM()
     voorbereid = true;
 }
 
-void Tbayesform::vulgmat() {}
-void Tbayesform::vulgmat2() {}
 void Tbayesform::stopsimuleren() {}
 
 void Tbayesform::PageControl1Change(int k)

@@ -9,6 +9,10 @@
 
 #include "core/assen.h"
 #include "maths/verdeling.h"
+#include "probability/bayesbeslistekening.h"
+#include "probability/bayesdiscreet.h"
+#include "probability/bayesproportie.h"
+#include "probability/bayesschuiven.h"
 #include "output/gui/showedit.h"
 
 class QCheckBox;
@@ -26,6 +30,7 @@ namespace pm {
 
 class tballonhint;
 class tkansedit;
+class tbayesvlak;
 
 class Tbayesform : public TshoweditForm {
     Q_OBJECT
@@ -51,9 +56,55 @@ public:
     void DrawGrid1SetEditText(int rij, int kolom, const QString& tekst);
     bool DrawGrid1SelectCell(int rij, int kolom) const;
 
-    // Filled in by the discrete page and the stepping.
+    // The proportion page.
+    void tekenproportie();
+    void PaintBox2Paint();
+    void RVSpinEdit1Change();
+    void PaintBox2MouseDown(int x);
+    void PaintBox2MouseMove(int x);
+    void PaintBox2MouseUp();
+
+    // The discrete page.
     void vulgmat();
     void vulgmat2();
+    void tekenen();
+    void PaintBox3Paint();
+    void ComboBox1Change();
+    void ComboBox2Change();
+    void UpDown1Click(bool rechts);
+    void UpDown2Click(bool rechts);
+    void UpDown3Click(bool omhoog);
+    void UpDown4Click(bool omhoog);
+    void PaintBox3MouseDown(int x, int y);
+    void PaintBox3MouseMove(int x, int y);
+    void PaintBox3MouseUp();
+    int muismodus() const; // RadioGroup1: 0 not, 1 prior, 2 likelihood
+
+    // Decide under uncertainty.
+    void tekenbeslis();
+    void PaintBox1Paint();
+    void RVSpinEditpriorChange();
+    void RVSpinEditgemChange();
+    void CheckBox2Click();
+    void PaintBox1MouseDown(int x, int y);
+    void PaintBox1MouseMove(int x, int y);
+    void PaintBox1MouseUp();
+    void Button1Click();
+
+    // Two sided.
+    void tekenbeslis2();
+    void PaintBox6Paint();
+    void PaintBox7Paint();
+    void RVSpinEditprior1Change();
+    void RVSpinEdit16Change();
+    void RVSpinEditgem2Change();
+    void CheckBox3Click();
+    void PaintBox6MouseDown(int x, int y);
+    void PaintBox6MouseMove(int x, int y);
+    void PaintBox6MouseUp();
+    void Button2Click();
+
+    // Filled in by the stepping.
     void stopsimuleren();
 
     // Shared by the pages.
@@ -77,6 +128,21 @@ public:
 
     QString OpenDialog1naam, SaveDialog1naam;
 
+    // The discrete page's working arrays and what the last drawings placed.
+    tdiscreet discreet;
+    tdiscreetindeling discreetbeeld;
+    tproportiebeeld proportiebeeld;
+    tschuivenbeeld schuivenbeeld;
+
+    // The decision pages: the cached expected losses, what the last drawings placed.
+    tverliestabel verwachteverliezen{};
+    tgrenzen grenzen;
+    tbeslisbeeld beslisbeeld, beslisbeeld2;
+    tklassiekbeeld klassiekbeeld;
+    std::int32_t stapbeslis = -1, stapbeslis2 = -1;
+    std::int32_t herberekeningen = 0, beslistekeningen = 0; // how often each ran
+    int verliezenpagina = 0; // the page whose model filled verwachteverliezen
+
     QWidget* Panel1;
     QLabel* Label1;
     QToolButton* openButton11;
@@ -89,8 +155,11 @@ public:
     QWidget *TabSheet2, *TabSheet6, *TabSheet3, *TabSheet1, *TabSheet4, *TabSheet5;
 
     // Proportion
-    QGroupBox *GroupBox3, *GroupBox4;
+    QGroupBox *GroupBox3, *GroupBox4, *GroupBox5;
+    tkansedit *RVSpinEdit1, *RVSpinEdit2, *RVSpinEdit6, *RVSpinEdit5;
+    QLabel *Label34, *Label29, *Label30;
     QCheckBox *CheckBox1, *CheckBox6;
+    tbayesvlak* PaintBox2;
     // Categories
     QWidget* Panel3;
     QPushButton *BitBtn2, *BitBtn1, *BitBtn3;
@@ -99,20 +168,28 @@ public:
     QGroupBox *GroupBox1, *GroupBox2, *RadioGroup1;
     QRadioButton* RadioGroup1items[3];
     QComboBox *ComboBox1, *ComboBox2;
+    // The arrows of UpDown1 … UpDown4: [0] left or down, [1] right or up.
+    QToolButton *UpDown1[2], *UpDown2[2], *UpDown3[2], *UpDown4[2];
     QCheckBox* CheckBox4;
+    tbayesvlak* PaintBox3;
     // Decide under uncertainty
     QPushButton* Button1;
     QGroupBox *GroupBox8, *GroupBox6, *LMDGroupBox1, *GroupBox9, *GroupBox7;
     QCheckBox* CheckBox2;
     QLabel* Label25;
-    tkansedit *RVSpinEditprior, *RVSpinEditgem, *RVSpinEditsigma, *RVSpinEdit10;
+    tkansedit *RVSpinEditprior, *RVSpinEditnumberdata, *RVSpinEditgem, *RVSpinEditsigma, *RVSpinEdit10;
+    tbayesvlak* PaintBox1;
+    QWidget* PaintBox4;
     // Two sided
     QPushButton* Button2;
     QGroupBox *GroupBox13, *GroupBox11, *GroupBox10, *LMDGroupBox2, *GroupBox12;
     QLabel *Label16, *Label23, *Label24, *Label15, *Label21, *Label22;
     QCheckBox* CheckBox3;
-    QRadioButton *Label20, *Label18;
-    tkansedit *RVSpinEditprior1, *RVSpinEditprior2, *RVSpinEditgem2, *RVSpinEditsigma2, *RVSpinEdit15, *RVSpinEdit18;
+    QLabel *Label20, *Label18;
+    tkansedit *RVSpinEditprior1, *RVSpinEditprior2, *RVSpinEditnumberdata2, *RVSpinEditgem2, *RVSpinEditsigma2,
+        *RVSpinEdit15, *RVSpinEdit18, *RVSpinEdit16;
+    tbayesvlak *PaintBox6, *PaintBox7;
+    QWidget* PaintBox5;
     // Normal distribution
     QGroupBox *GroupBox16, *GroupBox19, *GroupBox15, *GroupBox17;
     QCheckBox* LMDCheckGroup1items[3];
@@ -128,6 +205,9 @@ private:
                          long double proportielaag);
     int huidigerij() const;
     void herbereken();
+    // Measures "h" on the bitmap when no page has yet.
+    void zetletterhoogte();
+    bool schrijftgemiddelde_ = false; // a drawing writes the data mean back
 };
 
 } // namespace pm
