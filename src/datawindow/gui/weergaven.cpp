@@ -11,6 +11,7 @@
 #include "datawindow/gui/ppnform.h"
 #include "datawindow/gui/splitsenform.h"
 #include "shell/gui/mysources.h"
+#include "stattests/gui/regresform.h"
 
 namespace pm {
 
@@ -70,7 +71,7 @@ const std::vector<tweergave>& weergaven()
         {"Boxplot1Click", K::EV, 0, "Boxplot", 180, numeriekesoorten, 1, 1, F::geen, true, false, C::nietgesplitst, "Tboxplotform", "Boxplot", nullptr},
         // caption; horizontal and vertical variable; betrouwbaarheid; the options; numeric field
         // 0 and text field empty; startregressie, preparevariabelen, prepform
-        {"puntenwolk1Click", K::T, 2, "Scatter plot", 1360, numeriekesoorten, 2, 2, F::geen, true, true, C::ja, "Tregresform", "Scatter plot", nullptr},
+        {"puntenwolk1Click", K::T, 2, "Scatter plot", 1360, numeriekesoorten, 2, 2, F::geen, true, true, C::ja, "Tregresform", "Scatter plot", starttregresform},
         // caption; time variable and value variable; prepform
         {"Tijdreeks1Click", K::T, 3, "Time series", 1620, numeriekesoorten, 3, 1, F::geen, true, true, C::nee, "Ttijdform", "Time series", nullptr},
         // prepform; variable; caption; text field emptied; maakuitvoer
