@@ -130,6 +130,12 @@ TEST(Regressie, EdgeCasesOfTheFits)
     const tregression d = dicht.fit();
     EXPECT_TRUE(d.oklineair);
     EXPECT_TRUE(relatief(d.blin, 1500, 1e-6L));
+    // x with two values (a 0/1 grouping): the quadratic system is singular, the line is not.
+    Paren tweewaardig({{0, 1}, {0, 2}, {1, 3}, {1, 5}, {0, 1.5L}, {1, 4}});
+    const tregression t = tweewaardig.fit();
+    EXPECT_TRUE(t.oklineair);
+    EXPECT_FALSE(t.okkwad);
+    EXPECT_TRUE(relatief(t.blin, 2.5L, 1e-12L));
     Paren nul({{0, 1}, {1, 3}, {2, 2}, {3, 5}});
     const tregression r = nul.fit();
     EXPECT_EQ(r.nexp, 4);

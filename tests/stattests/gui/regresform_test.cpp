@@ -213,7 +213,10 @@ TEST_F(Regresform, FixtureAThroughEveryTabBandsResidualPlotAndAPointLabel)
         QTest::mouseClick(f.CheckBox5, Qt::LeftButton);
         EXPECT_TRUE(metbanden);
         EXPECT_TRUE(f.LMDGroupBox2->isVisibleTo(&f));
+        // At 0.80 both bands fall inside the plot of fixture A.
+        f.ComboBox1->setCurrentText(QStringLiteral("0.80"));
         bewaar(plaatje(f), QStringLiteral("regressie_lineair_banden.png"));
+        f.ComboBox1->setCurrentText(QStringLiteral("0.95"));
         bewaar(f.grab().toImage(), QStringLiteral("regressie_venster.png"));
 
         // The residual plot, and a label for the first case.
