@@ -215,6 +215,7 @@ TEST_F(Regresform, FixtureAThroughEveryTabBandsResidualPlotAndAPointLabel)
         EXPECT_TRUE(f.LMDGroupBox2->isVisibleTo(&f));
         // At 0.80 both bands fall inside the plot of fixture A.
         f.ComboBox1->setCurrentText(QStringLiteral("0.80"));
+        EXPECT_EQ(betrouwbaarheid, QStringLiteral("0.80"));
         bewaar(plaatje(f), QStringLiteral("regressie_lineair_banden.png"));
         f.ComboBox1->setCurrentText(QStringLiteral("0.95"));
         bewaar(f.grab().toImage(), QStringLiteral("regressie_venster.png"));
