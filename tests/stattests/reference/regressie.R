@@ -2,7 +2,6 @@
 # Run with: Rscript regressie.R   (the tests hold the printed values; they never need R)
 x <- c(1, 2, 3, 4, 5)
 y <- c(2, 4, 5, 4, 5)
-p <- function(...) cat(sprintf("%-28s %s\n", paste(...), ""))
 v <- function(naam, w) cat(sprintf("%-22s %.10g\n", naam, w))
 lin <- lm(y ~ x); s <- summary(lin)
 v("a", coef(lin)[1]); v("b", coef(lin)[2]); v("r", cor(x, y)); v("R2", s$r.squared)
@@ -28,7 +27,7 @@ b <- function(naam, fit, x0, log = FALSE) {
 }
 b("lin x=3", lin, 3); b("kwad x=2", kw, 2); b("exp x=2", ex, 2, TRUE); b("macht x=2", mc, 2, TRUE)
 r <- sort(resid(lin)); m <- length(r)
-v("residuals", 0); print(unname(r))
+cat("sorted residuals (lm(y ~ x))\n"); print(unname(r))
 S2 <- sum(r^2); S3 <- sum(r^3); S4 <- sum(r^4)
 v("skewness", sqrt(m * (m - 1)) / (m - 2) * sqrt(m) * S3 / S2^1.5)
 v("kurtosis", (m - 1) / ((m - 2) * (m - 3)) * ((m + 1) * (m * S4 / S2^2 - 3) + 6))
