@@ -85,6 +85,7 @@ std::array<TColor, 13> kleuren = {0x0000FF, 0xFF0000, 0xFF00FF, 0x808000, 0x8000
                                   0x008080, 0x800080, 0xC0C0C0, 0xFFFF00, 0x008000, 0x000000};
 bool staafdiagram = false;
 bool metbanden = false;
+bool metregressiekromme = true;
 QString betrouwbaarheid = QStringLiteral("0.95");
 bool regresoptie = true;
 bool wordbeschikbaar = true;

@@ -89,6 +89,7 @@ extern QString gebruikersnaam;
 extern std::array<TColor, 13> kleuren;
 extern bool staafdiagram;
 extern bool metbanden;
+extern bool metregressiekromme; // the regression window draws its curve; initially true
 extern QString betrouwbaarheid;
 extern bool regresoptie;
 extern bool wordbeschikbaar;

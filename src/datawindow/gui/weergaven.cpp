@@ -12,6 +12,7 @@
 #include "datawindow/gui/splitsenform.h"
 #include "descriptive/gui/boxplotform.h"
 #include "shell/gui/mysources.h"
+#include "stattests/gui/regresform.h"
 
 namespace pm {
 
@@ -73,7 +74,7 @@ const std::vector<tweergave>& weergaven()
          "", "", false, "", 0, true},
         // caption; horizontal and vertical variable; betrouwbaarheid; the options; numeric field
         // 0 and text field empty; startregressie, preparevariabelen, prepform
-        {"puntenwolk1Click", K::T, 2, "Scatter plot", 1360, numeriekesoorten, 2, 2, F::geen, true, true, C::ja, "Tregresform", "Scatter plot", nullptr},
+        {"puntenwolk1Click", K::T, 2, "Scatter plot", 1360, numeriekesoorten, 2, 2, F::geen, true, true, C::ja, "Tregresform", "Scatter plot", starttregresform},
         // caption; time variable and value variable; prepform
         {"Tijdreeks1Click", K::T, 3, "Time series", 1620, numeriekesoorten, 3, 1, F::geen, true, true, C::nee, "Ttijdform", "Time series", nullptr},
         // prepform; variable; caption; text field emptied; maakuitvoer
