@@ -29,6 +29,7 @@ bool tgedeeldedialoog::Execute()
     v.mapmoetbestaan = Options & (ofPathMustExist | ofFileMustExist);
     v.geenalleenlezen = Options & ofNoReadOnlyReturn;
     v.filterindex = FilterIndex;
+    v.titel = Title;
     const bool gekozen = bestandsdialoog(v, naam);
     if (gekozen) {
         FileName = naam;
@@ -44,12 +45,12 @@ bool tprinterinstellingdialoog::Execute()
 
 Tdialogform::Tdialogform()
 {
-    kwsOpenDialog = {false, {}, {}, QStringLiteral("kws"), {}, ofOverwritePrompt | ofPathMustExist | ofFileMustExist};
-    kwsSaveDialog = {true, {}, {}, QStringLiteral("kws"), {}, ofOverwritePrompt | ofNoReadOnlyReturn};
-    txtOpenDialog = {false, {}, {}, QStringLiteral("txt"), {}, ofPathMustExist | ofFileMustExist};
-    txtSaveDialog = {true, {}, {}, QStringLiteral("txt"), {}, ofOverwritePrompt};
+    kwsOpenDialog = {false, {}, {}, QStringLiteral("kws"), {}, ofOverwritePrompt | ofPathMustExist | ofFileMustExist, 1, {}};
+    kwsSaveDialog = {true, {}, {}, QStringLiteral("kws"), {}, ofOverwritePrompt | ofNoReadOnlyReturn, 1, {}};
+    txtOpenDialog = {false, {}, {}, QStringLiteral("txt"), {}, ofPathMustExist | ofFileMustExist, 1, {}};
+    txtSaveDialog = {true, {}, {}, QStringLiteral("txt"), {}, ofOverwritePrompt, 1, {}};
     SaveDialog1 = {true, {}, {}, QStringLiteral("jpg"),
-                   QStringLiteral("BMP-bestanden(*.bmp)|*.bmp|JPEG-bestanden(*.jpg)|*.jpg"), ofOverwritePrompt};
+                   QStringLiteral("BMP-bestanden(*.bmp)|*.bmp|JPEG-bestanden(*.jpg)|*.jpg"), ofOverwritePrompt, 1, {}};
     FormCreate();
 }
 

@@ -23,6 +23,7 @@ struct tmycolumn {
 };
 
 struct Tpoll {
+    QString naam; // the column's first cell
     std::int32_t mogelijkesoorten = 27; // Integer, Number, Text and Label
     std::int32_t gekozensoort = 0;
     QStringList teksten;      // the distinct cell texts

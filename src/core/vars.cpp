@@ -74,10 +74,11 @@ QFont kleinfont;
 QFont symboolfont;
 QImage uitvoerbitmap;
 QStringList uitvoerregels;
-QList<void*> kolommen;
+std::vector<tmycolumn> kolommen;
 QStringList formuleregels;
 
 std::int32_t uitvoernaar = 0;
+std::int32_t printerletterbreedte = 0;
 std::unique_ptr<QFile> uitvoerbestand;
 QString uitvoerbestandsnaam;
 QString gebruikersnaam;

@@ -21,7 +21,9 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "core/smallrecords.h"
 #include "platform/tcolor.h"
 
 namespace pm {
@@ -78,11 +80,13 @@ extern QFont kleinfont;
 extern QFont symboolfont;
 extern QImage uitvoerbitmap;
 extern QStringList uitvoerregels;
-extern QList<void*> kolommen; // entries owned by the table printer that fills it
+extern std::vector<tmycolumn> kolommen; // the chosen columns of the data-table output
 extern QStringList formuleregels;
 
 // Output settings.
 extern std::int32_t uitvoernaar; // 0 printer, 1 file, 2 clipboard, 3 Word
+// The average character width on the printer in printer pixels; 0 until it is measured.
+extern std::int32_t printerletterbreedte;
 extern std::unique_ptr<QFile> uitvoerbestand; // open while output goes to a file
 extern QString uitvoerbestandsnaam;
 extern QString gebruikersnaam;

@@ -12,6 +12,7 @@
 
 #include "core/gui/lgrid.h"
 #include "core/help.h"
+#include "datawindow/gui/printeropzetform.h"
 #include "core/language.h"
 #include "core/taal.h"
 #include "core/vars.h"
@@ -272,7 +273,10 @@ void TontwerpForm::Button3Click()
 
 void TontwerpForm::BitBtn4Click()
 {
-    melding(QStringLiteral("\"Output of variables\" is not available yet."), QString(), mtInformation, mbOK);
+    Tprinteropzetform f(this);
+    f.variabelen = variabelen.get();
+    f.prepareform();
+    f.exec();
 }
 
 void TontwerpForm::HelpBtnClick() { toonhulp(1700); }

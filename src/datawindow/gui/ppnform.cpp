@@ -401,6 +401,7 @@ void Tppnform::installeerhandlers()
     zethandler(QStringLiteral("Oplopend2Click"), [this](const tcommando& c) { Oplopend2Click(c); });
     installeerbestandshandlers();
     installeervariabelenhandlers();
+    installeerimportexporthandlers();
     installeerweergaven(*this);
 }
 

@@ -196,6 +196,8 @@ private:
     void installeerhandlers();
     void installeerbestandshandlers();
     void installeervariabelenhandlers();
+    // Output of the data table, text import and export, spreadsheet import (ppnimportexport.cpp).
+    void installeerimportexporthandlers();
     // After the variable list changed: template, division, shown columns and references.
     void navariabelenwijziging();
     // Puts nieuw in huidigesetup once the changed-file question allows it; false (nieuw freed,

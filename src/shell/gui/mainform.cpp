@@ -20,6 +20,7 @@
 #include "datawindow/kiezers/gui/eenvarform.h"
 #include "datawindow/kiezers/gui/selmultiform.h"
 #include "datawindow/kiezers/gui/veelvarform.h"
+#include "datawindow/tabeluitvoer/gui/printppnform.h"
 #include "stattests/gui/tweevar.h"
 #include "shell/gui/mysources.h"
 #include "shell/launcher.h"
@@ -118,6 +119,7 @@ void maakeenvar() { maakeenvarform(mainform); }
 void maakveelvar() { maakveelvarform(mainform); }
 void maaktweevar() { maaktweevarform(mainform); }
 void maakselmulti() { maakselmultiform(mainform); }
+void maakprintppn() { maakprintppnform(mainform); }
 void maakprintselform()
 {
     // Owned by the main form, as the launcher is.
@@ -158,7 +160,7 @@ const std::vector<tstartvenster>& startvensters()
         {"Ttweevarform", maaktweevar},
         {"Tselsplitsform", nullptr},
         {"Tselmultiform", maakselmulti},
-        {"Tprintppnform", nullptr},
+        {"Tprintppnform", maakprintppn},
         {"TAbortForm", nullptr},
         {"Tprintbmpform", maakprintbmpform},
         {"Tprintselform", maakprintselform},

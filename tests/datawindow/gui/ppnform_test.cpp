@@ -381,8 +381,16 @@ TEST_F(DataWindow, OwnCommandsAndStandIns)
     venster->actie("Bestandsinfo1")->trigger();
     EXPECT_EQ(dialogs.lastText(), QString("\"Info about file\" is not available yet."));
     EXPECT_EQ(huidigesetup->personen().Count(), 4);
+    // Output opens the data-table output window.
+    QString geopend;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            geopend = w->objectName();
+            w->close();
+        }
+    });
     venster->knop("BitBtn4")->click();
-    EXPECT_EQ(dialogs.lastText(), QString("\"Output\" is not available yet."));
+    EXPECT_EQ(geopend, QString("printppnform"));
     EXPECT_FALSE(venster->Panel12->isVisible());
     EXPECT_EQ(venster->Label3->text(), QString("This is the sample"));
     EXPECT_EQ(venster->FontDialog1.family(), QString("Lineprinter"));

@@ -264,8 +264,6 @@ TEST_F(VariableDesign, TheSetupMovesInsertsAndChecksItsVariables)
         QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.CellRect(1, 2).center());
         QTest::mouseClick(f.SpeedButton2, Qt::LeftButton);
         EXPECT_EQ(g.Row(), 1);
-        QTest::mouseClick(f.BitBtn4, Qt::LeftButton);
-        EXPECT_EQ(dialogs.lastText(), QStringLiteral("\"Output of variables\" is not available yet."));
         QTest::mouseClick(f.OKBtn, Qt::LeftButton);
         EXPECT_FALSE(f.isVisible());
     });

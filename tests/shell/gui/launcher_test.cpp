@@ -35,6 +35,7 @@
 #include "shell/gui/mysources.h"
 #include "datawindow/kiezers/gui/eenvarform.h"
 #include "datawindow/kiezers/gui/veelvarform.h"
+#include "datawindow/tabeluitvoer/gui/printppnform.h"
 #include "stattests/gui/tweevar.h"
 
 using namespace pm;
@@ -510,6 +511,8 @@ TEST_F(Start, StartWindowsComeInTheirOrderWithTheMainFormFirst)
     EXPECT_EQ(eenvarform->parent(), vorm.data());
     EXPECT_EQ(veelvarform->parent(), vorm.data());
     EXPECT_EQ(tweevarform->parent(), vorm.data());
+    ASSERT_TRUE(printppnform);
+    EXPECT_EQ(printppnform->parent(), vorm.data());
     ASSERT_TRUE(schalen);
     EXPECT_EQ(schalen->parent(), vorm.data());
     EXPECT_TRUE(ChartEditor::hasScaleEditor()) << "the chart editor's Change... button works";

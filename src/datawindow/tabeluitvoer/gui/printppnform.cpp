@@ -1,0 +1,271 @@
+#include "datawindow/tabeluitvoer/gui/printppnform.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "core/help.h"
+#include "core/setup.h"
+#include "core/taal.h"
+#include "core/vars.h"
+#include "datawindow/tabeluitvoer/datatabel.h"
+#include "datawindow/tabeluitvoer/gui/instelprinterform.h"
+#include "output/gui/richviewform.h"
+#include "output/tabel.h"
+
+namespace pm {
+
+QPointer<Tprintppnform> printppnform;
+
+void maakprintppnform(QWidget* ouder) { printppnform = new Tprintppnform(ouder); }
+
+namespace {
+
+tvariabele* variabelevan(const QListWidgetItem* i)
+{
+    return i ? reinterpret_cast<tvariabele*>(i->data(Qt::UserRole).value<quintptr>()) : nullptr;
+}
+
+} // namespace
+
+Tprintppnform::Tprintppnform(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("printppnform"));
+    setWindowTitle(QStringLiteral("Selection of variables for output"));
+    resize(520, 420);
+    auto* hoofd = new QVBoxLayout(this);
+    auto* lijsten = new QGridLayout;
+    SrcLabel = new QLabel(QStringLiteral("Variables"), this);
+    DstLabel = new QLabel(QStringLiteral("Selection"), this);
+    srclist = new QListWidget(this);
+    DstList = new QListWidget(this);
+    for (QListWidget* l : {srclist, DstList}) l->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    IncludeBtn = new QPushButton(QStringLiteral(">"), this);
+    IncAllBtn = new QPushButton(QStringLiteral(">>"), this);
+    ExcludeBtn = new QPushButton(QStringLiteral("<"), this);
+    ExAllBtn = new QPushButton(QStringLiteral("<<"), this);
+    auto* pijlen = new QVBoxLayout;
+    pijlen->addStretch();
+    for (QPushButton* b : {IncludeBtn, IncAllBtn, ExcludeBtn, ExAllBtn}) {
+        b->setFixedWidth(32);
+        b->setAutoDefault(false);
+        pijlen->addWidget(b);
+    }
+    pijlen->addStretch();
+    Label1 = new QLabel(this);
+    Label2 = new QLabel(this);
+    lijsten->addWidget(SrcLabel, 0, 0);
+    lijsten->addWidget(DstLabel, 0, 2);
+    lijsten->addWidget(srclist, 1, 0);
+    lijsten->addLayout(pijlen, 1, 1);
+    lijsten->addWidget(DstList, 1, 2);
+    lijsten->addWidget(Label1, 2, 0);
+    lijsten->addWidget(Label2, 2, 2);
+    hoofd->addLayout(lijsten, 1);
+
+    auto* onder = new QHBoxLayout;
+    auto* links = new QVBoxLayout;
+    Label6 = new QLabel(this);
+    CheckBox1 = new QCheckBox(QStringLiteral("Selected records only"), this);
+    CheckBox1->setChecked(true);
+    links->addWidget(Label6);
+    links->addWidget(CheckBox1);
+    BitBtn1 = new QPushButton(QStringLiteral("Setup printer"), this);
+    BitBtn1->setAutoDefault(false);
+    links->addWidget(BitBtn1);
+    links->addStretch();
+    onder->addLayout(links);
+    RadioGroup1 = new QGroupBox(QStringLiteral("Output"), this);
+    auto* radio = new QVBoxLayout(RadioGroup1);
+    knoppen_ = new QButtonGroup(this);
+    const QString teksten[4] = {QStringLiteral(" Output to printer"), QStringLiteral(" Output to file"),
+                                QStringLiteral(" Output to clipboard"), QStringLiteral("Word")};
+    for (int i = 0; i < 4; ++i) {
+        items[i] = new QRadioButton(teksten[i], RadioGroup1);
+        knoppen_->addButton(items[i], i);
+        radio->addWidget(items[i]);
+    }
+    onder->addWidget(RadioGroup1);
+    hoofd->addLayout(onder);
+
+    auto* knoppenrij = new QHBoxLayout;
+    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBtn->setDefault(true);
+    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+    HelpBtn = new QPushButton(QStringLiteral("Help"), this);
+    knoppenrij->addStretch();
+    for (QPushButton* b : {OKBtn, CancelBtn, HelpBtn}) knoppenrij->addWidget(b);
+    hoofd->addLayout(knoppenrij);
+
+    connect(IncludeBtn, &QPushButton::clicked, this, &Tprintppnform::IncludeBtnClick);
+    connect(IncAllBtn, &QPushButton::clicked, this, &Tprintppnform::IncAllBtnClick);
+    connect(ExcludeBtn, &QPushButton::clicked, this, &Tprintppnform::ExcludeBtnClick);
+    connect(ExAllBtn, &QPushButton::clicked, this, &Tprintppnform::ExAllBtnClick);
+    connect(srclist, &QListWidget::itemDoubleClicked, this, &Tprintppnform::IncludeBtnClick);
+    connect(DstList, &QListWidget::itemDoubleClicked, this, &Tprintppnform::ExcludeBtnClick);
+    connect(srclist, &QListWidget::currentRowChanged, this, &Tprintppnform::setlabels);
+    connect(DstList, &QListWidget::currentRowChanged, this, &Tprintppnform::setlabels);
+    connect(CheckBox1, &QCheckBox::clicked, this, &Tprintppnform::CheckBox1Click);
+    connect(knoppen_, &QButtonGroup::idClicked, this, &Tprintppnform::RadioGroup1Change);
+    connect(BitBtn1, &QPushButton::clicked, this, &Tprintppnform::BitBtn1Click);
+    connect(OKBtn, &QPushButton::clicked, this, &Tprintppnform::OKBtnClick);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(HelpBtn, &QPushButton::clicked, this, &Tprintppnform::HelpBtnClick);
+}
+
+void Tprintppnform::vul(const std::vector<tvariabele*>& variabelen)
+{
+    {
+        // Both lists may still name variables of an earlier data set: nothing may read them.
+        const QSignalBlocker a(srclist), b(DstList);
+        srclist->clear();
+        DstList->clear();
+    }
+    kolommen.clear();
+    if (uitvoernaar >= 0 && uitvoernaar < 4) items[uitvoernaar]->setChecked(true);
+    for (tvariabele* v : variabelen) {
+        auto* i = new QListWidgetItem(v->naam, srclist);
+        i->setData(Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(v)));
+    }
+}
+
+std::vector<const tvariabele*> Tprintppnform::gekozen() const
+{
+    std::vector<const tvariabele*> r;
+    for (int i = 0; i < DstList->count(); ++i)
+        if (const tvariabele* v = variabelevan(DstList->item(i))) r.push_back(v);
+    return r;
+}
+
+int Tprintppnform::itemindex() const { return knoppen_->checkedId(); }
+
+int Tprintppnform::aantalrecords() const
+{
+    if (!huidigesetup) return 0;
+    const int n = huidigesetup->personen().Count();
+    return CheckBox1->isChecked() ? n - huidigesetup->nietgeselecteerd : n;
+}
+
+void Tprintppnform::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    FormActivate();
+}
+
+void Tprintppnform::FormActivate()
+{
+    items[1]->setText(uitvoerbestandsnaam.isEmpty() ? QStringLiteral(" Output to file")
+                                                    : QStringLiteral(" Output to file\r ") + uitvoerbestandsnaam);
+    SetButtons();
+}
+
+void Tprintppnform::RadioGroup1Change()
+{
+    if (itemindex() >= 0) uitvoernaar = itemindex();
+}
+
+int Tprintppnform::GetFirstSelection(QListWidget* lijst)
+{
+    for (int i = 0; i < lijst->count(); ++i)
+        if (lijst->item(i)->isSelected()) return i;
+    return -1;
+}
+
+void Tprintppnform::SetItem(QListWidget* lijst, int index)
+{
+    lijst->clearSelection();
+    if (lijst->count() == 0) return;
+    index = std::clamp(index, 0, lijst->count() - 1);
+    lijst->setCurrentRow(index);
+    lijst->item(index)->setSelected(true);
+}
+
+void Tprintppnform::MoveSelected(QListWidget* van, QListWidget* naar)
+{
+    const int eerste = GetFirstSelection(van);
+    if (eerste < 0) return;
+    // From the last item to the first, so several items arrive in reverse order.
+    for (int i = van->count() - 1; i >= 0; --i)
+        if (van->item(i)->isSelected()) naar->addItem(van->takeItem(i));
+    naar->clearSelection();
+    SetItem(van, eerste);
+    SetButtons();
+}
+
+void Tprintppnform::MoveAll(QListWidget* van, QListWidget* naar)
+{
+    while (van->count() > 0) naar->addItem(van->takeItem(0));
+    naar->clearSelection();
+    SetItem(van, 0);
+    SetButtons();
+}
+
+void Tprintppnform::IncludeBtnClick() { MoveSelected(srclist, DstList); }
+void Tprintppnform::IncAllBtnClick() { MoveAll(srclist, DstList); }
+void Tprintppnform::ExcludeBtnClick() { MoveSelected(DstList, srclist); }
+void Tprintppnform::ExAllBtnClick() { MoveAll(DstList, srclist); }
+
+void Tprintppnform::SetButtons()
+{
+    const bool bron = srclist->count() > 0, doel = DstList->count() > 0;
+    OKBtn->setEnabled(doel);
+    IncludeBtn->setEnabled(bron);
+    IncAllBtn->setEnabled(bron);
+    ExcludeBtn->setEnabled(doel);
+    ExAllBtn->setEnabled(doel);
+    setlabels();
+    calculate_width();
+}
+
+void Tprintppnform::setlabels()
+{
+    const tvariabele* a = variabelevan(srclist->currentItem());
+    const tvariabele* b = variabelevan(DstList->currentItem());
+    Label1->setText(a ? a->geefomschrijving() : QString());
+    Label2->setText(b ? b->geefomschrijving() : QString());
+    Label6->setText(QStringLiteral("Number of records:  ") + QString::number(aantalrecords()));
+}
+
+void Tprintppnform::CheckBox1Click()
+{
+    Label6->setText(QStringLiteral("Number of records: ") + QString::number(aantalrecords()));
+}
+
+void Tprintppnform::calculate_width() { totalebreedte = bepaalbreedte(gekozen()); }
+
+void Tprintppnform::BitBtn1Click()
+{
+    Tinstelprinterform f(this);
+    f.uitvoervenster = this;
+    f.nodigebreedte = totalebreedte;
+    f.exec();
+}
+
+void Tprintppnform::OKBtnClick()
+{
+    if (!huidigesetup) return;
+    std::unique_ptr<ttabel> t = maakdatatabel(*huidigesetup, gekozen(), CheckBox1->isChecked());
+    if (!t) {
+        melding(QStringLiteral("No suitable records"), QString(), mtInformation, mbOK);
+        return;
+    }
+    if (itemindex() == 3) {
+        t->naarword();
+        return;
+    }
+    if (!richviewform) return;
+    richviewform->show();
+    richviewform->zendtabel(*t);
+}
+
+void Tprintppnform::HelpBtnClick() { toonhulp(1350); }
+
+} // namespace pm
