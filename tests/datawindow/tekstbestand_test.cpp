@@ -86,7 +86,9 @@ TEST(TextImport, ColumnTypesFollowTheirValues)
         ASSERT_GE(s->variabelen().Count(), 1);
         const tvariabele& v = s->variabelen()[0];
         EXPECT_EQ(v.soort, g.soort);
-        if (g.soort == soortNumber) EXPECT_EQ(v.ndecimalen, g.decimalen);
+        if (g.soort == soortNumber) {
+            EXPECT_EQ(v.ndecimalen, g.decimalen);
+        }
     }
 }
 
