@@ -15,7 +15,7 @@
 
 namespace pm {
 
-long double sdpopulatie(std::int32_t n, long double q, long double s)
+long double sdpopulatie(std::int64_t n, long double q, long double s)
 {
     if (n < 1)
         return ongedefinieerd;
@@ -24,7 +24,7 @@ long double sdpopulatie(std::int32_t n, long double q, long double s)
 }
 
 namespace {
-long double sdmetdeler(std::int32_t n, long double q, long double s, long double deler)
+long double sdmetdeler(std::int64_t n, long double q, long double s, long double deler)
 {
     if (n < 2)
         return ongedefinieerd;
@@ -33,9 +33,9 @@ long double sdmetdeler(std::int32_t n, long double q, long double s, long double
 }
 } // namespace
 
-long double sdsteekproef(std::int32_t n, long double q, long double s) { return sdmetdeler(n, q, s, n - 1.0L); }
+long double sdsteekproef(std::int64_t n, long double q, long double s) { return sdmetdeler(n, q, s, n - 1.0L); }
 
-long double sdinstelling(std::int32_t n, long double q, long double s)
+long double sdinstelling(std::int64_t n, long double q, long double s)
 {
     const bool metn = instelling && instelling->aan(sw::selboL_sdn);
     return sdmetdeler(n, q, s, metn ? static_cast<long double>(n) : n - 1.0L);

@@ -15,10 +15,11 @@
 namespace pm {
 
 // Standard deviations from n, the sum of squares q and the sum s; 1e100 when n is too small.
-long double sdpopulatie(std::int32_t n, long double q, long double s);
-long double sdsteekproef(std::int32_t n, long double q, long double s);
+// n is 64 bits wide: a count of weighted observations can pass the int32 range.
+long double sdpopulatie(std::int64_t n, long double q, long double s);
+long double sdsteekproef(std::int64_t n, long double q, long double s);
 // Divisor n when the current profile's "SD with n" switch is on, else n - 1.
-long double sdinstelling(std::int32_t n, long double q, long double s);
+long double sdinstelling(std::int64_t n, long double q, long double s);
 
 // Box-Muller from the program generator; s <= 0 gives 1e100 and clears ok.
 long double normaalrandom(bool& ok, long double s, long double m);

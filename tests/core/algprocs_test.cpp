@@ -27,8 +27,8 @@ TEST(StandardDeviation, FromRunningSums)
 {
     struct Case {
         const char* name;
-        long double (*f)(std::int32_t, long double, long double);
-        std::int32_t n;
+        long double (*f)(std::int64_t, long double, long double);
+        std::int64_t n;
         long double q, s, expected;
     };
     const Case cases[] = {
@@ -40,6 +40,7 @@ TEST(StandardDeviation, FromRunningSums)
         {"empty population", sdpopulatie, 0, 0, 0, 1e100L},
         {"rounding below zero", sdpopulatie, 3, 0.03L - 1e-18L, 0.3L, 0},
         {"rounding below zero, sample", sdsteekproef, 3, 0.03L - 1e-18L, 0.3L, 0},
+        {"a count beyond the int32 range", sdpopulatie, 4000000000LL, 2e10L, 8e9L, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -10,6 +10,9 @@
 #include "core/vars.h"
 #include "datawindow/gui/ppnform.h"
 #include "datawindow/gui/splitsenform.h"
+#include "datawindow/gui/besstafrekform.h"
+#include "datawindow/gui/frequentiekolomstart.h"
+#include "datawindow/gui/steekproefform.h"
 #include "descriptive/gui/boxplotform.h"
 #include "shell/gui/mysources.h"
 #include "stattests/gui/regresform.h"
@@ -123,19 +126,22 @@ const std::vector<tweergave>& weergaven()
         {"Kruistabel2Click", K::geen, 0, "", 0, 0, 1, 0, F::geen, false, false, C::nee, "Ttweebulkform", "Contingency table bulk output", nullptr},
         // prepareform; afterwards "Undo division" follows the split state
         {"Splitsen2Click", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::ja, "Tsplitsenform", "Divide", splitsen},
-        {"Steekproef1Click", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::nee, "Tsteekproefform", "Draw one sample", nullptr},
-        {"Centrummaten3Click", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::nee, "Tbesstafrekform", "Weighted descriptive statistics", nullptr},
+        // the data window; the sample window on the drawn sample
+        {"Steekproef1Click", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::nee, "Tsteekproefform", "Draw one sample", steekproefstart},
+        // the current data set; both combo lists = bronlijst
+        {"Centrummaten3Click", K::geen, 0, "", 0, numeriekesoorten, 1, 0, F::geen, false, false, C::nee, "Tbesstafrekform", "Weighted descriptive statistics", besstafrekstart},
         // the two combo lists = bronlijst; the current data set; OK: the columns rebuilt
         {"Normalebenadering1Click", K::geen, 0, "", 0, numeriekesoorten, 3, 0, F::geen, false, false, C::nee, "Tdataplotnormalform", "Normal approximation", nullptr},
         // maakplot with the item's tag (soort: -1 bar, 1 pie, 0 line)
         {"staafdiagramplotClick", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::nee, "Tstatplotform", "Data plot", dataplot},
-        // The derived frequency columns: a new column, no window.
-        {"Kolompercentage1Click", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::nee, "", "Relative frequency", nullptr},
-        {"Cumulatievefrequentie1Click", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::nee, "", "Cumulative Frequency", nullptr},
-        {"Cumulatievefrequentie3Click", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::nee, "", "Relative cumulative frequency", nullptr},
-        {"Relatievefrequentie1Click", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::nee, "", "Relative frequency", nullptr},
-        {"Cumulatievefrequentie2Click", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::nee, "", "Cumulative frequency", nullptr},
-        {"Cumfrequentie1Click", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::nee, "", "Relative cumulative frequency", nullptr},
+        // The derived frequency columns: a new column, no window. The Options commands: the
+        // variable (no negative minimum); the pop-up commands: the data window's kolomvar.
+        {"Kolompercentage1Click", K::E, 0, "Relative frequency", 315, numeriekesoorten, 1, 1, F::lorenz, false, false, C::nee, "", "Relative frequency", frequentiekolomstart},
+        {"Cumulatievefrequentie1Click", K::E, 0, "Cumulative", 315, numeriekesoorten, 1, 1, F::lorenz, false, false, C::nee, "", "Cumulative Frequency", frequentiekolomstart},
+        {"Cumulatievefrequentie3Click", K::E, 0, "Cumulative", 315, numeriekesoorten, 1, 1, F::lorenz, false, false, C::nee, "", "Relative cumulative frequency", frequentiekolomstart},
+        {"Relatievefrequentie1Click", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::nee, "", "Relative frequency", frequentiekolomstart},
+        {"Cumulatievefrequentie2Click", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::nee, "", "Cumulative frequency", frequentiekolomstart},
+        {"Cumfrequentie1Click", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::nee, "", "Relative cumulative frequency", frequentiekolomstart},
         {"BitBtn14Click", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::nee, "", "Help", help315},
     };
     return tabel;
