@@ -20,6 +20,7 @@ struct tbestandsvraag {
     bool geenalleenlezen = false;    // a read-only file is refused
     // From 1, the filter shown first; the responder sets it to the one the user left chosen.
     int filterindex = 1;
+    QString titel; // the dialog's caption; empty: the dialog's own
 };
 
 // True and the chosen name for OK; false for Cancel. The responder may set vraag.filterindex.

@@ -29,6 +29,7 @@ bool tgedeeldedialoog::Execute()
     v.mapmoetbestaan = Options & (ofPathMustExist | ofFileMustExist);
     v.geenalleenlezen = Options & ofNoReadOnlyReturn;
     v.filterindex = FilterIndex;
+    v.titel = Title;
     const bool gekozen = bestandsdialoog(v, naam);
     if (gekozen) {
         FileName = naam;

@@ -27,6 +27,7 @@ struct tgedeeldedialoog {
     QString Filter;     // "description|pattern|…"
     std::uint32_t Options = 0;
     int FilterIndex = 1; // from 1
+    QString Title;       // empty: the dialog's own caption
 
     // Shows the dialog; true, with FileName and FilterIndex set to the choice, for OK.
     bool Execute();

@@ -26,6 +26,8 @@ bool toon(tbestandsvraag& v, QString& gekozen)
     }
     QFileDialog dlg(ouder);
     dlg.setOption(QFileDialog::DontUseNativeDialog);
+    if (!v.titel.isEmpty())
+        dlg.setWindowTitle(v.titel);
     const bool bewaren = v.soort == tbestandsdialoog::bewaren;
     dlg.setAcceptMode(bewaren ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(bewaren || !v.bestandmoetbestaan ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
