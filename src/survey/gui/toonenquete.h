@@ -2,6 +2,7 @@
 // The window in which a survey is answered on screen, one respondent after another, each
 // completed questionnaire one case of the survey's response data set; its start page looks
 // after the collected answers. The current survey is huidigeenquete.
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -53,6 +54,15 @@ public:
     void Bewaarals1Click();
     void BitBtn4Click();
     void BitBtn7Click();
+    // The data commands of the start page (enqdata.cpp).
+    void oonresultaten1Click(); // View data
+    void BitBtn1Click();        // Save data for Quorvel
+    void BitBtn5Click();        // Save data in Excel
+    void BitBtn3Click();        // Save data as TXT-file
+    void Koppelendata1Click();  // Merge
+    void BitBtn2Click();        // Delete data
+    // The data window's commands that View data hides, by their names in its command table.
+    static const QStringList& verborgendatacommandos();
     void Help2Click();
     void opdrachtJump(const QString& doel);
     bool FormCloseQuery();
@@ -115,7 +125,6 @@ private:
     void FormCreate();
     void FormResize();
     void FormClose();
-    void nogniet();
     void zetbeelden();
     QTreeWidgetItem* huidigitem() const;
     void kies(QTreeWidgetItem* item);
