@@ -81,9 +81,11 @@ protected:
     {
         ASSERT_TRUE(map.isValid());
         huidigeenquete.reset();
+        // The data window reads its switches from the current profile.
         if (!instellijst) {
             instellijst = tinstellijst::create();
             instelling = instellijst->items(0);
+            eigenprofiel_ = true;
         }
         oudetoner_ = zetmodaaltoner([this](QDialog& d) { return toner ? toner(d) : mrCancel; });
         oudemap_ = bestandenmap;
@@ -96,6 +98,11 @@ protected:
         huidigesetup.reset();
         zetmodaaltoner(std::move(oudetoner_));
         bestandenmap = oudemap_;
+        dialogform.reset();
+        if (eigenprofiel_) {
+            instelling.reset();
+            instellijst.reset();
+        }
     }
     QString pad(const QString& naam) const { return map.filePath(naam); }
 
@@ -138,6 +145,7 @@ protected:
 private:
     tmodaaltoner oudetoner_;
     QString oudemap_;
+    bool eigenprofiel_ = false;
 };
 
 } // namespace
