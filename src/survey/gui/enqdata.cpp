@@ -47,11 +47,6 @@ struct tbekijken {
 
 } // namespace
 
-const QStringList& Ttoonenqueteform::verborgendatacommandos()
-{
-    return enqueteverborgen;
-}
-
 void Ttoonenqueteform::oonresultaten1Click()
 {
     if (!huidigeenquete || !huidigeenquete->gegevens)

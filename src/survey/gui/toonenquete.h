@@ -2,7 +2,6 @@
 // The window in which a survey is answered on screen, one respondent after another, each
 // completed questionnaire one case of the survey's response data set; its start page looks
 // after the collected answers. The current survey is huidigeenquete.
-#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -61,8 +60,6 @@ public:
     void BitBtn3Click();        // Save data as TXT-file
     void Koppelendata1Click();  // Merge
     void BitBtn2Click();        // Delete data
-    // The data window's commands that View data hides, by their names in its command table.
-    static const QStringList& verborgendatacommandos();
     void Help2Click();
     void opdrachtJump(const QString& doel);
     bool FormCloseQuery();

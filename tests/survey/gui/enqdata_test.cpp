@@ -276,8 +276,15 @@ TEST_F(DataCommands, ViewDataShowsTheAnswersInSurveyDataModeAndPutsEverythingBac
         EXPECT_FALSE(p->sluiten);
         // Laid out again (as after a change of a variable), the hidden commands stay hidden.
         p->prepareform();
+        const char* const teverbergen[] = {
+            "BitBtn6", "BitBtn7", "Nieuwbestand1", "Openenbestand1", "ImportExcelbestand1", "Variabelen1",
+            "Omrekenen1", "Hercoderen1", "Hercoderen2", "Koppelen1", "Importeren1", "aggregatie1",
+            "Datumvariabele1", "Multipunt1", "Datatransformatie1", "Exporteren1", "Uitvoer3", "Verwijderenrecords1",
+            "Verwijderennietgeselecteerderecords1", "Steekproeftrekken1", "Steekproeventrekken1", "Tijdreeks1",
+            "Lorentzkromme1", "oevoegenrecords1", "Sluiten1"};
         int verborgen = 0;
-        for (const QString& naam : Ttoonenqueteform::verborgendatacommandos()) {
+        for (const char* n : teverbergen) {
+            const QString naam = QString::fromLatin1(n);
             SCOPED_TRACE(naam.toStdString());
             const tcommando* c = zoekcommando(naam.toLatin1().constData());
             if (!c)
