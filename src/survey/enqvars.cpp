@@ -275,14 +275,15 @@ void tenquete::maakvoorbeeld()
     wortel->voegkindtoe(knoop(QStringLiteral("Closure")));
 }
 
-tenquete::tleesuitkomst tenquete::lees(BinaryStream& s)
+tenquete::tleesuitkomst tenquete::lees(BinaryStream& s, bool stil)
 {
     try {
         const std::int32_t versie = s.readI32();
         if (versie > enqueteversie) {
-            melding(QStringLiteral("This file has been make with a newer version of %1. \r\nThe file cannot be loaded.")
-                        .arg(QStringLiteral("Pellimor")),
-                    QString(), mtWarning, mbOK);
+            if (!stil)
+                melding(QStringLiteral("This file has been make with a newer version of %1. \r\nThe file cannot be loaded.")
+                            .arg(QStringLiteral("Pellimor")),
+                        QString(), mtWarning, mbOK);
             maakvoorbeeld();
             return tleesuitkomst::nieuwereversie;
         }
@@ -444,17 +445,19 @@ QString tenquete::onleesbaarmelding(const QString& naam)
     return QStringLiteral("The file ") + naam + QStringLiteral(" cannot be read: it is damaged or it is no survey file");
 }
 
-std::unique_ptr<tenquete> tenquete::leesbestand(const QString& naam)
+std::unique_ptr<tenquete> tenquete::leesbestand(const QString& naam, bool stil)
 {
     QFile f(naam);
     if (!f.open(QIODevice::ReadOnly))
         return nullptr;
     auto e = std::make_unique<tenquete>();
     BinaryStream s(f);
-    switch (e->lees(s)) {
+    switch (e->lees(s, stil)) {
     case tleesuitkomst::onleesbaar:
         return nullptr;
     case tleesuitkomst::nieuwereversie:
+        if (stil)
+            return nullptr;
         return e;
     case tleesuitkomst::gelezen:
         break;

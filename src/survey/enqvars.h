@@ -110,13 +110,13 @@ public:
 
     // The survey in a local .poll file; none when the file cannot be opened or is damaged (no
     // message: the caller names the file with onleesbaarmelding). A newer file gives the
-    // warning and the example survey without a file name.
-    static std::unique_ptr<tenquete> leesbestand(const QString& naam);
+    // warning and the example survey without a file name; with stil it gives none without a word.
+    static std::unique_ptr<tenquete> leesbestand(const QString& naam, bool stil = false);
     static QString onleesbaarmelding(const QString& naam);
 
     // Reads a .poll stream. On onleesbaar the document is left as it was; on nieuwereversie
-    // the warning has been shown and the document is the example survey.
-    tleesuitkomst lees(BinaryStream& s);
+    // the warning has been shown (unless stil) and the document is the example survey.
+    tleesuitkomst lees(BinaryStream& s, bool stil = false);
     void schrijf(BinaryStream& s);
     // Saves through a temporary file renamed over the target. A failed save is reported with
     // one message naming the file and leaves the file, the name and the flags as they were.

@@ -474,6 +474,17 @@ void Tppnform::prepareform()
     dosettings();
     pasregelstoe();
     geeftelling();
+    verberg({});
+}
+
+void Tppnform::verberg(const QStringList& namen)
+{
+    verborgen_ += namen;
+    for (const QString& naam : std::as_const(verborgen_)) {
+        if (!zoekcommando(naam.toLatin1().constData())) continue;
+        if (QToolButton* b = knop(naam)) b->hide();
+        if (QAction* a = actie(naam)) a->setVisible(false);
+    }
 }
 
 void Tppnform::prepareformulier() { kaartbak->prepareformulier(); }

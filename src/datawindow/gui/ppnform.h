@@ -106,6 +106,9 @@ public:
     // An item of the command table by its name: the menu action, or a toolbar button's action.
     QAction* actie(const QString& naam) const;
     QToolButton* knop(const QString& naam) const;
+    // Hides the table's items of these names for the rest of the window's life, also when
+    // prepareform runs again; names the table does not carry are skipped.
+    void verberg(const QStringList& namen);
     QString statustekst(int paneel) const;
     void zetstatustekst(int paneel, const QString& tekst);
     // The handler a command names; later work installs its own under the same name. The entry
@@ -219,6 +222,7 @@ private:
     QMap<QString, QToolButton*> knoppen_;
     QMap<QString, QMenu*> menus_;
     QMap<QString, thandler> handlers_;
+    QStringList verborgen_;
     std::map<int, int> teverbreden_;
     bool verbredinggepland_ = false;
     int laatstekolom_ = -1; // the last clicked cell

@@ -220,8 +220,12 @@ void Ttoonenqueteform::FormCreate()
     connect(LMDShapeButton6, &QPushButton::clicked, this, &Ttoonenqueteform::Openen1Click);
     connect(LMDShapeButton7, &QPushButton::clicked, this, [this] { close(); });
     connect(BitBtn4, &QPushButton::clicked, this, &Ttoonenqueteform::BitBtn4Click);
-    for (QPushButton* b : {nieuwButton, BitBtn2, BitBtn5, BitBtn1, BitBtn3, BitBtn6})
-        connect(b, &QPushButton::clicked, this, &Ttoonenqueteform::nogniet);
+    connect(nieuwButton, &QPushButton::clicked, this, &Ttoonenqueteform::oonresultaten1Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &Ttoonenqueteform::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &Ttoonenqueteform::BitBtn2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &Ttoonenqueteform::BitBtn3Click);
+    connect(BitBtn5, &QPushButton::clicked, this, &Ttoonenqueteform::BitBtn5Click);
+    connect(BitBtn6, &QPushButton::clicked, this, &Ttoonenqueteform::Koppelendata1Click);
     connect(TreeView1, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* nu, QTreeWidgetItem*) { TreeView1Change(nu); });
     connect(opdracht, &RichTextViewer::linkActivated, this, &Ttoonenqueteform::opdrachtJump);
@@ -576,11 +580,6 @@ void Ttoonenqueteform::BitBtn7Click()
 {
     melding(QStringLiteral("Importing the answers of the web version is not available yet."), QString(), mtInformation,
             mbOK);
-}
-
-void Ttoonenqueteform::nogniet()
-{
-    melding(QStringLiteral("This data command is not available yet."), QString(), mtInformation, mbOK);
 }
 
 void Ttoonenqueteform::Help2Click()

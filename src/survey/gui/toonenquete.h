@@ -53,6 +53,13 @@ public:
     void Bewaarals1Click();
     void BitBtn4Click();
     void BitBtn7Click();
+    // The data commands of the start page (enqdata.cpp).
+    void oonresultaten1Click(); // View data
+    void BitBtn1Click();        // Save data for Quorvel
+    void BitBtn5Click();        // Save data in Excel
+    void BitBtn3Click();        // Save data as TXT-file
+    void Koppelendata1Click();  // Merge
+    void BitBtn2Click();        // Delete data
     void Help2Click();
     void opdrachtJump(const QString& doel);
     bool FormCloseQuery();
@@ -115,7 +122,6 @@ private:
     void FormCreate();
     void FormResize();
     void FormClose();
-    void nogniet();
     void zetbeelden();
     QTreeWidgetItem* huidigitem() const;
     void kies(QTreeWidgetItem* item);

@@ -158,3 +158,27 @@ TEST(EchteBestandsdialoog, RefusesAReadOnlyFileForTheDataSet)
 }
 
 } // namespace
+
+// A caption the caller gives is the real dialog's title.
+TEST(EchteBestandsdialoog, ShowsTheCallersCaption)
+{
+    QTemporaryDir map;
+    const tbestandsresponder vorige = zetbestandsresponder(nullptr);
+    installeerbestandsdialogen();
+    QString titel;
+    QTimer klok;
+    QObject::connect(&klok, &QTimer::timeout, [&] {
+        if (QFileDialog* dlg = zichtbaar<QFileDialog>()) {
+            titel = dlg->windowTitle();
+            dlg->reject();
+        }
+    });
+    klok.start(10);
+    Tdialogform d;
+    d.txtSaveDialog.InitialDir = map.path();
+    d.txtSaveDialog.Title = QStringLiteral("File store as ASCII");
+    EXPECT_FALSE(d.txtSaveDialog.Execute());
+    klok.stop();
+    zetbestandsresponder(vorige);
+    EXPECT_EQ(titel, QStringLiteral("File store as ASCII"));
+}

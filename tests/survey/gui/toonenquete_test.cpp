@@ -482,18 +482,6 @@ TEST_F(Invullen, HelpOpensTheFillInPage)
     hulpadres = oudadres;
 }
 
-TEST_F(Invullen, TheDataCommandsSayTheyAreNotThereYet)
-{
-    maak(eenpagina(), QStringLiteral("data.poll"), 1);
-    Ttoonenqueteform& f = open();
-    for (QPushButton* b : {f.nieuwButton, f.BitBtn2, f.BitBtn5, f.BitBtn1, f.BitBtn3, f.BitBtn6}) {
-        const size_t voor = dialogen.shown().size();
-        QTest::mouseClick(b, Qt::LeftButton);
-        EXPECT_EQ(dialogen.shown().size(), voor + 1) << b->text().toStdString();
-    }
-    EXPECT_EQ(gevallen(), 1) << "nothing deleted";
-}
-
 TEST_F(Invullen, APageTheLayerCannotReadShowsEmptyAndHasNoAnswers)
 {
     auto e = test::legeenquete(false);

@@ -1,0 +1,136 @@
+#include "survey/enqgegevens.h"
+
+#include <QBuffer>
+#include <QSaveFile>
+
+#include "core/persoon.h"
+#include "core/setup.h"
+#include "core/variabele.h"
+#include "platform/binstream.h"
+#include "platform/codepage.h"
+
+namespace pm {
+
+bool zelfdeopzet(const tsetup& a, const tsetup& b)
+{
+    const tvarlist& x = a.variabelen();
+    const tvarlist& y = b.variabelen();
+    if (x.Count() != y.Count())
+        return false;
+    for (int i = 0; i < x.Count(); ++i) {
+        const tvariabele& v = x[i];
+        const tvariabele& w = y[i];
+        if (v.soort != w.soort || v.naam != w.naam)
+            return false;
+        if (v.soort == soortLabel && v.indeling().labels.Count() != w.indeling().labels.Count())
+            return false;
+        if (v.soort == soortMultiple && v.indeling().opties.Count() != w.indeling().opties.Count())
+            return false;
+    }
+    // The copied records are read through doel's positions.
+    return zelfdeindeling(x, y);
+}
+
+int voegrespondententoe(tsetup& doel, const tsetup& bron)
+{
+    if (!zelfdeopzet(doel, bron))
+        return 0;
+    // Copied into a list of their own first, so that the layout check and the re-pointing at
+    // doel's variables happen before doel holds any of them.
+    tppnlist kopieen;
+    for (const tpersoon& p : bron.personen()) {
+        std::unique_ptr<tpersoon> k = tpersoon::createcopy(p);
+        k->geselecteerd = 1;
+        kopieen.Add(std::move(k));
+    }
+    kopieen.verwijsnaar(doel.variabelen());
+    const int n = kopieen.Count();
+    for (int i = 0; i < n; ++i)
+        doel.personen().Add(kopieen.Extract(0));
+    if (n > 0)
+        doel.wisstatistiek();
+    return n;
+}
+
+std::unique_ptr<tsetup> kopieviastroom(tsetup& bron)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    BinaryStream s(buffer);
+    bron.store(s);
+    buffer.seek(0);
+    std::unique_ptr<tsetup> kopie = tsetup::load(s);
+    kopie->bestandsnaam = bron.bestandsnaam;
+    kopie->volledigpad = bron.volledigpad;
+    kopie->gewijzigd = bron.gewijzigd;
+    kopie->nietgeselecteerd = bron.nietgeselecteerd;
+    return kopie;
+}
+
+bool zelfdestructuur(const tsetup& a, const tsetup& b)
+{
+    const tvarlist& x = a.variabelen();
+    const tvarlist& y = b.variabelen();
+    if (x.Count() != y.Count())
+        return false;
+    for (int i = 0; i < x.Count(); ++i)
+        if (x[i].soort != y[i].soort)
+            return false;
+    return true;
+}
+
+QString txtnaam(const QString& getoond)
+{
+    return getoond.left(qMax<qsizetype>(0, getoond.size() - 3)) + QStringLiteral("txt");
+}
+
+QStringList txtregels(const tsetup& set)
+{
+    const tvarlist& vars = set.variabelen();
+    QStringList regels;
+    QStringList kop;
+    for (const tvariabele& v : vars)
+        kop.append(v.soort == soortText || v.soort == soortMemo ? QChar('"') + v.naam + QChar('"') : v.naam);
+    regels.append(kop.join(QChar('\t')));
+    for (const tpersoon& p : set.personen()) {
+        QStringList cellen;
+        for (const tvariabele& v : vars) {
+            QString tekst;
+            bool numeriek = false;
+            bool vast = false;
+            set.geeftekst(&v, p, tekst, numeriek, vast);
+            // A label as its text, whatever the data window's Labels switch was left at.
+            if (v.soort == soortLabel && p.geheel(v) != ontbrekendint)
+                tekst = v.indeling().labels.geeflabel(p.geheel(v));
+            if (v.soort == soortText || v.soort == soortLabel)
+                tekst = QChar('\'') + tekst + QChar('\'');
+            cellen.append(v.naam + QChar(':') + tekst);
+        }
+        regels.append(cellen.join(QChar('\t')));
+    }
+    return regels;
+}
+
+bool schrijftxt(const QString& naam, const QStringList& regels, QString& fout)
+{
+    QSaveFile f(naam);
+    // Unbuffered: a write cut short (a full disk, a size limit) must show in the count, or the
+    // commit would rename a truncated file over the old one.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        fout = f.errorString();
+        return false;
+    }
+    QByteArray bytes;
+    for (const QString& r : regels) {
+        bytes += encode1252(r);
+        bytes += "\r\n";
+    }
+    if (f.write(bytes) != bytes.size() || !f.commit()) {
+        fout = f.errorString();
+        f.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+} // namespace pm
