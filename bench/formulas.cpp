@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "datawindow/formuleberekening.h"
 #include "fixture.h"
 #include "maths/formuleevaluator.h"
 #include "maths/formuleparser.h"
@@ -39,6 +40,35 @@ void formule(benchmark::State& state, std::int64_t n, const char* tekst)
     state.SetItemsProcessed(state.iterations() * n);
 }
 
+// A formula with column aggregates: their pass over all cases, then the formula per case.
+void kolomformule(benchmark::State& state, std::int64_t n, const char* tekst)
+{
+    Dataset& d = dataset(n);
+    std::vector<long double> kolom(static_cast<std::size_t>(n));
+    for (auto _ : state) {
+        tformulecode code;
+        tconstantentabel constanten;
+        std::int32_t aantal = 0;
+        bool ok = false;
+        QString fout;
+        ontleedformule(QString::fromLatin1(tekst), code, aantal, constanten, ok, fout, *d.set);
+        if (!ok) {
+            state.SkipWithError(("the formula does not compile: " + fout.toStdString()).c_str());
+            break;
+        }
+        berekenkolomwaarden(*d.set, code, constanten);
+        tgegrecord w;
+        std::size_t i = 0;
+        for (const tpersoon& p : d.set->personen()) {
+            bool gelukt = true;
+            kolom[i] = evalueerformule(code, constanten, gelukt, static_cast<long double>(i + 1), &p, w, *d.set);
+            ++i;
+        }
+        benchmark::DoNotOptimize(kolom.data());
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
 } // namespace
 
 void registreerformules(std::int64_t n)
@@ -47,6 +77,11 @@ void registreerformules(std::int64_t n)
     benchmark::RegisterBenchmark(("formula_arithmetic" + s).c_str(), formule, n, "2*[x]+ln([y])")
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("formula_if" + s).c_str(), formule, n, "if([x]>50 AND [b]<4;[x]-[z];0)")
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("formula_mean" + s).c_str(), kolomformule, n, "@mean([x])")
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("formula_squared_deviations" + s).c_str(), kolomformule, n,
+                                 "@sum(([x]-@mean([x]))^2)")
         ->Unit(benchmark::kMillisecond);
 }
 

@@ -54,6 +54,8 @@ for (n in sizes) {
   out(paste0("sort", s), timed(function() df[order(df$x), ]))
   out(paste0("formula_arithmetic", s), timed(function() 2 * df$x + log(df$y)))
   out(paste0("formula_if", s), timed(function() ifelse(df$x > 50 & df$b < 4, df$x - df$z, 0)))
+  out(paste0("formula_mean", s), timed(function() rep(mean(df$x), n)))
+  out(paste0("formula_squared_deviations", s), timed(function() rep(sum((df$x - mean(df$x))^2), n)))
 }
 u <- (seq_len(1e6) - 0.5) / 1e6
 out("normaalrechts", timed(function() sum(pnorm(8 * u - 4, lower.tail = FALSE))))

@@ -134,7 +134,7 @@ public:
     std::uint8_t vensterbyte1 = 0; // kept for the data window
     QStringList informatie;        // file information
     std::uint8_t vensterbyte2 = 1; // kept for the data window
-    void* vensterreferentie = nullptr; // kept for the data window; not owned
+    tverwijzing<tvariabele> vensterreferentie; // the compute target; not owned
     std::int32_t nietgeselecteerd = 0;
     std::unique_ptr<tlabellist> gekopieerdelabels; // clipboard of the label window
     std::unique_ptr<tmultipuntlist> gekopieerdeopties;

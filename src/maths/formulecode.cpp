@@ -1,5 +1,6 @@
 #include "maths/formulecode.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "maths/simulatievars.h"
@@ -262,6 +263,71 @@ private:
 };
 
 } // namespace
+
+bool leeskolomgroep(const std::uint8_t* code, std::size_t lengte, std::size_t p, tkolomgroep& groep)
+{
+    if (p + 1 >= lengte)
+        return false;
+    const std::uint8_t m = code[p];
+    if (m != 210 && m != 212 && m != 215)
+        return false;
+    const std::size_t l = code[p + 1];
+    const std::size_t slot = p + 1 + l;
+    // At least one argument byte, and the slot byte before the end.
+    if (l < 4 || slot >= lengte)
+        return false;
+    const std::size_t functie = slot - 2;
+    if (code[functie] < 190 || code[functie] > 198 || code[slot - 1] != 211 || code[slot] < 1
+        || code[slot] > maxconstanten)
+        return false;
+    if (m == 215 && code[functie] != 198)
+        return false;
+    std::size_t q = p + 2;
+    while (q < functie) {
+        if (code[q] == 0)
+            return false;
+        q = volgendeinstructie(code, lengte, q);
+    }
+    if (q != functie)
+        return false;
+    groep = {p, p + 2, functie, slot};
+    return true;
+}
+
+std::size_t volgendeinstructie(const std::uint8_t* code, std::size_t lengte, std::size_t p)
+{
+    if (p >= lengte)
+        return lengte;
+    tkolomgroep groep;
+    std::size_t q;
+    switch (code[p]) {
+    case 255:
+        q = p + 3;
+        break;
+    case 170:
+    case 171:
+        q = p + 2;
+        break;
+    case 210:
+    case 212:
+    case 215:
+        if (leeskolomgroep(code, lengte, p, groep))
+            q = groep.slot + 1;
+        else
+            q = code[p] == 212 ? p + 2 : p + 1;
+        break;
+    default:
+        q = p + 1;
+        break;
+    }
+    return std::min(q, lengte);
+}
+
+bool isherhalingseinde(const std::uint8_t* code, std::size_t lengte, std::size_t p)
+{
+    tkolomgroep groep;
+    return p < lengte && code[p] == 215 && !leeskolomgroep(code, lengte, p, groep);
+}
 
 int tdag::vergelijkknopen(const TNode& a, const TNode& b) const
 {

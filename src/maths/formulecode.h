@@ -10,6 +10,7 @@
 // larger rather than write a code the format cannot carry.
 #include <QString>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -73,6 +74,28 @@ private:
     }
     std::array<long double, constantentabelgrootte> w_{};
 };
+
+// Reading formula code instruction by instruction, as the evaluator runs it. A byte value means
+// an opcode only where an instruction starts: a distance, variable or length byte can hold any
+// value, 210 included.
+//
+// An "@" group: marker (210; 212 or 215 once the column pass has filled its slot), length byte L,
+// the argument, the function code (190..198) L - 2 bytes after the length byte, 211, and the
+// slot byte k (1..31) L bytes after it.
+struct tkolomgroep {
+    std::size_t marker = 0;
+    std::size_t argument = 0; // the argument's first byte
+    std::size_t functie = 0;  // the function code byte, just past the argument
+    std::size_t slot = 0;     // the slot-index byte
+};
+// Whether an "@" group starts at p, an instruction start: the layout holds and the argument's
+// instructions end exactly at the function code.
+bool leeskolomgroep(const std::uint8_t* code, std::size_t lengte, std::size_t p, tkolomgroep& groep);
+// The start of the instruction after the one at p: past a whole "@" group, past the operand
+// bytes of 255 (two), 170, 171 and 212 (one), else the next byte. Never beyond lengte.
+std::size_t volgendeinstructie(const std::uint8_t* code, std::size_t lengte, std::size_t p);
+// A 215 at p that ends the sub-expression of an aggregate over repetitions, not a z-score group.
+bool isherhalingseinde(const std::uint8_t* code, std::size_t lengte, std::size_t p);
 
 // Turns min and max over V into their repetition forms (226, 224). False for V alone.
 bool controleerformule(tdag& graaf);

@@ -220,15 +220,13 @@ private:
         }
     }
 
-    // The 215 that ends the sub-expression starting at p; operand bytes are stepped over, so a
-    // distance or variable byte of 215 does not end it early.
+    // The 215 that ends the sub-expression starting at p; the walk goes by instructions, so an
+    // operand byte of 215 or a z-score group does not end it early.
     std::size_t einde(std::size_t p) const
     {
-        while (p < lengte_ && code_[p] != 0 && code_[p] != 215) {
-            const std::uint8_t b = code_[p];
-            p += b == 255 ? 3 : (b == 170 || b == 171 || b == 212) ? 2 : 1;
-        }
-        if (byte(p) != 215)
+        while (p < lengte_ && code_[p] != 0 && !isherhalingseinde(code_, lengte_, p))
+            p = volgendeinstructie(code_, lengte_, p);
+        if (!isherhalingseinde(code_, lengte_, p))
             throw RangeError();
         return p;
     }

@@ -240,7 +240,9 @@ QStringList TNameTable::menuopschriften(std::initializer_list<std::int32_t> groe
             t += QStringLiteral("(  )");
             break;
         }
-        if (!lijst.contains(t))
+        t = t.trimmed();
+        // "not(  )" after "NOT(  )" is the same item to the user.
+        if (!lijst.contains(t, Qt::CaseInsensitive))
             lijst << t;
     }
     return lijst;

@@ -65,7 +65,7 @@ public:
     const QSet<QChar>& beginletters() const { return beginletters_; }
 
     // Captions of the entries of these groups for a formula dialog's menu, in table order,
-    // each caption once.
+    // each caption once, compared without regard to case.
     QStringList menuopschriften(std::initializer_list<std::int32_t> groepen) const;
 
 private:

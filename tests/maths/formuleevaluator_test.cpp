@@ -346,6 +346,24 @@ void controleer(Herhalingen& h, const std::vector<Aggregaat>& gevallen)
     }
 }
 
+// A z-score group inside an aggregate over repetitions: its 215 marker is no end of the
+// repetition's sub-expression.
+TEST(RepetitionAggregates, FilledZScoreGroupInsideTheArgument)
+{
+    Herhalingen h({5, 1, 7, 2, 9, 4, 3, 8, 6, 10});
+    Gecompileerd g = compileer(QStringLiteral("Sum(V+@z([other]))"), h.set);
+    const auto p = static_cast<std::size_t>(std::find(g.code.begin(), g.code.end(), 210) - g.code.begin());
+    ASSERT_LT(p + 1, g.code.size());
+    const int k = g.code[p + g.code[p + 1] + 1];
+    g.code[p] = 215;
+    g.constanten[k] = 990;   // the mean
+    g.constanten[k + 1] = 5; // the standard deviation
+    // Every repetition adds (1000 - 990) / 5 = 2.
+    const Uitkomst u = evalueer(g, h.set, h.persoon);
+    EXPECT_TRUE(u.ok);
+    EXPECT_EQ(u.waarde, 75);
+}
+
 TEST(RepetitionAggregates, OverTenRepetitions)
 {
     Herhalingen h({5, 1, 7, 2, 9, 4, 3, 8, 6, 10});

@@ -145,4 +145,23 @@ TEST(FunctionTable, MenuCaptions)
         EXPECT_FALSE(alles.contains(QString::fromLatin1(sim))) << sim;
 }
 
+// The menus of the formula windows, as the landed table gives them: each caption once, compared
+// without regard to case, so the lower-case not, and and or appear nowhere.
+TEST(FunctionTable, FormulaWindowMenus)
+{
+    const TNameTable& t = naamtabelstat();
+    auto lijst = [](std::initializer_list<const char*> l) {
+        QStringList s;
+        for (const char* c : l)
+            s << QString::fromLatin1(c);
+        return s;
+    };
+    EXPECT_EQ(t.menuopschriften({0, 1}),
+              lijst({"min(  )", "max(  )", "sin(  )", "cos(  )", "tan(  )", "cot(  )", "abs(  )", "exp(  )",
+                     "ln(  )", "log(  )", "sqrt(  )", "sqr(  )", "sgn(  )", "int(  )", "if(   ;   ;  )",
+                     "NOT(  )", "perm(  ;  )", "comb(  ;  )", "fac(  )"}));
+    EXPECT_EQ(t.menuopschriften({2}), lijst({"@mean(  )", "@sum(  )", "@count(  )", "@var(  )", "@squaresum(  )",
+                                             "@sd(  )", "@z(  )", "@max(  )", "@min(  )"}));
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <QAction>
 
+#include "datawindow/gui/formulevensters.h"
 #include "shell/gui/mysources.h"
 #include "shell/launcher.h"
 
@@ -9,6 +10,7 @@ namespace pm {
 
 void installeerdatavenster()
 {
+    meldformulevenstersaan();
     zetdatavensterstart([](bool dataplot) {
         Tppnform venster;
         if (dataplot) {

@@ -19,6 +19,7 @@
 #include "core/vars.h"
 #include "datawindow/gui/aggregateform.h"
 #include "datawindow/gui/drawgrid.h"
+#include "datawindow/gui/formulevensters.h"
 #include "datawindow/gui/kaartbak.h"
 #include "datawindow/gui/selmultisform.h"
 #include "datawindow/kiezers/gui/selmultiform.h"
@@ -403,6 +404,7 @@ void Tppnform::installeerhandlers()
     installeervariabelenhandlers();
     installeerimportexporthandlers();
     installeerweergaven(*this);
+    installeerformulevensters(*this);
 }
 
 void Tppnform::zetplotmodus()

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QTimer>
+#include <cstring>
 #include <exception>
 #include <memory>
 
@@ -149,9 +150,10 @@ void maakresourcesform()
 }
 } // namespace
 
-const std::vector<tstartvenster>& startvensters()
+namespace {
+std::vector<tstartvenster>& startlijst()
 {
-    static const std::vector<tstartvenster> lijst = {
+    static std::vector<tstartvenster> lijst = {
         {"TmainForm", maakmainform},
         {"Tdialogform", maakdialogform},
         {"Tformuleform", nullptr},
@@ -175,6 +177,16 @@ const std::vector<tstartvenster>& startvensters()
         {"Trichviewform", maakrichviewform},
     };
     return lijst;
+}
+} // namespace
+
+const std::vector<tstartvenster>& startvensters() { return startlijst(); }
+
+void zetstartvenstermaker(const char* klasse, void (*maak)())
+{
+    for (tstartvenster& v : startlijst())
+        if (std::strcmp(v.klasse, klasse) == 0)
+            v.maak = maak;
 }
 
 void maakstartvensters()

@@ -36,6 +36,9 @@ struct tstartvenster {
     void (*maak)();
 };
 const std::vector<tstartvenster>& startvensters();
+// Gives a window of the list its maker; a subsystem that the shell does not link installs its
+// own this way before the windows are made.
+void zetstartvenstermaker(const char* klasse, void (*maak)());
 // Makes them all; the main form is the first window made.
 void maakstartvensters();
 

@@ -378,8 +378,6 @@ TEST_F(DataWindow, OwnCommandsAndStandIns)
     venster->actie("Naam2")->trigger();
     ASSERT_EQ(dialogs.asked().size(), 1u);
     EXPECT_EQ(gebruikersnaam, QString("Mrs Jansen"));
-    venster->actie("Bestandsinfo1")->trigger();
-    EXPECT_EQ(dialogs.lastText(), QString("\"Info about file\" is not available yet."));
     EXPECT_EQ(huidigesetup->personen().Count(), 4);
     // Output opens the data-table output window.
     QString geopend;

@@ -1,0 +1,165 @@
+#include "datawindow/formuleberekening.h"
+
+#include <cmath>
+#include <exception>
+
+#include "core/algprocs.h"
+#include "core/vars.h"
+#include "maths/formuleevaluator.h"
+
+namespace pm {
+
+namespace {
+
+long double eindig(long double x) { return std::isfinite(x) ? x : ongedefinieerd; }
+
+long double waardevan(const tsetup& dataset, const tformulecode& code, const tconstantentabel& constanten,
+                      bool& ok, int index, const tpersoon& p, tgegrecord& waarde)
+{
+    try {
+        return evalueerformule(code, constanten, ok, index + 1.0L, &p, waarde, dataset);
+    } catch (const std::exception&) {
+        ok = false;
+        return ongedefinieerd;
+    }
+}
+
+void vulslot(const tsetup& dataset, const tformulecode& argument, tconstantentabel& constanten,
+             std::uint8_t functie, int slot)
+{
+    std::int32_t n = 0;
+    long double som = 0, kwadraten = 0;
+    long double kleinste = ongedefinieerd, grootste = -ongedefinieerd;
+    tgegrecord waarde;
+    const tppnlist& personen = dataset.personen();
+    for (int i = 0; i < personen.Count(); ++i) {
+        bool ok = false;
+        const long double x = waardevan(dataset, argument, constanten, ok, i, personen[i], waarde);
+        if (!ok || x == ongedefinieerd)
+            continue;
+        ++n;
+        som += x;
+        kwadraten += x * x;
+        if (x < kleinste)
+            kleinste = x;
+        if (x > grootste)
+            grootste = x;
+    }
+    const long double gemiddelde = n > 0 ? som / n : ongedefinieerd;
+    long double w = 0;
+    switch (functie) {
+    case 190: w = som; break;
+    case 191: w = gemiddelde; break;
+    case 192: w = kwadraten; break;
+    case 193: w = sdsteekproef(n, kwadraten, som); break;
+    case 194: w = n; break;
+    case 195:
+        if (n > 1) {
+            const long double teller = kwadraten - som * som / n;
+            w = teller < 0 ? 0 : teller / (n - 1);
+        } else {
+            w = ongedefinieerd;
+        }
+        break;
+    // Without a value the largest is missing too, as the smallest and the mean are.
+    case 196: w = n > 0 ? grootste : ongedefinieerd; break;
+    case 197: w = kleinste; break;
+    case 198:
+        w = gemiddelde;
+        constanten[slot + 1] = eindig(sdsteekproef(n, kwadraten, som));
+        break;
+    default: break;
+    }
+    constanten[slot] = eindig(w);
+}
+
+// The groups standing in code[begin, eind), each filled after the groups inside its argument.
+void berekenbereik(const tsetup& dataset, tformulecode& code, tconstantentabel& constanten,
+                   std::size_t begin, std::size_t eind)
+{
+    std::size_t p = begin;
+    while (p < eind && code[p] != 0) {
+        tkolomgroep g;
+        if (code[p] == 210 && leeskolomgroep(code.data(), code.size(), p, g)) {
+            berekenbereik(dataset, code, constanten, g.argument, g.functie);
+            tformulecode argument(code.begin() + static_cast<std::ptrdiff_t>(g.argument),
+                                  code.begin() + static_cast<std::ptrdiff_t>(g.functie));
+            argument.push_back(0);
+            const std::uint8_t functie = code[g.functie];
+            vulslot(dataset, argument, constanten, functie, code[g.slot]);
+            code[p] = functie == 198 ? 215 : 212;
+            p = g.slot + 1;
+        } else {
+            p = volgendeinstructie(code.data(), code.size(), p);
+        }
+    }
+}
+
+} // namespace
+
+void berekenkolomwaarden(const tsetup& dataset, tformulecode& code, tconstantentabel& constanten)
+{
+    berekenbereik(dataset, code, constanten, 0, code.size());
+}
+
+void voertransformatieuit(tsetup& dataset, tvariabele& doel, const tformulecode& code,
+                          const tconstantentabel& constanten, bool alleengeselecteerd)
+{
+    if (doel.soort != soortNumber && doel.soort != soortInteger && doel.soort != soortLabel)
+        return;
+    tgegrecord waarde;
+    tgegrecord uitkomst;
+    tppnlist& personen = dataset.personen();
+    for (int i = personen.Count() - 1; i >= 0; --i) {
+        tpersoon& p = personen[i];
+        if (alleengeselecteerd && !p.geselecteerd)
+            continue;
+        bool ok = false;
+        const long double x = waardevan(dataset, code, constanten, ok, i, p, waarde);
+        const bool berekend = ok && x != ongedefinieerd && std::isfinite(x);
+        if (doel.soort == soortNumber) {
+            uitkomst.reeelwaarde = berekend ? x : ongedefinieerd;
+        } else {
+            uitkomst.intwaarde = berekend && std::fabs(x) <= 2147483647.0L
+                                     ? static_cast<std::int32_t>(std::nearbyint(x))
+                                     : ontbrekendint;
+        }
+        dataset.zetwaarde(doel, p, uitkomst);
+    }
+    doel.samenvattinggeldig = 0;
+}
+
+void filtermetformule(tsetup& dataset, tformulecode& code, tconstantentabel& constanten)
+{
+    berekenkolomwaarden(dataset, code, constanten);
+    tppnlist& personen = dataset.personen();
+    tgegrecord waarde;
+    dataset.nietgeselecteerd = 0;
+    for (int i = personen.Count() - 1; i >= 0; --i) {
+        tpersoon& p = personen[i];
+        if (p.geselecteerd) {
+            bool ok = false;
+            const long double x = waardevan(dataset, code, constanten, ok, i, p, waarde);
+            if (!ok || x == 0 || x == ongedefinieerd)
+                p.geselecteerd = 0;
+        }
+        if (!p.geselecteerd)
+            ++dataset.nietgeselecteerd;
+    }
+    for (tvariabele& v : dataset.variabelen())
+        v.samenvattinggeldig = 0;
+}
+
+bool selecteeralles(tsetup& dataset)
+{
+    if (dataset.nietgeselecteerd == 0)
+        return false;
+    for (tpersoon& p : dataset.personen())
+        p.geselecteerd = 1;
+    dataset.nietgeselecteerd = 0;
+    for (tvariabele& v : dataset.variabelen())
+        v.samenvattinggeldig = 0;
+    return true;
+}
+
+} // namespace pm
