@@ -5,6 +5,7 @@
 #include "core/numbers.h"
 #include "core/scales.h"
 #include "core/streamfields.h"
+#include "core/tekstmaat.h"
 #include "core/variabele.h"
 #include "platform/codepage.h"
 
@@ -389,6 +390,14 @@ int tindeling::titelbreedte(const QFontMetrics& fm) const
     int w = fm.horizontalAdvance(QStringLiteral("WWWWW"));
     for (const QString& t : titels)
         w = std::max(w, fm.horizontalAdvance(t));
+    return w;
+}
+
+int tindeling::titelbreedte(const ttekstmaat& maat, const QFont& font) const
+{
+    int w = maat.breedte(font, QStringLiteral("WWWWW"));
+    for (const QString& t : titels)
+        w = std::max(w, maat.breedte(font, t));
     return w;
 }
 

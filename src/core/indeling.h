@@ -22,6 +22,7 @@
 namespace pm {
 
 class tvariabele;
+class ttekstmaat;
 
 inline constexpr int maxklassen = 1000;
 
@@ -119,6 +120,8 @@ public:
     long double bovengrens() const { return laatstegrens; }
     QString geefklassentekst() const;
     int titelbreedte(const QFontMetrics& fm) const;
+    // The same rule on measures that need no painter.
+    int titelbreedte(const ttekstmaat& maat, const QFont& font) const;
     void titelsmetnaam();
     QString splitstekst() const;
 };

@@ -14,6 +14,7 @@
 #include "datawindow/gui/splitsenform.h"
 #include "datawindow/gui/steekproefform.h"
 #include "descriptive/gui/boxplotform.h"
+#include "descriptive/gui/showfrekform.h"
 #include "shell/gui/mysources.h"
 #include "stattests/gui/regresform.h"
 
@@ -88,7 +89,7 @@ const std::vector<tweergave>& weergaven()
         {"Showall1Click", K::E, 0, "Show all", 1505, numeriekesoorten, 1, 1, F::geen, true, false, C::nee, "Tshowallform", "Show all", showall},
         // option flag cleared; indelingen[0]; maakuitvoer; text field emptied; prepareform (the
         // canvas of PaintBox1); its modal result 30 ends the data window with 30
-        {"Frequentietabel1Click", K::E, 0, "Frequency-table", 510, soortenmasker2, 2, 1, F::geen, true, false, C::ja, "Tshowfrekform", "Frequency-table", nullptr},
+        {"Frequentietabel1Click", K::E, 0, "Frequency-table", 510, soortenmasker2, 2, 1, F::geen, true, false, C::ja, "Tshowfrekform", "Frequency-table", startfrekwentietabel},
         // indelingen[0] (row) and [1] (column); prepareform, maakuitvoer; frees itself
         {"Kruistabel1Click", K::T, 1, "Contingency table", 930, soortenmasker2, 1, 1, F::geen, true, false, C::ja, "Tshowkruisform", "Contingency table", nullptr},
         // variable; maakuitvoer, prepareform
