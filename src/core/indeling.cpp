@@ -416,4 +416,10 @@ QString tindeling::splitstekst() const
     return QStringLiteral("Divided with variable ") + eigenaar->naam;
 }
 
+void standaardklassenaantal(tindeling& indeling, std::int32_t geldig)
+{
+    if (indeling.vast.start == ongedefinieerd)
+        indeling.vast.aantal = static_cast<std::int16_t>(geldig > 20 ? 10 : std::max(geldig / 3, 2));
+}
+
 } // namespace pm

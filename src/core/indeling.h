@@ -126,4 +126,8 @@ public:
     QString splitstekst() const;
 };
 
+// The class count a chart opens with while the equal classes have no start yet: 10 for more than
+// 20 valid values, else the larger of valid div 3 and 2. A definition with a start keeps its own.
+void standaardklassenaantal(tindeling& indeling, std::int32_t geldig);
+
 } // namespace pm

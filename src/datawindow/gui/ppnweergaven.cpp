@@ -78,10 +78,8 @@ std::unique_ptr<tindeling> indelingskopie(tsetup& set, tvariabele& v, bool stand
     set.bijwerkenvariabele(v);
     auto kopie = tindeling::createcopy(v.indeling());
     kopie->eigenaar = &v;
-    if (standaardaantal && kopie->vast.start == ongedefinieerd) {
-        const int n = v.aantalgeldig;
-        kopie->vast.aantal = static_cast<std::int16_t>(n > 20 ? 10 : std::max(n / 3, 2));
-    }
+    if (standaardaantal)
+        standaardklassenaantal(*kopie, v.aantalgeldig);
     return kopie;
 }
 

@@ -14,6 +14,7 @@
 #include "datawindow/gui/splitsenform.h"
 #include "datawindow/gui/steekproefform.h"
 #include "descriptive/gui/boxplotform.h"
+#include "descriptive/gui/histogramform.h"
 #include "descriptive/gui/showfrekform.h"
 #include "shell/gui/mysources.h"
 #include "stattests/gui/regresform.h"
@@ -67,7 +68,7 @@ const std::vector<tweergave>& weergaven()
         {"Dotplot1Click", K::E, 0, "Dotplot", 370, numeriekesoorten, 1, 1, F::geen, true, false, C::ja, "Tdotplotform", "Dotplot", nullptr},
         // bar flag = staafdiagram; helpcontext; indelingen[0] with its default class count; split
         // flag; text field emptied; maakuitvoer, prepareform (white)
-        {"Staafdiagram1Click", K::E, 0, "Bar chart", 1550, soortenmasker2, 1, 1, F::geen, true, false, C::ja, "Tshowhistform", "Bar chart", nullptr,
+        {"Staafdiagram1Click", K::E, 0, "Bar chart", 1550, soortenmasker2, 1, 1, F::geen, true, false, C::ja, "Tshowhistform", "Bar chart", starthistogram,
          "", "", false, "Frequency polygon", 1015},
         // indelingen[0]; maakuitvoer, prepareform
         {"Cirkeldiagram1Click", K::E, 0, "Pie chart", 220, soortenmasker2, 1, 1, F::geen, true, false, C::ja, "Tshowtaartform", "Pie chart", nullptr},
