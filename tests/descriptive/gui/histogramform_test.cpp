@@ -279,8 +279,9 @@ TEST_F(Histogram, AThousandLabelsOpenTheViewAndOneMoreGivesTheMessage)
         EXPECT_TRUE(modalen.onverwacht.isEmpty()) << modalen.onverwacht.join(',').toStdString();
         EXPECT_EQ(geopend, n == 1000);
         EXPECT_EQ(dialogs.shown().size(), voor + (n == 1000 ? 0 : 1));
-        if (n == 1001)
+        if (n == 1001) {
             EXPECT_EQ(dialogs.lastText(), QStringLiteral("A frequency table holds 1 to 1001 classes"));
+        }
         venster.reset();
     }
 }
