@@ -7,10 +7,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "core/gui/naamlijstitems.h"
+#include "core/gui/tweelijsten.h"
 #include "core/help.h"
 #include "core/setup.h"
 #include "core/taal.h"
@@ -32,16 +32,9 @@ QLabel* witlabel(QWidget* ouder)
     return l;
 }
 
-int eersteselectie(const QListWidget* lijst)
-{
-    for (int i = 0; i < lijst->count(); ++i)
-        if (lijst->item(i)->isSelected()) return i;
-    return -1;
-}
-
 tvariabele* geselecteerd(const QListWidget* lijst)
 {
-    const int i = eersteselectie(lijst);
+    const int i = eersteselectie(*lijst);
     return i < 0 ? nullptr : itemobject(lijst->item(i));
 }
 
@@ -67,39 +60,18 @@ TmultivarForm::TmultivarForm(QWidget* parent) : QDialog(parent)
     boven->setColumnStretch(1, 1);
     hoofd->addLayout(boven);
 
-    auto* lijsten = new QGridLayout;
-    Label4 = new QLabel(this);
-    Label7 = new QLabel(this);
-    SrcList = new QListWidget(this);
-    SrcList->setObjectName(QStringLiteral("SrcList"));
-    dstList = new QListWidget(this);
-    dstList->setObjectName(QStringLiteral("dstList"));
-    for (QListWidget* l : {SrcList, dstList}) l->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    auto* knoppen = new QVBoxLayout;
-    auto maakknop = [this, knoppen](const char* naam, const char* tekst) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(QString::fromLatin1(naam));
-        b->setText(QString::fromLatin1(tekst));
-        b->setMinimumWidth(32);
-        knoppen->addWidget(b);
-        return b;
-    };
-    knoppen->addStretch(1);
-    SpeedButton1 = maakknop("SpeedButton1", ">");
-    IncAllBtn = maakknop("IncAllBtn", ">>");
-    ExcludeBtn = maakknop("ExcludeBtn", "<");
-    ExAllBtn = maakknop("ExAllBtn", "<<");
-    knoppen->addStretch(1);
-    Label8 = witlabel(this);
-    Label2 = witlabel(this);
-    lijsten->addWidget(Label4, 0, 0);
-    lijsten->addWidget(Label7, 0, 2);
-    lijsten->addWidget(SrcList, 1, 0);
-    lijsten->addLayout(knoppen, 1, 1);
-    lijsten->addWidget(dstList, 1, 2);
-    lijsten->addWidget(Label8, 2, 0);
-    lijsten->addWidget(Label2, 2, 2);
-    hoofd->addLayout(lijsten, 1);
+    const ttweelijsten lijsten = maaktweelijsten(this, {"SrcList", "dstList", "SpeedButton1"}, witlabel);
+    Label4 = lijsten.kopbron;
+    Label7 = lijsten.kopdoel;
+    SrcList = lijsten.bron;
+    dstList = lijsten.doel;
+    SpeedButton1 = lijsten.naar;
+    IncAllBtn = lijsten.allesnaar;
+    ExcludeBtn = lijsten.terug;
+    ExAllBtn = lijsten.allesterug;
+    Label8 = lijsten.onderbron;
+    Label2 = lijsten.onderdoel;
+    hoofd->addLayout(lijsten.raster, 1);
 
     auto* onder = new QHBoxLayout;
     onder->addStretch(1);
@@ -179,20 +151,14 @@ void TmultivarForm::ComboBox1Change()
 
 void TmultivarForm::verplaats(QListWidget* van, QListWidget* naar)
 {
-    const int eerste = eersteselectie(van);
+    const int eerste = eersteselectie(*van);
     for (int i = van->count() - 1; i >= 0; --i) {
         if (!van->item(i)->isSelected()) continue;
         QListWidgetItem* item = van->takeItem(i);
         item->setSelected(false);
         naar->addItem(item);
     }
-    if (van->count() > 0) {
-        const int plek = eerste < 0 ? 0 : std::min(eerste, van->count() - 1);
-        van->clearSelection();
-        van->setCurrentRow(plek);
-        van->item(plek)->setSelected(true);
-        van->setFocus();
-    }
+    selecteerrij(*van, eerste);
     SetButtons();
 }
 

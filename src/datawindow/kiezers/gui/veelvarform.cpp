@@ -1,16 +1,15 @@
 #include "datawindow/kiezers/gui/veelvarform.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <unordered_map>
 
 #include "core/gui/naamlijstitems.h"
+#include "core/gui/tweelijsten.h"
 #include "core/help.h"
 #include "core/setup.h"
 #include "core/taal.h"
@@ -50,39 +49,18 @@ Tveelvarform::Tveelvarform(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("veelvarform"));
     resize(420, 340);
     auto* hoofd = new QVBoxLayout(this);
-    auto* raster = new QGridLayout;
-    SrcLabel = new QLabel(this);
-    DstLabel = new QLabel(this);
-    SrcList = new QListWidget(this);
-    SrcList->setObjectName(QStringLiteral("SrcList"));
-    DstList = new QListWidget(this);
-    DstList->setObjectName(QStringLiteral("DstList"));
-    for (QListWidget* l : {SrcList, DstList}) l->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    auto* knoppen = new QVBoxLayout;
-    auto maakknop = [this, knoppen](const char* naam, const char* tekst) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(QString::fromLatin1(naam));
-        b->setText(QString::fromLatin1(tekst));
-        b->setMinimumWidth(32);
-        knoppen->addWidget(b);
-        return b;
-    };
-    knoppen->addStretch(1);
-    IncludeBtn = maakknop("IncludeBtn", ">");
-    IncAllBtn = maakknop("IncAllBtn", ">>");
-    ExcludeBtn = maakknop("ExcludeBtn", "<");
-    ExAllBtn = maakknop("ExAllBtn", "<<");
-    knoppen->addStretch(1);
-    Label1 = omschrijvinglabel(this);
-    Label2 = omschrijvinglabel(this);
-    raster->addWidget(SrcLabel, 0, 0);
-    raster->addWidget(DstLabel, 0, 2);
-    raster->addWidget(SrcList, 1, 0);
-    raster->addLayout(knoppen, 1, 1);
-    raster->addWidget(DstList, 1, 2);
-    raster->addWidget(Label1, 2, 0);
-    raster->addWidget(Label2, 2, 2);
-    hoofd->addLayout(raster, 1);
+    const ttweelijsten lijsten = maaktweelijsten(this, {"SrcList", "DstList", "IncludeBtn"}, omschrijvinglabel);
+    SrcLabel = lijsten.kopbron;
+    DstLabel = lijsten.kopdoel;
+    SrcList = lijsten.bron;
+    DstList = lijsten.doel;
+    IncludeBtn = lijsten.naar;
+    IncAllBtn = lijsten.allesnaar;
+    ExcludeBtn = lijsten.terug;
+    ExAllBtn = lijsten.allesterug;
+    Label1 = lijsten.onderbron;
+    Label2 = lijsten.onderdoel;
+    hoofd->addLayout(lijsten.raster, 1);
 
     auto* onder = new QHBoxLayout;
     button3 = new QPushButton(this);
@@ -169,12 +147,7 @@ void Tveelvarform::showEvent(QShowEvent* e)
     if (!e->spontaneous()) SetButtons();
 }
 
-int Tveelvarform::GetFirstSelection(const QListWidget* lijst) const
-{
-    for (int i = 0; i < lijst->count(); ++i)
-        if (lijst->item(i)->isSelected()) return i;
-    return -1;
-}
+int Tveelvarform::GetFirstSelection(const QListWidget* lijst) const { return eersteselectie(*lijst); }
 
 void Tveelvarform::MoveSelected(QListWidget* van, QListWidget* naar)
 {
@@ -187,13 +160,7 @@ void Tveelvarform::MoveSelected(QListWidget* van, QListWidget* naar)
 
 void Tveelvarform::SetItem(QListWidget* lijst, int index)
 {
-    if (lijst->count() > 0) {
-        lijst->setFocus();
-        const int plek = index < 0 ? 0 : std::min(index, lijst->count() - 1);
-        lijst->clearSelection();
-        lijst->setCurrentRow(plek);
-        lijst->item(plek)->setSelected(true);
-    }
+    selecteerrij(*lijst, index);
     SetButtons();
 }
 
