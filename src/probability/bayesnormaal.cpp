@@ -33,7 +33,7 @@ void zetas(t_as& as, int links, int boven, int rechts, int onder, long double mi
 }
 
 // Traces the levels of one grid in the current pen, over the main plot.
-int tekenniveaus(QPainter& p, const tnormaalbeeld& b, const tnormaalrasters::rooster& grid, tbereik bereik)
+int tekenniveaus(QPainter& p, const tnormaalbeeld& b, const tnormaalrasters::rooster& grid, trasterbereik bereik)
 {
     std::array<long double, 4> niveaus{};
     const int aantal = contourniveaus(bereik, niveaus);
@@ -77,7 +77,7 @@ void tekenkromme(QPainter& p, const t_assen& assen, long double ymin, long doubl
 long double normaalvmin(bool logas) { return logas ? -1 : 0; }
 long double normaalvmax(bool logas) { return logas ? 4 : 10; }
 
-long double normaalwaarde(std::int32_t soort, const tnormaalinvoer& in, long double mu, long double v)
+long double normaalwaarde(std::int32_t soort, const tnormaalmodel& in, long double mu, long double v)
 {
     const long double sigma = sigmavan(in.logas, v);
     if (!(sigma > 0))
@@ -102,9 +102,9 @@ long double normaalwaarde(std::int32_t soort, const tnormaalinvoer& in, long dou
     }
 }
 
-tbereik berekendichtheden(std::int32_t soort, const tnormaalinvoer& in, tnormaalrasters::rooster& grid)
+trasterbereik berekendichtheden(std::int32_t soort, const tnormaalmodel& in, tnormaalrasters::rooster& grid)
 {
-    tbereik b{1e100L, -1e100L};
+    trasterbereik b{1e100L, -1e100L};
     const long double vmin = normaalvmin(in.logas), vmax = normaalvmax(in.logas);
     const long double dmu = (normaalmumax - normaalmumin) / (rasterpunten - 1);
     const long double dv = (vmax - vmin) / (rasterpunten - 1);
@@ -124,7 +124,7 @@ tbereik berekendichtheden(std::int32_t soort, const tnormaalinvoer& in, tnormaal
     return b;
 }
 
-std::int32_t contourniveaus(tbereik b, std::array<long double, 4>& niveaus)
+std::int32_t contourniveaus(trasterbereik b, std::array<long double, 4>& niveaus)
 {
     std::int32_t aantal = 0;
     for (int r = 1; r <= 4; ++r) {
@@ -135,7 +135,7 @@ std::int32_t contourniveaus(tbereik b, std::array<long double, 4>& niveaus)
     return aantal;
 }
 
-long double vulcumulatief(const tnormaalinvoer& in, tnormaalrasters& r, tverdeling& student)
+long double vulcumulatief(const tnormaalmodel& in, tnormaalrasters& r, tverdeling& student)
 {
     for (int i = 0; i <= rasterpunten; ++i) {
         r.cumsigma[i][0] = 0;
@@ -212,7 +212,7 @@ void TEKENCHIKWADRAAT(QPainter& p, const t_assen& assen, std::int32_t nu, long d
                 [&](long double x) { return sigmadichtheid(x, nu, S, logas); });
 }
 
-tnormaalbeeld tekennormaal(QPainter& p, std::int32_t W, std::int32_t H, std::int32_t th, const tnormaalinvoer& in,
+tnormaalbeeld tekennormaal(QPainter& p, std::int32_t W, std::int32_t H, std::int32_t th, const tnormaalmodel& in,
                            tnormaalrasters& r, t_assen& assen, t_assen& assen2, t_assen& assen3,
                            tverdeling& student, const QFont& font, const ttekstmaat& maat)
 {
@@ -270,13 +270,13 @@ tnormaalbeeld tekennormaal(QPainter& p, std::int32_t W, std::int32_t H, std::int
         }
     }
     if (in.likelihood) {
-        const tbereik bereik = berekendichtheden(2, in, r.likelihood);
+        const trasterbereik bereik = berekendichtheden(2, in, r.likelihood);
         p.setPen(QPen(limoen, 1));
         b.contouren += tekenniveaus(p, b, r.likelihood, bereik);
         b.handvat1 = plek(in.xgem, in.S);
         tekenhandvat(p, b.handvat1);
     }
-    const tbereik post = berekendichtheden(3, in, r.posterior);
+    const trasterbereik post = berekendichtheden(3, in, r.posterior);
     b.totaal = vulcumulatief(in, r, student);
     if (in.posterior) {
         p.setPen(QPen(blauw, 1));

@@ -16,7 +16,7 @@ class QPainter;
 
 namespace pm {
 
-struct tnormaalinvoer {
+struct tnormaalmodel {
     long double xgem = 38, S = 4; // sample mean and standard deviation
     std::int32_t n = 6;
     bool informatief = false; // the informative prior in place of 1/sigma
@@ -36,18 +36,18 @@ struct tnormaalrasters {
     rooster prior{}, likelihood{}, posterior{}, cumsigma{}, cummu{};
 };
 
-struct tbereik {
+struct trasterbereik {
     long double laag = 0, hoog = 0;
 };
 
 // The value of a grid at (mu, v); soort 1 prior, 2 likelihood, 3 posterior. Unnormalised.
-long double normaalwaarde(std::int32_t soort, const tnormaalinvoer& in, long double mu, long double v);
+long double normaalwaarde(std::int32_t soort, const tnormaalmodel& in, long double mu, long double v);
 // Fills the grid and gives its smallest and largest value (limited to -1e10 and 1e10).
-tbereik berekendichtheden(std::int32_t soort, const tnormaalinvoer& in, tnormaalrasters::rooster& grid);
+trasterbereik berekendichtheden(std::int32_t soort, const tnormaalmodel& in, tnormaalrasters::rooster& grid);
 // The four levels lo + r (hi - lo) / 5, r = 1..4, without those of magnitude 1e100 or more.
-std::int32_t contourniveaus(tbereik b, std::array<long double, 4>& niveaus);
+std::int32_t contourniveaus(trasterbereik b, std::array<long double, 4>& niveaus);
 // The running sums of the posterior and their normalisation; returns the total.
-long double vulcumulatief(const tnormaalinvoer& in, tnormaalrasters& r, tverdeling& student);
+long double vulcumulatief(const tnormaalmodel& in, tnormaalrasters& r, tverdeling& student);
 
 // The marginal densities: of mu (t with nu degrees of freedom, centre and S), and of sigma (or of
 // ln sigma on the log axis) with nu (n - 1) S^2 / sigma^2 chi-square.
@@ -74,7 +74,7 @@ struct tnormaalbeeld {
 };
 
 // Draws the page on a white picture of W x H (steps 2 to 10; the grids and sums are filled).
-tnormaalbeeld tekennormaal(QPainter& p, std::int32_t W, std::int32_t H, std::int32_t th, const tnormaalinvoer& in,
+tnormaalbeeld tekennormaal(QPainter& p, std::int32_t W, std::int32_t H, std::int32_t th, const tnormaalmodel& in,
                            tnormaalrasters& r, t_assen& assen, t_assen& assen2, t_assen& assen3,
                            tverdeling& student, const QFont& font, const ttekstmaat& maat);
 

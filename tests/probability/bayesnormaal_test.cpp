@@ -94,7 +94,7 @@ std::unique_ptr<tnormaalrasters> rasters() { return std::make_unique<tnormaalras
 
 TEST(NormaalModel, PosteriorValueAtTheDefaults)
 {
-    tnormaalinvoer in;
+    tnormaalmodel in;
     EXPECT_NEAR(normaalwaarde(3, in, 38, 4) / 5.010071e-6L, 1, 1e-6);
     in.logas = true;
     EXPECT_NEAR(normaalwaarde(3, in, 38, std::log(4.0L)) / 2.004028e-5L, 1, 1e-6);
@@ -103,8 +103,8 @@ TEST(NormaalModel, PosteriorValueAtTheDefaults)
 TEST(NormaalModel, GridRangeLevelsAndNormalisation)
 {
     auto r = rasters();
-    tnormaalinvoer in;
-    const tbereik b = berekendichtheden(3, in, r->posterior);
+    tnormaalmodel in;
+    const trasterbereik b = berekendichtheden(3, in, r->posterior);
     EXPECT_NEAR(b.hoog / 5.98063e-6L, 1, 1e-5);
     EXPECT_EQ(b.laag, 0);
     EXPECT_EQ(r->posterior[90][51], b.hoog);
@@ -135,9 +135,9 @@ TEST(NormaalModel, GridRangeLevelsAndNormalisation)
 TEST(NormaalModel, FarMeanUnderflowsAndIsNotNormalised)
 {
     auto r = rasters();
-    tnormaalinvoer in;
+    tnormaalmodel in;
     in.xgem = 1000;
-    const tbereik b = berekendichtheden(3, in, r->posterior);
+    const trasterbereik b = berekendichtheden(3, in, r->posterior);
     EXPECT_EQ(b.hoog, 0);
     tverdeling t;
     EXPECT_EQ(vulcumulatief(in, *r, t), 0);
@@ -166,7 +166,7 @@ struct tblad {
     t_assen a1, a2, a3;
     tverdeling t;
     std::unique_ptr<tnormaalrasters> r = rasters();
-    tnormaalbeeld teken(const tnormaalinvoer& in, int th = 13)
+    tnormaalbeeld teken(const tnormaalmodel& in, int th = 13)
     {
         beeld.fill(Qt::white);
         QPainter p(&beeld);
@@ -177,7 +177,7 @@ struct tblad {
 TEST(NormaalTekening, LayoutHandlesAndTheInverseTransform)
 {
     tblad b;
-    tnormaalinvoer in;
+    tnormaalmodel in;
     in.likelihood = true;
     tnormaalbeeld nb = b.teken(in);
     EXPECT_EQ(nb.xleft, 65);
@@ -197,7 +197,7 @@ TEST(NormaalTekening, LayoutHandlesAndTheInverseTransform)
 TEST(NormaalTekening, StartStateHidesBothHandles)
 {
     tblad b;
-    const tnormaalbeeld nb = b.teken(tnormaalinvoer{});
+    const tnormaalbeeld nb = b.teken(tnormaalmodel{});
     EXPECT_EQ(nb.handvat1, QPoint(-10, -10));
     EXPECT_EQ(nb.handvat2, QPoint(-10, -10));
     EXPECT_EQ(nb.contouren, 4);
@@ -207,7 +207,7 @@ TEST(NormaalTekening, StartStateHidesBothHandles)
 TEST(NormaalTekening, OneObservationDrawsContoursButNoMarginals)
 {
     tblad b;
-    tnormaalinvoer in;
+    tnormaalmodel in;
     in.n = 1;
     const tnormaalbeeld nb = b.teken(in);
     EXPECT_FALSE(nb.marginalen);
@@ -217,7 +217,7 @@ TEST(NormaalTekening, OneObservationDrawsContoursButNoMarginals)
 TEST(NormaalTekening, ZeroPriorSpreadOnTheLogAxisHidesThePriorHandle)
 {
     tblad b;
-    tnormaalinvoer in;
+    tnormaalmodel in;
     in.prior = true;
     in.informatief = true;
     in.logas = true;
@@ -231,7 +231,7 @@ TEST(NormaalTekening, ZeroPriorSpreadOnTheLogAxisHidesThePriorHandle)
 TEST(NormaalTekening, ConstructionStepBarsTheMassOfTheRowsSoFar)
 {
     tblad b;
-    const tnormaalbeeld nb = b.teken(tnormaalinvoer{});
+    const tnormaalbeeld nb = b.teken(tnormaalmodel{});
     const QImage kaal = b.beeld.copy();
     const auto blauwop = [](const QImage& im, int x, int y) { return im.pixelColor(x, y) == QColor(0, 0, 255); };
     // Step 1 with mu: the band of row 2 covers the main plot's bottom strip; bars stand in the mu plot.
