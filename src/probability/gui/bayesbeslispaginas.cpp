@@ -24,13 +24,6 @@ const QString probleem1 = QStringLiteral(
     "(quadratic).");
 const QString probleem2 = QStringLiteral("Same factory, but now with the costs for too much paint added.");
 
-void nieuwblad(QImage& beeld, QSize maat)
-{
-    if (beeld.size() != maat || beeld.format() != QImage::Format_RGB32)
-        beeld = QImage(maat, QImage::Format_RGB32);
-    beeld.fill(Qt::white);
-}
-
 bool binnen(QPoint handvat, int x, int y)
 {
     return std::abs(x - handvat.x()) < 5 && std::abs(y - handvat.y()) < 5;

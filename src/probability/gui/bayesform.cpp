@@ -223,6 +223,8 @@ QToolButton* knop(QWidget* ouder, const QString& tekst, const QString& hint)
     return k;
 }
 
+} // namespace
+
 QGroupBox* groep(QWidget* ouder, const QString& tekst, QLayout* in)
 {
     auto* g = new QGroupBox(tekst, ouder);
@@ -244,8 +246,6 @@ tkansedit* spin(QWidget* ouder, QLayout* in, long double min, long double max, l
         in->addWidget(s);
     return s;
 }
-
-} // namespace
 
 Tbayesform::Tbayesform(QWidget* eigenaar) : TshoweditForm(eigenaar)
 {
@@ -484,21 +484,8 @@ Tbayesform::Tbayesform(QWidget* eigenaar) : TshoweditForm(eigenaar)
         for (QWidget* w : std::initializer_list<QWidget*>{GroupBox12, GroupBox13, Label15})
             w->setVisible(false);
     }
-    // Normal distribution
-    {
-        auto* l = new QHBoxLayout(TabSheet5);
-        GroupBox16 = groep(TabSheet5, QString(), l);
-        auto* v = new QVBoxLayout(GroupBox16);
-        const char* const items[] = {"Prior", "Likelihood", "Posterior"};
-        for (int i = 0; i < 3; ++i) {
-            LMDCheckGroup1items[i] = new QCheckBox(QString::fromLatin1(items[i]), GroupBox16);
-            v->addWidget(LMDCheckGroup1items[i]);
-        }
-        GroupBox19 = groep(TabSheet5, QString(), l);
-        GroupBox15 = groep(TabSheet5, QString(), l);
-        GroupBox17 = groep(TabSheet5, QString(), l);
-        l->addStretch();
-    }
+    maaknormaalpagina();
+    maakstapknoppen();
 
     auto* hoofd = new QVBoxLayout(this);
     hoofd->setContentsMargins(0, 0, 0, 0);
@@ -608,7 +595,8 @@ void Tbayesform::FormCreate()
     bezig = false;
 
     snelheid = 2;
-    stapteller1 = stapteller2 = -1;
+    stapnormaal = -1;
+    stapbeslis = -1;
     priorexponentieel1.soort = 5;
     priorexponentieel2.soort = 5;
 
@@ -674,6 +662,11 @@ void Tbayesform::FormCreate()
     GroupBox19->setTitle(QStringLiteral("y-axis"));
     GroupBox15->setTitle(QStringLiteral("Marginal distribution"));
     GroupBox17->setTitle(QStringLiteral("Show creation"));
+    GroupBox14->setTitle(QStringLiteral("Data"));
+    GroupBox18->setTitle(QStringLiteral("Prior"));
+    RadioButton5->setText(QStringLiteral("Non informative prior"));
+    RadioButton6->setText(QStringLiteral("Informative prior"));
+    RadioButton4->setText(QStringLiteral("log"));
 }
 
 void Tbayesform::schuivenbepalen(long double discreethoog, long double discreetlaag, long double proportiehoog,
@@ -714,8 +707,6 @@ void Tbayesform::PREPAREFORM()
     DrawGrid1->setCurrentIndex(DrawGrid1->model()->index(1, 1));
     voorbereid = true;
 }
-
-void Tbayesform::stopsimuleren() {}
 
 void Tbayesform::PageControl1Change(int k)
 {

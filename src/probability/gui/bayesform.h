@@ -6,11 +6,13 @@
 #include <QImage>
 #include <QPoint>
 #include <QString>
+#include <memory>
 
 #include "core/assen.h"
 #include "maths/verdeling.h"
 #include "probability/bayesbeslistekening.h"
 #include "probability/bayesdiscreet.h"
+#include "probability/bayesnormaal.h"
 #include "probability/bayesproportie.h"
 #include "probability/bayesschuiven.h"
 #include "output/gui/showedit.h"
@@ -23,6 +25,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTableView;
+class QTimer;
 class QToolButton;
 class QWidget;
 
@@ -104,8 +107,27 @@ public:
     void PaintBox6MouseUp();
     void Button2Click();
 
-    // Filled in by the stepping.
+    // Normal distribution.
+    void tekennormaal();
+    void PaintBox9Paint();
+    void PaintBox9MouseDown(int x, int y);
+    void PaintBox9MouseMove(int x, int y);
+    void PaintBox9MouseUp();
+    void tekennormaalextra(std::int32_t k);
+    tnormaalmodel normaalmodel() const;
+
+    // The stepping of the decision page (page 3) and of the normal page.
+    void zetwachttellen();
+    void onderbreken(std::int32_t s);
+    void startsimuleren();
     void stopsimuleren();
+    void volgendestap();
+    void startsimuleren1();
+    void stopsimuleren1();
+    void volgendestap1();
+    void onderbrbuttonClick();
+    void SpeedButton0Click(std::int32_t tag);
+    void Timer1Timer();
 
     // Shared by the pages.
     QImage tekenblad;
@@ -122,8 +144,9 @@ public:
     QPoint handvat1, handvat2;
     long double schaaly = 0, nuly = 0;
     bool aangemaakt = false, bezig = false, voorbereid = false, herberekenen = true;
-    std::int32_t snelheid = 2;
-    std::int32_t stapteller1 = -1, stapteller2 = -1;
+    std::int32_t snelheid = 2;      // 0 Step, 1 Normal, 2 Fast; one for both runs
+    std::int32_t onderbroken = 0;   // 0 the timer steps, 1 waiting for a step, 2 paused
+    std::int32_t stapnormaal = -1;  // the normal page's step, -1 at rest
     long double tweezijdigalfa = 0;
 
     QString OpenDialog1naam, SaveDialog1naam;
@@ -193,6 +216,24 @@ public:
     // Normal distribution
     QGroupBox *GroupBox16, *GroupBox19, *GroupBox15, *GroupBox17;
     QCheckBox* LMDCheckGroup1items[3];
+    QGroupBox *GroupBox14, *GroupBox18; // "Data" and "Prior"
+    tkansedit *RVSpinEdit7, *RVSpinEdit8, *RVSpinEdit4, *RVSpinEdit11, *RVSpinEdit9, *RVSpinEdit3;
+    QRadioButton *RadioButton5, *RadioButton6, *RadioButton3, *RadioButton4, *RadioButton1, *RadioButton2;
+    tbayesvlak* PaintBox9;
+    QWidget *PaintBox8, *PaintBox10;
+    // The normal page's grids (1.8 MB, made once) and what its last drawing placed.
+    std::unique_ptr<tnormaalrasters> normaalrasters;
+    tnormaalbeeld normaalbeeld;
+    std::int32_t normaaltekeningen = 0;
+    std::int32_t extrastap = -1; // the construction step drawn over the page, -1 none
+    bool extramu = true;
+
+    // The stepping buttons: [0] the decision page (in GroupBox7), [1] the normal page (GroupBox17).
+    QToolButton *Startbutton, *onderbrbutton, *doorgaanbutton, *SpeedButton0, *SpeedButton1, *SpeedButton2,
+        *Stopbutton;
+    QToolButton *startbutton1, *onderbrbutton1, *doorgaanbutton1, *SpeedButton01, *SpeedButton11, *SpeedButton21,
+        *Stopbutton1;
+    QTimer* Timer1;
 
     tballonhint* shintalgemeen;
 
@@ -201,6 +242,10 @@ protected:
 
 private:
     void FormCreate();
+    void maaknormaalpagina();
+    void maakstapknoppen();
+    QToolButton* onderbrknop() const;
+    QToolButton* doorgaanknop() const;
     void schuivenbepalen(long double discreethoog, long double discreetlaag, long double proportiehoog,
                          long double proportielaag);
     int huidigerij() const;

@@ -20,13 +20,6 @@ QFont blad()
     return QFont();
 }
 
-void nieuwblad(QImage& beeld, QSize maat)
-{
-    if (beeld.size() != maat || beeld.format() != QImage::Format_RGB32)
-        beeld = QImage(maat, QImage::Format_RGB32);
-    beeld.fill(Qt::white);
-}
-
 } // namespace
 
 // Proportion

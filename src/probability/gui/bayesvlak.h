@@ -7,7 +7,25 @@
 #include <QWidget>
 #include <functional>
 
+class QGroupBox;
+class QLayout;
+
 namespace pm {
+
+class tkansedit;
+
+// A page's picture at the paint box's size, white.
+inline void nieuwblad(QImage& beeld, QSize maat)
+{
+    if (beeld.size() != maat || beeld.format() != QImage::Format_RGB32)
+        beeld = QImage(maat, QImage::Format_RGB32);
+    beeld.fill(Qt::white);
+}
+
+// The pages' controls: a group box added to a layout, and a spin edit in the rounding mode.
+QGroupBox* groep(QWidget* ouder, const QString& tekst, QLayout* in);
+tkansedit* spin(QWidget* ouder, QLayout* in, long double min, long double max, long double stap, int decimalen,
+                long double waarde);
 
 class tbayesvlak : public QWidget {
 public:
@@ -20,6 +38,8 @@ public:
     std::function<void()> teken;
     std::function<void(int, int)> druk, beweeg;
     std::function<void()> los;
+    // Drawn over the picture on every paint, for what must not go into the bitmap.
+    std::function<void(QPainter&)> bovenop;
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -29,6 +49,8 @@ protected:
         QPainter p(this);
         p.fillRect(rect(), Qt::white);
         p.drawImage(0, 0, beeld_);
+        if (bovenop)
+            bovenop(p);
     }
     void mousePressEvent(QMouseEvent* e) override
     {

@@ -20,50 +20,16 @@
 #include "shell/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "testsupport.h"
+#include "bayesvenster.h"
 
 namespace pm {
 namespace {
 
-void metvenster(const std::function<void(Tbayesform&)>& test)
-{
-    bayescategorieen.reset();
-    bayesverdeling.reset();
-    bool gezien = false;
-    auto oud = zetmodaaltoner([&](QDialog& d) {
-        auto* f = dynamic_cast<Tbayesform*>(&d);
-        EXPECT_NE(f, nullptr);
-        if (f) {
-            f->resize(1100, 1100);
-            f->show();
-            QApplication::processEvents();
-            test(*f);
-            gezien = true;
-            f->close();
-        }
-        return 1;
-    });
-    startmodule(6015);
-    zetmodaaltoner(oud);
-    EXPECT_TRUE(gezien);
-}
+using bayestest::bewaar;
+using bayestest::klik;
+using bayestest::naarpagina;
 
-void klik(QAbstractButton* b)
-{
-    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
-    QApplication::processEvents();
-}
-
-void naarpagina(Tbayesform& f, int k)
-{
-    f.PageControl1->setCurrentIndex(k);
-    QApplication::processEvents();
-}
-
-void bewaar(QWidget* w, const char* naam)
-{
-    QApplication::processEvents();
-    EXPECT_TRUE(w->grab().toImage().save(test::renderFolder(QStringLiteral("probability")) + QString::fromLatin1(naam)));
-}
+void metvenster(const std::function<void(Tbayesform&)>& test) { bayestest::metvenster({1100, 1100}, true, test); }
 
 TEST(BayesBeslisPagina, FirstRunWithAndWithoutCosts)
 {

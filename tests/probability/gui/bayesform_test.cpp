@@ -26,32 +26,14 @@
 #include "shell/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "testsupport.h"
+#include "bayesvenster.h"
 
 namespace pm {
 namespace {
 
-// Opens code 6015 and runs the test body on the window while the launcher shows it.
-void metvenster(const std::function<void(Tbayesform&)>& test)
-{
-    bool gezien = false;
-    auto oud = zetmodaaltoner([&](QDialog& d) {
-        auto* f = dynamic_cast<Tbayesform*>(&d);
-        EXPECT_NE(f, nullptr);
-        if (f) {
-            f->resize(1000, 700);
-            f->show();
-            QApplication::processEvents();
-            test(*f);
-            gezien = true;
-            f->close();
-        }
-        return 1;
-    });
-    startmodule(6015);
-    zetmodaaltoner(oud);
-    EXPECT_TRUE(gezien);
-}
-
+// Opens code 6015 and runs the test body on the window while the launcher shows it; the run's
+// category list and distribution object stay.
+void metvenster(const std::function<void(Tbayesform&)>& test) { bayestest::metvenster({1000, 700}, false, test); }
 // A fresh run: no list and no distribution object yet.
 void nieuwerun()
 {

@@ -20,43 +20,19 @@
 #include "shell/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "testsupport.h"
+#include "bayesvenster.h"
 
 namespace pm {
 namespace {
 
-void metvenster(const std::function<void(Tbayesform&)>& test)
-{
-    bayescategorieen.reset();
-    bayesverdeling.reset();
-    bool gezien = false;
-    auto oud = zetmodaaltoner([&](QDialog& d) {
-        auto* f = dynamic_cast<Tbayesform*>(&d);
-        EXPECT_NE(f, nullptr);
-        if (f) {
-            f->resize(1000, 700);
-            f->show();
-            QApplication::processEvents();
-            test(*f);
-            gezien = true;
-            f->close();
-        }
-        return 1;
-    });
-    startmodule(6015);
-    zetmodaaltoner(oud);
-    EXPECT_TRUE(gezien);
-}
+using bayestest::naarpagina;
+
+void metvenster(const std::function<void(Tbayesform&)>& test) { bayestest::metvenster({1000, 700}, true, test); }
 
 void kies(QComboBox* c, int i)
 {
     c->setCurrentIndex(i);
     emit c->activated(i);
-}
-
-void naarpagina(Tbayesform& f, int k)
-{
-    f.PageControl1->setCurrentIndex(k);
-    QApplication::processEvents();
 }
 
 QImage toon(QWidget* w)
