@@ -10,6 +10,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "core/gui/knoppenrij.h"
 #include "core/gui/naamlijstitems.h"
 #include "core/help.h"
 #include "core/setup.h"
@@ -129,15 +130,8 @@ Taggregateform::Taggregateform(QWidget* parent) : QDialog(parent)
     rol->setWidget(DrawGrid1);
     rol->setWidgetResizable(false);
     hoofd->addWidget(rol, 1);
-    auto* knoppen = new QHBoxLayout;
-    knoppen->addStretch();
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-    HelpBtn = new QPushButton(QStringLiteral("Help"), this);
-    OKBtn->setDefault(true);
+    hoofd->addLayout(okrij(this, OKBtn, CancelBtn, HelpBtn));
     OKBtn->setEnabled(false);
-    for (QPushButton* b : {OKBtn, CancelBtn, HelpBtn}) knoppen->addWidget(b);
-    hoofd->addLayout(knoppen);
     resize(560, 400);
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/dialogform.h"
+#include "core/gui/knoppenrij.h"
 #include "core/help.h"
 #include "datawindow/tekstbestand.h"
 
@@ -59,15 +60,8 @@ Tasciiform::Tasciiform(QWidget* parent) : QDialog(parent)
     midden->addLayout(rechts);
     hoofd->addLayout(midden);
 
-    auto* knoppen = new QHBoxLayout;
-    OKBtn = new QPushButton(this);
-    OKBtn->setDefault(true);
+    hoofd->addLayout(okrij(this, OKBtn, CancelBtn, HelpBtn));
     OKBtn->setEnabled(false);
-    CancelBtn = new QPushButton(this);
-    HelpBtn = new QPushButton(this);
-    knoppen->addStretch();
-    for (QPushButton* b : {OKBtn, CancelBtn, HelpBtn}) knoppen->addWidget(b);
-    hoofd->addLayout(knoppen);
 
     connect(Edit1, &QLineEdit::textChanged, this, &Tasciiform::Edit1Change);
     connect(BitBtn7, &QPushButton::clicked, this, &Tasciiform::BitBtn7Click);

@@ -8,6 +8,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "core/gui/knoppenrij.h"
 #include "core/help.h"
 #include "core/instellingen.h"
 #include "core/taal.h"
@@ -49,17 +50,8 @@ Tnieuwvarsform::Tnieuwvarsform(QWidget* parent) : QDialog(parent)
     sub->addWidget(Button2);
     sub->addStretch();
     lay->addLayout(sub);
-    auto* knoppen = new QHBoxLayout;
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    lay->addLayout(okrij(this, OKBtn, CancelBtn, HelpBtn, {false, false}));
     OKBtn->setEnabled(false);
-    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-    HelpBtn = new QPushButton(QStringLiteral("Help"), this);
-    knoppen->addStretch();
-    for (QPushButton* b : {OKBtn, CancelBtn, HelpBtn}) {
-        b->setAutoDefault(false);
-        knoppen->addWidget(b);
-    }
-    lay->addLayout(knoppen);
 
     indelingsform = new Tontwerpindelingsform(this);
     labelsform = new Tontwerplabelsform(this);

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "core/format.h"
+#include "core/gui/knoppenrij.h"
 #include "core/gui/lgrid.h"
 #include "core/help.h"
 #include "core/instellingen.h"
@@ -93,18 +94,7 @@ Tontwerpindelingsform::Tontwerpindelingsform(QWidget* parent) : QDialog(parent)
     for (QLabel* l : {Label5, Label7, Label17}) waarnemingen->addWidget(l);
     lay->addWidget(GroupBox3);
 
-    auto* knoppen = new QHBoxLayout;
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-    HelpBtn = new QPushButton(QStringLiteral("Help"), this);
-    knoppen->addStretch();
-    for (QPushButton* b : {OKBtn, CancelBtn, HelpBtn}) {
-        b->setAutoDefault(false);
-        knoppen->addWidget(b);
-    }
-    OKBtn->setDefault(true);
-    lay->addLayout(knoppen);
+    lay->addLayout(okrij(this, OKBtn, CancelBtn, HelpBtn, {true, false}));
 
     // FormCreate: the rows live as long as the form, attached to the grid.
     ListGrid3->OnDrawCell = [this](int c, int r, const QRect& rect, QPainter& p) { ListGrid3DrawCell(c, r, rect, p); };

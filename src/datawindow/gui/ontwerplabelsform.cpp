@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/format.h"
+#include "core/gui/knoppenrij.h"
 #include "core/gui/lgrid.h"
 #include "core/help.h"
 #include "core/numbers.h"
@@ -52,16 +53,7 @@ Tontwerplabelsform::Tontwerplabelsform(QWidget* parent) : QDialog(parent)
     midden->addLayout(zij);
     lay->addLayout(midden);
 
-    auto* knoppen = new QHBoxLayout;
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-    HelpBtn = new QPushButton(QStringLiteral("Help"), this);
-    knoppen->addStretch();
-    for (QPushButton* b : {OKBtn, CancelBtn, HelpBtn}) {
-        b->setAutoDefault(false);
-        knoppen->addWidget(b);
-    }
-    lay->addLayout(knoppen);
+    lay->addLayout(okrij(this, OKBtn, CancelBtn, HelpBtn, {false, false}));
 
     ListGrid3->OnDrawCell = [this](int c, int r, const QRect& rect, QPainter& p) { ListGrid3DrawCell(c, r, rect, p); };
     ListGrid3->OnGetEditText = [this](int c, int r) { return ListGrid3GetEditText(c, r); };

@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "core/gui/knoppenrij.h"
 #include "core/help.h"
 #include "core/instellingen.h"
 #include "core/taal.h"
@@ -93,17 +94,7 @@ Tontwerpvarform::Tontwerpvarform(QWidget* parent) : QDialog(parent)
     sub->addWidget(Button2);
     sub->addStretch();
     lay->addLayout(sub);
-    auto* knoppen = new QHBoxLayout;
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-    HelpBtn = new QPushButton(QStringLiteral("Help"), this);
-    knoppen->addStretch();
-    for (QPushButton* b : {OKBtn, CancelBtn, HelpBtn}) {
-        b->setAutoDefault(false);
-        knoppen->addWidget(b);
-    }
-    OKBtn->setDefault(true);
-    lay->addLayout(knoppen);
+    lay->addLayout(okrij(this, OKBtn, CancelBtn, HelpBtn, {true, false}));
 
     indelingsform = new Tontwerpindelingsform(this);
     labelsform = new Tontwerplabelsform(this);

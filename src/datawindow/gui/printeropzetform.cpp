@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "core/dialogform.h"
+#include "core/gui/knoppenrij.h"
 #include "core/help.h"
 #include "core/setup.h"
 #include "core/vars.h"
@@ -57,16 +58,10 @@ Tprinteropzetform::Tprinteropzetform(QWidget* parent) : QDialog(parent)
     }
     boven->addWidget(RadioGroup1);
     hoofd->addLayout(boven);
-    auto* rij = new QHBoxLayout;
+    QHBoxLayout* rij = okrij(this, OKBtn, CancelBtn, HelpBtn, {true, false});
     BitBtn3 = new QPushButton(QStringLiteral("Setup Printer"), this);
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-    HelpBtn = new QPushButton(QStringLiteral("Help"), this);
-    rij->addWidget(BitBtn3);
-    rij->addStretch();
-    for (QPushButton* b : {OKBtn, CancelBtn, HelpBtn}) rij->addWidget(b);
-    for (QPushButton* b : {BitBtn3, CancelBtn, HelpBtn}) b->setAutoDefault(false);
+    BitBtn3->setAutoDefault(false);
+    rij->insertWidget(0, BitBtn3);
     hoofd->addLayout(rij);
 
     connect(knoppen_, &QButtonGroup::idClicked, this, &Tprinteropzetform::RadioGroup1Change);

@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "core/gui/knoppenrij.h"
 #include "core/gui/naamlijstitems.h"
 #include "core/help.h"
 #include "core/setup.h"
@@ -88,15 +89,7 @@ Tsplitsenform::Tsplitsenform(QWidget* parent) : QDialog(parent)
     tweede->addWidget(Button5, 2, 2, Qt::AlignTop);
     hoofd->addWidget(LMDGroupBox1, 1);
 
-    auto* knoppen = new QHBoxLayout;
-    knoppen->addStretch();
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-    HelpBtn = new QPushButton(QStringLiteral("Help"), this);
-    OKBtn->setDefault(true);
-    for (QPushButton* b : {OKBtn, CancelBtn, HelpBtn})
-        knoppen->addWidget(b);
-    hoofd->addLayout(knoppen);
+    hoofd->addLayout(okrij(this, OKBtn, CancelBtn, HelpBtn));
     resize(480, 300);
 
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });

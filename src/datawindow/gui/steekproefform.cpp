@@ -10,6 +10,7 @@
 
 #include "core/dialogform.h"
 #include "core/format.h"
+#include "core/gui/knoppenrij.h"
 #include "core/help.h"
 #include "core/setup.h"
 #include "core/taal.h"
@@ -38,14 +39,7 @@ Tsteekproefform::Tsteekproefform(QWidget* parent) : QDialog(parent)
     hoofd->addLayout(rij);
     LMDCheckBox1 = new QCheckBox(this);
     hoofd->addWidget(LMDCheckBox1);
-    auto* knoppen = new QHBoxLayout;
-    knoppen->addStretch();
-    OKBtn = new QPushButton(this);
-    CancelBtn = new QPushButton(this);
-    HelpBtn = new QPushButton(this);
-    OKBtn->setDefault(true);
-    for (QPushButton* b : {OKBtn, CancelBtn, HelpBtn}) knoppen->addWidget(b);
-    hoofd->addLayout(knoppen);
+    hoofd->addLayout(okrij(this, OKBtn, CancelBtn, HelpBtn));
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(HelpBtn, &QPushButton::clicked, this, [this] { HelpBtnClick(); });

@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "core/gui/knoppenrij.h"
 #include "core/help.h"
 #include "core/setup.h"
 #include "core/taal.h"
@@ -96,14 +97,7 @@ Tprintppnform::Tprintppnform(QWidget* parent) : QDialog(parent)
     onder->addWidget(RadioGroup1);
     hoofd->addLayout(onder);
 
-    auto* knoppenrij = new QHBoxLayout;
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-    HelpBtn = new QPushButton(QStringLiteral("Help"), this);
-    knoppenrij->addStretch();
-    for (QPushButton* b : {OKBtn, CancelBtn, HelpBtn}) knoppenrij->addWidget(b);
-    hoofd->addLayout(knoppenrij);
+    hoofd->addLayout(okrij(this, OKBtn, CancelBtn, HelpBtn));
 
     connect(IncludeBtn, &QPushButton::clicked, this, &Tprintppnform::IncludeBtnClick);
     connect(IncAllBtn, &QPushButton::clicked, this, &Tprintppnform::IncAllBtnClick);
