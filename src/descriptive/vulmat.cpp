@@ -236,7 +236,7 @@ bool tvulmat::lees(BinaryStream& s)
         if (r < 0 || c < 0)
             return false;
         const std::int64_t cellenaantal = (std::int64_t{r} + 2) * (std::int64_t{c} + 2);
-        if (cellenaantal * 4 > s.bytesLeft())
+        if (cellenaantal > s.bytesLeft() / 4)
             return false;
         maakleeg(r, c);
         for (auto& rij : cellen)
@@ -254,7 +254,7 @@ bool tvulmat::lees(BinaryStream& s)
         kolomvariabele = leeskortetekst(s);
         if (s.readI32() < versie)
             return true;
-        if (cellenaantal * 10 > s.bytesLeft())
+        if (cellenaantal > s.bytesLeft() / 10)
             return false;
         for (auto& rij : cellen)
             for (long double& x : rij)

@@ -367,6 +367,8 @@ TEST(CrsFile, DamagedFilesAreRefusedWithAMessage)
     const QByteArray goed = opgeslagen(cijfers());
     QByteArray grootR = goed;
     grootR.replace(0, 4, QByteArray::fromHex("ffffff7f")); // R = 2147483647
+    QByteArray grootRC = grootR;
+    grootRC.replace(4, 4, QByteArray::fromHex("ffffff7f")); // the cell count beyond 64-bit byte counts
     QByteArray negatiefC = goed;
     negatiefC.replace(4, 4, QByteArray::fromHex("feffffff"));
     QByteArray grootC = goed;
@@ -381,6 +383,7 @@ TEST(CrsFile, DamagedFilesAreRefusedWithAMessage)
         {"cut inside the extended block", goed.left(goed.size() - 5)},
         {"cut before the version", goed.left(goed.size() - 20 * 10 - 4)},
         {"huge R", grootR},
+        {"huge R and C", grootRC},
         {"negative C", negatiefC},
         {"C beyond the bytes", grootC},
     };
