@@ -387,6 +387,9 @@ TEST(CrsFile, DamagedFilesAreRefusedWithAMessage)
         {"negative C", negatiefC},
         {"C beyond the bytes", grootC},
     };
+    // The tool's table is not touched by a failed load.
+    huidigevulmat = std::make_unique<tvulmat>(cijfers());
+    const QByteArray huidig = opgeslagen(*huidigevulmat);
     QTemporaryDir map;
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -402,6 +405,9 @@ TEST(CrsFile, DamagedFilesAreRefusedWithAMessage)
     const QString geen = map.filePath("none.crs");
     EXPECT_EQ(tvulmat::leesbestand(geen), nullptr);
     EXPECT_EQ(dialogen.lastText(), "Cannot open " + geen);
+    ASSERT_NE(huidigevulmat, nullptr);
+    EXPECT_EQ(opgeslagen(*huidigevulmat), huidig);
+    huidigevulmat.reset();
 }
 
 TEST(CrsFile, ReadFromAnAddress)
