@@ -47,6 +47,32 @@ void legenda(tcanvas& c, int W, int th)
     c.pen(zwart, 2);
 }
 
+// What both pages set up first: the likelihood around the data mean, the legend, the plot
+// rectangle and the axes' pixels.
+tbeslisbeeld beslisbegin(tcanvas& c, int W, int H, int lh, long double xgem, long double se, tverdeling& likelihood,
+                         t_assen& assen)
+{
+    tbeslisbeeld b;
+    b.th = c.hoogte();
+    likelihood.soort = verdelingsoort::normaal;
+    likelihood.reeel1 = xgem;
+    likelihood.reeel2 = se;
+    legenda(c, W, b.th);
+    b.x1 = 6 * lh;
+    b.x2 = W - 3 * lh;
+    b.y2 = H / 2 - 2 * b.th;
+    b.y1 = 2 * lh;
+    t_as& h = assen.horizontaal;
+    t_as& v = assen.verticaal;
+    h.links = b.x1;
+    h.rechts = b.x2;
+    h.boven = h.onder = b.y2;
+    v.links = v.rechts = 4 * lh;
+    v.boven = b.y1;
+    v.onder = b.y2;
+    return b;
+}
+
 // The vertical scale: round steps with 0 decimals up to the top.
 void verticaleschaal(tbeslisbeeld& b, t_as& v, long double piek, long double se)
 {
@@ -139,30 +165,14 @@ tbeslisbeeld tekenbeslis(QPainter& p, std::int32_t W, std::int32_t H, std::int32
                          const QFont& font, const ttekstmaat& maat)
 {
     tcanvas c{p, font, maat};
-    tbeslisbeeld b;
-    const int th = c.hoogte();
-    b.th = th;
     const long double l = m.lambda(), se = m.se(), xgem = in.xgem;
-    likelihood.soort = verdelingsoort::normaal;
-    likelihood.reeel1 = xgem;
-    likelihood.reeel2 = se;
-    legenda(c, W, th);
-
+    tbeslisbeeld b = beslisbegin(c, W, H, lh, xgem, se, likelihood, assen);
+    const int th = b.th;
     t_as& h = assen.horizontaal;
     t_as& v = assen.verticaal;
-    b.x1 = 6 * lh;
-    b.x2 = W - 3 * lh;
-    b.y2 = H / 2 - 2 * th;
-    b.y1 = 2 * lh;
-    h.links = b.x1;
-    h.rechts = b.x2;
-    h.boven = h.onder = b.y2;
     h.minimum = 0;
     h.maximum = 0.3L;
     h.aantalintervallen = 5;
-    v.links = v.rechts = 4 * lh;
-    v.boven = b.y1;
-    v.onder = b.y2;
 
     const tbeslispost post = posteriorbeslis(m, xgem);
     long double piek = l;
@@ -284,32 +294,16 @@ tbeslisbeeld tekenbeslis2(QPainter& p, std::int32_t W, std::int32_t H, std::int3
                           const QFont& font, const ttekstmaat& maat)
 {
     tcanvas c{p, font, maat};
-    tbeslisbeeld b;
-    const int th = c.hoogte();
-    b.th = th;
     const long double se = m.se(), xgem = in.xgem;
     const long double lR = 1 / m.m2, lL = 1 / m.m1, wR = m.wR(), wL = m.wL();
-    likelihood.soort = verdelingsoort::normaal;
-    likelihood.reeel1 = xgem;
-    likelihood.reeel2 = se;
-    legenda(c, W, th);
-
+    tbeslisbeeld b = beslisbegin(c, W, H, lh, xgem, se, likelihood, assen);
+    const int th = b.th;
     t_as& h = assen.horizontaal;
     t_as& v = assen.verticaal;
-    b.x1 = 6 * lh;
-    b.x2 = W - 3 * lh;
-    b.y2 = H / 2 - 2 * th;
-    b.y1 = 2 * lh;
     const int xmid = (b.x1 + b.x2) / 2;
-    h.links = b.x1;
-    h.rechts = b.x2;
-    h.boven = h.onder = b.y2;
     h.minimum = -0.3L;
     h.maximum = 0.3L;
     h.aantalintervallen = 6;
-    v.links = v.rechts = 4 * lh;
-    v.boven = b.y1;
-    v.onder = b.y2;
 
     const ttweezijdigpost post = posteriorbeslis2(m, xgem);
     long double piek = std::max(wL * lR, wR * lL);
