@@ -68,7 +68,7 @@ protected:
     }
 
     // Twelve quarters: "quarter" 1..12, "sales" with trend and season, "week" with two equal
-    // times, and "month" with unequal distances.
+    // times, "month" with unequal distances, and "huge" with times no axis can scale.
     void kwartalen()
     {
         huidigesetup = std::make_unique<tsetup>();
@@ -78,12 +78,14 @@ protected:
         test::voegvariabeletoe(s, "sales", soortNumber, 1);
         test::voegvariabeletoe(s, "week", soortInteger, 0);
         test::voegvariabeletoe(s, "month", soortNumber, 0);
+        test::voegvariabeletoe(s, "huge", soortNumber, 0);
         for (int i = 0; i < 12; ++i) {
             tpersoon& p = s.nieuwpersoon();
             test::zetgeheel(s, s.variabelen()[0], p, i + 1);
             test::zetreeel(s, s.variabelen()[1], p, 20 + i + seizoen[i % 4]);
             test::zetgeheel(s, s.variabelen()[2], p, i == 5 ? 5 : i + 1);
             test::zetreeel(s, s.variabelen()[3], p, i < 6 ? i + 1 : i + 3);
+            test::zetreeel(s, s.variabelen()[4], p, (i + 1) * 1e25L);
         }
         s.gewijzigd = 0;
     }
@@ -287,7 +289,7 @@ TEST_F(Tijdreeksvenster, TheTabsAndBoxesFollowTheStateAsTheUserChangesIt)
     EXPECT_TRUE(modalen.onverwacht.isEmpty()) << modalen.onverwacht.join(',').toStdString();
 }
 
-TEST_F(Tijdreeksvenster, AHugePeriodOrASinglePointShowTheirStatesWithoutAFault)
+TEST_F(Tijdreeksvenster, ASinglePointAHugePeriodAndAFailedDrawingLeaveNoFault)
 {
     kwartalen();
     // Only the first case is selected.
@@ -312,6 +314,16 @@ TEST_F(Tijdreeksvenster, AHugePeriodOrASinglePointShowTheirStatesWithoutAFault)
     v.TabSet1->setCurrentIndex(1);
     v.PaintBox1->repaint();
     EXPECT_GT(pixels(v.beeld, Qt::black), 0);
+
+    // A drawing that fails keeps the picture before it.
+    const QImage goed = v.beeld;
+    v.tijdvariabele = var("huge");
+    v.preparevariabelen();
+    ASSERT_TRUE(v.modelmogelijk);
+    v.PaintBox1->repaint();
+    EXPECT_EQ(v.beeld, goed);
+    EXPECT_FALSE(v.drawtijd(Qt::white));
+    EXPECT_EQ(v.beeld, goed);
 }
 
 } // namespace
