@@ -205,6 +205,19 @@ TEST_F(Tijdreeksvenster, OpensOnTheVariablesPageModelsAndOutputsLinesAndThePictu
         zetuitvoerbeeldtoner(vorige);
         EXPECT_EQ(getoond.size(), v.PaintBox1->size());
         v.beeld.save(test::renderFolder("descriptive") + "/tijdreeks-kwartalen.png");
+        v.TabSet1->setCurrentIndex(2);
+        later([&v] { v.BitBtn4->click(); });
+    });
+    modalen.dan([](QWidget& w) { als<Tprintselform>(w).BitBtn4->click(); });
+    modalen.dan([&](QWidget& w) {
+        auto& v = als<Ttijdform>(w);
+        const QStringList regels = QApplication::clipboard()->text().split('\n');
+        const qsizetype kop = regels.indexOf("quarter\tsales\tMoving average\tAdditive\tMultiplicative");
+        ASSERT_GE(kop, 0) << "the Table page gives its columns";
+        EXPECT_EQ(regels.mid(0, 3), (QStringList{"Time series analysis", "", "The additive seasonal model"}));
+        ASSERT_EQ(regels.size(), kop + 13);
+        EXPECT_TRUE(regels[kop + 1].startsWith("1\t17\t\t20\t")) << regels[kop + 1].toStdString();
+        EXPECT_TRUE(regels[kop + 4].startsWith("4\t26\t21.5\t23\t")) << regels[kop + 4].toStdString();
         v.BitBtn1->click();
     });
     tijdreeks();
