@@ -16,6 +16,7 @@
 #include "descriptive/gui/boxplotform.h"
 #include "descriptive/gui/histogramform.h"
 #include "descriptive/gui/showfrekform.h"
+#include "descriptive/gui/tijdform.h"
 #include "shell/gui/mysources.h"
 #include "stattests/gui/regresform.h"
 
@@ -81,7 +82,7 @@ const std::vector<tweergave>& weergaven()
         // 0 and text field empty; startregressie, preparevariabelen, prepform
         {"puntenwolk1Click", K::T, 2, "Scatter plot", 1360, numeriekesoorten, 2, 2, F::geen, true, true, C::ja, "Tregresform", "Scatter plot", starttregresform},
         // caption; time variable and value variable; prepform
-        {"Tijdreeks1Click", K::T, 3, "Time series", 1620, numeriekesoorten, 3, 1, F::geen, true, true, C::nee, "Ttijdform", "Time series", nullptr},
+        {"Tijdreeks1Click", K::T, 3, "Time series", 1620, numeriekesoorten, 3, 1, F::geen, true, true, C::nee, "Ttijdform", "Time series", starttijdreeks},
         // prepform; variable; caption; text field emptied; maakuitvoer
         {"Lorentzkromme1Click", K::E, 0, "Lorenz curve", 1020, numeriekesoorten, 2, 1, F::lorenz, true, false, C::ja, "TLorentzform", "Lorenz curve", nullptr},
         // maakplot with kind bar chart (soort -1)
