@@ -3,11 +3,13 @@
 // to the rich-text window, the division given back on closing, and renders of the pages.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -23,6 +25,7 @@
 #include "core/gui/naamlijstitems.h"
 #include "core/setup.h"
 #include "core/taal.h"
+#include "datawindow/gui/ontwerpindelingsform.h"
 #include "datawindow/gui/ppnform.h"
 #include "datawindow/kiezers/gui/eenvarform.h"
 #include "output/gui/richviewform.h"
@@ -389,4 +392,36 @@ TEST_F(Anovavenster, ClosingGivesBackTheDivisionOfTheOpening)
     EXPECT_EQ(s.indeling1->titels, QStringList({"A", "B", "C", "D"}));
     EXPECT_EQ(s.gesplitst, 1);
     EXPECT_EQ(s.statistiekgeldig1, 0);
+}
+
+// "Classes" edits the division in place; with "Take along classes" the variable keeps the new
+// classes after the window has closed, without it only the division has them.
+TEST_F(Anovavenster, ClassesRedefineTheDivisionAndMayBeTakenAlong)
+{
+    for (const bool meenemen : {false, true}) {
+        SCOPED_TRACE(meenemen);
+        tsetup& s = nieuw();
+        const tanovadata d = fixtureB(s);
+        d.score->indeling().vast = {3, 0, 10};
+        int rijen = 0;
+        open([&](TANOVAform& f) {
+            kiesdeling(f, QStringLiteral("score"), [&](Tgroupform& g) {
+                EXPECT_EQ(g.StringGrid1->rowCount(), 3);
+                bijdialoog<Tontwerpindelingsform>([meenemen](Tontwerpindelingsform& o) {
+                    o.LMDSpinEdit1->setValue(2);
+                    o.CheckBox1->setChecked(meenemen);
+                    o.OKBtn->click();
+                });
+                g.Button1->click();
+                rijen = g.StringGrid1->rowCount();
+            });
+            EXPECT_EQ(s.indeling1->vast.aantal, 2);
+            EXPECT_EQ(s.indeling1->eigenaar, d.score);
+            kies(f.ComboBox3, QStringLiteral("score"));
+            EXPECT_EQ(f.resultaat.aantalgroepen, 2);
+        });
+        EXPECT_EQ(rijen, 2);
+        EXPECT_EQ(d.score->indeling().vast.aantal, meenemen ? 2 : 3);
+        venster.reset();
+    }
 }
