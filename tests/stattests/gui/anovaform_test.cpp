@@ -253,8 +253,9 @@ TEST_F(Anovavenster, FixtureBThroughTheDataWindowEveryPageAndTheOutput)
         EXPECT_EQ(f.DrawGrid2->rijen, 5);
         EXPECT_EQ(f.DrawGrid1->kophoogte, 35);
 
-        const char* const namen[] = {"", "anova_analysis.png", "anova_graph.png", "anova_posthoc.png", "anova_kruskalwallis.png"};
-        for (int i = 1; i < 5; ++i) {
+        const char* const namen[] = {"anova_variables.png", "anova_analysis.png", "anova_graph.png", "anova_posthoc.png",
+                                     "anova_kruskalwallis.png"};
+        for (int i = 0; i < 5; ++i) {
             f.PageControl1->setCurrentIndex(i);
             ASSERT_EQ(f.PageControl1->currentIndex(), i);
             QApplication::processEvents();
