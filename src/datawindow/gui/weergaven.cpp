@@ -18,6 +18,7 @@
 #include "descriptive/gui/showfrekform.h"
 #include "descriptive/gui/tijdform.h"
 #include "shell/gui/mysources.h"
+#include "stattests/gui/anovaform.h"
 #include "stattests/gui/regresform.h"
 
 namespace pm {
@@ -120,7 +121,7 @@ const std::vector<tweergave>& weergaven()
         // variable 1 and variable 2; prepareform; hidden before the modal show
         {"kendall1Click", K::T, 5, "Kendall's tau and Spearman's rho", 900, numeriekesoorten, 1, 1, F::geen, false, false, C::nee, "Trhotauform", "Kendall's tau and Spearman's rho", nullptr},
         // group statistics marked out of date; the two combo lists = bronlijst; prepareform
-        {"Variantieanalyse1Click", K::geen, 0, "", 0, numeriekesoorten, 2, 0, F::geen, false, false, C::nee, "TANOVAform", "ANOVA (one factor)", nullptr},
+        {"Variantieanalyse1Click", K::geen, 0, "", 0, numeriekesoorten, 2, 0, F::geen, false, false, C::nee, "TANOVAform", "ANOVA (one factor)", starttanovaform},
         // the three combo lists = bronlijst; vul, prepareform
         {"Variantieanalyse2Click", K::geen, 0, "", 0, numeriekesoorten, 2, 0, F::geen, false, false, C::nee, "Tanova2form", "ANOVA (two factors)", nullptr},
         // kind = soort; caption; notebook page = kind; SrcList = bronlijst; checkbox5; uitvoernaar
