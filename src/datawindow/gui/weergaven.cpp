@@ -13,6 +13,7 @@
 #include "datawindow/gui/ppnform.h"
 #include "datawindow/gui/splitsenform.h"
 #include "datawindow/gui/steekproefform.h"
+#include "descriptive/gui/besstaform.h"
 #include "descriptive/gui/boxplotform.h"
 #include "descriptive/gui/histogramform.h"
 #include "descriptive/gui/showfrekform.h"
@@ -95,8 +96,9 @@ const std::vector<tweergave>& weergaven()
         {"Kruistabel1Click", K::T, 1, "Contingency table", 930, soortenmasker2, 1, 1, F::geen, true, false, C::ja, "Tshowkruisform", "Contingency table", nullptr},
         // variable; maakuitvoer, prepareform
         {"Steelblad1Click", K::E, 0, "Stem and leaf plot", 1580, soortInteger | soortNumber, 5, 1, F::steelblad, true, false, C::ja, "Tsteelbladform", "Stem and leaf plot", nullptr},
-        // the variable(s) as its list; maakuitvoer; Button1 captioned knopcaption; prepareform
-        {"Centrummaten1Click", K::EV, 0, "Descriptive statistics", 210, numeriekesoorten, 1, 1, F::geen, false, false, C::nietgesplitst, "Tbesstaform", "Descriptive statistics", nullptr},
+        // the variable(s) as its list; maakuitvoer; Button1 captioned knopcaption; prepareform.
+        // The view's Divide may change the split: caption refreshed.
+        {"Centrummaten1Click", K::EV, 0, "Descriptive statistics", 210, numeriekesoorten, 1, 1, F::geen, false, false, C::ja, "Tbesstaform", "Descriptive statistics", startbesstats},
         // caption; the variables in order; maakuitvoer; frees itself
         {"Correlatiematrix1Click", K::V, 0, "Correlation matrix", 230, numeriekesoorten, 1, 2, F::geen, false, false, C::nee, "Tcorrelatform", "Correlation matrix", nullptr},
         // every case numbered in vorigepositie; caption; dependent variable (enkelvariabele);
