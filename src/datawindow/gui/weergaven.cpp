@@ -17,6 +17,7 @@
 #include "descriptive/gui/boxplotform.h"
 #include "descriptive/gui/histogramform.h"
 #include "descriptive/gui/showfrekform.h"
+#include "descriptive/gui/showtaartform.h"
 #include "shell/gui/mysources.h"
 #include "stattests/gui/regresform.h"
 
@@ -71,8 +72,8 @@ const std::vector<tweergave>& weergaven()
         // flag; text field emptied; maakuitvoer, prepareform (white)
         {"Staafdiagram1Click", K::E, 0, "Bar chart", 1550, soortenmasker2, 1, 1, F::geen, true, false, C::ja, "Tshowhistform", "Bar chart", starthistogram,
          "", "", false, "Frequency polygon", 1015},
-        // indelingen[0]; maakuitvoer, prepareform
-        {"Cirkeldiagram1Click", K::E, 0, "Pie chart", 220, soortenmasker2, 1, 1, F::geen, true, false, C::ja, "Tshowtaartform", "Pie chart", nullptr},
+        // indelingen[0]; maakuitvoer, prepareform; a definition beyond 1001 classes opens nothing
+        {"Cirkeldiagram1Click", K::E, 0, "Pie chart", 220, soortenmasker2, 1, 1, F::geen, true, false, C::ja, "Tshowtaartform", "Pie chart", startcirkeldiagram},
         // split: caption "Boxplot", the variable as huidigevariabele and its one-item list;
         // otherwise the variables in order; maakuitvoer, prepareform. No suitable variable
         // shows the empty chooser. The view's Divide may change the split: caption refreshed.
