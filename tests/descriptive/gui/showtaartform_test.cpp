@@ -23,6 +23,8 @@
 #include "datawindow/kiezers/gui/veelvarform.h"
 #include "datawindow/splitsing.h"
 #include "descriptive/gui/showtaartform.h"
+#include "output/gui/editorform.h"
+#include "output/gui/paneel.h"
 #include "output/gui/statplotform.h"
 #include "platform/chart/gui/chartwidget.h"
 #include "platform/tcolor.h"
@@ -270,6 +272,7 @@ TEST_F(Taart, ClassesOnlyForIntegerAndNumber)
 
 TEST_F(Taart, DataPlotMarksAndLabelsByTheNumberOfClasses)
 {
+    test::opdracht(1, true);
     for (int n : {9, 10}) {
         SCOPED_TRACE(n);
         huidigesetup = std::make_unique<tsetup>();
@@ -279,10 +282,19 @@ TEST_F(Taart, DataPlotMarksAndLabelsByTheNumberOfClasses)
         for (int i = 1; i <= n; ++i) x.indeling().labels.voegtoe(i, QStringLiteral("k%1").arg(i));
         for (int i = 1; i <= n; ++i) test::zetgeheel(s, x, s.nieuwpersoon(), i);
         auto v = view("code");
+        v->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(v.get()));
+        // The view's own pane; the data-plot window may show one of its own.
+        const auto paneel = [&v] {
+            const auto* p = v->findChild<Teditorform*>(QString(), Qt::FindDirectChildrenOnly);
+            return p && p->isVisible();
+        };
+        ASSERT_TRUE(paneel());
         bool gezien = false;
         modalen.dan([&](QWidget& w) {
             auto& p = als<Tstatplotform>(w);
             gezien = true;
+            EXPECT_FALSE(paneel()) << "the lesson pane is hidden around the data plot";
             EXPECT_EQ(p.parent(), v.get());
             EXPECT_EQ(p.helpcontext, 220);
             const Chart& c = p.Chart1->chart();
@@ -296,7 +308,9 @@ TEST_F(Taart, DataPlotMarksAndLabelsByTheNumberOfClasses)
         v->BitBtn1->click();
         EXPECT_TRUE(gezien);
         EXPECT_EQ(v->dataplot, nullptr) << "freed after closing";
+        EXPECT_TRUE(paneel()) << "and shown again";
     }
+    huidigeopdracht.reset();
 }
 
 TEST_F(Taart, ALabelVariableOf1001LabelsGivesTheMessageAndNoView)
