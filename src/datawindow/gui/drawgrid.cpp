@@ -60,9 +60,17 @@ void TDrawGrid::setFixedCols(int n)
     viewport()->update();
 }
 
+void TDrawGrid::setDefaultRowHeight(int h)
+{
+    rowHeight_ = std::max(h, 1);
+    updateScrollBars();
+    viewport()->update();
+    placeEditor();
+}
+
 void TDrawGrid::setFixedRows(int n)
 {
-    fixedRows_ = std::clamp(n, 0, 1);
+    fixedRows_ = std::max(n, 0);
     rowCount_ = std::max(rowCount_, fixedRows_ + 1);
     row_ = std::clamp(row_, fixedRows_, rowCount_ - 1);
     topRow_ = std::clamp(topRow_, fixedRows_, rowCount_ - 1);

@@ -28,7 +28,7 @@ public:
     void setRowCount(int n);
     int FixedCols() const { return fixedCols_; }
     void setFixedCols(int n);
-    // 1 (a header row, the default) or 0.
+    // 1 (a header row, the default), 0, or more header rows.
     int FixedRows() const { return fixedRows_; }
     void setFixedRows(int n);
     // Off: no background, lines or highlight of the grid's own; the owner draws it all on the
@@ -46,6 +46,7 @@ public:
     int ColWidth(int c) const;
     void setColWidth(int c, int w);
     int DefaultRowHeight() const { return rowHeight_; }
+    void setDefaultRowHeight(int h);
     int TopRow() const { return topRow_; }
     int LeftCol() const { return leftCol_; }
     void setTopRow(int r);

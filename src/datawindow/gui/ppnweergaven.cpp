@@ -287,7 +287,7 @@ void voerweergaveuit(Tppnform& w, const tweergave& rij, const tcommando& c)
     } else if (naam == QLatin1String("Lorentzkromme1Click")) {
         o.venstercaption = QStringLiteral("Lorenz curve | ") + datacaption;
     } else if (naam == QLatin1String("Centrummaten1Click")) {
-        o.knopcaption = o.gesplitst ? QStringLiteral("Variables") : QStringLiteral("Variable");
+        o.knopcaption = o.gesplitst ? QStringLiteral("Variable") : QStringLiteral("Variables");
     } else if (naam == QLatin1String("Correlatiematrix1Click") || naam == QLatin1String("Multipeleregressie1Click") ||
                naam == QLatin1String("Discriminantanalyse1Click")) {
         o.venstercaption = QString::fromLatin1(rij.naam);

@@ -13,9 +13,11 @@
 #include "datawindow/gui/ppnform.h"
 #include "datawindow/gui/splitsenform.h"
 #include "datawindow/gui/steekproefform.h"
+#include "descriptive/gui/besstaform.h"
 #include "descriptive/gui/boxplotform.h"
 #include "descriptive/gui/histogramform.h"
 #include "descriptive/gui/showfrekform.h"
+#include "descriptive/gui/showtaartform.h"
 #include "descriptive/gui/tijdform.h"
 #include "shell/gui/mysources.h"
 #include "stattests/gui/anovaform.h"
@@ -72,8 +74,8 @@ const std::vector<tweergave>& weergaven()
         // flag; text field emptied; maakuitvoer, prepareform (white)
         {"Staafdiagram1Click", K::E, 0, "Bar chart", 1550, soortenmasker2, 1, 1, F::geen, true, false, C::ja, "Tshowhistform", "Bar chart", starthistogram,
          "", "", false, "Frequency polygon", 1015},
-        // indelingen[0]; maakuitvoer, prepareform
-        {"Cirkeldiagram1Click", K::E, 0, "Pie chart", 220, soortenmasker2, 1, 1, F::geen, true, false, C::ja, "Tshowtaartform", "Pie chart", nullptr},
+        // indelingen[0]; maakuitvoer, prepareform; a definition beyond 1001 classes opens nothing
+        {"Cirkeldiagram1Click", K::E, 0, "Pie chart", 220, soortenmasker2, 1, 1, F::geen, true, false, C::ja, "Tshowtaartform", "Pie chart", startcirkeldiagram},
         // split: caption "Boxplot", the variable as huidigevariabele and its one-item list;
         // otherwise the variables in order; maakuitvoer, prepareform. No suitable variable
         // shows the empty chooser. The view's Divide may change the split: caption refreshed.
@@ -97,8 +99,9 @@ const std::vector<tweergave>& weergaven()
         {"Kruistabel1Click", K::T, 1, "Contingency table", 930, soortenmasker2, 1, 1, F::geen, true, false, C::ja, "Tshowkruisform", "Contingency table", nullptr},
         // variable; maakuitvoer, prepareform
         {"Steelblad1Click", K::E, 0, "Stem and leaf plot", 1580, soortInteger | soortNumber, 5, 1, F::steelblad, true, false, C::ja, "Tsteelbladform", "Stem and leaf plot", nullptr},
-        // the variable(s) as its list; maakuitvoer; Button1 captioned knopcaption; prepareform
-        {"Centrummaten1Click", K::EV, 0, "Descriptive statistics", 210, numeriekesoorten, 1, 1, F::geen, false, false, C::nietgesplitst, "Tbesstaform", "Descriptive statistics", nullptr},
+        // the variable(s) as its list; maakuitvoer; Button1 captioned knopcaption; prepareform.
+        // The view's Divide may change the split: caption refreshed.
+        {"Centrummaten1Click", K::EV, 0, "Descriptive statistics", 210, numeriekesoorten, 1, 1, F::geen, false, false, C::ja, "Tbesstaform", "Descriptive statistics", startbesstats},
         // caption; the variables in order; maakuitvoer; frees itself
         {"Correlatiematrix1Click", K::V, 0, "Correlation matrix", 230, numeriekesoorten, 1, 2, F::geen, false, false, C::nee, "Tcorrelatform", "Correlation matrix", nullptr},
         // every case numbered in vorigepositie; caption; dependent variable (enkelvariabele);

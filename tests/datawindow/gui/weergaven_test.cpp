@@ -214,7 +214,7 @@ TEST(WeergavenTabel, TheRowsHoldTheChoosersMasksCountsPaneAndCaptionRules)
         {"Showall1Click", K::E, 0, "Show all", 1505, 19, 1, 1, true, C::nee},
         {"Frequentietabel1Click", K::E, 0, "Frequency-table", 510, 23, 2, 1, true, C::ja},
         {"Kruistabel1Click", K::T, 1, "Contingency table", 930, 23, 1, 1, true, C::ja},
-        {"Centrummaten1Click", K::EV, 0, "Descriptive statistics", 210, 19, 1, 1, false, C::nietgesplitst},
+        {"Centrummaten1Click", K::EV, 0, "Descriptive statistics", 210, 19, 1, 1, false, C::ja},
         {"Correlatiematrix1Click", K::V, 0, "Correlation matrix", 230, 19, 1, 2, false, C::nee},
         {"Multipeleregressie1Click", K::M, 0, "Multiple regression", 1050, 19, 1, 1, false, C::nee},
         {"Xchart1Click", K::M, 0, "Selection for X-chart", 1545, 19, 2, 2, false, C::nee},
@@ -535,7 +535,7 @@ TEST_F(Weergaven, BoxPlotAndDescriptiveStatisticsChooseOneVariableOnASplitDataSe
         dynamic_cast<Teenvarform&>(d).ListBox1->item(2)->setSelected(true);
         d.done(mrOk);
     });
-    EXPECT_EQ(gezien.knopcaption, QStringLiteral("Variables"));
+    EXPECT_EQ(gezien.knopcaption, QStringLiteral("Variable")) << "divided: one variable";
     EXPECT_EQ(gezien.variabelen, QStringList{"c"});
 }
 
@@ -547,7 +547,7 @@ TEST_F(Weergaven, DescriptiveStatisticsTakeASingleListedVariableIntoTheSelection
     kies("Centrummaten1");
     EXPECT_TRUE(modaal.isEmpty());
     EXPECT_EQ(gezien.variabelen, QStringList{"a"});
-    EXPECT_EQ(gezien.knopcaption, QStringLiteral("Variable"));
+    EXPECT_EQ(gezien.knopcaption, QStringLiteral("Variables"));
 }
 
 TEST_F(Weergaven, ScatterPlotOptionsFollowSwitches111And113)
