@@ -382,7 +382,10 @@ void Tshowhistform::Button2Click()
 void Tshowhistform::Button3Click()
 {
     if (!normaalform) {
-        auto* plot = new TNormaalform(nullptr);
+        // A window of its own, but a child of the view: a window beside a modal view takes no
+        // input unless it belongs to it.
+        auto* plot = new TNormaalform(this);
+        plot->setWindowFlag(Qt::Window);
         plot->eigenaar = this;
         normaalform = plot;
     }

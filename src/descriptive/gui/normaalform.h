@@ -5,7 +5,8 @@
 // record's sorted values and a class definition for the vertical range, all owned by the opener,
 // which hands them again whenever it rebuilds them and releases the plot before it frees them.
 //
-// The window belongs to nobody and deletes itself when it closes; every holder keeps a QPointer.
+// The window deletes itself when it closes, and every holder keeps a QPointer. The chart view
+// makes it a separate window that is its Qt child, so that it takes input beside the modal view.
 // Closing tells the overview it is docked in (code 2), or else clears the opening chart view's
 // reference, so that the view makes a new plot on its next click.
 #include <QImage>

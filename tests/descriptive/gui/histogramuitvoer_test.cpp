@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -22,9 +23,11 @@
 #include "descriptive/gui/weergaveform.h"
 #include "output/gui/printbmpform.h"
 #include "output/gui/statplotform.h"
+#include "output/woordform.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/gui/chartwidget.h"
 #include "platform/tcolor.h"
+#include "platform/zip/ziparchive.h"
 #include "shell/startglobals.h"
 
 using namespace pm;
@@ -213,6 +216,27 @@ TEST_F(Uitvoer, UitvoerTekentOpnieuwEnGeeftHetBeeldDoor)
     EXPECT_EQ(getoond, v->beeld);
 }
 
+TEST_F(Uitvoer, WordKrijgtHetOpnieuwGetekendeBeeld)
+{
+    klas();
+    auto v = toon("length");
+    QTemporaryDir map;
+    const QString oudemap = bestandenmap;
+    bestandenmap = map.path();
+    woordform = std::make_unique<TwoordForm>();
+    QStringList geopend;
+    woordform->opener = [&](const QString& p) {
+        geopend << p;
+        return true;
+    };
+    v->BitBtn2->click();
+    ASSERT_EQ(geopend.size(), 1);
+    EXPECT_TRUE(readZipEntry(geopend.front(), "content.xml").contains("draw:image"));
+    EXPECT_EQ(v->beeld, uitvoerbitmap);
+    woordform.reset();
+    bestandenmap = oudemap;
+}
+
 // The chart window's chart, as the data plot filled it.
 struct Grafiek {
     int series = 0;
@@ -357,7 +381,7 @@ TEST_F(Uitvoer, ProbPlotTweeKeerIsHetzelfdeVensterMetDeHuidigeGegevens)
     QPointer<TNormaalform> plot = qobject_cast<TNormaalform*>(v->normaalform.data());
     ASSERT_TRUE(plot);
     EXPECT_TRUE(plot->isVisible());
-    EXPECT_FALSE(plot->parent());
+    EXPECT_TRUE(plot->isWindow());
     EXPECT_EQ(plot->eigenaar, v.get());
     EXPECT_EQ(plot->helpcontext, 1120);
     // A new computation rebuilds the records; the second click hands over the current ones.
