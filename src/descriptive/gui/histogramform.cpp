@@ -18,6 +18,15 @@
 #include "core/tekenen.h"
 #include "core/variabele.h"
 #include "datawindow/gui/weergaven.h"
+#include "descriptive/gui/histogramverf.h"
+#include "descriptive/gui/normaalform.h"
+#include "descriptive/histogramtekening.h"
+#include "descriptive/splitsgroepen.h"
+#include "output/gui/printbmpform.h"
+#include "output/gui/statplotform.h"
+#include "output/woordform.h"
+#include "platform/chart/chart.h"
+#include "platform/chart/gui/chartwidget.h"
 
 namespace pm {
 
@@ -228,6 +237,58 @@ void Tshowhistform::prepareform()
         long double mn = 0, mx = 0;
         maakbesstats(*huidigesetup, kengetallen, {indeling->eigenaar}, indeling->eigenaar, mn, mx, waardelijst);
     }
+    geefnormaalplot();
+}
+
+QStringList Tshowhistform::groepnamen() const
+{
+    QStringList namen;
+    if (huidigesetup)
+        for (const tsplitsgroep& g : splitsgroepen(*huidigesetup))
+            namen << g.naam;
+    return namen;
+}
+
+void Tshowhistform::prepareform(const QColor& achtergrond)
+{
+    prepareform();
+    if (!indeling)
+        return;
+    QPainter p(&uitvoerbitmap);
+    QFont font = PaintBox1->font();
+    p.setFont(font);
+    const tapparaatmaat maat(&uitvoerbitmap);
+    thistbron bron;
+    bron.freklijst = &freklijst;
+    bron.kengetallen = &kengetallen;
+    bron.indeling = indeling.get();
+    bron.groepnamen = groepnamen();
+    bron.groepmodus = groepmodus;
+    bron.staven = staven;
+    bron.procent = Checkprocent->isChecked();
+    bron.cumul = Checkcumul->isChecked();
+    // Visible as the controls say, also before the window is shown.
+    bron.normaal = Checknormaal->isChecked() && !Checknormaal->isHidden();
+    bron.gemiddelde = CheckBox1->isChecked() && !CheckBox1->isHidden();
+    bron.mediaan = CheckBox2->isChecked() && !CheckBox2->isHidden();
+    bron.bitmapbreedte = uitvoerbitmap.width();
+    bron.bitmaphoogte = uitvoerbitmap.height();
+    bron.W = bron.bitmapbreedte;
+    if (!Panel1->isHidden()) {
+        const int rand = Panel1->mapTo(this, QPoint(0, 0)).x() - PaintBox1->mapTo(this, QPoint(0, 0)).x();
+        bron.W = std::clamp(rand, 0, bron.bitmapbreedte);
+    }
+    bron.titelhoogte = titelhoogte;
+    bron.achtergrond = qcolorToTColor(achtergrond);
+    if (instelling) {
+        bron.showallcolor = instelling->aan(sw::showallcolor);
+        bron.clkleur = static_cast<TColor>(instelling->clkleur);
+    }
+    const thistplaatje plaatje = histtekening(bron, *xas, *yas, font, maat);
+    ymaxaantal = plaatje.ymaxaantal;
+    maxaantal = plaatje.maxima.maxaantal;
+    maxprocent = plaatje.maxprocent;
+    verfhistogram(p, plaatje, *indeling, achtergrond);
 }
 
 bool Tshowhistform::tekenhist(const QColor& achtergrond)
@@ -236,12 +297,29 @@ bool Tshowhistform::tekenhist(const QColor& achtergrond)
         const QSize maat = PaintBox1->size().expandedTo(QSize(1, 1));
         uitvoerbitmap = maakbitmap(maat.width(), maat.height());
         uitvoerbitmap.fill(achtergrond);
-        prepareform();
-        // The bars, polygon and markers come with the drawing of the chart.
+        tekentitel(uitvoerbitmap, titel, titelhoogte);
+        prepareform(achtergrond);
         return true;
     } catch (const std::exception&) {
         return false;
     }
+}
+
+void Tshowhistform::geefnormaalplot()
+{
+    auto* plot = qobject_cast<TNormaalform*>(normaalform.data());
+    if (!plot)
+        return;
+    plot->indeling = indeling.get();
+    if (kengetallen.Count() > 0) {
+        const tbesstat& b = kengetallen[0];
+        plot->besstat = &b;
+        plot->waarden = b.waardenlijst ? b.waardenlijst.get() : &waardelijst;
+    } else {
+        plot->besstat = nullptr;
+        plot->waarden = nullptr;
+    }
+    plot->PaintBox1->update();
 }
 
 void Tshowhistform::PaintBox1Paint(QPainter& p)
@@ -274,8 +352,10 @@ void Tshowhistform::Button1Click()
     nieuw->eigenaar = v;
     standaardklassenaantal(*nieuw, v->aantalgeldig);
     std::swap(indeling, nieuw);
+    geefnormaalplot();
     if (!reken()) {
         std::swap(indeling, nieuw);
+        geefnormaalplot();
         return;
     }
     herteken();
@@ -290,14 +370,30 @@ void Tshowhistform::Button2Click()
     oud->eigenaar = &v;
     if (!ontwerpklassen(indeling, v))
         return;
+    geefnormaalplot();
     if (!reken()) {
         indeling = std::move(oud);
+        geefnormaalplot();
         return;
     }
     herteken();
 }
 
-void Tshowhistform::Button3Click() { melding(QStringLiteral("The normal probability plot is not available yet.")); }
+void Tshowhistform::Button3Click()
+{
+    if (!normaalform) {
+        // A window of its own, but a child of the view: a window beside a modal view takes no
+        // input unless it belongs to it.
+        auto* plot = new TNormaalform(this);
+        plot->setWindowFlag(Qt::Window);
+        plot->eigenaar = this;
+        normaalform = plot;
+    }
+    geefnormaalplot();
+    normaalform->show();
+    normaalform->raise();
+    normaalform->activateWindow();
+}
 
 void Tshowhistform::Button4Click()
 {
@@ -349,19 +445,93 @@ void Tshowhistform::SpeedButtonClick(int tag)
     herteken();
 }
 
-void Tshowhistform::BitBtn1Click() { melding(QStringLiteral("The data plot of the chart is not available yet.")); }
+QString Tshowhistform::seriesnaam(int g, const Chart& chart)
+{
+    for (;;) {
+        seriesteller_ = (seriesteller_ + 1) % 10000;
+        const QString naam = QStringLiteral("lineseries") + QString::number(g) + QString::number(seriesteller_);
+        bool vrij = true;
+        for (int i = 0; i < chart.seriesCount() && vrij; ++i)
+            vrij = chart.series(i).name() != naam;
+        if (vrij)
+            return naam;
+    }
+}
 
-void Tshowhistform::BitBtn4Click() { melding(QStringLiteral("The output of the chart is not available yet.")); }
+void Tshowhistform::BitBtn1Click()
+{
+    if (!indeling)
+        return;
+    verdwijneditor();
+    {
+        auto venster = std::make_unique<Tstatplotform>(this);
+        venster->helpcontext = 320;
+        Chart& chart = venster->Chart1->chart();
+        const tvariabele* v = indeling->eigenaar;
+        const QString varnaam = v ? v->naam : QString();
+        const bool gesplitst = huidigesetup && huidigesetup->gesplitst;
+        const QStringList namen = groepnamen();
+        for (int g = 0; g < freklijst.Count(); ++g) {
+            const tfrekcolumn& c = freklijst[g];
+            ChartSeries& s = chart.addSeries(SeriesKind::Bar, seriesnaam(g, chart));
+            s.setTitle(gesplitst ? namen.value(g) : varnaam);
+            const QColor kleur = tcolorToQColor(kleuren[static_cast<std::size_t>(g % 13)]);
+            s.setColor(kleur);
+            for (int i = 0; i < c.Count() - 1; ++i)
+                s.add(c.aantallen[static_cast<std::size_t>(i)], indeling->titels.value(i), kleur);
+            if (c.Count() > 10)
+                chart.setBottomLabelAngle(90);
+        }
+        const bool veel = freklijst.Count() > 0 && freklijst[freklijst.Count() - 1].Count() > 10;
+        for (int i = 0; i < chart.seriesCount(); ++i) {
+            ChartSeries& s = chart.series(i);
+            s.setColorEachPoint(!gesplitst);
+            s.setMarksVisible(true);
+            if (!staven)
+                s.setKind(SeriesKind::Line);
+            if (veel)
+                s.setMarksVisible(false);
+        }
+        chart.setLegendVisible(chart.seriesCount() > 1);
+        if (chart.seriesCount() == 1) {
+            chart.setTitleText(varnaam);
+            if (v && !v->geefomschrijving().isEmpty())
+                chart.setFootLines(chart.footLines() + QStringList{v->geefomschrijving()});
+        }
+        venster->exec();
+    }
+    showeditor();
+}
 
-void Tshowhistform::BitBtn2Click() { melding(QStringLiteral("The chart in Word is not available yet.")); }
+void Tshowhistform::BitBtn4Click()
+{
+    if (tekenhist(Qt::white))
+        beeld = uitvoerbitmap.copy();
+    toonuitvoerbeeld(beeld);
+}
+
+void Tshowhistform::BitBtn2Click()
+{
+    if (tekenhist(Qt::white))
+        beeld = uitvoerbitmap.copy();
+    if (woordform)
+        woordform->plaatjenaarword(beeld);
+}
 
 void Tshowhistform::done(int result)
 {
     Tweergaveform::done(result);
+    // The plot shares what the view frees: it lets go of it and paints no more before it goes.
     if (normaalform) {
+        if (auto* plot = qobject_cast<TNormaalform*>(normaalform.data())) {
+            plot->indeling = nullptr;
+            plot->besstat = nullptr;
+            plot->waarden = nullptr;
+        }
+        normaalform->hide();
         normaalform->deleteLater();
-        normaalform = nullptr;
     }
+    normaalform = nullptr;
 }
 
 int starthistogram(toverdracht& o)

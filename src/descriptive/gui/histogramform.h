@@ -21,6 +21,7 @@ class QPushButton;
 
 namespace pm {
 
+class Chart;
 struct toverdracht;
 
 class Tshowhistform : public Tweergaveform {
@@ -64,15 +65,20 @@ public:
     bool staven = true;
     tfreklist freklijst;
     std::uint8_t groepmodus = 0;
-    QPointer<QWidget> normaalform; // deletes itself when it closes
+    QPointer<QWidget> normaalform; // a TNormaalform, which deletes itself when it closes
 
     // RangeError when the definition has more classes than a column holds; then the columns
     // are those of before.
     void maakuitvoer() override;
+    // The control states and the statistics records; the picture follows at the next paint.
     void prepareform() override;
+    // The same, then the chart drawn into uitvoerbitmap; throws when the drawing fails.
+    void prepareform(const QColor& achtergrond);
     int dokcode() const override { return staven ? 1 : 2; }
-    // Sizes and clears uitvoerbitmap and draws the chart; false when drawing failed.
+    // Sizes and clears uitvoerbitmap, draws the title and the chart; false when drawing failed.
     bool tekenhist(const QColor& achtergrond);
+    // The subgroups' names, or none while the data set is not divided.
+    QStringList groepnamen() const;
 
     void PaintBox1Paint(QPainter& p);
     void Button1Click();
@@ -94,6 +100,12 @@ protected:
 
 private:
     void herteken();
+    // The open normal plot gets the class definition, the first record and its values again:
+    // it shares them, and they are rebuilt whenever the view recomputes.
+    void geefnormaalplot();
+    // "lineseries" + g + a number below 10000 that no series of the chart has yet.
+    QString seriesnaam(int g, const Chart& chart);
+    int seriesteller_ = 0;
     // maakuitvoer with its fault shown; false then.
     bool reken();
     thistinvoer invoer() const;

@@ -30,6 +30,7 @@
 #include "datawindow/kiezers/gui/veelvarform.h"
 #include "datawindow/splitsing.h"
 #include "descriptive/gui/histogramform.h"
+#include "output/gui/printbmpform.h"
 #include "shell/startglobals.h"
 #include "stattests/gui/tweevar.h"
 
@@ -324,9 +325,15 @@ TEST_F(Histogram, TheViewOpensThroughTheMenuAndEveryOptionAnswers)
         EXPECT_FALSE(v.Panel1->isVisible());
         v.Buttonszichtbaar1->trigger();
         EXPECT_TRUE(v.Panel1->isVisible());
-        for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{v.Button3, v.BitBtn1, v.BitBtn4, v.BitBtn2})
-            b->click();
+        v.Button3->click();
         v.Normaalwaarschijnlijkheidspapier1->trigger();
+        EXPECT_TRUE(v.normaalform);
+        QImage getoond;
+        const tuitvoerbeeldtoner toner = zetuitvoerbeeldtoner([&getoond](Tprintbmpform& f) { getoond = f.beeldbron; });
+        v.BitBtn4->click();
+        zetuitvoerbeeldtoner(toner);
+        EXPECT_FALSE(getoond.isNull());
+        v.BitBtn2->click(); // no Word document in this run
         v.grab().save(test::renderFolder("descriptive") + "/histogram-venster.png");
         EXPECT_EQ(v.beeld.size(), v.PaintBox1->size()) << "the paint sizes the picture to the paint box";
         later([&v] { v.Titel1->trigger(); });
@@ -348,7 +355,7 @@ TEST_F(Histogram, TheViewOpensThroughTheMenuAndEveryOptionAnswers)
     zetinvoerresponder(vorige);
     EXPECT_TRUE(modalen.klaar());
     EXPECT_TRUE(modalen.onverwacht.isEmpty()) << modalen.onverwacht.join(',').toStdString();
-    EXPECT_EQ(dialogs.shown().size(), voor + 5) << "a stand-in message for each output";
+    EXPECT_EQ(dialogs.shown().size(), voor) << "no messages from the outputs";
 }
 
 TEST_F(Histogram, DivideInsideTheViewSwitchesToSmallChartsAndTheLayoutButtonsFollow)
