@@ -211,7 +211,7 @@ bool preparezoek(tzoekopgave& opgave, std::int32_t breedte, std::int32_t hoogte)
     }
 }
 
-tzoeklijn bepaalzoeklijn(const tzoekopgave& opgave, std::int32_t positie1, std::int32_t positie2)
+tstudentlijn bepaalzoeklijn(const tzoekopgave& opgave, std::int32_t positie1, std::int32_t positie2)
 {
     return {(positie1 - opgave.p) / 100.0L + opgave.fit.b, (positie2 - opgave.q) / 100.0L + opgave.fit.a};
 }

@@ -104,9 +104,9 @@ bool preparezoek(tzoekopgave& opgave, std::int32_t breedte, std::int32_t hoogte)
 // Whether the slope bar's two ends give slopes of opposite signs.
 bool zoekaanvaard(long double b, std::int32_t p);
 
-struct tzoeklijn {
+struct tstudentlijn {
     long double helling = 0, constante = 0;
 };
-tzoeklijn bepaalzoeklijn(const tzoekopgave& opgave, std::int32_t positie1, std::int32_t positie2);
+tstudentlijn bepaalzoeklijn(const tzoekopgave& opgave, std::int32_t positie1, std::int32_t positie2);
 
 } // namespace pm

@@ -150,7 +150,7 @@ TEST(RegressionLinesScale, SteepLinesAreCutInsideTheBandWithTheirSlope)
 
 // ---- Find best line ----
 
-long double som(const std::vector<tpunt>& p, tzoeklijn l)
+long double som(const std::vector<tpunt>& p, tstudentlijn l)
 {
     long double ss = 0;
     for (const tpunt& q : p) ss += (q.y - l.helling * q.x - l.constante) * (q.y - l.helling * q.x - l.constante);
@@ -176,10 +176,10 @@ TEST(FindBestLine, SeededExercisesMeetTheirRules)
         // The slope bar covers slopes of both signs.
         EXPECT_LT(bepaalzoeklijn(o, 0, 50).helling * bepaalzoeklijn(o, 100, 50).helling, 0);
 
-        const tzoeklijn best = bepaalzoeklijn(o, o.p, o.q);
+        const tstudentlijn best = bepaalzoeklijn(o, o.p, o.q);
         EXPECT_EQ(best.helling, o.fit.b);
         EXPECT_EQ(best.constante, o.fit.a);
-        const tzoeklijn stap = bepaalzoeklijn(o, o.p + 1, o.q - 1);
+        const tstudentlijn stap = bepaalzoeklijn(o, o.p + 1, o.q - 1);
         EXPECT_NEAR(double(stap.helling - best.helling), 0.01, 1e-12);
         EXPECT_NEAR(double(stap.constante - best.constante), -0.01, 1e-12);
         if (i < 20) {
@@ -207,7 +207,7 @@ TEST(FindBestLine, SquaresOfTheStudentsLineHaveTheVerticalDistanceAsSide)
     programRandom().seed(3);
     tzoekopgave o;
     ASSERT_TRUE(preparezoek(o, 600, 420));
-    const tzoeklijn l = bepaalzoeklijn(o, 10, 90);
+    const tstudentlijn l = bepaalzoeklijn(o, 10, 90);
     ASSERT_GT(l.helling, 0);
     const long double ss = vierkanten(o.punten, l.helling, l.constante, o.schaal);
     EXPECT_NEAR(double(ss), double(som(o.punten, l)), 1e-12);
