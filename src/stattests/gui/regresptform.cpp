@@ -211,7 +211,6 @@ void TregresptForm::PageControl1Change()
 {
     const bool omlaag = editorknop1 && editorknop1->isChecked();
     const int pagina = PageControl1->currentIndex();
-    vorigepagina = pagina;
     switch (pagina) {
     case 0:
         beeld1 = QImage(PaintBox1->size(), QImage::Format_RGB32);

@@ -13,7 +13,6 @@
 // regresptsimulatie.cpp (Simulation).
 #include <QAbstractTableModel>
 #include <QImage>
-#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -214,7 +213,6 @@ private:
     void regressiegemiddelde() {}
     void toongemiddeldemodel() {}
     void eersteresiduplot() {}
-    int vorigepagina = 0;
     bool voorbereid = false;
 };
 

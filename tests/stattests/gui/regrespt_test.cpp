@@ -17,6 +17,7 @@
 #include "core/gui/ballonhint.h"
 #include "core/format.h"
 #include "core/gui/kansedit.h"
+#include "output/gui/paneel.h"
 #include "output/gui/printbmpform.h"
 #include "core/vars.h"
 #include "platform/random.h"
@@ -104,10 +105,38 @@ TEST(RegressionLinesWindow, LauncherCodesOpenTheirPage)
             EXPECT_EQ(v.windowTitle(), "Regression lines");
             const char* tabs[] = {"Points", "Find best line", "Simulation ", "Residual plot", "Regression to the mean"};
             for (int i = 0; i < 5; ++i) EXPECT_EQ(v.PageControl1->tabText(i), tabs[i]);
+            // Without a lesson no page shows its editor button.
+            for (QToolButton* k : {v.editorbutton, v.editorbutton2, v.editorbutton3, v.editorbutton4, v.editorbutton5})
+                EXPECT_TRUE(k->isHidden());
         });
     }
     EXPECT_EQ(TregresptForm::paginavoorcode(5001), 0);
     EXPECT_EQ(TregresptForm::paginavoorcode(0), 0);
+}
+
+TEST(RegressionLinesWindow, EachPageHasAnEditorButtonThatTakesOverTheDownState)
+{
+    huidigeopdracht.reset();
+    eersteeditor = false;
+    test::opdracht(1, false);
+    metvenster(5010, [](TregresptForm& v) {
+        QToolButton* knoppen[] = {v.editorbutton, v.editorbutton2, v.editorbutton3, v.editorbutton4, v.editorbutton5};
+        for (QToolButton* k : knoppen) EXPECT_FALSE(k->isHidden());
+        QTest::mouseClick(v.editorbutton, Qt::LeftButton);
+        EXPECT_TRUE(v.editorbutton->isChecked());
+        EXPECT_TRUE(huidigeopdracht->toontaak);
+        for (int p : {2, 4, 1}) {
+            SCOPED_TRACE(p);
+            kies(v, p);
+            EXPECT_TRUE(knoppen[p]->isChecked());
+        }
+        // The Find-best-line page's own button now hides the pane.
+        QTest::mouseClick(v.editorbutton2, Qt::LeftButton);
+        EXPECT_FALSE(huidigeopdracht->toontaak);
+        kies(v, 3);
+        EXPECT_FALSE(v.editorbutton4->isChecked());
+    });
+    huidigeopdracht.reset();
 }
 
 TEST(RegressionLinesWindow, PointsPageStartsWithSixPointsAndTheLine)
