@@ -237,7 +237,16 @@ void TregresptForm::tekenassen(QPainter& c, int breedte, int hoogte)
 
 void TregresptForm::teken(int index)
 {
-    if (beeld1.isNull() || !schaal1.geldig() || beeld1.size() != QSize(schaal1.breedte, schaal1.hoogte)) return;
+    if (beeld1.isNull()) return;
+    // A page hidden at a resize is laid out only when shown again: the scale follows the picture.
+    if (beeld1.size() != QSize(schaal1.breedte, schaal1.hoogte)) {
+        const tpuntschaal s = tpuntschaal::maak(xbereik, ybereik, beeld1.width(), beeld1.height());
+        if (!s.geldig()) return;
+        schaal1 = s;
+        schaal1.plaats(punten);
+        berekenlijn();
+    }
+    if (!schaal1.geldig()) return;
     const int w = beeld1.width(), h = beeld1.height();
     {
         QPainter c(&beeld1);

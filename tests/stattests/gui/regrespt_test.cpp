@@ -280,6 +280,25 @@ TEST(RegressionLinesWindow, ResizingKeepsDataCoordinatesAndMovesPixels)
     });
 }
 
+TEST(RegressionLinesWindow, PointsFollowAResizeMadeOnAnotherPage)
+{
+    metvenster(5010, [](TregresptForm& v) {
+        fixtureG(v);
+        kies(v, 2);
+        v.resize(venstermaat - QSize(260, 180));
+        QApplication::processEvents();
+        kies(v, 0);
+        QApplication::processEvents();
+        const QSize maat = v.PaintBox1->size();
+        EXPECT_EQ(v.PaintBox1->scherm.size(), maat);
+        EXPECT_EQ(v.schaal1.breedte, maat.width());
+        EXPECT_EQ(v.schaal1.hoogte, maat.height());
+        EXPECT_EQ(v.punten[3].px, v.schaal1.pixelx(1));
+        EXPECT_EQ(v.punten[3].py, v.schaal1.pixely(1.5L));
+        EXPECT_EQ(v.PaintBox1->scherm.pixelColor(v.punten[3].px, v.punten[3].py), QColor(Qt::black));
+    });
+}
+
 TEST(RegressionLinesWindow, RenderPointsPageWithSquaresAndAllLines)
 {
     metvenster(5010, [](TregresptForm& v) {
