@@ -113,7 +113,9 @@ TregresptForm::TregresptForm(QWidget* parent) : TshoweditForm(parent)
 
 TregresptForm::~TregresptForm()
 {
+    // The pages go after this window's members: no page change may reach the handlers then.
     Timer1->stop();
+    PageControl1->disconnect(this);
 }
 
 void TregresptForm::FormCreate()
