@@ -13,6 +13,7 @@
 #include "probability/gui/rasterform.h"
 #include "shell/gui/modaal.h"
 #include "shell/launcher.h"
+#include "stattests/gui/regresptform.h"
 #include "survey/gui/enqmaak.h"
 #include "survey/gui/toonenquete.h"
 
@@ -144,7 +145,7 @@ const std::vector<tmodulestart>& modulestarts()
         {5007, "Tmonopolyform", "Monopoly", nullptr},
         {5008, "Tshowrouletteform", "Roulette", nullptr},
         {5009, "Tspeelfruitform", "One-armed bandit", nullptr},
-        {5010, "TregresptForm", "Regression lines", nullptr},
+        {5010, "TregresptForm", "Regression lines", [](std::int32_t c) { startregrespt(c, toonmodaal); }},
         {5011, "Tlerenform", "Typing prediction", nullptr},
         {5012, "Tgeheugenform", "Memory game", nullptr},
         {5013, "Tbankform", "Banks", nullptr},
@@ -155,10 +156,10 @@ const std::vector<tmodulestart>& modulestarts()
         {5018, "TsamplingpropForm", "Sampling of proportions", nullptr},
         {5020, "Tmetronoomform", "Metronome", nullptr},
         {5021, "Tcountiesform", "Law of small numbers", nullptr},
-        {5022, "TregresptForm", "Regression lines", nullptr},
+        {5022, "TregresptForm", "Regression lines", [](std::int32_t c) { startregrespt(c, toonmodaal); }},
         {5025, "Tballenform", "Ball pool", nullptr},
-        {5026, "TregresptForm", "Regression lines", nullptr},
-        {5027, "TregresptForm", "Regression lines", nullptr},
+        {5026, "TregresptForm", "Regression lines", [](std::int32_t c) { startregrespt(c, toonmodaal); }},
+        {5027, "TregresptForm", "Regression lines", [](std::int32_t c) { startregrespt(c, toonmodaal); }},
         {5029, "Tspinnerform", "Spinner", nullptr},
         {5030, "Tmixedform", "Mixed strategies", nullptr},
         {5031, "TcournotForm", "Cournot duopoly", nullptr},
