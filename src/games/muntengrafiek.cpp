@@ -248,18 +248,19 @@ void tekenlivebalken(QPainter& c, QSize vak, const tmuntenmodel& m, bool tweemun
         int links, rechts;
     };
     std::vector<tbalk> balken;
-    const bool gegooid = m.worp > 0 && !m.records.empty() && m.runmunten == (tweemunten ? 2 : 1);
+    // The bars keep the last experiment until the next one begins.
+    const bool gegooid = !m.records.empty() && m.runmunten == (tweemunten ? 2 : 1);
+    const auto cel = [&](int i) { return gegooid ? m.records.back().tellers[static_cast<std::size_t>(i)] : 0; };
     if (!tweemunten) {
         const int midden = (b.vlaklinks + b.vlakrechts) / 2;
-        balken.push_back({QStringLiteral("Heads"), Qt::green, gegooid ? m.kop : 0, b.vlaklinks + 5, midden - 5});
-        balken.push_back({QStringLiteral("Tails"), Qt::yellow, gegooid ? m.worp - m.kop : 0, midden + 5, b.vlakrechts - 5});
+        balken.push_back({QStringLiteral("Heads"), Qt::green, cel(1), b.vlaklinks + 5, midden - 5});
+        balken.push_back({QStringLiteral("Tails"), Qt::yellow, cel(2), midden + 5, b.vlakrechts - 5});
     } else {
         const int w = (b.vlakrechts - b.vlaklinks) / 3;
         const QString namen[3] = {QStringLiteral("0 Head"), QStringLiteral("1 Head"), QStringLiteral("2 Heads")};
         const QColor kleuren3[3] = {Qt::red, Qt::green, Qt::cyan};
         for (int i = 0; i < 3; ++i)
-            balken.push_back({namen[i], kleuren3[i], gegooid ? m.categorie[static_cast<std::size_t>(i)] : 0,
-                              b.vlaklinks + i * w + 5, b.vlaklinks + (i + 1) * w - 5});
+            balken.push_back({namen[i], kleuren3[i], cel(i + 1), b.vlaklinks + i * w + 5, b.vlaklinks + (i + 1) * w - 5});
     }
     for (const tbalk& s : balken) {
         const int y = b.frek.pixel(s.aantal);

@@ -51,8 +51,18 @@ QVariant tdobbelraster::headerData(int section, Qt::Orientation o, int role) con
 
 void tdobbelraster::ververs()
 {
-    beginResetModel();
-    endResetModel();
+    // A reset would give the header its default widths again; only a new shape needs one.
+    const int r = rowCount(), k = columnCount();
+    if (r != rijen__ || k != kolommen__) {
+        beginResetModel();
+        rijen__ = r;
+        kolommen__ = k;
+        endResetModel();
+        return;
+    }
+    if (r > 0 && k > 0)
+        Q_EMIT dataChanged(index(0, 0), index(r - 1, k - 1));
+    Q_EMIT headerDataChanged(Qt::Horizontal, 0, k - 1);
 }
 
 namespace {
@@ -144,7 +154,10 @@ Tdobbelenform::Tdobbelenform(QWidget* parent) : tsimframe(simvenster("Tdobbelenf
     QPalette pal = DrawGrid2->palette();
     pal.setColor(QPalette::Base, tcolorToQColor(0xE7FEFD));
     DrawGrid2->setPalette(pal);
-    DrawGrid2->setFixedHeight(3 * 20 + 8);
+    DrawGrid2->setFixedHeight(3 * 20 + 52);
+    const QFontMetrics fm(DrawGrid2->font());
+    DrawGrid2->setColumnWidth(0, std::max(fm.horizontalAdvance(QStringLiteral("Mean")),
+                                          fm.horizontalAdvance(QStringLiteral("Total score"))) + 10);
     ul->addWidget(DrawGrid2);
     hoofd->addWidget(uitkomst, 3, 1);
 
@@ -171,10 +184,13 @@ int Tdobbelenform::samenvattingrijen() const { return (!instelling || instelling
 void Tdobbelenform::prepareform()
 {
     prepareframe();
+    const QFontMetrics fm(DrawGrid2->font());
+    const int eerste = std::max(fm.horizontalAdvance(QStringLiteral("Mean")), fm.horizontalAdvance(QStringLiteral("Total score"))) + 10;
     if (bovenbeeld.size() != PaintBox1->size())
         bovenbeeld = QImage(PaintBox1->size(), QImage::Format_RGB32);
     raster1_->ververs();
     raster2_->ververs();
+    DrawGrid2->setColumnWidth(0, eerste);
     tekenworpen(bovenbeeld, model, Qt::white);
     PaintBox1->update();
 }

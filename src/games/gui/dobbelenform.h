@@ -35,6 +35,7 @@ private:
     std::function<int()> rijen_, kolommen_;
     std::function<QString(int, int)> cel_;
     bool rechts_;
+    int rijen__ = -1, kolommen__ = -1;
 };
 
 class Tdobbelenform : public tsimframe {

@@ -69,8 +69,7 @@ QVariant tmuntenraster::headerData(int section, Qt::Orientation o, int role) con
 
 void tmuntenraster::ververs()
 {
-    beginResetModel();
-    endResetModel();
+    Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
 tmuntvak::tmuntvak(QWidget* ouder, std::function<void(QPainter&, QSize)> teken) : QWidget(ouder), teken_(std::move(teken))
@@ -169,6 +168,7 @@ Tmuntenform::Tmuntenform(QWidget* parent) : tsimframe(simvenster("Tmuntenform"),
         trechtergroep->addButton(trechterknoppen[static_cast<std::size_t>(i)], i);
     }
     trechterknoppen[3]->setChecked(true);
+    LMDRadioGroup1->setMaximumHeight(60);
     il->addWidget(LMDRadioGroup1, 4, 0, 1, 2);
     hoofd->addWidget(instellingen, 1, 0);
 
@@ -192,6 +192,11 @@ Tmuntenform::Tmuntenform(QWidget* parent) : tsimframe(simvenster("Tmuntenform"),
     hoofd->addWidget(DrawGrid2, 1, 1, 2, 1);
 
     grafiekvak = new tmuntvak(hoofdpaneel, [this](QPainter& p, QSize s) {
+        // Two coins show their bars in the chart's place.
+        if (tweemunten()) {
+            tekenlivebalken(p, s, model, true);
+            return;
+        }
         if (grafiekbeeld.size() != s)
             tekengrafiek();
         p.drawImage(0, 0, grafiekbeeld);
@@ -307,7 +312,8 @@ void Tmuntenform::muntkeuze()
     boxplotknop->setVisible(een);
     LMDRadioGroup1->setVisible(een);
     CheckBox1->setVisible(een);
-    grafiekvak->setVisible(een);
+    balkvak->setVisible(een);
+    grafiekvak->update();
     DrawGrid1->setVisible(een);
     DrawGrid2->setVisible(!een);
     pagina->setCurrentIndex(een ? 0 : 1);
@@ -431,6 +437,8 @@ void Tmuntenform::naworp()
     if (rij > 0)
         g->selectRow(rij - 1);
     balkvak->update();
+    if (model.runmunten == 2)
+        grafiekvak->update();
 }
 
 void Tmuntenform::naexperiment()
