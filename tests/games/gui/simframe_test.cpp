@@ -179,3 +179,27 @@ TEST(SimulationFrame, InfoShowsTheHintsAndTheLastClosesTheOthers)
     QApplication::processEvents();
     EXPECT_FALSE(w.hints()[0]->isVisible());
 }
+
+TEST(SimulationFrame, ActivationRulesOfTheTable)
+{
+    QWidget other;
+    other.show();
+    CountingWindow galton("Tgaltonform");
+    galton.show();
+    QApplication::setActiveWindow(&galton);
+    QApplication::processEvents();
+    galton.Startbutton->click();
+    ASSERT_TRUE(galton.Timer1->isActive());
+    QApplication::setActiveWindow(&other);
+    QApplication::processEvents();
+    EXPECT_FALSE(galton.Timer1->isActive()) << "timer off on deactivation";
+
+    CountingWindow snack("Tshowsnackform");
+    snack.show();
+    EXPECT_TRUE(snack.SpeedButton2->isChecked()) << "starts at Fast";
+    snack.SpeedButton0->click();
+    QApplication::setActiveWindow(&snack);
+    QApplication::processEvents();
+    EXPECT_TRUE(snack.SpeedButton2->isChecked()) << "Fast again on activation";
+    EXPECT_EQ(snack.stand.snelheid, 2);
+}
