@@ -18,7 +18,8 @@
 // (StartbuttonClick, Timer1Timer, SpeedButton0Click, ...); Timer1 only calls Timer1Timer, and
 // tests call it themselves. A run made of experiments overrides Timer1Timer and
 // onderbrbuttonClick (see the coin and dice windows). A typed value the window refuses is shown
-// with markeerinvoer, never a dialog.
+// with markeerinvoer, never a dialog. A window that carries only Output, Info, Help and Close
+// passes a static row of its own (its help context and Info point) and calls alleenuitvoer().
 #include <QPointer>
 #include <optional>
 #include <vector>
