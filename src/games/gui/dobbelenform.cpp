@@ -179,6 +179,15 @@ Tdobbelenform::Tdobbelenform(QWidget* parent) : tsimframe(simvenster("Tdobbelenf
     connect(SpeedButton6, &QToolButton::clicked, this, [this] { SpeedButton6Click(); });
 }
 
+Tdobbelenform::~Tdobbelenform()
+{
+    // The grids' models read this window's model: they go before it does.
+    DrawGrid1->setModel(nullptr);
+    DrawGrid2->setModel(nullptr);
+    delete raster1_;
+    delete raster2_;
+}
+
 int Tdobbelenform::samenvattingrijen() const { return (!instelling || instelling->aan(sw::selbol_sd)) ? 3 : 2; }
 
 void Tdobbelenform::prepareform()

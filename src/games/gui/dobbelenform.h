@@ -42,6 +42,7 @@ class Tdobbelenform : public tsimframe {
     Q_OBJECT
 public:
     explicit Tdobbelenform(QWidget* parent = nullptr);
+    ~Tdobbelenform() override;
 
     tdobbelmodel model;
 

@@ -277,6 +277,17 @@ Tmuntenform::Tmuntenform(QWidget* parent) : tsimframe(simvenster("Tmuntenform"),
     muntkeuze();
 }
 
+Tmuntenform::~Tmuntenform()
+{
+    // The grids' models and the paint boxes read this window: they go before it does.
+    DrawGrid1->setModel(nullptr);
+    DrawGrid2->setModel(nullptr);
+    delete raster1_;
+    delete raster2_;
+    delete balkvak;
+    delete grafiekvak;
+}
+
 bool Tmuntenform::tweemunten() const { return RadioButton2->isChecked(); }
 
 void Tmuntenform::prepareform()

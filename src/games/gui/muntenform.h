@@ -55,6 +55,7 @@ class Tmuntenform : public tsimframe {
     Q_OBJECT
 public:
     explicit Tmuntenform(QWidget* parent = nullptr);
+    ~Tmuntenform() override;
 
     tmuntenmodel model;
 
