@@ -6,6 +6,8 @@
 #include "distributions/gui/beta.h"
 #include "distributions/gui/hypoth.h"
 #include "distributions/gui/verdelingsform.h"
+#include "games/gui/dobbelenform.h"
+#include "games/gui/muntenform.h"
 #include "probability/gui/freediagram.h"
 #include "probability/gui/kansboom.h"
 #include "probability/gui/bayesform.h"
@@ -106,6 +108,19 @@ void toetsmacht(std::int32_t)
 {
     startbeta(toonmodaal);
 }
+// Freed when it closes, as the simulation windows ask.
+void munten(std::int32_t)
+{
+    Tmuntenform venster;
+    venster.prepareform();
+    toonmodaal(venster);
+}
+void dobbelen(std::int32_t)
+{
+    Tdobbelenform venster;
+    venster.prepareform();
+    toonmodaal(venster);
+}
 void opdataplotset(std::int32_t code)
 {
     metdataplotset([code] { nietgebouwd(code); });
@@ -136,8 +151,8 @@ const std::vector<tmodulestart>& modulestarts()
         {3008, "Talternativform", "Test against an alternative", nullptr},
         {3009, "TsimanovaForm", "One-way ANOVA simulation", nullptr},
         {3010, "TsimanovaForm", "Two-way ANOVA simulation", nullptr},
-        {5001, "Tmuntenform", "Coins", nullptr},
-        {5002, "Tdobbelenform", "Dice", nullptr},
+        {5001, "Tmuntenform", "Coins", munten},
+        {5002, "Tdobbelenform", "Dice", dobbelen},
         {5003, "Tsigaretform", "Smoking and life expectancy", nullptr},
         {5004, "Tshownoshowform", "No-shows", nullptr},
         {5005, "TreactieForm", "Reaction time", nullptr},
