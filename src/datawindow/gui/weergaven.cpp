@@ -14,6 +14,7 @@
 #include "datawindow/gui/splitsenform.h"
 #include "datawindow/gui/steekproefform.h"
 #include "descriptive/gui/boxplotform.h"
+#include "descriptive/gui/dotplotform.h"
 #include "descriptive/gui/histogramform.h"
 #include "descriptive/gui/showfrekform.h"
 #include "shell/gui/mysources.h"
@@ -65,7 +66,7 @@ const std::vector<tweergave>& weergaven()
 {
     static const std::vector<tweergave> tabel = {
         // variable; split flag; text field emptied; maakuitvoer, prepform, prepareform (white)
-        {"Dotplot1Click", K::E, 0, "Dotplot", 370, numeriekesoorten, 1, 1, F::geen, true, false, C::ja, "Tdotplotform", "Dotplot", nullptr},
+        {"Dotplot1Click", K::E, 0, "Dotplot", 370, numeriekesoorten, 1, 1, F::geen, true, false, C::ja, "Tdotplotform", "Dotplot", startdotplot},
         // bar flag = staafdiagram; helpcontext; indelingen[0] with its default class count; split
         // flag; text field emptied; maakuitvoer, prepareform (white)
         {"Staafdiagram1Click", K::E, 0, "Bar chart", 1550, soortenmasker2, 1, 1, F::geen, true, false, C::ja, "Tshowhistform", "Bar chart", starthistogram,
