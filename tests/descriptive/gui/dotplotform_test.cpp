@@ -416,6 +416,30 @@ TEST_F(Dotplot, InTheSharedLayoutDotsTakeTheirGroupsColour)
         for (int x = 0; x < v->beeld.width(); ++x) ASSERT_NE(v->beeld.pixelColor(x, y), tien) << x << "," << y;
 }
 
+TEST_F(Dotplot, TheLegendMovesTheSeparatorFiguresDown)
+{
+    // The first row with ink below the panel top, away from the dashed line.
+    const auto eerstetekstrij = [](const Tdotplotform& v) {
+        const tdotpaneel p = paneel(v);
+        const int lijn = v.xas->schuiven.front()->pixel;
+        for (int y = p.boven; y < p.asy; ++y)
+            for (int x = p.links; x < p.rechts; ++x)
+                if (std::abs(x - lijn) > 1 && v.beeld.pixelColor(x, y) != QColor(Qt::white)) return y;
+        return -1;
+    };
+    pupillen();
+    auto zonder = toon();
+    zonder->CheckBox2->click();
+    const int y0 = eerstetekstrij(*zonder);
+    ASSERT_GT(y0, 0);
+    verdeel("sex");
+    auto met = toon();
+    met->SpeedButton1->click();
+    met->CheckBox2->click();
+    ASSERT_EQ(met->groepenapart, 0);
+    EXPECT_EQ(eerstetekstrij(*met), y0 + 15);
+}
+
 TEST_F(Dotplot, PanelsByTheNumberOfGroups)
 {
     struct Geval {
