@@ -104,7 +104,7 @@ Tdotplotform::Tdotplotform(QWidget* parent) : Tweergaveform(parent), xas(std::ma
     setObjectName(QStringLiteral("dotplotform"));
     helpcontext = 370;
     // Room for the option texts.
-    Panel1->setFixedWidth(200);
+    Panel1->setFixedWidth(216);
 
     Button1 = new QPushButton(Panel1);
     Button2 = new QPushButton(Panel1);
