@@ -32,10 +32,25 @@ class t_schuif {
 public:
     std::int32_t nummer = 0;
     long double waarde = 0;
-    std::int32_t pixel = 0;  // x where it was last drawn
+    std::int32_t pixel = 0;  // x where it was last drawn (a separator: at its last count)
     std::int32_t teksty = 0; // row of its texts
     std::uint8_t zichtbaar = 1;
     std::uint8_t slepen = 0;
+
+    // A separator of the dot-plot view: where it stands on the axis (0 left end, 1 right end),
+    // the axis value there, the axis line it was drawn on, and the values of its scope in all
+    // and below it. Neighbours point into the same list and are cleared with it.
+    long double positie = 0;
+    long double schuifwaarde = 0;
+    std::int32_t asy = 0;
+    std::int32_t aantalonder = 0;
+    std::int32_t aantaltotaal = 0;
+    t_schuif* linkerbuur = nullptr;
+    t_schuif* rechterbuur = nullptr;
+    std::uint8_t opnieuwtellen = 1;
+    std::int32_t klasse1 = -1;
+    std::int32_t klasse2 = -1;
+    std::int32_t groepsleutel = -1;
 };
 
 // The list owns its sliders.

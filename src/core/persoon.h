@@ -105,6 +105,9 @@ public:
     // The fields are declared widest first so the case carries no padding between them.
     long double werkwaarde1 = 0;   // fitted value of the multiple regression
     long double werkwaarde2 = 0;   // residual of the multiple regression
+    // The dot-plot view's slots, never stored: the value drawn (ongedefinieerd for none), the
+    // dot's offset from the axis' left end and its centre's height above the axis line.
+    long double plotwaarde = 0;
 
 private:
     const tvarlist* lijst_;
@@ -116,11 +119,14 @@ public:
     std::int32_t klasse2 = 0;      // class under the second split
     std::int32_t groep = 0;        // combined group of both splits
     std::int32_t vorigepositie = 0; // index before a sort, its tie-break
+    std::int32_t plotx = 0;
+    std::int32_t ploth = 0;
     // Where the last dot diagram put this case. Its own placed flag, so drawing a diagram
     // leaves the complete-case marks alone.
     tdotplek dot;
     std::uint8_t geselecteerd = 1;
     std::uint8_t compleet = 0;     // complete-case mark of the sums of products
+    std::uint8_t geplaatst = 0;    // the dot-plot view has stacked this case's dot
 
 private:
     friend class tppnlist;

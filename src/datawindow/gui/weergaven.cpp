@@ -15,6 +15,7 @@
 #include "datawindow/gui/steekproefform.h"
 #include "descriptive/gui/besstaform.h"
 #include "descriptive/gui/boxplotform.h"
+#include "descriptive/gui/dotplotform.h"
 #include "descriptive/gui/histogramform.h"
 #include "descriptive/gui/showfrekform.h"
 #include "descriptive/gui/showtaartform.h"
@@ -69,7 +70,7 @@ const std::vector<tweergave>& weergaven()
 {
     static const std::vector<tweergave> tabel = {
         // variable; split flag; text field emptied; maakuitvoer, prepform, prepareform (white)
-        {"Dotplot1Click", K::E, 0, "Dotplot", 370, numeriekesoorten, 1, 1, F::geen, true, false, C::ja, "Tdotplotform", "Dotplot", nullptr},
+        {"Dotplot1Click", K::E, 0, "Dotplot", 370, numeriekesoorten, 1, 1, F::geen, true, false, C::ja, "Tdotplotform", "Dotplot", startdotplot},
         // bar flag = staafdiagram; helpcontext; indelingen[0] with its default class count; split
         // flag; text field emptied; maakuitvoer, prepareform (white)
         {"Staafdiagram1Click", K::E, 0, "Bar chart", 1550, soortenmasker2, 1, 1, F::geen, true, false, C::ja, "Tshowhistform", "Bar chart", starthistogram,

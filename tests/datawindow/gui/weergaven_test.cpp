@@ -492,12 +492,10 @@ TEST_F(Weergaven, AViewNotBuiltYetIsNamedAndTheDataWindowGoesOn)
     test::opdracht();
     open();
     venster->setWindowTitle(QStringLiteral("stale"));
-    kies("Dotplot1");
-    EXPECT_EQ(dialogs.lastText(), QStringLiteral("\"Dotplot\" is not available yet."));
-    EXPECT_TRUE(paneelzichtbaar());
-    EXPECT_TRUE(venster->windowTitle().startsWith(QStringLiteral("Data analysis | "))) << "caption refreshed";
     kies("Lorentzkromme1");
     EXPECT_EQ(dialogs.lastText(), QStringLiteral("\"Lorenz curve\" is not available yet."));
+    EXPECT_TRUE(paneelzichtbaar());
+    EXPECT_TRUE(venster->windowTitle().startsWith(QStringLiteral("Data analysis | "))) << "caption refreshed";
     kies("Showall1");
     EXPECT_EQ(dialogs.lastText(), QStringLiteral("The show-all view is not available yet."));
 }
