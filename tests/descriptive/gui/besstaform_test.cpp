@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "modalen.h"
+#include "viewtest.h"
 
 #include "core/datasetfixture.h"
 #include "core/instellingen.h"
@@ -75,14 +76,11 @@ const QStringList standaardrijen{"Variable",    "Number",  "Mean",      "Median"
                                  "Minimum",     "Maximum", "SD sample", "SD population",   "Variance sample",
                                  "Variance population"};
 
-class Besstats : public test::StartTest {
+class Besstats : public ViewTest {
 protected:
     void SetUp() override
     {
-        test::StartTest::SetUp();
-        maakeenvarform(nullptr);
-        maakveelvarform(nullptr);
-        maaktweevarform(nullptr);
+        ViewTest::SetUp();
         profiel.profile().zetschakelaar(sw::selbol_kwartned, true);
         for (int s : {sw::selbol_mediaan, sw::selbol_modus, sw::selbol_kwartiel, sw::selbol_sd, sw::selbol_variantie,
                       sw::selbol_conf, sw::selbol_skewness, sw::selbol_kurtosis, sw::selbol_printen})
@@ -93,10 +91,7 @@ protected:
     {
         venster.reset();
         woordform.reset();
-        delete eenvarform.data();
-        delete veelvarform.data();
-        delete tweevarform.data();
-        test::StartTest::TearDown();
+        ViewTest::TearDown();
     }
 
     // length of eight pupils (Number, no decimals), their weight (Integer), sex (1 "Yes",
@@ -157,7 +152,6 @@ protected:
     }
 
     test::WithProfile profiel;
-    std::unique_ptr<Tppnform> venster;
     Modalen modalen;
     test::ScriptedDialogs dialogs;
 };

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "modalen.h"
+#include "viewtest.h"
 
 #include "core/datasetfixture.h"
 #include "core/errors.h"
@@ -49,24 +50,8 @@ void kieslijst(QListWidget* lijst, const QStringList& namen)
         if (namen.contains(lijst->item(i)->text())) lijst->item(i)->setSelected(true);
 }
 
-class Boxplot : public test::StartTest {
+class Boxplot : public ViewTest {
 protected:
-    void SetUp() override
-    {
-        test::StartTest::SetUp();
-        maakeenvarform(nullptr);
-        maakveelvarform(nullptr);
-        maaktweevarform(nullptr);
-    }
-    void TearDown() override
-    {
-        venster.reset();
-        delete eenvarform.data();
-        delete veelvarform.data();
-        delete tweevarform.data();
-        test::StartTest::TearDown();
-    }
-
     // length and weight of eight pupils, their sex (a Label: 1 "Yes", 2 "No" stand in) and a
     // text; length also in three classes of 10 from 150.
     tsetup& pupillen()
@@ -131,7 +116,6 @@ protected:
         return v;
     }
 
-    std::unique_ptr<Tppnform> venster;
     Modalen modalen;
     test::ScriptedDialogs dialogs;
 };

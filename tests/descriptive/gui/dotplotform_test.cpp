@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "modalen.h"
+#include "viewtest.h"
 
 #include "core/datasetfixture.h"
 #include "core/errors.h"
@@ -40,24 +41,8 @@ namespace {
 
 using namespace weergavetest;
 
-class Dotplot : public test::StartTest {
+class Dotplot : public ViewTest {
 protected:
-    void SetUp() override
-    {
-        test::StartTest::SetUp();
-        maakeenvarform(nullptr);
-        maakveelvarform(nullptr);
-        maaktweevarform(nullptr);
-    }
-    void TearDown() override
-    {
-        venster.reset();
-        delete eenvarform.data();
-        delete veelvarform.data();
-        delete tweevarform.data();
-        test::StartTest::TearDown();
-    }
-
     // length of pupils (three classes of 10 from 150), their sex (a Label) and a class number
     // 1..n (n classes of 1 from 1 for n groups).
     tsetup& pupillen(std::vector<long double> lengtes = {152, 155, 163, 167, 171, 175, 158, 161}, int klassen = 0)
@@ -134,7 +119,6 @@ protected:
     }
     static QColor kleur(const Tdotplotform& v, QPoint p) { return v.beeld.pixelColor(p); }
 
-    std::unique_ptr<Tppnform> venster;
     Modalen modalen;
     test::ScriptedDialogs dialogs;
 };

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "modalen.h"
+#include "viewtest.h"
 
 #include "core/datasetfixture.h"
 #include "core/errors.h"
@@ -52,24 +53,13 @@ std::vector<std::int32_t> eerste(const tfrekcolumn& k, int n)
     return {k.aantallen.begin(), k.aantallen.begin() + std::min(n, k.Count())};
 }
 
-class Histogram : public test::StartTest {
+class Histogram : public ViewTest {
 protected:
     void SetUp() override
     {
-        test::StartTest::SetUp();
-        maakeenvarform(nullptr);
-        maakveelvarform(nullptr);
-        maaktweevarform(nullptr);
+        ViewTest::SetUp();
         for (int s : {sw::selbol_hist_normaal, sw::selbol_hist_cumulatief, sw::selbol_hist_normaliteit})
             instelling->zetschakelaar(s, true);
-    }
-    void TearDown() override
-    {
-        venster.reset();
-        delete eenvarform.data();
-        delete veelvarform.data();
-        delete tweevarform.data();
-        test::StartTest::TearDown();
     }
 
     // Eight pupils: length (classes of 10 from 150), weight (classes never designed), sex.
@@ -136,7 +126,6 @@ protected:
         return v;
     }
 
-    std::unique_ptr<Tppnform> venster;
     Modalen modalen;
     test::ScriptedDialogs dialogs;
 };

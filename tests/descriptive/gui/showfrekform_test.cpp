@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "modalen.h"
+#include "viewtest.h"
 
 #include "core/datasetfixture.h"
 #include "core/instellingen.h"
@@ -50,23 +51,13 @@ void kies(QListWidget* lijst, const QString& naam)
         if (lijst->item(i)->text() == naam) lijst->setCurrentRow(i);
 }
 
-class Frekwentietabel : public test::StartTest {
+class Frekwentietabel : public ViewTest {
 protected:
-    void SetUp() override
-    {
-        test::StartTest::SetUp();
-        maakeenvarform(nullptr);
-        maakveelvarform(nullptr);
-        maaktweevarform(nullptr);
-    }
     void TearDown() override
     {
         venster.reset();
         tweedesetup.reset();
-        delete eenvarform.data();
-        delete veelvarform.data();
-        delete tweevarform.data();
-        test::StartTest::TearDown();
+        ViewTest::TearDown();
     }
 
     // length of eight pupils in three classes of 10 from 150, and their sex (1 "Yes", 2 "No").
@@ -119,7 +110,6 @@ protected:
         });
     }
 
-    std::unique_ptr<Tppnform> venster;
     Modalen modalen;
     test::ScriptedDialogs dialogs;
 };

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "modalen.h"
+#include "viewtest.h"
 
 #include "core/datasetfixture.h"
 #include "core/indeling.h"
@@ -45,24 +46,8 @@ void kies(QListWidget* lijst, const QString& naam)
         if (lijst->item(i)->text() == naam) lijst->setCurrentRow(i);
 }
 
-class Taart : public test::StartTest {
+class Taart : public ViewTest {
 protected:
-    void SetUp() override
-    {
-        test::StartTest::SetUp();
-        maakeenvarform(nullptr);
-        maakveelvarform(nullptr);
-        maaktweevarform(nullptr);
-    }
-    void TearDown() override
-    {
-        venster.reset();
-        delete eenvarform.data();
-        delete veelvarform.data();
-        delete tweevarform.data();
-        test::StartTest::TearDown();
-    }
-
     // length of eight pupils in three classes of 10 from 150, their group (a Label of three:
     // 1 "a", 2 "b", 3 "c"; pupils 1 to 3 in a, 4 to 6 in b, 7 and 8 in c) and a score 0 to 3.
     tsetup& pupillen()
@@ -119,7 +104,6 @@ protected:
         QApplication::processEvents();
     }
 
-    std::unique_ptr<Tppnform> venster;
     Modalen modalen;
     test::ScriptedDialogs dialogs;
 };

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "modalen.h"
+#include "viewtest.h"
 
 #include "core/datasetfixture.h"
 #include "core/setup.h"
@@ -41,14 +42,11 @@ using namespace weergavetest;
 // The seasonal pattern of the quarterly sales on top of their trend 20 + i.
 constexpr long double seizoen[] = {-3, -1, 1, 3};
 
-class Tijdreeksvenster : public test::StartTest {
+class Tijdreeksvenster : public ViewTest {
 protected:
     void SetUp() override
     {
-        test::StartTest::SetUp();
-        maakeenvarform(nullptr);
-        maakveelvarform(nullptr);
-        maaktweevarform(nullptr);
+        ViewTest::SetUp();
         if (!printselform) {
             printselform = new Tprintselform;
             eigenprintsel_ = true;
@@ -57,14 +55,11 @@ protected:
     void TearDown() override
     {
         venster.reset();
-        delete eenvarform.data();
-        delete veelvarform.data();
-        delete tweevarform.data();
         if (eigenprintsel_) {
             delete printselform;
             printselform = nullptr;
         }
-        test::StartTest::TearDown();
+        ViewTest::TearDown();
     }
 
     // Twelve quarters: "quarter" 1..12, "sales" with trend and season, "week" with two equal
@@ -134,7 +129,6 @@ protected:
         return n;
     }
 
-    std::unique_ptr<Tppnform> venster;
     Modalen modalen;
     test::ScriptedDialogs dialogs;
     bool eigenprintsel_ = false;
