@@ -16,6 +16,7 @@
 #include "descriptive/gui/boxplotform.h"
 #include "descriptive/gui/histogramform.h"
 #include "descriptive/gui/showfrekform.h"
+#include "descriptive/gui/steelbladform.h"
 #include "shell/gui/mysources.h"
 #include "stattests/gui/regresform.h"
 
@@ -94,7 +95,7 @@ const std::vector<tweergave>& weergaven()
         // indelingen[0] (row) and [1] (column); prepareform, maakuitvoer; frees itself
         {"Kruistabel1Click", K::T, 1, "Contingency table", 930, soortenmasker2, 1, 1, F::geen, true, false, C::ja, "Tshowkruisform", "Contingency table", nullptr},
         // variable; maakuitvoer, prepareform
-        {"Steelblad1Click", K::E, 0, "Stem and leaf plot", 1580, soortInteger | soortNumber, 5, 1, F::steelblad, true, false, C::ja, "Tsteelbladform", "Stem and leaf plot", nullptr},
+        {"Steelblad1Click", K::E, 0, "Stem and leaf plot", 1580, soortInteger | soortNumber, 5, 1, F::steelblad, true, false, C::ja, "Tsteelbladform", "Stem and leaf plot", startsteelblad},
         // the variable(s) as its list; maakuitvoer; Button1 captioned knopcaption; prepareform
         {"Centrummaten1Click", K::EV, 0, "Descriptive statistics", 210, numeriekesoorten, 1, 1, F::geen, false, false, C::nietgesplitst, "Tbesstaform", "Descriptive statistics", nullptr},
         // caption; the variables in order; maakuitvoer; frees itself
