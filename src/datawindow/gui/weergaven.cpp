@@ -15,6 +15,7 @@
 #include "datawindow/gui/steekproefform.h"
 #include "descriptive/gui/boxplotform.h"
 #include "descriptive/gui/histogramform.h"
+#include "descriptive/gui/lorentzform.h"
 #include "descriptive/gui/showfrekform.h"
 #include "descriptive/gui/steelbladform.h"
 #include "shell/gui/mysources.h"
@@ -84,7 +85,7 @@ const std::vector<tweergave>& weergaven()
         // caption; time variable and value variable; prepform
         {"Tijdreeks1Click", K::T, 3, "Time series", 1620, numeriekesoorten, 3, 1, F::geen, true, true, C::nee, "Ttijdform", "Time series", nullptr},
         // prepform; variable; caption; text field emptied; maakuitvoer
-        {"Lorentzkromme1Click", K::E, 0, "Lorenz curve", 1020, numeriekesoorten, 2, 1, F::lorenz, true, false, C::ja, "TLorentzform", "Lorenz curve", nullptr},
+        {"Lorentzkromme1Click", K::E, 0, "Lorenz curve", 1020, numeriekesoorten, 2, 1, F::lorenz, true, false, C::ja, "TLorentzform", "Lorenz curve", startlorentz},
         // maakplot with kind bar chart (soort -1)
         {"Dataplot1Click", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::nee, "Tstatplotform", "Data plot", dataplot},
         // the window made by startshowall; its flag set to 1; Variabele1 hidden when eenvariabele
