@@ -14,6 +14,7 @@
 #include "datawindow/gui/splitsenform.h"
 #include "datawindow/gui/steekproefform.h"
 #include "descriptive/gui/boxplotform.h"
+#include "descriptive/gui/dataplotnormalform.h"
 #include "descriptive/gui/histogramform.h"
 #include "descriptive/gui/lorentzform.h"
 #include "descriptive/gui/showfrekform.h"
@@ -135,7 +136,7 @@ const std::vector<tweergave>& weergaven()
         // the current data set; both combo lists = bronlijst
         {"Centrummaten3Click", K::geen, 0, "", 0, numeriekesoorten, 1, 0, F::geen, false, false, C::nee, "Tbesstafrekform", "Weighted descriptive statistics", besstafrekstart},
         // the two combo lists = bronlijst; the current data set; OK: the columns rebuilt
-        {"Normalebenadering1Click", K::geen, 0, "", 0, numeriekesoorten, 3, 0, F::geen, false, false, C::nee, "Tdataplotnormalform", "Normal approximation", nullptr},
+        {"Normalebenadering1Click", K::geen, 0, "", 0, numeriekesoorten, 3, 0, F::geen, false, false, C::nee, "Tdataplotnormalform", "Normal approximation", startnormalebenadering},
         // maakplot with the item's tag (soort: -1 bar, 1 pie, 0 line)
         {"staafdiagramplotClick", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::nee, "Tstatplotform", "Data plot", dataplot},
         // The derived frequency columns: a new column, no window. The Options commands: the
