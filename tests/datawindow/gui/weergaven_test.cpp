@@ -496,8 +496,8 @@ TEST_F(Weergaven, AViewNotBuiltYetIsNamedAndTheDataWindowGoesOn)
     EXPECT_EQ(dialogs.lastText(), QStringLiteral("\"Dotplot\" is not available yet."));
     EXPECT_TRUE(paneelzichtbaar());
     EXPECT_TRUE(venster->windowTitle().startsWith(QStringLiteral("Data analysis | "))) << "caption refreshed";
-    kies("Lorentzkromme1");
-    EXPECT_EQ(dialogs.lastText(), QStringLiteral("\"Lorenz curve\" is not available yet."));
+    kies("Centrummaten2");
+    EXPECT_EQ(dialogs.lastText(), QStringLiteral("\"Bulk output\" is not available yet."));
     kies("Showall1");
     EXPECT_EQ(dialogs.lastText(), QStringLiteral("The show-all view is not available yet."));
 }
