@@ -15,10 +15,13 @@
 #include "datawindow/gui/steekproefform.h"
 #include "descriptive/gui/besstaform.h"
 #include "descriptive/gui/boxplotform.h"
+#include "descriptive/gui/dataplotnormalform.h"
 #include "descriptive/gui/dotplotform.h"
 #include "descriptive/gui/histogramform.h"
+#include "descriptive/gui/lorentzform.h"
 #include "descriptive/gui/showfrekform.h"
 #include "descriptive/gui/showtaartform.h"
+#include "descriptive/gui/steelbladform.h"
 #include "descriptive/gui/tijdform.h"
 #include "shell/gui/mysources.h"
 #include "stattests/gui/anovaform.h"
@@ -88,7 +91,7 @@ const std::vector<tweergave>& weergaven()
         // caption; time variable and value variable; prepform
         {"Tijdreeks1Click", K::T, 3, "Time series", 1620, numeriekesoorten, 3, 1, F::geen, true, true, C::nee, "Ttijdform", "Time series", starttijdreeks},
         // prepform; variable; caption; text field emptied; maakuitvoer
-        {"Lorentzkromme1Click", K::E, 0, "Lorenz curve", 1020, numeriekesoorten, 2, 1, F::lorenz, true, false, C::ja, "TLorentzform", "Lorenz curve", nullptr},
+        {"Lorentzkromme1Click", K::E, 0, "Lorenz curve", 1020, numeriekesoorten, 2, 1, F::lorenz, true, false, C::ja, "TLorentzform", "Lorenz curve", startlorentz},
         // maakplot with kind bar chart (soort -1)
         {"Dataplot1Click", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::nee, "Tstatplotform", "Data plot", dataplot},
         // the window made by startshowall; its flag set to 1; Variabele1 hidden when eenvariabele
@@ -99,7 +102,7 @@ const std::vector<tweergave>& weergaven()
         // indelingen[0] (row) and [1] (column); prepareform, maakuitvoer; frees itself
         {"Kruistabel1Click", K::T, 1, "Contingency table", 930, soortenmasker2, 1, 1, F::geen, true, false, C::ja, "Tshowkruisform", "Contingency table", nullptr},
         // variable; maakuitvoer, prepareform
-        {"Steelblad1Click", K::E, 0, "Stem and leaf plot", 1580, soortInteger | soortNumber, 5, 1, F::steelblad, true, false, C::ja, "Tsteelbladform", "Stem and leaf plot", nullptr},
+        {"Steelblad1Click", K::E, 0, "Stem and leaf plot", 1580, soortInteger | soortNumber, 5, 1, F::steelblad, true, false, C::ja, "Tsteelbladform", "Stem and leaf plot", startsteelblad},
         // the variable(s) as its list; maakuitvoer; Button1 captioned knopcaption; prepareform.
         // The view's Divide may change the split: caption refreshed.
         {"Centrummaten1Click", K::EV, 0, "Descriptive statistics", 210, numeriekesoorten, 1, 1, F::geen, false, false, C::ja, "Tbesstaform", "Descriptive statistics", startbesstats},
@@ -139,7 +142,7 @@ const std::vector<tweergave>& weergaven()
         // the current data set; both combo lists = bronlijst
         {"Centrummaten3Click", K::geen, 0, "", 0, numeriekesoorten, 1, 0, F::geen, false, false, C::nee, "Tbesstafrekform", "Weighted descriptive statistics", besstafrekstart},
         // the two combo lists = bronlijst; the current data set; OK: the columns rebuilt
-        {"Normalebenadering1Click", K::geen, 0, "", 0, numeriekesoorten, 3, 0, F::geen, false, false, C::nee, "Tdataplotnormalform", "Normal approximation", nullptr},
+        {"Normalebenadering1Click", K::geen, 0, "", 0, numeriekesoorten, 3, 0, F::geen, false, false, C::nee, "Tdataplotnormalform", "Normal approximation", startnormalebenadering},
         // maakplot with the item's tag (soort: -1 bar, 1 pie, 0 line)
         {"staafdiagramplotClick", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::nee, "Tstatplotform", "Data plot", dataplot},
         // The derived frequency columns: a new column, no window. The Options commands: the

@@ -488,15 +488,22 @@ TEST_F(Weergaven, TheLessonPaneIsHiddenAroundTheMarkedViewsAlsoWhenTheChooserIsC
 
 TEST_F(Weergaven, AViewNotBuiltYetIsNamedAndTheDataWindowGoesOn)
 {
-    set({{"mark", soortInteger, {1, 2, 2, 3}, 0}});
+    tsetup& s = set({{"mark", soortInteger, {1, 2, 2, 3}, 0}, {"size", soortInteger, {1, 1, 2, 2}, 0}});
     test::opdracht();
     open();
     venster->setWindowTitle(QStringLiteral("stale"));
-    kies("Lorentzkromme1");
-    EXPECT_EQ(dialogs.lastText(), QStringLiteral("\"Lorenz curve\" is not available yet."));
+    tweevarform->eerstevariabele = &s.variabelen()[0];
+    tweevarform->tweedevariabele = &s.variabelen()[1];
+    kies("Kruistabel1", [](QDialog& d) { d.done(mrOk); });
+    EXPECT_EQ(dialogs.lastText(), QStringLiteral("\"Contingency table\" is not available yet."));
     EXPECT_TRUE(paneelzichtbaar());
     EXPECT_TRUE(venster->windowTitle().startsWith(QStringLiteral("Data analysis | "))) << "caption refreshed";
-    kies("Showall1");
+    kies("Centrummaten2");
+    EXPECT_EQ(dialogs.lastText(), QStringLiteral("\"Bulk output\" is not available yet."));
+    kies("Showall1", [](QDialog& d) {
+        if (auto* e = qobject_cast<Teenvarform*>(&d)) e->ListBox1->item(0)->setSelected(true);
+        d.done(mrOk);
+    });
     EXPECT_EQ(dialogs.lastText(), QStringLiteral("The show-all view is not available yet."));
 }
 
