@@ -1,11 +1,11 @@
 #include "datawindow/tekstbestand.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <cmath>
 
 #include "core/errors.h"
 #include "core/numbers.h"
+#include "core/regelbestand.h"
 #include "core/setup.h"
 #include "core/taal.h"
 #include "platform/codepage.h"
@@ -219,19 +219,18 @@ QStringList exportregels(const tsetup& set, bool spss)
 
 bool schrijfexport(const QString& naam, const QStringList& regels, QString& fout)
 {
-    QSaveFile f(naam);
-    if (!f.open(QIODevice::WriteOnly)) {
-        fout = QStringLiteral("Cannot create file %1. %2").arg(naam, f.errorString());
+    QString reden;
+    switch (schrijfregels1252(naam, regels, reden)) {
+    case tregelschrijven::gelukt:
+        return true;
+    case tregelschrijven::nietgemaakt:
+        fout = QStringLiteral("Cannot create file %1. %2").arg(naam, reden);
         return false;
+    case tregelschrijven::nietgeschreven:
+        break;
     }
-    QByteArray bytes;
-    for (const QString& r : regels) bytes += encode1252(r) + QByteArrayLiteral("\r\n");
-    if (f.write(bytes) != bytes.size() || !f.commit()) {
-        fout = QStringLiteral("Cannot write file %1. %2").arg(naam, f.errorString());
-        f.cancelWriting();
-        return false;
-    }
-    return true;
+    fout = QStringLiteral("Cannot write file %1. %2").arg(naam, reden);
+    return false;
 }
 
 QString exportnaam(const QString& getoondenaam)

@@ -1,13 +1,12 @@
 #include "survey/enqgegevens.h"
 
 #include <QBuffer>
-#include <QSaveFile>
 
 #include "core/persoon.h"
+#include "core/regelbestand.h"
 #include "core/setup.h"
 #include "core/variabele.h"
 #include "platform/binstream.h"
-#include "platform/codepage.h"
 
 namespace pm {
 
@@ -113,24 +112,7 @@ QStringList txtregels(const tsetup& set)
 
 bool schrijftxt(const QString& naam, const QStringList& regels, QString& fout)
 {
-    QSaveFile f(naam);
-    // Unbuffered: a write cut short (a full disk, a size limit) must show in the count, or the
-    // commit would rename a truncated file over the old one.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        fout = f.errorString();
-        return false;
-    }
-    QByteArray bytes;
-    for (const QString& r : regels) {
-        bytes += encode1252(r);
-        bytes += "\r\n";
-    }
-    if (f.write(bytes) != bytes.size() || !f.commit()) {
-        fout = f.errorString();
-        f.cancelWriting();
-        return false;
-    }
-    return true;
+    return schrijfregels1252(naam, regels, fout) == tregelschrijven::gelukt;
 }
 
 } // namespace pm
