@@ -369,7 +369,6 @@ void tijdindeling(ttijdreeks& m, int breedte, int hoogte, const QFont& font, con
     m.tekenhoogte = th;
 }
 
-namespace {
 std::int32_t xpixel(const t_as& as, long double t)
 {
     return naarpixel(as.links + (t - as.minimum) * deling(as.rechts - as.links, as.maximum - as.minimum));
@@ -378,7 +377,6 @@ std::int32_t ypixel(const t_as& as, long double v)
 {
     return naarpixel(as.onder + (v - as.minimum) * deling(as.boven - as.onder, as.maximum - as.minimum));
 }
-} // namespace
 
 std::vector<ttijdlijn> tijdlijnen(const ttijdreeks& m, const ttijdopties& o)
 {

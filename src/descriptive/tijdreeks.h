@@ -40,6 +40,11 @@ template <class T, class Sleutel> void sorteerop(std::vector<T>& lijst, Sleutel&
         [&](int i, int j) { std::swap(lijst[static_cast<std::size_t>(i)], lijst[static_cast<std::size_t>(j)]); });
 }
 
+// A value's pixel on a horizontal or a vertical axis, mapped linearly over the axis' range and
+// rounded; the time series and the control charts draw by it.
+std::int32_t xpixel(const t_as& as, long double t);
+std::int32_t ypixel(const t_as& as, long double v);
+
 // What the three check boxes ask for.
 struct ttijdopties {
     bool additief = false;       // CheckBox1

@@ -18,6 +18,7 @@
 #include "descriptive/gui/dataplotnormalform.h"
 #include "descriptive/gui/dotplotform.h"
 #include "descriptive/gui/histogramform.h"
+#include "descriptive/gui/kaartform.h"
 #include "descriptive/gui/lorentzform.h"
 #include "descriptive/gui/showfrekform.h"
 #include "descriptive/gui/showtaartform.h"
@@ -114,11 +115,11 @@ const std::vector<tweergave>& weergaven()
          "Dependent variable", "Independent variables", false},
         // caption; order variable (none for "Record number"); the variables in order;
         // prepareform, shown only when it returns true
-        {"Xchart1Click", K::M, 0, "Selection for X-chart", 1545, numeriekesoorten, 2, 2, F::geen, false, false, C::nee, "Txkaartform", "X-bar or R chart", nullptr,
+        {"Xchart1Click", K::M, 0, "Selection for X-chart", 1545, numeriekesoorten, 2, 2, F::geen, false, false, C::nee, "Txkaartform", "X-bar or R chart", startxkaart,
          "Variable with order", "Selected variables", true},
         // Tselpkaartform's ListBox1 = bronlijst; then the c-chart flag, its variable and sample
         // size to Tpkaartform; prepareform
-        {"npKaart1Click", K::geen, 0, "", 0, soortInteger | soortNumber, 0, 0, F::geen, false, false, C::nee, "Tpkaartform", "p- or c-chart", nullptr},
+        {"npKaart1Click", K::geen, 0, "", 0, soortInteger | soortNumber, 0, 0, F::geen, false, false, C::nee, "Tpkaartform", "p- or c-chart", startpkaart},
         // veelvarform prepared; ComboBox1 = bronlijst; caption
         {"Discriminantanalyse1Click", K::Vvoorvenster, 0, "", 350, numeriekesoorten, 1, 1, F::geen, false, false, C::nee, "Tdiscform", "Discriminant analysis", nullptr},
         // variable 1 and variable 2; calculate; frees itself
