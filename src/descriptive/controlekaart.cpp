@@ -9,7 +9,6 @@
 #include "core/format.h"
 #include "core/numbers.h"
 #include "core/persoon.h"
-#include "core/scales.h"
 #include "core/setup.h"
 #include "core/snelsorteer.h"
 #include "core/tekenen.h"
@@ -34,16 +33,6 @@ constexpr std::array<long double, 24> d3tabel = {
     0.763L, 0.756L, 0.750L, 0.744L, 0.739L, 0.733L, 0.729L, 0.724L, 0.720L, 0.716L, 0.712L, 0.708L};
 
 int asdecimalen(const tvariabele* v) { return v ? v->decimalen() : 0; }
-
-void zetas(t_as& as, int decimalen, long double lo, long double hi)
-{
-    long double start = 0, tweede = 0;
-    std::int32_t aantal = 1;
-    schaalbereik(decimalen, lo, hi, start, tweede, aantal);
-    as.minimum = start;
-    as.maximum = start + aantal * (tweede - start);
-    as.aantalintervallen = aantal;
-}
 
 struct tkaartlijn {
     long double waarde;
@@ -245,8 +234,8 @@ void txkaart::berekengrenzen()
 
 void txkaart::zetgrenzen()
 {
-    zetas(xas, asdecimalen(ordevariabele), xmin, xmax);
-    zetas(yas, asdecimalen(waarnemingen.empty() ? nullptr : waarnemingen.front()), ymin, ymax);
+    zetschaal(xas, asdecimalen(ordevariabele), xmin, xmax);
+    zetschaal(yas, asdecimalen(waarnemingen.empty() ? nullptr : waarnemingen.front()), ymin, ymax);
 }
 
 long double txkaart::waarde(int i) const
@@ -359,8 +348,8 @@ void tpkaart::berekengrenzen()
 
 void tpkaart::zetgrenzen()
 {
-    zetas(xas, asdecimalen(telvariabele), xmin, xmax);
-    zetas(yas, 2, ymin, ymax);
+    zetschaal(xas, asdecimalen(telvariabele), xmin, xmax);
+    zetschaal(yas, 2, ymin, ymax);
     // A round scale ends a step above its range; no proportion lies above 1.
     if (!ckaart && yas.maximum > 1 && yas.minimum < 1) {
         const long double stap = yas.bereik() / yas.aantalintervallen;

@@ -341,18 +341,20 @@ QStringList maakoutputlist2(const ttijdreeks& m, const ttijdopties& o)
     return r;
 }
 
+void zetschaal(t_as& as, int decimalen, long double lo, long double hi)
+{
+    long double start = 0, tweede = 0;
+    std::int32_t aantal = 1;
+    schaalbereik(decimalen, lo, hi, start, tweede, aantal);
+    as.minimum = start;
+    as.maximum = start + aantal * (tweede - start);
+    as.aantalintervallen = aantal;
+}
+
 void tijdassen(ttijdreeks& m)
 {
-    auto zet = [](t_as& as, int decimalen, long double lo, long double hi) {
-        long double start = 0, tweede = 0;
-        std::int32_t aantal = 1;
-        schaalbereik(decimalen, lo, hi, start, tweede, aantal);
-        as.minimum = start;
-        as.maximum = start + aantal * (tweede - start);
-        as.aantalintervallen = aantal;
-    };
-    zet(m.xas, m.decimalentijd, m.eerstetijd, m.laatstetijd);
-    zet(m.yas, m.decimalenwaarde, m.ymin, m.ymax);
+    zetschaal(m.xas, m.decimalentijd, m.eerstetijd, m.laatstetijd);
+    zetschaal(m.yas, m.decimalenwaarde, m.ymin, m.ymax);
 }
 
 void tijdindeling(ttijdreeks& m, int breedte, int hoogte, const QFont& font, const ttekstmaat& maat)

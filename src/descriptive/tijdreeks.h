@@ -44,6 +44,9 @@ template <class T, class Sleutel> void sorteerop(std::vector<T>& lijst, Sleutel&
 // rounded; the time series and the control charts draw by it.
 std::int32_t xpixel(const t_as& as, long double t);
 std::int32_t ypixel(const t_as& as, long double v);
+// The axis runs over the round scale of [lo, hi] at these decimals: from its first tick to the
+// tick a whole number of steps on.
+void zetschaal(t_as& as, int decimalen, long double lo, long double hi);
 
 // What the three check boxes ask for.
 struct ttijdopties {
