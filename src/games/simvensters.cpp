@@ -38,7 +38,7 @@ std::vector<tsimvensterregel> maaktabel()
         r.uitvoer = U::tekenbitmap;
     }
     {
-        auto& r = regel("Tballenform", 5025, 108, 0, sn(S::volgende, 500, 5), {550, 200});
+        auto& r = regel("Tballenform", 5025, 108, 0, sn(S::volgende, 500, 5, F::interval, false, true), {550, 200});
         r.uitvoer = U::heelvenster;
         r.toetsen = T::eigen;
     }

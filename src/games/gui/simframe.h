@@ -40,8 +40,8 @@ class tballonhint;
 
 // Marks a typed value the window refuses: the edit turns red and its tool tip says why; an
 // empty reason clears both.
-void markeerinvoer(QLineEdit& edit, const QString& reden);
-bool invoergeweigerd(const QLineEdit& edit);
+void markeerinvoer(QWidget& edit, const QString& reden);
+bool invoergeweigerd(const QWidget& edit);
 
 class tsimframe : public TshoweditForm, public tsimhaken {
     Q_OBJECT

@@ -6,6 +6,7 @@
 #include "distributions/gui/beta.h"
 #include "distributions/gui/hypoth.h"
 #include "distributions/gui/verdelingsform.h"
+#include "games/gui/ballenform.h"
 #include "games/gui/dobbelenform.h"
 #include "games/gui/muntenform.h"
 #include "probability/gui/freediagram.h"
@@ -121,6 +122,12 @@ void dobbelen(std::int32_t)
     venster.prepareform();
     toonmodaal(venster);
 }
+void ballen(std::int32_t)
+{
+    Tballenform venster;
+    venster.prepareform();
+    toonmodaal(venster);
+}
 void opdataplotset(std::int32_t code)
 {
     metdataplotset([code] { nietgebouwd(code); });
@@ -172,7 +179,7 @@ const std::vector<tmodulestart>& modulestarts()
         {5020, "Tmetronoomform", "Metronome", nullptr},
         {5021, "Tcountiesform", "Law of small numbers", nullptr},
         {5022, "TregresptForm", "Regression lines", [](std::int32_t c) { startregrespt(c, toonmodaal); }},
-        {5025, "Tballenform", "Ball pool", nullptr},
+        {5025, "Tballenform", "Ball pool", ballen},
         {5026, "TregresptForm", "Regression lines", [](std::int32_t c) { startregrespt(c, toonmodaal); }},
         {5027, "TregresptForm", "Regression lines", [](std::int32_t c) { startregrespt(c, toonmodaal); }},
         {5029, "Tspinnerform", "Spinner", nullptr},
