@@ -109,8 +109,9 @@ TEST(BallNumbers, LinesAreCleanedAndBadWordsRefused)
         m.getallentekst = g.tekst;
         EXPECT_EQ(m.leesgetallen(), g.goed);
         EXPECT_EQ(m.woorden.size(), g.aantal);
-        if (!g.goed)
+        if (!g.goed) {
             EXPECT_EQ(foutmelding, QString::fromUtf8(g.fout));
+        }
     }
 }
 

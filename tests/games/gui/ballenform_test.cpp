@@ -162,8 +162,9 @@ TEST_F(BallWindow, StaleCumulativeCountsAfterTheClassMoveNoLongerMiscolourBalls)
                     yellowBalls += klasse == 2;
                     const tballentabel::tcel c = static_cast<tballentabel*>(f.DrawGrid1->model())->cel(f.aantalsamenvatting + b, r);
                     ASSERT_EQ(c.kleurklasse, klasse);
-                    if (klasse == 2)
+                    if (klasse == 2) {
                         EXPECT_EQ(f.kleurtabel[2], QColor(255, 255, 0));
+                    }
                 }
                 EXPECT_EQ(intValue(set, "Yellow", r), yellowBalls);
                 EXPECT_EQ(intValue(set, "Red", r) + intValue(set, "Lime", r) + yellowBalls, 4);
