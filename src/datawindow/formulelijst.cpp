@@ -8,6 +8,7 @@
 #include "datawindow/rasterindeling.h"
 #include "maths/formuleevaluator.h"
 #include "maths/formuleparser.h"
+#include "platform/codepage.h"
 
 namespace pm {
 
@@ -128,6 +129,16 @@ tlijstregel leesdatumregel(tlijstregel r, const QString& rechts, int nummer, con
 }
 
 } // namespace
+
+QStringList lijstregels(const QByteArray& bytes)
+{
+    QString tekst = decode1252(bytes);
+    tekst.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    tekst.replace(QChar('\r'), QChar('\n'));
+    if (tekst.endsWith(QChar('\n')))
+        tekst.chop(1);
+    return tekst.isEmpty() ? QStringList() : tekst.split(QChar('\n'));
+}
 
 tlijstcompileerder zetlijstcompileerder(tlijstcompileerder c)
 {

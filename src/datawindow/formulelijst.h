@@ -13,6 +13,7 @@
 //
 // A target is written with or without square brackets. A line that begins with "DELETE" is a
 // deletion whatever follows, so a variable whose name begins with "delete" cannot be a target.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -43,6 +44,9 @@ struct tlijstregel {
     bool fout = false;
     QString melding;
 };
+
+// The lines of a list file in Windows-1252: CR LF, LF or CR end a line; the last needs no end.
+QStringList lijstregels(const QByteArray& bytes);
 
 // The line (numbered nummer) read against the variables of lijst, compiled where it holds a
 // formula or a condition. A definition line does not add its variable to lijst.

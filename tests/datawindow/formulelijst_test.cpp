@@ -181,6 +181,25 @@ TEST(FormulaListLine, FailureMessagesNameTheirLine)
     EXPECT_TRUE(leeslijstregel(langevoorwaarde, 2, s.set.variabelen()).fout);
 }
 
+TEST(FormulaListFile, LinesEndByCrLfLfOrCrAndAreWindows1252)
+{
+    struct Geval {
+        const char* naam;
+        QByteArray bytes;
+        QStringList regels;
+    } gevallen[] = {
+        {"CR LF, an empty line kept", QByteArray("a = 1\r\n\r\nb\r\n"), {"a = 1", "", "b"}},
+        {"last line without an end", QByteArray("a\r\nb"), {"a", "b"}},
+        {"LF and CR alone", QByteArray("a\nb\rc"), {"a", "b", "c"}},
+        {"a byte above 127", QByteArray("x = 1 \xE9\x80"), {QString::fromUtf8("x = 1 é€")}},
+        {"empty file", QByteArray(), {}},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        EXPECT_EQ(lijstregels(g.bytes), g.regels);
+    }
+}
+
 TEST(FormulaListCheck, WorksOnACopyAndLetsLaterLinesUseNewVariables)
 {
     Lijstset s;
