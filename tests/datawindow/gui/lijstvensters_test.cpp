@@ -32,6 +32,7 @@
 #include "datawindow/gui/ontwerpvarform.h"
 #include "datawindow/gui/ppnform.h"
 #include "datawindow/gui/selsplitsform.h"
+#include "output/gui/printselform.h"
 #include "shell/startglobals.h"
 #include "testsupport.h"
 
@@ -312,6 +313,30 @@ TEST_F(ListWindows, NewVariableAndDeleteRecordsPutTheirLinesAtTheCaret)
     ASSERT_TRUE(gezien);
     EXPECT_EQ(huidigesetup->personen().Count(), 4) << "the borrowed filter filtered nothing";
     EXPECT_EQ(huidigesetup->nietgeselecteerd, 2);
+}
+
+TEST_F(ListWindows, PrintSendsTheListThroughTheTextOutputWindow)
+{
+    if (!printselform)
+        printselform = new Tprintselform;
+    uitvoernaar = 2; // the clipboard
+    bool uitvoer = false;
+    formuleregels = {"weight = 1", "DELETE([class] = 2)"};
+    opmodaal<Tlijstformulesform>([&](Tlijstformulesform& f) {
+        opmodaal<Tprintselform>(
+            [](Tprintselform& p) {
+                EXPECT_EQ(p.itemindex(), 2);
+                p.accept();
+            },
+            &uitvoer);
+        f.BitBtn4->click();
+        EXPECT_TRUE(uitvoer);
+        f.CancelBtn->click();
+    });
+    venster->actie(QStringLiteral("Formulelijst1"))->trigger();
+    ASSERT_TRUE(gezien);
+    EXPECT_EQ(QApplication::clipboard()->text().split(QChar('\n')).mid(0, 2),
+              QStringList({"weight = 1", "DELETE([class] = 2)"}));
 }
 
 TEST_F(ListWindows, RecodeIntoANewVariableAndKeepTheRulesForNextTime)
