@@ -157,8 +157,11 @@ void Thercodeform::prepareform()
     regel->addWidget(Label12, 1, 6);
     regel->addWidget(Label4, 0, 7);
     regel->addWidget(Edit2, 1, 7);
-    regel->setColumnMinimumWidth(8, 10);
-    regel->addWidget(LMD3DShapeLabelButton1, 1, 9);
+    // The Add button 20 pixels after the new value.
+    auto* toevoegen = new QHBoxLayout;
+    toevoegen->addSpacing(10);
+    toevoegen->addWidget(LMD3DShapeLabelButton1);
+    regel->addLayout(toevoegen, 1, 8);
     hoofd->addLayout(regel);
     hoofd->addWidget(Label3);
     auto* lijsten = new QHBoxLayout;

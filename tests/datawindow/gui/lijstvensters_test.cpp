@@ -28,11 +28,13 @@
 #include "datawindow/gui/datumformuleform.h"
 #include "datawindow/gui/formuleform.h"
 #include "datawindow/gui/hercodeform.h"
+#include "datawindow/gui/lijstvensters.h"
 #include "datawindow/gui/lijstformulesform.h"
 #include "datawindow/gui/ontwerpvarform.h"
 #include "datawindow/gui/ppnform.h"
 #include "datawindow/gui/selsplitsform.h"
 #include "output/gui/printselform.h"
+#include "shell/gui/mainform.h"
 #include "shell/startglobals.h"
 #include "testsupport.h"
 
@@ -391,6 +393,25 @@ TEST_F(ListWindows, RecodeIntoANewVariableAndKeepTheRulesForNextTime)
     });
     venster->actie(QStringLiteral("Hercoderen1"))->trigger();
     ASSERT_TRUE(gezien);
+}
+
+TEST_F(ListWindows, TheRecodeWindowIsMadeAtStartAndTheTextDialogPerUse)
+{
+    meldlijstvenstersaan();
+    const auto& lijst = startvensters();
+    const auto plek = [&lijst](const char* klasse) {
+        return std::find_if(lijst.begin(), lijst.end(),
+                            [klasse](const tstartvenster& v) { return QString::fromLatin1(v.klasse) == klasse; });
+    };
+    ASSERT_NE(plek("Thercodeform"), lijst.end());
+    ASSERT_NE(plek("Tdatumformuleform"), lijst.end());
+    EXPECT_EQ(plek("Tdatumformuleform")->maak, nullptr);
+    ASSERT_NE(plek("Thercodeform")->maak, nullptr);
+    delete hercodeform.data();
+    plek("Thercodeform")->maak();
+    ASSERT_TRUE(hercodeform);
+    EXPECT_EQ(hercodeform->windowTitle(), "Recode");
+    delete hercodeform.data();
 }
 
 TEST_F(ListWindows, FindTextIntoANewYesNoVariable)
