@@ -3,6 +3,7 @@
 #include <QAction>
 
 #include "datawindow/gui/formulevensters.h"
+#include "datawindow/gui/lijstvensters.h"
 #include "shell/gui/mysources.h"
 #include "shell/launcher.h"
 
@@ -11,6 +12,7 @@ namespace pm {
 void installeerdatavenster()
 {
     meldformulevenstersaan();
+    meldlijstvenstersaan();
     zetdatavensterstart([](bool dataplot) {
         Tppnform venster;
         if (dataplot) {

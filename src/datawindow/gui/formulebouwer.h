@@ -58,7 +58,7 @@ public:
     std::vector<tverwijzing<tvariabele>> knoplijst;
     QPointer<TtoonallForm> toonallform; // the overview this window opened, while it is open
 
-    void zendtext(const QString& tekst);
+    virtual void zendtext(const QString& tekst);
     void filllistbox();
     void ScrollBar1Change();
     void SpeedButton1Click(int tag);

@@ -20,6 +20,7 @@
 #include "datawindow/gui/aggregateform.h"
 #include "datawindow/gui/drawgrid.h"
 #include "datawindow/gui/formulevensters.h"
+#include "datawindow/gui/lijstvensters.h"
 #include "datawindow/gui/kaartbak.h"
 #include "datawindow/gui/selmultisform.h"
 #include "datawindow/kiezers/gui/selmultiform.h"
@@ -405,6 +406,7 @@ void Tppnform::installeerhandlers()
     installeerimportexporthandlers();
     installeerweergaven(*this);
     installeerformulevensters(*this);
+    installeerlijstvensters(*this);
 }
 
 void Tppnform::zetplotmodus()
