@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -91,6 +92,26 @@ TEST_F(Showall, RendersWithEveryViewDocked)
     QApplication::processEvents();
     const QImage plaatje = h.grab().toImage();
     EXPECT_TRUE(plaatje.save(test::renderFolder(QStringLiteral("descriptive")) + QStringLiteral("/showall.png")));
+}
+
+TEST_F(Showall, DraggingTheBorderMovesItBetweenTheRows)
+{
+    pupillen();
+    alles();
+    Tshowallform& h = open();
+    const int voor = h.Panel1->height();
+    const int naar = h.Panel2->height();
+    QWidget* grens = h.Splitter1;
+    ASSERT_TRUE(grens->isVisible());
+    const QPointF plek(5, 1);
+    QMouseEvent druk(QEvent::MouseButtonPress, plek, grens->mapToGlobal(plek), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grens, &druk);
+    const QPointF verder(5, 61);
+    QMouseEvent sleep(QEvent::MouseMove, verder, grens->mapToGlobal(verder), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grens, &sleep);
+    QApplication::processEvents();
+    EXPECT_EQ(h.Panel1->height(), voor + 60);
+    EXPECT_EQ(h.Panel2->height(), naar - 60);
 }
 
 TEST_F(Showall, TheProfileDecidesTheRowsAndARowAloneFillsTheWindow)
