@@ -223,6 +223,7 @@ tweergavehub::tweergavehub(bool metlijnencirkel, QWidget* parent) : QDialog(pare
 
 tweergavehub::~tweergavehub()
 {
+    client->removeEventFilter(this);
     geefopdrachtterug();
 }
 
@@ -324,12 +325,13 @@ void tweergavehub::changeEvent(QEvent* e)
 void tweergavehub::resizeEvent(QResizeEvent* e)
 {
     QDialog::resizeEvent(e);
-    FormResize();
+    // Before the first layout the window may not be whole yet.
+    if (!eerstekeer) FormResize();
 }
 
 bool tweergavehub::eventFilter(QObject* object, QEvent* e)
 {
-    if (object == client && e->type() == QEvent::Resize) FormResize();
+    if (object == client && e->type() == QEvent::Resize && !eerstekeer) FormResize();
     return QDialog::eventFilter(object, e);
 }
 
