@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMap>
+#include <QMenu>
+#include <QPointer>
 
 #include "core/help.h"
 #include "core/setup.h"
@@ -20,6 +22,7 @@
 #include "descriptive/gui/histogramform.h"
 #include "descriptive/gui/kaartform.h"
 #include "descriptive/gui/lorentzform.h"
+#include "descriptive/gui/showallform.h"
 #include "descriptive/gui/showfrekform.h"
 #include "descriptive/gui/showtaartform.h"
 #include "descriptive/gui/steelbladform.h"
@@ -32,20 +35,15 @@ namespace pm {
 
 namespace {
 
-// The show-all view is made by the launcher; while it does not exist the launcher says so.
+// The show-all window is made by the launcher and frees itself when it closes.
 int showall(toverdracht& o)
 {
-    if (o.variabelen.empty()) return mrNone;
-    if (!resourcesform) {
-        melding(QStringLiteral("The show-all view is not available yet."), QString(), mtInformation, mbOK);
-        return mrNone;
-    }
-    QDialog* venster = resourcesform->startshowall(o.variabelen.front());
+    if (o.variabelen.empty() || !resourcesform) return mrNone;
+    QPointer<QDialog> venster = resourcesform->startshowall(o.variabelen.front());
     if (!venster) return mrNone;
-    const int r = venster->exec();
-    delete venster;
-    resourcesform->showallvenster = nullptr;
-    return r;
+    if (auto* hub = qobject_cast<Tshowallform*>(venster.data()); hub && o.eenvariabele)
+        hub->Variabele1->menuAction()->setVisible(false);
+    return venster->exec();
 }
 
 int dataplot(toverdracht& o)
@@ -95,7 +93,7 @@ const std::vector<tweergave>& weergaven()
         {"Lorentzkromme1Click", K::E, 0, "Lorenz curve", 1020, numeriekesoorten, 2, 1, F::lorenz, true, false, C::ja, "TLorentzform", "Lorenz curve", startlorentz},
         // maakplot with kind bar chart (soort -1)
         {"Dataplot1Click", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::nee, "Tstatplotform", "Data plot", dataplot},
-        // the window made by startshowall; its flag set to 1; Variabele1 hidden when eenvariabele
+        // the window made by startshowall; Variabele1 hidden when eenvariabele
         {"Showall1Click", K::E, 0, "Show all", 1505, numeriekesoorten, 1, 1, F::geen, true, false, C::nee, "Tshowallform", "Show all", showall},
         // option flag cleared; indelingen[0]; maakuitvoer; text field emptied; prepareform (the
         // canvas of PaintBox1); its modal result 30 ends the data window with 30

@@ -211,10 +211,10 @@ bool Tweergaveform::vraagtitel(const QString& caption, const QString& vraag, boo
     return ok;
 }
 
-bool Tweergaveform::ontwerpklassen(std::unique_ptr<tindeling>& indeling, tvariabele& v)
+bool ontwerpklassenvoor(QWidget* eigenaar, std::unique_ptr<tindeling>& indeling, tvariabele& v)
 {
     if (!indeling) return false;
-    auto f = std::make_unique<Tontwerpindelingsform>(this);
+    auto f = std::make_unique<Tontwerpindelingsform>(eigenaar);
     f->toonmeenemen = 1;
     // The form designs equal classes from the values of the variable its copy links to.
     const tvariabele* oud = v.origineel;
@@ -232,6 +232,11 @@ bool Tweergaveform::ontwerpklassen(std::unique_ptr<tindeling>& indeling, tvariab
         v.zetindeling(std::move(eigen));
     }
     return true;
+}
+
+bool Tweergaveform::ontwerpklassen(std::unique_ptr<tindeling>& indeling, tvariabele& v)
+{
+    return ontwerpklassenvoor(this, indeling, v);
 }
 
 void Tweergaveform::done(int result)

@@ -75,6 +75,11 @@ struct tkiezerregel {
     bool paneel = false; // the lesson pane is hidden around the chooser
 };
 
+// The class-definition form, owned by `eigenaar`, on a copy of `indeling` (a definition of v)
+// in its mode for a view; on OK `indeling` is the edited one, and with "Take along classes"
+// v's own becomes a copy of it. False after Cancel, with `indeling` as it was.
+bool ontwerpklassenvoor(QWidget* eigenaar, std::unique_ptr<tindeling>& indeling, tvariabele& v);
+
 class Tweergaveform : public TshoweditForm {
     Q_OBJECT
 public:

@@ -11,6 +11,8 @@
 #include "core/setup.h"
 #include "core/taal.h"
 #include "core/vars.h"
+#include "descriptive/gui/normaalplotform.h"
+#include "descriptive/gui/showallform.h"
 #include "shell/gui/info.h"
 #include "shell/gui/menustat.h"
 #include "shell/gui/modaal.h"
@@ -115,18 +117,21 @@ void TresourcesForm::instellingenmetwachtwoord()
     if (toonmodaal(editor) == mrOk) instellingenbestand = bewerkinstellingenbestand;
 }
 
-QDialog* TresourcesForm::startshowall(tvariabele*)
+QDialog* TresourcesForm::startshowall(tvariabele* variabele)
 {
-    melding(QStringLiteral("The show-all view is not available yet."), QString(), mtInformation, mbOK);
-    showallvenster = nullptr;
-    return showallvenster;
+    auto* venster = new Tshowallform();
+    venster->setAttribute(Qt::WA_DeleteOnClose);
+    venster->variabele = variabele;
+    showallvenster = venster;
+    return venster;
 }
 
 QDialog* TresourcesForm::startnormaalplot()
 {
-    melding(QStringLiteral("The normal-plot overview is not available yet."), QString(), mtInformation, mbOK);
-    normaalplotvenster = nullptr;
-    return normaalplotvenster;
+    auto* venster = new Tnormaalplotform();
+    venster->setAttribute(Qt::WA_DeleteOnClose);
+    normaalplotvenster = venster;
+    return venster;
 }
 
 } // namespace pm

@@ -1,6 +1,8 @@
 #pragma once
 // The launcher: the menu loops that are the program's main loop, the start of a module by its
 // menu code, and the way into the settings editor behind the settings password.
+#include <QDialog>
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 
@@ -17,8 +19,9 @@ public:
     ~TresourcesForm() override;
 
     Tmenuform* menuvenster = nullptr; // the tile menu of the current pass
-    QDialog* showallvenster = nullptr;
-    QDialog* normaalplotvenster = nullptr;
+    // The two overview windows while they exist; each frees itself when it closes.
+    QPointer<QDialog> showallvenster;
+    QPointer<QDialog> normaalplotvenster;
     // The data window while it shows on the data-analysis set; none otherwise. Not owned.
     Tppnform* ppnvenster = nullptr;
 
@@ -27,8 +30,9 @@ public:
     void hoofdmenu(bool quit);
     void submenu(std::int32_t code);
     void instellingenmetwachtwoord();
-    // The show-all view for the variable, and the normal-plot overview: made here for the
-    // caller, which prepares and shows them. None while those views are not available.
+    // The show-all window for the variable, and the normal-plot overview: made here for the
+    // caller, which shows them (the overview after its preparevariabele). Each is owned by
+    // itself: it is freed when it closes, also after exec().
     QDialog* startshowall(tvariabele* variabele);
     QDialog* startnormaalplot();
 

@@ -500,11 +500,6 @@ TEST_F(Weergaven, AViewNotBuiltYetIsNamedAndTheDataWindowGoesOn)
     EXPECT_TRUE(venster->windowTitle().startsWith(QStringLiteral("Data analysis | "))) << "caption refreshed";
     kies("Centrummaten2");
     EXPECT_EQ(dialogs.lastText(), QStringLiteral("\"Bulk output\" is not available yet."));
-    kies("Showall1", [](QDialog& d) {
-        if (auto* e = qobject_cast<Teenvarform*>(&d)) e->ListBox1->item(0)->setSelected(true);
-        d.done(mrOk);
-    });
-    EXPECT_EQ(dialogs.lastText(), QStringLiteral("The show-all view is not available yet."));
 }
 
 TEST_F(Weergaven, BoxPlotAndDescriptiveStatisticsChooseOneVariableOnASplitDataSet)

@@ -1,0 +1,338 @@
+#include "descriptive/gui/normaalplotform.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QSplitter>
+#include <exception>
+#include <functional>
+
+#include "core/indeling.h"
+#include "core/instellingen.h"
+#include "core/setup.h"
+#include "core/taal.h"
+#include "core/variabele.h"
+#include "core/vars.h"
+#include "descriptive/gui/besstaform.h"
+#include "descriptive/gui/boxplotform.h"
+#include "descriptive/gui/histogramform.h"
+#include "descriptive/gui/normaalform.h"
+#include "descriptive/gui/reeksform.h"
+#include "descriptive/gui/showfrekform.h"
+
+namespace pm {
+
+namespace {
+
+bool schakelaar(int nr) { return !instelling || instelling->aan(nr); }
+
+bool probeer(const std::function<void()>& stap)
+{
+    try {
+        stap();
+        return true;
+    } catch (const std::exception& e) {
+        melding(QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+void tekenhist(Tshowhistform& h)
+{
+    if (h.tekenhist(Qt::white)) h.beeld = uitvoerbitmap.copy();
+    h.PaintBox1->update();
+}
+
+} // namespace
+
+Tnormaalplotform::Tnormaalplotform(QWidget* parent) : tweergavehub(false, parent)
+{
+    setObjectName(QStringLiteral("normaalplotform"));
+    Hoofdmenu1->setText(QStringLiteral("Main menu"));
+    if (huidigesetup) setWindowTitle(QStringLiteral("Show all | ") + huidigesetup->geefcaption());
+    startforms();
+}
+
+Tnormaalplotform::~Tnormaalplotform()
+{
+    // The plot points into what this window owns: it goes first.
+    sluitweergaven();
+}
+
+void Tnormaalplotform::startforms()
+{
+    histoform = new Tshowhistform(this);
+    qqform = new TNormaalform(this);
+    qqform->hide();
+    frekform = new Tshowfrekform(this);
+    boxplotform = new Tboxplotform(this);
+    reeksform = new Treeksform(this);
+    reeksform->hide();
+    besstaform = new Tbesstaform(this);
+}
+
+void Tnormaalplotform::preparevariabele(tvariabele* v)
+{
+    if (!v || !huidigesetup) return;
+    tsetup& set = *huidigesetup;
+    variabele = v;
+    set.bijwerkenvariabele(*v);
+    indeling = tindeling::createcopy(v->indeling());
+    indeling->eigenaar = v;
+    standaardklassenaantal(*indeling, v->aantalgeldig);
+    indeling->klaarmaken();
+    indeling->maakgrenzen();
+    // The plot and the series view let go of the records before they are rebuilt.
+    if (qqform) {
+        qqform->besstat = nullptr;
+        qqform->waarden = nullptr;
+    }
+    if (reeksform) reeksform->besstat = nullptr;
+    besstat = nullptr;
+    besstats.Clear();
+    waardenlijsten.clear();
+    long double mn = 0, mx = 0;
+    maakbesstats(set, besstats, {v}, v, mn, mx, waardenlijsten);
+    if (besstats.Count() > 0) besstat = &besstats[0];
+}
+
+void Tnormaalplotform::geefqq(bool nieuweindeling)
+{
+    if (!qqform) return;
+    if (nieuweindeling || !qqindeling) {
+        auto nieuw = indelingskopie();
+        qqform->indeling = nieuw.get();
+        qqindeling = std::move(nieuw);
+    }
+    qqform->besstat = besstat;
+    qqform->waarden = besstat && besstat->waardenlijst ? besstat->waardenlijst.get() : &waardenlijsten;
+    qqform->PaintBox1->update();
+}
+
+void Tnormaalplotform::starthisto()
+{
+    Tshowhistform* v = histoform;
+    if (!v || !huidigesetup || !indeling) return;
+    tsetup& set = *huidigesetup;
+    probeer([&] {
+        v->setWindowState(Qt::WindowNoState);
+        v->Button1->hide();
+        v->Variabele1->setVisible(false);
+        v->staven = true;
+        const bool gesplitst = gesplitstactief(set);
+        if (gesplitst) {
+            set.maakgroepen();
+            v->Checknormaal->setChecked(false);
+            v->Checknormaal->hide();
+        } else {
+            v->Checknormaal->setVisible(instelling && instelling->aan(sw::selbol_hist_normaal));
+        }
+        v->Buttonszichtbaar1->setChecked(false);
+        v->helpcontext = 1550;
+        v->indeling = indelingskopie();
+        v->groepmodus = gesplitst ? 2 : 0;
+        v->titel.clear();
+        v->maakuitvoer();
+        v->prepareform();
+        if (v->tekenhist(Qt::white)) v->beeld = uitvoerbitmap.copy();
+        Normaleverdeling1->setVisible(!v->Checknormaal->isHidden());
+        dok(v, Panel1);
+    });
+}
+
+void Tnormaalplotform::startqq()
+{
+    if (!qqform || !indeling) return;
+    qqform->eigenaar = this;
+    geefqq(true);
+    qqform->Panel1->hide();
+    qqform->CheckBox2->show();
+    qqform->setWindowState(Qt::WindowNoState);
+    dok(qqform, Panel1);
+}
+
+void Tnormaalplotform::startfrek()
+{
+    Tshowfrekform* v = frekform;
+    if (!v || !indeling) return;
+    probeer([&] {
+        v->setWindowState(Qt::WindowNoState);
+        v->onzichtbaar = 0;
+        v->indeling = indelingskopie();
+        v->maakuitvoer();
+        v->titel.clear();
+        v->Buttonszichtbaar1->setChecked(false);
+        v->prepareform();
+        dok(v, Panel2);
+    });
+}
+
+void Tnormaalplotform::startboxplot()
+{
+    Tboxplotform* v = boxplotform;
+    if (!v || !variabele) return;
+    probeer([&] {
+        v->setWindowTitle(QStringLiteral("Boxplot"));
+        geefvariabele(*v, variabele);
+        v->Buttonszichtbaar1->setChecked(false);
+        v->setWindowState(Qt::WindowNoState);
+        v->prepareform();
+        v->maakuitvoer();
+        dok(v, Panel2);
+    });
+}
+
+void Tnormaalplotform::startbessta()
+{
+    Tbesstaform* v = besstaform;
+    if (!v || !variabele) return;
+    probeer([&] {
+        v->setWindowState(Qt::WindowNoState);
+        geefvariabele(*v, variabele);
+        v->LMDCheckBox2->setChecked(true);
+        v->LMDCheckBox2->setVisible(true);
+        v->LMDCheckBox3->setChecked(true);
+        v->LMDCheckBox3->setVisible(true);
+        v->maakuitvoer();
+        v->Buttonszichtbaar1->setChecked(false);
+        v->prepareform();
+        dok(v, Panel2);
+    });
+}
+
+void Tnormaalplotform::startreeks()
+{
+    if (!reeksform) return;
+    reeksform->variabele = variabele;
+    reeksform->besstat = besstat;
+    reeksform->setWindowState(Qt::WindowNoState);
+    reeksform->prepareform();
+    dok(reeksform, Panel1);
+}
+
+void Tnormaalplotform::prepform()
+{
+    if (!eerstekeer) return;
+    eerstekeer = false;
+    if (schakelaar(sw::showall_hist)) starthisto();
+    if (schakelaar(sw::showall_lijn)) startqq();
+    if (schakelaar(sw::showall_freq)) startfrek();
+    if (schakelaar(sw::showall_boxplot)) startboxplot();
+    if (schakelaar(sw::showall_bessta)) startbessta();
+    if (schakelaar(sw::showall_startreeks)) startreeks();
+    vulvariabelemenu();
+    FormResize();
+}
+
+void Tnormaalplotform::updateforms()
+{
+    if (histoform) {
+        histoform->indeling = indelingskopie();
+        probeer([this] { histoform->maakuitvoer(); });
+        tekenhist(*histoform);
+    }
+    if (reeksform) {
+        reeksform->variabele = variabele;
+        reeksform->besstat = besstat;
+        reeksform->prepareform();
+        reeksform->PaintBox1->update();
+    }
+    if (boxplotform) {
+        geefvariabele(*boxplotform, variabele);
+        boxplotform->prepareform();
+        probeer([this] { boxplotform->maakuitvoer(); });
+        boxplotform->PaintBox1->update();
+    }
+    if (frekform) {
+        frekform->indeling = indelingskopie();
+        probeer([this] { frekform->maakuitvoer(); });
+        frekform->prepareform();
+        frekform->PaintBox1->update();
+    }
+    geefqq(true);
+    if (besstaform) {
+        geefvariabele(*besstaform, variabele);
+        probeer([this] { besstaform->maakuitvoer(); });
+        besstaform->prepareform();
+    }
+}
+
+void Tnormaalplotform::variabelegekozen(tvariabele* v)
+{
+    preparevariabele(v);
+    updateforms();
+    FormResize();
+}
+
+void Tnormaalplotform::klassengewijzigd()
+{
+    if (histoform) {
+        histoform->indeling = indelingskopie();
+        probeer([this] { histoform->maakuitvoer(); });
+        tekenhist(*histoform);
+    }
+    // The plot keeps its own classes, and so its vertical range, until the next variable.
+    if (qqform) qqform->PaintBox1->update();
+    if (frekform) {
+        frekform->indeling = indelingskopie();
+        probeer([this] { frekform->maakuitvoer(); });
+        frekform->prepareform();
+        frekform->PaintBox1->update();
+    }
+}
+
+void Tnormaalplotform::maaknil(int code)
+{
+    switch (code) {
+    case 1:
+        sluitvak(histoform, true);
+        histoform = nullptr;
+        Staafdiagram1->menuAction()->setVisible(false);
+        break;
+    case 2:
+        // The plot frees itself once its close handler is done.
+        sluitvak(qqform, false);
+        qqform = nullptr;
+        break;
+    case 3:
+        // Only hidden; it goes with the window.
+        sluitvak(reeksform, false);
+        reeksform = nullptr;
+        break;
+    case 4:
+        sluitvak(boxplotform, true);
+        boxplotform = nullptr;
+        boxplot1->menuAction()->setVisible(false);
+        break;
+    case 5:
+        sluitvak(besstaform, true);
+        besstaform = nullptr;
+        Centrummaten1->menuAction()->setVisible(false);
+        break;
+    case 6:
+        sluitvak(frekform, true);
+        frekform = nullptr;
+        Frequentietabel1->menuAction()->setVisible(false);
+        break;
+    default:
+        break;
+    }
+    FormResize();
+}
+
+bool Tnormaalplotform::bovenopen() const { return histoform || qqform || reeksform; }
+
+bool Tnormaalplotform::onderopen() const { return frekform || boxplotform || besstaform; }
+
+void Tnormaalplotform::sluitweergaven()
+{
+    delete qqform.data();
+    delete histoform.data();
+    delete frekform.data();
+    delete boxplotform.data();
+    delete reeksform.data();
+    delete besstaform.data();
+}
+
+} // namespace pm

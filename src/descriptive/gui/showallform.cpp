@@ -1,0 +1,335 @@
+#include "descriptive/gui/showallform.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QSplitter>
+#include <exception>
+#include <functional>
+
+#include "core/indeling.h"
+#include "core/instellingen.h"
+#include "core/setup.h"
+#include "core/taal.h"
+#include "core/variabele.h"
+#include "core/vars.h"
+#include "descriptive/gui/besstaform.h"
+#include "descriptive/gui/boxplotform.h"
+#include "descriptive/gui/histogramform.h"
+#include "descriptive/gui/showfrekform.h"
+#include "descriptive/gui/showtaartform.h"
+#include "maths/besstat.h"
+
+namespace pm {
+
+namespace {
+
+bool schakelaar(int nr) { return !instelling || instelling->aan(nr); }
+
+// A view's computation that fails is told in its own words; the hub goes on.
+bool probeer(const std::function<void()>& stap)
+{
+    try {
+        stap();
+        return true;
+    } catch (const std::exception& e) {
+        melding(QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+void tekenhist(Tshowhistform& h)
+{
+    if (h.tekenhist(Qt::white)) h.beeld = uitvoerbitmap.copy();
+    h.PaintBox1->update();
+}
+
+} // namespace
+
+Tshowallform::Tshowallform(QWidget* parent) : tweergavehub(true, parent)
+{
+    setObjectName(QStringLiteral("showallform"));
+    helpcontext = 1505;
+    if (huidigesetup) setWindowTitle(QStringLiteral("Show all | ") + huidigesetup->geefcaption());
+    connect(Cumulatief2, &QAction::triggered, this, &Tshowallform::Cumulatief2Click);
+    connect(N3D1, &QAction::triggered, this, &Tshowallform::N3D1Click);
+    connect(Rond1, &QAction::triggered, this, &Tshowallform::Rond1Click);
+}
+
+Tshowallform::~Tshowallform() = default;
+
+Tshowhistform* Tshowallform::maakhisto(bool staven)
+{
+    if (!huidigesetup || !variabele || !indeling) return nullptr;
+    tsetup& set = *huidigesetup;
+    Tshowhistform* uit = nullptr;
+    probeer([&] {
+        auto v = std::make_unique<Tshowhistform>();
+        v->setWindowState(Qt::WindowNoState);
+        if (staven) {
+            v->Button1->hide();
+            v->Variabele1->setVisible(false);
+        }
+        v->staven = staven;
+        const bool gesplitst = gesplitstactief(set);
+        if (gesplitst) {
+            set.maakgroepen();
+            v->Checknormaal->setChecked(false);
+            v->Checknormaal->hide();
+        } else {
+            v->Checknormaal->setVisible(instelling && instelling->aan(sw::selbol_hist_normaal));
+        }
+        v->Buttonszichtbaar1->setChecked(false);
+        v->helpcontext = staven ? 1550 : 1015;
+        v->indeling = indelingskopie();
+        v->groepmodus = gesplitst ? 2 : 0;
+        v->titel.clear();
+        v->maakuitvoer();
+        v->prepareform();
+        if (v->tekenhist(Qt::white)) v->beeld = uitvoerbitmap.copy();
+        if (staven) Normaleverdeling1->setVisible(!v->Checknormaal->isHidden());
+        dok(v.get(), Panel1);
+        uit = v.release();
+    });
+    return uit;
+}
+
+void Tshowallform::starthisto() { histoform = maakhisto(true); }
+
+void Tshowallform::startlijn() { lijnform = maakhisto(false); }
+
+void Tshowallform::startcirkel()
+{
+    if (!variabele || !indeling) return;
+    probeer([&] {
+        auto v = std::make_unique<Tshowtaartform>();
+        v->setWindowState(Qt::WindowNoState);
+        v->indeling = indelingskopie();
+        v->huidigevariabele = variabele;
+        v->variabelen = {variabele};
+        v->Buttonszichtbaar1->setChecked(false);
+        v->ComboBox1->setCurrentIndex(0);
+        v->maakuitvoer();
+        v->prepareform();
+        dok(v.get(), Panel1);
+        v->PaintBox3->update();
+        cirkelform = v.release();
+    });
+}
+
+void Tshowallform::startfrek()
+{
+    if (!variabele || !indeling) return;
+    probeer([&] {
+        auto v = std::make_unique<Tshowfrekform>();
+        v->setWindowState(Qt::WindowNoState);
+        v->onzichtbaar = 0;
+        v->indeling = indelingskopie();
+        v->maakuitvoer();
+        v->titel.clear();
+        v->Buttonszichtbaar1->setChecked(false);
+        v->prepareform();
+        dok(v.get(), Panel2);
+        frekform = v.release();
+    });
+}
+
+void Tshowallform::startboxplot()
+{
+    if (!variabele) return;
+    probeer([&] {
+        auto v = std::make_unique<Tboxplotform>();
+        v->setWindowTitle(QStringLiteral("Boxplot"));
+        geefvariabele(*v, variabele);
+        v->Buttonszichtbaar1->setChecked(false);
+        v->setWindowState(Qt::WindowNoState);
+        v->prepareform();
+        v->maakuitvoer();
+        dok(v.get(), Panel2);
+        boxplotform = v.release();
+    });
+}
+
+void Tshowallform::startbessta()
+{
+    if (!variabele) return;
+    probeer([&] {
+        auto v = std::make_unique<Tbesstaform>();
+        v->setWindowState(Qt::WindowNoState);
+        geefvariabele(*v, variabele);
+        v->maakuitvoer();
+        v->Buttonszichtbaar1->setChecked(false);
+        v->prepareform();
+        dok(v.get(), Panel2);
+        besstaform = v.release();
+    });
+}
+
+void Tshowallform::prepform()
+{
+    if (!eerstekeer) return;
+    eerstekeer = false;
+    if (variabele) {
+        indeling = tindeling::createcopy(variabele->indeling());
+        indeling->eigenaar = variabele;
+    }
+    if (schakelaar(sw::showall_hist)) starthisto();
+    if (schakelaar(sw::showall_lijn)) startlijn();
+    if (schakelaar(sw::showall_cirkel)) startcirkel();
+    if (schakelaar(sw::showall_freq)) startfrek();
+    if (schakelaar(sw::showall_boxplot)) startboxplot();
+    if (schakelaar(sw::showall_bessta)) startbessta();
+    // A view that never opened has no options to offer.
+    Staafdiagram1->menuAction()->setVisible(histoform != nullptr);
+    Lijndiagram1->menuAction()->setVisible(lijnform != nullptr);
+    Cirkeldiagram1->menuAction()->setVisible(cirkelform != nullptr);
+    Frequentietabel1->menuAction()->setVisible(frekform != nullptr);
+    boxplot1->menuAction()->setVisible(boxplotform != nullptr);
+    Centrummaten1->menuAction()->setVisible(besstaform != nullptr);
+    vulvariabelemenu();
+    FormResize();
+}
+
+void Tshowallform::preparevariabele(tvariabele* v)
+{
+    if (!v) return;
+    variabele = v;
+    if (huidigesetup) huidigesetup->bijwerkenvariabele(*v);
+    indeling = tindeling::createcopy(v->indeling());
+    indeling->eigenaar = v;
+    for (Tshowhistform* h : {histoform.data(), lijnform.data()}) {
+        if (!h) continue;
+        h->indeling = indelingskopie();
+        probeer([h] { h->maakuitvoer(); });
+        tekenhist(*h);
+    }
+    if (cirkelform) {
+        cirkelform->indeling = indelingskopie();
+        cirkelform->huidigevariabele = v;
+        cirkelform->variabelen = {v};
+        probeer([this] { cirkelform->refreshcalculations(); });
+    }
+    if (boxplotform) {
+        geefvariabele(*boxplotform, v);
+        probeer([this] { boxplotform->maakuitvoer(); });
+        boxplotform->prepareform();
+        boxplotform->PaintBox1->update();
+    }
+    if (besstaform) {
+        geefvariabele(*besstaform, v);
+        probeer([this] { besstaform->maakuitvoer(); });
+        besstaform->prepareform();
+    }
+    if (frekform) {
+        frekform->indeling = indelingskopie();
+        probeer([this] { frekform->maakuitvoer(); });
+        frekform->prepareform();
+        frekform->PaintBox1->update();
+    }
+}
+
+void Tshowallform::variabelegekozen(tvariabele* v)
+{
+    preparevariabele(v);
+    FormResize();
+}
+
+void Tshowallform::klassengewijzigd()
+{
+    for (Tshowhistform* h : {histoform.data(), lijnform.data()}) {
+        if (!h) continue;
+        h->indeling = indelingskopie();
+        probeer([h] { h->maakuitvoer(); });
+        tekenhist(*h);
+    }
+    if (cirkelform) {
+        cirkelform->indeling = indelingskopie();
+        probeer([this] { cirkelform->refreshcalculations(); });
+    }
+    if (frekform) {
+        frekform->indeling = indelingskopie();
+        probeer([this] { frekform->maakuitvoer(); });
+        frekform->prepareform();
+        frekform->PaintBox1->update();
+    }
+}
+
+void Tshowallform::maaknil(int code)
+{
+    switch (code) {
+    case 1:
+        sluitvak(histoform, true);
+        histoform = nullptr;
+        Staafdiagram1->menuAction()->setVisible(false);
+        break;
+    case 2:
+        sluitvak(lijnform, true);
+        lijnform = nullptr;
+        Lijndiagram1->menuAction()->setVisible(false);
+        break;
+    case 3:
+        sluitvak(cirkelform, true);
+        cirkelform = nullptr;
+        Cirkeldiagram1->menuAction()->setVisible(false);
+        break;
+    case 4:
+        sluitvak(boxplotform, true);
+        boxplotform = nullptr;
+        boxplot1->menuAction()->setVisible(false);
+        break;
+    case 5:
+        sluitvak(besstaform, true);
+        besstaform = nullptr;
+        Centrummaten1->menuAction()->setVisible(false);
+        break;
+    case 6:
+        sluitvak(frekform, true);
+        frekform = nullptr;
+        Frequentietabel1->menuAction()->setVisible(false);
+        break;
+    default:
+        break;
+    }
+    FormResize();
+}
+
+bool Tshowallform::bovenopen() const { return histoform || lijnform || cirkelform; }
+
+bool Tshowallform::onderopen() const { return frekform || boxplotform || besstaform; }
+
+void Tshowallform::sluitweergaven()
+{
+    delete histoform.data();
+    delete lijnform.data();
+    delete cirkelform.data();
+    delete frekform.data();
+    delete boxplotform.data();
+    delete besstaform.data();
+}
+
+void Tshowallform::Cumulatief2Click()
+{
+    if (!lijnform) return;
+    lijnform->Checkcumul->setChecked(Cumulatief2->isChecked());
+    tekenhist(*lijnform);
+}
+
+void Tshowallform::N3D1Click()
+{
+    if (!cirkelform) return;
+    cirkelform->CheckBox1->setChecked(N3D1->isChecked());
+    cirkelform->CheckBox1Click();
+    cirkelform->PaintBox1->update();
+}
+
+void Tshowallform::Rond1Click()
+{
+    if (!cirkelform) return;
+    cirkelform->checkbox2->setChecked(Rond1->isChecked());
+    cirkelform->checkbox2Click();
+    cirkelform->PaintBox1->update();
+}
+
+} // namespace pm
