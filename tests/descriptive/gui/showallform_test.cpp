@@ -135,9 +135,15 @@ TEST_F(Showall, TheProfileDecidesTheRowsAndARowAloneFillsTheWindow)
         EXPECT_EQ(rij(h.Panel2), g.onder);
         EXPECT_EQ(h.Panel1->isVisible(), !g.boven.isEmpty());
         EXPECT_EQ(h.Panel2->isVisible(), !g.onder.isEmpty());
-        if (g.boven.isEmpty()) EXPECT_EQ(h.Panel2->height(), h.clienthoogte() - h.Splitter5->height());
-        if (g.onder.isEmpty()) EXPECT_EQ(h.Panel1->height(), h.clienthoogte() - h.Splitter5->height());
-        if (!g.boven.isEmpty() && !g.onder.isEmpty()) EXPECT_EQ(h.Panel1->height(), h.clienthoogte() / 2);
+        if (g.boven.isEmpty()) {
+            EXPECT_EQ(h.Panel2->height(), h.clienthoogte() - h.Splitter5->height());
+        }
+        if (g.onder.isEmpty()) {
+            EXPECT_EQ(h.Panel1->height(), h.clienthoogte() - h.Splitter5->height());
+        }
+        if (!g.boven.isEmpty() && !g.onder.isEmpty()) {
+            EXPECT_EQ(h.Panel1->height(), h.clienthoogte() / 2);
+        }
         // The menu of a view that is not there is not offered.
         EXPECT_EQ(h.Cirkeldiagram1->menuAction()->isVisible(), h.cirkelform != nullptr);
         EXPECT_EQ(h.boxplot1->menuAction()->isVisible(), h.boxplotform != nullptr);
@@ -275,7 +281,9 @@ TEST_F(Showall, AnotherVariableStartsFromItsOwnClassesAndMovesEveryView)
     h.Variabele1->actions().at(2)->trigger(); // score
     tvariabele& score = var("score");
     EXPECT_EQ(h.indeling->eigenaar, &score);
-    for (Tshowhistform* v : {h.histoform.data(), h.lijnform.data()}) EXPECT_EQ(v->indeling->eigenaar, &score);
+    for (Tshowhistform* v : {h.histoform.data(), h.lijnform.data()}) {
+        EXPECT_EQ(v->indeling->eigenaar, &score);
+    }
     EXPECT_EQ(h.cirkelform->indeling->eigenaar, &score);
     EXPECT_EQ(h.frekform->indeling->eigenaar, &score);
     EXPECT_EQ(h.boxplotform->variabelen, std::vector<tvariabele*>{&score});
