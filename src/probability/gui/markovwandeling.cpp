@@ -264,9 +264,9 @@ QString Tmarkovform::DrawGrid3SetEditText(int rij, int kolom, const QString& tek
     berekentoestanden(*m);
     lopendmaximum = m->eerstevector->maximum;
     vectorsom = m->eerstevector->som;
+    // After the vectors, so that the graph shows the new ones.
     hertekenpagina();
     DrawGrid3->herteken();
-    PaintBox1->tekeninbitmap();
     return QString();
 }
 

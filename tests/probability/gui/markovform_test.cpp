@@ -33,6 +33,7 @@
 #include "probability/gui/markovdialogen.h"
 #include "probability/gui/markovform.h"
 #include "probability/gui/markovgrid.h"
+#include "probability/markovtekening.h"
 #include "shell/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "testsupport.h"
@@ -668,6 +669,15 @@ TEST_F(MarkovWindow, LeslieStepsWithoutTokensAndTheWalkEndsAtStepThousand)
         EXPECT_EQ(f.stap, 5);
         EXPECT_EQ(f.DrawGrid3->kolommen(), 7);
         EXPECT_EQ(tokentoestanden, begin);
+        // With "Random 100" on, the diagram of the walk still draws no token.
+        f.CheckBox2->click();
+        f.doorgaanbutton->click();
+        ASSERT_TRUE(f.PaintBox1->parameters().tokenweergave);
+        const tdiagramvorm d = diagramvorm(*huidigematrix, f.PaintBox1->parameters(), tboomcanvas());
+        ASSERT_EQ(d.toestanden.size(), 4u);
+        for (const ttoestandvorm& t : d.toestanden)
+            EXPECT_TRUE(t.tokens.empty());
+        EXPECT_EQ(d.staptekst, "Step 6");
 
         f.SpeedButton2->click();
         while (f.lopen && f.stap < 2000)
