@@ -131,9 +131,11 @@ tgraafvorm graafvorm(t_assen& assen, const tgraafinvoer& in, int W, int H, const
     h.maximum = graafhormaximum(stap);
     h.aantalintervallen = 5;
     v.minimum = 0;
-    v.maximum = mooimaximum(som ? in.vectorsom : in.lopendmaximum);
-    // A vector of zeros or of negative values leaves no height to scale by.
-    if (!(v.maximum > 0) || !std::isfinite(static_cast<double>(v.maximum)))
+    // A vector of zeros or of negative values leaves no height to scale by, and one that
+    // overflowed (a large Leslie matrix after many steps) has no round maximum.
+    const long double hoogste = som ? in.vectorsom : in.lopendmaximum;
+    v.maximum = std::isfinite(hoogste) ? mooimaximum(hoogste) : 0;
+    if (!(v.maximum > 0) || !std::isfinite(v.maximum))
         v.maximum = 1;
     v.aantalintervallen = 5;
     v.gelijkeintervallen = 0;

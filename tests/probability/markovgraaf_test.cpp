@@ -2,6 +2,7 @@
 // the proposed names of new matrices, and the layout of the graph.
 #include <QFont>
 #include <cmath>
+#include <limits>
 #include <gtest/gtest.h>
 
 #include "core/scales.h"
@@ -183,6 +184,14 @@ TEST_F(MarkovGraphLayout, StepZeroDrawsTwentyPixelsAndAZeroVectorStillScales)
     for (const tgraaflijn& l : nul.lijnen)
         for (const QPoint& p : l.punten)
             EXPECT_EQ(p.y(), assen.verticaal.onder);
+
+    // Values that overflowed: still a scale, and the lines clamped to the canvas.
+    in.lopendmaximum = std::numeric_limits<long double>::infinity();
+    in.aangevinkt = {false, true, false, false, false, false};
+    m->eerstevector->w[1] = std::numeric_limits<long double>::quiet_NaN();
+    const tgraafvorm groot = graafvorm(assen, in, 600, 400, QFont(), maat);
+    EXPECT_EQ(assen.verticaal.maximum, 1);
+    EXPECT_EQ(groot.lijnen.size(), 1u);
 }
 
 TEST(MarkovTokens, OutsideTheMatrixGoBackToTheirStartState)
