@@ -12,6 +12,7 @@
 #include "probability/gui/freediagram.h"
 #include "probability/gui/kansboom.h"
 #include "probability/gui/bayesform.h"
+#include "probability/gui/markovform.h"
 #include "probability/gui/opties.h"
 #include "probability/gui/rasterform.h"
 #include "shell/gui/modaal.h"
@@ -88,6 +89,13 @@ void frekraster(std::int32_t)
     // Freed when it closes, as the window asks.
     TRasterform venster;
     venster.prepareform();
+    toonmodaal(venster);
+}
+void markov(std::int32_t)
+{
+    // Freed when it closes, as the window asks.
+    Tmarkovform venster;
+    venster.starten();
     toonmodaal(venster);
 }
 void bayes(std::int32_t)
@@ -191,7 +199,7 @@ const std::vector<tmodulestart>& modulestarts()
         {6001, "Tkansboomform", "Probability tree", kansboom},
         {6002, "Tgaltonform", "Galton board", nullptr},
         {6003, "TroosterForm", "Grid routes", nullptr},
-        {6004, "Tmarkovform", "Markov chains", nullptr},
+        {6004, "Tmarkovform", "Markov chains", markov},
         {6005, "TfreediagramForm", "Free probability tree", freediagram},
         {6006, "Tvaasform", "Urns", nullptr},
         {6007, "TRasterform", "Frequency grid", frekraster},
