@@ -33,6 +33,8 @@
 #include "stattests/gui/multivar.h"
 #include "stattests/gui/multregrform.h"
 #include "stattests/gui/plotmultregr.h"
+#include "output/tekstuitvoer.h"
+#include "scriptedfiledialogs.h"
 #include "testsupport.h"
 
 using namespace pm;
@@ -301,6 +303,7 @@ TEST_F(Multivariaat, MultipleRegressionFailuresAndThePrintingRight)
         runprinter().setOutputFormat(QPrinter::PdfFormat);
         runprinter().setOutputFileName(pdf);
         test::ScriptedDialogs dialogen;
+        test::ScriptedFileDialogs bestanden;
         fixtureH();
         open<Tmultregresform>("Multipeleregressie1", kiesH, [&](Tmultregresform& f) {
             uitvoernaar = 0;
@@ -312,7 +315,25 @@ TEST_F(Multivariaat, MultipleRegressionFailuresAndThePrintingRight)
             instelling->zetschakelaar(sw::selbol_printen, true);
             bijdialoog<Tprintselform>([](Tprintselform& d) { d.accept(); });
             f.BitBtn4->click();
+
+            // To a file: the three lines, then both tables as text.
+            bestanden.choose(tmp.filePath("multregr"));
+            uitvoernaar = 1;
+            bijdialoog<Tprintselform>([](Tprintselform& d) { d.accept(); });
+            f.BitBtn4->click();
         });
+        uitvoerbestand.reset();
+        uitvoerbestandsnaam.clear();
+        QFile tekst(tmp.filePath("multregr.txt"));
+        ASSERT_TRUE(tekst.open(QIODevice::ReadOnly));
+        const QStringList regels = QString::fromLatin1(tekst.readAll()).split("\r\n");
+        const int begin = static_cast<int>(regels.indexOf(QStringLiteral("The regression equation :")));
+        ASSERT_GE(begin, 0);
+        EXPECT_EQ(regels.value(begin + 1), QStringLiteral("y = 0.6902 + 1.06373 x1 + 0.66275 x2"));
+        EXPECT_TRUE(regels.contains(QStringLiteral("From regression  \t2\t135.349\t67.674\t643.1974\t0.0000")));
+        EXPECT_TRUE(regels.contains(QStringLiteral("x2\t0.66275\t0.1201722\t5.51496\t0.002683")));
+        EXPECT_LT(regels.indexOf(QStringLiteral("Total\t7\t135.875\t\t\t")),
+                  regels.indexOf(QStringLiteral("Model\tCoefficient\tstd. error\tt\tp-value")));
         QFile bestand(pdf);
         ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
         EXPECT_GT(bestand.size(), 1000);
