@@ -29,6 +29,8 @@
 #include "descriptive/gui/tijdform.h"
 #include "shell/gui/mysources.h"
 #include "stattests/gui/anovaform.h"
+#include "stattests/gui/correlatform.h"
+#include "stattests/gui/multregrform.h"
 #include "stattests/gui/regresform.h"
 
 namespace pm {
@@ -106,10 +108,10 @@ const std::vector<tweergave>& weergaven()
         // The view's Divide may change the split: caption refreshed.
         {"Centrummaten1Click", K::EV, 0, "Descriptive statistics", 210, numeriekesoorten, 1, 1, F::geen, false, false, C::ja, "Tbesstaform", "Descriptive statistics", startbesstats},
         // caption; the variables in order; maakuitvoer; frees itself
-        {"Correlatiematrix1Click", K::V, 0, "Correlation matrix", 230, numeriekesoorten, 1, 2, F::geen, false, false, C::nee, "Tcorrelatform", "Correlation matrix", nullptr},
+        {"Correlatiematrix1Click", K::V, 0, "Correlation matrix", 230, numeriekesoorten, 1, 2, F::geen, false, false, C::nee, "Tcorrelatform", "Correlation matrix", starttcorrelatform},
         // every case numbered in vorigepositie; caption; dependent variable (enkelvariabele);
         // independent variables in order; prepareuitvoer, maakuitvoer, prepareform
-        {"Multipeleregressie1Click", K::M, 0, "Multiple regression", 1050, numeriekesoorten, 1, 1, F::geen, false, false, C::nee, "Tmultregresform", "Multiple regression", nullptr,
+        {"Multipeleregressie1Click", K::M, 0, "Multiple regression", 1050, numeriekesoorten, 1, 1, F::geen, false, false, C::nee, "Tmultregresform", "Multiple regression", starttmultregresform,
          "Dependent variable", "Independent variables", false},
         // caption; order variable (none for "Record number"); the variables in order;
         // prepareform, shown only when it returns true

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QTabWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -29,6 +30,7 @@
 #include "core/vars.h"
 #include "datawindow/gui/weergaven.h"
 #include "output/opdracht.h"
+#include "stattests/gui/regrestoetsform.h"
 #include "stattests/regressietekst.h"
 
 namespace pm {
@@ -84,7 +86,20 @@ void geefaantoetsvenster(const tregrestoetsoverdracht& o)
         toetsstart()(o);
         return;
     }
-    melding(QStringLiteral("The regression tests window is not available yet."), QString(), mtInformation, mbOK);
+    Tregrestoetsform f(o.venster);
+    f.totaal = o.totaal;
+    f.xvariabele = o.xvariabele;
+    f.yvariabele = o.yvariabele;
+    f.model = o.model;
+    f.regressieform = o.venster;
+    f.xwaarde = o.eerstex;
+    f.niveautekst = o.betrouwbaarheid;
+    f.scheefheid = o.scheefheid;
+    f.kurtosis = o.kurtosis;
+    f.schaalresidu = o.omgekeerdesd;
+    f.prepareform();
+    f.PageControl1->setCurrentIndex(0);
+    f.exec();
 }
 
 tregresvlak::tregresvlak(QWidget* parent, std::function<void()> teken, std::function<void(int, int)> klik)

@@ -44,8 +44,8 @@ class tvariabele;
 struct toverdracht;
 class Tregresform;
 
-// Where "Tests" hands the fit on. The tests window is not built yet: until it is, the default
-// names it in a message. Tests install their own.
+// Where "Tests" hands the fit on: by default the regression tests window, shown modally and
+// freed. Tests may install their own.
 struct tregrestoetsoverdracht {
     std::int32_t model = 0;
     const tregression* totaal = nullptr;

@@ -12,7 +12,11 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QTabWidget>
 #include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
@@ -24,8 +28,13 @@
 #include "datawindow/gui/splitsenform.h"
 #include "datawindow/splitsing.h"
 #include "shell/startglobals.h"
+#include "output/gui/printselform.h"
+#include "output/tekstuitvoer.h"
 #include "stattests/gui/regresform.h"
+#include "stattests/gui/anovaform.h"
+#include "stattests/gui/regrestoetsform.h"
 #include "stattests/gui/tweevar.h"
+#include "scriptedfiledialogs.h"
 #include "testsupport.h"
 
 using namespace pm;
@@ -304,12 +313,179 @@ TEST_F(Regresform, TestsHandsTheSortedResidualsOver)
     EXPECT_EQ(gezien.model, 0);
     EXPECT_NEAR(double(gezien.eerstex), 3.0, 1e-12);
     EXPECT_EQ(gezien.betrouwbaarheid, QStringLiteral("0.95"));
+}
 
-    // Without a tests window installed the user is told it is not there.
-    zetregrestoetsstart({});
-    test::ScriptedDialogs dialogen;
-    open([](Tregresform& f) { QTest::mouseClick(f.Button1, Qt::LeftButton); });
-    EXPECT_TRUE(dialogen.lastText().contains(QStringLiteral("regression tests window")));
+namespace {
+
+template <typename D> void bijdialoog(std::function<void(D&)> op)
+{
+    QTimer::singleShot(0, [op] {
+        auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr) << "the expected dialog is shown";
+        op(*d);
+    });
+}
+
+QStringList cellen(const std::function<QString(int, int)>& cel, int kolommen, int rij)
+{
+    QStringList uit;
+    for (int k = 0; k < kolommen; ++k)
+        uit << cel(k, rij);
+    return uit;
+}
+
+long double getal(const QString& t)
+{
+    bool ok = false;
+    const double w = t.toDouble(&ok);
+    EXPECT_TRUE(ok) << t.toStdString();
+    return w;
+}
+
+} // namespace
+
+// "Tests" opens the tests window on the fit: its tables, the intervals after a new x and level,
+// and the output to a file, in the window's order.
+TEST_F(Regresform, TestsWindowOnFixtureAThroughItsPagesAndTheOutput)
+{
+    test::Separators punt('.', ',');
+    fixtureA();
+    QTemporaryDir tmp;
+    const QString naam = tmp.filePath("toetsen");
+    Tprintselform kiezer;
+    printselform = &kiezer;
+    test::ScriptedFileDialogs bestanden;
+    bestanden.choose(naam);
+    bool gezien = false;
+    open([&](Tregresform& f) {
+        bijdialoog<Tregrestoetsform>([&](Tregrestoetsform& t) {
+            gezien = true;
+            EXPECT_EQ(t.windowTitle(), QStringLiteral("Tests"));
+            EXPECT_EQ(t.PageControl1->currentIndex(), 0);
+            EXPECT_EQ(t.Label34->text(), QStringLiteral("Linear Model :Y  =  a + b X"));
+            EXPECT_EQ(t.Label37->text(), QStringLiteral("y = 2.2 + 0.6 x"));
+            EXPECT_EQ(cellen([&](int k, int r) { return t.geefcel1(k, r); }, 5, 1),
+                      QStringList({"a", "2.2", "0.93808", "2.34521", "0.100743"}));
+            EXPECT_EQ(cellen([&](int k, int r) { return t.geefcel2(k, r); }, 6, 1),
+                      QStringList({"Model", "3.6", "1", "3.6", "4.5", "0.124027"}));
+            EXPECT_EQ(t.DrawGrid1->rijen, 3);
+            EXPECT_EQ(t.ComboBox1->currentText(), QStringLiteral("0.95"));
+            EXPECT_EQ(t.Edit1->text(), QStringLiteral("3"));
+            EXPECT_EQ(t.Label6->text(), QStringLiteral("4"));
+            EXPECT_TRUE(!t.GroupBox1->isHidden());
+            EXPECT_EQ(t.Label8->text(), QStringLiteral("Skewness 0.4303"));
+            EXPECT_EQ(t.Label9->text(), QStringLiteral("Kurtosis -2.2"));
+            QStringList nummers;
+            for (int r = 1; r <= 5; ++r)
+                nummers << t.geefcel5(0, r);
+            EXPECT_EQ(nummers, QStringList({"1", "4", "5", "2", "3"}));
+            EXPECT_EQ(t.geefcel5(5, 1), QStringLiteral("-1.0328"));
+            EXPECT_EQ(t.geefcel5(5, 5), QStringLiteral("1.291"));
+
+            t.resize(760, 480);
+            const char* const pagina[] = {"regrestoets_tests.png", "regrestoets_intervallen.png", "regrestoets_residuen.png"};
+            for (int p = 0; p < 3; ++p) {
+                t.PageControl1->setCurrentIndex(p);
+                bewaar(t.grab().toImage(), QString::fromLatin1(pagina[p]));
+            }
+
+            // x = 0.6 typed, then "0.80" chosen (R: predict(..., level = 0.80)).
+            t.PageControl1->setCurrentIndex(1);
+            t.Edit1->selectAll();
+            QTest::keyClicks(t.Edit1, QStringLiteral("0.6"));
+            EXPECT_EQ(t.Label6->text(), QStringLiteral("2.56"));
+            t.ComboBox1->setCurrentIndex(0);
+            emit t.ComboBox1->activated(0);
+            EXPECT_EQ(t.geefcel3(0, 0), QStringLiteral("Lower limit 0.80 confidence interval"));
+            const long double verwacht[] = {1.2696071L, 3.8503929L, 0.6078526972L, 4.512147303L};
+            const QString limieten[] = {t.geefcel3(1, 0), t.geefcel3(1, 1), t.geefcel4(1, 0), t.geefcel4(1, 1)};
+            for (int i = 0; i < 4; ++i)
+                EXPECT_TRUE(test::relatief(getal(limieten[i]), verwacht[i], 1e-5L)) << "the default decimals" << limieten[i].toStdString();
+            // Not a number: ignored, the previous x stays.
+            t.Edit1->selectAll();
+            QTest::keyClicks(t.Edit1, QStringLiteral("abc"));
+            EXPECT_EQ(t.Label6->text(), QStringLiteral("2.56"));
+            EXPECT_EQ(t.geefcel3(1, 0), limieten[0]);
+            t.Edit1->selectAll();
+            QTest::keyClicks(t.Edit1, QStringLiteral("0.6"));
+
+            uitvoernaar = 1;
+            bijdialoog<Tprintselform>([](Tprintselform& d) { d.accept(); });
+            t.BitBtn4->click();
+            t.okbtnClick();
+        });
+        QTest::mouseClick(f.Button1, Qt::LeftButton);
+    });
+    printselform = nullptr;
+    uitvoerbestand.reset();
+    uitvoerbestandsnaam.clear();
+    EXPECT_TRUE(gezien);
+    QFile bestand(naam + ".txt");
+    ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
+    const QStringList regels = QString::fromLatin1(bestand.readAll()).split("\r\n");
+    const int begin = static_cast<int>(regels.indexOf(QStringLiteral("Linear Model :Y  =  a + b X")));
+    ASSERT_GE(begin, 0);
+    const QStringList verwacht = {
+        "Linear Model :Y  =  a + b X",
+        "y = 2.2 + 0.6 x",
+        "Parameter\tEstimation\tStandard error\tT-value\tp-value",
+        "a\t2.2\t0.93808\t2.34521\t0.100743",
+        "b\t0.6\t0.2828427\t2.12132\t0.1240271",
+        "",
+        "ANOVA Table",
+        "Source\tSum of\tDf\tMean Sum\tF-ratio\tp-value",
+        "Model\t3.6\t1\t3.6\t4.5\t0.124027",
+        "Residual\t2.4\t3\t0.8\t\t",
+        "Total\t6\t4\t\t\t",
+        "",
+        "Value for x\t0.6",
+        "Confidence level\t0.80",
+        "Predicted for y\t2.56",
+        "Prediction for mean",
+    };
+    EXPECT_EQ(regels.mid(begin, verwacht.size()), verwacht);
+    const QStringList rest = regels.mid(begin + static_cast<int>(verwacht.size()), 9);
+    ASSERT_EQ(rest.size(), 9);
+    EXPECT_TRUE(rest[0].startsWith("Lower limit 0.80 confidence interval\t1.2696"));
+    EXPECT_TRUE(rest[1].startsWith("Upper limit 0.80 confidence interval\t3.8503"));
+    EXPECT_EQ(rest.mid(2, 2), QStringList({"", "For individual value"}));
+    EXPECT_TRUE(rest[4].startsWith("Lower limit 0.80 prediction interval\t0.60785"));
+    EXPECT_EQ(rest.mid(6, 3), QStringList({"Residual", "Skewness 0.4303", "Kurtosis -2.2"}));
+}
+
+// The level handed over selects its item, or "0.95" when it is none of them; four cases hide
+// the residual statistics.
+TEST_F(Regresform, TestsWindowLevelChoiceAndTheHiddenResidualBox)
+{
+    test::Separators punt('.', ',');
+    struct Geval {
+        const char* niveau;
+        int item;
+        long double gebruikt;
+        int paren;
+    };
+    const Geval gevallen[] = {{"0.975", 3, 0.975L, 5}, {"0.93", 2, 0.95L, 5}, {"abc", 2, 0.95L, 4}};
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.niveau);
+        std::vector<std::pair<std::int32_t, std::int32_t>> paren = {{1, 2}, {2, 4}, {3, 5}, {4, 4}, {5, 5}};
+        paren.resize(static_cast<std::size_t>(g.paren));
+        fixtureA(paren);
+        betrouwbaarheid = QString::fromLatin1(g.niveau);
+        bool gezien = false;
+        open([&](Tregresform& f) {
+            f.ComboBox1->setCurrentText(betrouwbaarheid);
+            bijdialoog<Tregrestoetsform>([&](Tregrestoetsform& t) {
+                gezien = true;
+                EXPECT_EQ(t.ComboBox1->currentIndex(), g.item);
+                EXPECT_EQ(t.niveau, g.gebruikt);
+                EXPECT_EQ(!t.GroupBox1->isHidden(), g.paren > 4);
+                t.okbtnClick();
+            });
+            QTest::mouseClick(f.Button1, Qt::LeftButton);
+        });
+        EXPECT_TRUE(gezien);
+        venster.reset();
+    }
 }
 
 TEST_F(Regresform, SubgroupsGiveOneRecordAndRowPerClassPair)
