@@ -29,6 +29,7 @@
 #include "core/instellingen.h"
 #include "core/numbers.h"
 #include "core/taal.h"
+#include "core/tekstmaat.h"
 #include "core/tekenen.h"
 #include "core/vars.h"
 #include "descriptive/boomtabel.h"
@@ -615,7 +616,7 @@ void Ttabelboomform::prepareform()
         huidigevulmat = std::make_unique<tvulmat>(2, 2);
         huidigevulmat->maakvoorbeeld();
     }
-    teksthoogte = QFontMetrics(PaintBox2->font()).height();
+    teksthoogte = tapparaatmaat(PaintBox2).hoogte(kleinfont); // the diagram's own font
     zetmodus(0);
     huidigeboomtabel = std::make_unique<tboomtabel>();
     toonvars();

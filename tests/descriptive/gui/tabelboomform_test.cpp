@@ -3,10 +3,12 @@
 // the grid and the check of totals, the shape buttons, transposing with the Word table, the
 // comment window through a save and a reopen, a damaged file, and a render.
 #include <QApplication>
+#include <QPrinter>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,10 +26,13 @@
 #include "core/bestandsdialogen.h"
 #include "core/instellingen.h"
 #include "core/vars.h"
+#include "core/gui/ballonhint.h"
 #include "descriptive/boomtabel.h"
 #include "descriptive/gui/lptoelichtingsform.h"
 #include "descriptive/gui/tabelboomform.h"
 #include "descriptive/vulmat.h"
+#include "output/gui/drukker.h"
+#include "output/gui/printbmpform.h"
 #include "output/woordform.h"
 #include "platform/zip/ziparchive.h"
 #include "shell/gui/modaal.h"
@@ -462,6 +467,78 @@ TEST_F(TabelBoom, PrintingTheCommentObeysThePrintingRight)
         ASSERT_EQ(meldingen.shown().size(), 1u);
         EXPECT_EQ(meldingen.lastText(), "Printing not allowed");
     });
+}
+
+TEST_F(TabelBoom, VariableNamesAreAskedForTheLabelTheyShow)
+{
+    metvenster([&](Ttabelboomform& f) {
+        test::ScriptedDialogs vragen;
+        vragen.type("Gender");
+        f.Button5->click();
+        ASSERT_EQ(vragen.asked().size(), 1u);
+        EXPECT_EQ(vragen.asked()[0], "Give name name");
+        EXPECT_EQ(huidigevulmat->rijvariabele, "Gender");
+        EXPECT_EQ(f.LMDLabel2->text(), "Gender");
+        f.Button6->click(); // cancelled: nothing changes
+        EXPECT_EQ(huidigevulmat->kolomvariabele, "School");
+
+        // Transposed, the horizontal label shows the row variable, and its button names that.
+        f.BitBtn5->click();
+        vragen.type("Pupil");
+        f.Button6->click();
+        EXPECT_EQ(huidigevulmat->rijvariabele, "Pupil");
+        EXPECT_EQ(f.Label1->text(), "Pupil");
+        EXPECT_EQ(f.LMDLabel2->text(), "School");
+    });
+}
+
+TEST_F(TabelBoom, InfoHintsCloseTogetherAndOutputShowsTheAreaBelowTheBars)
+{
+    metvenster([&](Ttabelboomform& f) {
+        f.BitBtn3->click();
+        EXPECT_TRUE(f.shintalgemeen->isVisible());
+        EXPECT_TRUE(f.shinttabel->isVisible());
+        EXPECT_TRUE(f.shintboom->isVisible());
+        EXPECT_EQ(f.shintalgemeen->tekst(),
+                  "The information contained in the numbers in the table can be interpreted in different ways. A tree "
+                  "diagram is a suitable form in which to present that information.");
+        EXPECT_EQ(f.shinttabel->tekst(), "Contingency table with absolute values or percentages.");
+        EXPECT_EQ(f.shintboom->tekst(), "Data of the table in cells. Transition percentages close to the branches.");
+        QTest::mouseClick(f.shintboom, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_FALSE(f.shintalgemeen->isVisible());
+        EXPECT_FALSE(f.shinttabel->isVisible());
+
+        QImage getoond;
+        const tuitvoerbeeldtoner vorige = zetuitvoerbeeldtoner([&](Tprintbmpform& v) { getoond = v.beeldbron; });
+        f.BitBtn4->click();
+        zetuitvoerbeeldtoner(vorige);
+        EXPECT_EQ(getoond.width(), f.width());
+        EXPECT_EQ(getoond.height(), f.height() - f.Panel1->height() - f.Panel12->height());
+    });
+}
+
+TEST_F(TabelBoom, TheCommentPrintsOnTheRunsPrinterUnderTheFileName)
+{
+    QTemporaryDir map;
+    tvulmat t(2, 2);
+    t.maakvoorbeeld();
+    t.toelichting = QStringList{"Printed comment"};
+    startbestandtabelboom = bewaard(map.filePath("druk.crs"), t);
+    instelling->zetschakelaar(sw::selbol_printen, true);
+    QPrinter& printer = runprinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(map.filePath("uit.pdf"));
+    metvenster([&](Ttabelboomform& f) {
+        f.SpeedButton2->click();
+        ASSERT_TRUE(f.toelichtingvenster);
+        test::ScriptedDialogs meldingen;
+        f.toelichtingvenster->BitBtn1->click();
+        EXPECT_TRUE(meldingen.shown().empty());
+    });
+    EXPECT_EQ(printer.docName(), map.filePath("druk.crs"));
+    EXPECT_GT(QFileInfo(map.filePath("uit.pdf")).size(), 0);
+    printer.setOutputFileName(QString());
 }
 
 TEST_F(TabelBoom, AHandedOverTableGivesWayToThePreviousOneAfterwards)
