@@ -115,6 +115,34 @@ TEST(Boomtabel, VulboomFollowsTypedCountsWithoutReshaping)
     EXPECT_EQ(b.wortel->takken[1]->telling, 650); // margins are not recomputed
 }
 
+TEST(Boomtabel, SmallShapesDrawEveryBranch)
+{
+    // A single row or column gives nodes of one child: their branch and child are drawn like any
+    // other. Tables without rows or columns (a file may hold one) draw the root alone.
+    const QColor grijs(0x80, 0x80, 0x80);
+    for (const auto& [R, C] : std::vector<std::pair<int, int>>{{1, 2}, {2, 1}, {1, 1}, {0, 0}, {0, 3}}) {
+        SCOPED_TRACE(std::to_string(R) + " x " + std::to_string(C));
+        tvulmat t(R, C);
+        for (int i = 1; i <= R; ++i)
+            for (int j = 1; j <= C; ++j)
+                t.cellen[i][j] = i + j;
+        t.berekentotalen();
+        tboomtabel b;
+        b.resultaatpercentages = b.overgangspercentages = 1;
+        b.bouwboom(t);
+        QImage beeld;
+        b.maakplaatje(beeld, 600, kleinfont);
+        ASSERT_EQ(b.wortel->takken.size(), std::size_t(C));
+        for (const auto& k : b.wortel->takken) {
+            ASSERT_EQ(k->takken.size(), std::size_t(R));
+            for (const auto& l : k->takken)
+                EXPECT_EQ(beeld.pixelColor(int(l->xpos - b.knoopbreedte / 2 + 2), int(l->ypos + b.knoophoogte / 2)), grijs);
+        }
+        const tboomdiagram d = boomdiagramindeling(t, false, true, QSize(500, 300), 12, tien(), test::VasteMaat());
+        EXPECT_EQ(d.groepen.size(), std::size_t(C));
+    }
+}
+
 struct Plaatsing {
     const char* naam;
     std::int64_t beschikbaar;
