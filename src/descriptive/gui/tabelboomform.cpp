@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -384,6 +385,7 @@ Ttabelboomform::Ttabelboomform(QWidget* parent) : TshoweditForm(parent)
         p.drawImage(0, 0, boombitmap);
     });
     ScrollBox1->setWidget(PaintBox1);
+    ScrollBox1->installEventFilter(this);
     LMDSplitterPane2 = new QWidget(LMDSplitterPanel1);
     PaintBox2 = new tverfvlak(LMDSplitterPane2, [this](QPainter& p) { p.drawImage(0, 0, diagram(PaintBox2->size())); });
     auto* pl = new QVBoxLayout(LMDSplitterPane2);
@@ -500,6 +502,14 @@ void Ttabelboomform::done(int result)
     shintboom->hide();
     shintalgemeen->hide();
     TshoweditForm::done(result);
+}
+
+bool Ttabelboomform::eventFilter(QObject* object, QEvent* event)
+{
+    // The tree is laid out for the width of its box: drawn again when the box changes size.
+    if (object == ScrollBox1 && event->type() == QEvent::Resize && huidigeboomtabel)
+        hertekenen();
+    return TshoweditForm::eventFilter(object, event);
 }
 
 int Ttabelboomform::modus() const

@@ -156,6 +156,7 @@ public:
 
 protected:
     void done(int result) override;
+    bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
     void FormCreate();

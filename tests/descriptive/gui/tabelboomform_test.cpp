@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -580,6 +581,9 @@ TEST_F(TabelBoom, AHandedOverTableGivesWayToThePreviousOneAfterwards)
 TEST_F(TabelBoom, RenderWithTreePercentagesAndDiagram)
 {
     metvenster([&](Ttabelboomform& f) {
+        // Laid out for the box it is shown in, not the one it had before showing.
+        EXPECT_EQ(f.boombitmap.width(), f.ScrollBox1->width() + 50);
+        EXPECT_EQ(huidigeboomtabel->wortel->xpos, f.boombitmap.width() / 2);
         f.CheckBox1->click();
         f.CheckBox2->click();
         f.CheckBox3->click();
