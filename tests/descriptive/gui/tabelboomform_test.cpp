@@ -259,6 +259,7 @@ TEST_F(TabelBoom, ATypedCountHidesTheTreeUntilTheTotalsAreCalculated)
             {1, 3, fout}, {2, 3, goed}, {3, 1, fout}, {3, 2, goed}, {3, 3, goed}, {1, 1, geen}, {0, 3, geen}};
         for (const auto& [r, c, m] : merken)
             EXPECT_EQ(f.controlemerk(r, c), m) << r << ", " << c;
+        f.DrawGrid1->grab().save(test::renderFolder("descriptive") + "/tabelboom-controle.png");
         // They follow the shown orientation: Girl's row becomes a column.
         f.BitBtn5->click();
         EXPECT_EQ(f.controlemerk(3, 1), fout);
