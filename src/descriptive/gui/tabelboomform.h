@@ -60,7 +60,7 @@ public:
     // Grid rows and columns as shown (exchanged while transposed).
     int gridrijen() const;
     int gridkolommen() const;
-    // Step-5 selection rule: mode 0, not the corner and not the two "Total" headers.
+    // Editable: in mode 0 only, never the corner or the two "Total" headers.
     bool bewerkbaar(int r, int c) const;
     QString celtekst(int r, int c) const;
     tcontrolemerk controlemerk(int r, int c) const;
