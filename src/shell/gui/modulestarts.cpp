@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "core/taal.h"
+#include "descriptive/gui/tabelboomform.h"
 #include "distributions/gui/beta.h"
 #include "distributions/gui/hypoth.h"
 #include "distributions/gui/verdelingsform.h"
@@ -204,7 +205,7 @@ const std::vector<tmodulestart>& modulestarts()
         {6006, "Tvaasform", "Urns", nullptr},
         {6007, "TRasterform", "Frequency grid", frekraster},
         {6008, "Toptieform", "Option pricing tree", opties},
-        {6009, "Ttabelboomform", "Table and tree", nullptr},
+        {6009, "Ttabelboomform", "Table and tree", starttabelboom},
         {6010, "Tslimform", "Counting", nullptr},
         {6011, "Tslimform", "Counting", nullptr},
         {6012, "TbeslisForm", "Decision trees", nullptr},
