@@ -401,10 +401,10 @@ std::vector<ttijdlijn> tijdlijnen(const ttijdreeks& m, const ttijdopties& o)
     return uit;
 }
 
-std::vector<tlegendapost> tijdlegenda(const ttijdreeks& m, const ttijdopties& o, const QFont& font,
+std::vector<ttijdlegendapost> tijdlegenda(const ttijdreeks& m, const ttijdopties& o, const QFont& font,
                                       const ttekstmaat& maat)
 {
-    std::vector<tlegendapost> uit;
+    std::vector<ttijdlegendapost> uit;
     if (m.teweinig) return uit;
     const int lh = maat.hoogte(asfont(font));
     const int ly = m.yas.onder + 2 * lh;

@@ -168,14 +168,14 @@ struct ttijdlijn {
 // order; a segment with an undefined end is left out.
 std::vector<ttijdlijn> tijdlijnen(const ttijdreeks& m, const ttijdopties& o);
 
-struct tlegendapost {
+struct ttijdlegendapost {
     QColor kleur;
     QLine lijn;
     QPoint tekstplek; // top-left corner
     QString tekst;
 };
 // Empty with teweinig; lh is the horizontal axis' label height.
-std::vector<tlegendapost> tijdlegenda(const ttijdreeks& m, const ttijdopties& o, const QFont& font,
+std::vector<ttijdlegendapost> tijdlegenda(const ttijdreeks& m, const ttijdopties& o, const QFont& font,
                                       const ttekstmaat& maat);
 
 inline const QColor tijdrood{255, 0, 0};

@@ -401,7 +401,7 @@ TEST(Tijdreeks, ThePlotDrawsTheLinesTheBoxesAskForFromTheRightPositions)
                                                                              (10 - m.yas.minimum) * (m.yas.boven - m.yas.onder) /
                                                                              (m.yas.maximum - m.yas.minimum))))));
 
-    const std::vector<tlegendapost> legenda = tijdlegenda(m, {true, true, true}, twaalf(), test::VasteMaat());
+    const std::vector<ttijdlegendapost> legenda = tijdlegenda(m, {true, true, true}, twaalf(), test::VasteMaat());
     ASSERT_EQ(legenda.size(), 3u);
     const int lh = test::VasteMaat().hoogte(asfont(twaalf()));
     EXPECT_EQ(legenda[0].tekst, "Moving average");

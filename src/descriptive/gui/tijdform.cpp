@@ -362,7 +362,7 @@ void Ttijdform::tekentijd(QPainter& c)
     pen.setColor(Qt::black);
     c.setPen(pen);
     const tapparaatmaat maat(c.device());
-    for (const tlegendapost& post : tijdlegenda(*this, o, font, maat)) {
+    for (const ttijdlegendapost& post : tijdlegenda(*this, o, font, maat)) {
         pen.setColor(post.kleur);
         c.setPen(pen);
         c.drawLine(post.lijn);
