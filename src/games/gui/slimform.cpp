@@ -125,6 +125,13 @@ QVariant tslimraster::data(const QModelIndex& index, int role) const
     return tekst_(index.row(), index.column());
 }
 
+QVariant tslimraster::headerData(int section, Qt::Orientation o, int role) const
+{
+    if (!kopregel_ || o != Qt::Horizontal || role != Qt::DisplayRole || rijen_ == 0)
+        return QAbstractTableModel::headerData(section, o, role);
+    return tekst_(0, section);
+}
+
 void tslimraster::zetrijen(int n)
 {
     n = std::max(n, 0);
@@ -544,6 +551,7 @@ Tslimform::Tslimform(QWidget* parent) : tsimframe(slimregel(), parent)
         }
     });
     permmodel_->zetkolommen(2);
+    permmodel_->kopregel();
     pp->addWidget(permgrid, 1);
     auto* permbox = new QGroupBox(permpagina);
     permbox->setObjectName(QStringLiteral("permbox"));
@@ -595,6 +603,7 @@ Tslimform::Tslimform(QWidget* parent) : tsimframe(slimregel(), parent)
                 tekstin(p, cel, t, Qt::AlignRight, 10, 2);
         });
         m->zetkolommen(2);
+        m->kopregel();
         g->setColumnWidth(0, 100);
         return g;
     };
@@ -809,8 +818,15 @@ void Tslimform::prepareform()
     CheckBox1Click();
     varimodel_->zetrijen(tabelspin->value() + 2);
     combmodel_->zetrijen(tabelspin->value() + 2);
-    varigrid->verticalHeader()->resizeSection(0, 2 * standaard);
-    combgrid->verticalHeader()->resizeSection(0, 2 * standaard);
+    varigrid->horizontalHeader()->setFixedHeight(2 * standaard);
+    combgrid->horizontalHeader()->setFixedHeight(2 * standaard);
+    QFont vet = permgrid->horizontalHeader()->font();
+    vet.setBold(true);
+    permgrid->horizontalHeader()->setFont(vet);
+    for (QTableView* g : {permgrid, varigrid, combgrid}) {
+        g->horizontalHeader()->show();
+        g->setRowHidden(0, true);
+    }
     maakbreed();
     labelsgemaakt = false;
     permgrid->selectRow(4);
@@ -953,8 +969,7 @@ void Tslimform::gnspinChange()
         stopknopClick();
     gpalet->update();
     groepmodel_->ververs();
-    geselecteerd = 0;
-    tekengroep(0);
+    naarrijnul();
 }
 
 void Tslimform::gkspinChange()
@@ -963,8 +978,18 @@ void Tslimform::gkspinChange()
         return;
     if (running)
         stopknopClick();
+    naarrijnul();
+}
+
+void Tslimform::naarrijnul()
+{
     geselecteerd = 0;
     tekengroep(0);
+    // The list's selection follows without drawing the page a second time.
+    const QSignalBlocker stil(groeplijst->selectionModel());
+    groeplijst->setCurrentIndex(groepmodel_->index(0, 0));
+    groeplijst->selectRow(0);
+    groeplijst->viewport()->update();
 }
 
 void Tslimform::groeplijstSelect(int rij)

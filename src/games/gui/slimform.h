@@ -34,6 +34,10 @@ public:
     int rowCount(const QModelIndex& = {}) const override { return rijen_; }
     int columnCount(const QModelIndex& = {}) const override { return kolommen_; }
     QVariant data(const QModelIndex& index, int role) const override;
+    // Row 0 holds the column titles; with kopregel they also title the grid's header, which
+    // lets the user widen a column.
+    QVariant headerData(int section, Qt::Orientation o, int role) const override;
+    void kopregel() { kopregel_ = true; }
     void zetrijen(int n);
     void zetkolommen(int n);
     void ververs();
@@ -41,6 +45,7 @@ public:
 private:
     std::function<QString(int, int)> tekst_;
     int rijen_ = 0, kolommen_ = 0;
+    bool kopregel_ = false;
 };
 
 // A picture shown at its own size, inside a scroll box.
@@ -255,6 +260,7 @@ protected:
 
 private:
     void plaatsgrootpaneel(QWidget* vak);
+    void naarrijnul();
     void knoppenstand();
     void stap(int pagina);
     tslimraster* lijstmodel_;
