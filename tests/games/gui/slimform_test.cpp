@@ -286,6 +286,59 @@ TEST(CombinatoricsWindow, GroupsListTreeAndTheSelectedGroupsLeaves)
     });
 }
 
+TEST(CombinatoricsWindow, GroupCountingGrowsTheListAsNewGroupsAppear)
+{
+    test::WithProfile profile;
+    withWindow(6010, [](Tslimform& f) {
+        f.letterknop->click();
+        f.gnspin->setFocus();
+        f.gnspin->selectAll();
+        QTest::keyClicks(f.gnspin, "3");
+        EXPECT_EQ(f.gn, 3) << "typed";
+        f.gkspin->setValue(2); // 3 + 6 nodes, 3 groups
+        ASSERT_EQ(f.groeptelling.T, 9);
+        EXPECT_FALSE(f.groeplijst->isVisible()) << "without Show tree";
+        f.gstartknop->click();
+        EXPECT_FALSE(f.gstartknop->isEnabled());
+        EXPECT_FALSE(f.startknop->isEnabled()) << "one count for the window";
+        EXPECT_FALSE(f.groeplijst->isVisible());
+        EXPECT_TRUE(f.groepgetekend.empty());
+        for (int i = 0; i < 3; ++i) f.gvooruitknop->click();
+        EXPECT_FALSE(f.groeplijst->isVisible()) << "no leaf yet";
+        f.gvooruitknop->click();
+        EXPECT_EQ(f.groepbudget, 4);
+        ASSERT_EQ(f.groepgetekend.size(), 4u);
+        EXPECT_EQ(f.groepgetekend.back().label, " 1 ") << "A B is group 1";
+        EXPECT_EQ(f.groeplijst->model()->rowCount(), 1);
+        EXPECT_TRUE(f.groeplijst->isVisible());
+        EXPECT_FALSE(f.geerstelabel->isVisible()) << "the result waits for the end";
+        f.gvooruitknop->click(); // A C
+        f.gvooruitknop->click(); // B A: group 1 again
+        EXPECT_EQ(f.groeplijst->model()->rowCount(), 2);
+        f.gallesknop->click();
+        EXPECT_EQ(f.groepbudget, 9);
+        EXPECT_EQ(f.groeplijst->model()->rowCount(), 3);
+        EXPECT_TRUE(f.geerstelabel->isVisible());
+        f.gbeginknop->click();
+        EXPECT_EQ(f.groepbudget, 0);
+        EXPECT_TRUE(f.groepgetekend.empty());
+        QTest::mousePress(f.gvooruitknop, Qt::LeftButton);
+        f.Timer1Timer();
+        QTest::mouseRelease(f.gvooruitknop, Qt::LeftButton);
+        EXPECT_EQ(f.groepbudget, 2) << "the held step on this page steps this page";
+        EXPECT_EQ(f.budget, 0);
+        f.gstopknop->click();
+        EXPECT_FALSE(f.running);
+        EXPECT_TRUE(f.gstartknop->isEnabled());
+        EXPECT_EQ(f.groepbudget, 9);
+        EXPECT_FALSE(f.groeplijst->isVisible());
+        EXPECT_EQ(f.groeplijst->model()->rowCount(), 3);
+        f.CheckBox1->click();
+        EXPECT_EQ(f.groepgetekend.size(), 9u) << "Show tree draws the whole tree";
+        EXPECT_TRUE(f.groeplijst->isVisible());
+    });
+}
+
 TEST(CombinatoricsWindow, SixteenChooseNineShowsTheOversizePanelNotAWrappedNegativeSize)
 {
     test::WithProfile profile;
