@@ -155,6 +155,10 @@ TEST(CombinatoricsWindow, TooManySequencesShowTheOversizePanelAndABlankList)
         EXPECT_TRUE(f.grootpaneel->isVisible());
         EXPECT_FALSE(f.boomvak->isVisible());
 
+        sequences(f, 16, 20, true);
+        EXPECT_EQ(f.telling.N, 2147483647) << "16^20 sequences";
+        EXPECT_TRUE(f.grootpaneel->isVisible());
+
         sequences(f, 2, 3, true);
         EXPECT_FALSE(f.grootpaneel->isVisible()) << "a drawable tree hides the panel again";
         EXPECT_EQ(leaves(f.getekend), 8);
@@ -390,6 +394,7 @@ TEST(CombinatoricsWindow, TablesOfVariationsCombinationsAndPermutations)
         EXPECT_EQ(f.varigrid->currentIndex().row(), 2);
         EXPECT_EQ(f.vberekeninglabel->text(), "") << "no calculation below k = 2";
         EXPECT_TRUE(f.grab().save(test::renderFolder("games") + "/combinatorics-tables.png"));
+        EXPECT_EQ(f.uitvoerbeeld().height(), f.height() - f.bovenpaneel->height()) << "Output leaves out the top strip";
 
         f.tabelspin->setValue(0);
         EXPECT_EQ(f.varigrid->model()->rowCount(), 2);
