@@ -18,6 +18,8 @@ const std::array<TColor, 16> kleurentabel = {
 
 QString objectletter(int i) { return QString(QChar(65 + i)); }
 
+QColor objectkleur(int i) { return tcolorToQColor(kleurentabel[static_cast<std::size_t>(i) % kleurentabel.size()]); }
+
 std::vector<tverylongint>& faculteiten()
 {
     static std::vector<tverylongint> tabel;

@@ -16,6 +16,7 @@ class tinstelobject;
 
 extern const std::array<TColor, 16> kleurentabel;
 QString objectletter(int i);
+QColor objectkleur(int i);
 
 // The factorials 0! .. M!, built once per run (faculteiten() stays filled for the next window).
 std::vector<tverylongint>& faculteiten();

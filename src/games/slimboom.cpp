@@ -159,7 +159,7 @@ void tekenboombeeld(QImage& beeld, const QFont& font, const std::vector<tknoop>&
         if (letters) {
             c.drawText(QRect(k.plek.x() - 4, k.plek.y() - 5, 40, 40), Qt::AlignLeft | Qt::AlignTop, objectletter(k.object));
         } else {
-            const QColor kleur = tcolorToQColor(kleurentabel[static_cast<std::size_t>(k.object) % kleurentabel.size()]);
+            const QColor kleur = objectkleur(k.object);
             c.setPen(kleur);
             c.setBrush(kleur);
             c.drawEllipse(k.plek, 5, 5);

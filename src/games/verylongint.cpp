@@ -75,6 +75,8 @@ tverylongint tverylongint::createreal(long double x)
     tverylongint r;
     r.teken = x >= 0;
     x = std::fabs(x);
+    if (std::isinf(x))
+        throw RangeError();
     if (!(x >= 0.5L)) {
         r.teken = true;
         return r;
@@ -98,7 +100,11 @@ tverylongint tverylongint::createln(long double l)
 {
     static const long double ln1000 = 3 * std::log(10.0L);
     if (l >= 24) {
-        const auto k = static_cast<std::int64_t>(std::trunc((l - 16) / ln1000));
+        // More than 101 groups is beyond what the conversions handle.
+        const long double verschuiving = std::trunc((l - 16) / ln1000);
+        if (!(verschuiving <= 100))
+            throw RangeError();
+        const auto k = static_cast<std::int64_t>(verschuiving);
         const tverylongint a = createreal(std::exp(l - k * ln1000));
         tverylongint r;
         r.groepen.assign(a.groepen.size() + static_cast<std::size_t>(k), 0);

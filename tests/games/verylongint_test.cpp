@@ -124,6 +124,7 @@ TEST(BigInteger, FloatingConversionsNudgeToTheWholeNumber)
     EXPECT_EQ(big.groepen.size(), 21u);
     EXPECT_EQ(big.groepen.back(), 1);
     EXPECT_THROW(V::createreal(1e310L), RangeError) << "beyond the table of powers of 1000";
+    EXPECT_THROW(V::createln(1e6L), RangeError);
 }
 
 TEST(BigInteger, OverflowAndRangeFaults)
