@@ -10,6 +10,7 @@
 #include "games/gui/ballenform.h"
 #include "games/gui/dobbelenform.h"
 #include "games/gui/muntenform.h"
+#include "games/gui/slimform.h"
 #include "probability/gui/freediagram.h"
 #include "probability/gui/kansboom.h"
 #include "probability/gui/bayesform.h"
@@ -137,6 +138,15 @@ void ballen(std::int32_t)
     venster.prepareform();
     toonmodaal(venster);
 }
+// 6010 opens on the Group page, 6011 on Sequences.
+void combinatoriek(std::int32_t code)
+{
+    Tslimform venster;
+    venster.prepareform();
+    if (code == 6010)
+        venster.naargroepen();
+    toonmodaal(venster);
+}
 void opdataplotset(std::int32_t code)
 {
     metdataplotset([code] { nietgebouwd(code); });
@@ -206,8 +216,8 @@ const std::vector<tmodulestart>& modulestarts()
         {6007, "TRasterform", "Frequency grid", frekraster},
         {6008, "Toptieform", "Option pricing tree", opties},
         {6009, "Ttabelboomform", "Table and tree", starttabelboom},
-        {6010, "Tslimform", "Counting", nullptr},
-        {6011, "Tslimform", "Counting", nullptr},
+        {6010, "Tslimform", "Counting", combinatoriek},
+        {6011, "Tslimform", "Counting", combinatoriek},
         {6012, "TbeslisForm", "Decision trees", nullptr},
         {6013, "TgamesForm", "Game trees", nullptr},
         {6015, "Tbayesform", "Bayes", bayes},
