@@ -7,6 +7,7 @@
 #include "distributions/gui/hypoth.h"
 #include "distributions/gui/verdelingsform.h"
 #include "games/gui/dobbelenform.h"
+#include "games/gui/kiezenform.h"
 #include "games/gui/muntenform.h"
 #include "probability/gui/freediagram.h"
 #include "probability/gui/kansboom.h"
@@ -121,6 +122,12 @@ void dobbelen(std::int32_t)
     venster.prepareform();
     toonmodaal(venster);
 }
+void kiezen(std::int32_t)
+{
+    Tkiezenform venster;
+    venster.prepareform();
+    toonmodaal(venster);
+}
 void opdataplotset(std::int32_t code)
 {
     metdataplotset([code] { nietgebouwd(code); });
@@ -195,7 +202,7 @@ const std::vector<tmodulestart>& modulestarts()
         {6012, "TbeslisForm", "Decision trees", nullptr},
         {6013, "TgamesForm", "Game trees", nullptr},
         {6015, "Tbayesform", "Bayes", bayes},
-        {6019, "Tkiezenform", "Which distribution?", nullptr},
+        {6019, "Tkiezenform", "Which distribution?", kiezen},
         {7000, "Tppnform", "Data plot", dataplot},
         {8002, "Tenqmaakform", "Survey designer", enquetemaken},
         {8006, "Ttoonenqueteform", "Survey", enqueteinvullen},
