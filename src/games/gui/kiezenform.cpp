@@ -857,9 +857,9 @@ void Tkiezenform::bewaarbuttonClick()
 
 void Tkiezenform::regelsbuttonClick()
 {
-    auto* h = new tballonhint(this);
-    h->setAttribute(Qt::WA_DeleteOnClose);
-    h->toon(regelstekst(pagina() == potpagina), QPoint(50, 250));
+    if (!regelshint_)
+        regelshint_ = new tballonhint(this);
+    regelshint_->toon(regelstekst(pagina() == potpagina), QPoint(50, 250));
 }
 
 std::vector<tsimframe::tinfohint> Tkiezenform::infohints()

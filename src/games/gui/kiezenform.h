@@ -164,6 +164,7 @@ private:
     void zetconclusieknoppen();
     void zetinvoer(bool aan);
     void maaknieuweplekken(int k, int breedte, int hoogte, int r);
+    QPointer<tballonhint> regelshint_;
     bool klaar_ = false;
     int vorigepagina_ = 0;
     bool paginaterug_ = false;

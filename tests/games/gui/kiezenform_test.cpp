@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "core/bestandsdialogen.h"
+#include "core/gui/ballonhint.h"
 #include "core/gui/kansedit.h"
 #include "core/instellingen.h"
 #include "core/simklok.h"
@@ -432,4 +433,47 @@ TEST(WhichDistributionWindow, RendersEveryPageBeforeAGame)
         f.staafradio->click();
         EXPECT_TRUE(f.grab().save(render("which-pool-bars")));
     });
+}
+
+TEST(WhichDistributionWindow, InfoAndTheRulesOfTheGamePerPage)
+{
+    test::WithProfile profiel;
+    // the balloon shows a line break of "\r\n" as one
+    const auto zonderr = [](QString t) { return t.remove(QLatin1Char('\r')); };
+    withWindow([&](Tkiezenform& f) {
+        f.inforbutton->click();
+        ASSERT_EQ(f.hints().size(), 3u);
+        EXPECT_TRUE(zonderr(f.hints()[0]->tekst()).startsWith("A sample is drawn from one of the two distributions.\nYour task"));
+        EXPECT_EQ(f.hints()[1]->tekst(), "Here you can alter the parameters of the distribution.");
+        EXPECT_TRUE(f.hints()[2]->tekst().startsWith("When the game is started, these two buttons are activated."));
+        f.regelsbutton->click();
+        auto regels = [&] {
+            for (tballonhint* h : f.findChildren<tballonhint*>())
+                if (h->isVisible() && h->tekst().startsWith("Every time"))
+                    return zonderr(h->tekst());
+            return QString();
+        };
+        EXPECT_TRUE(regels().contains("There is a 50% probability of Pool 1 and a 50% probability of Pool 2.\nYour task"));
+        EXPECT_TRUE(regels().endsWith("you can start all over again."));
+        f.Notebook1->setCurrentIndex(1);
+        f.regelsbutton->click();
+        EXPECT_TRUE(regels().contains("drawn from distribution 1 or distribution 2.\nYou start"));
+    });
+}
+
+TEST(WhichDistributionWindow, TheStartFileGivesTheSettingsOrOneMessageAndTheDefaults)
+{
+    test::WithProfile profiel;
+    QTemporaryDir map;
+    tgok g;
+    g.pot[1] = {"Start", "3 4"};
+    ASSERT_TRUE(g.bewaar(map.filePath("start.gok")));
+    startbestandkiezen = map.filePath("start.gok");
+    withWindow([](Tkiezenform& f) { EXPECT_EQ(f.Memo[1]->toPlainText(), "Start\n3 4"); });
+    startbestandkiezen = map.filePath("missing.gok");
+    test::ScriptedDialogs dialogen;
+    withWindow([](Tkiezenform& f) { EXPECT_EQ(f.Memo[0]->toPlainText(), "Fair dice\n1 2 3 4 5 6"); });
+    ASSERT_EQ(dialogen.shown().size(), 1u);
+    EXPECT_EQ(dialogen.lastText(), "Cannot open " + map.filePath("missing.gok"));
+    startbestandkiezen.clear();
 }
