@@ -353,7 +353,9 @@ QImage Tkiezenform::tekensteekproefbeeld(QSize s)
         label(x, yas - 8 * n, n);
     };
     if (p_ == potpagina) {
-        if (!g.maakgetallen() || g.waarden[0].empty() && g.waarden[1].empty())
+        if (!g.maakgetallen())
+            return steekproefvak->beeld().size() == s ? steekproefvak->beeld() : b; // as for the pool panes
+        if (g.waarden[0].empty() && g.waarden[1].empty())
             return b;
         if (!spelbezig)
             g.maakwaarden();
