@@ -328,6 +328,10 @@ TEST(WhichDistributionWindow, ProportionAndNormalGames)
         f.grab().save(render("which-proportion-balls-game"));
         f.staafradio->click();
         f.grab().save(render("which-proportion-bars-game"));
+        test::ScriptedDialogs dialogen;
+        (f.verborgen == 1 ? f.BitBtn2 : f.BitBtn3)->click();
+        EXPECT_EQ(dialogen.lastText(), "Right");
+        EXPECT_EQ(f.scorewaarde->text(), QString::number(instelling->selbol_goedprop - 10));
         f.SpeedButton2Click();
         f.grab().save(render("which-proportion-bars"));
 
@@ -351,6 +355,10 @@ TEST(WhichDistributionWindow, ProportionAndNormalGames)
         for (const tposition& t : f.uitkomsten)
             EXPECT_LT(t.y, f.steekproefvak->height());
         f.grab().save(render("which-normal-game"));
+        (f.verborgen == 1 ? f.BitBtn3 : f.BitBtn2)->click();
+        EXPECT_EQ(dialogen.lastText(), "Wrong");
+        EXPECT_EQ(f.scorewaarde->text(), QString::number(-11 - instelling->selbol_foutnorm));
+        EXPECT_EQ(f.oddslabel->text(), "1");
     });
 }
 
