@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/errors.h"
 #include "core/format.h"
 #include "core/scales.h"
 #include "core/tekstmaat.h"
@@ -14,13 +15,21 @@ tgokwaardeas gokwaardeas(const tgok& g)
 {
     tgokwaardeas as;
     long double lo = g.kleinste, hi = g.grootste;
-    if (!(lo <= hi) || lo >= ongedefinieerd) {
+    if (!(lo <= hi) || !std::isfinite(lo) || !std::isfinite(hi) || lo >= ongedefinieerd) {
         lo = 0;
         hi = 1;
     }
     long double start = 0, tweede = 0;
     std::int32_t stappen = 1;
-    schaalbereik(std::clamp(g.decimalen, 0, 20), lo, hi, start, tweede, stappen);
+    try {
+        schaalbereik(std::clamp(g.decimalen, 0, 20), lo, hi, start, tweede, stappen);
+    } catch (const RangeError&) {
+        // a range beyond the round scales' powers of ten: one plain step over it
+        as.start = lo;
+        as.stap = hi > lo ? hi - lo : 1;
+        as.stappen = 1;
+        return as;
+    }
     as.start = start;
     as.stap = tweede - start;
     as.stappen = std::max(stappen, 1);

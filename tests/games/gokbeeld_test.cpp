@@ -20,6 +20,7 @@ TEST(GameViews, ValueAxisCoversTheBallsOnARoundScale)
         {"decimals of the pools", {"N", "0.25 0.5"}, {"P", "1.75"}, 0, 0, 0},
         {"a last step the largest value does not reach is dropped", {"N", "0 1 2"}, {"P", "10"}, 0, 0, 0},
         {"negative values", {"N", "-3.5 2"}, {"P", "-1"}, 0, 0, 0},
+        {"a range beyond the round scales", {"N", "1"}, {"P", "100000000000000000000000000"}, 1, 1e26L - 1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.naam);

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core/assen.h"
+#include "core/errors.h"
 #include "core/numbers.h"
 #include "core/scales.h"
 #include "core/tekenen.h"
@@ -310,7 +311,13 @@ void Tkiezenform::tekennormaal()
     v.boven = 2 * m.th;
     v.onder = assen.horizontaal.onder;
     assen.zethoogte();
-    assen.tekenschalen(1);
+    try {
+        assen.tekenschalen(1);
+    } catch (const RangeError&) {
+        // parameters from a file beyond the round scales: equal parts of the range
+        assen.horizontaal.gelijkeintervallen = 1;
+        v.gelijkeintervallen = 1;
+    }
     p.setPen(QPen(Qt::black, 1));
     assen.horizontaal.teken(p, 1, 1, QString());
     v.teken(p, 1, 1, QString());
@@ -436,7 +443,11 @@ QImage Tkiezenform::tekensteekproefbeeld(QSize s)
         const int yas = s.height() - 6 * th;
         zethorizontaal(h, r, 7 * th, s.width() - 7 * th, yas);
         h.labelhoogte = th;
-        h.tekenschaal(p, 1);
+        try {
+            h.tekenschaal(p, 1);
+        } catch (const RangeError&) {
+            h.gelijkeintervallen = 1;
+        }
         p.setPen(QPen(Qt::black, 1));
         h.teken(p, 1, 1, QString());
         driehoek(p, waardepixel(h, g.mu[0]), yas, th, oranje);

@@ -485,3 +485,26 @@ TEST(WhichDistributionWindow, TheStartFileGivesTheSettingsOrOneMessageAndTheDefa
     EXPECT_EQ(dialogen.lastText(), "Cannot open " + map.filePath("missing.gok"));
     startbestandkiezen.clear();
 }
+
+TEST(WhichDistributionWindow, SettingsBeyondTheRoundScalesStillDraw)
+{
+    test::WithProfile profiel;
+    huidigegok = std::make_unique<tgok>();
+    huidigegok->pot[1] = {"Wide", "1 100000000000000000000000000"};
+    huidigegok->mu = {1e30L, -1e30L};
+    huidigegok->sigma = {1e28L, 0};
+    withWindow(
+        [](Tkiezenform& f) {
+            f.staafradio->click();
+            f.Notebook1->setCurrentIndex(2);
+            EXPECT_FALSE(f.normaalvak->beeld().isNull());
+            test::ScriptedDialogs dialogen;
+            f.BitBtn4->click();
+            EXPECT_EQ(dialogen.lastText(), "The standard deviation must be above 0.001");
+            f.Notebook1->setCurrentIndex(0);
+            f.BitBtn4->click();
+            speelaf(f);
+            EXPECT_EQ(f.getoond, 1);
+        },
+        false);
+}
