@@ -62,8 +62,10 @@ public:
 
 // An outcome item drawn as a stacked dot; the windows that stack them fill it.
 struct tposition {
+    long double waarde = 0; // the value plotted
     std::int32_t x = 0;
-    std::int32_t hoogte = 0; // above the base line
+    std::int32_t y = 0;      // pixel centre, screen co-ordinates
+    std::int32_t hoogte = 0; // centre above the base line
     bool geplaatst = false;
 };
 

@@ -9,6 +9,7 @@
 #include "distributions/gui/verdelingsform.h"
 #include "games/gui/ballenform.h"
 #include "games/gui/dobbelenform.h"
+#include "games/gui/kiezenform.h"
 #include "games/gui/muntenform.h"
 #include "games/gui/slimform.h"
 #include "probability/gui/freediagram.h"
@@ -147,6 +148,12 @@ void combinatoriek(std::int32_t code)
         venster.naargroepen();
     toonmodaal(venster);
 }
+void kiezen(std::int32_t)
+{
+    Tkiezenform venster;
+    venster.prepareform();
+    toonmodaal(venster);
+}
 void opdataplotset(std::int32_t code)
 {
     metdataplotset([code] { nietgebouwd(code); });
@@ -221,7 +228,7 @@ const std::vector<tmodulestart>& modulestarts()
         {6012, "TbeslisForm", "Decision trees", nullptr},
         {6013, "TgamesForm", "Game trees", nullptr},
         {6015, "Tbayesform", "Bayes", bayes},
-        {6019, "Tkiezenform", "Which distribution?", nullptr},
+        {6019, "Tkiezenform", "Which distribution?", kiezen},
         {7000, "Tppnform", "Data plot", dataplot},
         {8002, "Tenqmaakform", "Survey designer", enquetemaken},
         {8006, "Ttoonenqueteform", "Survey", enqueteinvullen},
