@@ -84,8 +84,9 @@ TEST(GameSettings, PoolTextsParse)
         EXPECT_EQ(g.waardetabel, c.tabel);
         EXPECT_EQ(g.decimalen, c.decimalen);
         for (int k = 0; k < 2; ++k)
-            for (std::size_t b = 0; b < g.index[k].size(); ++b)
+            for (std::size_t b = 0; b < g.index[k].size(); ++b) {
                 EXPECT_EQ(g.waardetabel.at(static_cast<std::size_t>(g.index[k][b])), g.waarden[k][b]);
+            }
     }
 }
 
@@ -189,8 +190,9 @@ TEST(GameSettingsFile, UnreadableFilesGiveOneMessageAndTheDefaults)
         ASSERT_EQ(dialogen.shown().size(), 1u);
         EXPECT_TRUE(dialogen.lastText().contains(QString::fromLatin1(c.tekst)));
         EXPECT_EQ(dialogen.shown()[0].soort, mtWarning);
-        if (std::string(c.naam) != "version 2")
+        if (std::string(c.naam) != "version 2") {
             EXPECT_TRUE(dialogen.lastText().contains(pad));
+        }
         EXPECT_EQ(g->pot, tgok().pot);
         EXPECT_EQ(g->mu[0], 20);
         EXPECT_TRUE(g->bestandsnaam.isEmpty());
@@ -318,8 +320,9 @@ TEST(GameSettings, SimulatedSamplesCountEveryDraw)
                 som += c;
             EXPECT_EQ(som, 7);
         }
-        for (long double z : g.simzwart[k])
+        for (long double z : g.simzwart[k]) {
             EXPECT_TRUE(z >= 0 && z <= 7);
+        }
     }
     EXPECT_GE(g.grootstesimpot(), 2);
     EXPECT_LE(g.grootstesimzwart(), 7);
