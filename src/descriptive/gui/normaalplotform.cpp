@@ -23,29 +23,6 @@
 
 namespace pm {
 
-namespace {
-
-bool schakelaar(int nr) { return !instelling || instelling->aan(nr); }
-
-bool probeer(const std::function<void()>& stap)
-{
-    try {
-        stap();
-        return true;
-    } catch (const std::exception& e) {
-        melding(QString::fromUtf8(e.what()));
-        return false;
-    }
-}
-
-void tekenhist(Tshowhistform& h)
-{
-    if (h.tekenhist(Qt::white)) h.beeld = uitvoerbitmap.copy();
-    h.PaintBox1->update();
-}
-
-} // namespace
-
 Tnormaalplotform::Tnormaalplotform(QWidget* parent) : tweergavehub(false, parent)
 {
     setObjectName(QStringLiteral("normaalplotform"));
@@ -114,31 +91,7 @@ void Tnormaalplotform::starthisto()
 {
     Tshowhistform* v = histoform;
     if (!v || !huidigesetup || !indeling) return;
-    tsetup& set = *huidigesetup;
-    probeer([&] {
-        v->setWindowState(Qt::WindowNoState);
-        v->Button1->hide();
-        v->Variabele1->setVisible(false);
-        v->staven = true;
-        const bool gesplitst = gesplitstactief(set);
-        if (gesplitst) {
-            set.maakgroepen();
-            v->Checknormaal->setChecked(false);
-            v->Checknormaal->hide();
-        } else {
-            v->Checknormaal->setVisible(instelling && instelling->aan(sw::selbol_hist_normaal));
-        }
-        v->Buttonszichtbaar1->setChecked(false);
-        v->helpcontext = 1550;
-        v->indeling = indelingskopie();
-        v->groepmodus = gesplitst ? 2 : 0;
-        v->titel.clear();
-        v->maakuitvoer();
-        v->prepareform();
-        if (v->tekenhist(Qt::white)) v->beeld = uitvoerbitmap.copy();
-        Normaleverdeling1->setVisible(!v->Checknormaal->isHidden());
-        dok(v, Panel1);
-    });
+    probeer([&] { richthisto(*v, true); });
 }
 
 void Tnormaalplotform::startqq()
@@ -156,31 +109,14 @@ void Tnormaalplotform::startfrek()
 {
     Tshowfrekform* v = frekform;
     if (!v || !indeling) return;
-    probeer([&] {
-        v->setWindowState(Qt::WindowNoState);
-        v->onzichtbaar = 0;
-        v->indeling = indelingskopie();
-        v->maakuitvoer();
-        v->titel.clear();
-        v->Buttonszichtbaar1->setChecked(false);
-        v->prepareform();
-        dok(v, Panel2);
-    });
+    probeer([&] { richtfrek(*v); });
 }
 
 void Tnormaalplotform::startboxplot()
 {
     Tboxplotform* v = boxplotform;
     if (!v || !variabele) return;
-    probeer([&] {
-        v->setWindowTitle(QStringLiteral("Boxplot"));
-        geefvariabele(*v, variabele);
-        v->Buttonszichtbaar1->setChecked(false);
-        v->setWindowState(Qt::WindowNoState);
-        v->prepareform();
-        v->maakuitvoer();
-        dok(v, Panel2);
-    });
+    probeer([&] { richtboxplot(*v); });
 }
 
 void Tnormaalplotform::startbessta()
@@ -188,16 +124,12 @@ void Tnormaalplotform::startbessta()
     Tbesstaform* v = besstaform;
     if (!v || !variabele) return;
     probeer([&] {
-        v->setWindowState(Qt::WindowNoState);
-        geefvariabele(*v, variabele);
+        // The overview shows the skewness and kurtosis lines.
         v->LMDCheckBox2->setChecked(true);
         v->LMDCheckBox2->setVisible(true);
         v->LMDCheckBox3->setChecked(true);
         v->LMDCheckBox3->setVisible(true);
-        v->maakuitvoer();
-        v->Buttonszichtbaar1->setChecked(false);
-        v->prepareform();
-        dok(v, Panel2);
+        richtbessta(*v);
     });
 }
 

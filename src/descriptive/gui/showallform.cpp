@@ -24,30 +24,6 @@
 
 namespace pm {
 
-namespace {
-
-bool schakelaar(int nr) { return !instelling || instelling->aan(nr); }
-
-// A view's computation that fails is told in its own words; the hub goes on.
-bool probeer(const std::function<void()>& stap)
-{
-    try {
-        stap();
-        return true;
-    } catch (const std::exception& e) {
-        melding(QString::fromUtf8(e.what()));
-        return false;
-    }
-}
-
-void tekenhist(Tshowhistform& h)
-{
-    if (h.tekenhist(Qt::white)) h.beeld = uitvoerbitmap.copy();
-    h.PaintBox1->update();
-}
-
-} // namespace
-
 Tshowallform::Tshowallform(QWidget* parent) : tweergavehub(true, parent)
 {
     setObjectName(QStringLiteral("showallform"));
@@ -63,34 +39,10 @@ Tshowallform::~Tshowallform() = default;
 Tshowhistform* Tshowallform::maakhisto(bool staven)
 {
     if (!huidigesetup || !variabele || !indeling) return nullptr;
-    tsetup& set = *huidigesetup;
     Tshowhistform* uit = nullptr;
     probeer([&] {
         auto v = std::make_unique<Tshowhistform>();
-        v->setWindowState(Qt::WindowNoState);
-        if (staven) {
-            v->Button1->hide();
-            v->Variabele1->setVisible(false);
-        }
-        v->staven = staven;
-        const bool gesplitst = gesplitstactief(set);
-        if (gesplitst) {
-            set.maakgroepen();
-            v->Checknormaal->setChecked(false);
-            v->Checknormaal->hide();
-        } else {
-            v->Checknormaal->setVisible(instelling && instelling->aan(sw::selbol_hist_normaal));
-        }
-        v->Buttonszichtbaar1->setChecked(false);
-        v->helpcontext = staven ? 1550 : 1015;
-        v->indeling = indelingskopie();
-        v->groepmodus = gesplitst ? 2 : 0;
-        v->titel.clear();
-        v->maakuitvoer();
-        v->prepareform();
-        if (v->tekenhist(Qt::white)) v->beeld = uitvoerbitmap.copy();
-        if (staven) Normaleverdeling1->setVisible(!v->Checknormaal->isHidden());
-        dok(v.get(), Panel1);
+        richthisto(*v, staven);
         uit = v.release();
     });
     return uit;
@@ -124,14 +76,7 @@ void Tshowallform::startfrek()
     if (!variabele || !indeling) return;
     probeer([&] {
         auto v = std::make_unique<Tshowfrekform>();
-        v->setWindowState(Qt::WindowNoState);
-        v->onzichtbaar = 0;
-        v->indeling = indelingskopie();
-        v->maakuitvoer();
-        v->titel.clear();
-        v->Buttonszichtbaar1->setChecked(false);
-        v->prepareform();
-        dok(v.get(), Panel2);
+        richtfrek(*v);
         frekform = v.release();
     });
 }
@@ -141,13 +86,7 @@ void Tshowallform::startboxplot()
     if (!variabele) return;
     probeer([&] {
         auto v = std::make_unique<Tboxplotform>();
-        v->setWindowTitle(QStringLiteral("Boxplot"));
-        geefvariabele(*v, variabele);
-        v->Buttonszichtbaar1->setChecked(false);
-        v->setWindowState(Qt::WindowNoState);
-        v->prepareform();
-        v->maakuitvoer();
-        dok(v.get(), Panel2);
+        richtboxplot(*v);
         boxplotform = v.release();
     });
 }
@@ -157,12 +96,7 @@ void Tshowallform::startbessta()
     if (!variabele) return;
     probeer([&] {
         auto v = std::make_unique<Tbesstaform>();
-        v->setWindowState(Qt::WindowNoState);
-        geefvariabele(*v, variabele);
-        v->maakuitvoer();
-        v->Buttonszichtbaar1->setChecked(false);
-        v->prepareform();
-        dok(v.get(), Panel2);
+        richtbessta(*v);
         besstaform = v.release();
     });
 }

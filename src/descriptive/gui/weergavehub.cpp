@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
 #include <QStyle>
@@ -19,7 +20,9 @@
 
 #include "core/gui/naamlijstitems.h"
 #include "core/indeling.h"
+#include "core/instellingen.h"
 #include "core/setup.h"
+#include "core/taal.h"
 #include "core/variabele.h"
 #include "core/vars.h"
 #include "descriptive/gui/besstaform.h"
@@ -28,6 +31,7 @@
 #include "descriptive/gui/normaalform.h"
 #include "descriptive/gui/reeksform.h"
 #include "descriptive/gui/showfrekform.h"
+#include "maths/besstat.h"
 #include "output/gui/printbmpform.h"
 #include "output/opdracht.h"
 
@@ -357,29 +361,99 @@ void tweergavehub::Uitvoer1Click()
 
 void tweergavehub::Hoofdmenu1Click() { close(); }
 
-namespace {
+bool tweergavehub::schakelaar(int nr) { return !instelling || instelling->aan(nr); }
 
-void tekenopnieuw(Tshowhistform& h)
+bool tweergavehub::probeer(const std::function<void()>& stap)
 {
-    // A drawing that fails leaves the last good picture.
+    try {
+        stap();
+        return true;
+    } catch (const std::exception& e) {
+        melding(QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+void tweergavehub::tekenhist(Tshowhistform& h)
+{
     if (h.tekenhist(Qt::white)) h.beeld = uitvoerbitmap.copy();
     h.PaintBox1->update();
 }
 
-} // namespace
+void tweergavehub::richthisto(Tshowhistform& v, bool staven)
+{
+    tsetup& set = *huidigesetup;
+    v.setWindowState(Qt::WindowNoState);
+    if (staven) {
+        v.Button1->hide();
+        v.Variabele1->setVisible(false);
+    }
+    v.staven = staven;
+    const bool gesplitst = gesplitstactief(set);
+    if (gesplitst) {
+        set.maakgroepen();
+        v.Checknormaal->setChecked(false);
+        v.Checknormaal->hide();
+    } else {
+        v.Checknormaal->setVisible(instelling && instelling->aan(sw::selbol_hist_normaal));
+    }
+    v.Buttonszichtbaar1->setChecked(false);
+    v.helpcontext = staven ? 1550 : 1015;
+    v.indeling = indelingskopie();
+    v.groepmodus = gesplitst ? 2 : 0;
+    v.titel.clear();
+    v.maakuitvoer();
+    v.prepareform();
+    if (v.tekenhist(Qt::white)) v.beeld = uitvoerbitmap.copy();
+    if (staven) Normaleverdeling1->setVisible(!v.Checknormaal->isHidden());
+    dok(&v, Panel1);
+}
+
+void tweergavehub::richtfrek(Tshowfrekform& v)
+{
+    v.setWindowState(Qt::WindowNoState);
+    v.onzichtbaar = 0;
+    v.indeling = indelingskopie();
+    v.maakuitvoer();
+    v.titel.clear();
+    v.Buttonszichtbaar1->setChecked(false);
+    v.prepareform();
+    dok(&v, Panel2);
+}
+
+void tweergavehub::richtboxplot(Tboxplotform& v)
+{
+    v.setWindowTitle(QStringLiteral("Boxplot"));
+    geefvariabele(v, variabele);
+    v.Buttonszichtbaar1->setChecked(false);
+    v.setWindowState(Qt::WindowNoState);
+    v.prepareform();
+    v.maakuitvoer();
+    dok(&v, Panel2);
+}
+
+void tweergavehub::richtbessta(Tbesstaform& v)
+{
+    v.setWindowState(Qt::WindowNoState);
+    geefvariabele(v, variabele);
+    v.maakuitvoer();
+    v.Buttonszichtbaar1->setChecked(false);
+    v.prepareform();
+    dok(&v, Panel2);
+}
 
 void tweergavehub::Cumulatief1Click()
 {
     if (!histoform) return;
     histoform->Checkcumul->setChecked(Cumulatief1->isChecked());
-    tekenopnieuw(*histoform);
+    tekenhist(*histoform);
 }
 
 void tweergavehub::Normaleverdeling1Click()
 {
     if (!histoform) return;
     histoform->Checknormaal->setChecked(Normaleverdeling1->isChecked());
-    tekenopnieuw(*histoform);
+    tekenhist(*histoform);
 }
 
 void tweergavehub::Mediaan1Click()

@@ -18,6 +18,7 @@
 #include <QFrame>
 #include <QPointer>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "descriptive/gui/weergaveform.h"
@@ -166,6 +167,20 @@ protected:
     virtual void variabelegekozen(tvariabele* v) = 0;
     // Frees every view still held.
     virtual void sluitweergaven() = 0;
+
+    // A profile switch that is on, or no profile.
+    static bool schakelaar(int nr);
+    // A view's computation that fails is told in its own words; the hub goes on.
+    static bool probeer(const std::function<void()>& stap);
+    // The histogram drawn again; a drawing that fails leaves the last good picture.
+    static void tekenhist(Tshowhistform& h);
+    // The views set up for docking on the hub's variable and classes, without their button
+    // panels, and docked: the histogram (bars, or the frequency polygon) in the upper row, the
+    // others in the lower. They throw what the view's computation throws.
+    void richthisto(Tshowhistform& v, bool staven);
+    void richtfrek(Tshowfrekform& v);
+    void richtboxplot(Tboxplotform& v);
+    void richtbessta(Tbesstaform& v);
 
     // A fresh copy of indeling with owner variabele.
     std::unique_ptr<tindeling> indelingskopie() const;
