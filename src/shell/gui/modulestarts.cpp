@@ -18,6 +18,7 @@
 #include "probability/gui/markovform.h"
 #include "probability/gui/opties.h"
 #include "probability/gui/rasterform.h"
+#include "probability/gui/vaasform.h"
 #include "shell/gui/modaal.h"
 #include "shell/launcher.h"
 #include "stattests/gui/regresptform.h"
@@ -70,6 +71,13 @@ void opties(std::int32_t)
 {
     // Freed when it closes, as the window asks.
     Toptieform venster;
+    venster.prepareform();
+    toonmodaal(venster);
+}
+void vaas(std::int32_t)
+{
+    // Freed when it closes, as the window asks.
+    Tvaasform venster;
     venster.prepareform();
     toonmodaal(venster);
 }
@@ -219,7 +227,7 @@ const std::vector<tmodulestart>& modulestarts()
         {6003, "TroosterForm", "Grid routes", nullptr},
         {6004, "Tmarkovform", "Markov chains", markov},
         {6005, "TfreediagramForm", "Free probability tree", freediagram},
-        {6006, "Tvaasform", "Urns", nullptr},
+        {6006, "Tvaasform", "Urns", vaas},
         {6007, "TRasterform", "Frequency grid", frekraster},
         {6008, "Toptieform", "Option pricing tree", opties},
         {6009, "Ttabelboomform", "Table and tree", starttabelboom},
