@@ -32,6 +32,7 @@
 #include "stattests/gui/correlatform.h"
 #include "stattests/gui/multregrform.h"
 #include "stattests/gui/regresform.h"
+#include "stattests/gui/wilctekform.h"
 
 namespace pm {
 
@@ -123,7 +124,7 @@ const std::vector<tweergave>& weergaven()
         // veelvarform prepared; ComboBox1 = bronlijst; caption
         {"Discriminantanalyse1Click", K::Vvoorvenster, 0, "", 350, numeriekesoorten, 1, 1, F::geen, false, false, C::nee, "Tdiscform", "Discriminant analysis", nullptr},
         // variable 1 and variable 2; calculate; frees itself
-        {"TtoetsRangsom1Click", K::T, 4, "Paired comparison (t-test+)", 1300, numeriekesoorten, 1, 1, F::geen, false, false, C::nee, "Twilctekform", "Paired comparison (t-test+)", nullptr},
+        {"TtoetsRangsom1Click", K::T, 4, "Paired comparison (t-test+)", 1300, numeriekesoorten, 1, 1, F::geen, false, false, C::nee, "Twilctekform", "Paired comparison (t-test+)", starttwilctekform},
         // the two combo lists = bronlijst
         {"Onafhanklijkesteekproeventtoets1Click", K::geen, 0, "", 0, numeriekesoorten, 2, 0, F::geen, false, false, C::nee, "Twilcrangform", "Independent samples (t-test+)", nullptr},
         // variable 1 and variable 2; prepareform; hidden before the modal show
