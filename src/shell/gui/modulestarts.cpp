@@ -7,6 +7,7 @@
 #include "distributions/gui/beta.h"
 #include "distributions/gui/hypoth.h"
 #include "distributions/gui/verdelingsform.h"
+#include "experiments/gui/snackform.h"
 #include "games/gui/ballenform.h"
 #include "games/gui/dobbelenform.h"
 #include "games/gui/kiezenform.h"
@@ -141,6 +142,12 @@ void dobbelen(std::int32_t)
     venster.prepareform();
     toonmodaal(venster);
 }
+void snackbar(std::int32_t)
+{
+    Tshowsnackform venster;
+    venster.prepareform();
+    toonmodaal(venster);
+}
 void ballen(std::int32_t)
 {
     Tballenform venster;
@@ -197,7 +204,7 @@ const std::vector<tmodulestart>& modulestarts()
         {5003, "Tsigaretform", "Smoking and life expectancy", nullptr},
         {5004, "Tshownoshowform", "No-shows", nullptr},
         {5005, "TreactieForm", "Reaction time", nullptr},
-        {5006, "Tshowsnackform", "Fast-food queue", nullptr},
+        {5006, "Tshowsnackform", "Fast-food queue", snackbar},
         {5007, "Tmonopolyform", "Monopoly", nullptr},
         {5008, "Tshowrouletteform", "Roulette", nullptr},
         {5009, "Tspeelfruitform", "One-armed bandit", nullptr},
