@@ -20,6 +20,7 @@
 #include "probability/gui/opties.h"
 #include "probability/gui/rasterform.h"
 #include "probability/gui/vaasform.h"
+#include "sampling/gui/samplingform.h"
 #include "shell/gui/modaal.h"
 #include "shell/launcher.h"
 #include "stattests/gui/regresptform.h"
@@ -169,6 +170,12 @@ void kiezen(std::int32_t)
     venster.prepareform();
     toonmodaal(venster);
 }
+void sampling(std::int32_t)
+{
+    TsamplingForm venster;
+    venster.prepareform();
+    toonmodaal(venster);
+}
 void opdataplotset(std::int32_t code)
 {
     metdataplotset([code] { nietgebouwd(code); });
@@ -183,7 +190,7 @@ const std::vector<tmodulestart>& modulestarts()
         {2001, "Tverdelingsform", "Binomial distribution", verdelingen},
         {2002, "Tverdelingsform", "Normal distribution", verdelingen},
         {2003, "Tverdelingsform", "Plots of distributions", verdelingen},
-        {2004, "TsamplingForm", "Sampling distributions", nullptr},
+        {2004, "TsamplingForm", "Sampling distributions", sampling},
         {2005, "Tverdelingsform", "Hyper geometric distribution", verdelingen},
         {2006, "Tverdelingsform", "Poisson distribution", verdelingen},
         {2007, "Tverdelingsform", "Central Limit theorem", verdelingen},
