@@ -382,3 +382,46 @@ TEST(SamplingRun, CountsOfGreenFollowTheBinomial)
     EXPECT_GT(test::chipwaarde(tellen, verwacht), 0.001);
     EXPECT_LE(r.run.laagstegroen(), r.run.hoogstegroen());
 }
+
+TEST(SamplingRun, InterruptAndTheSpeedButtonOfTheCurrentSpeed)
+{
+    Proef r;
+    r.run.snelheidsknop(samplingsnelheid::snel);
+    ASSERT_TRUE(r.run.startsimuleren());
+    struct Stap {
+        const char* naam;
+        std::function<void()> doe;
+        std::int32_t stand;
+        bool stapt;
+    };
+    const Stap stappen[] = {
+        {"Interrupt", [&] { r.run.onderbrbuttonClick(); }, 2, false},
+        {"Continue", [&] { r.run.onderbrbuttonClick(); }, 0, true},
+        {"the Fast button again pauses", [&] { r.run.snelheidsknop(samplingsnelheid::snel); }, 2, false},
+        {"and again goes on", [&] { r.run.snelheidsknop(samplingsnelheid::snel); }, 0, true},
+        {"Step waits for Next", [&] { r.run.snelheidsknop(samplingsnelheid::stap); }, 1, false},
+    };
+    for (const Stap& s : stappen) {
+        SCOPED_TRACE(s.naam);
+        s.doe();
+        EXPECT_EQ(r.run.onderbreking(), s.stand);
+        EXPECT_EQ(r.run.bediening.onderbreken, s.stand == 0);
+        EXPECT_EQ(r.run.bediening.doorgaan, s.stand != 0);
+        const std::int32_t voor = r.run.getoond();
+        r.wacht(100);
+        r.run.Timer1Timer();
+        EXPECT_EQ(r.run.getoond() > voor, s.stapt);
+    }
+    EXPECT_EQ(r.run.bediening.doorgaanhint, "Next");
+}
+
+TEST(SamplingRun, ASampleAbove1000ValuesIsShownAsABarChart)
+{
+    for (const std::int32_t n : {1000, 1001}) {
+        Proef r;
+        r.venster.k.omvang = n;
+        ASSERT_TRUE(r.run.startsimuleren());
+        EXPECT_EQ(r.run.bediening.histogramsample, n > 1000) << n;
+        EXPECT_EQ(r.run.huidige()->waarden.size(), static_cast<std::size_t>(n));
+    }
+}
