@@ -225,6 +225,7 @@ void TsamplingForm::maakbesturing()
     for (int i = 0; i < 5; ++i) {
         g5->addWidget(new QLabel(QString::fromLatin1(kentalnamen[i]), grp5), i, 0);
         *kentallabels[i] = maak<QLabel>(grp5, i == 0 ? "Label19" : i == 1 ? "Label20" : i == 2 ? "Label21" : i == 3 ? "Label22" : "Label23");
+        (*kentallabels[i])->setMinimumWidth((*kentallabels[i])->fontMetrics().horizontalAdvance(QStringLiteral("-0000.00")));
         g5->addWidget(*kentallabels[i], i, 1);
     }
     p1->addWidget(grp5);

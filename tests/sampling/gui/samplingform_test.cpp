@@ -424,6 +424,7 @@ TEST(SamplingWindow, DrawingOverAShapeMakesItTheOwnDistribution)
         muis(f.PaintBox1, QEvent::MouseMove, {150, 20});
         EXPECT_EQ(huidigesampling->hoogten[10], linksscheefvorm()[10]);
         EXPECT_NE(f.Label19->text(), "29.65") << "the labels follow the edit";
+        f.grab().save(test::renderFolder("sampling") + "/sampling-own-distribution.png");
     });
     huidigesampling.reset();
 }
