@@ -165,8 +165,9 @@ TEST(SamplingTests, SliderCountsAndSharesOverAFixedOutcomeList)
         EXPECT_EQ(beeld.onder.x, std::lround(static_cast<double>(b.waarde) * 50 + 250));
         ASSERT_TRUE(beeld.onder.blauw);
         ASSERT_TRUE(beeld.onder.model);
-        if (b.waarde == -4)
+        if (b.waarde == -4) {
             EXPECT_EQ(beeld.onder.waarde.x, 50) << "held 10 pixels right of the axis";
+        }
     }
     t_schuif a, b;
     a.waarde = 1.96L;
