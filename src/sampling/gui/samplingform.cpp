@@ -1,5 +1,6 @@
 #include "sampling/gui/samplingform.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -15,6 +16,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -44,13 +46,14 @@ QToolButton* knop(QWidget* ouder, const char* naam, const QString& hint)
     return k;
 }
 
-tkansedit* spinedit(QWidget* ouder, const char* naam, long double min, long double max, int decimalen)
+tkansedit* spinedit(QWidget* ouder, const char* naam, long double min, long double max, int decimalen,
+                    long double stap = 1)
 {
     auto* e = new tkansedit(ouder);
     e->setObjectName(QString::fromLatin1(naam));
     e->setRange(min, max);
     e->setDecimals(decimalen);
-    e->setStep(decimalen == 0 ? 1 : 0.1L);
+    e->setStep(stap);
     return e;
 }
 
@@ -74,7 +77,7 @@ QWidget* band(QWidget* ouder, const char* naam)
 
 } // namespace
 
-TsamplingForm::TsamplingForm(QWidget* parent) : TshoweditForm(parent)
+TsamplingForm::TsamplingForm(QWidget* parent) : TshoweditForm(parent), run_(std::make_unique<tsamplingrun>(static_cast<tsamplinghaken&>(*this)))
 {
     setObjectName(QStringLiteral("samplingform"));
     setWindowState(windowState() | Qt::WindowMaximized);
@@ -131,7 +134,8 @@ void TsamplingForm::maakbesturing()
         gemnormaal = spinedit(normaal, "gemnormaal", -1000, 1000, 2);
         g->addWidget(gemnormaal, 0, 1);
         g->addWidget(new QLabel(QStringLiteral("σ")), 1, 0);
-        sprnormaal = spinedit(normaal, "sprnormaal", 0.01L, 1000, 2);
+        // 0 can be typed; a run then refuses to start and says why
+        sprnormaal = spinedit(normaal, "sprnormaal", 0, 1000, 2, 0.5L);
         g->addWidget(sprnormaal, 1, 1);
         Notebook1->addWidget(normaal);
 
@@ -143,6 +147,10 @@ void TsamplingForm::maakbesturing()
         d->addWidget(new QLabel(QStringLiteral("To")), 1, 0);
         totgeheel = spinedit(discreet, "totgeheel", -1000, 1000, 0);
         d->addWidget(totgeheel, 1, 1);
+        Label89 = maak<QLabel>(discreet, "Label89");
+        Label91 = maak<QLabel>(discreet, "Label91");
+        d->addWidget(Label89, 2, 0, 1, 2);
+        d->addWidget(Label91, 3, 0, 1, 2);
         Notebook1->addWidget(discreet);
 
         auto* continu = new QWidget;
@@ -157,13 +165,21 @@ void TsamplingForm::maakbesturing()
         c->addWidget(tot, 1, 0);
         totreal = spinedit(continu, "totreal", -1000, 1000, 2);
         c->addWidget(totreal, 1, 1);
+        Label93 = maak<QLabel>(continu, "Label93");
+        Label94 = maak<QLabel>(continu, "Label94");
+        c->addWidget(Label93, 2, 0, 1, 2);
+        c->addWidget(Label94, 3, 0, 1, 2);
         Notebook1->addWidget(continu);
 
         auto* expo = new QWidget;
         auto* e = new QGridLayout(expo);
         e->addWidget(new QLabel(QStringLiteral("λ")), 0, 0);
-        lambda = spinedit(expo, "lambda", 0.01L, 100, 2);
+        lambda = spinedit(expo, "lambda", 1e-5L, 1000, 5, 0.5L);
         e->addWidget(lambda, 0, 1);
+        Label97 = maak<QLabel>(expo, "Label97");
+        Label98 = maak<QLabel>(expo, "Label98");
+        e->addWidget(Label97, 1, 0, 1, 2);
+        e->addWidget(Label98, 2, 0, 1, 2);
         Notebook1->addWidget(expo);
 
         auto* prop = new QWidget;
@@ -172,6 +188,16 @@ void TsamplingForm::maakbesturing()
         TrackBar1->setOrientation(Qt::Horizontal);
         TrackBar1->setRange(0, 100);
         pr->addWidget(TrackBar1);
+        auto* aandelen = new QGridLayout;
+        auto* groen = maak<QLabel>(prop, "Label3");
+        auto* rood = maak<QLabel>(prop, "Label1");
+        Label4 = maak<QLabel>(prop, "Label4");
+        Label5 = maak<QLabel>(prop, "Label5");
+        aandelen->addWidget(groen, 0, 0);
+        aandelen->addWidget(Label4, 0, 1);
+        aandelen->addWidget(rood, 1, 0);
+        aandelen->addWidget(Label5, 1, 1);
+        pr->addLayout(aandelen);
         Notebook1->addWidget(prop);
 
         auto* vorm = new QWidget;
@@ -186,9 +212,23 @@ void TsamplingForm::maakbesturing()
     links->addWidget(Button4);
     links->addStretch();
     p1->addLayout(links);
-    p1->addWidget(band(Panel1, "PaintBox1"), 1);
+    PaintBox1 = band(Panel1, "PaintBox1");
+    PaintBox1->installEventFilter(this);
+    p1->addWidget(PaintBox1, 1);
     auto* grp1 = maak<QGroupBox>(Panel1, "LMDGroupBox1");
     p1->addWidget(grp1);
+    // The statistics of a shaped population.
+    auto* grp5 = maak<QGroupBox>(Panel1, "LMDGroupBox5");
+    auto* g5 = new QGridLayout(grp5);
+    const char* kentalnamen[] = {"Mean", "Standard deviation", "Variance", "Skewness", "Interquartile range"};
+    QLabel** kentallabels[] = {&Label19, &Label20, &Label21, &Label22, &Label23};
+    for (int i = 0; i < 5; ++i) {
+        g5->addWidget(new QLabel(QString::fromLatin1(kentalnamen[i]), grp5), i, 0);
+        *kentallabels[i] = maak<QLabel>(grp5, i == 0 ? "Label19" : i == 1 ? "Label20" : i == 2 ? "Label21" : i == 3 ? "Label22" : "Label23");
+        (*kentallabels[i])->setMinimumWidth((*kentallabels[i])->fontMetrics().horizontalAdvance(QStringLiteral("-0000.00")));
+        g5->addWidget(*kentallabels[i], i, 1);
+    }
+    p1->addWidget(grp5);
 
     // Sample band.
     Panel2 = maak<QWidget>(this, "Panel2");
@@ -297,11 +337,12 @@ void TsamplingForm::maakbesturing()
         regel->addWidget(ComboBox4);
         regel->addWidget(CheckBox6);
         Notebook3 = maak<QStackedWidget>(toets, "Notebook3");
-        RVSpinEdit2 = spinedit(Notebook3, "RVSpinEdit2", 0.0001L, 1000, 4);
+        // A spread or p0 of 0 can be typed; its test value is then decided by the run.
+        RVSpinEdit2 = spinedit(Notebook3, "RVSpinEdit2", 0, 1000, 4);
         RVSpinEdit3 = spinedit(Notebook3, "RVSpinEdit3", -1000, 1000, 4);
         RVSpinEdit4 = spinedit(Notebook3, "RVSpinEdit4", -1000, 1000, 4);
-        RVSpinEdit6 = spinedit(Notebook3, "RVSpinEdit6", 0.0001L, 1000, 4);
-        RVSpinEdit1 = spinedit(Notebook3, "RVSpinEdit1", 0.0001L, 0.9999L, 4);
+        RVSpinEdit6 = spinedit(Notebook3, "RVSpinEdit6", 0, 1000, 4);
+        RVSpinEdit1 = spinedit(Notebook3, "RVSpinEdit1", 0, 1000, 4, 0.01L);
         auto* zpagina = new QWidget;
         auto* z = new QHBoxLayout(zpagina);
         z->addWidget(RVSpinEdit2);
@@ -318,9 +359,7 @@ void TsamplingForm::maakbesturing()
     }
     p3->addWidget(Notebook2, 1);
     LMDGroupBox7 = maak<QGroupBox>(Panel3, "LMDGroupBox7");
-    auto* grp5 = maak<QGroupBox>(Panel3, "LMDGroupBox5");
     auto* rechts = new QVBoxLayout;
-    rechts->addWidget(grp5);
     rechts->addWidget(LMDGroupBox7);
     p3->addLayout(rechts);
 }
@@ -386,16 +425,14 @@ void TsamplingForm::zetteksten()
     Button4->setText(QStringLiteral("Hide population"));
     Button6->setText(QStringLiteral("Hide sampling distribution"));
     Memo3->setPlainText(QStringLiteral("Change the distribution of the population with the mouse"));
+    findChild<QLabel*>(QStringLiteral("Label1"))->setText(QStringLiteral("Proportion Red"));
+    findChild<QLabel*>(QStringLiteral("Label3"))->setText(QStringLiteral("Proportion Green"));
 }
 
 void TsamplingForm::FormCreate()
 {
-    huidige_ = nullptr;
-    toetsverdeling_.soort = 0;
-    toetsverdeling_.reeel1 = 0;
-    toetsverdeling_.reeel2 = 1;
-    normaalbenadering_ = toetsverdeling_;
-    populatieverdeling_ = toetsverdeling_;
+    normaalbenadering_ = run_->toetsverdeling();
+    populatieverdeling_ = run_->toetsverdeling();
     for (QImage& b : beelden_)
         b = QImage(1, 1, QImage::Format_RGB32);
     maakbesturing();
@@ -418,6 +455,38 @@ void TsamplingForm::FormCreate()
     connect(BitBtn10, &QToolButton::clicked, this, [this] { BitBtn10Click(); });
     connect(BitBtn4, &QToolButton::clicked, this, [this] { BitBtn4Click(); });
     connect(SpeedButton4, &QToolButton::clicked, this, [this] { schoonmaken(); });
+    Timer1 = new QTimer(this);
+    Timer2 = new QTimer(this);
+    Timer3 = new QTimer(this);
+    burstklok = new QTimer(this);
+    burstklok->setInterval(0);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    connect(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
+    connect(Timer3, &QTimer::timeout, this, [this] { Timer3Timer(); });
+    connect(burstklok, &QTimer::timeout, this, [this] { burststap(); });
+    connect(Startbutton, &QToolButton::clicked, this, [this] { StartbuttonClick(); });
+    connect(Stopbutton, &QToolButton::clicked, this, [this] { StopbuttonClick(); });
+    connect(onderbrbutton, &QToolButton::clicked, this, [this] { onderbrbuttonClick(); });
+    connect(doorgaanbutton, &QToolButton::clicked, this, [this] { onderbrbuttonClick(); });
+    for (int i = 0; i < 3; ++i)
+        connect(SpeedButton[static_cast<std::size_t>(i)], &QToolButton::clicked, this, [this, i] { SpeedButtonClick(i); });
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    for (tkansedit* e : {gemnormaal, sprnormaal, vangeheel, totgeheel, vanreal, totreal, lambda})
+        connect(e, &tkansedit::valueChanged, this, [this] { lambdaChange(); });
+    connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
+    connect(RVSpinEdit2, &tkansedit::valueChanged, this, [this] { RVSpinEdit2Change(); });
+    connect(RVSpinEdit3, &tkansedit::valueChanged, this, [this] { RVSpinEdit2Change(); });
+    connect(RVSpinEdit1, &tkansedit::valueChanged, this, [this] { RVSpinEdit1Change(); });
+    connect(RVSpinEdit6, &tkansedit::valueChanged, this, [this] { RVSpinEdit6Change(); });
+    // The user's bar-chart and approximation boxes are the run's; it may force the bar chart.
+    connect(histogram, &QCheckBox::toggled, this, [this](bool aan) {
+        run_->bediening.histogram = aan;
+        CheckBox1->setVisible(aan);
+    });
+    connect(Histogramsample, &QCheckBox::toggled, this, [this](bool aan) { run_->bediening.histogramsample = aan; });
+    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool aan) { run_->bediening.normalebenadering = aan; });
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] {
         if (formklaar_)
             ComboBox1Change();
@@ -449,23 +518,17 @@ void TsamplingForm::prepareform()
     Button1->setVisible(!instelling || instelling->aan(sw::selbol_samplingtesten));
     Button3->setVisible(!instelling || instelling->aan(sw::selbol_sampling1000));
 
-    uitkomsten_.clear();
-    gesorteerd_ = std::make_unique<tsortlist>();
-    steekproefwaarden_ = std::make_unique<tsortlist>();
-    wachtend_ = 0;
+    run_->schoonmaken();
     verdelingonder_.waarde = 5.0L;
     verdelingboven_.waarde = 35.0L;
-    bezig_ = false;
 
     koppeleditorknoppen(editorbutton);
     dotstraal_ = 4;
     setform();
     const std::int32_t turbo = instelling ? instelling->selbol_turbo_sampling : 1000;
     Button3->setText(QStringLiteral("Turbo ") + QString::number(turbo));
-    // The run, the tests and the drawing of the bands are not built yet.
-    for (QWidget* k : std::initializer_list<QWidget*>{Startbutton, Stopbutton, onderbrbutton, doorgaanbutton,
-                                                      SpeedButton[0], SpeedButton[1], SpeedButton[2], Button3})
-        k->setEnabled(false);
+    tekenen_ = false;
+    run_->verdelingaanpassen();
     aanpassenpagina();
 }
 
@@ -491,33 +554,24 @@ void TsamplingForm::aanpassenpagina()
             verdelingboven_.waarde = LMDSpinEdit5->value() - 1;
         }
         Memo3->setVisible(false);
+        populatielabels();
     }
     Notebook1->setCurrentIndex(std::min(std::max(ComboBox1->currentIndex(), 0), 5));
+    paginabepalen();
     ComboBox3->setVisible(!proporties);
     ComboBox2->setVisible(!proporties);
     ComboBox4->setVisible(proporties);
     ComboBox5->setVisible(proporties);
+    findChild<QGroupBox*>(QStringLiteral("LMDGroupBox5"))->setVisible(ComboBox1->currentIndex() >= populatiesoort::linksscheef);
+    vulpopulatie();
     schoonmaken();
 }
 
 void TsamplingForm::schoonmaken()
 {
-    SpeedButton4->setEnabled(false);
-    huidige_ = nullptr;
-    if (gesorteerd_)
-        gesorteerd_->leegmaken();
-    uitkomsten_.clear();
-    wachtend_ = 0;
-    getoond_ = 0;
-    Label42->setVisible(false);
-    Label44->setVisible(false);
-    histogram->setEnabled(true);
-    if (staafgeforceerd_) {
-        histogram->setChecked(false);
-        CheckBox1->setVisible(false);
-        staafgeforceerd_ = false;
-    }
-    Histogramsample->setEnabled(true);
+    run_->schoonmaken();
+    tekenpopulatie();
+    toepassen();
 }
 
 void TsamplingForm::ComboBox1Change()
@@ -533,6 +587,7 @@ void TsamplingForm::LMDSpinEdit5Change()
     if (!huidigesampling || LMDSpinEdit5->value() == huidigesampling->steekproefomvang)
         return;
     huidigesampling->steekproefomvang = LMDSpinEdit5->value();
+    run_->verdelingaanpassen();
     schoonmaken();
 }
 
@@ -546,7 +601,8 @@ void TsamplingForm::BitBtn9Click()
     QString naam = bestandsnaam_.isEmpty() ? bestandenmap : bestandsnaam_;
     if (!bestandsdialoog(vraag, naam))
         return;
-    bezig_ = false; // the run is not built yet; stopping it is all there is
+    if (run_->bezig())
+        StopbuttonClick();
     tsamplinguitkomst uitkomst = tsamplinguitkomst::gelezen;
     auto nieuw = tdistsampling::laadvanbestand(naam, uitkomst);
     if (!nieuw) {
@@ -557,6 +613,7 @@ void TsamplingForm::BitBtn9Click()
     bestandsnaam_ = naam;
     huidigesampling = std::move(nieuw);
     setform();
+    vulpopulatie();
     ComboBox1Change();
 }
 
@@ -626,9 +683,16 @@ void TsamplingForm::resizeEvent(QResizeEvent* event)
 
 void TsamplingForm::closeEvent(QCloseEvent* event)
 {
-    uitkomsten_.clear();
-    gesorteerd_.reset();
-    steekproefwaarden_.reset();
+    // Closing ends a run and a burst.
+    if (burstklok->isActive()) {
+        burstklok->stop();
+        QApplication::restoreOverrideCursor();
+    }
+    if (run_->bezig())
+        run_->stopsimuleren();
+    for (QTimer* t : {Timer1, Timer2, Timer3})
+        t->stop();
+    run_->schoonmaken();
     TshoweditForm::FormClose();
     TshoweditForm::closeEvent(event);
 }

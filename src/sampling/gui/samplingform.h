@@ -10,6 +10,8 @@
 #include "core/assen.h"
 #include "maths/verdeling.h"
 #include "output/gui/showedit.h"
+#include "sampling/populaties.h"
+#include "sampling/samplingrun.h"
 #include "sampling/varssampling.h"
 
 class QButtonGroup;
@@ -23,6 +25,7 @@ class QRadioButton;
 class QSlider;
 class QSpinBox;
 class QStackedWidget;
+class QTimer;
 class QToolButton;
 class QWidget;
 
@@ -31,7 +34,7 @@ namespace pm {
 class tballonhint;
 class tkansedit;
 
-class TsamplingForm : public TshoweditForm {
+class TsamplingForm : public TshoweditForm, private tsamplinghaken {
     Q_OBJECT
 public:
     explicit TsamplingForm(QWidget* parent = nullptr);
@@ -48,6 +51,61 @@ public:
     void BitBtn10Click(); // Save
     void BitBtn4Click();  // Output
     void inforbuttonClick();
+
+    // The population.
+    void vulpopulatie();
+    void populatielabels();
+    void lambdaChange();
+    void TrackBar1Change();
+    void PaintBox1MouseDown();
+    void PaintBox1MouseUp();
+    void PaintBox1MouseMove(int x, int y);
+    // Set by the population picture when it lays itself out; the mouse edit reads it.
+    tpopulatielayout populatielayout;
+    const tpopulatiekentallen& populatiekentallen() const { return populatiekentallen_; }
+
+    // The tests.
+    void Button1Click();
+    void Button2Click();
+    void paginabepalen();
+    void schuivenbepalen();
+    void RVSpinEdit2Change();
+    void RVSpinEdit1Change();
+    void RVSpinEdit6Change();
+    t_schuif& toetsonder() { return toetsonder_; }
+    t_schuif& toetsboven() { return toetsboven_; }
+    t_schuif& verdelingonder() { return verdelingonder_; }
+    t_schuif& verdelingboven() { return verdelingboven_; }
+
+    // The run.
+    void StartbuttonClick();
+    void StopbuttonClick();
+    void onderbrbuttonClick();
+    void SpeedButtonClick(int snelheid);
+    void Button3Click();
+    void Timer1Timer();
+    void Timer2Timer();
+    void Timer3Timer();
+    tsamplingrun& run() { return *run_; }
+    QTimer* Timer1 = nullptr;
+    QTimer* Timer2 = nullptr;
+    QTimer* Timer3 = nullptr;
+    QTimer* burstklok = nullptr; // slices of a Turbo burst
+
+    QWidget* PaintBox1 = nullptr;
+    QLabel* Label19 = nullptr; // mean
+    QLabel* Label20 = nullptr; // sd
+    QLabel* Label21 = nullptr; // variance
+    QLabel* Label22 = nullptr; // skewness
+    QLabel* Label23 = nullptr; // interquartile range
+    QLabel* Label4 = nullptr;  // proportion green
+    QLabel* Label5 = nullptr;  // proportion red
+    QLabel* Label89 = nullptr; // mu and sigma of the parameter pages
+    QLabel* Label91 = nullptr;
+    QLabel* Label93 = nullptr;
+    QLabel* Label94 = nullptr;
+    QLabel* Label97 = nullptr;
+    QLabel* Label98 = nullptr;
 
     // Controls of the settings transfer.
     QSpinBox* LMDSpinEdit5 = nullptr;
@@ -125,6 +183,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
     void FormCreate();
@@ -132,28 +192,27 @@ private:
     void zetteksten();
     void FormResize();
     void LMDSpinEdit5Change();
+    tsamplingkeuze keuze() const override;
+    void tekenpopulatie() override;
+    tpopulatieparameters parameters() const;
+    // The run's state onto the controls and the timers.
+    void toepassen();
+    void burststap();
 
     bool formklaar_ = false;
-    bool bezig_ = false;
-    bool staafgeforceerd_ = false;
-    std::int32_t snelheid_ = 0;
-    std::int32_t onderbreking_ = 0;
-    std::int32_t getoond_ = 0;
+    bool tekenen_ = false; // a mouse button is held on the population picture
     std::int32_t dotstraal_ = 4;
     QString bestandsnaam_; // shared by the Open and Save dialogs
 
     std::array<QImage, 5> beelden_; // population, distribution band, sample band, formulas, test page
-    tverdeling toetsverdeling_;
     tverdeling normaalbenadering_;
     tverdeling populatieverdeling_;
     t_assen populatieassen_, verdelingsassen_, steekproefassen_;
     t_schuif toetsonder_, toetsboven_, verdelingonder_, verdelingboven_;
 
-    std::vector<std::unique_ptr<tuitkomst>> uitkomsten_;
-    std::unique_ptr<tsortlist> gesorteerd_;
-    std::unique_ptr<tsortlist> steekproefwaarden_;
-    std::int32_t wachtend_ = 0;
-    tuitkomst* huidige_ = nullptr;
+    t_schuif* gesleept_ = nullptr; // the slider being dragged
+    tpopulatiekentallen populatiekentallen_;
+    std::unique_ptr<tsamplingrun> run_;
     QButtonGroup* spreidingsgroep_ = nullptr;
     QWidget* werkbalk_ = nullptr;
 };

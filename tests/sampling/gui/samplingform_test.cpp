@@ -4,6 +4,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTimer>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,10 +20,12 @@
 
 #include "core/gui/ballonhint.h"
 #include "core/gui/kansedit.h"
+#include "core/simklok.h"
 #include "core/vars.h"
 #include "platform/random.h"
 #include "sampling/distsampling.h"
 #include "sampling/gui/samplingform.h"
+#include "sampling/samplingtoetsen.h"
 #include "shell/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "support/scriptedfiledialogs.h"
@@ -79,7 +84,8 @@ TEST(SamplingWindow, OpensWithTheDefaults)
         EXPECT_TRUE(f.Notebook1->isVisibleTo(&f));
         EXPECT_EQ(f.LMDGroupBox7->title(), "Statistics: mean");
         EXPECT_EQ(f.Button3->text(), "Turbo 1000");
-        EXPECT_FALSE(f.Startbutton->isEnabled());
+        EXPECT_TRUE(f.Startbutton->isEnabled());
+        EXPECT_FALSE(f.Stopbutton->isEnabled());
         f.grab().save(test::renderFolder("sampling") + "/sampling-window.png");
     });
     EXPECT_NE(huidigesampling, nullptr) << "the settings outlive the window";
@@ -289,6 +295,166 @@ TEST(SamplingWindow, TheBandHeightsFollowAResize)
             EXPECT_EQ(f.Panel1->height(), (h - 9) / 3);
             EXPECT_EQ(f.Panel2->height(), (h - 9) / 3);
         }
+    });
+    huidigesampling.reset();
+}
+
+namespace {
+
+void muis(QWidget* w, QEvent::Type soort, QPoint p)
+{
+    const Qt::MouseButtons knoppen = soort == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(soort, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::LeftButton, knoppen, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+// A manual clock for the run while it lives.
+struct Klok {
+    Klok() { vorige = zetsimklok([this] { return nu; }); }
+    ~Klok() { zetsimklok(vorige); }
+    std::int64_t nu = 5000;
+    tklokbron vorige;
+};
+
+} // namespace
+
+TEST(SamplingWindow, AFastRunThroughTheTimersStepMethod)
+{
+    test::WithProfile profiel;
+    huidigesampling.reset();
+    startbestandsampling2.clear();
+    Klok klok;
+    metvenster([&](TsamplingForm& f) {
+        ASSERT_EQ(f.ComboBox1->currentText(), "Normal");
+        f.SpeedButton[2]->click();
+        f.Startbutton->click();
+        EXPECT_TRUE(f.run().bezig());
+        EXPECT_EQ(f.Label42->text(), "1");
+        EXPECT_TRUE(f.Label42->isVisible());
+        EXPECT_FALSE(f.Startbutton->isEnabled());
+        EXPECT_TRUE(f.Stopbutton->isEnabled());
+        EXPECT_TRUE(f.onderbrbutton->isEnabled());
+        EXPECT_FALSE(f.doorgaanbutton->isEnabled());
+        for (QWidget* w : std::initializer_list<QWidget*>{f.ComboBox1, f.LMDSpinEdit5, f.gemnormaal, f.sprnormaal, f.TrackBar1})
+            EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+        EXPECT_TRUE(f.Timer1->isActive());
+        EXPECT_EQ(f.Timer1->interval(), 100);
+        for (int i = 0; i < 10; ++i) {
+            klok.nu += 100;
+            f.Timer1Timer();
+        }
+        EXPECT_EQ(f.Label42->text(), "21") << "two samples per 100 ms tick";
+        f.grab().save(test::renderFolder("sampling") + "/sampling-run.png");
+        f.Stopbutton->click();
+        EXPECT_FALSE(f.run().bezig());
+        EXPECT_TRUE(f.Startbutton->isEnabled());
+        EXPECT_FALSE(f.Stopbutton->isEnabled());
+        EXPECT_FALSE(f.onderbrbutton->isEnabled());
+        EXPECT_TRUE(f.SpeedButton4->isEnabled());
+        EXPECT_TRUE(f.ComboBox1->isEnabled());
+        EXPECT_FALSE(f.Timer1->isActive());
+        EXPECT_EQ(f.Label42->text(), "21");
+        f.SpeedButton4->click();
+        EXPECT_FALSE(f.Label42->isVisible()) << "the results are cleared";
+        EXPECT_TRUE(f.run().uitkomsten().empty());
+    });
+    huidigesampling.reset();
+}
+
+TEST(SamplingWindow, ANormalPopulationWithoutSpreadStartsNothingAndSaysSo)
+{
+    test::WithProfile profiel;
+    huidigesampling.reset();
+    startbestandsampling2.clear();
+    metvenster([](TsamplingForm& f) {
+        test::ScriptedDialogs dialogen;
+        f.sprnormaal->setValue(0);
+        f.Startbutton->click();
+        ASSERT_EQ(dialogen.shown().size(), 1u);
+        EXPECT_TRUE(dialogen.lastText().contains("standard deviation"));
+        EXPECT_FALSE(f.run().bezig());
+        EXPECT_TRUE(f.Startbutton->isEnabled());
+        EXPECT_FALSE(f.Label42->isVisible());
+    });
+    huidigesampling.reset();
+}
+
+TEST(SamplingWindow, TurboRunsInSlicesUntilItsCountIsShown)
+{
+    test::WithProfile profiel;
+    huidigesampling.reset();
+    startbestandsampling2.clear();
+    metvenster([](TsamplingForm& f) {
+        f.Button3->click();
+        EXPECT_FALSE(f.Startbutton->isEnabled());
+        for (int i = 0; i < 10000 && f.run().turbobezig(); ++i) {
+            EXPECT_FALSE(f.Button3->isEnabled()) << "only Stop works during a burst";
+            QApplication::processEvents();
+        }
+        ASSERT_FALSE(f.run().turbobezig());
+        EXPECT_EQ(f.Label42->text(), "1000");
+        EXPECT_TRUE(f.Button3->isEnabled());
+        EXPECT_TRUE(f.Stopbutton->isEnabled());
+        f.Stopbutton->click();
+    });
+    huidigesampling.reset();
+}
+
+TEST(SamplingWindow, DrawingOverAShapeMakesItTheOwnDistribution)
+{
+    test::WithProfile profiel;
+    huidigesampling.reset();
+    startbestandsampling2.clear();
+    metvenster([](TsamplingForm& f) {
+        huidigesampling->hoogten.fill(17);
+        f.ComboBox1->setCurrentIndex(populatiesoort::linksscheef);
+        const long double schaal = huidigesampling->schaalmaximum;
+        EXPECT_EQ(schaal, 196 * 1.4L);
+        f.populatielayout = {100, 500, 20, 220, 5};
+        muis(f.PaintBox1, QEvent::MouseButtonPress, {112, 120});
+        muis(f.PaintBox1, QEvent::MouseMove, {117, 120});
+        muis(f.PaintBox1, QEvent::MouseButtonRelease, {117, 120});
+        EXPECT_EQ(f.ComboBox1->currentIndex(), populatiesoort::eigen);
+        EXPECT_EQ(f.Notebook1->currentIndex(), 5);
+        EXPECT_EQ(huidigesampling->eigenmaximum, schaal);
+        for (std::size_t i = 0; i < 80; ++i)
+            EXPECT_EQ(huidigesampling->hoogten[i], i == 2 || i == 3 ? schaal / 2 : linksscheefvorm()[i]) << "bar " << i;
+        EXPECT_EQ(f.run().tabel.hoogten[2], schaal / 2) << "the table keeps the drawn shape";
+        // After the release, moves change nothing.
+        muis(f.PaintBox1, QEvent::MouseMove, {150, 20});
+        EXPECT_EQ(huidigesampling->hoogten[10], linksscheefvorm()[10]);
+        EXPECT_NE(f.Label19->text(), "29.65") << "the labels follow the edit";
+        f.grab().save(test::renderFolder("sampling") + "/sampling-own-distribution.png");
+    });
+    huidigesampling.reset();
+}
+
+TEST(SamplingWindow, TheTestAndProportionSlidersStartWhereTheTestsSay)
+{
+    test::WithProfile profiel;
+    huidigesampling.reset();
+    startbestandsampling2.clear();
+    metvenster([](TsamplingForm& f) {
+        f.ComboBox3->setCurrentIndex(1);
+        f.Button1Click();
+        EXPECT_EQ(f.Notebook2->currentIndex(), 1);
+        EXPECT_EQ(f.Notebook3->currentIndex(), 1);
+        EXPECT_NEAR(static_cast<double>(std::min(f.toetsonder().waarde, f.toetsboven().waarde)), -2.570581836, 1e-6);
+        EXPECT_NEAR(static_cast<double>(std::max(f.toetsonder().waarde, f.toetsboven().waarde)), 2.570581836, 1e-6);
+        EXPECT_EQ(vrijheidsgraden(f.run().toetsverdeling()), 5);
+        f.Button2Click();
+        EXPECT_EQ(f.Notebook2->currentIndex(), 0);
+
+        f.LMDSpinEdit5->setValue(20);
+        f.ComboBox5->setCurrentIndex(1); // Count Green
+        f.ComboBox1->setCurrentIndex(populatiesoort::proporties);
+        EXPECT_EQ(f.verdelingonder().waarde, 1);
+        EXPECT_EQ(f.verdelingboven().waarde, 19);
+        EXPECT_EQ(f.Label4->text(), "0.30");
+        EXPECT_EQ(f.Label5->text(), "0.70");
+        f.TrackBar1->setValue(45);
+        EXPECT_EQ(f.Label4->text(), "0.45");
+        EXPECT_EQ(huidigesampling->proportie, 0.45L);
     });
     huidigesampling.reset();
 }
