@@ -303,6 +303,13 @@ tonafhankelijk onafhankelijk(const tsetup& set, const tvariabele& splits, const 
     return r;
 }
 
+std::array<QString, 3> onafhankelijkgroep(const tonafhankelijk& r, int groep)
+{
+    const bool een = groep == 1;
+    return {getal(een ? r.gemiddelde1 : r.gemiddelde2), getal(een ? r.spreiding1 : r.spreiding2),
+            QString::number(een ? r.aantal1 : r.aantal2)};
+}
+
 QString onafhankelijkkop(const QString& splitsnaam, const QString& toetsnaam)
 {
     return QStringLiteral("The group is dived by up by the variable ") + splitsnaam +

@@ -30,9 +30,11 @@
 #include "shell/gui/mysources.h"
 #include "stattests/gui/anovaform.h"
 #include "stattests/gui/correlatform.h"
+#include "stattests/gui/discform.h"
 #include "stattests/gui/multregrform.h"
 #include "stattests/gui/regresform.h"
 #include "stattests/gui/rhotauform.h"
+#include "stattests/gui/wilcrangform.h"
 #include "stattests/gui/wilctekform.h"
 
 namespace pm {
@@ -123,11 +125,11 @@ const std::vector<tweergave>& weergaven()
         // size to Tpkaartform; prepareform
         {"npKaart1Click", K::geen, 0, "", 0, soortInteger | soortNumber, 0, 0, F::geen, false, false, C::nee, "Tpkaartform", "p- or c-chart", startpkaart},
         // veelvarform prepared; ComboBox1 = bronlijst; caption
-        {"Discriminantanalyse1Click", K::Vvoorvenster, 0, "", 350, numeriekesoorten, 1, 1, F::geen, false, false, C::nee, "Tdiscform", "Discriminant analysis", nullptr},
+        {"Discriminantanalyse1Click", K::Vvoorvenster, 0, "", 350, numeriekesoorten, 1, 1, F::geen, false, false, C::nee, "Tdiscform", "Discriminant analysis", starttdiscform},
         // variable 1 and variable 2; calculate; frees itself
         {"TtoetsRangsom1Click", K::T, 4, "Paired comparison (t-test+)", 1300, numeriekesoorten, 1, 1, F::geen, false, false, C::nee, "Twilctekform", "Paired comparison (t-test+)", starttwilctekform},
         // the two combo lists = bronlijst
-        {"Onafhanklijkesteekproeventtoets1Click", K::geen, 0, "", 0, numeriekesoorten, 2, 0, F::geen, false, false, C::nee, "Twilcrangform", "Independent samples (t-test+)", nullptr},
+        {"Onafhanklijkesteekproeventtoets1Click", K::geen, 0, "", 0, numeriekesoorten, 2, 0, F::geen, false, false, C::nee, "Twilcrangform", "Independent samples (t-test+)", starttwilcrangform},
         // variable 1 and variable 2; prepareform; hidden before the modal show
         {"kendall1Click", K::T, 5, "Kendall's tau and Spearman's rho", 900, numeriekesoorten, 1, 1, F::geen, false, false, C::nee, "Trhotauform", "Kendall's tau and Spearman's rho", starttrhotauform},
         // group statistics marked out of date; the two combo lists = bronlijst; prepareform
