@@ -183,6 +183,7 @@ void Tveelvarform::ExcludeBtnClick()
 
 void Tveelvarform::IncAllBtnClick()
 {
+    leeshighlight();
     kiezer_.allesnaar(1);
     toonlijsten();
     SetButtons();
@@ -190,6 +191,7 @@ void Tveelvarform::IncAllBtnClick()
 
 void Tveelvarform::ExcAllBtnClick()
 {
+    leeshighlight();
     kiezer_.allesterug(1);
     toonlijsten();
     SetButtons();
