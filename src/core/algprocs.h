@@ -61,12 +61,19 @@ public:
 };
 
 // An outcome item drawn as a stacked dot; the windows that stack them fill it.
+// The outcome lists own descendants of it and free them through the base.
 struct tposition {
+    tposition() = default;
+    tposition(const tposition&) = default;
+    tposition& operator=(const tposition&) = default;
+    virtual ~tposition() = default;
+
     long double waarde = 0; // the value plotted
     std::int32_t x = 0;
     std::int32_t y = 0;      // pixel centre, screen co-ordinates
     std::int32_t hoogte = 0; // centre above the base line
     bool geplaatst = false;
+    bool zichtbaar = false;
 };
 
 // One tap of the metronome.

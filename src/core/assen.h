@@ -36,6 +36,12 @@ public:
     std::int32_t teksty = 0; // row of its texts
     std::uint8_t zichtbaar = 1;
     std::uint8_t slepen = 0;
+    std::uint8_t geplaatst = 0;
+    // Counts and shares that the owner fills, such as the values beyond an interval slider.
+    std::int32_t aantal1 = 0;
+    std::int32_t aantal2 = 0;
+    long double aandeel1 = 0;
+    long double aandeel2 = 0;
 
     // A separator of the dot-plot view: where it stands on the axis (0 left end, 1 right end),
     // the axis value there, the axis line it was drawn on, and the values of its scope in all

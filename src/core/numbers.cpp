@@ -328,4 +328,15 @@ std::int32_t pixelgrens(long double x)
     return static_cast<std::int32_t>(roundHalfEven(x));
 }
 
+std::optional<std::int32_t> pixelvan(long double x)
+{
+    if (!std::isfinite(x) || std::fabs(x) >= ongedefinieerd)
+        return std::nullopt;
+    const long double r = std::nearbyint(x);
+    if (r < static_cast<long double>(std::numeric_limits<std::int32_t>::min())
+        || r > static_cast<long double>(std::numeric_limits<std::int32_t>::max()))
+        return std::nullopt;
+    return static_cast<std::int32_t>(roundHalfEven(x));
+}
+
 } // namespace pm

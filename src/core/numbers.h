@@ -4,6 +4,7 @@
 // number keeps only the decimals that mean something.
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace pm {
 
@@ -31,5 +32,8 @@ QString getalspaties(std::int32_t v);
 QString getalduizend2(std::int32_t v);
 QString getalofpunt(std::int32_t v);
 std::int32_t pixelgrens(long double x);
+// A plotted value as a pixel, halves to even; none for the missing real, a value that is not
+// finite or one outside the int32 range, so that such a value is plotted nowhere.
+std::optional<std::int32_t> pixelvan(long double x);
 
 } // namespace pm

@@ -3,6 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/format.h"
+#include "core/kwartielen.h"
+#include "core/vars.h"
+
 namespace pm {
 
 namespace {
@@ -123,6 +127,224 @@ void stapeldotslijst(std::vector<tposition*>& lijst, std::int32_t basislijn, std
             p->hoogte = geschaald(p->hoogte, hoogte, limiet);
         p->y = basislijn - p->hoogte;
     }
+}
+
+tsortlist::tsortlist() : kentallen(std::make_unique<tuitkomst>()), kentallenkopie(std::make_unique<tuitkomst>()) {}
+
+std::vector<tposition*> tsortlist::posities() const
+{
+    std::vector<tposition*> p;
+    p.reserve(items_.size());
+    for (const auto& e : items_)
+        p.push_back(e.get());
+    return p;
+}
+
+void tsortlist::sorteer()
+{
+    if (count() > 1)
+        sorteer(0, count() - 1);
+}
+
+void tsortlist::sorteer(std::int32_t lo, std::int32_t hi)
+{
+    const auto w = [this](std::int32_t k) { return items_[static_cast<std::size_t>(k)]->waarde; };
+    const long double spil = w(lo + (hi - lo) / 2);
+    std::int32_t i = lo;
+    std::int32_t j = hi;
+    do {
+        while (w(i) < spil)
+            ++i;
+        while (spil < w(j))
+            --j;
+        if (i <= j) {
+            std::swap(items_[static_cast<std::size_t>(i)], items_[static_cast<std::size_t>(j)]);
+            ++i;
+            --j;
+        }
+    } while (i <= j);
+    if (lo < j)
+        sorteer(lo, j);
+    if (i < hi)
+        sorteer(i, hi);
+}
+
+void tsortlist::invoegen(std::unique_ptr<tposition> item)
+{
+    const long double v = item->waarde;
+    if (items_.empty() || !(v < items_.back()->waarde)) {
+        items_.push_back(std::move(item));
+        return;
+    }
+    std::int32_t lo = 0;
+    std::int32_t hi = count() - 1;
+    std::int32_t mid = 0;
+    bool gelijk = false;
+    while (lo <= hi) {
+        mid = lo + (hi - lo) / 2;
+        const long double m = items_[static_cast<std::size_t>(mid)]->waarde;
+        if (m == v) {
+            gelijk = true;
+            break;
+        }
+        if (v <= m)
+            hi = mid - 1;
+        else
+            lo = mid + 1;
+    }
+    items_.insert(items_.begin() + (gelijk ? mid : lo), std::move(item));
+}
+
+void tsortlist::leegmaken()
+{
+    items_.clear();
+    kentallenkopie->geldig = false;
+}
+
+void tsortlist::berekenkentallen()
+{
+    tuitkomst& k = *kentallen;
+    const std::int32_t n = count();
+    const auto v = [this](std::int32_t i) { return items_[static_cast<std::size_t>(i)]->waarde; };
+    k.aantal = n;
+    k.som = k.kwadratensom = k.derdemachten = k.vierdemachten = k.absafwijkingen = k.kwadratenabs = 0;
+    k.minimum = ongedefinieerd;
+    k.maximum = -ongedefinieerd;
+    for (std::int32_t i = 0; i < n; ++i) {
+        k.som += v(i);
+        k.minimum = std::min(k.minimum, v(i));
+        k.maximum = std::max(k.maximum, v(i));
+    }
+    k.successen = k.som >= 0 && k.som < 100000 ? static_cast<std::int32_t>(roundHalfEven(k.som)) : 0;
+    k.gemiddelde = n < 1 ? ongedefinieerd : k.som / n;
+    for (std::int32_t i = 0; i < n; ++i) {
+        const long double d = v(i) - k.gemiddelde;
+        k.kwadratensom += d * d;
+        k.kwadratenabs += d * d;
+        k.derdemachten += d * d * d;
+        k.vierdemachten += d * d * d * d;
+        k.absafwijkingen += std::fabs(d);
+    }
+    if (n == 0) {
+        k.q1 = k.mediaan = k.q3 = k.sd = k.minimum = k.maximum = ongedefinieerd;
+        k.scheefheid = k.kurtosis = k.absafwijkingen = ongedefinieerd;
+        return;
+    }
+    k.sd = n < 2 ? ongedefinieerd : std::sqrt(k.kwadratensom / (n - 1));
+    k.minimum = v(0);
+    k.maximum = v(n - 1);
+    if (n == 1) {
+        k.q1 = k.q3 = k.mediaan = v(0);
+        k.scheefheid = k.kurtosis = k.absafwijkingen = ongedefinieerd;
+        return;
+    }
+    // Levene's within sum: with two values both absolute deviations are equal, so it is 0.
+    k.kwadratenabs -= k.absafwijkingen * k.absafwijkingen / n;
+    if (n == 2) {
+        k.q1 = v(0);
+        k.q3 = v(1);
+        k.mediaan = (v(0) + v(1)) / 2;
+        k.scheefheid = k.kurtosis = ongedefinieerd;
+        return;
+    }
+    const tkwartielen q = kwartielen(0, n - 1, v, kwartielmetmediaan());
+    k.q1 = q.kwartiel1;
+    k.mediaan = q.mediaan;
+    k.q3 = q.kwartiel3;
+    if (k.kwadratensom == 0) {
+        k.scheefheid = k.kurtosis = ongedefinieerd;
+        return;
+    }
+    const long double m = n;
+    k.derdemachten = std::sqrt(m) * k.derdemachten / (std::sqrt(k.kwadratensom) * k.kwadratensom);
+    k.scheefheid = std::sqrt(m * (m - 1)) / (m - 2) * k.derdemachten;
+    k.vierdemachten = m * k.vierdemachten / (k.kwadratensom * k.kwadratensom) - 3;
+    k.kurtosis = n < 4 ? ongedefinieerd : (m - 1) / ((m - 2) * (m - 3)) * ((m + 1) * k.vierdemachten + 6);
+}
+
+void tsortlist::kopieerkentallen()
+{
+    const tuitkomst& a = *kentallen;
+    tuitkomst& b = *kentallenkopie;
+    b.aantal = a.aantal;
+    b.minimum = a.minimum;
+    b.maximum = a.maximum;
+    b.gemiddelde = a.gemiddelde;
+    b.mediaan = a.mediaan;
+    b.scheefheid = a.scheefheid;
+    b.kurtosis = a.kurtosis;
+    b.sd = a.sd;
+    b.q1 = a.q1;
+    b.q3 = a.q3;
+    b.som = a.som;
+    b.kwadratensom = a.kwadratensom;
+    b.derdemachten = a.derdemachten;
+    b.vierdemachten = a.vierdemachten;
+    b.absafwijkingen = a.absafwijkingen;
+    b.kwadratenabs = a.kwadratenabs;
+    b.ztoets = a.ztoets;
+    b.ttoets = a.ttoets;
+    b.chitoets = a.chitoets;
+    b.successen = a.successen;
+}
+
+long double tuitkomst2::fverhouding()
+{
+    fwaarde = sd1 * sd1 / (sd2 * sd2);
+    return fwaarde;
+}
+
+long double tuitkomst2::tgepoold()
+{
+    gepooldevariantie = ((n1 - 1) * sd1 * sd1 + (n2 - 1) * sd2 * sd2) / (n1 + n2 - 2);
+    tpooled = (gemiddelde1 - gemiddelde2) / std::sqrt(gepooldevariantie * (1.0L / n1 + 1.0L / n2));
+    return tpooled;
+}
+
+long double tuitkomst2::twelch()
+{
+    tongepoold = (gemiddelde1 - gemiddelde2) / std::sqrt(sd1 * sd1 / n1 + sd2 * sd2 / n2);
+    return tongepoold;
+}
+
+long double tuitkomst2::berekenchikwadraat()
+{
+    const long double groot = static_cast<long double>(n1) + n2;
+    totaalsuccessen = successen1 + successen2;
+    totaalmislukkingen = static_cast<std::int32_t>(n1 + n2) - totaalsuccessen;
+    const long double s = totaalsuccessen;
+    const long double f = totaalmislukkingen;
+    const auto cel = [](long double waargenomen, long double verwacht) {
+        const long double d = waargenomen - verwacht;
+        return d * d / verwacht;
+    };
+    long double chi = 0;
+    if (totaalsuccessen >= 1)
+        chi += cel(successen1, s * n1 / groot) + cel(successen2, s * n2 / groot);
+    if (totaalmislukkingen > 0)
+        chi += cel(n1 - successen1, f * n1 / groot) + cel(n2 - successen2, f * n2 / groot);
+    chikwadraat = chi;
+    return chi;
+}
+
+long double rangsom(const tsortlist& lijst1, const tsortlist& lijst2)
+{
+    std::int32_t i = 0;
+    std::int32_t j = 0;
+    long double w = 0;
+    while (i < lijst1.count() || j < lijst2.count()) {
+        const bool over1 = i < lijst1.count();
+        const bool over2 = j < lijst2.count();
+        const long double a = over1 ? lijst1[i].waarde : ongedefinieerd;
+        const long double b = over2 ? lijst2[j].waarde : ongedefinieerd;
+        if (over1 && (!over2 || b >= a)) {
+            w += i + j + 1;
+            ++i;
+        } else {
+            ++j;
+        }
+    }
+    return w;
 }
 
 } // namespace pm

@@ -308,3 +308,26 @@ TEST(Pixelgrens, ClampsAndRoundsHalfToEven)
     for (auto [x, want] : cases)
         EXPECT_EQ(pixelgrens(x), want) << static_cast<double>(x);
 }
+
+TEST(Numbers, PixelOfAPlottedValue)
+{
+    const struct {
+        long double waarde;
+        std::optional<std::int32_t> pixel;
+    } gevallen[] = {
+        {12.5L, 12},
+        {13.5L, 14},
+        {-2.5L, -2},
+        {0, 0},
+        {2147483647.0L, 2147483647},
+        {-2147483648.0L, -2147483647 - 1},
+        {2147483648.0L, std::nullopt},
+        {-2147483649.0L, std::nullopt},
+        {ongedefinieerd, std::nullopt},
+        {-ongedefinieerd, std::nullopt},
+        {std::numeric_limits<long double>::infinity(), std::nullopt},
+        {std::numeric_limits<long double>::quiet_NaN(), std::nullopt},
+    };
+    for (const auto& g : gevallen)
+        EXPECT_EQ(pixelvan(g.waarde), g.pixel) << static_cast<double>(g.waarde);
+}

@@ -1,8 +1,9 @@
 #pragma once
 // While alive, the open, save and folder dialogs answer from a script and record what they were
-// asked. An unscripted dialog is cancelled.
+// asked. An unscripted dialog is cancelled, and so is one answered with an empty name.
 #include <QString>
 #include <deque>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -21,7 +22,7 @@ public:
                 return false;
             std::optional<std::pair<QString, int>> a = answers_.front();
             answers_.pop_front();
-            if (!a)
+            if (!a || a->first.isEmpty())
                 return false;
             gekozen = a->first;
             if (a->second > 0)
@@ -36,6 +37,12 @@ public:
     // filterIndex (from 1) is the filter the user leaves chosen; 0 keeps the one shown.
     void choose(const QString& name, int filterIndex = 0) { answers_.emplace_back(std::pair(name, filterIndex)); }
     void cancel() { answers_.emplace_back(std::nullopt); }
+    // The script from here on: these names in turn, an empty one cancelling.
+    void answers(std::initializer_list<QString> names)
+    {
+        answers_.clear();
+        for (const QString& n : names) choose(n);
+    }
     const std::vector<tbestandsvraag>& asked() const { return asked_; }
 
 private:

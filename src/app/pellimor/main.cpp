@@ -13,6 +13,7 @@
 #include "output/gui/drukker.h"
 #include "platform/desktop/display.h"
 #include "platform/random.h"
+#include "sampling/distsampling.h"
 #include "shell/gui/mainform.h"
 #include "shell/parameters.h"
 #include "survey/enqvars.h"
@@ -33,6 +34,8 @@ int main(int argc, char** argv)
     pm::installeerprinterdialoog();
     pm::installeerdatavenster();
     pm::startmodellen().enquete = pm::leesstartenquete;
+    pm::startmodellen().sampling = pm::leesstartsampling;
+    pm::startmodellen().sampling2 = pm::leesstartsampling2;
     try {
         pm::initalgprocs(QCoreApplication::applicationFilePath(), QDir::currentPath(),
                          QCoreApplication::arguments().mid(1));

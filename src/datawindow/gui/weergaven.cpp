@@ -32,6 +32,8 @@
 #include "stattests/gui/correlatform.h"
 #include "stattests/gui/multregrform.h"
 #include "stattests/gui/regresform.h"
+#include "stattests/gui/rhotauform.h"
+#include "stattests/gui/wilctekform.h"
 
 namespace pm {
 
@@ -123,11 +125,11 @@ const std::vector<tweergave>& weergaven()
         // veelvarform prepared; ComboBox1 = bronlijst; caption
         {"Discriminantanalyse1Click", K::Vvoorvenster, 0, "", 350, numeriekesoorten, 1, 1, F::geen, false, false, C::nee, "Tdiscform", "Discriminant analysis", nullptr},
         // variable 1 and variable 2; calculate; frees itself
-        {"TtoetsRangsom1Click", K::T, 4, "Paired comparison (t-test+)", 1300, numeriekesoorten, 1, 1, F::geen, false, false, C::nee, "Twilctekform", "Paired comparison (t-test+)", nullptr},
+        {"TtoetsRangsom1Click", K::T, 4, "Paired comparison (t-test+)", 1300, numeriekesoorten, 1, 1, F::geen, false, false, C::nee, "Twilctekform", "Paired comparison (t-test+)", starttwilctekform},
         // the two combo lists = bronlijst
         {"Onafhanklijkesteekproeventtoets1Click", K::geen, 0, "", 0, numeriekesoorten, 2, 0, F::geen, false, false, C::nee, "Twilcrangform", "Independent samples (t-test+)", nullptr},
         // variable 1 and variable 2; prepareform; hidden before the modal show
-        {"kendall1Click", K::T, 5, "Kendall's tau and Spearman's rho", 900, numeriekesoorten, 1, 1, F::geen, false, false, C::nee, "Trhotauform", "Kendall's tau and Spearman's rho", nullptr},
+        {"kendall1Click", K::T, 5, "Kendall's tau and Spearman's rho", 900, numeriekesoorten, 1, 1, F::geen, false, false, C::nee, "Trhotauform", "Kendall's tau and Spearman's rho", starttrhotauform},
         // group statistics marked out of date; the two combo lists = bronlijst; prepareform
         {"Variantieanalyse1Click", K::geen, 0, "", 0, numeriekesoorten, 2, 0, F::geen, false, false, C::nee, "TANOVAform", "ANOVA (one factor)", starttanovaform},
         // the three combo lists = bronlijst; vul, prepareform

@@ -216,12 +216,11 @@ void Tnormaalplotform::klassengewijzigd()
 
 void Tnormaalplotform::maaknil(int code)
 {
+    if (sluitgedeeld(code)) {
+        FormResize();
+        return;
+    }
     switch (code) {
-    case 1:
-        sluitvak(histoform, true);
-        histoform = nullptr;
-        Staafdiagram1->menuAction()->setVisible(false);
-        break;
     case 2:
         // The plot frees itself once its close handler is done.
         sluitvak(qqform, false);
@@ -232,21 +231,6 @@ void Tnormaalplotform::maaknil(int code)
         sluitvak(reeksform, false);
         reeksform = nullptr;
         break;
-    case 4:
-        sluitvak(boxplotform, true);
-        boxplotform = nullptr;
-        boxplot1->menuAction()->setVisible(false);
-        break;
-    case 5:
-        sluitvak(besstaform, true);
-        besstaform = nullptr;
-        Centrummaten1->menuAction()->setVisible(false);
-        break;
-    case 6:
-        sluitvak(frekform, true);
-        frekform = nullptr;
-        Frequentietabel1->menuAction()->setVisible(false);
-        break;
     default:
         break;
     }
@@ -254,8 +238,6 @@ void Tnormaalplotform::maaknil(int code)
 }
 
 bool Tnormaalplotform::bovenopen() const { return histoform || qqform || reeksform; }
-
-bool Tnormaalplotform::onderopen() const { return frekform || boxplotform || besstaform; }
 
 void Tnormaalplotform::sluitweergaven()
 {

@@ -192,12 +192,11 @@ void Tshowallform::klassengewijzigd()
 
 void Tshowallform::maaknil(int code)
 {
+    if (sluitgedeeld(code)) {
+        FormResize();
+        return;
+    }
     switch (code) {
-    case 1:
-        sluitvak(histoform, true);
-        histoform = nullptr;
-        Staafdiagram1->menuAction()->setVisible(false);
-        break;
     case 2:
         sluitvak(lijnform, true);
         lijnform = nullptr;
@@ -208,21 +207,6 @@ void Tshowallform::maaknil(int code)
         cirkelform = nullptr;
         Cirkeldiagram1->menuAction()->setVisible(false);
         break;
-    case 4:
-        sluitvak(boxplotform, true);
-        boxplotform = nullptr;
-        boxplot1->menuAction()->setVisible(false);
-        break;
-    case 5:
-        sluitvak(besstaform, true);
-        besstaform = nullptr;
-        Centrummaten1->menuAction()->setVisible(false);
-        break;
-    case 6:
-        sluitvak(frekform, true);
-        frekform = nullptr;
-        Frequentietabel1->menuAction()->setVisible(false);
-        break;
     default:
         break;
     }
@@ -230,8 +214,6 @@ void Tshowallform::maaknil(int code)
 }
 
 bool Tshowallform::bovenopen() const { return histoform || lijnform || cirkelform; }
-
-bool Tshowallform::onderopen() const { return frekform || boxplotform || besstaform; }
 
 void Tshowallform::sluitweergaven()
 {

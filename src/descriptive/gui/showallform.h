@@ -42,7 +42,6 @@ public:
 
 protected:
     bool bovenopen() const override;
-    bool onderopen() const override;
     void klassengewijzigd() override;
     void variabelegekozen(tvariabele* v) override;
     void sluitweergaven() override;

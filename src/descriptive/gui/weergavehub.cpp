@@ -409,6 +409,25 @@ void tweergavehub::richthisto(Tshowhistform& v, bool staven)
     dok(&v, Panel1);
 }
 
+bool tweergavehub::onderopen() const { return frekform || boxplotform || besstaform; }
+
+bool tweergavehub::sluitgedeeld(int code)
+{
+    const auto sluit = [this](auto& weergave, QMenu* menu) {
+        sluitvak(weergave, true);
+        weergave = nullptr;
+        menu->menuAction()->setVisible(false);
+        return true;
+    };
+    switch (code) {
+    case 1: return sluit(histoform, Staafdiagram1);
+    case 4: return sluit(boxplotform, boxplot1);
+    case 5: return sluit(besstaform, Centrummaten1);
+    case 6: return sluit(frekform, Frequentietabel1);
+    default: return false;
+    }
+}
+
 void tweergavehub::richtfrek(Tshowfrekform& v)
 {
     v.setWindowState(Qt::WindowNoState);

@@ -160,7 +160,11 @@ public:
 
 protected:
     virtual bool bovenopen() const = 0;
-    virtual bool onderopen() const = 0;
+    // The lower row holds the same three views in both hubs.
+    bool onderopen() const;
+    // A closing of the views both hubs hold (the bar chart, the box plot, the statistics, the
+    // frequency table): its frame freed and its menu hidden. False for another code.
+    bool sluitgedeeld(int code);
     // After the Classes form's OK: the class-based views get the new classes.
     virtual void klassengewijzigd() = 0;
     // A Variable menu item was chosen.

@@ -7,6 +7,7 @@
 #include "distributions/gui/beta.h"
 #include "distributions/gui/hypoth.h"
 #include "distributions/gui/verdelingsform.h"
+#include "experiments/gui/snackform.h"
 #include "games/gui/ballenform.h"
 #include "games/gui/dobbelenform.h"
 #include "games/gui/kiezenform.h"
@@ -18,6 +19,8 @@
 #include "probability/gui/markovform.h"
 #include "probability/gui/opties.h"
 #include "probability/gui/rasterform.h"
+#include "probability/gui/vaasform.h"
+#include "sampling/gui/samplingform.h"
 #include "shell/gui/modaal.h"
 #include "shell/launcher.h"
 #include "stattests/gui/regresptform.h"
@@ -70,6 +73,13 @@ void opties(std::int32_t)
 {
     // Freed when it closes, as the window asks.
     Toptieform venster;
+    venster.prepareform();
+    toonmodaal(venster);
+}
+void vaas(std::int32_t)
+{
+    // Freed when it closes, as the window asks.
+    Tvaasform venster;
     venster.prepareform();
     toonmodaal(venster);
 }
@@ -133,6 +143,12 @@ void dobbelen(std::int32_t)
     venster.prepareform();
     toonmodaal(venster);
 }
+void snackbar(std::int32_t)
+{
+    Tshowsnackform venster;
+    venster.prepareform();
+    toonmodaal(venster);
+}
 void ballen(std::int32_t)
 {
     Tballenform venster;
@@ -154,6 +170,12 @@ void kiezen(std::int32_t)
     venster.prepareform();
     toonmodaal(venster);
 }
+void sampling(std::int32_t)
+{
+    TsamplingForm venster;
+    venster.prepareform();
+    toonmodaal(venster);
+}
 void opdataplotset(std::int32_t code)
 {
     metdataplotset([code] { nietgebouwd(code); });
@@ -168,7 +190,7 @@ const std::vector<tmodulestart>& modulestarts()
         {2001, "Tverdelingsform", "Binomial distribution", verdelingen},
         {2002, "Tverdelingsform", "Normal distribution", verdelingen},
         {2003, "Tverdelingsform", "Plots of distributions", verdelingen},
-        {2004, "TsamplingForm", "Sampling distributions", nullptr},
+        {2004, "TsamplingForm", "Sampling distributions", sampling},
         {2005, "Tverdelingsform", "Hyper geometric distribution", verdelingen},
         {2006, "Tverdelingsform", "Poisson distribution", verdelingen},
         {2007, "Tverdelingsform", "Central Limit theorem", verdelingen},
@@ -189,7 +211,7 @@ const std::vector<tmodulestart>& modulestarts()
         {5003, "Tsigaretform", "Smoking and life expectancy", nullptr},
         {5004, "Tshownoshowform", "No-shows", nullptr},
         {5005, "TreactieForm", "Reaction time", nullptr},
-        {5006, "Tshowsnackform", "Fast-food queue", nullptr},
+        {5006, "Tshowsnackform", "Fast-food queue", snackbar},
         {5007, "Tmonopolyform", "Monopoly", nullptr},
         {5008, "Tshowrouletteform", "Roulette", nullptr},
         {5009, "Tspeelfruitform", "One-armed bandit", nullptr},
@@ -219,7 +241,7 @@ const std::vector<tmodulestart>& modulestarts()
         {6003, "TroosterForm", "Grid routes", nullptr},
         {6004, "Tmarkovform", "Markov chains", markov},
         {6005, "TfreediagramForm", "Free probability tree", freediagram},
-        {6006, "Tvaasform", "Urns", nullptr},
+        {6006, "Tvaasform", "Urns", vaas},
         {6007, "TRasterform", "Frequency grid", frekraster},
         {6008, "Toptieform", "Option pricing tree", opties},
         {6009, "Ttabelboomform", "Table and tree", starttabelboom},

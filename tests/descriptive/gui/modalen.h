@@ -2,6 +2,7 @@
 // Offscreen window tests of the views: the modal dialogs a view opens, answered as they come up.
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QPointer>
 #include <QTimer>
 #include <deque>
@@ -15,7 +16,7 @@ namespace pm::weergavetest {
 // Answers the modal windows in turn: each step gets the window that comes to the front after
 // the one before. A step that opens a further dialog does so later (QTimer), never inside
 // itself. A window that comes up with no step left is noted and rejected.
-class Modalen {
+class Modalen : public QObject {
 public:
     Modalen()
     {
@@ -36,7 +37,10 @@ private:
             return;
         }
         if (w == vorige_ || bezig_) return;
+        // A dialog the program keeps and shows again (the choosers) is a new step each time it
+        // comes up, even when no tick fell between its close and its next show.
         vorige_ = w;
+        w->installEventFilter(this);
         if (stappen_.empty()) {
             onverwacht << w->objectName();
             if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
@@ -52,6 +56,11 @@ private:
             if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
         }
         bezig_ = false;
+    }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == vorige_ && e->type() == QEvent::Hide) vorige_ = nullptr;
+        return false;
     }
     QTimer timer_;
     std::deque<std::function<void(QWidget&)>> stappen_;

@@ -40,32 +40,11 @@
 #include "shell/gui/modulestarts.h"
 #include "shell/parameters.h"
 #include "shell/startglobals.h"
+#include "scriptedfiledialogs.h"
 #include "testsupport.h"
 
 namespace pm {
 namespace {
-
-// Answers the file dialogs in turn (an empty name cancels).
-class Bestanden {
-public:
-    Bestanden()
-    {
-        vorige_ = zetbestandsresponder([this](tbestandsvraag& v, QString& gekozen) {
-            vragen.push_back(v);
-            if (antwoorden.empty())
-                return false;
-            gekozen = antwoorden.front();
-            antwoorden.pop_front();
-            return !gekozen.isEmpty();
-        });
-    }
-    ~Bestanden() { zetbestandsresponder(vorige_); }
-    std::deque<QString> antwoorden;
-    std::vector<tbestandsvraag> vragen;
-
-private:
-    tbestandsresponder vorige_;
-};
 
 class TabelBoom : public test::StartTest {
 protected:
@@ -406,13 +385,13 @@ TEST_F(TabelBoom, ACommentTravelsThroughASaveAndAReopen)
         // Save copies the text of an open window first.
         f.SpeedButton2->click();
         f.toelichtingvenster->RichEdit1->append("Saved");
-        Bestanden b;
-        b.antwoorden = {pad, QString(), pad};
+        test::ScriptedFileDialogs b;
+        b.answers({pad, QString(), pad});
         f.SpeedButton3->click();
-        ASSERT_EQ(b.vragen.size(), 1u);
-        EXPECT_EQ(b.vragen[0].begin, map.path());
-        EXPECT_EQ(b.vragen[0].standaardextensie, "crs");
-        EXPECT_EQ(b.vragen[0].filter, "*.crs|*.crs");
+        ASSERT_EQ(b.asked().size(), 1u);
+        EXPECT_EQ(b.asked()[0].begin, map.path());
+        EXPECT_EQ(b.asked()[0].standaardextensie, "crs");
+        EXPECT_EQ(b.asked()[0].filter, "*.crs|*.crs");
         f.SpeedButton4->click(); // New: the comment of a new table; the old text is not copied into it
         EXPECT_FALSE(f.toelichtingvenster);
         EXPECT_FALSE(f.SpeedButton2->isChecked());
@@ -446,8 +425,8 @@ TEST_F(TabelBoom, OpeningADamagedFileKeepsTheTable)
         f.toelichtingvenster->RichEdit1->setPlainText("not lost");
         const tvulmat* voor = huidigevulmat.get();
         test::ScriptedDialogs meldingen;
-        Bestanden b;
-        b.antwoorden = {kapot.fileName()};
+        test::ScriptedFileDialogs b;
+        b.answers({kapot.fileName()});
         f.SpeedButton5->click();
         ASSERT_EQ(meldingen.shown().size(), 1u);
         EXPECT_TRUE(meldingen.lastText().contains("kapot.crs"));

@@ -31,6 +31,7 @@
 #include "probability/varsboom.h"
 #include "shell/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
+#include "scriptedfiledialogs.h"
 #include "testsupport.h"
 
 namespace pm {
@@ -57,27 +58,6 @@ void metvenster(const std::function<void(Tkansboomform&)>& test)
     EXPECT_TRUE(gezien);
     EXPECT_EQ(huidigeboom, nullptr);
 }
-
-class Bestanden {
-public:
-    Bestanden()
-    {
-        vorige_ = zetbestandsresponder([this](tbestandsvraag& v, QString& gekozen) {
-            vragen.push_back(v);
-            if (antwoorden.empty())
-                return false;
-            gekozen = antwoorden.front();
-            antwoorden.pop_front();
-            return !gekozen.isEmpty();
-        });
-    }
-    ~Bestanden() { zetbestandsresponder(vorige_); }
-    std::deque<QString> antwoorden;
-    std::vector<tbestandsvraag> vragen;
-
-private:
-    tbestandsresponder vorige_;
-};
 
 QPoint midden(const tklikvak& v, const Tkansboomform& f)
 {
@@ -239,8 +219,8 @@ TEST(Kansboomvenster, ARefusedTreeIsNeitherDrawnNorSaved)
         EXPECT_EQ(f.faltbutton->text(), QStringLiteral("Too many branches"));
         EXPECT_FALSE(f.PaintBox1->isVisible());
 
-        Bestanden b;
-        b.antwoorden.push_back(pad);
+        test::ScriptedFileDialogs b;
+        b.choose(pad);
         f.SpeedButton1->click();
         ASSERT_EQ(meldingen.shown().size(), 1u);
         QFile bestand(pad);
@@ -264,8 +244,8 @@ TEST(Kansboomvenster, TheCaptionAfterASaveFollowsTheLongNameSwitch)
         SCOPED_TRACE(lang);
         profiel.profile().zetschakelaar(sw::selbol_longnaam, lang);
         metvenster([&](Tkansboomform& f) {
-            Bestanden b;
-            b.antwoorden.push_back(pad);
+            test::ScriptedFileDialogs b;
+            b.choose(pad);
             f.SpeedButton1->click();
             EXPECT_EQ(f.windowTitle(), lang ? QStringLiteral("Regular tree File ") + pad
                                             : QStringLiteral("Regular tree File  munt.TRE"));
@@ -293,8 +273,8 @@ TEST(Kansboomvenster, AFailedOpenKeepsTheTreeOnScreen)
         for (const QString& naam : namen) {
             SCOPED_TRACE(naam.toStdString());
             test::ScriptedDialogs meldingen;
-            Bestanden b;
-            b.antwoorden.push_back(naam);
+            test::ScriptedFileDialogs b;
+            b.choose(naam);
             f.SpeedButton5->click();
             ASSERT_EQ(meldingen.shown().size(), 1u);
             EXPECT_TRUE(meldingen.lastText().contains(naam));
@@ -315,8 +295,8 @@ TEST(Kansboomvenster, AStartFileIsShownOnceAndASavedTreeOpensAgain)
         kiesmodus(f, 2);
         f.SpinEdit1->setValue(3);
         f.SpinEdit2->setValue(4);
-        Bestanden b;
-        b.antwoorden.push_back(pad);
+        test::ScriptedFileDialogs b;
+        b.choose(pad);
         f.SpeedButton1->click();
     });
     startbestandkansboom = pad;

@@ -36,6 +36,7 @@
 #include "probability/markovtekening.h"
 #include "shell/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
+#include "scriptedfiledialogs.h"
 #include "testsupport.h"
 
 namespace pm {
@@ -73,28 +74,6 @@ void metvenster(const std::function<void(Tmarkovform&)>& test)
     zetmodaaltoner(oud);
     EXPECT_TRUE(gezien);
 }
-
-// Answers the file dialogs in turn; an empty name cancels.
-class Bestanden {
-public:
-    Bestanden()
-    {
-        vorige_ = zetbestandsresponder([this](tbestandsvraag& v, QString& gekozen) {
-            vragen.push_back(v);
-            if (antwoorden.empty())
-                return false;
-            gekozen = antwoorden.front();
-            antwoorden.pop_front();
-            return !gekozen.isEmpty();
-        });
-    }
-    ~Bestanden() { zetbestandsresponder(vorige_); }
-    std::deque<QString> antwoorden;
-    std::vector<tbestandsvraag> vragen;
-
-private:
-    tbestandsresponder vorige_;
-};
 
 // The next modal dialog of type T gets this answer.
 template <typename T> void beantwoord(std::function<void(T&)> antwoord)
@@ -304,12 +283,12 @@ TEST_F(MarkovWindow, SavedMatricesLoadInTheirOrderAndFailedLoadsKeepTheTabs)
         voegin(f, true, -1);
         f.TabControl1->setTabText(0, QStringLiteral("Eerste"));
         {
-            Bestanden b;
-            b.antwoorden.push_back(pad);
+            test::ScriptedFileDialogs b;
+            b.choose(pad);
             f.BitBtn10->click();
-            ASSERT_EQ(b.vragen.size(), 1u);
-            EXPECT_EQ(b.vragen[0].filter, "*.mrk|*.mrk");
-            EXPECT_EQ(b.vragen[0].standaardextensie, "mrk");
+            ASSERT_EQ(b.asked().size(), 1u);
+            EXPECT_EQ(b.asked()[0].filter, "*.mrk|*.mrk");
+            EXPECT_EQ(b.asked()[0].standaardextensie, "mrk");
         }
         EXPECT_TRUE(meldingen.shown().empty());
         voegin(f, false, 0);
@@ -331,8 +310,8 @@ TEST_F(MarkovWindow, SavedMatricesLoadInTheirOrderAndFailedLoadsKeepTheTabs)
         };
         for (const Geval& g : gevallen) {
             test::ScriptedDialogs eigen;
-            Bestanden b;
-            b.antwoorden.push_back(g.pad);
+            test::ScriptedFileDialogs b;
+            b.choose(g.pad);
             f.BitBtn9->click();
             ASSERT_EQ(eigen.shown().size(), 1u) << g.naam;
             EXPECT_TRUE(eigen.lastText().contains(QString::fromLatin1(g.melding))) << g.naam;
@@ -340,8 +319,8 @@ TEST_F(MarkovWindow, SavedMatricesLoadInTheirOrderAndFailedLoadsKeepTheTabs)
             EXPECT_NE(huidigematrix, nullptr) << g.naam;
         }
 
-        Bestanden b;
-        b.antwoorden.push_back(pad);
+        test::ScriptedFileDialogs b;
+        b.choose(pad);
         f.BitBtn9->click();
         ASSERT_EQ(f.TabControl1->count(), 2);
         EXPECT_EQ(f.TabControl1->tabText(0), "Eerste");
@@ -351,8 +330,8 @@ TEST_F(MarkovWindow, SavedMatricesLoadInTheirOrderAndFailedLoadsKeepTheTabs)
         EXPECT_EQ(huidigematrix, f.tabmatrix(0));
 
         // A save that fails says so and keeps everything.
-        Bestanden c;
-        c.antwoorden.push_back(map.filePath(QStringLiteral("nergens/x.mrk")));
+        test::ScriptedFileDialogs c;
+        c.choose(map.filePath(QStringLiteral("nergens/x.mrk")));
         test::ScriptedDialogs eigen;
         f.BitBtn10->click();
         ASSERT_EQ(eigen.shown().size(), 1u);
@@ -517,8 +496,8 @@ TEST_F(MarkovWindow, CommentsGoBackToTheMatrixTheyWereOpenedOn)
         f.SpeedButton3->click();
         EXPECT_EQ(f.tabmatrix(0)->commentaar, QStringList{"Bewolkt"});
 
-        Bestanden b;
-        b.antwoorden.push_back(pad);
+        test::ScriptedFileDialogs b;
+        b.choose(pad);
         f.BitBtn10->click();
     });
     tleesuitkomst u = tleesuitkomst::gelezen;
@@ -550,8 +529,8 @@ TEST_F(MarkovWindow, CommentLinksOpenByTheProgramsRuleFromTheFileTheMatricesCame
         EXPECT_EQ(geopend, QStringList{"https://example.org"});
         f.SpeedButton3->click();
 
-        Bestanden b;
-        b.antwoorden.push_back(bron);
+        test::ScriptedFileDialogs b;
+        b.choose(bron);
         f.BitBtn9->click();
         f.SpeedButton3->click();
         meldingen.answer(mrNo);

@@ -37,6 +37,7 @@
 #include "probability/gui/rastertoelichtingsform.h"
 #include "shell/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
+#include "scriptedfiledialogs.h"
 #include "testsupport.h"
 
 namespace pm {
@@ -69,28 +70,6 @@ void zetvak(TRasterform& f, int breedte = 600, int hoogte = 400)
     QApplication::processEvents();
 }
 
-// Answers the file dialogs in turn (an empty name cancels) and records their questions.
-class Bestanden {
-public:
-    Bestanden()
-    {
-        vorige_ = zetbestandsresponder([this](tbestandsvraag& v, QString& gekozen) {
-            vragen.push_back(v);
-            if (antwoorden.empty())
-                return false;
-            gekozen = antwoorden.front();
-            antwoorden.pop_front();
-            return !gekozen.isEmpty();
-        });
-    }
-    ~Bestanden() { zetbestandsresponder(vorige_); }
-    std::deque<QString> antwoorden;
-    std::vector<tbestandsvraag> vragen;
-
-private:
-    tbestandsresponder vorige_;
-};
-
 template <typename T> void beantwoord(const std::function<void(T&)>& antwoord)
 {
     QTimer::singleShot(0, [antwoord] {
@@ -110,8 +89,8 @@ void sleep(TRasterform& f, QPoint van, QPoint naar)
 // Open through the tool bar with the dialog answering `naam`.
 void open(TRasterform& f, const QString& naam)
 {
-    Bestanden b;
-    b.antwoorden.push_back(naam);
+    test::ScriptedFileDialogs b;
+    b.choose(naam);
     f.openknop->click();
 }
 
@@ -322,8 +301,8 @@ TEST(Rastervenster, SeededRandomizeKeepsEveryCode)
 // Everything that could change the grid, tried once.
 void probeeralles(TRasterform& f, const QString& bestand)
 {
-    Bestanden b;
-    b.antwoorden = {bestand, bestand};
+    test::ScriptedFileDialogs b;
+    b.answers({bestand, bestand});
     f.groenknop->click();
     f.laatstedialoogtijd = QDateTime();
     sleep(f, {1, 1}, {599, 399});
@@ -467,20 +446,20 @@ TEST(Rastervenster, SavedNameInTheCaptionAndAFailedSave)
     const QString oudemap = bestandenmap;
     bestandenmap = map.path();
     metvenster([&](TRasterform& f) {
-        Bestanden b;
-        b.antwoorden = {map.filePath("vis.KWF"), map.filePath("nowhere/vis2.KWF")};
+        test::ScriptedFileDialogs b;
+        b.answers({map.filePath("vis.KWF"), map.filePath("nowhere/vis2.KWF")});
         f.bewaarknop->click();
-        ASSERT_EQ(b.vragen.size(), 1u);
-        EXPECT_EQ(b.vragen[0].soort, tbestandsdialoog::bewaren);
-        EXPECT_EQ(b.vragen[0].begin, map.path());
-        EXPECT_EQ(b.vragen[0].standaardextensie, "KWF");
+        ASSERT_EQ(b.asked().size(), 1u);
+        EXPECT_EQ(b.asked()[0].soort, tbestandsdialoog::bewaren);
+        EXPECT_EQ(b.asked()[0].begin, map.path());
+        EXPECT_EQ(b.asked()[0].standaardextensie, "KWF");
         EXPECT_EQ(f.windowTitle(), "Frequency-grid    File  vis.KWF");
         EXPECT_TRUE(QFileInfo::exists(map.filePath("vis.KWF")));
 
         // The next save starts at the grid's file; one that cannot be written says so.
         test::ScriptedDialogs meldingen;
         f.bewaarknop->click();
-        EXPECT_EQ(b.vragen[1].begin, map.filePath("vis.KWF"));
+        EXPECT_EQ(b.asked()[1].begin, map.filePath("vis.KWF"));
         ASSERT_EQ(meldingen.shown().size(), 1u);
         EXPECT_TRUE(meldingen.lastText().contains("nowhere/vis2.KWF")) << meldingen.lastText().toStdString();
         EXPECT_EQ(huidigefrektabel->bestandsnaam, map.filePath("vis.KWF"));
@@ -538,8 +517,8 @@ TEST(Rastervenster, CommentsAreTakenBackAndSaved)
         f.commentaarknop->click();
         EXPECT_EQ(gezien.size(), 4);
         EXPECT_EQ(huidigefrektabel->commentaar, (QStringList{"Our pond", "Counted on Monday"}));
-        Bestanden b;
-        b.antwoorden = {map.filePath("pond.KWF")};
+        test::ScriptedFileDialogs b;
+        b.answers({map.filePath("pond.KWF")});
         f.bewaarknop->click();
         tkwfuitkomst u;
         auto terug = tfrektabel::load(map.filePath("pond.KWF"), u);

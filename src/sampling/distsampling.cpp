@@ -1,0 +1,215 @@
+#include "sampling/distsampling.h"
+
+#include <QFile>
+
+#include "core/taal.h"
+#include "platform/random.h"
+#include "probability/modelbestand.h"
+
+namespace pm {
+
+std::int32_t leesversiesampling = 0;
+std::unique_ptr<tdistsampling> huidigesampling;
+std::unique_ptr<tdistsampling> huidigesampling2;
+
+std::int64_t samplinglengte(std::int32_t versie)
+{
+    switch (versie) {
+    case 1: return 1758;
+    case 2: return 1759;
+    case 3: return 1817;
+    case 4: return 1819;
+    case 5: return 1839;
+    default: return 0;
+    }
+}
+
+tdistsampling::tdistsampling()
+{
+    for (int i = 0; i < samplingbalken - 1; ++i)
+        hoogten[static_cast<std::size_t>(i)] = static_cast<long double>(programRandom().below(20) + 10);
+    hoogten[samplingbalken - 1] = 0;
+}
+
+tsamplinguitkomst tdistsampling::lees(BinaryStream& s)
+{
+    try {
+        const std::int32_t versie = s.readI32();
+        leesversiesampling = versie;
+        if (versie > samplingversie) {
+            melding(QStringLiteral("File is made with a more recent version of quorvel"), QString(), mtWarning, mbOK);
+            return tsamplinguitkomst::nieuwereversie;
+        }
+        // Every field of the version must be there: a file cut short would leave fields at zero.
+        const std::int64_t lengte = samplinglengte(versie);
+        if (lengte == 0 || s.bytesLeft() < lengte - 4)
+            return tsamplinguitkomst::beschadigd;
+
+        tdistsampling t = *this;
+        t.populatiesoort = s.readI32();
+        t.kental = s.readI32();
+        t.toets = s.readI32();
+        t.proportietoets = s.readI32();
+        t.proportiegrootheid = s.readI32();
+        t.schaalmaximum = s.readExtended();
+        t.proportie = s.readExtended();
+        t.proportie2 = s.readExtended();
+        t.eigenmaximum = s.readExtended();
+        t.steekproefomvang = s.readI32();
+        t.steekproefomvang2 = s.readI32();
+        t.zsigma = s.readExtended();
+        t.zmu0 = s.readExtended();
+        t.tmu0 = s.readExtended();
+        t.chisigma0 = s.readExtended();
+        t.p0 = s.readExtended();
+        for (bool* b : {&t.histogramsteekproef, &t.histogramverdeling, &t.bijpopulatie, &t.bijsteekproef,
+                        &t.bijverdeling, &t.toongemiddelde, &t.toonmediaan, &t.normalebenadering,
+                        &t.schuivenverdeling, &t.schuiventoetsen, &t.toetspagina})
+            *b = s.readBool();
+        for (long double& h : t.hoogten)
+            h = s.readExtended();
+        for (long double& h : t.hoogten2)
+            h = s.readExtended();
+        t.spreiding = s.readI32();
+        t.geenzoom = s.readBool();
+        t.toonpopulatie = versie >= 2 ? s.readBool() : true;
+        if (versie >= 3) {
+            t.normaalgemiddelde = s.readExtended();
+            t.normaalsd = s.readExtended();
+            t.exponentieellambda = s.readExtended();
+            t.discreetvan = s.readI32();
+            t.discreettot = s.readI32();
+            t.continuvan = s.readExtended();
+            t.continutot = s.readExtended();
+        } else {
+            t.normaalgemiddelde = 0.0L;
+            t.normaalsd = 1.0L;
+            t.exponentieellambda = 1.0L;
+            t.discreetvan = 1;
+            t.discreettot = 6;
+            t.continuvan = 0.0L;
+            t.continutot = 10.0L;
+            // Older files number the kinds of population differently.
+            static constexpr std::int32_t nieuw[] = {2, 0, 4, 3, 5, 6, 7, 8, 9};
+            if (t.populatiesoort >= 0 && t.populatiesoort <= 8)
+                t.populatiesoort = nieuw[t.populatiesoort];
+        }
+        if (versie >= 4) {
+            t.toonverdeling = s.readBool();
+            t.toonsteekproef = s.readBool();
+        } else {
+            t.toonverdeling = t.toonsteekproef = true;
+        }
+        if (versie == 5) {
+            t.normaalgemiddelde2 = s.readExtended();
+            t.normaalsd2 = s.readExtended();
+        } else {
+            t.normaalgemiddelde2 = 0.0L;
+            t.normaalsd2 = 1.0L;
+        }
+        *this = t;
+        return tsamplinguitkomst::gelezen;
+    } catch (const StreamError&) {
+        return tsamplinguitkomst::beschadigd;
+    }
+}
+
+void tdistsampling::schrijf(BinaryStream& s) const
+{
+    s.writeI32(samplingversie);
+    for (std::int32_t x : {populatiesoort, kental, toets, proportietoets, proportiegrootheid})
+        s.writeI32(x);
+    for (long double x : {schaalmaximum, proportie, proportie2, eigenmaximum})
+        s.writeExtended(x);
+    s.writeI32(steekproefomvang);
+    s.writeI32(steekproefomvang2);
+    for (long double x : {zsigma, zmu0, tmu0, chisigma0, p0})
+        s.writeExtended(x);
+    for (bool b : {histogramsteekproef, histogramverdeling, bijpopulatie, bijsteekproef, bijverdeling, toongemiddelde,
+                   toonmediaan, normalebenadering, schuivenverdeling, schuiventoetsen, toetspagina})
+        s.writeBool(b);
+    for (long double h : hoogten)
+        s.writeExtended(h);
+    for (long double h : hoogten2)
+        s.writeExtended(h);
+    s.writeI32(spreiding);
+    s.writeBool(geenzoom);
+    s.writeBool(toonpopulatie);
+    for (long double x : {normaalgemiddelde, normaalsd, exponentieellambda})
+        s.writeExtended(x);
+    s.writeI32(discreetvan);
+    s.writeI32(discreettot);
+    s.writeExtended(continuvan);
+    s.writeExtended(continutot);
+    s.writeBool(toonverdeling);
+    s.writeBool(toonsteekproef);
+    s.writeExtended(normaalgemiddelde2);
+    s.writeExtended(normaalsd2);
+}
+
+bool tdistsampling::bewaar(const QString& naam) const
+{
+    if (bewaarmodel(naam, [this](BinaryStream& s) { schrijf(s); }))
+        return true;
+    melding(QStringLiteral("Cannot save ") + naam, QString(), mtWarning, mbOK);
+    return false;
+}
+
+namespace {
+
+std::unique_ptr<tdistsampling> leesuit(std::unique_ptr<QIODevice> bron, tsamplinguitkomst& uitkomst)
+{
+    if (!bron) {
+        uitkomst = tsamplinguitkomst::nietgeopend;
+        return nullptr;
+    }
+    BinaryStream s(*bron);
+    auto d = std::make_unique<tdistsampling>();
+    uitkomst = d->lees(s);
+    if (uitkomst != tsamplinguitkomst::gelezen)
+        return nullptr;
+    return d;
+}
+
+void leesstart(std::unique_ptr<tdistsampling>& slot, const QString& naam, bool adres)
+{
+    tsamplinguitkomst uitkomst = tsamplinguitkomst::gelezen;
+    auto d = adres ? tdistsampling::laadvanurl(naam, uitkomst) : tdistsampling::laadvanbestand(naam, uitkomst);
+    if (!d) {
+        tdistsampling::meldleesfout(naam, uitkomst);
+        d = std::make_unique<tdistsampling>();
+    }
+    slot = std::move(d);
+}
+
+} // namespace
+
+std::unique_ptr<tdistsampling> tdistsampling::laadvanbestand(const QString& naam, tsamplinguitkomst& uitkomst)
+{
+    auto bestand = std::make_unique<QFile>(naam);
+    if (naam.isEmpty() || !bestand->open(QIODevice::ReadOnly))
+        bestand.reset();
+    auto d = leesuit(std::move(bestand), uitkomst);
+    if (d)
+        d->bestandsnaam = naam;
+    return d;
+}
+
+std::unique_ptr<tdistsampling> tdistsampling::laadvanurl(const QString& naam, tsamplinguitkomst& uitkomst)
+{
+    return leesuit(openmodelbron(naam), uitkomst);
+}
+
+void tdistsampling::meldleesfout(const QString& naam, tsamplinguitkomst uitkomst)
+{
+    if (uitkomst == tsamplinguitkomst::nietgeopend)
+        melding(QStringLiteral("Cannot open ") + naam, QString(), mtWarning, mbOK);
+    else if (uitkomst == tsamplinguitkomst::beschadigd)
+        melding(QStringLiteral("Cannot read ") + naam + QStringLiteral(": the file is damaged"), QString(), mtWarning,
+                mbOK);
+}
+
+void leesstartsampling(const QString& naam, bool adres) { leesstart(huidigesampling, naam, adres); }
+void leesstartsampling2(const QString& naam, bool adres) { leesstart(huidigesampling2, naam, adres); }
+
+} // namespace pm

@@ -1,0 +1,636 @@
+#include "sampling/gui/samplingform.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/bestandsdialogen.h"
+#include "core/format.h"
+#include "core/gui/ballonhint.h"
+#include "core/gui/kansedit.h"
+#include "core/help.h"
+#include "core/instellingen.h"
+#include "core/taal.h"
+#include "core/vars.h"
+#include "output/gui/printbmpform.h"
+#include "sampling/distsampling.h"
+
+namespace pm {
+
+namespace {
+
+constexpr std::int32_t hulpcontext = 1590;
+
+QToolButton* knop(QWidget* ouder, const char* naam, const QString& hint)
+{
+    auto* k = new QToolButton(ouder);
+    k->setObjectName(QString::fromLatin1(naam));
+    k->setText(hint);
+    k->setToolTip(hint);
+    return k;
+}
+
+tkansedit* spinedit(QWidget* ouder, const char* naam, long double min, long double max, int decimalen)
+{
+    auto* e = new tkansedit(ouder);
+    e->setObjectName(QString::fromLatin1(naam));
+    e->setRange(min, max);
+    e->setDecimals(decimalen);
+    e->setStep(decimalen == 0 ? 1 : 0.1L);
+    return e;
+}
+
+template <class W> W* maak(QWidget* ouder, const char* naam)
+{
+    auto* w = new W(ouder);
+    w->setObjectName(QString::fromLatin1(naam));
+    return w;
+}
+
+// A band that stays white until its drawing is built.
+QWidget* band(QWidget* ouder, const char* naam)
+{
+    auto* w = maak<QWidget>(ouder, naam);
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    w->setPalette(p);
+    return w;
+}
+
+} // namespace
+
+TsamplingForm::TsamplingForm(QWidget* parent) : TshoweditForm(parent)
+{
+    setObjectName(QStringLiteral("samplingform"));
+    setWindowState(windowState() | Qt::WindowMaximized);
+    FormCreate();
+}
+
+TsamplingForm::~TsamplingForm() = default;
+
+void TsamplingForm::maakbesturing()
+{
+    // The bands are placed by FormResize, not by a layout, so that their contents never hold the
+    // window taller than the screen.
+    werkbalk_ = maak<QWidget>(this, "werkbalk");
+    auto* strook = new QHBoxLayout(werkbalk_);
+    strook->setContentsMargins(2, 2, 2, 2);
+    QWidget* balk = werkbalk_;
+    okbtn = knop(balk, "okbtn", QString());
+    infobutton = knop(balk, "infobutton", QString());
+    inforbutton = knop(balk, "inforbutton", QString());
+    BitBtn4 = knop(balk, "BitBtn4", QString());
+    BitBtn10 = knop(balk, "BitBtn10", QString());
+    BitBtn9 = knop(balk, "BitBtn9", QString());
+    editorbutton = knop(balk, "editorbutton", QStringLiteral("Lesson"));
+    for (QToolButton* k : {okbtn, infobutton, inforbutton, BitBtn4, BitBtn10, BitBtn9, editorbutton})
+        strook->addWidget(k);
+    strook->addSpacing(12);
+    for (int i = 0; i < 3; ++i) {
+        SpeedButton[static_cast<std::size_t>(i)] = knop(balk, i == 0 ? "SpeedButton0" : i == 1 ? "SpeedButton1" : "SpeedButton2", QString());
+        SpeedButton[static_cast<std::size_t>(i)]->setCheckable(true);
+        strook->addWidget(SpeedButton[static_cast<std::size_t>(i)]);
+    }
+    Startbutton = knop(balk, "Startbutton", QString());
+    Stopbutton = knop(balk, "Stopbutton", QString());
+    onderbrbutton = knop(balk, "onderbrbutton", QString());
+    doorgaanbutton = knop(balk, "doorgaanbutton", QString());
+    SpeedButton4 = knop(balk, "SpeedButton4", QStringLiteral("Delete"));
+    Button3 = maak<QPushButton>(balk, "Button3");
+    for (QWidget* k : std::initializer_list<QWidget*>{Startbutton, Stopbutton, onderbrbutton, doorgaanbutton, Button3, SpeedButton4})
+        strook->addWidget(k);
+    strook->addStretch();
+
+    // Population band.
+    Panel1 = maak<QWidget>(this, "Panel1");
+    auto* p1 = new QHBoxLayout(Panel1);
+    p1->setContentsMargins(0, 0, 0, 0);
+    auto* links = new QVBoxLayout;
+    ComboBox1 = maak<QComboBox>(Panel1, "ComboBox1");
+    links->addWidget(ComboBox1);
+    Notebook1 = maak<QStackedWidget>(Panel1, "Notebook1");
+    {
+        auto* normaal = new QWidget;
+        auto* g = new QGridLayout(normaal);
+        g->addWidget(new QLabel(QStringLiteral("μ")), 0, 0);
+        gemnormaal = spinedit(normaal, "gemnormaal", -1000, 1000, 2);
+        g->addWidget(gemnormaal, 0, 1);
+        g->addWidget(new QLabel(QStringLiteral("σ")), 1, 0);
+        sprnormaal = spinedit(normaal, "sprnormaal", 0.01L, 1000, 2);
+        g->addWidget(sprnormaal, 1, 1);
+        Notebook1->addWidget(normaal);
+
+        auto* discreet = new QWidget;
+        auto* d = new QGridLayout(discreet);
+        d->addWidget(new QLabel(QStringLiteral("From")), 0, 0);
+        vangeheel = spinedit(discreet, "vangeheel", -1000, 1000, 0);
+        d->addWidget(vangeheel, 0, 1);
+        d->addWidget(new QLabel(QStringLiteral("To")), 1, 0);
+        totgeheel = spinedit(discreet, "totgeheel", -1000, 1000, 0);
+        d->addWidget(totgeheel, 1, 1);
+        Notebook1->addWidget(discreet);
+
+        auto* continu = new QWidget;
+        auto* c = new QGridLayout(continu);
+        auto* van = new QLabel;
+        van->setObjectName(QStringLiteral("Label81"));
+        c->addWidget(van, 0, 0);
+        vanreal = spinedit(continu, "vanreal", -1000, 1000, 2);
+        c->addWidget(vanreal, 0, 1);
+        auto* tot = new QLabel;
+        tot->setObjectName(QStringLiteral("Label82"));
+        c->addWidget(tot, 1, 0);
+        totreal = spinedit(continu, "totreal", -1000, 1000, 2);
+        c->addWidget(totreal, 1, 1);
+        Notebook1->addWidget(continu);
+
+        auto* expo = new QWidget;
+        auto* e = new QGridLayout(expo);
+        e->addWidget(new QLabel(QStringLiteral("λ")), 0, 0);
+        lambda = spinedit(expo, "lambda", 0.01L, 100, 2);
+        e->addWidget(lambda, 0, 1);
+        Notebook1->addWidget(expo);
+
+        auto* prop = new QWidget;
+        auto* pr = new QVBoxLayout(prop);
+        TrackBar1 = maak<QSlider>(prop, "TrackBar1");
+        TrackBar1->setOrientation(Qt::Horizontal);
+        TrackBar1->setRange(0, 100);
+        pr->addWidget(TrackBar1);
+        Notebook1->addWidget(prop);
+
+        auto* vorm = new QWidget;
+        auto* v = new QVBoxLayout(vorm);
+        Memo3 = maak<QPlainTextEdit>(vorm, "Memo3");
+        Memo3->setReadOnly(true);
+        v->addWidget(Memo3);
+        Notebook1->addWidget(vorm);
+    }
+    links->addWidget(Notebook1);
+    Button4 = maak<QPushButton>(Panel1, "Button4");
+    links->addWidget(Button4);
+    links->addStretch();
+    p1->addLayout(links);
+    p1->addWidget(band(Panel1, "PaintBox1"), 1);
+    auto* grp1 = maak<QGroupBox>(Panel1, "LMDGroupBox1");
+    p1->addWidget(grp1);
+
+    // Sample band.
+    Panel2 = maak<QWidget>(this, "Panel2");
+    auto* p2 = new QHBoxLayout(Panel2);
+    p2->setContentsMargins(0, 0, 0, 0);
+    auto* grp2 = maak<QGroupBox>(Panel2, "LMDGroupBox2");
+    auto* g2 = new QGridLayout(grp2);
+    auto* Label7 = maak<QLabel>(grp2, "Label7");
+    g2->addWidget(Label7, 0, 0);
+    LMDSpinEdit5 = maak<QSpinBox>(grp2, "LMDSpinEdit5");
+    LMDSpinEdit5->setRange(1, 10000);
+    LMDSpinEdit5->setValue(6);
+    g2->addWidget(LMDSpinEdit5, 0, 1);
+    Histogramsample = maak<QCheckBox>(grp2, "Histogramsample");
+    g2->addWidget(Histogramsample, 1, 0, 1, 2);
+    boxplot = maak<QCheckBox>(grp2, "boxplot");
+    g2->addWidget(boxplot, 2, 0, 1, 2);
+    Label44 = maak<QLabel>(grp2, "Label44");
+    Label42 = maak<QLabel>(grp2, "Label42");
+    g2->addWidget(Label44, 3, 0);
+    g2->addWidget(Label42, 3, 1);
+    Button5 = maak<QPushButton>(grp2, "Button5");
+    g2->addWidget(Button5, 4, 0, 1, 2);
+    p2->addWidget(grp2);
+    p2->addWidget(band(Panel2, "PaintBox2"), 1);
+    Notebook4 = maak<QStackedWidget>(Panel2, "Notebook4");
+    Notebook4->addWidget(maak<QGroupBox>(Panel2, "LMDGroupBox6"));
+    Notebook4->addWidget(new QWidget);
+    p2->addWidget(Notebook4);
+
+    // Sampling distribution or test.
+    Panel3 = maak<QWidget>(this, "Panel3");
+    auto* p3 = new QHBoxLayout(Panel3);
+    p3->setContentsMargins(0, 0, 0, 0);
+    auto* instel = new QVBoxLayout;
+    auto* grp4 = maak<QGroupBox>(Panel3, "LMDGroupBox4");
+    auto* g4 = new QVBoxLayout(grp4);
+    ComboBox2 = maak<QComboBox>(grp4, "ComboBox2");
+    ComboBox5 = maak<QComboBox>(grp4, "ComboBox5");
+    g4->addWidget(ComboBox2);
+    g4->addWidget(ComboBox5);
+    instel->addWidget(grp4);
+    auto* grp3 = maak<QGroupBox>(Panel3, "LMDGroupBox3");
+    auto* g3 = new QGridLayout(grp3);
+    CheckBox2 = maak<QCheckBox>(grp3, "CheckBox2");
+    CheckBox3 = maak<QCheckBox>(grp3, "CheckBox3");
+    CheckBox4 = maak<QCheckBox>(grp3, "CheckBox4");
+    gemiddelde = maak<QCheckBox>(grp3, "gemiddelde");
+    mediaan = maak<QCheckBox>(grp3, "mediaan");
+    g3->addWidget(CheckBox2, 0, 0);
+    g3->addWidget(CheckBox3, 1, 0);
+    g3->addWidget(CheckBox4, 2, 0);
+    g3->addWidget(gemiddelde, 0, 1);
+    g3->addWidget(mediaan, 1, 1);
+    spreidingsgroep_ = new QButtonGroup(this);
+    spreidingsgroep_->setExclusive(false); // getform leaves the spread as it was with none checked
+    for (int i = 0; i < 4; ++i) {
+        auto* r = new QRadioButton(grp3);
+        r->setObjectName(QStringLiteral("LMDRadioButton%1").arg(i + 1));
+        LMDRadioButton[static_cast<std::size_t>(i)] = r;
+        spreidingsgroep_->addButton(r, i + 1);
+        g3->addWidget(r, i, 2);
+    }
+    connect(spreidingsgroep_, &QButtonGroup::idToggled, this, [this](int id, bool aan) {
+        if (!aan)
+            return;
+        for (QAbstractButton* b : spreidingsgroep_->buttons())
+            if (spreidingsgroep_->id(b) != id)
+                b->setChecked(false);
+    });
+    instel->addWidget(grp3);
+    Button1 = maak<QPushButton>(Panel3, "Button1");
+    Button2 = maak<QPushButton>(Panel3, "Button2");
+    Button6 = maak<QPushButton>(Panel3, "Button6");
+    instel->addWidget(Button1);
+    instel->addWidget(Button2);
+    instel->addWidget(Button6);
+    instel->addStretch();
+    p3->addLayout(instel);
+
+    Notebook2 = maak<QStackedWidget>(Panel3, "Notebook2");
+    {
+        auto* verdeling = new QWidget;
+        auto* v = new QVBoxLayout(verdeling);
+        v->setContentsMargins(0, 0, 0, 0);
+        auto* opties = new QHBoxLayout;
+        histogram = maak<QCheckBox>(verdeling, "histogram");
+        CheckBox1 = maak<QCheckBox>(verdeling, "CheckBox1");
+        LMDCheckBox1 = maak<QCheckBox>(verdeling, "LMDCheckBox1");
+        CheckBox5 = maak<QCheckBox>(verdeling, "CheckBox5");
+        for (QCheckBox* c : {histogram, CheckBox1, LMDCheckBox1, CheckBox5})
+            opties->addWidget(c);
+        opties->addStretch();
+        v->addLayout(opties);
+        v->addWidget(band(verdeling, "PaintBox3"), 1);
+        Notebook2->addWidget(verdeling);
+
+        auto* toets = new QWidget;
+        auto* t = new QVBoxLayout(toets);
+        t->setContentsMargins(0, 0, 0, 0);
+        auto* regel = new QHBoxLayout;
+        ComboBox3 = maak<QComboBox>(toets, "ComboBox3");
+        ComboBox4 = maak<QComboBox>(toets, "ComboBox4");
+        CheckBox6 = maak<QCheckBox>(toets, "CheckBox6");
+        regel->addWidget(ComboBox3);
+        regel->addWidget(ComboBox4);
+        regel->addWidget(CheckBox6);
+        Notebook3 = maak<QStackedWidget>(toets, "Notebook3");
+        RVSpinEdit2 = spinedit(Notebook3, "RVSpinEdit2", 0.0001L, 1000, 4);
+        RVSpinEdit3 = spinedit(Notebook3, "RVSpinEdit3", -1000, 1000, 4);
+        RVSpinEdit4 = spinedit(Notebook3, "RVSpinEdit4", -1000, 1000, 4);
+        RVSpinEdit6 = spinedit(Notebook3, "RVSpinEdit6", 0.0001L, 1000, 4);
+        RVSpinEdit1 = spinedit(Notebook3, "RVSpinEdit1", 0.0001L, 0.9999L, 4);
+        auto* zpagina = new QWidget;
+        auto* z = new QHBoxLayout(zpagina);
+        z->addWidget(RVSpinEdit2);
+        z->addWidget(RVSpinEdit3);
+        Notebook3->addWidget(zpagina);
+        Notebook3->addWidget(RVSpinEdit4);
+        Notebook3->addWidget(RVSpinEdit6);
+        Notebook3->addWidget(RVSpinEdit1);
+        regel->addWidget(Notebook3);
+        regel->addStretch();
+        t->addLayout(regel);
+        t->addWidget(band(toets, "PaintBox11"), 1);
+        Notebook2->addWidget(toets);
+    }
+    p3->addWidget(Notebook2, 1);
+    LMDGroupBox7 = maak<QGroupBox>(Panel3, "LMDGroupBox7");
+    auto* grp5 = maak<QGroupBox>(Panel3, "LMDGroupBox5");
+    auto* rechts = new QVBoxLayout;
+    rechts->addWidget(grp5);
+    rechts->addWidget(LMDGroupBox7);
+    p3->addLayout(rechts);
+}
+
+void TsamplingForm::zetteksten()
+{
+    setWindowTitle(QStringLiteral("Sampling distribution"));
+    const std::pair<QToolButton*, const char*> hints[] = {
+        {okbtn, "Close"},       {infobutton, "Help"},       {inforbutton, "Info"},     {BitBtn4, "Output"},
+        {BitBtn10, "Save"},     {BitBtn9, "Open"},          {SpeedButton[0], "Step"},  {SpeedButton[1], "Normal"},
+        {SpeedButton[2], "Fast"}, {Startbutton, "Begin"},   {Stopbutton, "Stop"},      {onderbrbutton, "Interrupt"},
+        {doorgaanbutton, "Continue"},
+    };
+    for (const auto& [k, t] : hints) {
+        k->setToolTip(QString::fromLatin1(t));
+        k->setText(QString::fromLatin1(t));
+    }
+    ComboBox1->clear();
+    ComboBox1->addItems({"Normal", "Uniform discrete", "Uniform", "Exponential", "Proportions", "Left skewed",
+                         "Right skewed", "Two peaks", "V-shape", "Own distribution"});
+    ComboBox2->clear();
+    ComboBox2->addItems({"Mean", "Standard deviation", "Variance", "Median", "Interquartile range", "Minimum",
+                         "Maximum", "Skewness", "Kurtosis"});
+    ComboBox3->clear();
+    ComboBox3->addItems({"z-test", "t-test", "Chi-square"});
+    ComboBox4->clear();
+    ComboBox4->addItem(QStringLiteral("Z-test"));
+    ComboBox5->clear();
+    ComboBox5->addItems({"Proportion Green", "Count Green"});
+    const auto titel = [this](const char* naam, const char* tekst) {
+        if (auto* g = findChild<QGroupBox*>(QString::fromLatin1(naam)))
+            g->setTitle(QString::fromLatin1(tekst));
+    };
+    titel("LMDGroupBox1", "Population");
+    titel("LMDGroupBox5", "Statistics distribution");
+    titel("LMDGroupBox2", "Sample");
+    titel("LMDGroupBox6", "Statistics sample");
+    titel("LMDGroupBox4", "Distribution of");
+    titel("LMDGroupBox3", "View");
+    Label44->setText(QStringLiteral("Sample"));
+    findChild<QLabel*>(QStringLiteral("Label7"))->setText(QStringLiteral("Size"));
+    findChild<QLabel*>(QStringLiteral("Label81"))->setText(QStringLiteral("From"));
+    findChild<QLabel*>(QStringLiteral("Label82"))->setText(QStringLiteral("To"));
+    CheckBox2->setText(QStringLiteral("In Population"));
+    CheckBox3->setText(QStringLiteral("In Sample"));
+    CheckBox4->setText(QStringLiteral("In Sampling Distribution"));
+    gemiddelde->setText(QStringLiteral("Mean"));
+    mediaan->setText(QStringLiteral("Median"));
+    LMDRadioButton[0]->setText(QStringLiteral("m ± s"));
+    LMDRadioButton[1]->setText(QStringLiteral("m ± 2s"));
+    LMDRadioButton[2]->setText(QStringLiteral("Interquartile range"));
+    LMDRadioButton[3]->setText(QStringLiteral("None"));
+    boxplot->setText(QStringLiteral("Boxplot"));
+    histogram->setText(QStringLiteral("Bar chart"));
+    Histogramsample->setText(QStringLiteral("Bar chart"));
+    CheckBox1->setText(QStringLiteral("Normal approximation"));
+    LMDCheckBox1->setText(QStringLiteral("Zoom"));
+    CheckBox5->setText(QStringLiteral("Separators"));
+    CheckBox6->setText(QStringLiteral("Separators"));
+    Button1->setText(QStringLiteral("Tests"));
+    Button2->setText(QStringLiteral("Distributions"));
+    Button5->setText(QStringLiteral("Hide sample"));
+    Button4->setText(QStringLiteral("Hide population"));
+    Button6->setText(QStringLiteral("Hide sampling distribution"));
+    Memo3->setPlainText(QStringLiteral("Change the distribution of the population with the mouse"));
+}
+
+void TsamplingForm::FormCreate()
+{
+    huidige_ = nullptr;
+    toetsverdeling_.soort = 0;
+    toetsverdeling_.reeel1 = 0;
+    toetsverdeling_.reeel2 = 1;
+    normaalbenadering_ = toetsverdeling_;
+    populatieverdeling_ = toetsverdeling_;
+    for (QImage& b : beelden_)
+        b = QImage(1, 1, QImage::Format_RGB32);
+    maakbesturing();
+    formklaar_ = true;
+    Notebook2->setCurrentIndex(0);
+    Notebook3->setCurrentIndex(0);
+    toetsonder_.waarde = 5.0L;
+    toetsboven_.waarde = 35.0L;
+    zetteksten();
+    ComboBox3->setCurrentIndex(0);
+    ComboBox2->setCurrentIndex(0);
+    ComboBox5->setCurrentIndex(1);
+    LMDGroupBox7->setTitle(QStringLiteral("Statistics: %1").arg(ComboBox2->currentText().toLower()));
+    Notebook1->setCurrentIndex(std::min(std::max(ComboBox1->currentIndex(), 0), 5));
+
+    connect(okbtn, &QToolButton::clicked, this, &QDialog::accept);
+    connect(infobutton, &QToolButton::clicked, this, [] { toonhulp(hulpcontext); });
+    connect(inforbutton, &QToolButton::clicked, this, [this] { inforbuttonClick(); });
+    connect(BitBtn9, &QToolButton::clicked, this, [this] { BitBtn9Click(); });
+    connect(BitBtn10, &QToolButton::clicked, this, [this] { BitBtn10Click(); });
+    connect(BitBtn4, &QToolButton::clicked, this, [this] { BitBtn4Click(); });
+    connect(SpeedButton4, &QToolButton::clicked, this, [this] { schoonmaken(); });
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] {
+        if (formklaar_)
+            ComboBox1Change();
+    });
+    connect(LMDSpinEdit5, &QSpinBox::valueChanged, this, [this] {
+        if (formklaar_)
+            LMDSpinEdit5Change();
+    });
+    connect(ComboBox2, &QComboBox::currentIndexChanged, this, [this] {
+        LMDGroupBox7->setTitle(QStringLiteral("Statistics: %1").arg(ComboBox2->currentText().toLower()));
+    });
+}
+
+void TsamplingForm::prepareform()
+{
+    if (!startbestandsampling2.isEmpty()) {
+        const QString naam = startbestandsampling2;
+        startbestandsampling2.clear();
+        tsamplinguitkomst uitkomst = tsamplinguitkomst::gelezen;
+        auto d = tdistsampling::laadvanurl(naam, uitkomst);
+        if (!d) {
+            tdistsampling::meldleesfout(naam, uitkomst);
+            d = std::make_unique<tdistsampling>();
+        }
+        huidigesampling = std::move(d);
+    }
+    if (!huidigesampling)
+        huidigesampling = std::make_unique<tdistsampling>();
+    Button1->setVisible(!instelling || instelling->aan(sw::selbol_samplingtesten));
+    Button3->setVisible(!instelling || instelling->aan(sw::selbol_sampling1000));
+
+    uitkomsten_.clear();
+    gesorteerd_ = std::make_unique<tsortlist>();
+    steekproefwaarden_ = std::make_unique<tsortlist>();
+    wachtend_ = 0;
+    verdelingonder_.waarde = 5.0L;
+    verdelingboven_.waarde = 35.0L;
+    bezig_ = false;
+
+    koppeleditorknoppen(editorbutton);
+    dotstraal_ = 4;
+    setform();
+    const std::int32_t turbo = instelling ? instelling->selbol_turbo_sampling : 1000;
+    Button3->setText(QStringLiteral("Turbo ") + QString::number(turbo));
+    // The run, the tests and the drawing of the bands are not built yet.
+    for (QWidget* k : std::initializer_list<QWidget*>{Startbutton, Stopbutton, onderbrbutton, doorgaanbutton,
+                                                      SpeedButton[0], SpeedButton[1], SpeedButton[2], Button3})
+        k->setEnabled(false);
+    aanpassenpagina();
+}
+
+void TsamplingForm::aanpassenpagina()
+{
+    const bool proporties = ComboBox1->currentIndex() == 4;
+    boxplot->setVisible(!proporties);
+    TrackBar1->setVisible(proporties);
+    Notebook4->setCurrentIndex(proporties ? 1 : 0);
+    if (!proporties) {
+        toetsonder_.waarde = 5.0L;
+        toetsboven_.waarde = 35.0L;
+        Memo3->setVisible(!Notebook1->isHidden());
+    } else {
+        if (Notebook2->currentIndex() == 1) {
+            toetsonder_.waarde = -1.96L;
+            toetsboven_.waarde = 1.96L;
+        } else if (ComboBox5->currentIndex() == 0) {
+            verdelingonder_.waarde = 0;
+            verdelingboven_.waarde = 1;
+        } else {
+            verdelingonder_.waarde = 1;
+            verdelingboven_.waarde = LMDSpinEdit5->value() - 1;
+        }
+        Memo3->setVisible(false);
+    }
+    Notebook1->setCurrentIndex(std::min(std::max(ComboBox1->currentIndex(), 0), 5));
+    ComboBox3->setVisible(!proporties);
+    ComboBox2->setVisible(!proporties);
+    ComboBox4->setVisible(proporties);
+    ComboBox5->setVisible(proporties);
+    schoonmaken();
+}
+
+void TsamplingForm::schoonmaken()
+{
+    SpeedButton4->setEnabled(false);
+    huidige_ = nullptr;
+    if (gesorteerd_)
+        gesorteerd_->leegmaken();
+    uitkomsten_.clear();
+    wachtend_ = 0;
+    getoond_ = 0;
+    Label42->setVisible(false);
+    Label44->setVisible(false);
+    histogram->setEnabled(true);
+    if (staafgeforceerd_) {
+        histogram->setChecked(false);
+        CheckBox1->setVisible(false);
+        staafgeforceerd_ = false;
+    }
+    Histogramsample->setEnabled(true);
+}
+
+void TsamplingForm::ComboBox1Change()
+{
+    schoonmaken();
+    aanpassenpagina();
+    for (t_schuif* s : {&toetsonder_, &toetsboven_, &verdelingonder_, &verdelingboven_})
+        s->geplaatst = 0;
+}
+
+void TsamplingForm::LMDSpinEdit5Change()
+{
+    if (!huidigesampling || LMDSpinEdit5->value() == huidigesampling->steekproefomvang)
+        return;
+    huidigesampling->steekproefomvang = LMDSpinEdit5->value();
+    schoonmaken();
+}
+
+void TsamplingForm::BitBtn9Click()
+{
+    tbestandsvraag vraag;
+    vraag.soort = tbestandsdialoog::openen;
+    vraag.standaardextensie = QStringLiteral("sample");
+    vraag.filter = QStringLiteral("*.SAMPLE|*.SAMPLE");
+    vraag.bestandmoetbestaan = true;
+    QString naam = bestandsnaam_.isEmpty() ? bestandenmap : bestandsnaam_;
+    if (!bestandsdialoog(vraag, naam))
+        return;
+    bezig_ = false; // the run is not built yet; stopping it is all there is
+    tsamplinguitkomst uitkomst = tsamplinguitkomst::gelezen;
+    auto nieuw = tdistsampling::laadvanbestand(naam, uitkomst);
+    if (!nieuw) {
+        // the settings in use stay
+        tdistsampling::meldleesfout(naam, uitkomst);
+        return;
+    }
+    bestandsnaam_ = naam;
+    huidigesampling = std::move(nieuw);
+    setform();
+    ComboBox1Change();
+}
+
+void TsamplingForm::BitBtn10Click()
+{
+    tbestandsvraag vraag;
+    vraag.soort = tbestandsdialoog::bewaren;
+    vraag.standaardextensie = QStringLiteral("sample");
+    vraag.filter = QStringLiteral("*.SAMPLE|*.SAMPLE");
+    vraag.overschrijfvraag = true;
+    QString naam = bestandsnaam_.isEmpty() ? bestandenmap : bestandsnaam_;
+    if (!bestandsdialoog(vraag, naam))
+        return;
+    getform();
+    bestandsnaam_ = naam;
+    huidigesampling->bewaar(naam);
+}
+
+void TsamplingForm::BitBtn4Click()
+{
+    QImage beeld(size(), QImage::Format_RGB32);
+    beeld.fill(Qt::white);
+    render(&beeld);
+    toonuitvoerbeeld(beeld);
+}
+
+void TsamplingForm::inforbuttonClick()
+{
+    const auto hint = [this](tballonhint*& h) {
+        if (!h)
+            h = new tballonhint(this);
+    };
+    hint(shintalgemeen);
+    hint(shintomvang);
+    hint(shintkental);
+    if (!shintpopulatie) {
+        shintpopulatie = new tballonhint(this);
+        connect(shintpopulatie, &tballonhint::gesloten, this, [this] {
+            for (tballonhint* h : {shintalgemeen, shintomvang, shintkental})
+                if (h->isVisible())
+                    h->close();
+        });
+    }
+    shintalgemeen->toon(QStringLiteral("Information about an unknown population you will obtain by using samples.\n"
+                                       "This simulation shows how a sampling distribution is achieved."),
+                        QPoint(50, 150));
+    shintomvang->toonbij(QStringLiteral("Select the size and appearance of each sample."), LMDSpinEdit5);
+    shintkental->toonbij(QStringLiteral("Choose the statistic of the samples."), ComboBox2);
+    shintpopulatie->toonbij(QStringLiteral("Choose a population, you can change it with the mouse."), ComboBox1);
+}
+
+void TsamplingForm::FormResize()
+{
+    const int boven = werkbalk_->sizeHint().height();
+    werkbalk_->setGeometry(0, 0, width(), boven);
+    const int h = std::max((height() - 9) / 3, 0);
+    Panel1->setGeometry(0, boven, width(), h);
+    Panel2->setGeometry(0, boven + h, width(), h);
+    Panel3->setGeometry(0, boven + 2 * h, width(), std::max(height() - boven - 2 * h, 0));
+}
+
+void TsamplingForm::resizeEvent(QResizeEvent* event)
+{
+    TshoweditForm::resizeEvent(event);
+    FormResize();
+}
+
+void TsamplingForm::closeEvent(QCloseEvent* event)
+{
+    uitkomsten_.clear();
+    gesorteerd_.reset();
+    steekproefwaarden_.reset();
+    TshoweditForm::FormClose();
+    TshoweditForm::closeEvent(event);
+}
+
+} // namespace pm

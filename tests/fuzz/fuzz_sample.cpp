@@ -1,0 +1,41 @@
+// Sampling settings read through a memory stream; what reads cleanly is written and read back
+// to the same bytes.
+#include "fuzzsupport.h"
+#include "sampling/distsampling.h"
+
+using namespace pm;
+
+namespace {
+
+QByteArray opgeslagen(const tdistsampling& d)
+{
+    return fuzz::writtenBytes([&](BinaryStream& w) { d.schrijf(w); });
+}
+
+tsamplinguitkomst lees(QByteArray& bytes, tdistsampling& d)
+{
+    return fuzz::readBytes(bytes, [&](BinaryStream& s) { return d.lees(s); });
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzz::initProgram();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    QByteArray bytes = fuzz::bytesOf(data, size);
+    tdistsampling d;
+    if (lees(bytes, d) != tsamplinguitkomst::gelezen)
+        return 0;
+    QByteArray eerst = opgeslagen(d);
+    if (eerst.size() != samplinglengte(samplingversie))
+        __builtin_trap();
+    tdistsampling terug;
+    if (lees(eerst, terug) != tsamplinguitkomst::gelezen || opgeslagen(terug) != eerst)
+        __builtin_trap();
+    return 0;
+}

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QPainter>
+
+#include "boomfixture.h"
+#include "testsupport.h"
+#include "vaasfixture.h"
+
+namespace pm::test {
+namespace {
+
+void plaats(tvaas& v, int b, int h, int hpos = 0, int vpos = 0)
+{
+    v.breedte = b;
+    v.hoogte = h;
+    v.plaatsboom(hpos, vpos);
+}
+
+TEST(VaasTekening, SplitTreeOfTwoDrawsInAWideViewport)
+{
+    auto v = bouw({3, 4, 2});
+    plaats(*v, 600, 400);
+    EXPECT_EQ(v->labelbreedte, 21);
+    EXPECT_EQ(v->knoopbreedte, 35);
+    EXPECT_EQ(v->gebruikthoogte, 224);
+    EXPECT_EQ(v->boven, 88);
+    EXPECT_EQ(v->tekenhoogte, 400);
+    EXPECT_EQ(v->tussenruimte, 60);
+    EXPECT_EQ(v->links, 157);
+    EXPECT_EQ(v->tekenbreedte, 600);
+
+    const tedge& w = *v->takken.front();
+    EXPECT_EQ(w.boven, 88);
+    EXPECT_EQ(w.onder, 312);
+    EXPECT_EQ(w.ymidden, 200);
+    EXPECT_EQ(w.x, 157);
+    EXPECT_EQ(w.xrechts, 192);
+    EXPECT_EQ(w.tak1->ymidden, 144);
+    EXPECT_EQ(w.tak2->ymidden, 256);
+    EXPECT_EQ(w.tak1->x, 252);
+    EXPECT_EQ(w.tak2->x, 252);
+
+    // Scrolling moves every node by the scroll position.
+    plaats(*v, 600, 400, 30, 50);
+    EXPECT_EQ(w.x, 127);
+    EXPECT_EQ(w.ymidden, 150);
+    EXPECT_EQ(w.tak2->ymidden, 206);
+}
+
+TEST(VaasTekening, ASmallViewportGetsThePaintAreaOfTheMinimumSpacing)
+{
+    auto v = bouw({3, 4, 2});
+    plaats(*v, 150, 60);
+    // Hmin = 4 * 7 * 4, Wmin = (150 div 15 + 35) * 3.
+    EXPECT_EQ(v->tekenhoogte, 112);
+    EXPECT_EQ(v->gebruikthoogte, 112);
+    EXPECT_EQ(v->boven, 0);
+    EXPECT_EQ(v->tekenbreedte, 150); // Wmin 135 fits
+    plaats(*v, 120, 60);
+    EXPECT_EQ(v->tekenbreedte, (120 / 15 + 35) * 3);
+    EXPECT_EQ(v->tussenruimte, 120 / 15);
+    EXPECT_EQ(v->links, 0);
+    EXPECT_EQ(v->takken.front()->tak1->x, 35 + 8);
+}
+
+TEST(VaasTekening, CombinedTreeGivesEveryNodeOfALevelItsOwnBand)
+{
+    auto v = bouw({2, 3, 2, false, true});
+    plaats(*v, 600, 400);
+    // Three rows: Hpref 168 fits, centred.
+    EXPECT_EQ(v->gebruikthoogte, 168);
+    EXPECT_EQ(v->boven, 116);
+    const auto rij = niveau(*v, 2);
+    ASSERT_EQ(rij.size(), 3u);
+    EXPECT_EQ(rij[0]->boven, 116);
+    EXPECT_EQ(rij[1]->boven, 116 + 56);
+    EXPECT_EQ(rij[2]->onder, 116 + 168);
+    EXPECT_EQ(rij[0]->x, rij[2]->x);
+    EXPECT_EQ(rij[0]->x, v->takken.front()->x + 2 * (v->knoopbreedte + v->tussenruimte));
+}
+
+TEST(VaasTekening, DeepChainsStayWithinTheSafePaintHeight)
+{
+    auto v = bouw({0, 150, 150, false});
+    ASSERT_EQ(v->takken.size(), 151u);
+    plaats(*v, 600, 400);
+    EXPECT_LE(v->tekenhoogte, 16000);
+    EXPECT_LE(v->gebruikthoogte, 16000);
+    EXPECT_GE(v->gebruikthoogte, 400);
+    int vorige = v->takken.front()->ymidden;
+    for (const auto& k : v->takken) {
+        EXPECT_GE(k->boven, v->boven);
+        EXPECT_LE(k->onder, v->boven + v->gebruikthoogte);
+        EXPECT_GE(k->ymidden, vorige);
+        vorige = k->ymidden;
+    }
+    // Also drawn without fault.
+    QImage beeld;
+    v->bitmap = &beeld;
+    plaats(*v, 600, 400, 0, 15000);
+    v->teken();
+    EXPECT_EQ(beeld.size(), QSize(600, 400));
+}
+
+int geleVakken(const Opname& o)
+{
+    int n = 0;
+    for (const auto& vorm : o.vormen)
+        n += vorm.soort == Opname::Vorm::rechthoek && vorm.pen.isValid() && vorm.vulling == QColor(255, 255, 0);
+    return n;
+}
+
+TEST(VaasTekening, WithTheTableTheLeavesGetNoYellowBox)
+{
+    auto v = bouw({3, 4, 2});
+    v->kansknoop = true;
+    plaats(*v, 800, 600);
+    {
+        Opname o(800, 600);
+        QPainter p(&o);
+        EXPECT_TRUE(v->teken(p));
+        EXPECT_EQ(geleVakken(o), 7);
+        EXPECT_FALSE(o.heeft("Result"));
+    }
+    v->tabel = true;
+    v->breuken = true;
+    plaats(*v, 800, 600);
+    Opname o(800, 600);
+    QPainter p(&o);
+    while (!v->teken(p)) {
+    }
+    EXPECT_EQ(geleVakken(o), 3);
+    EXPECT_TRUE(o.heeft("Result"));
+    EXPECT_TRUE(o.heeft("Probabilities"));
+    // One row a leaf, right of the leaves, at the leaf's height.
+    for (const char* t : {"9/49", "12/49", "16/49"})
+        EXPECT_TRUE(o.heeft(QString::fromUtf8(t))) << t;
+    const tedge& rr = knoop(*v, "RR");
+    EXPECT_EQ(v->tabelx, rr.xrechts + 5);
+    EXPECT_EQ(v->rechtergrens, v->tabelrechts);
+    EXPECT_EQ(v->scheidingx, v->tabelx + std::max(2 * 2 * 7, 6 * 7 + 10) + 10);
+    int rijbollen = 0;
+    for (const auto& vorm : o.vormen)
+        rijbollen += vorm.soort == Opname::Vorm::ellips && vorm.vak.left() > v->tabelx;
+    EXPECT_EQ(rijbollen, 4 * 2);
+}
+
+TEST(VaasTekening, ThePaintAreaGrowsToWhatWasDrawn)
+{
+    // Six draws in a narrow viewport: the table runs past the minimum width.
+    auto v = bouw({3, 4, 6});
+    v->tabel = true;
+    plaats(*v, 200, 400);
+    const int voor = v->tekenbreedte;
+    Opname o(200, 400);
+    QPainter p(&o);
+    EXPECT_FALSE(v->teken(p));
+    EXPECT_EQ(v->tekenbreedte, v->rechtergrens + 20);
+    EXPECT_GT(v->tekenbreedte, voor);
+    EXPECT_TRUE(v->teken(p));
+}
+
+// Pictures for a person to look at, in the bitmap's own font.
+void bewaar(tvaas& v, const QString& naam)
+{
+    QImage beeld(900, 600, QImage::Format_RGB32);
+    v.bitmap = &beeld;
+    v.canvas = tboomcanvas{};
+    v.canvas.font.setBold(true);
+    v.halfhoogte = tapparaatmaat(&beeld).hoogte(v.canvas.font) / 2;
+    plaats(v, 900, 600);
+    v.teken();
+    ASSERT_TRUE(beeld.save(QDir(renderFolder("probability")).filePath(naam)));
+}
+
+TEST(VaasTekening, Renders)
+{
+    auto a = bouw({3, 4, 3});
+    a->breuken = a->kanstak = a->kansknoop = true;
+    bewaar(*a, "urn-split-fractions.png");
+    auto b = bouw({3, 4, 3, false, true});
+    b->kanstak = b->kansknoop = b->tabel = true;
+    bewaar(*b, "urn-combined-table.png");
+    auto c = bouw({4999, 5000, 5});
+    c->breuken = c->kanstak = c->kansknoop = true;
+    bewaar(*c, "urn-split-large.png");
+}
+
+} // namespace
+} // namespace pm::test
