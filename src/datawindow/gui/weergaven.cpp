@@ -24,6 +24,7 @@
 #include "descriptive/gui/lorentzform.h"
 #include "descriptive/gui/showallform.h"
 #include "descriptive/gui/showfrekform.h"
+#include "descriptive/gui/showkruisform.h"
 #include "descriptive/gui/showtaartform.h"
 #include "descriptive/gui/steelbladform.h"
 #include "descriptive/gui/tijdform.h"
@@ -102,8 +103,8 @@ const std::vector<tweergave>& weergaven()
         // option flag cleared; indelingen[0]; maakuitvoer; text field emptied; prepareform (the
         // canvas of PaintBox1); its modal result 30 ends the data window with 30
         {"Frequentietabel1Click", K::E, 0, "Frequency-table", 510, soortenmasker2, 2, 1, F::geen, true, false, C::ja, "Tshowfrekform", "Frequency-table", startfrekwentietabel},
-        // indelingen[0] (row) and [1] (column); prepareform, maakuitvoer; frees itself
-        {"Kruistabel1Click", K::T, 1, "Contingency table", 930, soortenmasker2, 1, 1, F::geen, true, false, C::ja, "Tshowkruisform", "Contingency table", nullptr},
+        // indelingen[0] (row) and [1] (column); prepareform, maakuitvoer; freed by its entry
+        {"Kruistabel1Click", K::T, 1, "Contingency table", 930, soortenmasker2, 1, 1, F::geen, true, false, C::ja, "Tshowkruisform", "Contingency table", startkruistabel},
         // variable; maakuitvoer, prepareform
         {"Steelblad1Click", K::E, 0, "Stem and leaf plot", 1580, soortInteger | soortNumber, 5, 1, F::steelblad, true, false, C::ja, "Tsteelbladform", "Stem and leaf plot", startsteelblad},
         // the variable(s) as its list; maakuitvoer; Button1 captioned knopcaption; prepareform.
