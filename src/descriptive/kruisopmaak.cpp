@@ -72,7 +72,8 @@ std::vector<tpaginaplek> bulkpaginas(const std::vector<std::int32_t>& hoogtes, s
     std::vector<tpaginaplek> plekken;
     std::int32_t pagina = 0, y = 3 * h;
     for (const std::int32_t hoogte : hoogtes) {
-        if (y != 0 && y + hoogte > paginahoogte - 2 * h) {
+        // Never before the first table: it would leave a first page without a table.
+        if (!plekken.empty() && y != 0 && y + hoogte > paginahoogte - 2 * h) {
             ++pagina;
             y = 0;
         }

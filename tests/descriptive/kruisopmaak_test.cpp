@@ -68,8 +68,21 @@ TEST(CrossTablePrint, ChiSquareLinesDoNotRunOffThePage)
 TEST(BulkPrint, ATallerTableStartsANewPageAndAFreshPageKeepsItsTable)
 {
     // h = 10: tables start 30 below the top and 30 below each other; the bottom limit is 980.
-    const std::vector<tpaginaplek> plekken = bulkpaginas({500, 300, 450, 2000, 100}, 10, 1000);
-    EXPECT_EQ(plekken, (std::vector<tpaginaplek>{{0, 30}, {0, 560}, {1, 0}, {2, 0}, {3, 0}}));
+    const struct {
+        const char* naam;
+        std::vector<std::int32_t> hoogtes;
+        std::vector<tpaginaplek> plekken;
+    } gevallen[] = {
+        {"fitting, too tall, taller than a page, then after it",
+         {500, 300, 450, 2000, 100},
+         {{0, 30}, {0, 560}, {1, 0}, {2, 0}, {3, 0}}},
+        {"a first table taller than the first page stays on it", {2000, 100}, {{0, 30}, {1, 0}}},
+        {"exactly down to the limit", {950, 10}, {{0, 30}, {1, 0}}},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        EXPECT_EQ(bulkpaginas(g.hoogtes, 10, 1000), g.plekken);
+    }
 }
 
 } // namespace

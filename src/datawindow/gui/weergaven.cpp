@@ -17,6 +17,7 @@
 #include "datawindow/gui/steekproefform.h"
 #include "descriptive/gui/besstaform.h"
 #include "descriptive/gui/boxplotform.h"
+#include "descriptive/gui/bulkform.h"
 #include "descriptive/gui/dataplotnormalform.h"
 #include "descriptive/gui/dotplotform.h"
 #include "descriptive/gui/histogramform.h"
@@ -28,6 +29,7 @@
 #include "descriptive/gui/showtaartform.h"
 #include "descriptive/gui/steelbladform.h"
 #include "descriptive/gui/tijdform.h"
+#include "descriptive/gui/tweebulkform.h"
 #include "shell/gui/mysources.h"
 #include "stattests/gui/anovaform.h"
 #include "stattests/gui/correlatform.h"
@@ -136,9 +138,9 @@ const std::vector<tweergave>& weergaven()
         // the three combo lists = bronlijst; vul, prepareform
         {"Variantieanalyse2Click", K::geen, 0, "", 0, numeriekesoorten, 2, 0, F::geen, false, false, C::nee, "Tanova2form", "ANOVA (two factors)", nullptr},
         // kind = soort; caption; notebook page = kind; SrcList = bronlijst; checkbox5; uitvoernaar
-        {"Centrummaten2Click", K::geen, 0, "", 0, 0, 1, 0, F::geen, false, false, C::nee, "TBulkForm", "Bulk output", nullptr},
+        {"Centrummaten2Click", K::geen, 0, "", 0, 0, 1, 0, F::geen, false, false, C::nee, "TBulkForm", "Bulk output", startbulk},
         // kind = soort; uitvoernaar; caption; SrcList = bronlijst; RadioGroup1 and Panel2
-        {"Kruistabel2Click", K::geen, 0, "", 0, 0, 1, 0, F::geen, false, false, C::nee, "Ttweebulkform", "Contingency table bulk output", nullptr},
+        {"Kruistabel2Click", K::geen, 0, "", 0, 0, 1, 0, F::geen, false, false, C::nee, "Ttweebulkform", "Contingency table bulk output", starttweebulk},
         // prepareform; afterwards "Undo division" follows the split state
         {"Splitsen2Click", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::ja, "Tsplitsenform", "Divide", splitsen},
         // the data window; the sample window on the drawn sample
