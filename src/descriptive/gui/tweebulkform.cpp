@@ -62,8 +62,10 @@ QGroupBox* radiogroep(QWidget* ouder, const QString& titel, const QStringList& i
     return groep;
 }
 
+// The variable's summary first: the copy's classes follow its values.
 std::unique_ptr<tindeling> kopie(tvariabele& v)
 {
+    if (huidigesetup) huidigesetup->bijwerkenvariabele(v);
     auto k = tindeling::createcopy(v.indeling());
     k->eigenaar = &v;
     return k;

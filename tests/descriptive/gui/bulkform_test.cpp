@@ -411,21 +411,19 @@ TEST_F(TweeBulk, TwoRowAndThreeColumnVariablesGiveSixTablesInOrder)
     EXPECT_FALSE(uitvoerbestand->isOpen());
     // Each table's text begins with its head row: the column variable's name over the row
     // variable's classes.
+    // Each table: the caption, two empty lines, the column variable's name over the columns,
+    // then the row variable's name before the column classes.
     const QStringList regels = bestandsregels(naam);
     const QString caption = huidigesetup->geefcaption();
-    EXPECT_EQ(regels.count(caption), 6);
     QStringList paren;
-    for (int i = 0; i < regels.size(); ++i) {
-        if (regels[i] != caption) continue;
-        const QString blok = regels.mid(i, 8).join('\n');
-        QString r = blok.contains("Girl") ? "sex" : blok.contains("Red") && !blok.contains("team\tteam") ? "team" : "?";
-        QString c = "?";
-        for (const char* k : {"length", "age", "team"})
-            if (regels.mid(i, 4).join('\n').contains(QString::fromLatin1(k))) c = QString::fromLatin1(k);
-        paren << r + "x" + c;
-    }
-    EXPECT_EQ(paren, (QStringList{"sexxlength", "sexxage", "sexxteam", "teamxlength", "teamxage", "teamxteam"}))
-        << regels.join('|').toStdString();
+    for (int i = 0; i + 4 < regels.size(); ++i)
+        if (regels[i] == caption) paren << regels[i + 4].section('\t', 0, 0) + " x " + regels[i + 3].section('\t', 1, 1);
+    EXPECT_EQ(paren, (QStringList{"sex x length", "sex x age", "sex x team", "team x length", "team x age", "team x team"}));
+    // The classes follow the variable's values even when nobody refreshed its summary before.
+    EXPECT_TRUE(regels.contains("Total\t3\t3\t2\t0\t8"));
+    const int derde = regels.indexOf("sex\tRed\tBlue\tTotal");
+    ASSERT_GT(derde, 0);
+    EXPECT_EQ(regels.mid(derde + 1, 3), (QStringList{"Girl\t4\t.\t4", "Boy\t.\t4\t4", "Total\t4\t4\t8"}));
     EXPECT_TRUE(regels.filter("Chi-square").isEmpty());
 }
 
