@@ -230,7 +230,7 @@ void Tshowkruisform::prepareform()
     if (!s) CheckBox1->setChecked(false);
 }
 
-void Tshowkruisform::tabellenmaken()
+void Tshowkruisform::zetopties()
 {
     kruis.celinhoud = radiogroup1();
     kruis.groepering = radiogroup2();
@@ -239,18 +239,18 @@ void Tshowkruisform::tabellenmaken()
     kruis.chizichtbaar = !CheckBox2->isHidden();
     kruis.chiaangevinkt = CheckBox2->isChecked();
     kruis.simchikwadraat = simchikwadraat();
+}
+
+void Tshowkruisform::tabellenmaken()
+{
+    zetopties();
     if (kruis.kruislijst) kruis.tabellenmaken();
 }
 
 void Tshowkruisform::maakuitvoer()
 {
     if (!huidigesetup) return;
-    kruis.celinhoud = radiogroup1();
-    kruis.groepering = radiogroup2();
-    kruis.subtotalen = CheckBox1->isChecked();
-    kruis.chizichtbaar = !CheckBox2->isHidden();
-    kruis.chiaangevinkt = CheckBox2->isChecked();
-    kruis.simchikwadraat = simchikwadraat();
+    zetopties();
     try {
         kruis.maakuitvoer(*huidigesetup);
     } catch (const RangeError& e) {
@@ -379,12 +379,7 @@ void Tshowkruisform::exportkruistabelbestand(bool sluitbestand)
     }
 }
 
-void Tshowkruisform::RadioGroupClick()
-{
-    kruis.celinhoud = radiogroup1();
-    kruis.groepering = radiogroup2();
-    opnieuw();
-}
+void Tshowkruisform::RadioGroupClick() { opnieuw(); }
 
 void Tshowkruisform::CheckBox1Click() { opnieuw(); }
 
@@ -393,7 +388,6 @@ void Tshowkruisform::CheckBox2Click() { opnieuw(); }
 void Tshowkruisform::InhoudClick(int tag)
 {
     zetradiogroup1(tag);
-    kruis.celinhoud = tag;
     opnieuw();
 }
 

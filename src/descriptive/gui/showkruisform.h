@@ -109,6 +109,7 @@ protected:
 
 private:
     void maakcaption();
+    void zetopties(); // the controls into the model
     void klasseknoppen();
     void opnieuw(); // tables and picture anew
     void klassen(std::unique_ptr<tindeling>& indeling);

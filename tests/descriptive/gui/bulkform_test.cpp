@@ -168,6 +168,7 @@ TEST_F(Bulk, SeveralItemsArriveInReverseOrderAndOriginalOrderRestoresBothLists)
     d->IncludeBtn->click();
     EXPECT_EQ(namen(*d->DstList), (QStringList{"team", "age", "sex", "length"}));
     EXPECT_TRUE(d->OKBtn->isEnabled());
+    d->grab().save(test::renderFolder("descriptive") + "/bulkform.png");
     EXPECT_FALSE(d->IncludeBtn->isEnabled()) << "nothing left to include";
     selecteer(*d->DstList, {"age", "length"});
     d->ExcludeBtn->click();
@@ -438,6 +439,7 @@ TEST_F(TweeBulk, TargetsTakeEachVariableOnceAndTheSourceNeverShrinks)
     EXPECT_EQ(namen(*d->SrcList), (QStringList{"length", "sex", "age"}));
     EXPECT_EQ(namen(*d->DstList), (QStringList{"sex", "age"}));
     EXPECT_EQ(namen(*d->dstlist1), (QStringList{"sex", "length"}));
+    d->grab().save(test::renderFolder("descriptive") + "/tweebulkform.png");
     selecteer(*d->DstList, {"sex", "age"});
     d->ExcludeBtn->click();
     EXPECT_EQ(namen(*d->DstList), QStringList{"age"}) << "only the first highlighted item goes";

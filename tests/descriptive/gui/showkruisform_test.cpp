@@ -38,7 +38,9 @@
 #include "descriptive/vulmat.h"
 #include "output/gui/drukker.h"
 #include "output/gui/richviewform.h"
+#include "output/woordform.h"
 #include "platform/richtext/gui/richtexteditor.h"
+#include "platform/zip/ziparchive.h"
 #include "shell/gui/modaal.h"
 #include "stattests/gui/tweevar.h"
 #include "testsupport.h"
@@ -342,6 +344,31 @@ TEST_F(KruisTabel, ChoosingTheSameRowVariableKeepsItsEditedClasses)
     for (int r = 0; r < t.aantalrijen(); ++r)
         for (int k = 0; k < t.aantalkolommen(); ++k) gevonden = gevonden || t.cel(r, k).tekst == "South";
     EXPECT_TRUE(gevonden) << "counted against the new column variable";
+}
+
+TEST_F(KruisTabel, WordGetsTheTableThenTheChiSquareLines)
+{
+    pupillen();
+    auto v = kruisvenster();
+    v->CheckBox2->click();
+    QTemporaryDir tmp;
+    const QString oudemap = bestandenmap;
+    bestandenmap = tmp.path();
+    woordform = std::make_unique<TwoordForm>();
+    QStringList geopend;
+    woordform->opener = [&](const QString& p) {
+        geopend << p;
+        return true;
+    };
+    v->BitBtn2->click();
+    ASSERT_FALSE(geopend.isEmpty());
+    const QByteArray xml = readZipEntry(geopend.back(), "content.xml");
+    const int tabel = xml.indexOf(">Coffee<");
+    const int chi = xml.indexOf("Chi-square = ");
+    EXPECT_GE(tabel, 0) << xml.toStdString();
+    EXPECT_GT(chi, tabel);
+    woordform.reset();
+    bestandenmap = oudemap;
 }
 
 TEST_F(KruisTabel, PrintingNeedsTheRightAndWritesOneDocument)
