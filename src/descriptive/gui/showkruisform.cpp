@@ -332,12 +332,13 @@ void Tshowkruisform::exportnaarword()
     woordform->lijstnaarword(kruis.chiregels);
 }
 
-void Tshowkruisform::exportnaarprinter()
+bool Tshowkruisform::exportnaarprinter()
 {
-    if (!printentoegestaan() || kruis.tabellen.empty()) return;
+    if (!printentoegestaan()) return false;
+    if (kruis.tabellen.empty()) return true;
     tqprinterpaginas drukker(runprinter());
     tkruispaginas plekken;
-    drukpaginas(drukker, [&](int nr) {
+    const tafdrukuitkomst uitkomst = drukpaginas(drukker, [&](int nr) {
         QPainter& p = drukker.painter();
         if (nr == 0) {
             p.setFont(QFont(tabelfont(), p.device()));
@@ -363,6 +364,7 @@ void Tshowkruisform::exportnaarprinter()
         return nr < laatste;
     });
     naarcanvas();
+    return uitkomst == tafdrukuitkomst::klaar;
 }
 
 void Tshowkruisform::exportkruistabelbestand(bool sluitbestand)
@@ -493,6 +495,8 @@ int startkruistabel(toverdracht& o)
     venster->kruis.kolomindeling = std::move(o.indelingen[1]);
     venster->prepareform();
     venster->maakuitvoer();
+    // A definition the table cannot hold has been told; no empty window follows.
+    if (!venster->kruis.kruislijst || venster->kruis.kruislijst->Count() == 0) return mrNone;
     return venster->exec();
 }
 

@@ -86,8 +86,8 @@ public:
     void naarrichview();
     void exportnaarword();
     // One print job on the run's printer through the abort loop; refused while printing is
-    // not allowed.
-    void exportnaarprinter();
+    // not allowed. False when it was refused, aborted or failed.
+    bool exportnaarprinter();
     void exportkruistabelbestand(bool sluitbestand);
 
     void RadioGroupClick();

@@ -299,12 +299,14 @@ void Ttweebulkform::OKBtnClick()
         view.CheckBox1->setChecked(CheckBox1->isChecked());
         if (!printselform) printselform = new Tprintselform;
         printselform->Memo1.Lines.clear();
-        for (tvariabele* r : rijvariabelen) {
-            view.kruis.rijindeling = kopie(*r);
-            for (tvariabele* c : kolomvariabelen) {
-                view.kruis.kolomindeling = kopie(*c);
+        // Aborting one pair's print job stops the run: the user asked for no more printing.
+        bool verder = true;
+        for (std::size_t i = 0; verder && i < rijvariabelen.size(); ++i) {
+            view.kruis.rijindeling = kopie(*rijvariabelen[i]);
+            for (std::size_t j = 0; verder && j < kolomvariabelen.size(); ++j) {
+                view.kruis.kolomindeling = kopie(*kolomvariabelen[j]);
                 view.maakuitvoer();
-                if (d == 0) view.exportnaarprinter();
+                if (d == 0) verder = view.exportnaarprinter();
                 else if (d == 3) view.exportnaarword();
                 else view.exportkruistabelbestand(false);
                 view.kruis.kolomindeling.reset();

@@ -31,6 +31,7 @@
 #include "datawindow/splitsing.h"
 #include "descriptive/gui/bulkform.h"
 #include "descriptive/gui/tweebulkform.h"
+#include "output/afdrukken.h"
 #include "output/gui/drukker.h"
 #include "output/gui/printselform.h"
 #include "scriptedfiledialogs.h"
@@ -479,6 +480,39 @@ TEST_F(TweeBulk, DividedOutputHoldsCountsPerSubgroupOrPerPair)
         uitvoerbestand.reset();
         uitvoerbestandsnaam.clear();
     }
+}
+
+TEST_F(TweeBulk, PrintsOneJobPerPairAndAnAbortStopsTheRun)
+{
+    pupillen();
+    QTemporaryDir pdf;
+    QPrinter& p = runprinter();
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(pdf.filePath("paren.pdf"));
+    const struct {
+        const char* naam;
+        bool afbreken;
+        int banen;
+    } gevallen[] = {{"printed through", false, 4}, {"aborted on the first pair", true, 1}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        int banen = 0;
+        // The abort window as the loop shows it; clicking it during the first job.
+        tafdrukvenster oud = zetafdrukvenster([&](bool zichtbaar) {
+            if (!zichtbaar) return;
+            ++banen;
+            if (g.afbreken) afbreekafdruk();
+        });
+        auto d = tweebulk({"sex", "team"}, 0);
+        d->IncAllBtn->click();
+        d->SpeedButton2->click();
+        d->OKBtn->click();
+        zetafdrukvenster(std::move(oud));
+        EXPECT_FALSE(d->isVisible());
+        EXPECT_EQ(banen, g.banen);
+    }
+    p.setOutputFileName(QString());
+    p.setOutputFormat(QPrinter::NativeFormat);
 }
 
 TEST_F(TweeBulk, TheClipboardHoldsTheLastPair)
