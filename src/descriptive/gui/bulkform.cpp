@@ -95,6 +95,9 @@ bool bulkbestemmingklaar(int d, tuitvoergroep& groep)
         // of an earlier run, which is closed.
         const QFile* eerder = uitvoerbestand.get();
         printselform->Button1Click();
+        // A cancelled question may have moved the shared destination to the printer; the
+        // dialog still shows the file.
+        uitvoernaar = d;
         groep.bestandstekst();
         groep.zetindex(d);
         return uitvoerbestand && uitvoerbestand.get() != eerder && uitvoerbestand->isOpen();

@@ -281,6 +281,7 @@ TEST_F(Bulk, RefusedPrintingAndACancelledFileQuestionLeaveTheDialogOpen)
     EXPECT_EQ(uitvoernaar, 1);
     d->OKBtn->click();
     EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(uitvoernaar, 1) << "the dialog still shows the file";
     EXPECT_EQ(bestanden.asked().size(), 1u);
     EXPECT_FALSE(uitvoerbestand && uitvoerbestand->isOpen());
     EXPECT_EQ(klembord(), "before");
