@@ -17,6 +17,7 @@
 #include "datawindow/gui/steekproefform.h"
 #include "descriptive/gui/besstaform.h"
 #include "descriptive/gui/boxplotform.h"
+#include "descriptive/gui/bulkform.h"
 #include "descriptive/gui/dataplotnormalform.h"
 #include "descriptive/gui/dotplotform.h"
 #include "descriptive/gui/histogramform.h"
@@ -24,9 +25,11 @@
 #include "descriptive/gui/lorentzform.h"
 #include "descriptive/gui/showallform.h"
 #include "descriptive/gui/showfrekform.h"
+#include "descriptive/gui/showkruisform.h"
 #include "descriptive/gui/showtaartform.h"
 #include "descriptive/gui/steelbladform.h"
 #include "descriptive/gui/tijdform.h"
+#include "descriptive/gui/tweebulkform.h"
 #include "shell/gui/mysources.h"
 #include "stattests/gui/anovaform.h"
 #include "stattests/gui/correlatform.h"
@@ -104,8 +107,8 @@ const std::vector<tweergave>& weergaven()
         // option flag cleared; indelingen[0]; maakuitvoer; text field emptied; prepareform (the
         // canvas of PaintBox1); its modal result 30 ends the data window with 30
         {"Frequentietabel1Click", K::E, 0, "Frequency-table", 510, soortenmasker2, 2, 1, F::geen, true, false, C::ja, "Tshowfrekform", "Frequency-table", startfrekwentietabel},
-        // indelingen[0] (row) and [1] (column); prepareform, maakuitvoer; frees itself
-        {"Kruistabel1Click", K::T, 1, "Contingency table", 930, soortenmasker2, 1, 1, F::geen, true, false, C::ja, "Tshowkruisform", "Contingency table", nullptr},
+        // indelingen[0] (row) and [1] (column); prepareform, maakuitvoer; freed by its entry
+        {"Kruistabel1Click", K::T, 1, "Contingency table", 930, soortenmasker2, 1, 1, F::geen, true, false, C::ja, "Tshowkruisform", "Contingency table", startkruistabel},
         // variable; maakuitvoer, prepareform
         {"Steelblad1Click", K::E, 0, "Stem and leaf plot", 1580, soortInteger | soortNumber, 5, 1, F::steelblad, true, false, C::ja, "Tsteelbladform", "Stem and leaf plot", startsteelblad},
         // the variable(s) as its list; maakuitvoer; Button1 captioned knopcaption; prepareform.
@@ -137,9 +140,9 @@ const std::vector<tweergave>& weergaven()
         // the three combo lists = bronlijst; vul, prepareform
         {"Variantieanalyse2Click", K::geen, 0, "", 0, numeriekesoorten, 2, 0, F::geen, false, false, C::nee, "Tanova2form", "ANOVA (two factors)", nullptr},
         // kind = soort; caption; notebook page = kind; SrcList = bronlijst; checkbox5; uitvoernaar
-        {"Centrummaten2Click", K::geen, 0, "", 0, 0, 1, 0, F::geen, false, false, C::nee, "TBulkForm", "Bulk output", nullptr},
+        {"Centrummaten2Click", K::geen, 0, "", 0, 0, 1, 0, F::geen, false, false, C::nee, "TBulkForm", "Bulk output", startbulk},
         // kind = soort; uitvoernaar; caption; SrcList = bronlijst; RadioGroup1 and Panel2
-        {"Kruistabel2Click", K::geen, 0, "", 0, 0, 1, 0, F::geen, false, false, C::nee, "Ttweebulkform", "Contingency table bulk output", nullptr},
+        {"Kruistabel2Click", K::geen, 0, "", 0, 0, 1, 0, F::geen, false, false, C::nee, "Ttweebulkform", "Contingency table bulk output", starttweebulk},
         // prepareform; afterwards "Undo division" follows the split state
         {"Splitsen2Click", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::ja, "Tsplitsenform", "Divide", splitsen},
         // the data window; the sample window on the drawn sample

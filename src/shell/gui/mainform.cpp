@@ -12,6 +12,7 @@
 #include "core/taal.h"
 #include "core/vars.h"
 #include "output/gui/abortexcelform.h"
+#include "output/gui/abortform.h"
 #include "output/gui/printbmpform.h"
 #include "output/gui/richviewform.h"
 #include "output/gui/printselform.h"
@@ -138,6 +139,10 @@ void maakabortexcelform()
 {
     abortexcelform = new Tabortexcelform(mainform);
 }
+void maakabortform()
+{
+    AbortForm = new TAbortForm(mainform);
+}
 void maakschalenform() { maakschalen(mainform); }
 void maakwoordform()
 {
@@ -163,7 +168,7 @@ std::vector<tstartvenster>& startlijst()
         {"Tselsplitsform", nullptr},
         {"Tselmultiform", maakselmulti},
         {"Tprintppnform", maakprintppn},
-        {"TAbortForm", nullptr},
+        {"TAbortForm", maakabortform},
         {"Tprintbmpform", maakprintbmpform},
         {"Tprintselform", maakprintselform},
         {"Thercodeform", nullptr},

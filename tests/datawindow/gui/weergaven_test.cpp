@@ -488,18 +488,14 @@ TEST_F(Weergaven, TheLessonPaneIsHiddenAroundTheMarkedViewsAlsoWhenTheChooserIsC
 
 TEST_F(Weergaven, AViewNotBuiltYetIsNamedAndTheDataWindowGoesOn)
 {
-    tsetup& s = set({{"mark", soortInteger, {1, 2, 2, 3}, 0}, {"size", soortInteger, {1, 1, 2, 2}, 0}});
+    set({{"mark", soortInteger, {1, 2, 2, 3}, 0}, {"size", soortInteger, {1, 1, 2, 2}, 0}});
     test::opdracht();
     open();
-    venster->setWindowTitle(QStringLiteral("stale"));
-    tweevarform->eerstevariabele = &s.variabelen()[0];
-    tweevarform->tweedevariabele = &s.variabelen()[1];
-    kies("Kruistabel1", [](QDialog& d) { d.done(mrOk); });
-    EXPECT_EQ(dialogs.lastText(), QStringLiteral("\"Contingency table\" is not available yet."));
+    kies("Variantieanalyse2");
+    EXPECT_EQ(dialogs.lastText(), QStringLiteral("\"ANOVA (two factors)\" is not available yet."));
     EXPECT_TRUE(paneelzichtbaar());
-    EXPECT_TRUE(venster->windowTitle().startsWith(QStringLiteral("Data analysis | "))) << "caption refreshed";
-    kies("Centrummaten2");
-    EXPECT_EQ(dialogs.lastText(), QStringLiteral("\"Bulk output\" is not available yet."));
+    kies("Onafhanklijkesteekproeventtoets1");
+    EXPECT_EQ(dialogs.lastText(), QStringLiteral("\"Independent samples (t-test+)\" is not available yet."));
 }
 
 TEST_F(Weergaven, BoxPlotAndDescriptiveStatisticsChooseOneVariableOnASplitDataSet)

@@ -18,6 +18,7 @@
 #include "../startglobals.h"
 #include "core/help.h"
 #include "output/gui/abortexcelform.h"
+#include "output/gui/abortform.h"
 #include "output/gui/printbmpform.h"
 #include "output/gui/schalen.h"
 #include "platform/chart/gui/charteditor.h"
@@ -502,6 +503,9 @@ TEST_F(Start, StartWindowsComeInTheirOrderWithTheMainFormFirst)
     ASSERT_TRUE(printselform && abortexcelform && woordform);
     EXPECT_EQ(printselform->parent(), vorm.data());
     EXPECT_EQ(abortexcelform->parent(), vorm.data());
+    ASSERT_TRUE(AbortForm);
+    EXPECT_EQ(AbortForm->parent(), vorm.data());
+    EXPECT_FALSE(AbortForm->isVisible());
     EXPECT_FALSE(printselform->isVisible());
     ASSERT_TRUE(printbmpform && richviewform);
     EXPECT_EQ(printbmpform->parent(), vorm.data());

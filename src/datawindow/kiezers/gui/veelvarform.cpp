@@ -13,7 +13,7 @@
 #include "core/help.h"
 #include "core/setup.h"
 #include "core/taal.h"
-#include "datawindow/kiezers/volgorde.h"
+#include "datawindow/kiezers/gui/lijstkiezerweergave.h"
 
 namespace pm {
 
@@ -33,13 +33,6 @@ QLabel* omschrijvinglabel(QWidget* ouder)
     l->setMinimumHeight(32);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return l;
-}
-
-std::vector<QString> namenvan(const QListWidget* lijst)
-{
-    std::vector<QString> namen;
-    for (int i = 0; i < lijst->count(); ++i) namen.push_back(lijst->item(i)->text());
-    return namen;
 }
 
 } // namespace
@@ -106,33 +99,42 @@ Tveelvarform::Tveelvarform(QWidget* parent) : QDialog(parent)
 
 bool Tveelvarform::gesorteerd(const QListWidget* lijst) const
 {
-    return lijst == SrcList ? srcgesorteerd_ : dstgesorteerd_;
+    return kiezer_.lijst(nummer(lijst)).alfabetisch;
 }
 
-void Tveelvarform::voegtoe(QListWidget* lijst, QListWidgetItem* item)
+void Tveelvarform::leeshighlight()
 {
-    item->setSelected(false);
-    if (gesorteerd(lijst))
-        lijst->insertItem(alfabetischeplek(namenvan(lijst), item->text()), item);
-    else
-        lijst->addItem(item);
+    leesselectie(*SrcList, kiezer_, tlijstkiezer::bron);
+    leesselectie(*DstList, kiezer_, 1);
+}
+
+void Tveelvarform::toonlijsten()
+{
+    toonlijst(kiezer_.lijst(tlijstkiezer::bron), *SrcList);
+    toonlijst(kiezer_.lijst(1), *DstList);
 }
 
 void Tveelvarform::vulbron(const tnaamlijst& lijst)
 {
-    SrcList->clear();
+    kiezer_.leeg(tlijstkiezer::bron);
     for (int i = 0; i < lijst.Count(); ++i)
-        voegtoe(SrcList, maakitem(lijst.namen[i], lijst.objecten[static_cast<std::size_t>(i)]));
+        kiezer_.voegtoe(tlijstkiezer::bron, lijst.namen[i], lijst.objecten[static_cast<std::size_t>(i)]);
+    toonlijst(kiezer_.lijst(tlijstkiezer::bron), *SrcList);
 }
 
 void Tveelvarform::vulselectie(const tnaamlijst& lijst)
 {
-    DstList->clear();
+    kiezer_.leeg(1);
     for (int i = 0; i < lijst.Count(); ++i)
-        voegtoe(DstList, maakitem(lijst.namen[i], lijst.objecten[static_cast<std::size_t>(i)]));
+        kiezer_.voegtoe(1, lijst.namen[i], lijst.objecten[static_cast<std::size_t>(i)]);
+    toonlijst(kiezer_.lijst(1), *DstList);
 }
 
-void Tveelvarform::leegselectie() { DstList->clear(); }
+void Tveelvarform::leegselectie()
+{
+    kiezer_.leeg(1);
+    DstList->clear();
+}
 
 std::vector<tvariabele*> Tveelvarform::selectie() const
 {
@@ -151,11 +153,12 @@ int Tveelvarform::GetFirstSelection(const QListWidget* lijst) const { return eer
 
 void Tveelvarform::MoveSelected(QListWidget* van, QListWidget* naar)
 {
-    // From the last to the first: several items moved at once arrive in reverse order.
-    for (int i = van->count() - 1; i >= 0; --i) {
-        if (!van->item(i)->isSelected()) continue;
-        voegtoe(naar, van->takeItem(i));
-    }
+    leeshighlight();
+    if (nummer(van) == tlijstkiezer::bron && nummer(naar) == 1)
+        kiezer_.neemop(1);
+    else if (nummer(van) == 1 && nummer(naar) == tlijstkiezer::bron)
+        kiezer_.laatvallen(1);
+    toonlijsten();
 }
 
 void Tveelvarform::SetItem(QListWidget* lijst, int index)
@@ -166,28 +169,32 @@ void Tveelvarform::SetItem(QListWidget* lijst, int index)
 
 void Tveelvarform::IncludeBtnClick()
 {
-    const int index = GetFirstSelection(SrcList);
     MoveSelected(SrcList, DstList);
-    SetItem(SrcList, index);
+    if (SrcList->count() > 0) SrcList->setFocus();
+    SetButtons();
 }
 
 void Tveelvarform::ExcludeBtnClick()
 {
-    const int index = GetFirstSelection(DstList);
     MoveSelected(DstList, SrcList);
-    SetItem(DstList, index);
+    if (DstList->count() > 0) DstList->setFocus();
+    SetButtons();
 }
 
 void Tveelvarform::IncAllBtnClick()
 {
-    while (SrcList->count() > 0) voegtoe(DstList, SrcList->takeItem(0));
-    SetItem(SrcList, 0);
+    leeshighlight();
+    kiezer_.allesnaar(1);
+    toonlijsten();
+    SetButtons();
 }
 
 void Tveelvarform::ExcAllBtnClick()
 {
-    while (DstList->count() > 0) voegtoe(SrcList, DstList->takeItem(0));
-    SetItem(DstList, 0);
+    leeshighlight();
+    kiezer_.allesterug(1);
+    toonlijsten();
+    SetButtons();
 }
 
 void Tveelvarform::SetButtons()
@@ -211,22 +218,11 @@ void Tveelvarform::setlabels()
     Label2->setText(omschrijving(DstList));
 }
 
-void Tveelvarform::sorteeralfabetisch(QListWidget* lijst)
-{
-    std::vector<QListWidgetItem*> items;
-    while (lijst->count() > 0) items.push_back(lijst->takeItem(0));
-    std::stable_sort(items.begin(), items.end(), [](const QListWidgetItem* a, const QListWidgetItem* b) {
-        return QString::compare(a->text(), b->text(), Qt::CaseInsensitive) < 0;
-    });
-    for (QListWidgetItem* item : items) lijst->addItem(item);
-}
-
 void Tveelvarform::Button4Click()
 {
-    srcgesorteerd_ = !srcgesorteerd_;
-    dstgesorteerd_ = !dstgesorteerd_;
-    if (srcgesorteerd_) sorteeralfabetisch(SrcList);
-    if (dstgesorteerd_) sorteeralfabetisch(DstList);
+    leeshighlight();
+    kiezer_.wisselalfabetisch();
+    toonlijsten();
     SetButtons();
 }
 
@@ -238,26 +234,16 @@ void Tveelvarform::originelevolgorde()
         std::int32_t i = 0;
         for (const tvariabele& v : huidigesetup->variabelen()) plek[&v] = i++;
     }
-    for (QListWidget* lijst : {SrcList, DstList}) {
-        if (lijst->count() == 0) continue;
-        std::vector<std::int32_t> sleutels;
-        std::vector<QListWidgetItem*> items;
-        while (lijst->count() > 0) {
-            QListWidgetItem* item = lijst->takeItem(0);
-            const auto p = plek.find(itemobject(item));
-            sleutels.push_back(p == plek.end() ? -1 : p->second);
-            items.push_back(item);
-        }
-        sleutelquicksort(sleutels, 0, static_cast<int>(sleutels.size()) - 1,
-                         [&items](int a, int b) { std::swap(items[static_cast<std::size_t>(a)], items[static_cast<std::size_t>(b)]); });
-        for (QListWidgetItem* item : items) lijst->addItem(item);
-    }
+    leeshighlight();
+    kiezer_.originelevolgorde([&plek](const tvariabele* v) {
+        const auto p = plek.find(v);
+        return p == plek.end() ? -1 : p->second;
+    });
+    toonlijsten();
 }
 
 void Tveelvarform::Button3Click()
 {
-    srcgesorteerd_ = false;
-    dstgesorteerd_ = false;
     originelevolgorde();
     SetButtons();
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/variabele.h"
+#include "datawindow/kiezers/lijstkiezer.h"
 
 class QLabel;
 class QListWidget;
@@ -72,10 +73,11 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    void voegtoe(QListWidget* lijst, QListWidgetItem* item);
-    void sorteeralfabetisch(QListWidget* lijst);
-    bool srcgesorteerd_ = false;
-    bool dstgesorteerd_ = false;
+    int nummer(const QListWidget* lijst) const { return lijst == SrcList ? tlijstkiezer::bron : 1; }
+    void leeshighlight();
+    void toonlijsten();
+    // The lists and their sorting, which persists from one use to the next.
+    tlijstkiezer kiezer_;
 };
 
 // Made at start (the shell's list of start-up windows) with the main form as owner; none

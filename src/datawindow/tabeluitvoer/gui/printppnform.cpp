@@ -13,10 +13,12 @@
 #include <QVBoxLayout>
 
 #include "core/gui/knoppenrij.h"
+#include "core/gui/naamlijstitems.h"
 #include "core/help.h"
 #include "core/setup.h"
 #include "core/taal.h"
 #include "core/vars.h"
+#include "datawindow/kiezers/gui/lijstkiezerweergave.h"
 #include "datawindow/tabeluitvoer/datatabel.h"
 #include "datawindow/tabeluitvoer/gui/instelprinterform.h"
 #include "output/gui/richviewform.h"
@@ -27,15 +29,6 @@ namespace pm {
 QPointer<Tprintppnform> printppnform;
 
 void maakprintppnform(QWidget* ouder) { printppnform = new Tprintppnform(ouder); }
-
-namespace {
-
-tvariabele* variabelevan(const QListWidgetItem* i)
-{
-    return i ? reinterpret_cast<tvariabele*>(i->data(Qt::UserRole).value<quintptr>()) : nullptr;
-}
-
-} // namespace
 
 Tprintppnform::Tprintppnform(QWidget* parent) : QDialog(parent)
 {
@@ -125,17 +118,17 @@ void Tprintppnform::vul(const std::vector<tvariabele*>& variabelen)
     }
     kolommen.clear();
     if (uitvoernaar >= 0 && uitvoernaar < 4) items[uitvoernaar]->setChecked(true);
-    for (tvariabele* v : variabelen) {
-        auto* i = new QListWidgetItem(v->naam, srclist);
-        i->setData(Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(v)));
-    }
+    kiezer_.leeg(tlijstkiezer::bron);
+    kiezer_.leeg(1);
+    for (tvariabele* v : variabelen) kiezer_.voegtoe(tlijstkiezer::bron, v->naam, v);
+    toonlijst(kiezer_.lijst(tlijstkiezer::bron), *srclist);
 }
 
 std::vector<const tvariabele*> Tprintppnform::gekozen() const
 {
     std::vector<const tvariabele*> r;
-    for (int i = 0; i < DstList->count(); ++i)
-        if (const tvariabele* v = variabelevan(DstList->item(i))) r.push_back(v);
+    for (tvariabele* v : kiezer_.variabelen(1))
+        if (v) r.push_back(v);
     return r;
 }
 
@@ -166,46 +159,47 @@ void Tprintppnform::RadioGroup1Change()
     if (itemindex() >= 0) uitvoernaar = itemindex();
 }
 
-int Tprintppnform::GetFirstSelection(QListWidget* lijst)
+void Tprintppnform::leeshighlight()
 {
-    for (int i = 0; i < lijst->count(); ++i)
-        if (lijst->item(i)->isSelected()) return i;
-    return -1;
+    leesselectie(*srclist, kiezer_, tlijstkiezer::bron);
+    leesselectie(*DstList, kiezer_, 1);
 }
 
-void Tprintppnform::SetItem(QListWidget* lijst, int index)
+void Tprintppnform::toonlijsten()
 {
-    lijst->clearSelection();
-    if (lijst->count() == 0) return;
-    index = std::clamp(index, 0, lijst->count() - 1);
-    lijst->setCurrentRow(index);
-    lijst->item(index)->setSelected(true);
-}
-
-void Tprintppnform::MoveSelected(QListWidget* van, QListWidget* naar)
-{
-    const int eerste = GetFirstSelection(van);
-    if (eerste < 0) return;
-    // From the last item to the first, so several items arrive in reverse order.
-    for (int i = van->count() - 1; i >= 0; --i)
-        if (van->item(i)->isSelected()) naar->addItem(van->takeItem(i));
-    naar->clearSelection();
-    SetItem(van, eerste);
+    toonlijst(kiezer_.lijst(tlijstkiezer::bron), *srclist);
+    toonlijst(kiezer_.lijst(1), *DstList);
+    (kiezer_.focuslijst() == tlijstkiezer::bron ? srclist : DstList)->setFocus();
     SetButtons();
 }
 
-void Tprintppnform::MoveAll(QListWidget* van, QListWidget* naar)
+void Tprintppnform::IncludeBtnClick()
 {
-    while (van->count() > 0) naar->addItem(van->takeItem(0));
-    naar->clearSelection();
-    SetItem(van, 0);
-    SetButtons();
+    leeshighlight();
+    kiezer_.neemop(1);
+    toonlijsten();
 }
 
-void Tprintppnform::IncludeBtnClick() { MoveSelected(srclist, DstList); }
-void Tprintppnform::IncAllBtnClick() { MoveAll(srclist, DstList); }
-void Tprintppnform::ExcludeBtnClick() { MoveSelected(DstList, srclist); }
-void Tprintppnform::ExAllBtnClick() { MoveAll(DstList, srclist); }
+void Tprintppnform::IncAllBtnClick()
+{
+    leeshighlight();
+    kiezer_.allesnaar(1);
+    toonlijsten();
+}
+
+void Tprintppnform::ExcludeBtnClick()
+{
+    leeshighlight();
+    kiezer_.laatvallen(1);
+    toonlijsten();
+}
+
+void Tprintppnform::ExAllBtnClick()
+{
+    leeshighlight();
+    kiezer_.allesterug(1);
+    toonlijsten();
+}
 
 void Tprintppnform::SetButtons()
 {
@@ -221,8 +215,8 @@ void Tprintppnform::SetButtons()
 
 void Tprintppnform::setlabels()
 {
-    const tvariabele* a = variabelevan(srclist->currentItem());
-    const tvariabele* b = variabelevan(DstList->currentItem());
+    const tvariabele* a = itemobject(srclist->currentItem());
+    const tvariabele* b = itemobject(DstList->currentItem());
     Label1->setText(a ? a->geefomschrijving() : QString());
     Label2->setText(b ? b->geefomschrijving() : QString());
     Label6->setText(QStringLiteral("Number of records:  ") + QString::number(aantalrecords()));

@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <vector>
 
+#include "datawindow/kiezers/lijstkiezer.h"
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -75,10 +77,10 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    void MoveSelected(QListWidget* van, QListWidget* naar);
-    void MoveAll(QListWidget* van, QListWidget* naar);
-    static int GetFirstSelection(QListWidget* lijst);
-    static void SetItem(QListWidget* lijst, int index);
+    // The user's highlighting into the picker before a move, its lists back afterwards.
+    void leeshighlight();
+    void toonlijsten();
+    tlijstkiezer kiezer_;
     QButtonGroup* knoppen_;
 };
 
