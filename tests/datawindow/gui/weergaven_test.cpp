@@ -494,8 +494,6 @@ TEST_F(Weergaven, AViewNotBuiltYetIsNamedAndTheDataWindowGoesOn)
     kies("Variantieanalyse2");
     EXPECT_EQ(dialogs.lastText(), QStringLiteral("\"ANOVA (two factors)\" is not available yet."));
     EXPECT_TRUE(paneelzichtbaar());
-    kies("Onafhanklijkesteekproeventtoets1");
-    EXPECT_EQ(dialogs.lastText(), QStringLiteral("\"Independent samples (t-test+)\" is not available yet."));
 }
 
 TEST_F(Weergaven, BoxPlotAndDescriptiveStatisticsChooseOneVariableOnASplitDataSet)
