@@ -7,6 +7,7 @@
 #include "distributions/gui/beta.h"
 #include "distributions/gui/hypoth.h"
 #include "distributions/gui/verdelingsform.h"
+#include "experiments/gui/rouletteform.h"
 #include "experiments/gui/snackform.h"
 #include "games/gui/ballenform.h"
 #include "games/gui/dobbelenform.h"
@@ -149,6 +150,12 @@ void snackbar(std::int32_t)
     venster.prepareform();
     toonmodaal(venster);
 }
+void roulette(std::int32_t)
+{
+    Tshowrouletteform venster;
+    venster.prepareform();
+    toonmodaal(venster);
+}
 void ballen(std::int32_t)
 {
     Tballenform venster;
@@ -213,7 +220,7 @@ const std::vector<tmodulestart>& modulestarts()
         {5005, "TreactieForm", "Reaction time", nullptr},
         {5006, "Tshowsnackform", "Fast-food queue", snackbar},
         {5007, "Tmonopolyform", "Monopoly", nullptr},
-        {5008, "Tshowrouletteform", "Roulette", nullptr},
+        {5008, "Tshowrouletteform", "Roulette", roulette},
         {5009, "Tspeelfruitform", "One-armed bandit", nullptr},
         {5010, "TregresptForm", "Regression lines", [](std::int32_t c) { startregrespt(c, toonmodaal); }},
         {5011, "Tlerenform", "Typing prediction", nullptr},
