@@ -7,6 +7,7 @@
 #include "distributions/gui/beta.h"
 #include "distributions/gui/hypoth.h"
 #include "distributions/gui/verdelingsform.h"
+#include "experiments/gui/reactieform.h"
 #include "experiments/gui/rouletteform.h"
 #include "experiments/gui/snackform.h"
 #include "games/gui/ballenform.h"
@@ -150,6 +151,12 @@ void snackbar(std::int32_t)
     venster.prepareform();
     toonmodaal(venster);
 }
+void reactie(std::int32_t)
+{
+    TreactieForm venster;
+    venster.prepareform();
+    toonmodaal(venster);
+}
 void roulette(std::int32_t)
 {
     Tshowrouletteform venster;
@@ -217,7 +224,7 @@ const std::vector<tmodulestart>& modulestarts()
         {5002, "Tdobbelenform", "Dice", dobbelen},
         {5003, "Tsigaretform", "Smoking and life expectancy", nullptr},
         {5004, "Tshownoshowform", "No-shows", nullptr},
-        {5005, "TreactieForm", "Reaction time", nullptr},
+        {5005, "TreactieForm", "Reaction time", reactie},
         {5006, "Tshowsnackform", "Fast-food queue", snackbar},
         {5007, "Tmonopolyform", "Monopoly", nullptr},
         {5008, "Tshowrouletteform", "Roulette", roulette},
