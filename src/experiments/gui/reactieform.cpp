@@ -26,9 +26,11 @@
 #include "core/setup.h"
 #include "core/simklok.h"
 #include "core/taal.h"
+#include "core/variabele.h"
 #include "core/vars.h"
 #include "datawindow/gui/ppnform.h"
 #include "platform/random.h"
+#include "random/gui/anareactform.h"
 #include "shell/gui/modaal.h"
 
 namespace pm {
@@ -509,7 +511,20 @@ void TreactieForm::data()
     }
 }
 
-void TreactieForm::analyse() {}
+void TreactieForm::analyse()
+{
+    try {
+        experimentset = model.vertaalexperiment();
+        tvarlist& v = experimentset->variabelen();
+        treactierollen rollen;
+        rollen.knop = &v[0];
+        rollen.tijd = &v[1];
+        rollen.speler = &v[2];
+        toonreactieanalyse(experimentset, rollen);
+    } catch (const std::exception& e) {
+        melding(QString::fromUtf8(e.what()), QString(), mtWarning, mbOK);
+    }
+}
 
 bool TreactieForm::eventFilter(QObject* object, QEvent* event)
 {

@@ -25,8 +25,13 @@
 #include "core/variabele.h"
 #include "core/vars.h"
 #include "datawindow/gui/ppnform.h"
+#include "descriptive/gui/boxplotform.h"
+#include "core/indeling.h"
+#include <QGroupBox>
+#include <QRadioButton>
 #include "experiments/gui/reactieform.h"
 #include "platform/random.h"
+#include "random/gui/anareactform.h"
 #include "shell/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "testsupport.h"
@@ -314,6 +319,53 @@ TEST(ReactionWindow, DataAnalysisShowsTheResultsAndRestoresTheCurrentSet)
             return 2;
         });
     EXPECT_TRUE(shown);
+    EXPECT_EQ(huidigesetup.get(), marker);
+    huidigesetup.reset();
+}
+
+TEST(ReactionWindow, AnalyzeResultsOfTwoPlayersDividesTheBoxPlotByPlayer)
+{
+    test::WithProfile profile;
+    test::ScriptedDialogs dialogs;
+    huidigesetup = std::make_unique<tsetup>();
+    tsetup* const marker = huidigesetup.get();
+    QString dividedBy;
+    int groups = 0;
+    bool bothEnabled = false;
+    withWindow(
+        [&](TreactieForm& f, Time& t) {
+            f.CheckBox2->click();
+            f.SpinEdit1->setValue(10);
+            for (const char* name : {"Ann", "Bo"}) {
+                f.spelerlijst->setCurrentText(QString::fromLatin1(name));
+                f.startknop->click();
+                while (f.actief)
+                    react(f, t, 280);
+            }
+            int mouse = 0;
+            for (const Reactie::tscore& s : f.model.scorelijst)
+                mouse += s.muis ? 1 : 0;
+            ASSERT_GT(mouse, 0);
+            ASSERT_LT(mouse, 20);
+            f.analyseknop->click();
+            EXPECT_EQ(huidigesetup.get(), marker);
+        },
+        [&](QDialog& d) {
+            if (auto* a = dynamic_cast<Tanareactform*>(&d)) {
+                bothEnabled = a->RadioButton2->isEnabled() && a->RadioButton3->isEnabled();
+                EXPECT_TRUE(a->RadioButton3->isChecked());
+                EXPECT_TRUE(a->GroupBox1->isVisibleTo(a));
+                a->BitBtn6->click();
+            } else if (dynamic_cast<Tboxplotform*>(&d)) {
+                if (huidigesetup->indeling1)
+                    dividedBy = huidigesetup->indeling1->eigenaar->naam;
+                groups = huidigesetup->groepen;
+            }
+            return 2;
+        });
+    EXPECT_TRUE(bothEnabled);
+    EXPECT_EQ(dividedBy, QStringLiteral("Player "));
+    EXPECT_EQ(groups, 2);
     EXPECT_EQ(huidigesetup.get(), marker);
     huidigesetup.reset();
 }
