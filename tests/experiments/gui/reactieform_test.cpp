@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -269,6 +270,25 @@ TEST(ReactionWindow, SavesReac0001AndReportsAFailedWrite)
         f.bewaarbutton->click();
         EXPECT_EQ(dialogs.lastText(), QStringLiteral("Saving failed "));
         EXPECT_EQ(dialogs.shown().back().soort, mtWarning);
+        // A name so long that the temporary file beside it cannot be made: the write breaks
+        // off and the file that was there stays as it was.
+        const QString kept = dir.filePath(QString(246, QLatin1Char('r')) + ".kws");
+        {
+            QFile old(kept);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        zetbestandsresponder([&](tbestandsvraag&, QString& chosen) {
+            chosen = kept;
+            return true;
+        });
+        const std::size_t before = dialogs.shown().size();
+        f.bewaarbutton->click();
+        ASSERT_EQ(dialogs.shown().size(), before + 1);
+        EXPECT_EQ(dialogs.lastText(), QStringLiteral("Saving failed "));
+        QFile old(kept);
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), QByteArray("old"));
     });
     zetbestandsresponder(previous);
     bestandenmap = oldFolder;
