@@ -564,7 +564,8 @@ bool TreactieForm::eventFilter(QObject* object, QEvent* event)
     if (k->key() != Qt::Key_Space)
         return false;
     auto* w = qobject_cast<QWidget*>(object);
-    if (!w || !(w == this || isAncestorOf(w)))
+    // Only keys of this window: a message box it opened takes its own Space.
+    if (!w || w->window() != this)
         return false;
     // A player's name may hold blanks while no experiment runs.
     if (!actief && !spatieopgevangen_ && qobject_cast<QLineEdit*>(w))

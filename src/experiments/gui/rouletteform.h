@@ -93,7 +93,6 @@ private:
     void zethint(int i);
     void bewerkbaar(bool aan);
     void zetcel(QLabel* c, bool gegooid);
-    bool vullen_ = false;
 };
 
 } // namespace pm
