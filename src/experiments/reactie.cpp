@@ -19,10 +19,10 @@ QString reactieklok(std::int64_t ms)
                              static_cast<long long>(seconden), static_cast<long long>(honderdsten));
 }
 
-tschijf groeischijf(std::int64_t ms, std::int32_t middenx, std::int32_t middeny, std::int32_t breedte,
+Reactie::tschijf groeischijf(std::int64_t ms, std::int32_t middenx, std::int32_t middeny, std::int32_t breedte,
                     std::int32_t hoogte)
 {
-    tschijf s;
+    Reactie::tschijf s;
     s.straal = static_cast<std::int32_t>(roundHalfEven(ms / 1000.0L * 5)) + 8;
     if (2 * s.straal > hoogte || 2 * s.straal > breedte)
         s.straal = std::min(hoogte, breedte) / 2;
@@ -55,7 +55,7 @@ void treactiemodel::afrondenworp(std::int64_t t, bool muis, bool gemengd, const 
     const long double ms = static_cast<long double>(t);
     snelste = std::min(snelste, ms);
     traagste = std::max(traagste, ms);
-    scorelijst.push_back(tscore{ms / 1000, muis, gemengd, speler});
+    scorelijst.push_back(Reactie::tscore{ms / 1000, muis, gemengd, speler});
 }
 
 void treactiemodel::wis()
@@ -97,7 +97,7 @@ tvariabele& nieuwevariabele(tvarlist& lijst, const QString& naam, std::int16_t s
     return r;
 }
 
-std::int32_t typewaarde(const tscore& s)
+std::int32_t typewaarde(const Reactie::tscore& s)
 {
     if (s.gemengd)
         return s.muis ? 3 : 1;
@@ -121,7 +121,7 @@ std::unique_ptr<tsetup> treactiemodel::vertaalexperiment() const
     tvariabele& nummer = nieuwevariabele(lijst, QStringLiteral("Number"), soortInteger);
 
     QStringList spelers;
-    for (const tscore& s : scorelijst)
+    for (const Reactie::tscore& s : scorelijst)
         if (!spelers.contains(s.speler))
             spelers.append(s.speler);
     for (int k = 0; k < spelers.size(); ++k)
@@ -131,7 +131,7 @@ std::unique_ptr<tsetup> treactiemodel::vertaalexperiment() const
     set->maakleegpersoon();
     bool gebruikt[4] = {};
     for (std::size_t i = 0; i < scorelijst.size(); ++i) {
-        const tscore& s = scorelijst[i];
+        const Reactie::tscore& s = scorelijst[i];
         tpersoon& p = set->nieuwpersoon();
         tgegrecord w;
         w.intwaarde = typewaarde(s);

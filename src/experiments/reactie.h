@@ -11,6 +11,9 @@ namespace pm {
 
 class tsetup;
 
+// Unit-qualified, as core has a tscore and a tschijf of its own.
+namespace Reactie {
+
 struct tscore {
     long double tijd = 0; // seconds
     bool muis = false;
@@ -18,20 +21,23 @@ struct tscore {
     QString speler;
 };
 
-// The clock panel's "mm:ss.hh" of an elapsed time.
-QString reactieklok(std::int64_t milliseconden);
-
 // The growing disc after an elapsed time in a paint box of the given size: its radius, and its
 // centre moved inward where it would leave the box.
 struct tschijf {
     std::int32_t straal = 8, middenx = 0, middeny = 0;
 };
-tschijf groeischijf(std::int64_t milliseconden, std::int32_t middenx, std::int32_t middeny,
-                    std::int32_t breedte, std::int32_t hoogte);
+
+} // namespace Reactie
+
+// The clock panel's "mm:ss.hh" of an elapsed time.
+QString reactieklok(std::int64_t milliseconden);
+
+Reactie::tschijf groeischijf(std::int64_t milliseconden, std::int32_t middenx, std::int32_t middeny,
+                             std::int32_t breedte, std::int32_t hoogte);
 
 class treactiemodel {
 public:
-    std::vector<tscore> scorelijst;
+    std::vector<Reactie::tscore> scorelijst;
     std::int32_t pogingen = 0;
     std::int32_t aantalmuis = 0, aantalspatie = 0;
     long double snelstemuis = 1e100L, traagstemuis = -1;

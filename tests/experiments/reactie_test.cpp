@@ -35,16 +35,16 @@ TEST(ReactionTime, ClockAndDisc)
     EXPECT_EQ(reactieklok(0), "00:00.00");
     EXPECT_EQ(reactieklok(61999), "01:01.99");
 
-    const tschijf s = groeischijf(1270, 100, 100, 400, 300);
+    const Reactie::tschijf s = groeischijf(1270, 100, 100, 400, 300);
     EXPECT_EQ(s.straal, 14); // round(6.35) + 8
     EXPECT_EQ(s.middenx, 100);
 
     // Near the edge the centre moves in; too big for the box it stops at half the box.
-    const tschijf rand = groeischijf(4000, 30, 290, 400, 300);
+    const Reactie::tschijf rand = groeischijf(4000, 30, 290, 400, 300);
     EXPECT_EQ(rand.straal, 28);
     EXPECT_EQ(rand.middenx, 30);
     EXPECT_EQ(rand.middeny, 272);
-    const tschijf groot = groeischijf(600000, 30, 30, 400, 300);
+    const Reactie::tschijf groot = groeischijf(600000, 30, 30, 400, 300);
     EXPECT_EQ(groot.straal, 150);
     EXPECT_EQ(groot.middenx, 150);
     EXPECT_EQ(groot.middeny, 150);

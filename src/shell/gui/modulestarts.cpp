@@ -7,6 +7,8 @@
 #include "distributions/gui/beta.h"
 #include "distributions/gui/hypoth.h"
 #include "distributions/gui/verdelingsform.h"
+#include "experiments/gui/reactieform.h"
+#include "experiments/gui/rouletteform.h"
 #include "experiments/gui/snackform.h"
 #include "games/gui/ballenform.h"
 #include "games/gui/dobbelenform.h"
@@ -149,6 +151,18 @@ void snackbar(std::int32_t)
     venster.prepareform();
     toonmodaal(venster);
 }
+void reactie(std::int32_t)
+{
+    TreactieForm venster;
+    venster.prepareform();
+    toonmodaal(venster);
+}
+void roulette(std::int32_t)
+{
+    Tshowrouletteform venster;
+    venster.prepareform();
+    toonmodaal(venster);
+}
 void ballen(std::int32_t)
 {
     Tballenform venster;
@@ -210,10 +224,10 @@ const std::vector<tmodulestart>& modulestarts()
         {5002, "Tdobbelenform", "Dice", dobbelen},
         {5003, "Tsigaretform", "Smoking and life expectancy", nullptr},
         {5004, "Tshownoshowform", "No-shows", nullptr},
-        {5005, "TreactieForm", "Reaction time", nullptr},
+        {5005, "TreactieForm", "Reaction time", reactie},
         {5006, "Tshowsnackform", "Fast-food queue", snackbar},
         {5007, "Tmonopolyform", "Monopoly", nullptr},
-        {5008, "Tshowrouletteform", "Roulette", nullptr},
+        {5008, "Tshowrouletteform", "Roulette", roulette},
         {5009, "Tspeelfruitform", "One-armed bandit", nullptr},
         {5010, "TregresptForm", "Regression lines", [](std::int32_t c) { startregrespt(c, toonmodaal); }},
         {5011, "Tlerenform", "Typing prediction", nullptr},
