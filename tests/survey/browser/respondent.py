@@ -118,7 +118,7 @@ class Respondent:
         # Alerts are the page's answers here: the script reads and closes each one itself.
         o.unhandled_prompt_behavior = "ignore"
         # What the page sends, as the browser saw it.
-        o.set_capability("goog:loggingPrefs", {"performance": "ALL"})
+        o.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
         self.driver = webdriver.Chrome(service=Service(driver), options=o)
 
     def stop(self):
@@ -141,6 +141,18 @@ class Respondent:
             if r["method"] == "POST":
                 page = urllib.parse.urlparse(r["url"]).path.lstrip("/")
                 out.append((page, urllib.parse.parse_qs(r.get("postData", ""))))
+        return out
+
+    def script_errors(self):
+        """The errors the page reported, but the refusals the script provoked and the absent icon."""
+        out = []
+        for entry in self.driver.get_log("browser"):
+            m = entry.get("message", "")
+            if entry.get("level") != "SEVERE":
+                continue
+            if "favicon.ico" in m or ("process_naam.php" in m and "status of 400" in m):
+                continue
+            out.append(m)
         return out
 
     def wait(self, condition, seconds=10):
@@ -418,6 +430,9 @@ class Respondent:
         self.check(thanked, 'after Submit the page reads "Thank you for filling"')
         self.shot("web-thank-you.png")
 
+        errors = self.script_errors()
+        self.check(errors == [], "the pages report no script errors", repr(errors))
+
         records = self.fetch_answers()
         self.require(len(records) == 1, "answers.php returns one record", str(len(records)))
         rec = records[0]
@@ -444,6 +459,8 @@ class Respondent:
         self.check(self.bar_buttons("Previous") == [] and self.bar_buttons("Next") == [],
                    "a survey with one page has no Previous and Next buttons")
         self.check(self.shown("Submit") is True, "Submit is shown at once")
+        errors = self.script_errors()
+        self.check(errors == [], "the page reports no script errors", repr(errors))
         self.shot("web-one-page.png")
 
 
