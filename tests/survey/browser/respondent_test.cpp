@@ -39,7 +39,7 @@ protected:
     // Builds, packs and serves the survey's site, then runs the script in that mode and prints
     // its report. Returns its exit status, or -1 with the reason in `rapport` when it could not
     // run to its end.
-    int loop(std::unique_ptr<tenquete> e, const QString& modus, QString& rapport)
+    int doorloop(std::unique_ptr<tenquete> e, const QString& modus, QString& rapport)
     {
         e->bestandsnaam = QStringLiteral("/home/teacher/klas.poll");
         maakenquete(*e);
@@ -117,7 +117,7 @@ protected:
 TEST_F(Browser, TheRespondentsPathThroughTheEveryKindSurvey)
 {
     QString rapport;
-    const int uitkomst = loop(test::elkesoortenquete(), QStringLiteral("everykind"), rapport);
+    const int uitkomst = doorloop(test::elkesoortenquete(), QStringLiteral("everykind"), rapport);
     EXPECT_EQ(uitkomst, 0) << (uitkomst < 0 ? rapport.toStdString() : "the checks that failed are above");
 }
 
@@ -127,6 +127,6 @@ TEST_F(Browser, ASurveyWithOnePageShowsSubmitAtOnceAndNoNavigation)
     test::voegpaginatoe(*e, QStringLiteral("Only"),
                         test::paginabouwer().tekst(QStringLiteral("Your name")).edit(QStringLiteral("1_name%1%1Your name")));
     QString rapport;
-    const int uitkomst = loop(std::move(e), QStringLiteral("onepage"), rapport);
+    const int uitkomst = doorloop(std::move(e), QStringLiteral("onepage"), rapport);
     EXPECT_EQ(uitkomst, 0) << (uitkomst < 0 ? rapport.toStdString() : "the checks that failed are above");
 }
