@@ -422,10 +422,17 @@ class Respondent:
                    "given %s" % sorted(self.given))
 
         self.click_bar("Submit")
+        from selenium.common.exceptions import TimeoutException, WebDriverException
+
+        def thanks(d):
+            try:
+                return "Thank you for filling" in d.find_element(By.TAG_NAME, "body").text
+            except WebDriverException:  # the questionnaire is still being left
+                return False
         try:
-            self.wait(lambda d: "Thank you for filling" in d.find_element(By.TAG_NAME, "body").text)
+            self.wait(thanks)
             thanked = True
-        except Exception:
+        except TimeoutException:
             thanked = False
         self.check(thanked, 'after Submit the page reads "Thank you for filling"')
         self.shot("web-thank-you.png")
