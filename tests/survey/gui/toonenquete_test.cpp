@@ -425,11 +425,8 @@ TEST_F(Invullen, TheEveryKindSurveyAnsweredOnScreenGivesTheExpectedCase)
     maak(test::elkesoortenquete(), QStringLiteral("alles.poll"));
     Ttoonenqueteform& f = open();
     f.grab().save(test::renderFolder(QStringLiteral("survey")) + QStringLiteral("/fill-in-start.png"));
-    const test::tantwoorden antwoorden = {
-        {"name", "Anna"},   {"age", "14"},          {"length", "1,62"},  {"opinion", "Fine"},
-        {"colour", "blue"}, {"agree", "Yes"},       {"mark", "8"},       {"transport", "bus"},
-        {"news", "Send news"}, {"sports", "tennis+judo"}, {"pet", "dog"}, {"Item 1", "3"}, {"Item 2", "1"},
-    };
+    const test::tantwoorden antwoorden = test::elkesoortantwoorden();
+    ASSERT_EQ(antwoorden.size(), 13u) << "the table of answers cannot be read";
     // The questionnaire page with its answers in, before Done.
     QTest::mouseClick(f.LMDShapeButton5, Qt::LeftButton);
     QTest::mouseClick(f.LMDShapeButton1, Qt::LeftButton);
@@ -459,10 +456,11 @@ TEST_F(Invullen, TheEveryKindSurveyAnsweredOnScreenGivesTheExpectedCase)
         }
         gekregen << v.naam + QStringLiteral(" = ") + t;
     }
-    // In the order of the data set; "pet" names two variables, the radio one first.
+    // In the order of the data set; "pet" names two variables, the radio one first; the
+    // yes/no box left unticked stores 2.
     const QStringList verwacht = {
         "Date = " + QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat),
-        "name = Anna", "age = 14", "length = 1.62", "opinion = Fine", "colour = 3", "agree = 1", "mark = 8",
+        "name = Anna", "age = 14", "length = 1.62", "opinion = Fine", "colour = 3", "agree = 2", "mark = 8",
         "transport = 2", "news = 1", "sports = AC", "pet = 2", "pet = *", "Item 1 = 3", "Item 2 = 1",
     };
     EXPECT_EQ(gekregen, verwacht);

@@ -1,9 +1,11 @@
 #include "enqbouwer.h"
 
+#include <QFile>
 #include <QTextCursor>
 #include <functional>
 
 #include "richtextfixture.h"
+#include "testsupport.h"
 
 #include "platform/richtext/rtfwriter.h"
 #include "platform/tcolor.h"
@@ -217,6 +219,21 @@ std::unique_ptr<tenquete> elkesoortenquete()
     };
     noem(*e->wortel);
     return e;
+}
+
+std::vector<std::pair<QString, QString>> elkesoortantwoorden()
+{
+    std::vector<std::pair<QString, QString>> uit;
+    QFile f(fixture(QStringLiteral("everykind-survey-answers.txt")));
+    if (!f.open(QIODevice::ReadOnly))
+        return uit;
+    for (const QString& regel : QString::fromUtf8(f.readAll()).split(u'\n')) {
+        if (regel.isEmpty() || regel.startsWith(u'#'))
+            continue;
+        const qsizetype tab = regel.indexOf(u'\t');
+        uit.emplace_back(regel.left(tab), tab < 0 ? QString() : regel.mid(tab + 1));
+    }
+    return uit;
 }
 
 QByteArray vreemdepagina()

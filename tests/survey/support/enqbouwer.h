@@ -6,6 +6,8 @@
 #include <QTextDocument>
 #include <QTextTable>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/richtext/richdocument.h"
 #include "survey/enqvars.h"
@@ -69,6 +71,9 @@ void zetslot(tenquete& e, const paginabouwer& p);
 //   "Thanks" (text and a GIF picture);
 // with opening and closing texts and the date variable.
 std::unique_ptr<tenquete> elkesoortenquete();
+// What one respondent answers in it, by variable name, in the order of the table in
+// tests/fixtures/everykind-survey-answers.txt (the browser test reads the same file).
+std::vector<std::pair<QString, QString>> elkesoortantwoorden();
 
 // The bytes that the Windows program's rich-text component starts a stored document with.
 QByteArray vreemdepagina();

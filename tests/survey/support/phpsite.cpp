@@ -75,7 +75,7 @@ PhpSite::PhpSite(const QString& zip)
         fout_ = QStringLiteral("the zip cannot be unpacked: ") + e.text();
         return;
     }
-    const QString sessies = tmp_.filePath(QStringLiteral("sessions"));
+    const QString sessies = sessiemap();
     QDir().mkpath(sessies);
     php_.setProcessChannelMode(QProcess::MergedChannels);
     for (int poging = 0; poging < 5 && !draait_; ++poging) {

@@ -37,6 +37,10 @@ public:
     QString fout() const;
     // The folder served.
     QString map() const { return tmp_.filePath(QStringLiteral("site")); }
+    // The folder in which the server keeps its sessions.
+    QString sessiemap() const { return tmp_.filePath(QStringLiteral("sessions")); }
+    // "http://127.0.0.1:PORT/".
+    QString adres() const { return QStringLiteral("http://127.0.0.1:%1/").arg(poort_); }
 
     thttpantwoord get(const QString& pad, const QByteArray& cookie = {});
     thttpantwoord post(const QString& pad, const tvelden& velden, const QByteArray& cookie = {});

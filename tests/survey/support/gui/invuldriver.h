@@ -4,7 +4,7 @@
 // page. Answers are addressed by variable name:
 //   edit box, memo   the text typed
 //   list             the entry picked, by its text
-//   check box        "Yes" ticks it
+//   check box        "Yes" ticks it; any other answer leaves it unticked
 //   slider           the position
 //   radio cells      the text of the cell clicked
 //   check cells      the texts of the cells clicked, joined by "+"
