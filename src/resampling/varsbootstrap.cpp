@@ -132,6 +132,26 @@ void tBoot::nieuweballen(std::size_t n)
     trekking.assign(n, 0);
 }
 
+void tBoot::maakrangen(std::size_t grens)
+{
+    const std::size_t n = ballen.size();
+    rang_.assign(n, 0);
+    gesorteerd_.assign(n, 0);
+    tel_.assign(n, 0);
+    std::vector<std::size_t> volgorde(n);
+    for (std::size_t k = 0; k < n; ++k)
+        volgorde[k] = k;
+    for (const auto [van, tot] : {std::pair{std::size_t{0}, grens}, std::pair{grens, n}}) {
+        std::stable_sort(volgorde.begin() + static_cast<std::ptrdiff_t>(van),
+                         volgorde.begin() + static_cast<std::ptrdiff_t>(tot),
+                         [this](std::size_t a, std::size_t b) { return ballen[a]->waarde < ballen[b]->waarde; });
+        for (std::size_t p = van; p < tot; ++p) {
+            rang_[volgorde[p]] = static_cast<std::int32_t>(p);
+            gesorteerd_[p] = ballen[volgorde[p]]->waarde;
+        }
+    }
+}
+
 void tBoot::verwerkeen()
 {
     std::vector<std::int32_t> index(static_cast<std::size_t>(lijst1.size()) + 1, -1);
@@ -155,6 +175,7 @@ void tBoot::verwerkeen()
         som += v;
     }
     nieuweballen(w.size());
+    maakrangen(w.size());
     ballenmodus_ = 0;
     aantal = static_cast<std::int32_t>(w.size());
     waarden = w;
@@ -228,6 +249,7 @@ bool tBoot::verwerktwee()
             regelindex[r + 1] = perregel[r].eerste;
 
     nieuweballen(ballen.size());
+    maakrangen(static_cast<std::size_t>(aantalA));
     ballenmodus_ = 1;
     if (aantalA > 0 && aantalB > 0) {
         eerstemin = eerstemax = verschil;
@@ -315,19 +337,39 @@ void tBoot::trek(std::int32_t mode)
             gemiddelde = mediaan = ongedefinieerd;
             return;
         }
-        werk_.resize(tot - van);
+        // the draws first: a call inside the sum's loop would make it keep its x87 sum in memory
+        for (std::size_t i = van; i < tot; ++i)
+            trekking[i] = static_cast<std::int32_t>(basis + toeval.below(uit));
         long double som = 0;
+        std::fill(tel_.begin() + static_cast<std::ptrdiff_t>(basis), tel_.begin() + static_cast<std::ptrdiff_t>(basis + uit), 0);
         for (std::size_t i = van; i < tot; ++i) {
-            const std::size_t j = basis + toeval.below(uit);
+            const std::size_t j = static_cast<std::size_t>(trekking[i]);
             const long double v = ballen[j]->waarde;
-            trekking[i] = static_cast<std::int32_t>(j);
             waarden[i] = v;
             steekproef[i]->waarde = v;
-            werk_[i - van] = v;
             som += v;
+            ++tel_[static_cast<std::size_t>(rang_[j])];
         }
         gemiddelde = som / static_cast<long double>(tot - van);
-        mediaan = mediaanvan(werk_.data(), static_cast<std::int32_t>(tot - van));
+        // The middle order statistics from the counts per rank: the values a sort of the draw
+        // would put in the middle, without sorting reals.
+        const std::size_t m = tot - van;
+        const std::size_t laag = (m - 1) / 2, hoog = m / 2;
+        std::size_t tot_hier = 0;
+        long double vlaag = 0, vhoog = 0;
+        bool laaggevonden = false;
+        for (std::size_t r = basis; r < basis + uit; ++r) {
+            tot_hier += static_cast<std::size_t>(tel_[r]);
+            if (!laaggevonden && tot_hier > laag) {
+                vlaag = gesorteerd_[r];
+                laaggevonden = true;
+            }
+            if (tot_hier > hoog) {
+                vhoog = gesorteerd_[r];
+                break;
+            }
+        }
+        mediaan = m % 2 == 1 ? vlaag : (vlaag + vhoog) / 2;
     };
 
     if (mode == 0) {
@@ -342,11 +384,12 @@ void tBoot::trek(std::int32_t mode)
     } else if (mode == 2) {
         long double sx = 0, sy = 0, sxx = 0, sxy = 0;
         long double xlaag = ongedefinieerd, xhoog = -ongedefinieerd;
+        for (std::size_t i = 0; i < n; ++i)
+            trekking[i] = static_cast<std::int32_t>(toeval.below(n));
         for (std::size_t i = 0; i < n; ++i) {
-            const std::size_t j = toeval.below(n);
-            const long double x = ballen[j]->waarde;
-            const long double y = ballen[j]->waarde2;
-            trekking[i] = static_cast<std::int32_t>(j);
+            const tposition& paar = *ballen[static_cast<std::size_t>(trekking[i])];
+            const long double x = paar.waarde;
+            const long double y = paar.waarde2;
             steekproef[i]->waarde = x;
             steekproef[i]->waarde2 = y;
             waarden[2 * i] = x;

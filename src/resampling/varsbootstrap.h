@@ -92,9 +92,15 @@ public:
 
 private:
     void nieuweballen(std::size_t n);
+    // Ranks the balls within the stretches 0 .. grens - 1 and grens .. n - 1.
+    void maakrangen(std::size_t grens);
     static std::unique_ptr<tBoot> uitbestand(const QString& naam, bool adres, tresamplinglezing& uitkomst);
     std::int32_t ballenmodus_ = -1; // the mode whose parse made the balls
-    std::vector<long double> werk_; // drawn values, for a median
+    // Per ball its place in gesorteerd_, the ball values sorted within their group; tel_ counts
+    // the draws per place. The balls' values are fixed by the parse that made them.
+    std::vector<std::int32_t> rang_;
+    std::vector<long double> gesorteerd_;
+    std::vector<std::int32_t> tel_;
 };
 
 // The bootstrap window's model. Empty at start; the window's Open (or its first opening) puts

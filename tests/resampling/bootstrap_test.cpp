@@ -428,3 +428,32 @@ TEST(ResampleMedian, ASelectionGivesTheMedianOfASort)
             ASSERT_EQ(mediaanvan(x.data(), n), verwacht) << n;
         }
 }
+
+TEST(ResampleMedian, EachDrawHasTheMedianOfItsSortedValues)
+{
+    const auto mediaan = [](std::vector<long double> x) {
+        std::sort(x.begin(), x.end());
+        return (x[(x.size() - 1) / 2] + x[x.size() / 2]) / 2;
+    };
+    const auto getrokken = [](const tBoot& b, std::size_t van, std::size_t tot) {
+        std::vector<long double> x;
+        for (std::size_t i = van; i < tot; ++i)
+            x.push_back(b.steekproef[i]->waarde);
+        return x;
+    };
+    programRandom().seed(10);
+    tBoot b; // the example has ties (33.9 and 39.7 twice) and an even count
+    b.verwerkeen();
+    for (int i = 0; i < 200; ++i) {
+        b.trek(0);
+        ASSERT_EQ(b.trekmediaan, mediaan(getrokken(b, 0, 20)));
+    }
+    b.lijstA = xlijnen + QStringList{"12.1", "9.8"};
+    b.lijstB = blijnen;
+    ASSERT_TRUE(b.verwerktwee());
+    for (int i = 0; i < 200; ++i) {
+        b.trek(1);
+        ASSERT_EQ(b.trekmediaanA, mediaan(getrokken(b, 0, 13)));
+        ASSERT_EQ(b.trekmediaanB, mediaan(getrokken(b, 13, 20)));
+    }
+}

@@ -141,6 +141,11 @@ TEST(RollParse, TTestIsThePooledTNotTheDifferenceOverThePooledSdAlone)
 TEST(RollParse, TheExampleAndEmptyLists)
 {
     tRoll r;
+    EXPECT_EQ(r.lijstA, QStringList{"1  3   5   7   9 "});
+    EXPECT_EQ(r.lijstB, QStringList{"2   2   4    6   8   10"});
+    EXPECT_TRUE(r.toelichting.isEmpty());
+    EXPECT_EQ(r.centrummaat, 0);
+    EXPECT_TRUE(r.ballen.empty());
     ASSERT_TRUE(r.verwerklijsten());
     EXPECT_EQ(waardenvan(r), (std::vector<long double>{1, 3, 5, 7, 9, 2, 2, 4, 6, 8, 10}));
     EXPECT_EQ(r.aantalA, 5);
