@@ -112,7 +112,8 @@ tresamplinglezing tBoot::lees(BinaryStream& s)
 void tBoot::schrijf(BinaryStream& s) const
 {
     s.writeI32(resamplingversie);
-    for (const QStringList* l : {&lijst1, &lijstA, &lijstB, &lijstX, &lijstY, &toelichting1, &toelichting2, &toelichting3})
+    for (const QStringList* l :
+         {&lijst1, &lijstA, &lijstB, &lijstX, &lijstY, &toelichting1, &toelichting2, &toelichting3})
         schrijflijst2(*l, s);
     s.writeI32(maxaantal);
 }
@@ -341,7 +342,7 @@ void tBoot::trek(std::int32_t mode)
         for (std::size_t i = van; i < tot; ++i)
             trekking[i] = static_cast<std::int32_t>(basis + toeval.below(uit));
         long double som = 0;
-        std::fill(tel_.begin() + static_cast<std::ptrdiff_t>(basis), tel_.begin() + static_cast<std::ptrdiff_t>(basis + uit), 0);
+        std::fill_n(tel_.begin() + static_cast<std::ptrdiff_t>(basis), uit, 0);
         for (std::size_t i = van; i < tot; ++i) {
             const std::size_t j = static_cast<std::size_t>(trekking[i]);
             const long double v = ballen[j]->waarde;
@@ -355,16 +356,16 @@ void tBoot::trek(std::int32_t mode)
         // would put in the middle, without sorting reals.
         const std::size_t m = tot - van;
         const std::size_t laag = (m - 1) / 2, hoog = m / 2;
-        std::size_t tot_hier = 0;
+        std::size_t geteld = 0;
         long double vlaag = 0, vhoog = 0;
         bool laaggevonden = false;
         for (std::size_t r = basis; r < basis + uit; ++r) {
-            tot_hier += static_cast<std::size_t>(tel_[r]);
-            if (!laaggevonden && tot_hier > laag) {
+            geteld += static_cast<std::size_t>(tel_[r]);
+            if (!laaggevonden && geteld > laag) {
                 vlaag = gesorteerd_[r];
                 laaggevonden = true;
             }
-            if (tot_hier > hoog) {
+            if (geteld > hoog) {
                 vhoog = gesorteerd_[r];
                 break;
             }
