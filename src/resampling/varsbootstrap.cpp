@@ -142,7 +142,7 @@ void tBoot::maakrangen(std::size_t grens)
     std::vector<std::size_t> volgorde(n);
     for (std::size_t k = 0; k < n; ++k)
         volgorde[k] = k;
-    for (const auto [van, tot] : {std::pair{std::size_t{0}, grens}, std::pair{grens, n}}) {
+    for (const auto& [van, tot] : {std::pair{std::size_t{0}, grens}, std::pair{grens, n}}) {
         std::stable_sort(volgorde.begin() + static_cast<std::ptrdiff_t>(van),
                          volgorde.begin() + static_cast<std::ptrdiff_t>(tot),
                          [this](std::size_t a, std::size_t b) { return ballen[a]->waarde < ballen[b]->waarde; });
