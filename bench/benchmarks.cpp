@@ -228,6 +228,7 @@ void registreer()
         verdeling(st, [](long double u) { return binomkans(20, static_cast<std::int32_t>(21 * u), 0.3L); });
     })->Unit(ms);
     RegisterBenchmark("bootstrap", bootstrap)->Unit(ms);
+    registreerresampling();
     RegisterBenchmark("peak_memory", piekgeheugen)->Iterations(1)->Repetitions(1);
 }
 

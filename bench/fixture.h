@@ -38,4 +38,6 @@ QString tempFile(const QString& name);
 namespace pm::bench {
 // The formula lines of one size; defined beside the formula benchmarks.
 void registreerformules(std::int64_t n);
+// The resampling lines; defined beside them.
+void registreerresampling();
 }

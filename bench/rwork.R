@@ -65,4 +65,22 @@ out("betai", timed(function() sum(pbeta(u, 2.5, 3.5))))
 out("binomkans", timed(function() sum(dbinom(floor(21 * u), 20, 0.3))))
 x <- rnorm(1000, 50, 10)
 out("bootstrap", timed(function() replicate(10000, mean(sample(x, replace = TRUE)))))
+out("bootstrap_one_sample", timed(function() replicate(10000, {
+  s <- sample(x, replace = TRUE); c(mean(s), median(s))
+})))
+xa <- rnorm(500, 50, 10); xb <- rnorm(500, 55, 10)
+out("bootstrap_two_samples", timed(function() replicate(10000, {
+  a <- sample(xa, replace = TRUE); b <- sample(xb, replace = TRUE)
+  c(mean(a) - mean(b), median(a) - median(b))
+})))
+rx <- rnorm(1000, 50, 10); ry <- 2 * rx + rnorm(1000, 0, 5); nr <- length(rx)
+out("bootstrap_regression", timed(function() replicate(10000, {
+  i <- sample.int(nr, replace = TRUE); u <- rx[i]; v <- ry[i]
+  b <- (nr * sum(u * v) - sum(u) * sum(v)) / (nr * sum(u * u) - sum(u)^2)
+  c(mean(v) - b * mean(u), b)
+})))
+w <- c(xa, xb)
+out("reshuffle", timed(function() replicate(10000, {
+  p <- sample(w); c(mean(p[1:500]) - mean(p[501:1000]), median(p[1:500]) - median(p[501:1000]))
+})))
 unlink(file)

@@ -68,12 +68,14 @@ struct tposition {
     tposition& operator=(const tposition&) = default;
     virtual ~tposition() = default;
 
-    long double waarde = 0; // the value plotted
+    long double waarde = 0;  // the value plotted
+    long double waarde2 = 0; // the y of a regression point
     std::int32_t x = 0;
     std::int32_t y = 0;      // pixel centre, screen co-ordinates
     std::int32_t hoogte = 0; // centre above the base line
     bool geplaatst = false;
     bool zichtbaar = false;
+    std::int32_t groep = 0; // the group code the resampling models give a ball
 };
 
 // One tap of the metronome.

@@ -1,0 +1,113 @@
+// The resampling models at work: 10,000 resamples or reshuffles through the models' own draw
+// routines, each keeping the statistics the windows collect.
+#include <benchmark/benchmark.h>
+
+#include <QStringList>
+#include <random>
+#include <vector>
+
+#include "fixture.h"
+#include "platform/random.h"
+#include "resampling/varsbootstrap.h"
+#include "resampling/varsroll.h"
+
+namespace pm::bench {
+
+namespace {
+
+constexpr int herhalingen = 10000;
+
+QStringList normaleregels(std::size_t n, double gemiddelde, std::mt19937_64& gen)
+{
+    std::normal_distribution<double> normaal(gemiddelde, 10);
+    QStringList r;
+    for (std::size_t i = 0; i < n; ++i)
+        r.append(QString::number(normaal(gen), 'f', 6));
+    return r;
+}
+
+// Runs the draw 10,000 times per iteration and keeps two statistics of each.
+template <class Trek> void herhaal(benchmark::State& state, Trek trek)
+{
+    std::vector<long double> eerste(herhalingen), tweede(herhalingen);
+    for (auto _ : state) {
+        for (int i = 0; i < herhalingen; ++i)
+            trek(eerste[static_cast<std::size_t>(i)], tweede[static_cast<std::size_t>(i)]);
+        benchmark::DoNotOptimize(eerste.data());
+        benchmark::DoNotOptimize(tweede.data());
+    }
+}
+
+void eensteekproef(benchmark::State& state)
+{
+    std::mt19937_64 gen(11);
+    tBoot b;
+    b.lijst1 = normaleregels(1000, 50, gen);
+    b.verwerkeen();
+    programRandom().seed(1);
+    herhaal(state, [&b](long double& g, long double& m) {
+        b.trek(0);
+        g = b.trekgemiddelde;
+        m = b.trekmediaan;
+    });
+}
+
+void tweesteekproeven(benchmark::State& state)
+{
+    std::mt19937_64 gen(12);
+    tBoot b;
+    b.lijstA = normaleregels(500, 50, gen);
+    b.lijstB = normaleregels(500, 55, gen);
+    b.verwerktwee();
+    programRandom().seed(1);
+    herhaal(state, [&b](long double& v, long double& m) {
+        b.trek(1);
+        v = b.trekverschil;
+        m = b.trekmediaanverschil;
+    });
+}
+
+void regressie(benchmark::State& state)
+{
+    std::mt19937_64 gen(13);
+    std::normal_distribution<double> normaal(0, 5);
+    tBoot b;
+    b.lijstX = normaleregels(1000, 50, gen);
+    for (const QString& x : b.lijstX)
+        b.lijstY.append(QString::number(2 * x.toDouble() + normaal(gen), 'f', 6));
+    b.verwerkregressie();
+    programRandom().seed(1);
+    herhaal(state, [&b](long double& c, long double& h) {
+        b.trek(2);
+        c = b.trekconstante;
+        h = b.trekhelling;
+    });
+}
+
+void herschikken(benchmark::State& state)
+{
+    std::mt19937_64 gen(14);
+    tRoll r;
+    r.lijstA = normaleregels(500, 50, gen);
+    r.lijstB = normaleregels(500, 55, gen);
+    r.verwerklijsten();
+    programRandom().seed(1);
+    herhaal(state, [&r](long double& v, long double& m) {
+        r.schud();
+        v = r.schudverschil;
+        m = r.schudmediaanverschil;
+    });
+}
+
+} // namespace
+
+void registreerresampling()
+{
+    const auto ms = benchmark::kMillisecond;
+    benchmark::RegisterBenchmark("bootstrap_one_sample", eensteekproef)->Unit(ms);
+    benchmark::RegisterBenchmark("bootstrap_two_samples", tweesteekproeven)->Unit(ms);
+    benchmark::RegisterBenchmark("bootstrap_regression", regressie)->Unit(ms);
+    benchmark::RegisterBenchmark("reshuffle", herschikken)->Unit(ms);
+}
+
+} // namespace pm::bench
