@@ -17,14 +17,17 @@ struct tanova2data {
     tvariabele* b = nullptr;
 };
 
-// Cells in row-major order, R rows.
+// Cells in row-major order, R rows. With z, a fourth variable "z" takes its values case by case
+// (the missing value where it runs out).
 inline tanova2data vulanova2(tsetup& s, std::int32_t R, const std::vector<std::vector<long double>>& cellen,
-                             std::int16_t decimalen = 0)
+                             std::int16_t decimalen = 0, const std::vector<long double>& z = {})
 {
     const auto C = static_cast<std::int32_t>(cellen.size()) / R;
     voegvariabeletoe(s, "y", soortNumber, decimalen);
     voegvariabeletoe(s, "A", soortLabel, 0);
     voegvariabeletoe(s, "B", soortLabel, 0);
+    if (!z.empty())
+        voegvariabeletoe(s, "z", soortNumber, 0);
     tanova2data d{&s.variabelen()[0], &s.variabelen()[1], &s.variabelen()[2]};
     d.a->indeling().labels.Clear();
     d.b->indeling().labels.Clear();
@@ -32,9 +35,13 @@ inline tanova2data vulanova2(tsetup& s, std::int32_t R, const std::vector<std::v
         d.a->indeling().labels.voegtoe(i + 1, QStringLiteral("r%1").arg(i + 1));
     for (std::int32_t j = 0; j < C; ++j)
         d.b->indeling().labels.voegtoe(j + 1, QStringLiteral("c%1").arg(j + 1));
+    std::size_t n = 0;
     for (std::size_t c = 0; c < cellen.size(); ++c)
         for (long double x : cellen[c]) {
             tpersoon& p = s.nieuwpersoon();
+            if (!z.empty())
+                zetreeel(s, s.variabelen()[3], p, n < z.size() ? z[n] : ontbrekendreeel);
+            ++n;
             zetreeel(s, *d.y, p, x);
             zetgeheel(s, *d.a, p, static_cast<std::int32_t>(c) / C + 1);
             zetgeheel(s, *d.b, p, static_cast<std::int32_t>(c) % C + 1);
