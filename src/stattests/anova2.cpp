@@ -50,10 +50,10 @@ public:
                     gemarkeerd_.push_back({a, b});
     }
 
-    std::int32_t kolommen(int model) const
+    std::int32_t aantalkolommen(int model) const
     {
         const std::uint8_t t = modeltermen[model];
-        return 1 + (t & rijen ? r_.R - 1 : 0) + (t & tterm::kolommen ? r_.C - 1 : 0) +
+        return 1 + (t & rijen ? r_.R - 1 : 0) + (t & kolommen ? r_.C - 1 : 0) +
                (t & interactie ? static_cast<std::int32_t>(gemarkeerd_.size()) : 0);
     }
 
@@ -62,7 +62,7 @@ public:
     bool pas(int model, bool levenemodus, long double& sse, long double& ssr, long double* sst,
              std::vector<long double>* coefficienten)
     {
-        const std::int32_t p = kolommen(model);
+        const std::int32_t p = aantalkolommen(model);
         if (p > r_.N)
             return false;
         std::unique_ptr<tmatrix> sommenmatrix, inversematrix;
@@ -81,7 +81,7 @@ public:
         for (std::int32_t a = 0; a <= p; ++a)
             for (std::int32_t b = 0; b < a; ++b)
                 (*sommenmatrix)[a][b] = (*sommenmatrix)[b][a];
-        if (!maakuitvoer(p - 1, *sommenmatrix, *inversematrix, *xyvector, *coef, *sommenvector))
+        if (!maakuitvoer(p - 1, *sommenmatrix, *inversematrix, *xyvector, *coef))
             return false;
         const long double syy = (*sommenmatrix)[p][p];
         const long double sy = (*sommenvector)[p];
@@ -116,7 +116,7 @@ private:
         if (t & rijen)
             for (std::int32_t a = 1; a < r_.R; ++a)
                 x[k++] = code(i, a);
-        if (t & tterm::kolommen)
+        if (t & kolommen)
             for (std::int32_t b = 1; b < r_.C; ++b)
                 x[k++] = code(j, b);
         if (t & interactie)
@@ -125,8 +125,7 @@ private:
     }
 
     // Solves the block 0..q; the response's sums stand in column q + 1.
-    static bool maakuitvoer(std::int32_t q, const tmatrix& S, tmatrix& inverse, tvector& xy, tvector& b,
-                            const tvector&)
+    static bool maakuitvoer(std::int32_t q, const tmatrix& S, tmatrix& inverse, tvector& xy, tvector& b)
     {
         for (std::int32_t a = 0; a <= q; ++a)
             xy[a] = S[a][q + 1];
@@ -400,8 +399,8 @@ bool berekenanova2(tsetup& set, const tvariabele& afhankelijke, bool mediaan, ta
         else if (j < r.C)
             legekolom = true;
     }
-    if (legerij || legekolom || r.N == 0) {
-        melding(legerij || r.N == 0 ? QStringLiteral("Empty rows") : QStringLiteral("Empty columns"));
+    if (legerij || legekolom) {
+        melding(legerij ? QStringLiteral("Empty rows") : QStringLiteral("Empty columns"));
         return false;
     }
 

@@ -118,8 +118,9 @@ TEST(Anova2, SumsOfSquaresAndFAgainstR)
         }
         for (int i = 0; i < 2; ++i) {
             verwacht(a.r.zonder[static_cast<std::size_t>(i)].f, g.zonderf[i], "F without");
-            if (!std::isnan(g.zonderp[i]))
+            if (!std::isnan(g.zonderp[i])) {
                 EXPECT_NEAR(static_cast<double>(a.r.zonder[static_cast<std::size_t>(i)].p), static_cast<double>(g.zonderp[i]), 1e-7);
+            }
         }
         // The error mean square of each table divides its own F.
         EXPECT_TRUE(relatief(a.r.zonder[0].f, (a.r.sse[2] - a.r.sse[3]) / (a.r.R - 1) / (a.r.sse[3] / a.r.zonder[2].df), rel));
