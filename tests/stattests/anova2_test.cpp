@@ -75,6 +75,7 @@ struct Referentie {
     std::int32_t zonderdf[4];
     long double zonderf[2];
     long double zonderp[2];
+    std::int32_t E = 0; // empty cells
 };
 
 } // namespace
@@ -93,10 +94,10 @@ TEST(Anova2, SumsOfSquaresAndFAgainstR)
         // R's (its drop1 keeps aliased interaction columns).
         {"L (3 x 3, one empty cell)", 3, &fixtureL, {open_, open_, 10.166666666666667L, 10, 83.75}, {2, 2, 3, 8, 15},
          {open_, open_, 2.7111111111111111L}, {40.5L, 17.833333333333333L, 20.166666666666667L, 83.75},
-         {2, 2, 11, 15}, {11.045454545454545L, 4.8636363636363636L}, {open_, open_}},
+         {2, 2, 11, 15}, {11.045454545454545L, 4.8636363636363636L}, {open_, open_}, 1},
         {"N (2 x 3, one empty cell)", 2, &fixtureN, {open_, open_, 27, 70, 172}, {1, 2, 1, 10, 14},
          {open_, open_, 3.8571428571428571L}, {12, 52.5L, 97, 172}, {1, 2, 11, 14}, {1.3608247422680412L, 2.9768041237113402L},
-         {open_, open_}},
+         {open_, open_}, 1},
         {"M (balanced 2 x 2)", 2, &fixtureM, {12, 48, 27, 44, 131}, {1, 1, 1, 8, 11}, {2.1818181818181818L, 8.7272727272727273L, 4.9090909090909091L},
          {12, 48, 71, 131}, {1, 1, 9, 11}, {1.5211267605633803L, 6.0845070422535211L}, {open_, open_}},
     };
@@ -106,6 +107,7 @@ TEST(Anova2, SumsOfSquaresAndFAgainstR)
         ASSERT_TRUE(a.gelukt);
         ASSERT_EQ(a.r.metgeldig, 1);
         ASSERT_EQ(a.r.zondergeldig, 1);
+        EXPECT_EQ(a.r.legecellen, g.E);
         for (int i = 0; i < 5; ++i) {
             verwacht(a.r.met[static_cast<std::size_t>(i)].ss, g.metss[i], "SS with");
             EXPECT_EQ(a.r.met[static_cast<std::size_t>(i)].df, g.metdf[i]) << i;
