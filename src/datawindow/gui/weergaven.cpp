@@ -31,6 +31,7 @@
 #include "descriptive/gui/tijdform.h"
 #include "descriptive/gui/tweebulkform.h"
 #include "shell/gui/mysources.h"
+#include "stattests/gui/anova2form.h"
 #include "stattests/gui/anovaform.h"
 #include "stattests/gui/correlatform.h"
 #include "stattests/gui/discform.h"
@@ -138,7 +139,7 @@ const std::vector<tweergave>& weergaven()
         // group statistics marked out of date; the two combo lists = bronlijst; prepareform
         {"Variantieanalyse1Click", K::geen, 0, "", 0, numeriekesoorten, 2, 0, F::geen, false, false, C::nee, "TANOVAform", "ANOVA (one factor)", starttanovaform},
         // the three combo lists = bronlijst; vul, prepareform
-        {"Variantieanalyse2Click", K::geen, 0, "", 0, numeriekesoorten, 2, 0, F::geen, false, false, C::nee, "Tanova2form", "ANOVA (two factors)", nullptr},
+        {"Variantieanalyse2Click", K::geen, 0, "", 0, numeriekesoorten, 2, 0, F::geen, false, false, C::nee, "Tanova2form", "ANOVA (two factors)", starttanova2form},
         // kind = soort; caption; notebook page = kind; SrcList = bronlijst; checkbox5; uitvoernaar
         {"Centrummaten2Click", K::geen, 0, "", 0, 0, 1, 0, F::geen, false, false, C::nee, "TBulkForm", "Bulk output", startbulk},
         // kind = soort; uitvoernaar; caption; SrcList = bronlijst; RadioGroup1 and Panel2

@@ -486,16 +486,6 @@ TEST_F(Weergaven, TheLessonPaneIsHiddenAroundTheMarkedViewsAlsoWhenTheChooserIsC
     }
 }
 
-TEST_F(Weergaven, AViewNotBuiltYetIsNamedAndTheDataWindowGoesOn)
-{
-    set({{"mark", soortInteger, {1, 2, 2, 3}, 0}, {"size", soortInteger, {1, 1, 2, 2}, 0}});
-    test::opdracht();
-    open();
-    kies("Variantieanalyse2");
-    EXPECT_EQ(dialogs.lastText(), QStringLiteral("\"ANOVA (two factors)\" is not available yet."));
-    EXPECT_TRUE(paneelzichtbaar());
-}
-
 TEST_F(Weergaven, BoxPlotAndDescriptiveStatisticsChooseOneVariableOnASplitDataSet)
 {
     tsetup& s = set({{"a", soortNumber, reeks(6), 1}, {"b", soortNumber, reeks(6, 3), 1}, {"c", soortNumber, reeks(6, 5), 1}});
