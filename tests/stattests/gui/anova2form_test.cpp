@@ -28,6 +28,7 @@
 #include "stattests/gui/anova2form.h"
 #include "stattests/gui/groupform.h"
 #include "testsupport.h"
+#include "vensterbediening.h"
 
 using namespace pm;
 using namespace pm::test;
@@ -36,25 +37,6 @@ using namespace pm::test;
 void PrintTo(const QString& s, std::ostream* os);
 
 namespace {
-
-// Runs op on the next modal dialog once it is shown.
-template <typename D> void bijdialoog(std::function<void(D&)> op)
-{
-    QTimer::singleShot(0, [op] {
-        auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
-        ASSERT_NE(d, nullptr) << "the expected dialog is shown";
-        op(*d);
-    });
-}
-
-// Chooses the item as the user does, which runs the combo box's change handler.
-void kies(QComboBox* c, const QString& naam)
-{
-    const int i = c->findText(naam);
-    ASSERT_GE(i, 0) << naam.toStdString();
-    c->setCurrentIndex(i);
-    emit c->activated(i);
-}
 
 // A factor through the group dialog, answered with OK or Cancel.
 void kiesfactor(QComboBox* c, const QString& naam, bool ok = true)

@@ -34,6 +34,7 @@
 #include "stattests/gui/anovaform.h"
 #include "stattests/gui/groupform.h"
 #include "testsupport.h"
+#include "vensterbediening.h"
 
 using namespace pm;
 using namespace pm::test;
@@ -44,30 +45,6 @@ void PrintTo(const QString& s, std::ostream* os)
 }
 
 namespace {
-
-// Runs op on the next modal dialog once it is shown.
-template <typename D> void bijdialoog(std::function<void(D&)> op)
-{
-    QTimer::singleShot(0, [op] {
-        auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
-        ASSERT_NE(d, nullptr) << "the expected dialog is shown";
-        op(*d);
-    });
-}
-
-int zoek(QComboBox* c, const QString& naam)
-{
-    return c->findText(naam);
-}
-
-// Chooses the item as the user does, which runs the combo box's change handler.
-void kies(QComboBox* c, const QString& naam)
-{
-    const int i = zoek(c, naam);
-    ASSERT_GE(i, 0) << naam.toStdString();
-    c->setCurrentIndex(i);
-    emit c->activated(i);
-}
 
 // The division variable with the group dialog answering OK (after op, when given).
 void kiesdeling(TANOVAform& f, const QString& naam, std::function<void(Tgroupform&)> op = {})

@@ -36,6 +36,7 @@
 #include "output/tekstuitvoer.h"
 #include "scriptedfiledialogs.h"
 #include "testsupport.h"
+#include "vensterbediening.h"
 
 using namespace pm;
 
@@ -43,14 +44,7 @@ void PrintTo(const QString& s, std::ostream* os);
 
 namespace {
 
-template <typename D> void bijdialoog(std::function<void(D&)> op)
-{
-    QTimer::singleShot(0, [op] {
-        auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
-        ASSERT_NE(d, nullptr) << "the expected dialog is shown";
-        op(*d);
-    });
-}
+using test::bijdialoog;
 
 void bewaar(const QImage& beeld, const QString& naam)
 {

@@ -36,10 +36,13 @@
 #include "stattests/gui/tweevar.h"
 #include "scriptedfiledialogs.h"
 #include "testsupport.h"
+#include "vensterbediening.h"
 
 using namespace pm;
 
 namespace {
+
+using test::bijdialoog;
 
 QString tekst(QLabel* l)
 {
@@ -316,15 +319,6 @@ TEST_F(Regresform, TestsHandsTheSortedResidualsOver)
 }
 
 namespace {
-
-template <typename D> void bijdialoog(std::function<void(D&)> op)
-{
-    QTimer::singleShot(0, [op] {
-        auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
-        ASSERT_NE(d, nullptr) << "the expected dialog is shown";
-        op(*d);
-    });
-}
 
 QStringList cellen(const std::function<QString(int, int)>& cel, int kolommen, int rij)
 {

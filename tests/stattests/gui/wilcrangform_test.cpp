@@ -26,6 +26,7 @@
 #include "stattests/gui/splitsform.h"
 #include "stattests/gui/wilcrangform.h"
 #include "testsupport.h"
+#include "vensterbediening.h"
 
 using namespace pm;
 
@@ -33,27 +34,9 @@ void PrintTo(const QString& s, std::ostream* os);
 
 namespace {
 
-template <typename D> void bijdialoog(std::function<void(D&)> op)
-{
-    QTimer::singleShot(0, [op] {
-        auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
-        ASSERT_NE(d, nullptr) << "the expected dialog is shown";
-        op(*d);
-    });
-}
-
-void kies(QComboBox* combo, const QString& naam)
-{
-    const int i = combo->findText(naam);
-    ASSERT_GE(i, 0) << naam.toStdString();
-    combo->setCurrentIndex(i);
-    emit combo->activated(i);
-}
-
-void kliktab(QTabBar* tabs, int i)
-{
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
-}
+using test::bijdialoog;
+using test::kies;
+using test::kliktab;
 
 QString regel(const QLabel* l, int i) { return l->text().split('\n').value(i); }
 
