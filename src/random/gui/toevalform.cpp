@@ -597,8 +597,10 @@ void Ttoevalform::FormCreate()
     connect(Edit10, &QLineEdit::textChanged, this, [this] { kanswijziging(Edit10, Edit9); });
 
     // The preview follows the mouse over the parameter controls.
-    for (QWidget* w : parameterpaginas_)
+    for (QWidget* w : parameterpaginas_) {
+        w->setMouseTracking(true);
         w->installEventFilter(this);
+    }
     for (QWidget* w : std::initializer_list<QWidget*>{Label3, Memo2, Memo2->viewport(), RVSpinEditvan, RVSpinEdittot,
                                                       keereen, GroupBox4, LMDGroupBox3, Panel1, Memo1,
                                                       Memo1->viewport()}) {

@@ -20,6 +20,7 @@
 
 #include "core/gui/ballonhint.h"
 #include "core/gui/kansedit.h"
+#include "core/help.h"
 #include "core/instellingen.h"
 #include "core/setup.h"
 #include "maths/functietabel.h"
@@ -432,6 +433,27 @@ TEST(RandomNumbersWindow, InfoShowsThreeBalloonsAndClosingTheLastClosesAll)
         for (tballonhint* h : {f.shintalgemeen, f.shintverdeling, f.shintaantal})
             EXPECT_FALSE(h->isVisible());
     });
+}
+
+TEST(RandomNumbersWindow, HelpOpensItsContextAndHandsTheFocusToTheTable)
+{
+    test::WithProfile profiel;
+    huidigesimulatie.reset();
+    const QString oudadres = hulpadres;
+    hulpadres = "https://help.example/pellimor/";
+    QStringList geopend;
+    const thulpopener oud = zethulpopener([&](const QString& doel, bool) { geopend << doel; });
+    metvenster([&](Ttoevalform& f) {
+        f.activateWindow();
+        f.infobutton->click();
+        ASSERT_EQ(geopend.size(), 1);
+        toonhulp(1415);
+        ASSERT_EQ(geopend.size(), 2);
+        EXPECT_EQ(geopend[0], geopend[1]);
+        EXPECT_EQ(f.focusWidget(), f.DrawGrid1);
+    });
+    zethulpopener(oud);
+    hulpadres = oudadres;
 }
 
 TEST(RandomNumbersWindow, TheWildShotProbabilitiesStayComplementary)
