@@ -13,6 +13,7 @@
 #include "output/gui/drukker.h"
 #include "platform/desktop/display.h"
 #include "platform/random.h"
+#include "random/simulatie.h"
 #include "sampling/distsampling.h"
 #include "shell/gui/mainform.h"
 #include "shell/parameters.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv)
     pm::startmodellen().enquete = pm::leesstartenquete;
     pm::startmodellen().sampling = pm::leesstartsampling;
     pm::startmodellen().sampling2 = pm::leesstartsampling2;
+    pm::startmodellen().simulatie = pm::leesstartsimulatie;
     try {
         pm::initalgprocs(QCoreApplication::applicationFilePath(), QDir::currentPath(),
                          QCoreApplication::arguments().mid(1));

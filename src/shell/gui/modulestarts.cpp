@@ -22,6 +22,7 @@
 #include "probability/gui/opties.h"
 #include "probability/gui/rasterform.h"
 #include "probability/gui/vaasform.h"
+#include "random/gui/toevalform.h"
 #include "sampling/gui/samplingform.h"
 #include "shell/gui/modaal.h"
 #include "shell/launcher.h"
@@ -190,6 +191,12 @@ void sampling(std::int32_t)
     venster.prepareform();
     toonmodaal(venster);
 }
+void toeval(std::int32_t)
+{
+    Ttoevalform venster;
+    venster.prepareform();
+    toonmodaal(venster);
+}
 void opdataplotset(std::int32_t code)
 {
     metdataplotset([code] { nietgebouwd(code); });
@@ -234,7 +241,7 @@ const std::vector<tmodulestart>& modulestarts()
         {5012, "Tgeheugenform", "Memory game", nullptr},
         {5013, "Tbankform", "Banks", nullptr},
         {5014, "Trrform", "Randomised response", nullptr},
-        {5015, "Ttoevalform", "Random numbers", nullptr},
+        {5015, "Ttoevalform", "Random numbers", toeval},
         {5016, "Tsamplebelgform", "Sampling for a proportion", nullptr},
         {5017, "Tregenform", "Random rain", nullptr},
         {5018, "TsamplingpropForm", "Sampling of proportions", nullptr},

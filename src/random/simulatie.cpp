@@ -1,0 +1,240 @@
+#include "random/simulatie.h"
+
+#include <QFile>
+#include <cmath>
+#include <exception>
+#include <tuple>
+
+#include "core/streamfields.h"
+#include "core/taal.h"
+#include "probability/modelbestand.h"
+
+namespace pm {
+
+std::int32_t leesversiesimulatie = 0;
+std::unique_ptr<tsimulatie> huidigesimulatie;
+
+tsimuitkomst tsimulatie::lees(BinaryStream& s)
+{
+    try {
+        const std::int32_t versie = s.readI32();
+        leesversiesimulatie = versie;
+        if (versie > simulatieversie) {
+            melding(QStringLiteral("File is made with a more recent version of quorvel"), QString(), mtWarning, mbOK);
+            return tsimuitkomst::nieuwereversie;
+        }
+        if (versie < 1)
+            return tsimuitkomst::beschadigd;
+
+        // Read into a copy, so that a file that ends too early changes nothing.
+        tsimulatie t = *this;
+        t.soort = s.readI32();
+        t.formules = leestekstlijst(s);
+        t.kanssucces = s.readExtended();
+        t.heelvan = s.readI32();
+        t.heeltot = s.readI32();
+        t.uniformvan = s.readExtended();
+        t.uniformtot = s.readExtended();
+        t.normaalgem = s.readExtended();
+        t.normaalsd = s.readExtended();
+        t.binomiaalkans = s.readExtended();
+        const std::int32_t n = s.readI32();
+        t.binomiaaln = n >= 1 && n <= 1000 ? static_cast<long double>(n) : 0.0L;
+        t.expgem = s.readExtended();
+        t.lambda = s.readExtended();
+        t.aantalpertrekking = s.readI32();
+        t.toonsom = s.readBool();
+        t.toongem = s.readBool();
+        t.toonspreiding = s.readBool();
+        t.weergave = s.readI32();
+        t.aantalkeer = s.readI32();
+        if (versie > 1) {
+            t.grootheid = s.readI32();
+            t.klassen = s.readI32();
+            t.normaalbenadering = s.readBool();
+            t.gereserveerd1 = s.readU8();
+            t.gereserveerd2 = s.readU8();
+        } else {
+            t.grootheid = t.klassen = 0;
+            t.normaalbenadering = false;
+            t.gereserveerd1 = t.gereserveerd2 = 0;
+        }
+        if (versie >= 3) {
+            t.gooivan = s.readI32();
+            t.gooitot = s.readI32();
+            t.gooigetal = s.readI32();
+        } else if (versie == 2) {
+            t.gooivan = 1;
+            t.gooitot = 1;
+            t.gooigetal = 6;
+        }
+        if (versie < 3) {
+            t.lootjestot = 10;
+            t.lootjesvan = 1;
+            t.getallenlijst = QStringList{QStringLiteral("73;85;89.2")};
+        } else {
+            t.lootjestot = s.readI32();
+            t.lootjesvan = s.readI32();
+            t.getallenlijst.clear();
+            if (versie == 6)
+                leeslijst2(s, t.getallenlijst);
+            else
+                leeslijst(s, t.getallenlijst);
+        }
+        if (versie < 5) {
+            t.uniekvan = 1;
+            t.uniektot = 6;
+            t.uniekaantal = 6;
+            t.gooikeer = 1;
+            t.ruism1 = 0.0L;
+            t.ruiss1 = 1.0L;
+            t.ruism2 = 0.0L;
+            t.ruiss2 = 10.0L;
+            t.ruiskans = 0.9L;
+        } else {
+            t.uniekvan = s.readI32();
+            t.uniektot = s.readI32();
+            t.uniekaantal = s.readI32();
+            t.gooikeer = s.readI32();
+            t.ruism1 = s.readExtended();
+            t.ruiss1 = s.readExtended();
+            t.ruism2 = s.readExtended();
+            t.ruiss2 = s.readExtended();
+            t.ruiskans = s.readExtended();
+        }
+        if (versie >= 5 && s.bytesLeft() > 0) {
+            t.driehoekmin = s.readExtended();
+            t.driehoektop = s.readExtended();
+            t.driehoekmax = s.readExtended();
+            t.hyperpopulatie = s.readI32();
+            t.hyperdeelgroep = s.readI32();
+            t.hypersteekproef = s.readI32();
+        } else {
+            t.driehoekmin = 1.0L;
+            t.driehoektop = 3.0L;
+            t.driehoekmax = 4.0L;
+            t.hyperpopulatie = 40;
+            t.hyperdeelgroep = 10;
+            t.hypersteekproef = 15;
+        }
+        t.bestandsnaam = bestandsnaam;
+        *this = std::move(t);
+        return tsimuitkomst::gelezen;
+    } catch (const std::exception&) {
+        // StreamError for bytes that end too early, RangeError for a count or length that does
+        // not fit its form
+        return tsimuitkomst::beschadigd;
+    }
+}
+
+void tsimulatie::schrijf(BinaryStream& s) const
+{
+    s.writeI32(simulatieversie);
+    s.writeI32(soort);
+    schrijftekstlijst(s, formules);
+    s.writeExtended(kanssucces);
+    s.writeI32(heelvan);
+    s.writeI32(heeltot);
+    for (long double x : {uniformvan, uniformtot, normaalgem, normaalsd, binomiaalkans})
+        s.writeExtended(x);
+    const long double n = std::nearbyint(binomiaaln);
+    s.writeI32(n >= 1 && n <= 1000 ? static_cast<std::int32_t>(n) : 0);
+    s.writeExtended(expgem);
+    s.writeExtended(lambda);
+    s.writeI32(aantalpertrekking);
+    s.writeBool(toonsom);
+    s.writeBool(toongem);
+    s.writeBool(toonspreiding);
+    for (std::int32_t x : {weergave, aantalkeer, grootheid, klassen})
+        s.writeI32(x);
+    s.writeBool(normaalbenadering);
+    s.writeU8(0);
+    s.writeU8(0);
+    for (std::int32_t x : {gooivan, gooitot, gooigetal, lootjestot, lootjesvan})
+        s.writeI32(x);
+    schrijflijst2(getallenlijst, s);
+    for (std::int32_t x : {uniekvan, uniektot, uniekaantal, gooikeer})
+        s.writeI32(x);
+    for (long double x : {ruism1, ruiss1, ruism2, ruiss2, ruiskans, driehoekmin, driehoektop, driehoekmax})
+        s.writeExtended(x);
+    for (std::int32_t x : {hyperpopulatie, hyperdeelgroep, hypersteekproef})
+        s.writeI32(x);
+}
+
+bool tsimulatie::bewaar(const QString& naam) const
+{
+    if (bewaarmodel(naam, [this](BinaryStream& s) { schrijf(s); }))
+        return true;
+    melding(QStringLiteral("Cannot save ") + naam, QString(), mtWarning, mbOK);
+    return false;
+}
+
+namespace {
+
+std::unique_ptr<tsimulatie> leesuit(std::unique_ptr<QIODevice> bron, tsimuitkomst& uitkomst)
+{
+    if (!bron) {
+        uitkomst = tsimuitkomst::nietgeopend;
+        return nullptr;
+    }
+    BinaryStream s(*bron);
+    auto d = std::make_unique<tsimulatie>();
+    uitkomst = d->lees(s);
+    if (uitkomst != tsimuitkomst::gelezen)
+        return nullptr;
+    return d;
+}
+
+} // namespace
+
+std::unique_ptr<tsimulatie> tsimulatie::laadvanbestand(const QString& naam, tsimuitkomst& uitkomst)
+{
+    auto bestand = std::make_unique<QFile>(naam);
+    if (naam.isEmpty() || !bestand->open(QIODevice::ReadOnly))
+        bestand.reset();
+    auto d = leesuit(std::move(bestand), uitkomst);
+    if (d)
+        d->bestandsnaam = naam;
+    return d;
+}
+
+std::unique_ptr<tsimulatie> tsimulatie::laadvanurl(const QString& naam, tsimuitkomst& uitkomst)
+{
+    return leesuit(openmodelbron(naam), uitkomst);
+}
+
+void tsimulatie::meldleesfout(const QString& naam, tsimuitkomst uitkomst)
+{
+    if (uitkomst == tsimuitkomst::nietgeopend)
+        melding(QStringLiteral("Cannot open ") + naam, QString(), mtWarning, mbOK);
+    else if (uitkomst == tsimuitkomst::beschadigd)
+        melding(QStringLiteral("Cannot read ") + naam + QStringLiteral(": the file is damaged"), QString(), mtWarning,
+                mbOK);
+}
+
+void leesstartsimulatie(const QString& naam, bool adres)
+{
+    tsimuitkomst uitkomst = tsimuitkomst::gelezen;
+    auto d = adres ? tsimulatie::laadvanurl(naam, uitkomst) : tsimulatie::laadvanbestand(naam, uitkomst);
+    if (!d) {
+        tsimulatie::meldleesfout(naam, uitkomst);
+        return;
+    }
+    huidigesimulatie = std::move(d);
+}
+
+bool operator==(const tsimulatie& a, const tsimulatie& b)
+{
+    const auto velden = [](const tsimulatie& d) {
+        return std::tie(d.soort, d.formules, d.kanssucces, d.heelvan, d.heeltot, d.uniformvan, d.uniformtot,
+                        d.normaalgem, d.normaalsd, d.binomiaalkans, d.binomiaaln, d.expgem, d.lambda,
+                        d.aantalpertrekking, d.toonsom, d.toongem, d.toonspreiding, d.weergave, d.aantalkeer,
+                        d.grootheid, d.klassen, d.normaalbenadering, d.gooivan, d.gooitot, d.gooigetal, d.lootjestot,
+                        d.lootjesvan, d.getallenlijst, d.uniekvan, d.uniektot, d.uniekaantal, d.gooikeer, d.ruism1,
+                        d.ruiss1, d.ruism2, d.ruiss2, d.ruiskans, d.driehoekmin, d.driehoektop, d.driehoekmax,
+                        d.hyperpopulatie, d.hyperdeelgroep, d.hypersteekproef);
+    };
+    return velden(a) == velden(b);
+}
+
+} // namespace pm
