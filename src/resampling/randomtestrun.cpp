@@ -69,6 +69,30 @@ bool bewaarroll(tRoll& model, std::int32_t maxaantal, const QString& naam)
     return false;
 }
 
+tstatistieklabels statistieklabels(const tRoll& m)
+{
+    const QString leeg = QStringLiteral("...");
+    const bool mediaan = m.centrummaat == 1;
+    auto kental = [&](std::int32_t n, long double gem, long double med) {
+        if (n == 0)
+            return leeg;
+        return mediaan ? format(QStringLiteral("%.*f"), {m.decimalen + 1, med})
+                       : format(QStringLiteral("%.*f"), {m.toondecimalen, gem});
+    };
+    tstatistieklabels l;
+    l.label15 = QString::number(m.aantalA);
+    l.label16 = QString::number(m.aantalB);
+    l.label20 = kental(m.aantalA, m.gemiddeldeA, m.mediaanA);
+    l.label21 = kental(m.aantalB, m.gemiddeldeB, m.mediaanB);
+    if (m.aantalA == 0 || m.aantalB == 0)
+        l.label81 = leeg;
+    else
+        l.label81 = mediaan ? format(QStringLiteral("%.*f"), {m.decimalen + 1, m.mediaanverschil})
+                            : format(QStringLiteral("%.*f"), {m.toondecimalen, m.verschil});
+    l.label23 = m.toets == ongedefinieerd ? leeg : format(QStringLiteral("%.4f"), {m.toets});
+    return l;
+}
+
 tsimsnelheden randomtestsnelheden()
 {
     tsimsnelheden s;

@@ -30,6 +30,13 @@ bool openroll(const QString& naam);
 // reported, naming the file, and the old file stays.
 bool bewaarroll(tRoll& model, std::int32_t maxaantal, const QString& naam);
 
+// The "Statistics" group of the data panel, filled after each drawing of it.
+struct tstatistieklabels {
+    QString label15, label16, label20, label21, label81, label23;
+};
+// The median shows one decimal more than the values were typed with; the mean toondecimalen.
+tstatistieklabels statistieklabels(const tRoll& m);
+
 // The frame's row of this window.
 tsimsnelheden randomtestsnelheden();
 inline constexpr ttoetsmodus randomtesttoetsen = ttoetsmodus::alle;

@@ -473,6 +473,40 @@ TEST(RandomTestRun, StartRefusesListsThatCannotRun)
     }
 }
 
+// ---- Statistics group ----------------------------------------------------------------------
+
+TEST(RandomTestLabels, TheStatisticsGroupFollowsTheChosenStatistic)
+{
+    struct Geval {
+        const char *a, *b;
+        std::int32_t centrummaat;
+        const char *l15, *l16, *l20, *l21, *l81;
+    } gevallen[] = {
+        // means 3.92 and 5.7333; medians 4.0 and 5.8 shown with one decimal more than typed
+        {"3.1 4.5 2.2 5.8 4.0", "5.1 6.3 4.4 7.0 5.5 6.1", 0, "5", "6", "3.920", "5.733", "-1.813"},
+        {"3.1 4.5 2.2 5.8 4.0", "5.1 6.3 4.4 7.0 5.5 6.1", 1, "5", "6", "4.00", "5.80", "-1.80"},
+        {"", "1 2", 0, "0", "2", "...", "1.500", "..."},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(std::string(g.a) + " | " + g.b);
+        tRoll m;
+        vul(m, g.a, g.b);
+        m.centrummaat = g.centrummaat;
+        const tstatistieklabels l = statistieklabels(m);
+        EXPECT_EQ(l.label15, QString::fromUtf8(g.l15));
+        EXPECT_EQ(l.label16, QString::fromUtf8(g.l16));
+        EXPECT_EQ(l.label20, QString::fromUtf8(g.l20));
+        EXPECT_EQ(l.label21, QString::fromUtf8(g.l21));
+        EXPECT_EQ(l.label81, QString::fromUtf8(g.l81));
+    }
+    tRoll m;
+    vul(m);
+    // R: t.test(A, B, var.equal = TRUE)$statistic
+    EXPECT_EQ(statistieklabels(m).label23, QStringLiteral("-2.6152"));
+    vul(m, "1", "2");
+    EXPECT_EQ(statistieklabels(m).label23, QStringLiteral("..."));
+}
+
 // ---- Files ----------------------------------------------------------------------------------
 
 // Puts a model with typed lists in huidigeroll and takes it away after.
