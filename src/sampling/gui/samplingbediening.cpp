@@ -19,6 +19,7 @@
 #include "core/gui/kansedit.h"
 #include "core/instellingen.h"
 #include "sampling/distsampling.h"
+#include "sampling/gui/samplingbeeldvak.h"
 #include "sampling/gui/samplingform.h"
 #include "sampling/samplingtoetsen.h"
 
@@ -147,28 +148,6 @@ void TsamplingForm::populatielabels()
     Label23->setText(l.iqr);
 }
 
-// The statistics part of the population picture: a parametric population that can be drawn
-// gets its statistics here; one that cannot keeps the old ones. The drawing itself belongs to
-// the picture.
-void TsamplingForm::tekenpopulatie()
-{
-    const std::int32_t soort = ComboBox1->currentIndex();
-    if (soort >= populatiesoort::linksscheef) {
-        populatiekentallen_ = run_->tabel.kentallen;
-        return;
-    }
-    const auto k = parametrischekentallen(soort, parameters());
-    if (!k)
-        return;
-    populatiekentallen_ = *k;
-    const auto [m, s] = parameterlabels(*k);
-    QLabel* paar[][2] = {{nullptr, nullptr}, {Label89, Label91}, {Label93, Label94}, {Label97, Label98}};
-    if (soort >= 1 && soort <= 3) {
-        paar[soort][0]->setText(m);
-        paar[soort][1]->setText(s);
-    }
-}
-
 void TsamplingForm::lambdaChange()
 {
     if (!formklaar_)
@@ -217,6 +196,12 @@ void TsamplingForm::PaintBox1MouseMove(int x, int y)
 
 bool TsamplingForm::eventFilter(QObject* object, QEvent* event)
 {
+    if (event->type() == QEvent::Resize && formklaar_) {
+        if (object == PaintBox1)
+            tekenpopulatie();
+        else if (object == PaintBox2)
+            drawsample(true, true);
+    }
     if (object == PaintBox1) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:

@@ -1,4 +1,5 @@
 #include "sampling/gui/samplingform.h"
+#include "sampling/gui/samplingbeeldvak.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -9,6 +10,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QFontMetrics>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -188,6 +191,11 @@ void TsamplingForm::maakbesturing()
         TrackBar1->setOrientation(Qt::Horizontal);
         TrackBar1->setRange(0, 100);
         pr->addWidget(TrackBar1);
+        RadioButton1 = maak<QRadioButton>(prop, "RadioButton1");
+        RadioButton2 = maak<QRadioButton>(prop, "RadioButton2");
+        RadioButton2->setChecked(true);
+        pr->addWidget(RadioButton1);
+        pr->addWidget(RadioButton2);
         auto* aandelen = new QGridLayout;
         auto* groen = maak<QLabel>(prop, "Label3");
         auto* rood = maak<QLabel>(prop, "Label1");
@@ -212,7 +220,7 @@ void TsamplingForm::maakbesturing()
     links->addWidget(Button4);
     links->addStretch();
     p1->addLayout(links);
-    PaintBox1 = band(Panel1, "PaintBox1");
+    PaintBox1 = maak<tbeeldvak>(Panel1, "PaintBox1");
     PaintBox1->installEventFilter(this);
     p1->addWidget(PaintBox1, 1);
     auto* grp1 = maak<QGroupBox>(Panel1, "LMDGroupBox1");
@@ -253,10 +261,35 @@ void TsamplingForm::maakbesturing()
     Button5 = maak<QPushButton>(grp2, "Button5");
     g2->addWidget(Button5, 4, 0, 1, 2);
     p2->addWidget(grp2);
-    p2->addWidget(band(Panel2, "PaintBox2"), 1);
+    PaintBox2 = maak<tbeeldvak>(Panel2, "PaintBox2");
+    PaintBox2->installEventFilter(this);
+    p2->addWidget(PaintBox2, 1);
     Notebook4 = maak<QStackedWidget>(Panel2, "Notebook4");
-    Notebook4->addWidget(maak<QGroupBox>(Panel2, "LMDGroupBox6"));
-    Notebook4->addWidget(new QWidget);
+    {
+        const auto groep = [this](const char* naam, std::initializer_list<std::pair<const char*, QLabel**>> rijen) {
+            auto* g = maak<QGroupBox>(Panel2, naam);
+            auto* r = new QGridLayout(g);
+            int i = 0;
+            for (const auto& [tekst, label] : rijen) {
+                r->addWidget(new QLabel(QString::fromUtf8(tekst), g), i, 0);
+                *label = new QLabel(QStringLiteral(".."), g);
+                (*label)->setMinimumWidth((*label)->fontMetrics().horizontalAdvance(QStringLiteral("-0000.00")));
+                r->addWidget(*label, i++, 1);
+            }
+            Notebook4->addWidget(g);
+        };
+        groep("LMDGroupBox6", {{"Count", &Label64}, {"Mean", &Label28}, {"Standard deviation", &Label29},
+                               {"S.E. of the mean", &Label80}, {"Variance", &Label30}, {"Skewness", &Label31},
+                               {"Interquartile range", &Label32}, {"Minimum", &Label56}, {"Maximum", &Label58},
+                               {"Median", &Label46}});
+        groep("LMDGroupBox10", {{"Count", &Label6}, {"Proportion Green", &Label11}, {"Count Green", &Label79}});
+        const char* namen[] = {"Label64", "Label28", "Label29", "Label80", "Label30", "Label31", "Label32",
+                               "Label56", "Label58", "Label46", "Label6",  "Label11", "Label79"};
+        QLabel* labels[] = {Label64, Label28, Label29, Label80, Label30, Label31, Label32,
+                            Label56, Label58, Label46, Label6,  Label11, Label79};
+        for (std::size_t i = 0; i < std::size(labels); ++i)
+            labels[i]->setObjectName(QString::fromLatin1(namen[i]));
+    }
     p2->addWidget(Notebook4);
 
     // Sampling distribution or test.
@@ -291,6 +324,23 @@ void TsamplingForm::maakbesturing()
         LMDRadioButton[static_cast<std::size_t>(i)] = r;
         spreidingsgroep_->addButton(r, i + 1);
         g3->addWidget(r, i, 2);
+    }
+    // ( x-bar +- s) and ( x-bar +- 2 s) beside the two spread buttons
+    for (int i = 0; i < 2; ++i) {
+        auto* vak = new tbeeldvak(grp3);
+        vak->setObjectName(i == 0 ? QStringLiteral("PaintBox4") : QStringLiteral("PaintBox5"));
+        const QString rest = i == 0 ? QStringLiteral("± s)") : QStringLiteral("± 2 s)");
+        vak->bovenop = [rest](QPainter& p) {
+            const QFontMetrics f(p.font());
+            const int y = f.ascent();
+            p.drawText(3, y, QStringLiteral("( x"));
+            p.drawLine(3 + f.horizontalAdvance(QStringLiteral("( ")) + 2, 2, 3 + f.horizontalAdvance(QStringLiteral("( x")) + 4, 2);
+            p.drawText(3 + f.horizontalAdvance(QStringLiteral("( x")) + 8, y, rest);
+        };
+        vak->setMinimumSize(vak->fontMetrics().horizontalAdvance(QStringLiteral("( x ± 2 s)")) + 16,
+                            vak->fontMetrics().height() + 2);
+        (i == 0 ? PaintBox4 : PaintBox5) = vak;
+        g3->addWidget(vak, i, 3);
     }
     connect(spreidingsgroep_, &QButtonGroup::idToggled, this, [this](int id, bool aan) {
         if (!aan)
@@ -399,6 +449,9 @@ void TsamplingForm::zetteksten()
     titel("LMDGroupBox6", "Statistics sample");
     titel("LMDGroupBox4", "Distribution of");
     titel("LMDGroupBox3", "View");
+    titel("LMDGroupBox10", "Sample");
+    RadioButton1->setText(QStringLiteral("Ball pool"));
+    RadioButton2->setText(QStringLiteral("Distribution"));
     Label44->setText(QStringLiteral("Sample"));
     findChild<QLabel*>(QStringLiteral("Label7"))->setText(QStringLiteral("Size"));
     findChild<QLabel*>(QStringLiteral("Label81"))->setText(QStringLiteral("From"));
@@ -487,6 +540,17 @@ void TsamplingForm::FormCreate()
     });
     connect(Histogramsample, &QCheckBox::toggled, this, [this](bool aan) { run_->bediening.histogramsample = aan; });
     connect(CheckBox1, &QCheckBox::toggled, this, [this](bool aan) { run_->bediening.normalebenadering = aan; });
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{CheckBox2, CheckBox3, CheckBox4, gemiddelde, mediaan,
+                                                                      LMDRadioButton[0], LMDRadioButton[1],
+                                                                      LMDRadioButton[2], LMDRadioButton[3]})
+        connect(b, &QAbstractButton::clicked, this, [this] { CheckBox2Click(); });
+    connect(RadioButton1, &QRadioButton::clicked, this, [this] { RadioButton2Click(); });
+    connect(RadioButton2, &QRadioButton::clicked, this, [this] { RadioButton2Click(); });
+    connect(boxplot, &QCheckBox::clicked, this, [this] { boxplotClick(); });
+    connect(Histogramsample, &QCheckBox::clicked, this, [this] { HistogramsampleClick(); });
+    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+    connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] {
         if (formklaar_)
             ComboBox1Change();
@@ -570,7 +634,10 @@ void TsamplingForm::aanpassenpagina()
 void TsamplingForm::schoonmaken()
 {
     run_->schoonmaken();
+    gelegd_ = nullptr;
     tekenpopulatie();
+    drawsample(true, true);
+    tekenlabels(false);
     toepassen();
 }
 

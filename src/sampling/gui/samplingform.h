@@ -10,7 +10,9 @@
 #include "core/assen.h"
 #include "maths/verdeling.h"
 #include "output/gui/showedit.h"
+#include "sampling/gui/samplingbeeldvak.h"
 #include "sampling/populaties.h"
+#include "sampling/samplingbanden.h"
 #include "sampling/samplingrun.h"
 #include "sampling/varssampling.h"
 
@@ -92,7 +94,38 @@ public:
     QTimer* Timer3 = nullptr;
     QTimer* burstklok = nullptr; // slices of a Turbo burst
 
-    QWidget* PaintBox1 = nullptr;
+    tbeeldvak* PaintBox1 = nullptr; // population
+    tbeeldvak* PaintBox2 = nullptr; // sample
+    tbeeldvak* PaintBox4 = nullptr; // legends of the two spread buttons
+    tbeeldvak* PaintBox5 = nullptr;
+    QRadioButton* RadioButton1 = nullptr; // "Ball pool"
+    QRadioButton* RadioButton2 = nullptr; // "Distribution"
+    // The sample statistics: Label64 count, Label28 mean, Label29 sd, Label80 S.E. of the mean,
+    // Label30 variance, Label31 skewness, Label32 interquartile range, Label56 minimum,
+    // Label58 maximum, Label46 median; on the Proportions page Label6 count, Label11 proportion
+    // green and Label79 count green.
+    QLabel *Label64 = nullptr, *Label28 = nullptr, *Label29 = nullptr, *Label80 = nullptr, *Label30 = nullptr,
+           *Label31 = nullptr, *Label32 = nullptr, *Label56 = nullptr, *Label58 = nullptr, *Label46 = nullptr,
+           *Label6 = nullptr, *Label11 = nullptr, *Label79 = nullptr;
+
+    // The bands: view options, showing and hiding, the sample band.
+    void CheckBox2Click();
+    void RadioButton2Click();
+    void populatietonen();
+    void sampletonen();
+    void samplestonen();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    void drawsample(bool relayout, bool markers);
+    void possample();
+    void tekenlabels(bool tonen);
+    void boxplotClick();
+    void HistogramsampleClick();
+    // The band pictures as last drawn, shown or not.
+    const QImage& populatiebeeld() const { return beelden_[0]; }
+    const QImage& steekproefbeeld() const { return beelden_[2]; }
+    const tbandindeling& steekproefband() const { return steekproefband_; }
     QLabel* Label19 = nullptr; // mean
     QLabel* Label20 = nullptr; // sd
     QLabel* Label21 = nullptr; // variance
@@ -194,6 +227,18 @@ private:
     void LMDSpinEdit5Change();
     tsamplingkeuze keuze() const override;
     void tekenpopulatie() override;
+    void tekensteekproef() override;
+    void tekenvallendedot() override;
+    void steekproeflabels() override;
+    tbandmaat bandmaat(const QWidget* vak, const QImage& beeld) const;
+    tmarkerkeuze markerkeuze() const;
+    void tekenmarkeringen(QPainter& canvas, const std::vector<tmarkering>& m);
+    void tekentitel(QPainter& canvas, const tbandtekst& t);
+    void tekenband(QPainter& canvas, const tbandindeling& b, t_assen& assen);
+    void tekensample(bool markers);
+    void tekenhistogramsample(bool markers);
+    void tekenextraassample(QPainter& canvas);
+    void kopieer(tbeeldvak* vak, const QImage& beeld);
     tpopulatieparameters parameters() const;
     // The run's state onto the controls and the timers.
     void toepassen();
@@ -212,6 +257,11 @@ private:
 
     t_schuif* gesleept_ = nullptr; // the slider being dragged
     tpopulatiekentallen populatiekentallen_;
+    // The transforms of the population band and the sample band, and the sample laid out last.
+    long double populatieschaal_ = 1, populatieoffset_ = 0;
+    tbandindeling steekproefband_;
+    std::int32_t th_ = 12, w_ = 6;
+    const tuitkomst* gelegd_ = nullptr;
     std::unique_ptr<tsamplingrun> run_;
     QButtonGroup* spreidingsgroep_ = nullptr;
     QWidget* werkbalk_ = nullptr;

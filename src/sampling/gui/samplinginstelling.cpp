@@ -69,6 +69,9 @@ void TsamplingForm::setform()
     vanreal->setValue(d.continuvan);
     totreal->setValue(d.continutot);
     Notebook1->setVisible(d.toonpopulatie);
+    populatietonen();
+    sampletonen();
+    samplestonen();
     formklaar_ = true;
 }
 

@@ -410,16 +410,20 @@ TEST(SamplingWindow, DrawingOverAShapeMakesItTheOwnDistribution)
         f.ComboBox1->setCurrentIndex(populatiesoort::linksscheef);
         const long double schaal = huidigesampling->schaalmaximum;
         EXPECT_EQ(schaal, 196 * 1.4L);
-        f.populatielayout = {100, 500, 20, 220, 5};
-        muis(f.PaintBox1, QEvent::MouseButtonPress, {112, 120});
-        muis(f.PaintBox1, QEvent::MouseMove, {117, 120});
-        muis(f.PaintBox1, QEvent::MouseButtonRelease, {117, 120});
+        // the picture lays itself out; the mouse edits by that layout
+        const tpopulatielayout l = f.populatielayout;
+        ASSERT_GT(l.balkbreedte, 1);
+        const int y = (l.boven + l.onder) / 2;
+        const long double helft = static_cast<long double>(l.onder - y) / (l.onder - l.boven) * schaal;
+        muis(f.PaintBox1, QEvent::MouseButtonPress, {l.links + 2 * l.balkbreedte + 1, y});
+        muis(f.PaintBox1, QEvent::MouseMove, {l.links + 3 * l.balkbreedte + 1, y});
+        muis(f.PaintBox1, QEvent::MouseButtonRelease, {l.links + 3 * l.balkbreedte + 1, y});
         EXPECT_EQ(f.ComboBox1->currentIndex(), populatiesoort::eigen);
         EXPECT_EQ(f.Notebook1->currentIndex(), 5);
         EXPECT_EQ(huidigesampling->eigenmaximum, schaal);
         for (std::size_t i = 0; i < 80; ++i)
-            EXPECT_EQ(huidigesampling->hoogten[i], i == 2 || i == 3 ? schaal / 2 : linksscheefvorm()[i]) << "bar " << i;
-        EXPECT_EQ(f.run().tabel.hoogten[2], schaal / 2) << "the table keeps the drawn shape";
+            EXPECT_EQ(huidigesampling->hoogten[i], i == 2 || i == 3 ? helft : linksscheefvorm()[i]) << "bar " << i;
+        EXPECT_EQ(f.run().tabel.hoogten[2], helft) << "the table keeps the drawn shape";
         // After the release, moves change nothing.
         muis(f.PaintBox1, QEvent::MouseMove, {150, 20});
         EXPECT_EQ(huidigesampling->hoogten[10], linksscheefvorm()[10]);
