@@ -12,6 +12,7 @@
 #include "experiments/gui/snackform.h"
 #include "games/gui/ballenform.h"
 #include "games/gui/dobbelenform.h"
+#include "games/gui/galtonform.h"
 #include "games/gui/kiezenform.h"
 #include "games/gui/muntenform.h"
 #include "games/gui/slimform.h"
@@ -146,6 +147,12 @@ void dobbelen(std::int32_t)
     venster.prepareform();
     toonmodaal(venster);
 }
+void galton(std::int32_t)
+{
+    Tgaltonform venster;
+    venster.prepareform();
+    toonmodaal(venster);
+}
 void snackbar(std::int32_t)
 {
     Tshowsnackform venster;
@@ -258,7 +265,7 @@ const std::vector<tmodulestart>& modulestarts()
         {5052, "Tveelplotsform", "Dancing samples", opdataplotset},
         {5053, "Tsteekproeven2form", "Dancing scatter plots", opdataplotset},
         {6001, "Tkansboomform", "Probability tree", kansboom},
-        {6002, "Tgaltonform", "Galton board", nullptr},
+        {6002, "Tgaltonform", "Galton board", galton},
         {6003, "TroosterForm", "Grid routes", nullptr},
         {6004, "Tmarkovform", "Markov chains", markov},
         {6005, "TfreediagramForm", "Free probability tree", freediagram},

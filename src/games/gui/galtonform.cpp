@@ -1,0 +1,277 @@
+#include "games/gui/galtonform.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+#include <algorithm>
+
+#include "core/format.h"
+#include "core/numbers.h"
+#include "core/tekenen.h"
+#include "platform/random.h"
+
+namespace pm {
+
+namespace {
+
+// Shows the window's picture; the layout sizes it, a paint only copies.
+class tbeeldvak : public QWidget {
+public:
+    tbeeldvak(const QImage& beeld, QWidget* parent) : QWidget(parent), beeld_(beeld) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter c(this);
+        c.drawImage(0, 0, beeld_);
+    }
+
+private:
+    const QImage& beeld_;
+};
+
+} // namespace
+
+trijenspin::trijenspin(QWidget* parent) : QSpinBox(parent) { setRange(1, 99); }
+
+void trijenspin::stepBy(int stappen) { setValue(std::clamp(value() + stappen, 1, 12)); }
+
+Tgaltonform::Tgaltonform(QWidget* parent) : tsimframe(simvenster("Tgaltonform"), parent)
+{
+    setObjectName(QStringLiteral("Tgaltonform"));
+    setWindowTitle(QStringLiteral("Probability"));
+    resize(900, 700);
+    bitmap = maakbitmap(600, 500);
+    model = std::make_unique<tgalton>(&bitmap);
+
+    auto* hoofd = new QGridLayout(hoofdpaneel);
+    auto* titel = new QLabel(QStringLiteral("Galton board"), hoofdpaneel);
+    QFont tf = titel->font();
+    tf.setPointSize(tf.pointSize() + 4);
+    tf.setBold(true);
+    titel->setFont(tf);
+    hoofd->addWidget(titel, 0, 0, 1, 2);
+
+    auto* rooster = new QGroupBox(QStringLiteral("Grid"), hoofdpaneel);
+    auto* gl = new QGridLayout(rooster);
+    gl->addWidget(new QLabel(QStringLiteral("Number of rows"), rooster), 0, 0);
+    LMDSpinEdit2 = new trijenspin(rooster);
+    gl->addWidget(LMDSpinEdit2, 1, 0);
+    gl->addWidget(new QLabel(QStringLiteral("Probability of\nfalling to the right"), rooster), 2, 0);
+    Edit4 = new QLineEdit(rooster);
+    gl->addWidget(Edit4, 3, 0);
+    gl->addWidget(new QLabel(QStringLiteral("Number of balls"), rooster), 4, 0);
+    LMDSpinEdit1 = new QSpinBox(rooster);
+    LMDSpinEdit1->setRange(1, 100000);
+    gl->addWidget(LMDSpinEdit1, 5, 0);
+    hoofd->addWidget(rooster, 1, 0);
+
+    auto* weergave = new QGroupBox(QStringLiteral("View"), hoofdpaneel);
+    auto* wl = new QGridLayout(weergave);
+    RadioButton1 = new QRadioButton(QStringLiteral("Count"), weergave);
+    RadioButton2 = new QRadioButton(QStringLiteral("Graph"), weergave);
+    RadioButton1->setChecked(true);
+    CheckBox1 = new QCheckBox(QStringLiteral("Theory"), weergave);
+    wl->addWidget(RadioButton1, 0, 0);
+    wl->addWidget(RadioButton2, 1, 0);
+    wl->addWidget(CheckBox1, 2, 0);
+    hoofd->addWidget(weergave, 2, 0);
+
+    foutbutton = new QPushButton(hoofdpaneel);
+    foutbutton->setStyleSheet(QStringLiteral("background: red; color: white;"));
+    foutbutton->hide();
+    hoofd->addWidget(foutbutton, 3, 0);
+    hoofd->setRowStretch(4, 1);
+
+    ScrollBox1 = new QScrollArea(hoofdpaneel);
+    ScrollBox1->setWidgetResizable(false);
+    PaintBox3 = new tbeeldvak(bitmap, ScrollBox1);
+    ScrollBox1->setWidget(PaintBox3);
+    hoofd->addWidget(ScrollBox1, 1, 1, 4, 1);
+    hoofd->setColumnStretch(1, 1);
+
+    updategalton();
+
+    connect(LMDSpinEdit2, &QSpinBox::valueChanged, this, [this] { LMDSpinEdit2Change(); });
+    connect(LMDSpinEdit1, &QSpinBox::valueChanged, this, [this] { LMDSpinEdit1Change(); });
+    connect(Edit4, &QLineEdit::textChanged, this, [this] { Edit4Change(); });
+    connect(RadioButton1, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });
+    connect(RadioButton2, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });
+    connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
+}
+
+Tgaltonform::~Tgaltonform() = default;
+
+void Tgaltonform::prepareform() { prepareframe(); }
+
+void Tgaltonform::updategalton()
+{
+    const QSignalBlocker b1(LMDSpinEdit2), b2(LMDSpinEdit1), b3(Edit4);
+    Edit4->setText(floattostr(1 - model->p));
+    LMDSpinEdit2->setValue(model->n);
+    LMDSpinEdit1->setValue(model->ballen);
+    tekengalton();
+}
+
+void Tgaltonform::tekengalton()
+{
+    foutbutton->setVisible(!model->geldig);
+    foutbutton->setText(model->fouttekst);
+    Startbutton->setEnabled(model->geldig && !stand.bezig);
+    if (!model->geldig)
+        return;
+    if (bezigmettekenen) {
+        tekenenwacht = true;
+        return;
+    }
+    bezigmettekenen = true;
+    do {
+        tekenenwacht = false;
+        model->zichtbreedte = ScrollBox1->viewport()->width();
+        model->zichthoogte = ScrollBox1->viewport()->height();
+        model->plaatsbord();
+        model->tekenbord();
+        PaintBox3->resize(bitmap.size());
+        ScrollBox1->setHorizontalScrollBarPolicy(bitmap.width() > model->zichtbreedte ? Qt::ScrollBarAlwaysOn
+                                                                                       : Qt::ScrollBarAlwaysOff);
+        ScrollBox1->setVerticalScrollBarPolicy(bitmap.height() > model->zichthoogte ? Qt::ScrollBarAlwaysOn
+                                                                                     : Qt::ScrollBarAlwaysOff);
+        PaintBox3->update();
+    } while (tekenenwacht);
+    bezigmettekenen = false;
+}
+
+void Tgaltonform::LMDSpinEdit2Change()
+{
+    if (LMDSpinEdit2->value() == model->n && model->geldig)
+        return;
+    model->n = LMDSpinEdit2->value();
+    model->bouwbord();
+    tekengalton();
+}
+
+void Tgaltonform::LMDSpinEdit1Change() { model->ballen = LMDSpinEdit1->value(); }
+
+void Tgaltonform::Edit4Change()
+{
+    long double v = 0;
+    QString reden;
+    if (!leesreeel(Edit4->text(), v, reden)) {
+        markeerinvoer(*Edit4, reden);
+        return;
+    }
+    if (v < 0 || v > 1) {
+        markeerinvoer(*Edit4, QStringLiteral("The probability lies between 0 and 1"));
+        return;
+    }
+    markeerinvoer(*Edit4, QString());
+    if (1 - v != model->p) {
+        model->p = 1 - v;
+        model->bouwbord();
+        tekengalton();
+    }
+}
+
+void Tgaltonform::RadioButton1Click()
+{
+    model->grafiekweergave = RadioButton2->isChecked();
+    tekengalton();
+}
+
+void Tgaltonform::CheckBox1Click()
+{
+    model->theorie = CheckBox1->isChecked();
+    tekengalton();
+}
+
+bool Tgaltonform::startsimuleren()
+{
+    if (!model->geldig)
+        return false;
+    for (auto& k : model->knopen)
+        k->aantal = 0;
+    model->gedaan = 0;
+    for (QWidget* w : {static_cast<QWidget*>(Edit4), static_cast<QWidget*>(LMDSpinEdit1),
+                       static_cast<QWidget*>(LMDSpinEdit2)})
+        w->setEnabled(false);
+    model->actief = 1;
+    lopend = true;
+    bezigmettekenen = tekenenwacht = false;
+    model->route.assign(model->n + 1, nullptr);
+    zaaiuitklok();
+    tekengalton();
+    volgendestap(true); // the first ball falls at Begin
+    return true;
+}
+
+void Tgaltonform::stopsimuleren()
+{
+    model->actief = 0;
+    for (QWidget* w : {static_cast<QWidget*>(Edit4), static_cast<QWidget*>(LMDSpinEdit1),
+                       static_cast<QWidget*>(LMDSpinEdit2)})
+        w->setEnabled(true);
+    lopend = false;
+    Timer1->stop();
+    tekengalton();
+}
+
+void Tgaltonform::volgendestap(bool getekend)
+{
+    tgalton& g = *model;
+    if (g.gedaan >= g.ballen) {
+        tekengalton();
+        // The first ball of a run of one is dropped inside Begin, before the run is active.
+        stand.stop();
+        return;
+    }
+    ++g.gedaan;
+    g.start()->wisroute();
+    g.route.assign(g.n + 1, nullptr);
+    g.route[0] = g.start();
+    ++g.route[0]->aantal;
+    for (std::int32_t r = 1; r <= g.n; ++r) {
+        const long double u = programRandom().uniform();
+        tgat* vorige = g.route[r - 1];
+        tgat* kind = g.p > u ? vorige->kind1 : vorige->kind2;
+        vorige->volgende = kind;
+        g.route[r] = kind;
+        ++kind->aantal;
+    }
+    if (getekend)
+        tekengalton();
+    if (g.gedaan >= g.ballen)
+        stand.stop();
+}
+
+std::vector<tsimframe::tinfohint> Tgaltonform::infohints()
+{
+    return {
+        {QStringLiteral("Balls come from \"start\" and fall on a pin in the first row, then on one in the second "
+                        "row, etc.\nThe balls can go to the same end position by different routes.\nThe maximum "
+                        "number of rows is 12.\nThe speed of the simulation can be changed by using the arrow "
+                        "buttons."),
+         nullptr, QPoint(200, 400), false},
+        {QStringLiteral("Normally the probability of falling to the right is the same as that of falling to the "
+                        "left.\nIf you keep the grid skewed, the probabilities change."),
+         Edit4, std::nullopt, false},
+        {QStringLiteral("The theoretical value is presented in yellow."), CheckBox1, std::nullopt, true},
+    };
+}
+
+void Tgaltonform::resizeEvent(QResizeEvent* e)
+{
+    tsimframe::resizeEvent(e);
+    tekengalton();
+}
+
+} // namespace pm
