@@ -9,7 +9,7 @@
 
 namespace pm {
 
-long double persoonwaarde(const tpersoon& p, std::int32_t sleutel)
+long double persoonwaarde(const tproefpersoon& p, std::int32_t sleutel)
 {
     switch (sleutel) {
     case sleutelscore1: return p.score1;
@@ -20,7 +20,7 @@ long double persoonwaarde(const tpersoon& p, std::int32_t sleutel)
     }
 }
 
-void sorteerpersonen(const std::vector<tpersoon>& personen, std::int32_t sleutel, std::int32_t laag,
+void sorteerpersonen(const std::vector<tproefpersoon>& personen, std::int32_t sleutel, std::int32_t laag,
                      std::int32_t hoog, std::vector<std::int32_t>& order)
 {
     while (laag < hoog) {
@@ -67,9 +67,9 @@ tmodelteksten modelvergelijkingen(const tgemiddeldemodel& m)
 bool tregressienaarmidden::simuleer(const tgemiddeldemodel& m)
 {
     if (!m.geldig()) return false;
-    std::vector<tpersoon> nieuw(gemiddelden);
+    std::vector<tproefpersoon> nieuw(gemiddelden);
     bool ok = true;
-    for (tpersoon& p : nieuw) {
+    for (tproefpersoon& p : nieuw) {
         p.talent = std::max<long double>(0, normaalrandom(ok, m.sigmatalent, m.mutalent));
         p.geluk1 = std::max<long double>(0, normaalrandom(ok, m.sigmageluk, m.mugeluk));
         p.geluk2 = std::max<long double>(0, normaalrandom(ok, m.sigmageluk, m.mugeluk));
@@ -86,7 +86,7 @@ void tregressienaarmidden::bereken()
 {
     const std::int32_t n = std::int32_t(personen.size());
     long double s1 = 0, s2 = 0, s12 = 0, s11 = 0, s22 = 0;
-    for (const tpersoon& p : personen) {
+    for (const tproefpersoon& p : personen) {
         s1 += p.score1;
         s2 += p.score2;
         s12 += p.score1 * p.score2;
@@ -126,12 +126,12 @@ void tregressienaarmidden::bereken()
     perscore2 = {};
     for (std::int32_t k = 0; k < n && t > 0; ++k) {
         const std::int32_t derde = std::min(k / t, 2);
-        const tpersoon& p = personen[orders[sleutelscore1][k]];
+        const tproefpersoon& p = personen[orders[sleutelscore1][k]];
         tderde& d1 = perscore1[derde];
         if (p.score2 < p.score1) ++d1.lager; else ++d1.hoger;
         d1.gem1 += p.score1;
         d1.gem2 += p.score2;
-        const tpersoon& q = personen[orders[sleutelscore2][k]];
+        const tproefpersoon& q = personen[orders[sleutelscore2][k]];
         tderde& d2 = perscore2[derde];
         if (q.score2 >= q.score1) ++d2.lager; else ++d2.hoger;
         d2.gem1 += q.score1;

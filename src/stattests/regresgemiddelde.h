@@ -11,17 +11,17 @@ namespace pm {
 
 inline constexpr std::int32_t gemiddelden = 300;
 
-struct tpersoon {
+struct tproefpersoon {
     long double score1 = 0, score2 = 0, talent = 0, geluk1 = 0, geluk2 = 0;
 };
 
 // Keys of sorteerpersonen.
 enum tpersoonsleutel : std::int32_t { sleutelscore1 = 0, sleutelscore2 = 1, sleuteltalent = 2, sleutelgeluk1 = 3, sleutelgeluk2 = 4 };
 
-long double persoonwaarde(const tpersoon& p, std::int32_t sleutel);
+long double persoonwaarde(const tproefpersoon& p, std::int32_t sleutel);
 
 // Sorts order[laag .. hoog] ascending by the key of the persons it points at.
-void sorteerpersonen(const std::vector<tpersoon>& personen, std::int32_t sleutel, std::int32_t laag,
+void sorteerpersonen(const std::vector<tproefpersoon>& personen, std::int32_t sleutel, std::int32_t laag,
                      std::int32_t hoog, std::vector<std::int32_t>& order);
 
 struct tgemiddeldemodel {
@@ -50,7 +50,7 @@ using tderdetabel = std::array<tderde, 4>;
 
 class tregressienaarmidden {
 public:
-    std::vector<tpersoon> personen;
+    std::vector<tproefpersoon> personen;
     // By key: the order by score 1, score 2, talent, luck 1, luck 2.
     std::array<std::vector<std::int32_t>, 5> orders;
     std::vector<std::int32_t> rang1, rang2; // position of each person in the score-1 / score-2 order

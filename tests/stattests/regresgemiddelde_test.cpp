@@ -42,7 +42,7 @@ namespace {
 
 // Sums over the persons in long double, the way R's lm and cor would see the dumped scores.
 struct referentie { long double r, b21, a21, b12, a12; };
-referentie kleinstekwadraten(const std::vector<tpersoon>& p)
+referentie kleinstekwadraten(const std::vector<tproefpersoon>& p)
 {
     long double m1 = 0, m2 = 0;
     for (const auto& q : p) { m1 += q.score1; m2 += q.score2; }
@@ -65,7 +65,7 @@ TEST(RegressionToTheMean, SeededRun)
     tregressienaarmidden s;
     ASSERT_TRUE(s.simuleer({}));
     ASSERT_EQ(s.personen.size(), 300u);
-    for (const tpersoon& p : s.personen) {
+    for (const tproefpersoon& p : s.personen) {
         EXPECT_GE(p.talent, 0);
         EXPECT_GE(p.geluk1, 0);
         EXPECT_GE(p.geluk2, 0);
@@ -156,7 +156,7 @@ TEST(RegressionToTheMean, ZeroSigmaKeepsThePersons)
 
 TEST(RegressionToTheMean, SortHandlesTiesAndParts)
 {
-    std::vector<tpersoon> p(9);
+    std::vector<tproefpersoon> p(9);
     const long double w[] = {3, 1, 3, 3, 0, 2, 3, 1, 3};
     for (int i = 0; i < 9; ++i) p[i].talent = w[i];
     std::vector<std::int32_t> o = {0, 1, 2, 3, 4, 5, 6, 7, 8};
