@@ -15,6 +15,11 @@
 #include <gtest/gtest.h>
 
 #include "core/format.h"
+#include "core/setup.h"
+#include "core/variabele.h"
+#include "datawindow/gui/weergaven.h"
+#include <QTimer>
+#include "datawindow/gui/ppnform.h"
 #include "core/gui/kansedit.h"
 #include "core/vars.h"
 #include "platform/random.h"
@@ -221,4 +226,109 @@ TEST(RegressionToTheMeanPage, ResultChartAndScatterPlot)
         EXPECT_EQ(v.PaintBox5->scherm, voor);
     });
     zetschermgrootte(std::nullopt);
+}
+
+namespace {
+
+// Steps the simulation until it holds n lines.
+void lijnen(TregresptForm& v, std::size_t n)
+{
+    while (v.sim.lijnen.size() < n) v.sim.stap();
+}
+
+struct tgezien {
+    QString caption;
+    std::int32_t helpcontext = 0;
+    bool staaf = false;
+    QStringList variabelen;
+    int gevallen = 0;
+    QString knop;
+    tsetup* set = nullptr;
+};
+
+} // namespace
+
+TEST(SimulationResultsHandOver, EachButtonHandsOverItsView)
+{
+    test::WithProfile profiel;
+    huidigesetup = std::make_unique<tsetup>();
+    tsetup* eigen = huidigesetup.get();
+    metpagina(5026, [eigen](TregresptForm& v) {
+        test::ScriptedDialogs meldingen;
+        tgezien gezien;
+        const auto entry = [&gezien](toverdracht& o) {
+            gezien.caption = o.venstercaption;
+            gezien.helpcontext = o.helpcontext;
+            gezien.staaf = o.staaf;
+            gezien.variabelen.clear();
+            for (tvariabele* var : o.variabelen) gezien.variabelen << var->naam;
+            gezien.gevallen = huidigesetup->personen().Count();
+            gezien.knop = o.knopcaption;
+            gezien.set = huidigesetup.get();
+            return 1;
+        };
+        for (const char* h : {"Staafdiagram1Click", "Frequentietabel1Click", "Centrummaten1Click"}) zetweergavestart(h, entry);
+
+        lijnen(v, 9);
+        v.SpeedButton7->click();
+        EXPECT_EQ(meldingen.lastText(), "Too few observations, at least 10");
+        EXPECT_TRUE(gezien.caption.isEmpty());
+        EXPECT_EQ(huidigesetup.get(), eigen);
+
+        lijnen(v, 10);
+        v.SpeedButton8->click();
+        EXPECT_EQ(gezien.caption, "Frequency-table 10 experiments");
+        EXPECT_EQ(gezien.gevallen, 10);
+        v.BitBtn15->click();
+        EXPECT_EQ(gezien.variabelen, QStringList({"b0", "b1"}));
+        EXPECT_EQ(gezien.knop, "Variable");
+        lijnen(v, 57);
+        v.SpeedButton7->click();
+        EXPECT_EQ(gezien.caption, "Bar chart 57 experiments");
+        EXPECT_EQ(gezien.helpcontext, 1550);
+        EXPECT_TRUE(gezien.staaf);
+        EXPECT_EQ(gezien.variabelen, QStringList({"b0"}));
+        EXPECT_EQ(gezien.gevallen, 57);
+        EXPECT_NE(gezien.set, eigen);
+        EXPECT_EQ(huidigesetup.get(), eigen);
+
+        // The real data window on the temporary set, closed as soon as it shows.
+        QStringList kolommen;
+        int rijen = 0;
+        bool nieuw = true;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<Tppnform*>(w); d && d->isVisible()) {
+                    for (int k = 0; k < huidigesetup->variabelen().Count(); ++k) kolommen << huidigesetup->variabelen()[k].naam;
+                    rijen = huidigesetup->personen().Count();
+                    nieuw = d->bestandenopenen || d->sluiten;
+                    d->reject();
+                }
+        });
+        v.BitBtn16->click();
+        EXPECT_EQ(kolommen, QStringList({"b0", "b1", "sb0", "sb1", "r", "r^2", "s"}));
+        EXPECT_EQ(rijen, 57);
+        EXPECT_FALSE(nieuw);
+        EXPECT_EQ(huidigesetup.get(), eigen);
+        for (const char* h : {"Staafdiagram1Click", "Frequentietabel1Click", "Centrummaten1Click"}) zetweergavestart(h, {});
+    });
+    huidigesetup.reset();
+}
+
+// A view that fails used to leave the simulation's lines as the current data set, silently.
+TEST(SimulationResultsHandOver, FailingViewRestoresTheDataSetAndSaysWhy)
+{
+    huidigesetup = std::make_unique<tsetup>();
+    tsetup* eigen = huidigesetup.get();
+    metpagina(5026, [eigen](TregresptForm& v) {
+        test::ScriptedDialogs meldingen;
+        zetweergavestart("Staafdiagram1Click", [](toverdracht&) -> int { throw std::runtime_error("no chart today"); });
+        lijnen(v, 12);
+        v.SpeedButton7->click();
+        EXPECT_EQ(huidigesetup.get(), eigen);
+        EXPECT_EQ(meldingen.lastText(), "The results could not be shown: no chart today");
+        EXPECT_EQ(meldingen.shown().back().soort, mtWarning);
+        zetweergavestart("Staafdiagram1Click", {});
+    });
+    huidigesetup.reset();
 }
