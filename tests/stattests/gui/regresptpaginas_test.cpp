@@ -332,3 +332,23 @@ TEST(SimulationResultsHandOver, FailingViewRestoresTheDataSetAndSaysWhy)
     });
     huidigesetup.reset();
 }
+
+TEST(SimulationResultsHandOver, RealBarChartShowsTheExperimentsCaption)
+{
+    test::WithProfile profiel;
+    huidigesetup = std::make_unique<tsetup>();
+    metpagina(5026, [](TregresptForm& v) {
+        lijnen(v, 23);
+        QString titel;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible() && d != &v) {
+                    titel = d->windowTitle();
+                    d->reject();
+                }
+        });
+        v.SpeedButton7->click();
+        EXPECT_EQ(titel, "Bar chart 23 experiments");
+    });
+    huidigesetup.reset();
+}
