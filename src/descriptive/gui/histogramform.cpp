@@ -551,6 +551,8 @@ int starthistogram(toverdracht& o)
         return mrNone;
     }
     venster->prepareform();
+    // A caller that names the chart (the simulation's results) replaces the window's own caption.
+    if (!o.venstercaption.isEmpty()) venster->setWindowTitle(o.venstercaption);
     return venster->exec();
 }
 

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTabWidget>
 #include <QTimer>
@@ -26,8 +27,9 @@ tptvlak::tptvlak(QWidget* parent) : QWidget(parent)
     setMinimumSize(0, 0);
 }
 
-void tptvlak::paintEvent(QPaintEvent*)
+void tptvlak::paintEvent(QPaintEvent* e)
 {
+    bloot = e->rect();
     // Qt cannot carry an exception through its event loop.
     try {
         if (opverf) opverf();
@@ -95,14 +97,8 @@ TregresptForm::TregresptForm(QWidget* parent) : TshoweditForm(parent)
     bouwpunten();
     bouwzoek();
     bouwsimulatie();
-    for (QWidget* pagina : {LMDTabSheet2, LMDTabSheet1}) {
-        auto* l = new QVBoxLayout(pagina);
-        auto* k = new QToolButton(pagina);
-        k->setText(QStringLiteral("Lesson"));
-        l->addWidget(k, 0, Qt::AlignRight);
-        l->addStretch(1);
-        (pagina == LMDTabSheet2 ? editorbutton4 : editorbutton5) = k;
-    }
+    bouwresidu();
+    bouwgemiddelde();
     FormCreate();
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
         PageControl1Changing();
@@ -230,6 +226,9 @@ void TregresptForm::PageControl1Change()
         // The Points page is prepared afresh when it paints next.
         beeld1 = QImage();
         PaintBox2Paint();
+        break;
+    case 4:
+        RadioButton1Click();
         break;
     default:
         break;

@@ -10,14 +10,18 @@
 // the state, draws into off-screen pictures and copies them onto its paint boxes.
 //
 // Files: regresptform.cpp (frame), regresptpunten.cpp (Points and Find best line),
-// regresptsimulatie.cpp (Simulation).
+// regresptsimulatie.cpp (Simulation), regresptresidu.cpp (Residual plot),
+// regresptgemiddelde.cpp (Regression to the mean).
 #include <QAbstractTableModel>
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
 
+#include "core/assen.h"
 #include "output/gui/showedit.h"
+#include "stattests/regresgemiddelde.h"
+#include "stattests/regresresidu.h"
 #include "stattests/regressiesimulatie.h"
 #include "stattests/regrespt.h"
 
@@ -29,9 +33,12 @@ class QLabel;
 class QPainter;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 class QScrollBar;
 class QTabWidget;
 class QTableView;
+class QTableWidget;
+class QRadioButton;
 class QTimer;
 class QToolButton;
 
@@ -62,6 +69,7 @@ class tptvlak : public QWidget {
 public:
     explicit tptvlak(QWidget* parent);
     QImage scherm;
+    QRect bloot; // the exposed rectangle of the paint in progress
     std::function<void()> opverf; // before the picture is shown
     std::function<void(QPainter&)> opteken; // a paint box that draws itself
     std::function<void(int x, int y, Qt::MouseButton, Qt::KeyboardModifiers)> opdruk;
@@ -195,6 +203,68 @@ public:
     void BitBtn2Click();
     void SpeedButton7Click(int tag);
 
+    // ---- Residual plot (regresptresidu.cpp) ----
+    tptvlak *PaintBox11 = nullptr, *PaintBox12 = nullptr, *PaintBox13 = nullptr, *PaintBox14 = nullptr,
+            *PaintBox15 = nullptr, *PaintBox16 = nullptr, *PaintBox17 = nullptr, *PaintBox18 = nullptr,
+            *PaintBox19 = nullptr, *PaintBox20 = nullptr;
+    tkansedit *RVSpinEdit9 = nullptr, *RVSpinEdit10 = nullptr, *RVSpinEdit8 = nullptr;
+    QScrollBar *ScrollBar3 = nullptr, *ScrollBar4 = nullptr, *ScrollBar5 = nullptr, *ScrollBar6 = nullptr,
+               *ScrollBar7 = nullptr;
+    QCheckBox *CheckBox7 = nullptr, *CheckBox8 = nullptr;
+    QPushButton *Button3 = nullptr, *Button4 = nullptr;
+    QGroupBox *GroupBox8 = nullptr, *GroupBox10 = nullptr, *GroupBox11 = nullptr, *LMDGroupBox8 = nullptr;
+    QLabel *Label1 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Label36 = nullptr, *Label8 = nullptr,
+           *Label25 = nullptr, *Label35 = nullptr, *Label37 = nullptr, *Label38 = nullptr, *Label39 = nullptr;
+    QTableWidget* DrawGrid3 = nullptr;
+    QToolButton *BitBtn17 = nullptr, *BitBtn18 = nullptr, *BitBtn19 = nullptr, *BitBtn20 = nullptr;
+    t_assen residuassen;
+    // The sample is swapped in by tests; every control reshapes it, only New Sample and Reset redraw it.
+    tresidusteekproef residusteekproef;
+    tresidureeks residuy{};
+    tresidufit residufit;
+    long double residubovengrens = 1; // the residual plot's stored upper bound
+    void simulateresidu();
+    void transformresidu();
+    void plotregressie();
+    void Button3Click();
+    void Button4Click();
+    void BitBtn17Click();
+    void BitBtn18Click();
+
+    // ---- Regression to the mean (regresptgemiddelde.cpp) ----
+    tkansedit *RVSpinEdit3 = nullptr, *RVSpinEdit4 = nullptr, *RVSpinEdit1 = nullptr, *RVSpinEdit2 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QToolButton *SpeedButton5 = nullptr, *SpeedButton6 = nullptr, *BitBtn11 = nullptr, *BitBtn12 = nullptr,
+                *BitBtn13 = nullptr, *BitBtn14 = nullptr;
+    QCheckBox *LMDCheckBox1 = nullptr, *LMDCheckBox2 = nullptr, *CheckBox4 = nullptr, *CheckBox5 = nullptr,
+              *CheckBox6 = nullptr;
+    QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr, *RadioButton4 = nullptr,
+                 *RadioButton5 = nullptr, *RadioButton6 = nullptr;
+    QGroupBox *GroupBox3 = nullptr, *GroupBox4 = nullptr, *GroupBox5 = nullptr, *GroupBox6 = nullptr,
+              *GroupBox7 = nullptr;
+    QLabel *Label20 = nullptr, *Label26 = nullptr, *Label27 = nullptr, *Label28 = nullptr, *Label29 = nullptr,
+           *Label30 = nullptr, *Label31 = nullptr, *Label32 = nullptr, *Label33 = nullptr;
+    tptvlak *PaintBox4 = nullptr, *PaintBox5 = nullptr, *PaintBox6 = nullptr;
+    QScrollArea* ScrollBox1 = nullptr;
+    QTableWidget* DrawGrid2 = nullptr;
+    t_assen gemiddeldeassen;
+    tregressienaarmidden naarmidden;
+    tmodelteksten modeltekst;
+    bool assenomgekeerd = false;   // the scatter plot shows score 1 vertically
+    bool groeperscore1 = true;     // the table groups by score 1
+    void modelvergelijkingen();
+    void tekengemiddelde(QPainter& c, const QRect& bloot);
+    void tekenplot();
+    void vulgemiddeldetabel();
+    void Button2Click();
+    void SpeedButton5Click();
+    void SpeedButton6Click();
+    void LMDCheckBox1Change();
+    void RadioButton1Click();
+    void BitBtn12Click();
+    // The person in slot j of the chosen order.
+    std::int32_t persooninslot(std::int32_t j) const;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
@@ -206,13 +276,14 @@ private:
     void bouwpunten();
     void bouwzoek();
     void bouwsimulatie();
+    void bouwresidu();
+    void bouwgemiddelde();
     void lijninbeeld(QPainter& c, long double helling, long double constante, const tpuntschaal& s);
     void tekenassen(QPainter& c, int breedte, int hoogte);
-    // The pages of the residual plot and of regression to the mean plug in here.
-    void maakresiduassen() {}
-    void regressiegemiddelde() {}
-    void toongemiddeldemodel() {}
-    void eersteresiduplot() {}
+    void maakresiduassen();
+    void regressiegemiddelde();
+    void toongemiddeldemodel();
+    void eersteresiduplot();
     bool voorbereid = false;
 };
 

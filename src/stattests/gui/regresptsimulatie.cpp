@@ -26,6 +26,14 @@
 #include "output/gui/printbmpform.h"
 #include "platform/tcolor.h"
 #include "stattests/gui/regresptform.h"
+#include "stattests/regresresultaat.h"
+#include "core/setup.h"
+#include "core/variabele.h"
+#include "core/vars.h"
+#include "datawindow/gui/ppnform.h"
+#include "datawindow/gui/weergaven.h"
+#include <QAction>
+#include <stdexcept>
 
 namespace pm {
 
@@ -590,12 +598,72 @@ void TregresptForm::BitBtn2Click()
 
 void TregresptForm::SpeedButton7Click(int tag)
 {
-    static const char* const weergaven[] = {"bar chart", "frequency table", "descriptive statistics",
-                                            "data window"};
     if (tag < 0 || tag > 3) return;
-    melding(QStringLiteral("The ") + QString::fromLatin1(weergaven[tag]) +
-                QStringLiteral(" of the fitted lines is not available yet."),
-            QString(), mtInformation, mbOK);
+    if (std::int32_t(sim.lijnen.size()) < minimumresultaatlijnen) {
+        melding(QStringLiteral("Too few observations, at least 10"), QString(), mtWarning, mbOK);
+        return;
+    }
+    try {
+        const std::int32_t n = std::int32_t(sim.lijnen.size());
+        const tresultaatsetwissel wissel(maakresultaatset(sim.lijnen));
+        staafdiagram = true;
+        tvariabele& b0 = huidigesetup->variabelen()[0];
+        huidigesetup->bijwerkenvariabele(b0);
+        b0.indeling().eigenaar = &b0;
+        b0.indeling().klassenaantal = 25;
+        b0.indeling().maakgrenzen();
+        const auto overdracht = [&](const char* handler) {
+            toverdracht o;
+            o.rij = zoekweergave(QString::fromLatin1(handler));
+            if (!o.rij) throw std::runtime_error(std::string("no view ") + handler);
+            o.variabelen.push_back(&b0);
+            auto kopie = tindeling::createcopy(b0.indeling());
+            kopie->eigenaar = &b0;
+            o.indelingen.push_back(std::move(kopie));
+            return o;
+        };
+        const QString experimenten = format(QStringLiteral("%d experiments"), {n});
+        switch (tag) {
+        case 0: {
+            toverdracht o = overdracht("Staafdiagram1Click");
+            o.staaf = true;
+            o.helpcontext = 1550;
+            o.venstercaption = QStringLiteral("Bar chart ") + experimenten;
+            startweergave(*o.rij, o);
+            break;
+        }
+        case 1: {
+            toverdracht o = overdracht("Frequentietabel1Click");
+            o.venstercaption = QStringLiteral("Frequency-table ") + experimenten;
+            startweergave(*o.rij, o);
+            break;
+        }
+        case 2: {
+            toverdracht o = overdracht("Centrummaten1Click");
+            o.indelingen.clear();
+            o.variabelen.push_back(&huidigesetup->variabelen()[1]);
+            o.knopcaption = QStringLiteral("Variable");
+            startweergave(*o.rij, o);
+            break;
+        }
+        default: {
+            for (int k = 0; k < huidigesetup->variabelen().Count(); ++k)
+                huidigesetup->variabelen()[k].samenvattinggeldig = 0;
+            Tppnform venster(this);
+            venster.sluiten = false;
+            venster.bestandenopenen = false;
+            venster.prepareform();
+            if (QAction* a = venster.actie(QStringLiteral("Hoofdmenu2"))) a->setText(QStringLiteral("Close"));
+            venster.prepareformulier();
+            venster.exec();
+            break;
+        }
+        }
+    } catch (const std::exception& e) {
+        // The guard has put the remembered data set back already.
+        melding(QStringLiteral("The results could not be shown: ") + QString::fromUtf8(e.what()), QString(), mtWarning,
+                mbOK);
+    }
 }
 
 } // namespace pm

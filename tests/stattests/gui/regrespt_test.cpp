@@ -530,17 +530,6 @@ TEST(RegressionLinesWindow, OutputButtonsSendTheirPagesPicture)
     zetuitvoerbeeldtoner(std::move(vorige));
 }
 
-TEST(RegressionLinesWindow, PresentationButtonsNameTheirViewForNow)
-{
-    metvenster(5026, [](TregresptForm& v) {
-        test::ScriptedDialogs dialogen;
-        v.BitBtn16->click();
-        EXPECT_EQ(dialogen.lastText(), "The data window of the fitted lines is not available yet.");
-        v.SpeedButton7->click();
-        EXPECT_EQ(dialogen.lastText(), "The bar chart of the fitted lines is not available yet.");
-    });
-}
-
 TEST(RegressionLinesWindow, RenderSimulationAfterFiftySteps)
 {
     programRandom().seed(50);
