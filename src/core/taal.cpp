@@ -81,6 +81,22 @@ int melding(const QString& tekst, const QString& kop, std::uint8_t soort, tknopp
     return voorzichtigantwoord(knoppen);
 }
 
+namespace {
+bool verborgen = false;
+}
+
+bool invoerverborgen() { return verborgen; }
+
+bool verborgeninvoervraag(const QString& kop, const QString& vraag, QString& waarde)
+{
+    waarde.clear();
+    const bool eerder = verborgen;
+    verborgen = true;
+    const bool ok = invoervraag(kop, vraag, waarde);
+    verborgen = eerder;
+    return ok;
+}
+
 bool invoervraag(const QString& kop, const QString& vraag, QString& waarde)
 {
     if (auto& r = invoerResponder())

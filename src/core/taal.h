@@ -73,6 +73,10 @@ QString standaardkop(std::uint8_t soort);
 int melding(const QString& tekst, const QString& kop = QString(), std::uint8_t soort = mtInformation,
             tknoppen knoppen = mbOK, int helpcontext = 0);
 bool invoervraag(const QString& kop, const QString& vraag, QString& waarde);
+// The same question for a secret: the answer is hidden while typed (invoerverborgen() tells the
+// responder) and the field starts empty.
+bool verborgeninvoervraag(const QString& kop, const QString& vraag, QString& waarde);
+bool invoerverborgen();
 
 // The modal result of a button, and the cautious default a missing responder takes.
 int modaalresultaat(tknoppen knop);

@@ -81,4 +81,44 @@ QString websleutel(const QString& identificatie, QString& fout)
     return sleutel;
 }
 
+QString opgeslagenwebsleutel(const QString& identificatie)
+{
+    QFile f(websleutelbestand(identificatie));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QString sleutel = QString::fromLatin1(f.read(200)).trimmed();
+    return isgeldig(sleutel) ? sleutel : QString();
+}
+
+bool bewaarwebsleutel(const QString& identificatie, const QString& sleutel, QString& fout)
+{
+    const QString pad = websleutelbestand(identificatie);
+    const QString map = QFileInfo(pad).absolutePath();
+    if (!QDir().mkpath(map)) {
+        fout = QStringLiteral("Folder %1 cannot be created").arg(QDir::toNativeSeparators(map));
+        return false;
+    }
+    QFile::setPermissions(map, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // Written beside the old one and renamed over it, so a failed write keeps the old key.
+    const QString tijdelijk = pad + QStringLiteral(".new");
+    QFile::remove(tijdelijk);
+    QFile f(tijdelijk);
+    const QByteArray regel = sleutel.toLatin1() + '\n';
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || f.write(regel) != regel.size() || !f.flush()) {
+        f.close();
+        QFile::remove(tijdelijk);
+        fout = QStringLiteral("The access key cannot be written to %1").arg(QDir::toNativeSeparators(pad));
+        return false;
+    }
+    f.close();
+    QFile::remove(pad);
+    if (!QFile::rename(tijdelijk, pad)) {
+        QFile::remove(tijdelijk);
+        fout = QStringLiteral("The access key cannot be written to %1").arg(QDir::toNativeSeparators(pad));
+        return false;
+    }
+    return true;
+}
+
 } // namespace pm

@@ -16,4 +16,10 @@ QString websleutelbestand(const QString& identificatie);
 // `fout` when the file cannot be read or written.
 QString websleutel(const QString& identificatie, QString& fout);
 
+// The key stored for the identifier; empty when none is (or the file holds none).
+QString opgeslagenwebsleutel(const QString& identificatie);
+// Stores the key for the identifier (mode 0600), replacing an earlier one. False with the
+// reason in `fout`.
+bool bewaarwebsleutel(const QString& identificatie, const QString& sleutel, QString& fout);
+
 } // namespace pm

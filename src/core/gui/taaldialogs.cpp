@@ -104,6 +104,8 @@ tinvoerdialoog::tinvoerdialoog(const QString& kop, const QString& vraag, const Q
     label->move(dx(8), dy(8));
 
     edit_ = new QLineEdit(this);
+    if (invoerverborgen())
+        edit_->setEchoMode(QLineEdit::Password);
     edit_->setGeometry(label->x(), dy(19), dx(164), edit_->sizeHint().height());
     // A value handed in longer than the limit is shown whole; typing cannot lengthen it further.
     edit_->setMaxLength(std::max<int>(kMaxInvoer, waarde.size()));

@@ -80,7 +80,7 @@ Uitkomst vertaal(CURLcode c)
     }
 }
 
-Ophaling voeruit(const QString& adres, bool alleenopenen)
+Ophaling voeruit(const QString& adres, bool alleenopenen, const Verzoekopties& opties = {})
 {
     Ophaling r;
     const QUrl url(adres, QUrl::TolerantMode);
@@ -114,7 +114,11 @@ Ophaling voeruit(const QString& adres, bool alleenopenen)
     curl_easy_setopt(h, CURLOPT_URL, adresbytes.constData());
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, opties.volgomleidingen ? 1L : 0L);
+    if (opties.post) {
+        curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE, static_cast<long>(opties.postvelden.size()));
+        curl_easy_setopt(h, CURLOPT_COPYPOSTFIELDS, opties.postvelden.constData());
+    }
     curl_easy_setopt(h, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -153,6 +157,8 @@ Ophaling voeruit(const QString& adres, bool alleenopenen)
 Ophaling haal(const QString& adres) { return voeruit(adres, false); }
 
 Ophaling probeer(const QString& adres) { return voeruit(adres, true); }
+
+Ophaling haal(const QString& adres, const Verzoekopties& opties) { return voeruit(adres, false, opties); }
 
 Grenzen grenzen()
 {

@@ -39,6 +39,16 @@ struct Grenzen {
 
 // Reads the whole body.
 Ophaling haal(const QString& adres);
+struct Verzoekopties {
+    bool post = false;
+    QByteArray postvelden; // form-encoded, sent as the POST body
+    // Off: a redirect is handed back as it came (its 3xx status, no body), so nothing sent
+    // reaches a second address.
+    bool volgomleidingen = true;
+};
+// The whole body of a request with these options.
+Ophaling haal(const QString& adres, const Verzoekopties& opties);
+
 // Opens the address and closes it as soon as the status is known; inhoud stays empty.
 Ophaling probeer(const QString& adres);
 

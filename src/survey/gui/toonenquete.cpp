@@ -31,6 +31,7 @@
 #include "survey/gui/enqboom.h"
 #include "survey/gui/enqmaak.h"
 #include "survey/gui/enqregistry.h"
+#include "survey/gui/enqwebfile.h"
 #include "survey/maakenquete.h"
 #include "survey/vraagtabel/gui/vraagtabelhooks.h"
 
@@ -578,8 +579,10 @@ void Ttoonenqueteform::BitBtn4Click()
 
 void Ttoonenqueteform::BitBtn7Click()
 {
-    melding(QStringLiteral("Importing the answers of the web version is not available yet."), QString(), mtInformation,
-            mbOK);
+    if (!huidigeenquete || !huidigeenquete->gegevens)
+        return;
+    if (importeerwebdata(*huidigeenquete, this))
+        PREPAREFORM();
 }
 
 void Ttoonenqueteform::Help2Click()

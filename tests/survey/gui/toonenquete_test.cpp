@@ -9,7 +9,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+#include <QApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include "survey/gui/enqwebfile.h"
 
 #include "core/help.h"
 #include "core/linkopener.h"
@@ -317,11 +323,32 @@ TEST_F(Invullen, InWebDataModeTheNextPersonButtonStartsNoSession)
     maak(eenpagina(), QStringLiteral("web.poll"));
     Ttoonenqueteform& f = open(true);
     EXPECT_EQ(f.LMDShapeButton5->text(), QStringLiteral("Import web-based\r\ndata"));
+    // The button opens the import dialog; it imports a local answer file of one record.
+    QTemporaryDir map;
+    const QString bestand = map.filePath(QStringLiteral("answers.txt"));
+    {
+        QFile uit(bestand);
+        ASSERT_TRUE(uit.open(QIODevice::WriteOnly));
+        uit.write("Array\n(\n    [id1f99] => x\n)\n\n");
+    }
+    bool gezien = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<Tenqwebfileform*>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        gezien = true;
+        d->RadioButton1->click();
+        d->LMDFileOpenEdit1->setText(bestand);
+        d->OKBtn->click();
+    });
     QTest::mouseClick(f.LMDShapeButton5, Qt::LeftButton);
+    ASSERT_TRUE(gezien) << "no import dialog";
     EXPECT_FALSE(f.sessiebezig);
     EXPECT_FALSE(f.huidigpersoon);
     EXPECT_EQ(f.Notebook1->currentIndex(), 1);
-    ASSERT_EQ(dialogen.shown().size(), 1u) << "the import says it is not there yet";
+    ASSERT_EQ(dialogen.shown().size(), 1u);
+    EXPECT_EQ(dialogen.lastText(), "Added 1 persons");
+    EXPECT_EQ(f.Label2->text(), "The survey has been completed by 1 person");
 }
 
 TEST_F(Invullen, NextAndPreviousWalkTheTreeAndAnswersComeBack)

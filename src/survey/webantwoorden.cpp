@@ -1,0 +1,261 @@
+#include "survey/webantwoorden.h"
+
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#include "core/setup.h"
+#include "core/taal.h"
+#include "core/vars.h"
+#include "survey/antwoordwaarden.h"
+
+namespace pm {
+
+namespace {
+
+const QString formaatregel = QStringLiteral("answers-format 2");
+const QString ingang = QStringLiteral("    [");
+const QString scheiding = QStringLiteral("] => ");
+
+// 0x80..0x9F of Windows-1252; the rest is Latin-1. Unassigned bytes keep their C1 code.
+constexpr char16_t cp1252[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+QString alswindows1252(const QByteArray& b)
+{
+    QString s;
+    s.reserve(b.size());
+    for (char c : b) {
+        const auto u = static_cast<unsigned char>(c);
+        s.append(u >= 0x80 && u < 0xA0 ? QChar(cp1252[u - 0x80]) : QChar(u));
+    }
+    return s;
+}
+
+bool isingang(const QString& regel)
+{
+    return regel.startsWith(ingang) && regel.indexOf(scheiding, ingang.size()) > 0;
+}
+
+tantwoord ingangvan(const QString& regel)
+{
+    const int s = int(regel.indexOf(scheiding, ingang.size()));
+    return {regel.mid(ingang.size(), s - ingang.size()), regel.mid(s + scheiding.size())};
+}
+
+// The number right after position i, -1 when none starts there.
+int getalna(const QString& s, qsizetype i)
+{
+    qsizetype e = i;
+    while (e < s.size() && s[e].isDigit() && s[e].unicode() < 128)
+        ++e;
+    if (e == i || e - i > 9)
+        return -1;
+    return s.mid(i, e - i).toInt();
+}
+
+bool ismemovariabele(const tsetup& g, const QString& sleutel)
+{
+    if (sleutel.contains(QLatin1Char('_')))
+        return false;
+    const int v = antwoordvariabele(sleutel);
+    return v >= 0 && v < g.variabelen().Count() && g.variabelen()[v].soort == soortMemo;
+}
+
+} // namespace
+
+QStringList antwoordregels(const QByteArray& bestand)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString tekst = utf8(bestand);
+    if (utf8.hasError())
+        tekst = alswindows1252(bestand);
+    if (tekst.startsWith(QChar(0xFEFF)))
+        tekst.remove(0, 1);
+    QStringList regels = tekst.split(QLatin1Char('\n'));
+    for (QString& r : regels)
+        if (r.endsWith(QLatin1Char('\r')))
+            r.chop(1);
+    return regels;
+}
+
+std::vector<tantwoordrecord> leesantwoorden(const QStringList& regels,
+                                            const std::function<bool(const QString& sleutel)>& ismemo)
+{
+    std::vector<tantwoordrecord> records;
+    qsizetype i = 0;
+    // A copy of the safe site's file starts with its guard line.
+    if (i < regels.size() && regels[i].startsWith(QLatin1String("<?php")))
+        ++i;
+    bool nieuw = false;
+    for (qsizetype j = i; j < regels.size() && regels[j] != QLatin1String("("); ++j)
+        if (regels[j].trimmed() == formaatregel)
+            nieuw = true;
+
+    while (i < regels.size()) {
+        if (regels[i] != QLatin1String("(")) {
+            ++i;
+            continue;
+        }
+        ++i;
+        tantwoordrecord record;
+        while (i < regels.size() && regels[i] != QLatin1String(")")) {
+            if (!isingang(regels[i])) {
+                ++i;
+                continue;
+            }
+            tantwoord a = ingangvan(regels[i]);
+            ++i;
+            if (ismemo && ismemo(a.sleutel)) {
+                if (nieuw) {
+                    while (i < regels.size() && regels[i].startsWith(QLatin1Char('|')))
+                        a.waarde += QLatin1Char('\n') + regels[i++].mid(1);
+                } else {
+                    // Earlier sites wrote the lines as they were: the value runs up to the next
+                    // entry, or, when it is the record's last, up to the record's last ")".
+                    qsizetype e = i;
+                    while (e < regels.size() && !isingang(regels[e]))
+                        ++e;
+                    if (e == regels.size()) {
+                        e = i;
+                        for (qsizetype k = i; k < regels.size(); ++k)
+                            if (regels[k] == QLatin1String(")"))
+                                e = k;
+                    }
+                    for (; i < e; ++i)
+                        a.waarde += QLatin1Char('\n') + regels[i];
+                }
+            }
+            record.push_back(std::move(a));
+        }
+        ++i; // the ")"
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+int antwoordvariabele(const QString& sleutel, int* cel)
+{
+    const qsizetype streep = sleutel.indexOf(QLatin1Char('_'));
+    if (streep >= 0) {
+        if (streep < 2 || sleutel.size() < 1 || !sleutel[0].isLetter())
+            return -1;
+        const int v = getalna(sleutel, 1);
+        const int k = getalna(sleutel, streep + 1);
+        if (v < 0 || k < 1 || QString::number(v).size() != streep - 1
+            || QString::number(k).size() != sleutel.size() - streep - 1)
+            return -1;
+        if (cel)
+            *cel = k;
+        return v;
+    }
+    for (QChar c : {QLatin1Char('f'), QLatin1Char('c'), QLatin1Char('r')}) {
+        const qsizetype p = sleutel.indexOf(c);
+        if (p >= 0)
+            return getalna(sleutel, p + 1);
+    }
+    return -1;
+}
+
+tantwoordimport voegantwoordentoe(tsetup& g, const std::vector<tantwoordrecord>& records,
+                                  const QString& identificatie, bool datumvariabele)
+{
+    tantwoordimport uit;
+    for (const tantwoordrecord& record : records) {
+        if (record.empty())
+            continue;
+        tpersoon& p = g.nieuwpersoon();
+        bool houden = true;
+        for (const tantwoord& a : record) {
+            if (a.sleutel == QLatin1String("identifier")) {
+                if (a.waarde == identificatie)
+                    continue;
+                const int r = melding(QStringLiteral("This data comes from a different survey\rContinue?"),
+                                      QString(), mtWarning, mbYesNoCancel);
+                if (r == mrYes)
+                    continue;
+                houden = false;
+                uit.gestopt = r != mrNo;
+                break;
+            }
+            tvarlist& vars = g.variabelen();
+            if (a.sleutel == QLatin1String("tijd")) {
+                if (datumvariabele && vars.Count() > 0) {
+                    tgegrecord w;
+                    w.tekst = a.waarde;
+                    g.zetwaarde(vars[0], p, w);
+                }
+                continue;
+            }
+            int cel = 0;
+            const int v = antwoordvariabele(a.sleutel, &cel);
+            if (v < 0 || v >= vars.Count())
+                continue;
+            tvariabele& var = vars[v];
+            tgegrecord w;
+            if (cel > 0) {
+                const QString t = a.waarde.trimmed();
+                const bool aan = t.endsWith(QLatin1Char('1'));
+                if (var.soort == soortMultiple) {
+                    if (!aan)
+                        continue;
+                    g.geefwaarde(var, &p, w);
+                    std::vector<bool> vink(size_t(cel), false);
+                    vink.back() = true;
+                    const tset erbij = checkcelset(vink);
+                    for (int m = 0; m < 64; ++m)
+                        if (erbij.bevat(m))
+                            w.set.voegtoe(m);
+                    g.zetwaarde(var, p, w);
+                } else if (var.soort == soortLabel) {
+                    // A one-cell yes/no table, read as the fill-in window reads that cell.
+                    w.intwaarde = aan ? 1 : ontbrekendint;
+                    g.zetwaarde(var, p, w);
+                }
+                continue;
+            }
+            switch (var.soort) {
+            case soortText:
+            case soortMemo: w.tekst = a.waarde; break;
+            case soortNumber: editwaarde(antwoordreeel, QString(a.waarde).remove(QLatin1Char(' ')), w); break;
+            case soortInteger:
+            case soortLabel: editwaarde(antwoordgeheel, a.waarde.trimmed(), w); break;
+            default: continue; // Multiple-response values come from check cells only
+            }
+            g.zetwaarde(var, p, w);
+        }
+        if (houden) {
+            ++uit.toegevoegd;
+        } else {
+            g.verwijderpersoon(g.personen().Count() - 1);
+        }
+        if (uit.gestopt)
+            break;
+    }
+    return uit;
+}
+
+tantwoordimport importeerantwoorden(tsetup& g, const QByteArray& bestand, const QString& identificatie,
+                                    bool datumvariabele)
+{
+    const auto records = leesantwoorden(antwoordregels(bestand),
+                                        [&g](const QString& s) { return ismemovariabele(g, s); });
+    return voegantwoordentoe(g, records, identificatie, datumvariabele);
+}
+
+QString hernoemdnaam(const QString& bestand)
+{
+    const QFileInfo f(bestand);
+    const QString naam = f.fileName().toLower();
+    if (naam != QLatin1String("datafile.txt") && naam != QLatin1String("datafile.php"))
+        return {};
+    const QString extensie = QLatin1Char('.') + f.suffix();
+    for (int n = 1;; ++n) {
+        const QString kandidaat = bestand + QString::number(n) + extensie;
+        if (!QFileInfo::exists(kandidaat))
+            return kandidaat;
+    }
+}
+
+} // namespace pm
