@@ -328,6 +328,13 @@ std::int32_t pixelgrens(long double x)
     return static_cast<std::int32_t>(roundHalfEven(x));
 }
 
+std::int32_t lijnpixel(long double x)
+{
+    if (std::isnan(x))
+        return 0;
+    return static_cast<std::int32_t>(roundHalfEven(std::clamp(x, -1e6L, 1e6L)));
+}
+
 std::optional<std::int32_t> pixelvan(long double x)
 {
     if (!std::isfinite(x) || std::fabs(x) >= ongedefinieerd)

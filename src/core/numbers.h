@@ -35,5 +35,8 @@ std::int32_t pixelgrens(long double x);
 // A plotted value as a pixel, halves to even; none for the missing real, a value that is not
 // finite or one outside the int32 range, so that such a value is plotted nowhere.
 std::optional<std::int32_t> pixelvan(long double x);
+// The end of a line drawn through a box, halves to even: held within a million pixels, far
+// enough that the line still crosses the box where it should; 0 for a value that is not a number.
+std::int32_t lijnpixel(long double x);
 
 } // namespace pm

@@ -312,10 +312,10 @@ tgaltonbalk tgalton::grafiekbalk(std::int32_t j) const
     const tgat* k = eindknoop(j);
     if (!k)
         return b;
-    const int basis = static_cast<int>(std::lround(grafiekbasis));
-    const int rood = static_cast<int>(std::lround(k->aantal * grafiekschaal + grafiekbasis));
+    const int basis = static_cast<int>(roundHalfEven(grafiekbasis));
+    const int rood = static_cast<int>(roundHalfEven(k->aantal * grafiekschaal + grafiekbasis));
     if (theorie) {
-        const int geel = static_cast<int>(std::lround(ballen * k->bereikkans * grafiekschaal + grafiekbasis));
+        const int geel = static_cast<int>(roundHalfEven(ballen * k->bereikkans * grafiekschaal + grafiekbasis));
         b.geel = QRect(QPoint(k->x + 2, geel), QPoint(k->x + w / 2 - 1, basis));
         b.rood = QRect(QPoint(k->x + w / 2 + 1, rood), QPoint(k->x + w - 2, basis));
     } else {
@@ -586,14 +586,14 @@ void tgalton::tekenstaafdiagram(QPainter& c, int x0, int y0)
     const long double P = grootstekans();
     c.setPen(Qt::black);
     c.drawLine(x0, y0, x0 + lengte, y0);
-    const int halfbreed = static_cast<int>(std::lround(0.5L / (n + 2) * lengte));
+    const int halfbreed = static_cast<int>(roundHalfEven(0.5L / (n + 2) * lengte));
     for (std::int32_t k = 0; k <= n; ++k) {
-        const int cx = static_cast<int>(std::lround(x0 + (2.0L * k + 1) / (2.0L * n + 2) * lengte));
+        const int cx = static_cast<int>(roundHalfEven(x0 + (2.0L * k + 1) / (2.0L * n + 2) * lengte));
         c.setPen(Qt::black);
         c.drawLine(cx, y0, cx, y0 + 5);
         schrijfmidden(c, m, cx, y0 + 5, QString::number(k));
         const tgat& e = *eindknoop(n - k);
-        const int top = P > 0 ? static_cast<int>(std::lround(y0 - e.aantal * e.routekans * 4 * w / (1.2L * P))) : y0;
+        const int top = P > 0 ? static_cast<int>(roundHalfEven(y0 - e.aantal * e.routekans * 4 * w / (1.2L * P))) : y0;
         if (top < y0) {
             c.setBrush(tcolorToQColor(groepskleur(k)));
             c.drawRect(QRect(QPoint(cx - halfbreed, top), QPoint(cx + halfbreed, y0)));

@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "core/format.h"
+#include "core/numbers.h"
 #include "core/formuletekst.h"
 #include "core/gui/ballonhint.h"
 #include "core/gui/kansedit.h"
@@ -272,8 +273,8 @@ void TregresptForm::tekengemiddelde(QPainter& c, const QRect& bloot)
         c.drawLine(s.x2, 0, s.x2, hoogte);
         const std::int32_t p = persooninslot(j);
         const tproefpersoon& q = naarmidden.personen[p];
-        const int t = int(std::lround(q.talent * k)), l1 = int(std::lround(q.geluk1 * k)),
-                  l2 = int(std::lround(q.geluk2 * k));
+        const int t = int(roundHalfEven(q.talent * k)), l1 = int(roundHalfEven(q.geluk1 * k)),
+                  l2 = int(roundHalfEven(q.geluk2 * k));
         c.setPen(Qt::black);
         const QString nummer = QString::number(p + 1);
         c.drawText((s.x1 + s.x2 - fm.horizontalAdvance(nummer)) / 2, y0 + 2 + fm.ascent(), nummer);
@@ -363,7 +364,7 @@ void TregresptForm::tekenplot()
         const long double k = assenomgekeerd ? naarmidden.a12 : naarmidden.a21;
         c.setPen(QPen(tcolorToQColor(groen), 2));
         const auto py = [&](long double x) {
-            return std::int32_t(std::clamp<long double>(std::lround(a.verticaal.pixelreeel(b * x + k)), -1e6L, 1e6L));
+            return lijnpixel(a.verticaal.pixelreeel(b * x + k));
         };
         tekenlijnbinnen(a.horizontaal.pixel(0), py(0), a.horizontaal.pixel(a.horizontaal.maximum),
                         py(a.horizontaal.maximum), 10, onder, c);

@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "core/format.h"
+#include "core/numbers.h"
 #include "core/formuletekst.h"
 #include "core/gui/ballonhint.h"
 #include "core/gui/kansedit.h"
@@ -356,7 +357,7 @@ void TregresptForm::plotregressie()
         for (int i = 0; i < residun; ++i) punt(c, hx.pixel(i), vy.pixel(residuy[i]));
         c.setPen(QPen(tcolorToQColor(fuchsia), 3));
         const auto lijny = [&](long double x) {
-            return std::int32_t(std::clamp<long double>(std::lround(vy.pixelreeel(f.b0 + f.b1 * x)), -1e6L, 1e6L));
+            return lijnpixel(vy.pixelreeel(f.b0 + f.b1 * x));
         };
         tekenlijnbinnen(hx.pixel(0), lijny(0), hx.pixel(50), lijny(50), vy.boven, vy.onder, c);
         residuassen.canvas = nullptr;
