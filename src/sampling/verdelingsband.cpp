@@ -550,7 +550,8 @@ tformulepaneel tekenpaintbox8(const QFont& font, const ttekstmaat& maat, long do
     // " p = " in the Symbol font reads as the Greek pi
     p.formules.push_back(formuleopmaak(maat.breedte(f10, QStringLiteral("H  :")) + 5, 10, QStringLiteral(" {\\pi} = "),
                                        f12, maat));
-    p.spinedits.push_back({maat.breedte(f12, QStringLiteral("p = ")) + kolombreedte + 15, 5});
+    // never over the text it follows, whose width depends on the font at hand
+    p.spinedits.push_back({std::max(maat.breedte(f12, QStringLiteral("p = ")) + kolombreedte + 15, p.formules.back().xuit), 5});
     const QFont a = arial10();
     const std::int32_t y = 4 * th;
     p.formules.push_back(formuleopmaak(5, y - th / 2, QStringLiteral("Z = "), a, maat));

@@ -355,10 +355,12 @@ TEST(SamplingTestPage, FormulaPanelsPlaceTheirSpinEditsWhereTheTextsEnd)
     EXPECT_EQ(chi.spinedits[0], QPoint(chi.einden[0] + 5, 5));
     EXPECT_EQ(chi.lijnen[0].y1, 3 * 14);
 
-    const tformulepaneel p = tekenpaintbox8(f, maat, 0.5L, 40, 10);
+    const tformulepaneel p = tekenpaintbox8(f, maat, 0.5L, 40, 40);
     QFont f12 = f;
     f12.setPointSize(12);
-    EXPECT_EQ(p.spinedits[0], QPoint(maat.breedte(f12, QStringLiteral("p = ")) + 10 + 15, 5));
+    EXPECT_EQ(p.spinedits[0], QPoint(maat.breedte(f12, QStringLiteral("p = ")) + 40 + 15, 5));
+    const tformulepaneel breed = tekenpaintbox8(f, maat, 0.5L, 40, 0);
+    EXPECT_EQ(breed.spinedits[0], QPoint(breed.formules[2].xuit, 5)) << "not over the text with a narrow column";
     ASSERT_EQ(p.lijnen.size(), 5u) << "the radicand's line, the three strokes of the root and the fraction bar";
     const std::int32_t x3 = p.einden[0], e = p.einden[1];
     EXPECT_EQ(p.lijnen[3].x2, e + 10);

@@ -388,7 +388,7 @@ void TsamplingForm::maakbesturing()
         // One formula panel per test; its spin edits are placed inside it where its texts end.
         const auto paneel = [this](const char* naam, std::initializer_list<QWidget*> edits) {
             auto* vak = maak<tbeeldvak>(Notebook3, naam);
-            vak->setFixedSize(300, 96);
+            vak->setFixedSize(300, 124);
             for (QWidget* e : edits) {
                 e->setParent(vak);
                 e->setFixedWidth(80);
