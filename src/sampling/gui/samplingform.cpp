@@ -672,6 +672,7 @@ void TsamplingForm::aanpassenpagina()
     ComboBox5->setVisible(proporties);
     findChild<QGroupBox*>(QStringLiteral("LMDGroupBox5"))->setVisible(ComboBox1->currentIndex() >= populatiesoort::linksscheef);
     vulpopulatie();
+    zettitel();
     schoonmaken();
 }
 
@@ -704,6 +705,10 @@ void TsamplingForm::LMDSpinEdit5Change()
         return;
     huidigesampling->steekproefomvang = LMDSpinEdit5->value();
     run_->verdelingaanpassen();
+    tekenpaintbox10();
+    tekenpaintbox6();
+    tekenPaintBox7();
+    tekenpaintbox8();
     schoonmaken();
 }
 

@@ -479,8 +479,8 @@ void TsamplingForm::tekenlabelstest(bool tonen)
 {
     const tsortlist& lijst = run_->gesorteerd();
     const bool metwaarden = tonen && run_->huidige() != nullptr;
-    tverdelingslabels l = pm::verdelingslabels(metwaarden ? lijst.kentallen.get() : nullptr, std::max(lijst.count(), 1));
-    if (metwaarden)
+    tverdelingslabels l = pm::verdelingslabels(metwaarden ? lijst.kentallen.get() : nullptr, lijst.count());
+    if (metwaarden && lijst.count() > 0)
         l.aantal = QString::number(run_->getoond());
     const std::pair<QLabel*, const QString*> paren[] = {
         {Label71, &l.aantal}, {Label53, &l.gemiddelde}, {Label54, &l.sd},      {Label67, &l.variantie}, {Label68, &l.scheefheid},

@@ -275,11 +275,13 @@ TEST(SamplingTestPage, FiveHundredOutcomesAreDotsAndMoreAreDensityBars)
         EXPECT_GT(telkleur(f.toetsbeeld(), blauw), 0) << "its title";
         klik(f.CheckBox6, true);
         snel(f, 500);
-        int blauwe = 0, zichtbaar = 0; // a few dots lie under the slider texts
+        // a squeezed pile overlaps: a centre may lie under a later dot's outline
+        int blauwe = 0, zichtbaar = 0;
         for (const auto& u : f.run().uitkomsten())
             if (u->zichtbaar) {
                 ++zichtbaar;
-                blauwe += blauwbij(f.toetsbeeld(), u->x, u->y);
+                const QRgb p = f.toetsbeeld().pixel(u->x, u->y) & 0xFFFFFF;
+                blauwe += blauwbij(f.toetsbeeld(), u->x, u->y) || p == 0;
             }
         EXPECT_EQ(zichtbaar, 500) << "Fast shows every sample at once";
         EXPECT_GE(blauwe, 480);
@@ -327,5 +329,33 @@ TEST(SamplingTestPage, ANewHypothesisedMeanMovesEveryDotAndTheNumerator)
         }
         EXPECT_NE(f.PaintBox6->beeld(), paneel) << "the numerator shows the new mean";
         EXPECT_EQ(huidigesampling->tmu0, 1);
+    });
+}
+
+TEST(SamplingDistributionWindow, CountGreenBarsOfSizeTwenty)
+{
+    test::WithProfile profiel;
+    Klok klok;
+    metvenster([&](TsamplingForm& f) {
+        f.ComboBox1->setCurrentIndex(populatiesoort::proporties);
+        f.LMDSpinEdit5->setValue(20);
+        f.ComboBox5->setCurrentIndex(0);
+        EXPECT_EQ(f.LMDGroupBox7->title(), "Statistics: proportion green");
+        f.ComboBox5->setCurrentIndex(1);
+        EXPECT_EQ(f.LMDGroupBox7->title(), "Statistics: count green");
+        snel(f, 200);
+        f.Stopbutton->click();
+        klik(f.histogram, true);
+        const tverdelingsstaven& s = f.verdelingsstaven();
+        EXPECT_EQ(s.klassen, 21);
+        EXPECT_EQ(s.klassebreedte, 1);
+        EXPECT_EQ(s.gap, s.pw >= 8 ? 1 : 0);
+        long double som = 0;
+        for (std::int32_t t : s.tellingen)
+            som += t;
+        EXPECT_EQ(som, 200);
+        for (const auto& u : f.run().uitkomsten())
+            EXPECT_EQ(u->waarde, u->successen);
+        f.verdelingsbeeld().save(test::renderFolder("sampling") + "/distribution-count-green-bars.png");
     });
 }
