@@ -311,16 +311,11 @@ void tsamplingrun::trekuitkomst(const tsamplingkeuze& k)
     const bool sdbekend = heeftwaarde(s.sd);
     if (isproporties(k)) {
         // p0 at 0 or 1 has no spread to divide by
-        u->ztoets = k.p0 > 0 && k.p0 < 1 ? (s.gemiddelde - k.p0) / std::sqrt(k.p0 * (1 - k.p0) / n) : 0;
+        u->ztoets = zproportie(s.gemiddelde, k.p0, n);
         u->ttoets = u->chitoets = ongedefinieerd;
     } else {
         u->ztoets = k.zsigma > 0 ? (s.gemiddelde - k.zmu0) / (k.zsigma / wortel) : 0;
-        if (!sdbekend)
-            u->ttoets = ongedefinieerd; // one value has no standard deviation
-        else if (s.sd > 1e-10L)
-            u->ttoets = (s.gemiddelde - k.tmu0) / (s.sd / wortel);
-        else
-            u->ttoets = s.gemiddelde <= k.tmu0 ? -6 : 6;
+        u->ttoets = tstatistiek(s.gemiddelde, s.sd, n, k.tmu0);
         u->chitoets = sdbekend && k.chisigma0 > 0 ? (n - 1) * s.sd * s.sd / (k.chisigma0 * k.chisigma0) : ongedefinieerd;
     }
     u->aantal = s.aantal;

@@ -114,6 +114,11 @@ public:
     void verdelingaanpassen();
     // The starting range, and on the test page the plotted test values of the shown outcomes.
     void grenzenbepalen();
+    // The test values of every outcome from the current test settings, then grenzenbepalen.
+    void verschuiftest();
+    // Another statistic: every outcome plotted again and the sorted list rebuilt from the shown
+    // ones, its marker summary's valid flag kept.
+    void herplotten();
     // The value an outcome is plotted at under the current choices.
     long double plotwaarde(const tuitkomst& u, const tsamplingkeuze& k) const;
 

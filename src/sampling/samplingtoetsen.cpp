@@ -12,6 +12,20 @@ namespace pm {
 
 bool heeftwaarde(long double x) { return std::isfinite(x) && x != ongedefinieerd && x != -ongedefinieerd; }
 
+long double tstatistiek(long double gemiddelde, long double sd, std::int32_t n, long double mu0)
+{
+    if (!heeftwaarde(sd))
+        return ongedefinieerd;
+    if (sd > 1e-10L)
+        return (gemiddelde - mu0) / (sd / std::sqrt(static_cast<long double>(n)));
+    return gemiddelde <= mu0 ? -6 : 6;
+}
+
+long double zproportie(long double proportie, long double p0, std::int32_t n)
+{
+    return p0 > 0 && p0 < 1 && n > 0 ? (proportie - p0) / std::sqrt(p0 * (1 - p0) / n) : 0;
+}
+
 std::int32_t toetspagina(bool proporties, std::int32_t toets) { return proporties ? 3 : std::clamp(toets, 0, 2); }
 
 tverdeling toetsverdeling(bool proporties, std::int32_t toets, std::int32_t n)

@@ -24,6 +24,12 @@ enum : std::int32_t { z = 0, t = 1, chikwadraat = 2 };
 // plotted nowhere and left out of the counts.
 bool heeftwaarde(long double x);
 
+// The t of a sample against the hypothesised mean mu0; a sample without spread (s <= 1e-10)
+// gets -6 or 6 by the side of its mean, one without a standard deviation none.
+long double tstatistiek(long double gemiddelde, long double sd, std::int32_t n, long double mu0);
+// The z of a sample proportion against p0; 0 when p0 leaves no spread (0 or 1 and beyond).
+long double zproportie(long double proportie, long double p0, std::int32_t n);
+
 // The settings page of Notebook3: the test's index, or 3 for the proportion test.
 std::int32_t toetspagina(bool proporties, std::int32_t toets);
 

@@ -201,6 +201,27 @@ bool TsamplingForm::eventFilter(QObject* object, QEvent* event)
             tekenpopulatie();
         else if (object == PaintBox2)
             drawsample(true, true);
+        else if (object == PaintBox3)
+            drawsamples(true);
+        else if (object == PaintBox11)
+            tekenentest();
+    }
+    if (object == PaintBox3 || object == PaintBox11) {
+        const bool test = object == PaintBox11;
+        const auto x = [event] { return static_cast<QMouseEvent*>(event)->position().toPoint().x(); };
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            test ? PaintBox11MouseDown(x()) : PaintBox3MouseDown(x());
+            return true;
+        case QEvent::MouseMove:
+            test ? PaintBox11MouseMove(x()) : PaintBox3MouseMove(x());
+            return true;
+        case QEvent::MouseButtonRelease:
+            test ? PaintBox11MouseUp() : PaintBox3MouseUp();
+            return true;
+        default:
+            break;
+        }
     }
     if (object == PaintBox1) {
         switch (event->type()) {
@@ -245,14 +266,26 @@ void TsamplingForm::Button1Click()
     schuivenbepalen();
     // The range is that of the page about to be shown.
     Notebook2->setCurrentIndex(1);
+    LMDGroupBox7->hide();
+    LMDGroupBox9->show();
+    LMDGroupBox9->setTitle(QStringLiteral("Statistics: %1").arg(ComboBox3->currentText().toLower()));
     run_->verdelingaanpassen();
     run_->grenzenbepalen();
+    tekenpaintbox10();
+    tekenpaintbox6();
+    tekenPaintBox7();
+    tekenpaintbox8();
+    tekenentest();
+    tekenlabelstest(run_->getoond() > 0);
 }
 
 void TsamplingForm::Button2Click()
 {
     Notebook2->setCurrentIndex(0);
+    LMDGroupBox9->hide();
+    LMDGroupBox7->show();
     gesleept_ = nullptr;
+    ComboBox2Change();
 }
 
 void TsamplingForm::RVSpinEdit2Change()
@@ -261,7 +294,10 @@ void TsamplingForm::RVSpinEdit2Change()
         return;
     huidigesampling->zmu0 = RVSpinEdit3->value();
     huidigesampling->zsigma = RVSpinEdit2->value();
+    tekenpaintbox10();
     run_->verdelingaanpassen();
+    verschuiftest();
+    tekenlabelstest(run_->getoond() > 0);
 }
 
 void TsamplingForm::RVSpinEdit1Change()
@@ -269,7 +305,9 @@ void TsamplingForm::RVSpinEdit1Change()
     if (!formklaar_ || !huidigesampling)
         return;
     huidigesampling->p0 = RVSpinEdit1->value();
+    tekenpaintbox8();
     run_->verdelingaanpassen();
+    verschuiftest();
 }
 
 void TsamplingForm::RVSpinEdit6Change()
@@ -277,7 +315,10 @@ void TsamplingForm::RVSpinEdit6Change()
     if (!formklaar_ || !huidigesampling)
         return;
     huidigesampling->chisigma0 = RVSpinEdit6->value();
+    tekenPaintBox7();
     run_->verdelingaanpassen();
+    verschuiftest();
+    tekenlabelstest(run_->getoond() > 0);
 }
 
 // --- The run ---

@@ -67,17 +67,6 @@ template <class W> W* maak(QWidget* ouder, const char* naam)
     return w;
 }
 
-// A band that stays white until its drawing is built.
-QWidget* band(QWidget* ouder, const char* naam)
-{
-    auto* w = maak<QWidget>(ouder, naam);
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    w->setPalette(p);
-    return w;
-}
-
 } // namespace
 
 TsamplingForm::TsamplingForm(QWidget* parent) : TshoweditForm(parent), run_(std::make_unique<tsamplingrun>(static_cast<tsamplinghaken&>(*this)))
@@ -373,7 +362,10 @@ void TsamplingForm::maakbesturing()
             opties->addWidget(c);
         opties->addStretch();
         v->addLayout(opties);
-        v->addWidget(band(verdeling, "PaintBox3"), 1);
+        PaintBox3 = maak<tbeeldvak>(verdeling, "PaintBox3");
+        PaintBox3->installEventFilter(this);
+        PaintBox3->setMouseTracking(true);
+        v->addWidget(PaintBox3, 1);
         Notebook2->addWidget(verdeling);
 
         auto* toets = new QWidget;
@@ -393,24 +385,60 @@ void TsamplingForm::maakbesturing()
         RVSpinEdit4 = spinedit(Notebook3, "RVSpinEdit4", -1000, 1000, 4);
         RVSpinEdit6 = spinedit(Notebook3, "RVSpinEdit6", 0, 1000, 4);
         RVSpinEdit1 = spinedit(Notebook3, "RVSpinEdit1", 0, 1000, 4, 0.01L);
-        auto* zpagina = new QWidget;
-        auto* z = new QHBoxLayout(zpagina);
-        z->addWidget(RVSpinEdit2);
-        z->addWidget(RVSpinEdit3);
-        Notebook3->addWidget(zpagina);
-        Notebook3->addWidget(RVSpinEdit4);
-        Notebook3->addWidget(RVSpinEdit6);
-        Notebook3->addWidget(RVSpinEdit1);
+        // One formula panel per test; its spin edits are placed inside it where its texts end.
+        const auto paneel = [this](const char* naam, std::initializer_list<QWidget*> edits) {
+            auto* vak = maak<tbeeldvak>(Notebook3, naam);
+            vak->setFixedSize(300, 124);
+            for (QWidget* e : edits) {
+                e->setParent(vak);
+                e->setFixedWidth(80);
+            }
+            Notebook3->addWidget(vak);
+            return vak;
+        };
+        PaintBox10 = paneel("PaintBox10", {RVSpinEdit2, RVSpinEdit3});
+        PaintBox6 = paneel("PaintBox6", {RVSpinEdit4});
+        PaintBox7 = paneel("PaintBox7", {RVSpinEdit6});
+        PaintBox8 = paneel("PaintBox8", {RVSpinEdit1});
         regel->addWidget(Notebook3);
+        Label78 = maak<QLabel>(toets, "Label78");
+        regel->addWidget(Label78);
         regel->addStretch();
         t->addLayout(regel);
-        t->addWidget(band(toets, "PaintBox11"), 1);
+        PaintBox11 = maak<tbeeldvak>(toets, "PaintBox11");
+        PaintBox11->installEventFilter(this);
+        PaintBox11->setMouseTracking(true);
+        t->addWidget(PaintBox11, 1);
         Notebook2->addWidget(toets);
     }
     p3->addWidget(Notebook2, 1);
     LMDGroupBox7 = maak<QGroupBox>(Panel3, "LMDGroupBox7");
+    LMDGroupBox9 = maak<QGroupBox>(Panel3, "LMDGroupBox9");
+    LMDGroupBox9->hide();
+    {
+        const char* namen[] = {"Count", "Mean", "Standard deviation", "Variance", "Skewness",
+                               "Interquartile range", "Minimum", "Maximum", "Median"};
+        const auto vul = [&](QGroupBox* g, std::initializer_list<std::pair<QLabel**, const char*>> labels) {
+            auto* r = new QGridLayout(g);
+            int i = 0;
+            for (const auto& [label, naam] : labels) {
+                r->addWidget(new QLabel(QString::fromLatin1(namen[i]), g), i, 0);
+                *label = new QLabel(QStringLiteral(".."), g);
+                (*label)->setObjectName(QString::fromLatin1(naam));
+                (*label)->setMinimumWidth((*label)->fontMetrics().horizontalAdvance(QStringLiteral("-0000.00")));
+                r->addWidget(*label, i++, 1);
+            }
+        };
+        vul(LMDGroupBox7, {{&Label66, "Label66"}, {&Label38, "Label38"}, {&Label39, "Label39"}, {&Label40, "Label40"},
+                           {&Label41, "Label41"}, {&Label43, "Label43"}, {&Label60, "Label60"}, {&Label62, "Label62"},
+                           {&Label48, "Label48"}});
+        vul(LMDGroupBox9, {{&Label71, "Label71"}, {&Label53, "Label53"}, {&Label54, "Label54"}, {&Label67, "Label67"},
+                           {&Label68, "Label68"}, {&Label69, "Label69"}, {&Label73, "Label73"}, {&Label75, "Label75"},
+                           {&Label77, "Label77"}});
+    }
     auto* rechts = new QVBoxLayout;
     rechts->addWidget(LMDGroupBox7);
+    rechts->addWidget(LMDGroupBox9);
     p3->addLayout(rechts);
 }
 
@@ -498,7 +526,7 @@ void TsamplingForm::FormCreate()
     ComboBox3->setCurrentIndex(0);
     ComboBox2->setCurrentIndex(0);
     ComboBox5->setCurrentIndex(1);
-    LMDGroupBox7->setTitle(QStringLiteral("Statistics: %1").arg(ComboBox2->currentText().toLower()));
+    zettitel();
     Notebook1->setCurrentIndex(std::min(std::max(ComboBox1->currentIndex(), 0), 5));
 
     connect(okbtn, &QToolButton::clicked, this, &QDialog::accept);
@@ -559,9 +587,21 @@ void TsamplingForm::FormCreate()
         if (formklaar_)
             LMDSpinEdit5Change();
     });
-    connect(ComboBox2, &QComboBox::currentIndexChanged, this, [this] {
-        LMDGroupBox7->setTitle(QStringLiteral("Statistics: %1").arg(ComboBox2->currentText().toLower()));
+    for (QComboBox* c : {ComboBox2, ComboBox4, ComboBox5})
+        connect(c, &QComboBox::currentIndexChanged, this, [this] {
+            if (formklaar_)
+                ComboBox2Change();
+        });
+    connect(ComboBox3, &QComboBox::currentIndexChanged, this, [this] {
+        if (formklaar_)
+            ComboBox3Change();
     });
+    connect(RVSpinEdit4, &tkansedit::valueChanged, this, [this] { LMDSpinEdit4Change(); });
+    connect(histogram, &QCheckBox::clicked, this, [this] { histogramChange(); });
+    connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Change(); });
+    connect(LMDCheckBox1, &QCheckBox::clicked, this, [this] { LMDCheckBox1Change(); });
+    connect(CheckBox5, &QCheckBox::clicked, this, [this] { CheckBox5Click(); });
+    connect(CheckBox6, &QCheckBox::clicked, this, [this] { CheckBox6Click(); });
 }
 
 void TsamplingForm::prepareform()
@@ -594,6 +634,10 @@ void TsamplingForm::prepareform()
     tekenen_ = false;
     run_->verdelingaanpassen();
     aanpassenpagina();
+    tekenpaintbox10();
+    tekenpaintbox6();
+    tekenPaintBox7();
+    tekenpaintbox8();
 }
 
 void TsamplingForm::aanpassenpagina()
@@ -628,6 +672,7 @@ void TsamplingForm::aanpassenpagina()
     ComboBox5->setVisible(proporties);
     findChild<QGroupBox*>(QStringLiteral("LMDGroupBox5"))->setVisible(ComboBox1->currentIndex() >= populatiesoort::linksscheef);
     vulpopulatie();
+    zettitel();
     schoonmaken();
 }
 
@@ -638,6 +683,11 @@ void TsamplingForm::schoonmaken()
     tekenpopulatie();
     drawsample(true, true);
     tekenlabels(false);
+    drawsamples(true);
+    tekenlabelssample(false);
+    if (Notebook2->currentIndex() == 1)
+        tekenentest();
+    tekenlabelstest(false);
     toepassen();
 }
 
@@ -655,6 +705,10 @@ void TsamplingForm::LMDSpinEdit5Change()
         return;
     huidigesampling->steekproefomvang = LMDSpinEdit5->value();
     run_->verdelingaanpassen();
+    tekenpaintbox10();
+    tekenpaintbox6();
+    tekenPaintBox7();
+    tekenpaintbox8();
     schoonmaken();
 }
 

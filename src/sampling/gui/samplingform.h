@@ -14,6 +14,7 @@
 #include "sampling/populaties.h"
 #include "sampling/samplingbanden.h"
 #include "sampling/samplingrun.h"
+#include "sampling/verdelingsband.h"
 #include "sampling/varssampling.h"
 
 class QButtonGroup;
@@ -126,6 +127,60 @@ public:
     const QImage& populatiebeeld() const { return beelden_[0]; }
     const QImage& steekproefbeeld() const { return beelden_[2]; }
     const tbandindeling& steekproefband() const { return steekproefband_; }
+    // The sampling-distribution band.
+    void drawsamples(bool relayout);
+    void tekensamples();
+    void tekenhistogramsamples();
+    void tekenlabelssample(bool tonen);
+    void zettitel();
+    void ComboBox2Change();
+    void histogramChange();
+    void CheckBox1Change();
+    void LMDCheckBox1Change();
+    void CheckBox5Click();
+    void PaintBox3MouseDown(int x);
+    void PaintBox3MouseMove(int x);
+    void PaintBox3MouseUp();
+    // The test page.
+    void tekenentest();
+    void tekensampletest();
+    void tekenhistogramtest();
+    void verschuiftest();
+    void tekenlabelstest(bool tonen);
+    void ComboBox3Change();
+    void LMDSpinEdit4Change();
+    void CheckBox6Click();
+    void tekenpaintbox10();
+    void tekenpaintbox6();
+    void tekenPaintBox7();
+    void tekenpaintbox8();
+    void PaintBox11MouseDown(int x);
+    void PaintBox11MouseMove(int x);
+    void PaintBox11MouseUp();
+    const QImage& verdelingsbeeld() const { return beelden_[1]; }
+    const QImage& toetsbeeld() const { return beelden_[4]; }
+    const tbandindeling& verdelingsband() const { return verdelingsband_; }
+    const tbandindeling& toetsband() const { return toetsband_; }
+    const tverdelingsstaven& verdelingsstaven() const { return verdelingsstaven_; }
+    const ttoetsstaven& toetsstaven() const { return toetsstaven_; }
+    const tverdeling& normaalbenadering() const { return normaalbenadering_; }
+    const t_assen& verdelingsassen() const { return verdelingsassen_; }
+    t_schuif* gesleept() const { return gesleept_; }
+    tbeeldvak* PaintBox3 = nullptr;  // sampling distribution
+    tbeeldvak* PaintBox11 = nullptr; // test
+    tbeeldvak* PaintBox10 = nullptr; // formula panels: z, t, chi-square, proportion
+    tbeeldvak* PaintBox6 = nullptr;
+    tbeeldvak* PaintBox7 = nullptr;
+    tbeeldvak* PaintBox8 = nullptr;
+    QLabel* Label78 = nullptr; // the test distribution
+    QGroupBox* LMDGroupBox9 = nullptr;
+    // The statistics of the distribution: Label66 count, Label38 mean, Label39 sd, Label40
+    // variance, Label41 skewness, Label43 interquartile range, Label60 minimum, Label62 maximum,
+    // Label48 median; of the test Label71, 53, 54, 67, 68, 69, 73, 75, 77 in the same order.
+    QLabel *Label66 = nullptr, *Label38 = nullptr, *Label39 = nullptr, *Label40 = nullptr, *Label41 = nullptr,
+           *Label43 = nullptr, *Label60 = nullptr, *Label62 = nullptr, *Label48 = nullptr;
+    QLabel *Label71 = nullptr, *Label53 = nullptr, *Label54 = nullptr, *Label67 = nullptr, *Label68 = nullptr,
+           *Label69 = nullptr, *Label73 = nullptr, *Label75 = nullptr, *Label77 = nullptr;
     QLabel* Label19 = nullptr; // mean
     QLabel* Label20 = nullptr; // sd
     QLabel* Label21 = nullptr; // variance
@@ -230,6 +285,18 @@ private:
     void tekensteekproef() override;
     void tekenvallendedot() override;
     void steekproeflabels() override;
+    void tekenvallendestatistiek() override;
+    void tekenverdeling(bool nieuwepartij) override;
+    void tekentest() override;
+    void verdelingslabels() override;
+    void toetslabels() override;
+    // The outcomes shown with a value, laid out as dots on a band.
+    void legdots(const tbandindeling& band);
+    void tekenschuifpaar(QPainter& canvas, t_schuif& boven, t_schuif& onder, const tbandindeling& band,
+                         const tverdeling* model);
+    void tekenpaneel(tbeeldvak* vak, const tformulepaneel& p, const std::vector<QWidget*>& edits);
+    tverdelingsvraag verdelingsvraag() const;
+    QFont paneelfont() const;
     tbandmaat bandmaat(const QWidget* vak, const QImage& beeld) const;
     tmarkerkeuze markerkeuze() const;
     void tekenmarkeringen(QPainter& canvas, const std::vector<tmarkering>& m);
@@ -238,6 +305,7 @@ private:
     void tekensample(bool markers);
     void tekenhistogramsample(bool markers);
     void tekenextraassample(QPainter& canvas);
+    void tekenextraassamples(QPainter& canvas);
     void kopieer(tbeeldvak* vak, const QImage& beeld);
     tpopulatieparameters parameters() const;
     // The run's state onto the controls and the timers.
@@ -260,6 +328,9 @@ private:
     // The transforms of the population band and the sample band, and the sample laid out last.
     long double populatieschaal_ = 1, populatieoffset_ = 0;
     tbandindeling steekproefband_;
+    tbandindeling verdelingsband_, toetsband_;
+    tverdelingsstaven verdelingsstaven_;
+    ttoetsstaven toetsstaven_;
     std::int32_t th_ = 12, w_ = 6;
     const tuitkomst* gelegd_ = nullptr;
     std::unique_ptr<tsamplingrun> run_;
