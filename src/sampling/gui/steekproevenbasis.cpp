@@ -119,8 +119,12 @@ const QString infodansen = QStringLiteral(
 
 tvariabele* variabelevan(const QListWidgetItem* item)
 {
-    if (!item) return nullptr;
-    return reinterpret_cast<tvariabele*>(item->data(Qt::UserRole).value<quintptr>());
+    if (!item || !huidigesetup) return nullptr;
+    const auto adres = item->data(Qt::UserRole).value<quintptr>();
+    // Found by address only, so an item of an earlier data set is never read through.
+    for (tvariabele& v : huidigesetup->variabelen())
+        if (reinterpret_cast<quintptr>(&v) == adres) return &v;
+    return nullptr;
 }
 
 std::function<void()>& tsteekproevenbasis::beep()
@@ -474,9 +478,7 @@ void tsteekproevenbasis::OKBtnClick()
         keuzes[static_cast<std::size_t>(k)] = kentalvakjes[static_cast<std::size_t>(k)]->isChecked();
     std::vector<const tvariabele*> vars;
     for (int i = 0; i < dstList->count(); ++i) {
-        // Only variables still in the data set take part.
-        const tverwijzing<tvariabele> r(variabelevan(dstList->item(i)));
-        if (const tvariabele* v = r.in(huidigesetup->variabelen())) vars.push_back(v);
+        if (const tvariabele* v = variabelevan(dstList->item(i))) vars.push_back(v);
     }
     run_ = std::make_unique<tveelsteekproeven>(*huidigesetup, vars, keuzes, LMDSpinEdit1->value(), LMDSpinEdit2->value());
     zetbediening(false);

@@ -142,7 +142,8 @@ private:
     QTimer runtimer_;
 };
 
-// The variable an item of the windows' lists stands for.
+// The variable of huidigesetup an item of the windows' lists stands for; none when it is not
+// (or no longer) one of its variables.
 tvariabele* variabelevan(const QListWidgetItem* item);
 
 } // namespace pm
