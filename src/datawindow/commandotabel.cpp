@@ -13,8 +13,8 @@ using R = tregel;
 using Z = tzicht;
 constexpr int G = geenschakelaar;
 
-// Room is left for the sampling subsystem's commands of the Data menu (drawing many samples and
-// the dancing scatter plots): they are added here when that subsystem is built.
+// Room is left for the sampling subsystem's other commands of the Data menu (the dancing samples
+// and the dancing scatter plots): they are added beside "Draw many samples" when they are built.
 const std::vector<tcommando> tabel = {
     // Analysis mode, File.
     {"Bestand1", P::MainMenu3, "", "&Bestand", "File", G, R::altijd, Z::altijd, "", ""},
