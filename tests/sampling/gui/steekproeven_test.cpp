@@ -420,6 +420,31 @@ TEST_F(ManySamplesWindow, TwinWithoutADataSetOpensAFile)
     EXPECT_TRUE(f.windowTitle().startsWith("Dancing scatterplots | "));
 }
 
+TEST_F(ManySamplesWindow, TwinChoosesForTheDancingWindowsAndCloses)
+{
+    huidigesetup = populatie(40);
+    for (const int pagina : {1, 2}) {
+        Tsteekproeven2form f;
+        klaarzetten(f);
+        f.zetpagina(pagina);
+        EXPECT_TRUE(f.windowTitle().startsWith(pagina == 1 ? "Dancing samples | " : "Dancing scatterplots | "));
+        if (pagina == 1) {
+            f.ListBox1->setCurrentItem(item(f.ListBox1, "y"));
+            f.BitBtn1->click();
+            EXPECT_EQ(f.dansvar(), &huidigesetup->variabelen()[1]);
+        } else {
+            emit f.ListBox2->itemDoubleClicked(item(f.ListBox2, "y"));
+            emit f.ListBox2->itemDoubleClicked(item(f.ListBox2, "x"));
+            f.BitBtn2->click();
+            EXPECT_EQ(f.horizontaal()->naam, "y");
+            EXPECT_EQ(f.verticaal()->naam, "x");
+        }
+        EXPECT_EQ(f.result(), mrOk) << pagina;
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_TRUE(dialogs.shown().empty()) << "the twin opens no dancing window itself";
+    }
+}
+
 TEST_F(ManySamplesWindow, OpenOtherFileFailsWithoutLosingTheDataSet)
 {
     auto ander = populatie(60, QStringLiteral("other.kws"));
