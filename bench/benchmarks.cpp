@@ -229,6 +229,7 @@ void registreer()
     })->Unit(ms);
     RegisterBenchmark("bootstrap", bootstrap)->Unit(ms);
     registreerresampling();
+    registreersteekproeven();
     RegisterBenchmark("peak_memory", piekgeheugen)->Iterations(1)->Repetitions(1);
 }
 

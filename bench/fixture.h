@@ -40,4 +40,5 @@ namespace pm::bench {
 void registreerformules(std::int64_t n);
 // The resampling lines; defined beside them.
 void registreerresampling();
+void registreersteekproeven();
 }

@@ -83,4 +83,8 @@ w <- c(xa, xb)
 out("reshuffle", timed(function() replicate(10000, {
   p <- sample(w); c(mean(p[1:500]) - mean(p[501:1000]), median(p[1:500]) - median(p[501:1000]))
 })))
+px <- rnorm(1e5, 50, 10); py <- rnorm(1e5, 50, 10) * 2; np <- length(px)
+out("many_samples", timed(function() replicate(10000, {
+  i <- sample.int(np, 100); c(mean(px[i]), median(px[i]), sd(px[i]), mean(py[i]), median(py[i]), sd(py[i]))
+})))
 unlink(file)

@@ -30,6 +30,7 @@
 #include "descriptive/gui/steelbladform.h"
 #include "descriptive/gui/tijdform.h"
 #include "descriptive/gui/tweebulkform.h"
+#include "sampling/gui/steekproeven.h"
 #include "shell/gui/mysources.h"
 #include "stattests/gui/anova2form.h"
 #include "stattests/gui/anovaform.h"
@@ -148,6 +149,8 @@ const std::vector<tweergave>& weergaven()
         {"Splitsen2Click", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::ja, "Tsplitsenform", "Divide", splitsen},
         // the data window; the sample window on the drawn sample
         {"Steekproef1Click", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::nee, "Tsteekproefform", "Draw one sample", steekproefstart},
+        // the many-samples window on the current data set, narrowed to its selected cases
+        {"Steekproeventrekken1Click", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::nee, "Tsteekproevenform", "Draw many samples", steekproevenstart},
         // the current data set; both combo lists = bronlijst
         {"Centrummaten3Click", K::geen, 0, "", 0, numeriekesoorten, 1, 0, F::geen, false, false, C::nee, "Tbesstafrekform", "Weighted descriptive statistics", besstafrekstart},
         // the two combo lists = bronlijst; the current data set; OK: the columns rebuilt

@@ -25,6 +25,7 @@
 #include "probability/gui/vaasform.h"
 #include "random/gui/toevalform.h"
 #include "sampling/gui/samplingform.h"
+#include "sampling/gui/steekproeven2.h"
 #include "shell/gui/modaal.h"
 #include "shell/launcher.h"
 #include "stattests/gui/regresptform.h"
@@ -204,6 +205,14 @@ void toeval(std::int32_t)
     venster.prepareform();
     toonmodaal(venster);
 }
+void veelsteekproeven(std::int32_t)
+{
+    metdataplotset([] {
+        Tsteekproeven2form venster;
+        venster.prepareform();
+        toonmodaal(venster);
+    });
+}
 void opdataplotset(std::int32_t code)
 {
     metdataplotset([code] { nietgebouwd(code); });
@@ -261,9 +270,9 @@ const std::vector<tmodulestart>& modulestarts()
         {5029, "Tspinnerform", "Spinner", nullptr},
         {5030, "Tmixedform", "Mixed strategies", nullptr},
         {5031, "TcournotForm", "Cournot duopoly", nullptr},
-        {5051, "Tveelgrafform", "Many samples", nullptr},
-        {5052, "Tveelplotsform", "Dancing samples", opdataplotset},
-        {5053, "Tsteekproeven2form", "Dancing scatter plots", opdataplotset},
+        {5051, "Tveelgrafform", "Dancing samples", nullptr},
+        {5052, "Tveelplotsform", "Dancing scatter plots", opdataplotset},
+        {5053, "Tsteekproeven2form", "Many samples from file", veelsteekproeven},
         {6001, "Tkansboomform", "Probability tree", kansboom},
         {6002, "Tgaltonform", "Galton board", galton},
         {6003, "TroosterForm", "Grid routes", nullptr},

@@ -119,7 +119,7 @@ TEST_F(Shell, CodesThatStartNothingStartNothing)
 TEST_F(Shell, AModuleNotBuiltYetIsNamedToTheUser)
 {
     for (const tmodulestart& m : modulestarts()) {
-        if (m.start && m.code != 5052 && m.code != 5053) continue;
+        if (m.start && m.code != 5052) continue;
         SCOPED_TRACE(m.code);
         test::ScriptedDialogs dialogs;
         launcher.startmodule(m.code);
@@ -160,7 +160,7 @@ TEST_F(Shell, DataCodesOpenTheDataWindowOnTheirSet)
         tijdens = huidigesetup.get();
         return mrOk;
     });
-    launcher.startmodule(5053);
+    launcher.startmodule(5052);
     zetmeldingresponder(std::move(vorige));
     EXPECT_EQ(tijdens, plot);
     EXPECT_EQ(huidigesetup.get(), analyse);

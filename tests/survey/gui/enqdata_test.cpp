@@ -297,7 +297,7 @@ TEST_F(DataCommands, ViewDataShowsTheAnswersInSurveyDataModeAndPutsEverythingBac
             }
             ++verborgen;
         }
-        EXPECT_EQ(verborgen, 24) << "every name but the many-samples command, which the table does not carry yet";
+        EXPECT_EQ(verborgen, 25) << "every name";
         EXPECT_TRUE(p->actie(QStringLiteral("Opslaanbestand1"))->isVisible());
         EXPECT_FALSE(p->knop(QStringLiteral("BitBtn8"))->isHidden());
         p->setWindowState(Qt::WindowNoState);
