@@ -20,6 +20,7 @@
 
 #include "core/simklok.h"
 #include "core/vars.h"
+#include "output/gui/printbmpform.h"
 #include "output/gui/printselform.h"
 #include "platform/random.h"
 #include "resampling/gui/randomtest.h"
@@ -189,8 +190,18 @@ TEST(RandomTestWindow, SetBySetRunsOnBothTimersThroughTheWindow)
         EXPECT_EQ(f.Label42->text(), "2");
         EXPECT_TRUE(f.Timer2->isActive());
         EXPECT_FALSE(f.Timer1->isActive());
-        f.stopbutton->click();
+        // Fast during the fall: the drawing finishes at once and the steps go on 5 ms apart.
+        klok.now += 3000;
+        f.Timer2Timer();
+        f.SpeedButton6->click();
         EXPECT_FALSE(f.Timer2->isActive());
+        EXPECT_EQ(f.run().klaaraantal, 2);
+        EXPECT_TRUE(f.Timer1->isActive());
+        EXPECT_EQ(f.Timer1->interval(), 5);
+        for (const auto& bal : f.model().ballen)
+            EXPECT_TRUE(bal->geplaatst);
+        f.stopbutton->click();
+        EXPECT_FALSE(f.Timer1->isActive());
     });
 }
 
@@ -231,6 +242,12 @@ TEST(RandomTestWindow, KeysActOnlyDuringARunAndLeaveTheSpeedButtons)
     Schoon schoon;
     metvenster([](TrandomTestform& f) {
         f.activateWindow();
+        f.Memo2->clear();
+        QTest::keyClick(f.Memo2, Qt::Key_3, Qt::NoModifier);
+        QTest::keyClick(f.Memo2, Qt::Key_Space, Qt::NoModifier);
+        QTest::keyClick(f.Memo2, Qt::Key_2, Qt::NoModifier);
+        EXPECT_EQ(f.Memo2->toPlainText(), "3 2") << "while idle every key reaches the lists";
+        EXPECT_EQ(f.Label16->text(), "2");
         QTest::keyClick(&f, Qt::Key_3, Qt::NoModifier);
         EXPECT_EQ(f.run().snelheid(), 0) << "no key acts while idle";
         f.Startbutton->click();
@@ -517,4 +534,19 @@ TEST(RandomTestWindow, TheSeparatorFollowsADragOnTheDistributionPanel)
         EXPECT_EQ(f.schuif.zichtbaar, 0);
         EXPECT_EQ(f.schuif.pixel, -100);
     });
+}
+
+TEST(RandomTestWindow, OutputHandsOnTheWholeClientArea)
+{
+    test::WithProfile profiel;
+    Schoon schoon;
+    QImage gegeven;
+    const tuitvoerbeeldtoner vorige = zetuitvoerbeeldtoner([&](Tprintbmpform& p) { gegeven = p.beeldbron; });
+    metvenster([&](TrandomTestform& f) {
+        f.BitBtn1->click();
+        ASSERT_EQ(gegeven.size(), f.size());
+        const QPoint kop = f.Label1->mapTo(&f, QPoint(3, 3));
+        EXPECT_EQ(gegeven.pixelColor(kop), QColor(0, 255, 0)) << "the Group A label is in the picture";
+    });
+    zetuitvoerbeeldtoner(vorige);
 }
