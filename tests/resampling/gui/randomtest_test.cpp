@@ -28,6 +28,7 @@
 #include "resampling/resamplinghulp.h"
 #include "shell/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
+#include "support/loopbackserver.h"
 #include "support/scriptedfiledialogs.h"
 #include "testsupport.h"
 
@@ -549,4 +550,25 @@ TEST(RandomTestWindow, OutputHandsOnTheWholeClientArea)
         EXPECT_EQ(gegeven.pixelColor(kop), QColor(0, 255, 0)) << "the Group A label is in the picture";
     });
     zetuitvoerbeeldtoner(vorige);
+}
+
+TEST(RandomTestWindow, AStartAddressOpensTheWindowOnItsLists)
+{
+    test::WithProfile profiel;
+    Schoon schoon;
+    tRoll bron;
+    bron.lijstA = regels("1 2 3");
+    bron.lijstB = regels("4 5");
+    bron.maxaantal = 1000;
+    test::LoopbackServer server;
+    server.route("/les/groepen.roll", test::LoopbackServer::ok(test::bytesvan(bron)));
+    startbestandrandomtest = server.url("/les/groepen.roll");
+    test::ScriptedDialogs dialogen;
+    metvenster([](TrandomTestform& f) {
+        EXPECT_EQ(f.Memo1->toPlainText().split('\n'), regels("1 2 3"));
+        EXPECT_EQ(f.Memo2->toPlainText().split('\n'), regels("4 5"));
+        EXPECT_EQ(f.LMDSpinEdit2->value(), 1000);
+        EXPECT_EQ(f.Label16->text(), "2");
+    });
+    EXPECT_TRUE(dialogen.shown().empty());
 }
