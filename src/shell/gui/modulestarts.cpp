@@ -24,6 +24,7 @@
 #include "probability/gui/rasterform.h"
 #include "probability/gui/vaasform.h"
 #include "random/gui/toevalform.h"
+#include "resampling/gui/randomtest.h"
 #include "sampling/gui/samplingform.h"
 #include "sampling/gui/steekproeven2.h"
 #include "shell/gui/modaal.h"
@@ -199,6 +200,12 @@ void sampling(std::int32_t)
     venster.prepareform();
     toonmodaal(venster);
 }
+void randomtest(std::int32_t)
+{
+    TrandomTestform venster;
+    venster.prepareform();
+    toonmodaal(venster);
+}
 void toeval(std::int32_t)
 {
     Ttoevalform venster;
@@ -232,7 +239,7 @@ const std::vector<tmodulestart>& modulestarts()
         {2006, "Tverdelingsform", "Poisson distribution", verdelingen},
         {2007, "Tverdelingsform", "Central Limit theorem", verdelingen},
         {2010, "Tsampling2Form", "Sampling from two populations", nullptr},
-        {2011, "TrandomTestform", "Randomisation test", nullptr},
+        {2011, "TrandomTestform", "Randomisation test", randomtest},
         {2012, "Tbootstrapform", "Bootstrap", nullptr},
         {3001, "Thypotheseform1", "Binomial test", hypothesen},
         {3002, "Thypotheseform1", "z-test", hypothesen},
