@@ -143,7 +143,11 @@ void tgalton::plaatsbord()
             rijhoogte = 2 * w / 3;
     }
 
-    const int nodigbreed = (roostermodus ? 8 : 2) * start + n * w;
+    int nodigbreed = (roostermodus ? 8 : 2) * start + n * w;
+    // The side view starts (n + 1) columns right of the start node; without this it could
+    // be cut off at the picture's right edge.
+    if (roostermodus && zijbreedte() > 0)
+        nodigbreed = std::max(nodigbreed, start + (n + 1) * w + zijbreedte() + h);
     if (nodigbreed < zichtbreedte) {
         beeldbreedte = zichtbreedte;
         if (roostermodus)
@@ -491,17 +495,55 @@ void tgalton::tekengrafiek(QPainter& c)
     c.setBrush(Qt::NoBrush);
 }
 
-void tgalton::tekenroostertabel(QPainter& c, int x0, int top)
+std::array<int, 5> tgalton::roostertabelkolommen() const
 {
     const ttekstmaat& m = *maat_;
     const int drie = m.breedte(font_, QStringLiteral("   "));
     auto breed = [&](const QString& a, const QString& b = {}) {
         return std::max(m.breedte(font_, a), m.breedte(font_, b)) + drie;
     };
-    const int b[5] = {breed(QStringLiteral("Number of"), QStringLiteral("Steps")),
-                      breed(QStringLiteral("to the"), QStringLiteral("Right")), breed(QStringLiteral("Up")),
-                      breed(QStringLiteral("Number of"), QStringLiteral("Routes")),
-                      std::max(breed(QStringLiteral("Route")), m.breedte(font_, QString(n + 1, QLatin1Char('R'))) + drie)};
+    return {breed(QStringLiteral("Number of"), QStringLiteral("Steps")),
+            breed(QStringLiteral("to the"), QStringLiteral("Right")), breed(QStringLiteral("Up")),
+            breed(QStringLiteral("Number of"), QStringLiteral("Routes")),
+            std::max(breed(QStringLiteral("Route")), m.breedte(font_, QString(n + 1, QLatin1Char('R'))) + drie)};
+}
+
+std::array<int, 3> tgalton::kanstabelkolommen() const
+{
+    auto tb = [&](const QString& t) { return maat_->breedte(font_, t); };
+    const int drie = tb(QStringLiteral("   "));
+    return {std::max(tb(QStringLiteral("Count")), tb(QStringLiteral("Successes"))) + drie,
+            tb(QStringLiteral("9999.p10.q10")) + drie,
+            std::max(std::max(tb(QStringLiteral("Value")), tb(QStringLiteral("0.99999"))) + drie,
+                     tb(QStringLiteral("0.9999")))};
+}
+
+int tgalton::staafaslengte() const { return n > 3 ? 5 * w : n * w; }
+
+int tgalton::zijbreedte() const
+{
+    int som = 0;
+    switch (roosterweergave) {
+    case 1:
+        for (int b : roostertabelkolommen())
+            som += b;
+        return som;
+    case 2:
+        for (int b : kanstabelkolommen())
+            som += b;
+        return som;
+    case 3:
+        return staafaslengte();
+    default:
+        return 0;
+    }
+}
+
+void tgalton::tekenroostertabel(QPainter& c, int x0, int top)
+{
+    const ttekstmaat& m = *maat_;
+    const int drie = m.breedte(font_, QStringLiteral("   "));
+    const std::array<int, 5> b = roostertabelkolommen();
     int xs[6];
     xs[0] = x0;
     for (int i = 0; i < 5; ++i)
@@ -538,10 +580,7 @@ void tgalton::tekenkanstabel(QPainter& c, int x0, int top)
     const ttekstmaat& m = *maat_;
     auto tb = [&](const QString& t) { return m.breedte(font_, t); };
     const int drie = tb(QStringLiteral("   "));
-    const int b0 = std::max(tb(QStringLiteral("Count")), tb(QStringLiteral("Successes"))) + drie;
-    const int b1 = tb(QStringLiteral("9999.p10.q10")) + drie;
-    const int b2 = std::max(std::max(tb(QStringLiteral("Value")), tb(QStringLiteral("0.99999"))) + drie,
-                            tb(QStringLiteral("0.9999")));
+    const auto [b0, b1, b2] = kanstabelkolommen();
     const int xs[4] = {x0, x0 + b0, x0 + b0 + b1, x0 + b0 + b1 + b2};
     const int hoogte = n * w + 10 * h;
     c.setPen(Qt::black);
@@ -582,7 +621,7 @@ void tgalton::tekenkanstabel(QPainter& c, int x0, int top)
 void tgalton::tekenstaafdiagram(QPainter& c, int x0, int y0)
 {
     const ttekstmaat& m = *maat_;
-    const int lengte = n > 3 ? 5 * w : n * w;
+    const int lengte = staafaslengte();
     const long double P = grootstekans();
     c.setPen(Qt::black);
     c.drawLine(x0, y0, x0 + lengte, y0);
