@@ -6,11 +6,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
 
 #include "core/format.h"
+#include "core/gui/ballonhint.h"
+#include "core/simklok.h"
 #include "games/gui/galtonform.h"
 #include "games/simvensters.h"
 #include "platform/random.h"
@@ -186,5 +190,44 @@ TEST(GaltonWindow, OneBallAndRenders)
         EXPECT_TRUE(f.grab().save(map + QStringLiteral("/galton-table-theory.png")));
         f.RadioButton2->click();
         EXPECT_TRUE(f.grab().save(map + QStringLiteral("/galton-graph.png")));
+    });
+}
+
+TEST(GaltonWindow, FastDropsTheCatchUpBallsUndrawnThenOneDrawn)
+{
+    test::WithProfile profile;
+    std::int64_t now = 0;
+    const tklokbron previousClock = zetsimklok([&] { return now; });
+    withWindow([&](Tgaltonform& f) {
+        f.SpeedButton2->click();
+        f.Startbutton->click();
+        EXPECT_EQ(f.model->gedaan, 1) << "Begin drops the first ball";
+        EXPECT_EQ(f.Timer1->interval(), 5);
+        now = 50;
+        f.Timer1Timer();
+        // k = round(50 / 5 - (1 - 0)) = 9: ten balls without drawing and one drawn.
+        EXPECT_EQ(f.model->gedaan, 12);
+        int som = 0;
+        for (int b : bins(f))
+            som += b;
+        EXPECT_EQ(som, 12);
+        f.Stopbutton->click();
+    });
+    zetsimklok(previousClock);
+}
+
+TEST(GaltonWindow, InfoShowsThreeBalloonsAndTheThirdClosesTheOthers)
+{
+    test::WithProfile profile;
+    withWindow([](Tgaltonform& f) {
+        f.inforbutton->click();
+        ASSERT_EQ(f.hints().size(), 3u);
+        EXPECT_EQ(f.hints()[0]->pos(), f.mapToGlobal(QPoint(200, 400)));
+        EXPECT_TRUE(f.hints()[1]->tekst().startsWith(QStringLiteral("Normally the probability of falling")));
+        EXPECT_EQ(f.hints()[2]->tekst(), QStringLiteral("The theoretical value is presented in yellow."));
+        QTest::mouseClick(f.hints()[2], Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_FALSE(f.hints()[0]->isVisible());
+        EXPECT_FALSE(f.hints()[1]->isVisible());
     });
 }
