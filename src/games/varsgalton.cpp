@@ -426,38 +426,53 @@ void tgalton::tekenbord()
     }
 }
 
+std::vector<ttelkolom> tgalton::teltabel() const
+{
+    auto procent = [&](long double a) {
+        return ballen > 0 ? geefgetal(2, a / ballen * 100) + QLatin1Char('%') : QStringLiteral("0%");
+    };
+    std::vector<ttelkolom> kolommen;
+    for (std::int32_t j = 0; j <= n; ++j) {
+        const tgat* k = eindknoop(j);
+        if (!k)
+            return {};
+        kolommen.push_back({QString::number(k->aantal), procent(k->aantal),
+                            theorie ? format(QStringLiteral("%.2f"), {k->bereikkans * 100}) + QLatin1Char('%')
+                                    : QString()});
+    }
+    kolommen.push_back({QString::number(gedaan), procent(gedaan), theorie ? QStringLiteral("100 %") : QString()});
+    return kolommen;
+}
+
 void tgalton::tekentabel(QPainter& c)
 {
     const ttekstmaat& m = *maat_;
+    const std::vector<ttelkolom> kolommen = teltabel();
+    if (kolommen.empty())
+        return;
     c.setPen(QPen(Qt::black, 2));
     auto vak = [&](int x, int y1, int y2, const QColor& kleur, const QString& t) {
         c.setBrush(kleur);
         c.drawRect(QRect(QPoint(x, y1), QPoint(x + w, y2)));
         schrijfmidden(c, m, x + w / 2, y1 + h, t);
     };
-    auto procent = [&](long double a) {
-        return ballen > 0 ? geefgetal(2, a / ballen * 100) + QLatin1Char('%') : QStringLiteral("0%");
-    };
-    for (std::int32_t j = 0; j <= n; ++j) {
-        const tgat& k = *eindknoop(j);
-        vak(k.x, k.y, k.y + 5 * h, Qt::white, QString::number(k.aantal));
-        vak(k.x, k.y + 5 * h, k.y + 10 * h, Qt::white, procent(k.aantal));
+    // Bins 0..n under their cells, then the Total column right of bin n.
+    const tgat& bn = *eindknoop(n);
+    for (std::int32_t j = 0; j <= n + 1; ++j) {
+        const ttelkolom& t = kolommen[j];
+        const int x = j <= n ? eindknoop(j)->x : bn.x + w;
+        const int y = j <= n ? eindknoop(j)->y : bn.y;
+        vak(x, y, y + 5 * h, Qt::white, t.aantal);
+        vak(x, y + 5 * h, y + 10 * h, Qt::white, t.procent);
         if (theorie)
-            vak(k.x, k.y + 10 * h, k.y + 15 * h, Qt::yellow,
-                format(QStringLiteral("%.2f"), {k.bereikkans * 100}) + QLatin1Char('%'));
+            vak(x, y + 10 * h, y + 15 * h, j <= n ? QColor(Qt::yellow) : QColor(Qt::white), t.theorie);
     }
     const tgat& b0 = *eindknoop(0);
     schrijfrechts(c, m, b0.x - h, b0.y + h, QStringLiteral("Count"));
     schrijfrechts(c, m, b0.x - h, b0.y + 6 * h, QStringLiteral("Percentage"));
     if (theorie)
         schrijfrechts(c, m, b0.x - h, b0.y + 11 * h, QStringLiteral("Theory"));
-    const tgat& bn = *eindknoop(n);
-    const int x = bn.x + w, y = bn.y;
-    schrijfmidden(c, m, x + w / 2, y - 4 * h, QStringLiteral("Total"));
-    vak(x, y, y + 5 * h, Qt::white, QString::number(gedaan));
-    vak(x, y + 5 * h, y + 10 * h, Qt::white, procent(gedaan));
-    if (theorie)
-        vak(x, y + 10 * h, y + 15 * h, Qt::white, QStringLiteral("100 %"));
+    schrijfmidden(c, m, bn.x + w + w / 2, bn.y - 4 * h, QStringLiteral("Total"));
     c.setBrush(Qt::NoBrush);
 }
 

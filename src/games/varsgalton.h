@@ -56,6 +56,12 @@ struct tgaltonbalk {
     QRect rood;
 };
 
+// One column of the board's count table: bin j = 0..n, then "Total". The theory text is empty
+// with theory off.
+struct ttelkolom {
+    QString aantal, procent, theorie;
+};
+
 // One row of the grid's probability table.
 struct tkansrij {
     std::int32_t successen = 0;
@@ -124,6 +130,9 @@ public:
     void zetgrafiekschaal();
     // Board chart bars of bin j, after zetgrafiekschaal.
     tgaltonbalk grafiekbalk(std::int32_t j) const;
+
+    // Board: the count table's columns under the bins and the Total column.
+    std::vector<ttelkolom> teltabel() const;
 
     // Grid: the width of the side view of the current view (0 for the routes only).
     int zijbreedte() const;

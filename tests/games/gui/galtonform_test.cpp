@@ -112,6 +112,7 @@ TEST(GaltonWindow, BallsFollowTheSeededDrawsAndTheViewsChangeDuringARun)
         for (int i = 0; i < 9; ++i)
             f.Timer1Timer();
         ASSERT_EQ(f.model->gedaan, 10);
+        EXPECT_EQ(f.model->teltabel().back().procent, QStringLiteral("20%")) << "of the balls set, during the run";
         const QImage tabel = f.bitmap.copy();
         f.CheckBox1->click();
         EXPECT_TRUE(f.model->theorie);
@@ -121,6 +122,7 @@ TEST(GaltonWindow, BallsFollowTheSeededDrawsAndTheViewsChangeDuringARun)
         EXPECT_EQ(f.model->gedaan, 10) << "a view change drops no ball";
         f.Timer1Timer();
         EXPECT_EQ(f.model->gedaan, 11) << "and the run goes on";
+        EXPECT_EQ(f.model->teltabel().back().procent, QStringLiteral("22%"));
         int som = 0;
         for (int b : bins(f))
             som += b;
@@ -184,6 +186,16 @@ TEST(GaltonWindow, OneBallAndRenders)
         for (int b : bins(f))
             vol += b == 1;
         EXPECT_EQ(vol, 1);
+        const std::vector<ttelkolom> tabel = f.model->teltabel();
+        ASSERT_EQ(tabel.size(), 6u);
+        int honderd = 0;
+        for (int j = 0; j <= 4; ++j)
+            honderd += tabel[j].aantal == QStringLiteral("1") && tabel[j].procent == QStringLiteral("100%");
+        EXPECT_EQ(honderd, 1) << "100% in one bin";
+        EXPECT_EQ(tabel[5].aantal, QStringLiteral("1"));
+        EXPECT_EQ(tabel[5].procent, QStringLiteral("100%"));
+        EXPECT_EQ(tabel[5].theorie, QStringLiteral("100 %"));
+        EXPECT_EQ(tabel[0].theorie, QStringLiteral("6.25%"));
         f.LMDSpinEdit1->setValue(200);
         f.LMDSpinEdit2->setValue(8);
         run(f);
