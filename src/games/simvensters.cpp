@@ -31,7 +31,7 @@ std::vector<tsimvensterregel> maaktabel()
     regel("Tmuntenform", 5001, 1070, 0, sn(S::itemperitem, 1000, 100, F::interval, false, true), {350, 200});
     regel("Tdobbelenform", 5002, 360, 0, sn(S::itemperitem, 1000, 100, F::interval, false, true), {200, 20}).experimentonderbreekt = true;
     regel("Tmonopolyform", 5007, 1045, 1, sn(S::volgende, 3000, 3, F::inhalen), {100, 240}).uitvoer = U::tekstregels;
-    regel("Tgaltonform", 6002, 175, 1, sn(S::volgende, 1000, 5, F::inhalen, true), {200, 400}).timeruitbijdeactiveren = true;
+    regel("Tgaltonform", 6002, 175, 1, sn(S::volgende, 1000, 5, F::inhalen, true, true), {200, 400}).timeruitbijdeactiveren = true;
     {
         auto& r = regel("TroosterForm", 6003, 1450, 0, sn(S::volgende, 500, 15, F::inhalen, true), {200, 300});
         r.toetsen = T::spatie;

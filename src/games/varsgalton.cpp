@@ -143,7 +143,11 @@ void tgalton::plaatsbord()
             rijhoogte = 2 * w / 3;
     }
 
-    const int nodigbreed = (roostermodus ? 8 : 2) * start + n * w;
+    int nodigbreed = (roostermodus ? 8 : 2) * start + n * w;
+    // The side view starts (n + 1) columns right of the start node; without this it could
+    // be cut off at the picture's right edge.
+    if (roostermodus && zijbreedte() > 0)
+        nodigbreed = std::max(nodigbreed, start + (n + 1) * w + zijbreedte() + h);
     if (nodigbreed < zichtbreedte) {
         beeldbreedte = zichtbreedte;
         if (roostermodus)
@@ -422,38 +426,53 @@ void tgalton::tekenbord()
     }
 }
 
+std::vector<ttelkolom> tgalton::teltabel() const
+{
+    auto procent = [&](long double a) {
+        return ballen > 0 ? geefgetal(2, a / ballen * 100) + QLatin1Char('%') : QStringLiteral("0%");
+    };
+    std::vector<ttelkolom> kolommen;
+    for (std::int32_t j = 0; j <= n; ++j) {
+        const tgat* k = eindknoop(j);
+        if (!k)
+            return {};
+        kolommen.push_back({QString::number(k->aantal), procent(k->aantal),
+                            theorie ? format(QStringLiteral("%.2f"), {k->bereikkans * 100}) + QLatin1Char('%')
+                                    : QString()});
+    }
+    kolommen.push_back({QString::number(gedaan), procent(gedaan), theorie ? QStringLiteral("100 %") : QString()});
+    return kolommen;
+}
+
 void tgalton::tekentabel(QPainter& c)
 {
     const ttekstmaat& m = *maat_;
+    const std::vector<ttelkolom> kolommen = teltabel();
+    if (kolommen.empty())
+        return;
     c.setPen(QPen(Qt::black, 2));
     auto vak = [&](int x, int y1, int y2, const QColor& kleur, const QString& t) {
         c.setBrush(kleur);
         c.drawRect(QRect(QPoint(x, y1), QPoint(x + w, y2)));
         schrijfmidden(c, m, x + w / 2, y1 + h, t);
     };
-    auto procent = [&](long double a) {
-        return ballen > 0 ? geefgetal(2, a / ballen * 100) + QLatin1Char('%') : QStringLiteral("0%");
-    };
-    for (std::int32_t j = 0; j <= n; ++j) {
-        const tgat& k = *eindknoop(j);
-        vak(k.x, k.y, k.y + 5 * h, Qt::white, QString::number(k.aantal));
-        vak(k.x, k.y + 5 * h, k.y + 10 * h, Qt::white, procent(k.aantal));
+    // Bins 0..n under their cells, then the Total column right of bin n.
+    const tgat& bn = *eindknoop(n);
+    for (std::int32_t j = 0; j <= n + 1; ++j) {
+        const ttelkolom& t = kolommen[j];
+        const int x = j <= n ? eindknoop(j)->x : bn.x + w;
+        const int y = j <= n ? eindknoop(j)->y : bn.y;
+        vak(x, y, y + 5 * h, Qt::white, t.aantal);
+        vak(x, y + 5 * h, y + 10 * h, Qt::white, t.procent);
         if (theorie)
-            vak(k.x, k.y + 10 * h, k.y + 15 * h, Qt::yellow,
-                format(QStringLiteral("%.2f"), {k.bereikkans * 100}) + QLatin1Char('%'));
+            vak(x, y + 10 * h, y + 15 * h, j <= n ? QColor(Qt::yellow) : QColor(Qt::white), t.theorie);
     }
     const tgat& b0 = *eindknoop(0);
     schrijfrechts(c, m, b0.x - h, b0.y + h, QStringLiteral("Count"));
     schrijfrechts(c, m, b0.x - h, b0.y + 6 * h, QStringLiteral("Percentage"));
     if (theorie)
         schrijfrechts(c, m, b0.x - h, b0.y + 11 * h, QStringLiteral("Theory"));
-    const tgat& bn = *eindknoop(n);
-    const int x = bn.x + w, y = bn.y;
-    schrijfmidden(c, m, x + w / 2, y - 4 * h, QStringLiteral("Total"));
-    vak(x, y, y + 5 * h, Qt::white, QString::number(gedaan));
-    vak(x, y + 5 * h, y + 10 * h, Qt::white, procent(gedaan));
-    if (theorie)
-        vak(x, y + 10 * h, y + 15 * h, Qt::white, QStringLiteral("100 %"));
+    schrijfmidden(c, m, bn.x + w + w / 2, bn.y - 4 * h, QStringLiteral("Total"));
     c.setBrush(Qt::NoBrush);
 }
 
@@ -491,17 +510,55 @@ void tgalton::tekengrafiek(QPainter& c)
     c.setBrush(Qt::NoBrush);
 }
 
-void tgalton::tekenroostertabel(QPainter& c, int x0, int top)
+std::array<int, 5> tgalton::roostertabelkolommen() const
 {
     const ttekstmaat& m = *maat_;
     const int drie = m.breedte(font_, QStringLiteral("   "));
     auto breed = [&](const QString& a, const QString& b = {}) {
         return std::max(m.breedte(font_, a), m.breedte(font_, b)) + drie;
     };
-    const int b[5] = {breed(QStringLiteral("Number of"), QStringLiteral("Steps")),
-                      breed(QStringLiteral("to the"), QStringLiteral("Right")), breed(QStringLiteral("Up")),
-                      breed(QStringLiteral("Number of"), QStringLiteral("Routes")),
-                      std::max(breed(QStringLiteral("Route")), m.breedte(font_, QString(n + 1, QLatin1Char('R'))) + drie)};
+    return {breed(QStringLiteral("Number of"), QStringLiteral("Steps")),
+            breed(QStringLiteral("to the"), QStringLiteral("Right")), breed(QStringLiteral("Up")),
+            breed(QStringLiteral("Number of"), QStringLiteral("Routes")),
+            std::max(breed(QStringLiteral("Route")), m.breedte(font_, QString(n + 1, QLatin1Char('R'))) + drie)};
+}
+
+std::array<int, 3> tgalton::kanstabelkolommen() const
+{
+    auto tb = [&](const QString& t) { return maat_->breedte(font_, t); };
+    const int drie = tb(QStringLiteral("   "));
+    return {std::max(tb(QStringLiteral("Count")), tb(QStringLiteral("Successes"))) + drie,
+            tb(QStringLiteral("9999.p10.q10")) + drie,
+            std::max(std::max(tb(QStringLiteral("Value")), tb(QStringLiteral("0.99999"))) + drie,
+                     tb(QStringLiteral("0.9999")))};
+}
+
+int tgalton::staafaslengte() const { return n > 3 ? 5 * w : n * w; }
+
+int tgalton::zijbreedte() const
+{
+    int som = 0;
+    switch (roosterweergave) {
+    case 1:
+        for (int b : roostertabelkolommen())
+            som += b;
+        return som;
+    case 2:
+        for (int b : kanstabelkolommen())
+            som += b;
+        return som;
+    case 3:
+        return staafaslengte();
+    default:
+        return 0;
+    }
+}
+
+void tgalton::tekenroostertabel(QPainter& c, int x0, int top)
+{
+    const ttekstmaat& m = *maat_;
+    const int drie = m.breedte(font_, QStringLiteral("   "));
+    const std::array<int, 5> b = roostertabelkolommen();
     int xs[6];
     xs[0] = x0;
     for (int i = 0; i < 5; ++i)
@@ -538,10 +595,7 @@ void tgalton::tekenkanstabel(QPainter& c, int x0, int top)
     const ttekstmaat& m = *maat_;
     auto tb = [&](const QString& t) { return m.breedte(font_, t); };
     const int drie = tb(QStringLiteral("   "));
-    const int b0 = std::max(tb(QStringLiteral("Count")), tb(QStringLiteral("Successes"))) + drie;
-    const int b1 = tb(QStringLiteral("9999.p10.q10")) + drie;
-    const int b2 = std::max(std::max(tb(QStringLiteral("Value")), tb(QStringLiteral("0.99999"))) + drie,
-                            tb(QStringLiteral("0.9999")));
+    const auto [b0, b1, b2] = kanstabelkolommen();
     const int xs[4] = {x0, x0 + b0, x0 + b0 + b1, x0 + b0 + b1 + b2};
     const int hoogte = n * w + 10 * h;
     c.setPen(Qt::black);
@@ -582,7 +636,7 @@ void tgalton::tekenkanstabel(QPainter& c, int x0, int top)
 void tgalton::tekenstaafdiagram(QPainter& c, int x0, int y0)
 {
     const ttekstmaat& m = *maat_;
-    const int lengte = n > 3 ? 5 * w : n * w;
+    const int lengte = staafaslengte();
     const long double P = grootstekans();
     c.setPen(Qt::black);
     c.drawLine(x0, y0, x0 + lengte, y0);

@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -53,6 +54,12 @@ public:
 struct tgaltonbalk {
     QRect geel; // null without theory
     QRect rood;
+};
+
+// One column of the board's count table: bin j = 0..n, then "Total". The theory text is empty
+// with theory off.
+struct ttelkolom {
+    QString aantal, procent, theorie;
 };
 
 // One row of the grid's probability table.
@@ -124,6 +131,12 @@ public:
     // Board chart bars of bin j, after zetgrafiekschaal.
     tgaltonbalk grafiekbalk(std::int32_t j) const;
 
+    // Board: the count table's columns under the bins and the Total column.
+    std::vector<ttelkolom> teltabel() const;
+
+    // Grid: the width of the side view of the current view (0 for the routes only).
+    int zijbreedte() const;
+
     // Grid probability table rows i = 0..n and their total.
     std::vector<tkansrij> kanstabel() const;
     long double kanstotaal() const;
@@ -134,6 +147,9 @@ public:
     int teksthoogte() const;
 
 private:
+    std::array<int, 5> roostertabelkolommen() const;
+    std::array<int, 3> kanstabelkolommen() const;
+    int staafaslengte() const;
     void zetroute();
     void tekenroostertabel(QPainter& c, int x0, int top);
     void tekenkanstabel(QPainter& c, int x0, int top);

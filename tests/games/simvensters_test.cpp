@@ -27,7 +27,7 @@ TEST(SimulationWindowTable, EveryRow)
         {"Tmuntenform", 5001, 1070, 0, S::itemperitem, 1000, 100, F::interval, {350, 200}, U::onderwerkbalk, T::alle, false, false, false, false, false, true},
         {"Tdobbelenform", 5002, 360, 0, S::itemperitem, 1000, 100, F::interval, {200, 20}, U::onderwerkbalk, T::alle, false, false, false, false, false, true},
         {"Tmonopolyform", 5007, 1045, 1, S::volgende, 3000, 3, F::inhalen, {100, 240}, U::tekstregels, T::alle, false, false, false, false, false, false},
-        {"Tgaltonform", 6002, 175, 1, S::volgende, 1000, 5, F::inhalen, {200, 400}, U::onderwerkbalk, T::alle, true, false, false, false, true, false},
+        {"Tgaltonform", 6002, 175, 1, S::volgende, 1000, 5, F::inhalen, {200, 400}, U::onderwerkbalk, T::alle, true, false, false, false, true, true},
         {"TroosterForm", 6003, 1450, 0, S::volgende, 500, 15, F::inhalen, {200, 300}, U::tekenbitmap, T::spatie, false, false, false, false, true, false},
         {"Tballenform", 5025, 108, 0, S::volgende, 500, 5, F::interval, {550, 200}, U::heelvenster, T::eigen, false, false, false, false, false, true},
         {"Tregenform", 5017, 1640, 0, S::volgende, 500, 10, F::interval, {350, 150}, U::onderwerkbalk, T::geen, false, false, false, false, false, false},

@@ -284,6 +284,47 @@ TEST(GaltonModel, LayoutForBothModes)
     }
 }
 
+TEST(GaltonModel, TheGridPictureIsWideEnoughForItsSideView)
+{
+    // n = 4, side view at x0 = start x + 5·48. Routes table columns 72 + 54 + 30 + 72 + 48 = 276,
+    // probability table 72 + 90 + 60 = 222, bar chart axis 5·48 = 240; each ends h = 6 inside.
+    struct Case {
+        const char* naam;
+        int weergave;
+        int zichtb;
+        int breed, startx, rechts;
+    };
+    const Case cases[] = {
+        {"routes only keeps the width need", 0, 460, 460, 30, 0},
+        {"routes table, narrow box", 1, 460, 552, 30, 276},
+        {"probability table, narrow box", 2, 460, 498, 30, 222},
+        {"bar chart, narrow box", 3, 460, 516, 30, 240},
+        {"routes table, room to spare", 1, 1000, 1000, 78, 276},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.naam);
+        QImage beeld = maakbitmap(c.zichtb, 340);
+        tgalton g(&beeld, vast());
+        g.roostermodus = 1;
+        g.roosterweergave = c.weergave;
+        g.zichtbreedte = c.zichtb;
+        g.zichthoogte = 340;
+        g.bouwbord();
+        g.tekenbord();
+        EXPECT_EQ(beeld.width(), c.breed);
+        EXPECT_EQ(g.start()->x, c.startx);
+        if (c.rechts == 0)
+            continue;
+        // The side view's right edge: the frame of a table, the end of the chart's axis.
+        const int x = c.startx + 5 * 48 + c.rechts;
+        ASSERT_LT(x, beeld.width());
+        bool zwart = false;
+        for (int y = 0; y < beeld.height() && !zwart; ++y)
+            zwart = beeld.pixel(x, y) == qRgb(0, 0, 0);
+        EXPECT_TRUE(zwart);
+    }
+}
+
 TEST(GaltonModel, BoardChartScaleAndBars)
 {
     QImage beeld(1000, 500, QImage::Format_RGB32);

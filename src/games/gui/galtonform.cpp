@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -21,30 +20,6 @@
 #include "platform/random.h"
 
 namespace pm {
-
-namespace {
-
-// Shows the window's picture; the layout sizes it, a paint only copies.
-class tbeeldvak : public QWidget {
-public:
-    tbeeldvak(const QImage& beeld, QWidget* parent) : QWidget(parent), beeld_(beeld) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter c(this);
-        c.drawImage(0, 0, beeld_);
-    }
-
-private:
-    const QImage& beeld_;
-};
-
-} // namespace
-
-trijenspin::trijenspin(QWidget* parent) : QSpinBox(parent) { setRange(1, 99); }
-
-void trijenspin::stepBy(int stappen) { setValue(std::clamp(value() + stappen, 1, 12)); }
 
 Tgaltonform::Tgaltonform(QWidget* parent) : tsimframe(simvenster("Tgaltonform"), parent)
 {
@@ -95,11 +70,12 @@ Tgaltonform::Tgaltonform(QWidget* parent) : tsimframe(simvenster("Tgaltonform"),
 
     ScrollBox1 = new QScrollArea(hoofdpaneel);
     ScrollBox1->setWidgetResizable(false);
-    PaintBox3 = new tbeeldvak(bitmap, ScrollBox1);
+    PaintBox3 = new tgaltonbeeldvak(bitmap, ScrollBox1);
     ScrollBox1->setWidget(PaintBox3);
     hoofd->addWidget(ScrollBox1, 1, 1, 4, 1);
     hoofd->setColumnStretch(1, 1);
 
+    centreerwerkbalk();
     updategalton();
 
     connect(LMDSpinEdit2, &QSpinBox::valueChanged, this, [this] { LMDSpinEdit2Change(); });
@@ -210,7 +186,6 @@ bool Tgaltonform::startsimuleren()
     model->route.assign(model->n + 1, nullptr);
     zaaiuitklok();
     tekengalton();
-    volgendestap(true); // the first ball falls at Begin
     return true;
 }
 
@@ -230,8 +205,6 @@ void Tgaltonform::volgendestap(bool getekend)
     tgalton& g = *model;
     if (g.gedaan >= g.ballen) {
         tekengalton();
-        // The first ball of a run of one is dropped inside Begin, before the run is active.
-        stand.stop();
         return;
     }
     ++g.gedaan;
@@ -267,6 +240,8 @@ std::vector<tsimframe::tinfohint> Tgaltonform::infohints()
         {QStringLiteral("The theoretical value is presented in yellow."), CheckBox1, std::nullopt, true},
     };
 }
+
+QWidget* Tgaltonform::hoofdfocus() { return ScrollBox1; }
 
 void Tgaltonform::resizeEvent(QResizeEvent* e)
 {

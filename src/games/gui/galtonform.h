@@ -3,9 +3,9 @@
 // counts, percentages and theory as a table under the bins or as a bar chart. The board is
 // the board mode of tgalton; p there is the chance of falling to the left.
 #include <QImage>
-#include <QSpinBox>
 #include <memory>
 
+#include "games/gui/galtonvak.h"
 #include "games/gui/simframe.h"
 #include "games/varsgalton.h"
 
@@ -16,14 +16,6 @@ class QRadioButton;
 class QScrollArea;
 
 namespace pm {
-
-// Steps within 1 … 12 yet takes a typed whole number up to 99, so that too many rows can be
-// typed and refused with the model's message.
-class trijenspin : public QSpinBox {
-public:
-    explicit trijenspin(QWidget* parent = nullptr);
-    void stepBy(int stappen) override;
-};
 
 class Tgaltonform : public tsimframe {
     Q_OBJECT
@@ -63,6 +55,7 @@ public:
 
 protected:
     std::vector<tinfohint> infohints() override;
+    QWidget* hoofdfocus() override;
     void resizeEvent(QResizeEvent* e) override;
 };
 

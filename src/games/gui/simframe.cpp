@@ -203,6 +203,14 @@ void tsimframe::alleenuitvoer()
         k->hide();
 }
 
+void tsimframe::centreerwerkbalk()
+{
+    auto* rij = static_cast<QHBoxLayout*>(werkbalk->layout());
+    if (rij->count() > 0 && rij->itemAt(0)->spacerItem())
+        return;
+    rij->insertStretch(0, 1);
+}
+
 void tsimframe::standgewijzigd()
 {
     const tknopstand k = stand.knoppen();

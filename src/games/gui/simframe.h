@@ -105,6 +105,8 @@ protected:
     void prepareframe();
     // Windows that carry only Output, Info, Help and Close.
     void alleenuitvoer();
+    // Keeps the run controls centred in the strip through every resize.
+    void centreerwerkbalk();
 
     void standgewijzigd() override;
     bool eventFilter(QObject* object, QEvent* event) override;

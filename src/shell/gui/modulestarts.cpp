@@ -15,6 +15,7 @@
 #include "games/gui/galtonform.h"
 #include "games/gui/kiezenform.h"
 #include "games/gui/muntenform.h"
+#include "games/gui/roosterform.h"
 #include "games/gui/slimform.h"
 #include "probability/gui/freediagram.h"
 #include "probability/gui/kansboom.h"
@@ -155,6 +156,12 @@ void galton(std::int32_t)
     venster.prepareform();
     toonmodaal(venster);
 }
+void rooster(std::int32_t)
+{
+    TroosterForm venster;
+    venster.prepareform();
+    toonmodaal(venster);
+}
 void snackbar(std::int32_t)
 {
     Tshowsnackform venster;
@@ -282,7 +289,7 @@ const std::vector<tmodulestart>& modulestarts()
         {5053, "Tsteekproeven2form", "Many samples from file", veelsteekproeven},
         {6001, "Tkansboomform", "Probability tree", kansboom},
         {6002, "Tgaltonform", "Galton board", galton},
-        {6003, "TroosterForm", "Grid routes", nullptr},
+        {6003, "TroosterForm", "Grid routes", rooster},
         {6004, "Tmarkovform", "Markov chains", markov},
         {6005, "TfreediagramForm", "Free probability tree", freediagram},
         {6006, "Tvaasform", "Urns", vaas},

@@ -6,11 +6,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
 
 #include "core/format.h"
+#include "core/gui/ballonhint.h"
+#include "core/simklok.h"
 #include "games/gui/galtonform.h"
 #include "games/simvensters.h"
 #include "platform/random.h"
@@ -108,6 +112,7 @@ TEST(GaltonWindow, BallsFollowTheSeededDrawsAndTheViewsChangeDuringARun)
         for (int i = 0; i < 9; ++i)
             f.Timer1Timer();
         ASSERT_EQ(f.model->gedaan, 10);
+        EXPECT_EQ(f.model->teltabel().back().procent, QStringLiteral("20%")) << "of the balls set, during the run";
         const QImage tabel = f.bitmap.copy();
         f.CheckBox1->click();
         EXPECT_TRUE(f.model->theorie);
@@ -117,6 +122,7 @@ TEST(GaltonWindow, BallsFollowTheSeededDrawsAndTheViewsChangeDuringARun)
         EXPECT_EQ(f.model->gedaan, 10) << "a view change drops no ball";
         f.Timer1Timer();
         EXPECT_EQ(f.model->gedaan, 11) << "and the run goes on";
+        EXPECT_EQ(f.model->teltabel().back().procent, QStringLiteral("22%"));
         int som = 0;
         for (int b : bins(f))
             som += b;
@@ -180,11 +186,60 @@ TEST(GaltonWindow, OneBallAndRenders)
         for (int b : bins(f))
             vol += b == 1;
         EXPECT_EQ(vol, 1);
+        const std::vector<ttelkolom> tabel = f.model->teltabel();
+        ASSERT_EQ(tabel.size(), 6u);
+        int honderd = 0;
+        for (int j = 0; j <= 4; ++j)
+            honderd += tabel[j].aantal == QStringLiteral("1") && tabel[j].procent == QStringLiteral("100%");
+        EXPECT_EQ(honderd, 1) << "100% in one bin";
+        EXPECT_EQ(tabel[5].aantal, QStringLiteral("1"));
+        EXPECT_EQ(tabel[5].procent, QStringLiteral("100%"));
+        EXPECT_EQ(tabel[5].theorie, QStringLiteral("100 %"));
+        EXPECT_EQ(tabel[0].theorie, QStringLiteral("6.25%"));
         f.LMDSpinEdit1->setValue(200);
         f.LMDSpinEdit2->setValue(8);
         run(f);
         EXPECT_TRUE(f.grab().save(map + QStringLiteral("/galton-table-theory.png")));
         f.RadioButton2->click();
         EXPECT_TRUE(f.grab().save(map + QStringLiteral("/galton-graph.png")));
+    });
+}
+
+TEST(GaltonWindow, FastDropsTheCatchUpBallsUndrawnThenOneDrawn)
+{
+    test::WithProfile profile;
+    std::int64_t now = 0;
+    const tklokbron previousClock = zetsimklok([&] { return now; });
+    withWindow([&](Tgaltonform& f) {
+        f.SpeedButton2->click();
+        f.Startbutton->click();
+        EXPECT_EQ(f.model->gedaan, 1) << "Begin drops the first ball";
+        EXPECT_EQ(f.Timer1->interval(), 5);
+        now = 50;
+        f.Timer1Timer();
+        // k = round(50 / 5 - (1 - 0)) = 9: ten balls without drawing and one drawn.
+        EXPECT_EQ(f.model->gedaan, 12);
+        int som = 0;
+        for (int b : bins(f))
+            som += b;
+        EXPECT_EQ(som, 12);
+        f.Stopbutton->click();
+    });
+    zetsimklok(previousClock);
+}
+
+TEST(GaltonWindow, InfoShowsThreeBalloonsAndTheThirdClosesTheOthers)
+{
+    test::WithProfile profile;
+    withWindow([](Tgaltonform& f) {
+        f.inforbutton->click();
+        ASSERT_EQ(f.hints().size(), 3u);
+        EXPECT_EQ(f.hints()[0]->pos(), f.mapToGlobal(QPoint(200, 400)));
+        EXPECT_TRUE(f.hints()[1]->tekst().startsWith(QStringLiteral("Normally the probability of falling")));
+        EXPECT_EQ(f.hints()[2]->tekst(), QStringLiteral("The theoretical value is presented in yellow."));
+        QTest::mouseClick(f.hints()[2], Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_FALSE(f.hints()[0]->isVisible());
+        EXPECT_FALSE(f.hints()[1]->isVisible());
     });
 }

@@ -1,0 +1,236 @@
+#include "games/gui/roosterform.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTimer>
+
+#include "core/format.h"
+#include "core/numbers.h"
+#include "core/tekenen.h"
+
+namespace pm {
+
+namespace {
+
+constexpr std::int32_t maxstappen = 12;
+
+} // namespace
+
+TroosterForm::TroosterForm(QWidget* parent) : tsimframe(simvenster("TroosterForm"), parent)
+{
+    setObjectName(QStringLiteral("TroosterForm"));
+    setWindowTitle(QStringLiteral("Grid"));
+    resize(900, 700);
+    bitmap = maakbitmap(600, 500);
+    model = std::make_unique<tgalton>(&bitmap);
+    model->roostermodus = 1;
+
+    auto* hoofd = new QGridLayout(hoofdpaneel);
+    auto* titel = new QLabel(QStringLiteral("Grid"), hoofdpaneel);
+    QFont tf = titel->font();
+    tf.setPointSize(tf.pointSize() + 4);
+    tf.setBold(true);
+    titel->setFont(tf);
+    hoofd->addWidget(titel, 0, 0, 1, 2);
+
+    auto* instellingen = new QGroupBox(QStringLiteral("Settings"), hoofdpaneel);
+    auto* gl = new QGridLayout(instellingen);
+    Label1 = new QLabel(QStringLiteral("Probability of success"), instellingen);
+    gl->addWidget(Label1, 0, 0);
+    Edit4 = new QLineEdit(instellingen);
+    gl->addWidget(Edit4, 1, 0);
+    gl->addWidget(new QLabel(QStringLiteral("Number of steps"), instellingen), 2, 0);
+    LMDSpinEdit2 = new trijenspin(instellingen);
+    gl->addWidget(LMDSpinEdit2, 3, 0);
+    hoofd->addWidget(instellingen, 1, 0);
+    Label1->setEnabled(false);
+    Edit4->setEnabled(false);
+
+    LMDRadioGroup1 = new QGroupBox(QStringLiteral("View"), hoofdpaneel);
+    auto* wl = new QGridLayout(LMDRadioGroup1);
+    LMDRadioGroup1Knoppen = new QButtonGroup(LMDRadioGroup1);
+    const QString items[] = {QStringLiteral("Routes"), QStringLiteral("Routes table"), QStringLiteral("Prob. table"),
+                             QStringLiteral("Bar chart")};
+    for (int i = 0; i < 4; ++i) {
+        auto* knop = new QRadioButton(items[i], LMDRadioGroup1);
+        LMDRadioGroup1Knoppen->addButton(knop, i);
+        wl->addWidget(knop, i % 2, i / 2); // two columns
+    }
+    LMDRadioGroup1Knoppen->button(0)->setChecked(true);
+    hoofd->addWidget(LMDRadioGroup1, 2, 0);
+    hoofd->setRowStretch(3, 1);
+
+    ScrollBox1 = new QScrollArea(hoofdpaneel);
+    ScrollBox1->setWidgetResizable(false);
+    PaintBox3 = new tgaltonbeeldvak(bitmap, ScrollBox1);
+    ScrollBox1->setWidget(PaintBox3);
+    hoofd->addWidget(ScrollBox1, 1, 1, 3, 1);
+    hoofd->setColumnStretch(1, 1);
+
+    centreerwerkbalk();
+    updategalton();
+
+    connect(LMDSpinEdit2, &QSpinBox::valueChanged, this, [this] { LMDSpinEdit2Change(); });
+    connect(Edit4, &QLineEdit::textChanged, this, [this] { Edit4Change(); });
+    connect(LMDRadioGroup1Knoppen, &QButtonGroup::idClicked, this, [this] { LMDRadioGroup1Click(); });
+}
+
+TroosterForm::~TroosterForm() = default;
+
+void TroosterForm::prepareform() { prepareframe(); }
+
+void TroosterForm::updategalton()
+{
+    const QSignalBlocker b1(LMDSpinEdit2), b2(Edit4);
+    Edit4->setText(floattostr(model->p));
+    LMDSpinEdit2->setValue(model->n);
+    tekengalton();
+}
+
+void TroosterForm::tekengalton()
+{
+    if (bezigmettekenen) {
+        tekenenwacht = true;
+        return;
+    }
+    bezigmettekenen = true;
+    do {
+        tekenenwacht = false;
+        // The size without scroll bars, so that their coming and going cannot change the layout.
+        const QSize zicht = ScrollBox1->maximumViewportSize();
+        model->zichtbreedte = zicht.width();
+        model->zichthoogte = zicht.height();
+        model->plaatsbord();
+        model->tekenbord();
+        PaintBox3->resize(bitmap.size());
+        PaintBox3->update();
+    } while (tekenenwacht);
+    bezigmettekenen = false;
+}
+
+void TroosterForm::LMDSpinEdit2Change()
+{
+    const int v = LMDSpinEdit2->value();
+    if (v < 1 || v > maxstappen) {
+        markeerinvoer(*LMDSpinEdit2, QStringLiteral("The number of steps lies between 1 and 12"));
+        return;
+    }
+    markeerinvoer(*LMDSpinEdit2, QString());
+    if (v == model->n)
+        return;
+    model->n = v;
+    model->bouwbord();
+    model->gedaan = 0;
+    tekengalton();
+}
+
+void TroosterForm::Edit4Change()
+{
+    long double v = 0;
+    QString reden;
+    if (!leesreeel(Edit4->text(), v, reden)) {
+        markeerinvoer(*Edit4, reden);
+        return;
+    }
+    if (v < 0 || v > 1) {
+        markeerinvoer(*Edit4, QStringLiteral("The probability lies between 0 and 1"));
+        return;
+    }
+    markeerinvoer(*Edit4, QString());
+    if (v != model->p) {
+        model->p = v;
+        model->bouwbord();
+        tekengalton();
+    }
+}
+
+void TroosterForm::LMDRadioGroup1Click()
+{
+    const int i = LMDRadioGroup1Knoppen->checkedId();
+    model->roosterweergave = i;
+    Label1->setEnabled(i > 1);
+    Edit4->setEnabled(i > 1 && !lopend);
+    tekengalton();
+}
+
+bool TroosterForm::startsimuleren()
+{
+    tgalton& g = *model;
+    for (auto& k : g.knopen)
+        k->aantal = 0;
+    g.gedaan = 1;
+    // The first route, all steps right; like every later route it counts each node it passes.
+    g.eersteroute();
+    g.route.assign(g.n + 1, nullptr);
+    std::int32_t r = 0;
+    for (tgat* k = g.start(); k && r <= g.n; k = k->volgende)
+        g.route[r++] = k;
+    g.start()->telroute();
+    g.meerroutes = 1;
+    g.routetekst = QString(g.n, QLatin1Char('R'));
+    g.aantalop = 0;
+
+    Edit4->setEnabled(false);
+    LMDSpinEdit2->setEnabled(false);
+    g.actief = 1;
+    tekengalton();
+    lopend = true;
+    bezigmettekenen = tekenenwacht = false;
+    return true;
+}
+
+void TroosterForm::stopsimuleren()
+{
+    model->actief = 0;
+    Edit4->setEnabled(model->roosterweergave >= 2);
+    lopend = false;
+    LMDSpinEdit2->setEnabled(true);
+    Timer1->stop();
+    tekengalton();
+}
+
+void TroosterForm::volgendestap(bool)
+{
+    tgalton& g = *model;
+    if (g.meerroutes) {
+        const bool meer = g.volgenderoute();
+        g.start()->telroute();
+        ++g.gedaan;
+        if (!meer) {
+            // Stop redraws the final picture.
+            stand.stop();
+            return;
+        }
+    }
+    // Every route is drawn, those of a Fast catch-up too.
+    tekengalton();
+}
+
+std::vector<tsimframe::tinfohint> TroosterForm::infohints()
+{
+    return {
+        {QStringLiteral("Grid diagrams are used with situations where there are two options/choices: yes-no, "
+                        "for-against, success-failure. (They may be modelled by the binomial distribution).\r\nYou "
+                        "can use the grid to count the number of routes and calculate probabilities.\r\np is the "
+                        "probability of success.\r\nq is the probability of failure."),
+         nullptr, std::nullopt, false},
+        {QStringLiteral("You can show the routes taken through the table in several different ways.\r\nAs the "
+                        "simulation progresses, the probabilities in the table, and the graphs, are modified."),
+         LMDRadioGroup1, std::nullopt, true},
+    };
+}
+
+QWidget* TroosterForm::hoofdfocus() { return ScrollBox1; }
+
+void TroosterForm::resizeEvent(QResizeEvent* e)
+{
+    tsimframe::resizeEvent(e);
+    tekengalton();
+}
+
+} // namespace pm
