@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDate>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QJsonArray>
@@ -188,6 +189,9 @@ TEST_F(Browser, TheWebAnswersImportedEqualTheSameAnswersGivenOnScreen)
 {
     PrivateDataFolder prive;
     test::ScriptedDialogs dialogen;
+    const struct Opruimen {
+        ~Opruimen() { huidigeenquete.reset(); }
+    } opruimen;
     huidigeenquete = test::elkesoortenquete();
     tenquete& e = *huidigeenquete;
     e.bestandsnaam = tmp.filePath(QStringLiteral("klas.poll"));
@@ -236,13 +240,14 @@ TEST_F(Browser, TheWebAnswersImportedEqualTheSameAnswersGivenOnScreen)
     EXPECT_EQ(dialogen.lastText(), "Added 1 persons");
     ASSERT_EQ(b.size(), namen.size()) << "Delete old data leaves the imported case alone";
 
-    const QDate vandaag = QDate::currentDate();
+    // The site dates by the server's clock in UTC.
+    const QDate vandaag = QDate::currentDate(), webvandaag = QDateTime::currentDateTimeUtc().date();
     const struct {
         const char* variabele;
         QString opscherm, web;
         const char* waarom;
     } verschillen[] = {
-        {"Date", QLocale::system().toString(vandaag, QLocale::ShortFormat), vandaag.toString(QStringLiteral("dd/MM/yyyy")),
+        {"Date", QLocale::system().toString(vandaag, QLocale::ShortFormat), webvandaag.toString(QStringLiteral("dd/MM/yyyy")),
          "the system's short date on screen, d/m/Y from the web, both today"},
         {"mark", QStringLiteral("8"), QStringLiteral("*"), "the slider has no web form"},
     };
@@ -256,5 +261,4 @@ TEST_F(Browser, TheWebAnswersImportedEqualTheSameAnswersGivenOnScreen)
             EXPECT_EQ(b[i], a[i]) << "variable " << i << " " << namen[i].toStdString();
         }
     }
-    huidigeenquete.reset();
 }
