@@ -10,10 +10,13 @@
 // data window goes on as after a closed view. The work that builds a window gives its row an
 // entry, which builds the window from the record and calls the window's operations in the order
 // its row names (see the comment at each row in weergaven.cpp).
+#include <QColor>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/indeling.h"
@@ -106,6 +109,11 @@ struct toverdracht {
     bool checkbox4uit = false;
     bool checkbox5zichtbaar = false;
     bool checkbox5aan = false;
+    // A caller that shows a data set of its own (the simulation's results) sets these.
+    QStringList verbergen; // the view's buttons and menus hidden after its prepareform, by name
+    std::optional<std::uint8_t> groepmodus; // histogram; none: by the data set's split
+    bool eigencaption = true; // histogram: false keeps the handed-over caption at every redraw
+    QColor achtergrond;       // histogram: the chart's ground; invalid: the view's own
 };
 
 const std::vector<tweergave>& weergaven();

@@ -466,6 +466,7 @@ int startbesstats(toverdracht& o)
     venster->maakuitvoer();
     if (!o.knopcaption.isEmpty()) venster->Button1->setText(o.knopcaption);
     venster->prepareform();
+    venster->verbergonderdelen(o.verbergen);
     return venster->exec();
 }
 

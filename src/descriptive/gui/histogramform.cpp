@@ -85,6 +85,7 @@ Tshowhistform::Tshowhistform(QWidget* parent)
     PaintBox1->opverf = [this](QPainter& p) { PaintBox1Paint(p); };
 
     Histogram1 = weergavemenu;
+    Histogram1->setObjectName(QStringLiteral("Histogram1"));
     Cumulatief1 = Histogram1->addAction(QString());
     Cumulatief1->setCheckable(true);
     Normaleverdeling1 = Histogram1->addAction(QString());
@@ -324,7 +325,7 @@ void Tshowhistform::geefnormaalplot()
 
 void Tshowhistform::PaintBox1Paint(QPainter& p)
 {
-    if (tekenhist(Qt::white))
+    if (tekenhist(achtergrond))
         beeld = uitvoerbitmap.copy();
     p.drawImage(0, 0, beeld);
 }
@@ -542,7 +543,8 @@ int starthistogram(toverdracht& o)
     venster->staven = o.staaf;
     venster->helpcontext = o.helpcontext;
     venster->indeling = std::move(o.indelingen.front());
-    venster->groepmodus = o.gesplitst ? 1 : 0;
+    venster->groepmodus = o.groepmodus.value_or(o.gesplitst ? 1 : 0);
+    if (o.achtergrond.isValid()) venster->achtergrond = o.achtergrond;
     venster->titel.clear();
     try {
         venster->maakuitvoer();
@@ -551,8 +553,10 @@ int starthistogram(toverdracht& o)
         return mrNone;
     }
     venster->prepareform();
+    venster->zetcaption = o.eigencaption;
     // A caller that names the chart (the simulation's results) replaces the window's own caption.
     if (!o.venstercaption.isEmpty()) venster->setWindowTitle(o.venstercaption);
+    venster->verbergonderdelen(o.verbergen);
     return venster->exec();
 }
 

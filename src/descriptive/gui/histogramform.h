@@ -7,6 +7,7 @@
 // Calling order: staven, helpcontext, indeling (a copy with the default class count),
 // groepmodus and titel set, maakuitvoer, prepareform, then shown; starthistogram does this for
 // the data window's views table.
+#include <QColor>
 #include <QPointer>
 #include <memory>
 
@@ -57,6 +58,7 @@ public:
     std::unique_ptr<t_yas> yas;
     std::unique_ptr<t_xas> xas;
     bool zetcaption = true;
+    QColor achtergrond = Qt::white; // the chart's ground on screen; output stays white
     std::int32_t titelhoogte = 0;
     std::unique_ptr<tfrekcolumn> totaalkolom;
     twaardenlijst waardelijst;

@@ -152,6 +152,11 @@ Tshowfrekform::Tshowfrekform(QWidget* parent) : Tweergaveform(parent), freklijst
     for (QWidget* w : std::initializer_list<QWidget*>{Button2, Button4, Button1, Button3, CheckBox1, CheckBox2, Button5})
         knoppen->addWidget(w);
     for (QPushButton* b : {Button2, Button4, Button1, Button3, Button5}) b->setAutoDefault(false);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button3->setObjectName(QStringLiteral("Button3"));
+    Button4->setObjectName(QStringLiteral("Button4"));
+    Button5->setObjectName(QStringLiteral("Button5"));
     BitBtn1 = BitBtn2;
 
     maakschilderij();
@@ -159,6 +164,7 @@ Tshowfrekform::Tshowfrekform(QWidget* parent) : Tweergaveform(parent), freklijst
     PaintBox1->opverf = [this](QPainter& p) { PaintBox1Paint(p); };
 
     Histogram1 = weergavemenu;
+    Histogram1->setObjectName(QStringLiteral("Histogram1"));
     Percentages1 = Histogram1->addAction(QStringLiteral("Percentages"));
     Percentages1->setCheckable(true);
     Cumulatief1 = Histogram1->addAction(QStringLiteral("Cumulative"));
@@ -496,6 +502,7 @@ int startfrekwentietabel(toverdracht& o)
     venster->titel.clear();
     if (!o.venstercaption.isEmpty()) venster->setWindowTitle(o.venstercaption);
     venster->prepareform();
+    venster->verbergonderdelen(o.verbergen);
     return venster->exec();
 }
 

@@ -12,6 +12,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
+#include <stdexcept>
 
 #include "core/gui/naamlijstitems.h"
 #include "core/help.h"
@@ -121,6 +123,23 @@ void Tweergaveform::maakschilderij()
 }
 
 void Tweergaveform::zetresultaat(QWidget* resultaat) { hoofd_->insertWidget(0, resultaat, 1); }
+
+void Tweergaveform::verbergonderdelen(const QStringList& namen)
+{
+    std::vector<std::function<void()>> stappen;
+    for (const QString& naam : namen) {
+        if (auto* m = findChild<QMenu*>(naam)) {
+            stappen.emplace_back([m] { m->menuAction()->setVisible(false); });
+        } else if (auto* w = findChild<QWidget*>(naam)) {
+            stappen.emplace_back([w] { w->setVisible(false); });
+        } else if (auto* a = findChild<QAction*>(naam)) {
+            stappen.emplace_back([a] { a->setVisible(false); });
+        } else {
+            throw std::invalid_argument("the view has no " + naam.toStdString());
+        }
+    }
+    for (const auto& stap : stappen) stap();
+}
 
 void Tweergaveform::eerstestappen()
 {

@@ -22,6 +22,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -114,6 +115,9 @@ public:
     // maakuitvoer, prepareform, and the result repainted.
     virtual void refreshcalculations();
     virtual int dokcode() const = 0;
+    // Hides the named buttons, check boxes, menu items and menus (a menu with its bar entry).
+    // std::invalid_argument for a name the view has not, before anything is hidden.
+    void verbergonderdelen(const QStringList& namen);
 
     void helpbtnClick();
     void okbtnClick();

@@ -628,12 +628,17 @@ void TregresptForm::SpeedButton7Click(int tag)
             toverdracht o = overdracht("Staafdiagram1Click");
             o.staaf = true;
             o.helpcontext = 1550;
+            o.verbergen = {QStringLiteral("Histogram1"), QStringLiteral("Button5")};
+            o.groepmodus = 0;
+            o.achtergrond = QColor(Qt::white);
+            o.eigencaption = false;
             o.venstercaption = QStringLiteral("Bar chart ") + experimenten;
             startweergave(*o.rij, o);
             break;
         }
         case 1: {
             toverdracht o = overdracht("Frequentietabel1Click");
+            o.verbergen = {QStringLiteral("Histogram1"), QStringLiteral("Button4")};
             o.venstercaption = QStringLiteral("Frequency-table ") + experimenten;
             startweergave(*o.rij, o);
             break;

@@ -27,6 +27,7 @@
 #include "datawindow/gui/ontwerpindelingsform.h"
 #include "datawindow/gui/ppnform.h"
 #include "datawindow/gui/splitsenform.h"
+#include "datawindow/gui/weergaven.h"
 #include "datawindow/kiezers/gui/eenvarform.h"
 #include "datawindow/kiezers/gui/veelvarform.h"
 #include "datawindow/splitsing.h"
@@ -389,6 +390,56 @@ TEST_F(Histogram, DivideInsideTheViewSwitchesToSmallChartsAndTheLayoutButtonsFol
     EXPECT_EQ(v->groepmodus, 0);
     EXPECT_EQ(v->freklijst.Count(), 1);
     EXPECT_FALSE(v->totaalkolom);
+}
+
+// A caller showing a data set of its own hands over the ground, the group mode, its caption and
+// what the view must not offer; the view keeps them also when it redraws.
+TEST_F(Histogram, AHandOverKeepsItsGroundGroupModeCaptionAndHiddenParts)
+{
+    pupillen();
+    verdeel("sex");
+    const QColor grond(255, 255, 204);
+    const auto overdracht = [&] {
+        toverdracht o;
+        o.rij = zoekweergave(QStringLiteral("Staafdiagram1Click"));
+        tvariabele& x = var("length");
+        o.variabelen = {&x};
+        o.indelingen.push_back(tindeling::createcopy(x.indeling()));
+        o.indelingen.back()->eigenaar = &x;
+        o.gesplitst = true;
+        o.staaf = true;
+        o.groepmodus = 0;
+        o.achtergrond = grond;
+        o.eigencaption = false;
+        o.venstercaption = QStringLiteral("Bar chart 8 experiments");
+        o.verbergen = {QStringLiteral("Histogram1"), QStringLiteral("Button5")};
+        return o;
+    };
+    modalen.dan([&](QWidget& w) {
+        auto& v = als<Tshowhistform>(w);
+        QApplication::processEvents();
+        EXPECT_EQ(v.windowTitle(), "Bar chart 8 experiments");
+        EXPECT_FALSE(v.Histogram1->menuAction()->isVisible());
+        EXPECT_FALSE(v.Button5->isVisibleTo(&v));
+        EXPECT_TRUE(v.Button2->isVisibleTo(&v));
+        EXPECT_EQ(v.groepmodus, 0) << "one chart although the data set is divided";
+        for (QToolButton* s : v.SpeedButton) EXPECT_FALSE(s->isChecked());
+        EXPECT_EQ(v.PaintBox1->grab().toImage().pixelColor(2, 2), grond);
+        v.Checkprocent->click();
+        QApplication::processEvents();
+        EXPECT_EQ(v.windowTitle(), "Bar chart 8 experiments") << "a redraw keeps the handed-over caption";
+        EXPECT_EQ(v.PaintBox1->grab().toImage().pixelColor(2, 2), grond);
+        v.okbtn->click();
+    });
+    toverdracht o = overdracht();
+    starthistogram(o);
+    EXPECT_TRUE(modalen.klaar());
+
+    // A part the view has not is refused before anything shows.
+    toverdracht fout = overdracht();
+    fout.verbergen = {QStringLiteral("Button99")};
+    EXPECT_THROW(starthistogram(fout), std::invalid_argument);
+    EXPECT_TRUE(modalen.onverwacht.isEmpty());
 }
 
 TEST_F(Histogram, ThePolygonOffersItsOwnLayoutButtons)

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -20,6 +21,7 @@
 #include "datawindow/gui/weergaven.h"
 #include <QTimer>
 #include "datawindow/gui/ppnform.h"
+#include "descriptive/gui/histogramform.h"
 #include "core/gui/kansedit.h"
 #include "core/vars.h"
 #include "platform/random.h"
@@ -333,22 +335,45 @@ TEST(SimulationResultsHandOver, FailingViewRestoresTheDataSetAndSaysWhy)
     huidigesetup.reset();
 }
 
-TEST(SimulationResultsHandOver, RealBarChartShowsTheExperimentsCaption)
+// The real bar chart and frequency table: the caption stays through a redraw, and the menu and
+// the Divide button are gone (dividing would split the simulation's lines, not the user's data).
+TEST(SimulationResultsHandOver, RealViewsShowTheExperimentsWithoutMenuOrDivide)
 {
     test::WithProfile profiel;
     huidigesetup = std::make_unique<tsetup>();
     metpagina(5026, [](TregresptForm& v) {
         lijnen(v, 23);
-        QString titel;
-        QTimer::singleShot(0, [&] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible() && d != &v) {
-                    titel = d->windowTitle();
-                    d->reject();
-                }
-        });
-        v.SpeedButton7->click();
-        EXPECT_EQ(titel, "Bar chart 23 experiments");
+        const struct {
+            QAbstractButton* knop;
+            const char* caption;
+            const char* verdelen;
+        } views[] = {{v.SpeedButton7, "Bar chart 23 experiments", "Button5"},
+                     {v.SpeedButton8, "Frequency-table 23 experiments", "Button4"}};
+        for (const auto& rij : views) {
+            QString titel, naherteken;
+            bool menu = true, verdelen = true, getoond = false;
+            QTimer::singleShot(0, [&] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible() && d != &v) {
+                        getoond = true;
+                        titel = d->windowTitle();
+                        if (auto* m = d->findChild<QMenu*>(QStringLiteral("Histogram1"))) menu = m->menuAction()->isVisible();
+                        if (auto* b = d->findChild<QWidget*>(QString::fromLatin1(rij.verdelen))) verdelen = b->isVisibleTo(d);
+                        if (auto* h = qobject_cast<Tshowhistform*>(d)) {
+                            h->Checkprocent->click();
+                            QApplication::processEvents();
+                        }
+                        naherteken = d->windowTitle();
+                        d->reject();
+                    }
+            });
+            rij.knop->click();
+            ASSERT_TRUE(getoond) << rij.caption;
+            EXPECT_EQ(titel, rij.caption);
+            EXPECT_EQ(naherteken, rij.caption);
+            EXPECT_FALSE(menu) << rij.caption;
+            EXPECT_FALSE(verdelen) << rij.caption;
+        }
     });
     huidigesetup.reset();
 }

@@ -44,7 +44,7 @@ def read_answers(path):
             if not line or line.startswith("#"):
                 continue
             name, _, answer = line.partition("\t")
-            answers.append((name, answer))
+            answers.append((name, answer.replace("\\n", "\n")))
     return answers
 
 
@@ -202,10 +202,15 @@ class Respondent:
             if lines[i] == "Array" and i + 1 < len(lines) and lines[i + 1] == "(":
                 rec = {}
                 j = i + 2
+                key = None
                 while j < len(lines) and lines[j] != ")":
                     m = re.match(r"^    \[(.*?)\] => (.*)$", lines[j])
                     if m:
-                        rec[m.group(1)] = m.group(2)
+                        key = m.group(1)
+                        rec[key] = m.group(2)
+                    elif key is not None and lines[j].startswith("|"):
+                        # a memo's next line
+                        rec[key] += "\n" + lines[j][1:]
                     j += 1
                 records.append(rec)
                 i = j

@@ -487,8 +487,9 @@ TEST_F(Invullen, TheEveryKindSurveyAnsweredOnScreenGivesTheExpectedCase)
     // yes/no box left unticked stores 2.
     const QStringList verwacht = {
         "Date = " + QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat),
-        "name = Anna", "age = 14", "length = 1.62", "opinion = Fine", "colour = 3", "agree = 2", "mark = 8",
-        "transport = 2", "news = 1", "sports = AC", "pet = 2", "pet = *", "Item 1 = 3", "Item 2 = 1",
+        QString::fromUtf8("name = Zoë paid €5"), "age = 14", "length = 1.62", "opinion = Fine\n)\n    [r8] => 2",
+        "colour = 3", "agree = 2", "mark = 8", "transport = 3", "news = 1", "sports = AC", "pet = 2", "pet = *",
+        "Item 1 = 3", "Item 2 = 1",
     };
     EXPECT_EQ(gekregen, verwacht);
 }

@@ -231,7 +231,7 @@ std::vector<std::pair<QString, QString>> elkesoortantwoorden()
         if (regel.isEmpty() || regel.startsWith(u'#'))
             continue;
         const qsizetype tab = regel.indexOf(u'\t');
-        uit.emplace_back(regel.left(tab), tab < 0 ? QString() : regel.mid(tab + 1));
+        uit.emplace_back(regel.left(tab), tab < 0 ? QString() : regel.mid(tab + 1).replace(QStringLiteral("\\n"), QStringLiteral("\n")));
     }
     return uit;
 }

@@ -46,6 +46,22 @@ void klikcel(RichTextViewer& view, const RichCellRef& c)
         }
 }
 
+// Types the text key by key; a line break is Return. Characters beyond ASCII have no key of
+// their own and come as key events that carry only their text, as from an input method.
+void tik(QWidget* w, const QString& tekst)
+{
+    for (const QChar c : tekst) {
+        if (c == u'\n') {
+            QTest::keyClick(w, Qt::Key_Return);
+        } else if (c.unicode() >= 0x20 && c.unicode() < 0x7f) {
+            QTest::keyClick(w, char(c.unicode()));
+        } else {
+            QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+}
+
 } // namespace
 
 QStringList vulpaginain(Ttoonenqueteform& f, const tantwoorden& antwoorden)
@@ -70,10 +86,10 @@ QStringList vulpaginain(Ttoonenqueteform& f, const tantwoorden& antwoorden)
         QWidget* w = c.widget;
         if (auto* e = qobject_cast<QLineEdit*>(w)) {
             e->clear();
-            QTest::keyClicks(e, a);
+            tik(e, a);
         } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
             e->clear();
-            QTest::keyClicks(e, a);
+            tik(e, a);
         } else if (auto* l = qobject_cast<QComboBox*>(w)) {
             l->setCurrentIndex(l->findText(a));
         } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
