@@ -20,7 +20,10 @@ namespace {
 
 constexpr long double pi = std::numbers::pi_v<long double>;
 
-std::int32_t rond(long double x) { return static_cast<std::int32_t>(std::nearbyint(x)); }
+std::int32_t rond(long double x)
+{
+    return static_cast<std::int32_t>(std::nearbyint(x));
+}
 
 // A scale of a wide range over tiny steps would never end; far more ticks than the rim has
 // pixels show nothing more.
@@ -33,8 +36,7 @@ void uniform(tspinner& model, const tschijfinvoer& invoer, tspinnerschijf& schij
     waarden.waardebereik = model.tot - model.van;
     model.decimalen = 3;
     // An empty range has no scale: the bare circle with its hub.
-    if (!(waarden.waardebereik > 0) || !std::isfinite(waarden.waardebereik))
-        return;
+    if (!(waarden.waardebereik > 0) || !std::isfinite(waarden.waardebereik)) return;
     long double start = 0, eerste = 0;
     std::int32_t aantal = 0;
     try {
@@ -43,21 +45,21 @@ void uniform(tspinner& model, const tschijfinvoer& invoer, tspinnerschijf& schij
         return;
     }
     const long double stap = eerste - start;
-    if (!(stap > 0))
-        return;
+    if (!(stap > 0)) return;
     // Each tick from its index, and "to" itself left out with a margin far below a step: summed
     // steps drift, and a tick a hair below "to" would write a second label over "from".
     const long double grens = model.tot - stap * 1e-9L;
     for (std::int32_t j = 0; j < maxstrepen; ++j) {
         const long double t = start + j * stap;
-        if (!(t < grens))
-            break;
+        if (!(t < grens)) break;
         if (t >= model.van)
-            schijf.strepen.push_back({hoekvan((t - model.van) / waarden.waardebereik), getaldecimalen2(-1, t), false});
+            schijf.strepen.push_back(
+                {hoekvan((t - model.van) / waarden.waardebereik), getaldecimalen2(-1, t), false});
     }
 }
 
-void uniformdiscreet(tspinner& model, const tschijfinvoer& invoer, tspinnerschijf& schijf, tschijfwaarden& waarden)
+void uniformdiscreet(tspinner& model, const tschijfinvoer& invoer, tspinnerschijf& schijf,
+                     tschijfwaarden& waarden)
 {
     model.vangeheel = invoer.vangeheel;
     model.totgeheel = invoer.totgeheel;
@@ -86,8 +88,7 @@ bool leesveld(const QString& tekst, long double& waarde)
 {
     QString melding;
     long double w = 0;
-    if (!leesreeel(tekst, w, melding))
-        return false;
+    if (!leesreeel(tekst, w, melding)) return false;
     waarde = w;
     return true;
 }
@@ -107,7 +108,10 @@ tschijfmaat schijfmaat(std::int32_t breedte, std::int32_t hoogte)
     return {std::min(breedte, hoogte) / 2 - 20, breedte / 2, hoogte / 2};
 }
 
-long double hoekvan(long double f) { return pi / 2 - 2 * pi * f; }
+long double hoekvan(long double f)
+{
+    return pi / 2 - 2 * pi * f;
+}
 
 QPoint schijfpunt(const tschijfmaat& m, long double r, long double a)
 {
@@ -123,8 +127,7 @@ tspinnerschijf bouwschijf(tspinner& model, const tschijfinvoer& invoer, tschijfw
         const long double totaal = model.totaal;
         std::int64_t lopend = 0;
         for (const tbal& b : model.klassen) {
-            if (b.aantal <= 0)
-                continue;
+            if (b.aantal <= 0) continue;
             const long double f1 = lopend / totaal;
             lopend += b.aantal;
             const long double f2 = lopend / totaal;
@@ -187,8 +190,8 @@ tspinnerschijf bouwschijf(tspinner& model, const tschijfinvoer& invoer, tschijfw
             for (std::int32_t i = -30; i <= 30; ++i) {
                 const long double z = i / 10.0L;
                 const bool label = i % 10 == 0 || i == -15 || i == -5 || i == 5 || i == 15;
-                schijf.strepen.push_back({hoekvan(normaalcum(z)),
-                                          label ? getaldecimalen2(4, mu + z * sigma) : QString(), !label});
+                schijf.strepen.push_back(
+                    {hoekvan(normaalcum(z)), label ? getaldecimalen2(4, mu + z * sigma) : QString(), !label});
             }
             model.decimalen = 3;
             break;
@@ -239,9 +242,14 @@ void tekenschijf(QImage& beeld, const tspinnerschijf& schijf, const QFont& font)
     }
     p.setBrush(Qt::white);
     const QFontMetrics fm(font);
+    QLine vorige;
     for (const tspinnerstreep& s : schijf.strepen) {
         if (s.kort) {
-            p.drawLine(streeplijn(m, m.straal, s.hoek, 5));
+            // A wide discrete range has far more ticks than the rim has pixels: a tick on the
+            // pixels of the one before adds nothing.
+            const QLine lijn = streeplijn(m, m.straal, s.hoek, 5);
+            if (lijn != vorige) p.drawLine(lijn);
+            vorige = lijn;
             continue;
         }
         p.drawLine(streeplijn(m, m.straal, s.hoek, 10));
@@ -270,7 +278,10 @@ std::array<QPoint, 4> naaldpunten(const tschijfmaat& m, long double theta)
             draaipunt(m, theta, 0, half + 30)};
 }
 
-QString uitkomsttekst(const QString& tekst) { return QLatin1Char(' ') + tekst + QLatin1Char(' '); }
+QString uitkomsttekst(const QString& tekst)
+{
+    return QLatin1Char(' ') + tekst + QLatin1Char(' ');
+}
 
 QFont uitkomstfont(const QFont& font)
 {
@@ -303,8 +314,7 @@ void tekennaald(QImage& beeld, const tschijfmaat& m, const std::array<QPoint, 4>
     p.setBrush(Qt::black);
     const QPoint driehoek[3] = {punten[1], punten[2], punten[3]};
     p.drawPolygon(driehoek, 3);
-    if (!toontekst || tekst.isEmpty())
-        return;
+    if (!toontekst || tekst.isEmpty()) return;
     const QRect vak = uitkomstvak(beeld.size(), tekst, font);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(192, 192, 192));

@@ -42,8 +42,7 @@ QStringList labels(const tspinnerschijf& s)
 {
     QStringList l;
     for (const tspinnerstreep& t : s.strepen)
-        if (!t.kort)
-            l << t.tekst;
+        if (!t.kort) l << t.tekst;
     return l;
 }
 
@@ -95,7 +94,8 @@ TEST(Spinnerschijf, KleurmodelSectorenEnTelling)
     const struct {
         long double van, tot;
         QColor kleur;
-    } verwacht[] = {{0, 0.3L, QColor(255, 0, 0)}, {0.3L, 0.5L, QColor(0, 255, 0)}, {0.5L, 1, QColor(255, 255, 0)}};
+    } verwacht[] = {
+        {0, 0.3L, QColor(255, 0, 0)}, {0.3L, 0.5L, QColor(0, 255, 0)}, {0.5L, 1, QColor(255, 255, 0)}};
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_NEAR(double(s.sectoren[i].van), double(verwacht[i].van), 1e-15) << i;
         EXPECT_NEAR(double(s.sectoren[i].tot), double(verwacht[i].tot), 1e-15) << i;
@@ -360,18 +360,38 @@ TEST(Spinnerschijf, GetekendeSchijven)
         QString uitkomst;
     } schijven[] = {
         {"kleur", {}, {}, 0.2L, QString()},
-        {"getallen", [] { tschijfinvoer i; i.tab = 1; return i; }(), QStringLiteral("1 2 3 4 5 6 7 1 2"), 1.1L,
-         QStringLiteral("2")},
+        {"getallen",
+         [] {
+             tschijfinvoer i;
+             i.tab = 1;
+             return i;
+         }(),
+         QStringLiteral("1 2 3 4 5 6 7 1 2"), 1.1L, QStringLiteral("2")},
         {"uniform", verdeling(0), {}, 2.0L, QStringLiteral("0.318")},
         {"discreet", verdeling(1), {}, 3.3L, QStringLiteral("4")},
-        {"bernoulli", [] { auto i = verdeling(2); i.kans = "0.25"; return i; }(), {}, 4.5L, QStringLiteral("0")},
-        {"normaal", [] { auto i = verdeling(3); i.mu = "10"; i.sigma = "2"; return i; }(), {}, 5.0L,
+        {"bernoulli",
+         [] {
+             auto i = verdeling(2);
+             i.kans = "0.25";
+             return i;
+         }(),
+         {},
+         4.5L,
+         QStringLiteral("0")},
+        {"normaal",
+         [] {
+             auto i = verdeling(3);
+             i.mu = "10";
+             i.sigma = "2";
+             return i;
+         }(),
+         {},
+         5.0L,
          QStringLiteral("9.731")},
     };
     for (const auto& s : schijven) {
         tspinner m;
-        if (!s.lijst.isEmpty())
-            m.getallentekst = {s.lijst};
+        if (!s.lijst.isEmpty()) m.getallentekst = {s.lijst};
         const tspinnerschijf schijf = schijfvan(m, s.invoer);
         QImage beeld(breedte, hoogte, QImage::Format_RGB32);
         tekenschijf(beeld, schijf, f);

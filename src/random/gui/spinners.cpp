@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -92,8 +93,7 @@ tgedeeldedialoog& spindialoog(bool bewaren)
     d.bewaren = bewaren;
     d.Filter = QStringLiteral("*.spin|*.spin");
     d.DefaultExt = QStringLiteral("spin");
-    if (d.InitialDir.isEmpty())
-        d.InitialDir = bestandenmap;
+    if (d.InitialDir.isEmpty()) d.InitialDir = bestandenmap;
     return d;
 }
 
@@ -104,7 +104,8 @@ public:
     void paint(QPainter* p, const QStyleOptionViewItem& optie, const QModelIndex& index) const override
     {
         p->save();
-        p->fillRect(optie.rect, (optie.state & QStyle::State_Selected) ? optie.palette.highlight() : Qt::white);
+        p->fillRect(optie.rect,
+                    (optie.state & QStyle::State_Selected) ? optie.palette.highlight() : Qt::white);
         venster_.ComboBox1DrawItem(*p, index.row(), optie.rect);
         p->restore();
     }
@@ -132,10 +133,10 @@ protected:
         initStyleOption(&optie);
         optie.currentText.clear();
         style()->drawComplexControl(QStyle::CC_ComboBox, &optie, &p, this);
-        const QRect vak = style()->subControlRect(QStyle::CC_ComboBox, &optie, QStyle::SC_ComboBoxEditField, this);
+        const QRect vak =
+            style()->subControlRect(QStyle::CC_ComboBox, &optie, QStyle::SC_ComboBoxEditField, this);
         p.fillRect(vak, Qt::white);
-        if (currentIndex() >= 0)
-            venster_.ComboBox1DrawItem(p, currentIndex(), vak);
+        if (currentIndex() >= 0) venster_.ComboBox1DrawItem(p, currentIndex(), vak);
     }
 
 private:
@@ -154,14 +155,12 @@ void tspinnervak::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
-    if (!beeld_.isNull())
-        p.drawImage(0, 0, beeld_);
+    if (!beeld_.isNull()) p.drawImage(0, 0, beeld_);
 }
 
 void tspinnervak::resizeEvent(QResizeEvent*)
 {
-    if (opnieuw_)
-        opnieuw_();
+    if (opnieuw_) opnieuw_();
 }
 
 tklassenraster::tklassenraster(Tspinnerform& venster, QWidget* ouder) : QWidget(ouder), venster_(venster)
@@ -220,7 +219,10 @@ void tradiogroep::zetitems(const QStringList& items)
     }
 }
 
-int tradiogroep::ItemIndex() const { return groep->checkedId(); }
+int tradiogroep::ItemIndex() const
+{
+    return groep->checkedId();
+}
 
 void tradiogroep::setItemIndex(int i)
 {
@@ -242,9 +244,15 @@ Tspinnerform::Tspinnerform(QWidget* parent) : TshoweditForm(parent)
     FormCreate();
 }
 
-Tspinnerform::~Tspinnerform() { FormClose(false); }
+Tspinnerform::~Tspinnerform()
+{
+    FormClose(false);
+}
 
-tspinner& Tspinnerform::model() { return *huidigespinner; }
+tspinner& Tspinnerform::model()
+{
+    return *huidigespinner;
+}
 
 void Tspinnerform::maakbesturing()
 {
@@ -269,9 +277,14 @@ void Tspinnerform::maakbesturing()
     {
         auto* v = new QVBoxLayout(TabSheet1);
         v->setContentsMargins(4, 4, 4, 4);
-        DrawGrid1 = new tklassenraster(*this, TabSheet1);
+        // A file may hold many more classes than fit; the grid then scrolls.
+        auto* rol = new QScrollArea(TabSheet1);
+        rol->setFrameShape(QFrame::NoFrame);
+        rol->setWidgetResizable(true);
+        DrawGrid1 = new tklassenraster(*this, rol);
         DrawGrid1->setObjectName(QStringLiteral("DrawGrid1"));
-        v->addWidget(DrawGrid1, 1);
+        rol->setWidget(DrawGrid1);
+        v->addWidget(rol, 1);
         auto* keuze = new tkleurkeuze(*this, DrawGrid1);
         keuze->setObjectName(QStringLiteral("ComboBox1"));
         ComboBox1 = keuze;
@@ -418,8 +431,8 @@ void Tspinnerform::maakbesturing()
         editorbutton->setText(QStringLiteral("Lesson"));
         infobutton = knop(ToolBar1, "infobutton");
         OKBtn = knop(ToolBar1, "OKBtn");
-        for (QToolButton* k :
-             {SpeedButton4, SpeedButton5, SpeedButton1, BitBtn1, inforbutton, editorbutton, infobutton, OKBtn})
+        for (QToolButton* k : {SpeedButton4, SpeedButton5, SpeedButton1, BitBtn1, inforbutton, editorbutton,
+                               infobutton, OKBtn})
             balk->addWidget(k);
     }
     rechts->addWidget(ToolBar1);
@@ -488,8 +501,8 @@ void Tspinnerform::zetteksten()
     {
         const QSignalBlocker stil(ComboBox2);
         ComboBox2->clear();
-        ComboBox2->addItems({QStringLiteral("Uniform"), QStringLiteral("Uniform discrete"), QStringLiteral("Bernoulli"),
-                             QStringLiteral("Normal")});
+        ComboBox2->addItems({QStringLiteral("Uniform"), QStringLiteral("Uniform discrete"),
+                             QStringLiteral("Bernoulli"), QStringLiteral("Normal")});
     }
     Label5->setText(QStringLiteral("From"));
     Label3->setText(QStringLiteral("From"));
@@ -500,19 +513,28 @@ void Tspinnerform::zetteksten()
     LMDRadioGroup1->zetitems({QStringLiteral("Colours"), QStringLiteral("How often each colour appears"),
                               QStringLiteral("Number of unique colours")});
     LMDRadioGroup2->zetitems({QStringLiteral("Numbers"), QStringLiteral("Minimum"), QStringLiteral("Maximum"),
-                              QStringLiteral("Sum"), QStringLiteral("Mean"), QStringLiteral("Number of unique numbers")});
+                              QStringLiteral("Sum"), QStringLiteral("Mean"),
+                              QStringLiteral("Number of unique numbers")});
     LMDGroupBox4->setTitle(QStringLiteral("Analysis"));
     BitBtn5->setText(QStringLiteral("Data analysis"));
     CheckBox1->setText(QStringLiteral("Percentage"));
     const std::pair<QToolButton*, const char*> hints[] = {
-        {SpeedButton7, "Frequency-table"}, {BitBtn15, "Descriptive statistics"},
-        {SpeedButton4, "New"},             {SpeedButton5, "Open"},
-        {SpeedButton1, "Save"},            {BitBtn1, "Output"},
-        {inforbutton, "Info"},             {infobutton, "Help"},
-        {OKBtn, "Close"},                  {Startbutton, "Begin"},
-        {stopbutton, "Stop"},              {onderbrbutton, "Interrupt"},
-        {doorgaanbutton, "Continue"},      {SpeedButton0, "Step"},
-        {SpeedButton2, "Normal"},          {SpeedButton6, "Fast"},
+        {SpeedButton7, "Frequency-table"},
+        {BitBtn15, "Descriptive statistics"},
+        {SpeedButton4, "New"},
+        {SpeedButton5, "Open"},
+        {SpeedButton1, "Save"},
+        {BitBtn1, "Output"},
+        {inforbutton, "Info"},
+        {infobutton, "Help"},
+        {OKBtn, "Close"},
+        {Startbutton, "Begin"},
+        {stopbutton, "Stop"},
+        {onderbrbutton, "Interrupt"},
+        {doorgaanbutton, "Continue"},
+        {SpeedButton0, "Step"},
+        {SpeedButton2, "Normal"},
+        {SpeedButton6, "Fast"},
     };
     for (const auto& [k, t] : hints) {
         k->setToolTip(QString::fromLatin1(t));
@@ -565,8 +587,7 @@ void Tspinnerform::FormCreate()
     // Handlers do nothing while setform copies the model into the controls.
     const auto tijdensvorm = [this](auto handler) {
         return [this, handler] {
-            if (vormgeladen == 1)
-                (this->*handler)();
+            if (vormgeladen == 1) (this->*handler)();
         };
     };
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, tijdensvorm(&Tspinnerform::ComboBox1Change));
@@ -580,8 +601,7 @@ void Tspinnerform::FormCreate()
     for (QLineEdit* e : {Edit1, Edit4, Edit6})
         connect(e, &QLineEdit::textChanged, this, tijdensvorm(&Tspinnerform::RVSpinEdittotChange));
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
-        if (vormgeladen != 1)
-            return;
+        if (vormgeladen != 1) return;
         PageControl1Changing();
         PageControl1Change();
     });
@@ -661,8 +681,8 @@ void Tspinnerform::getform()
     m.kleurmodel = PageControl1->currentIndex() == 0 ? 1 : 0;
     m.vraagkleur = std::max(0, LMDRadioGroup1->ItemIndex());
     m.vraaggetal = std::max(0, LMDRadioGroup2->ItemIndex());
-    m.getallentekst = Memo1->toPlainText().isEmpty() ? QStringList()
-                                                     : Memo1->toPlainText().split(QLatin1Char('\n'));
+    m.getallentekst =
+        Memo1->toPlainText().isEmpty() ? QStringList() : Memo1->toPlainText().split(QLatin1Char('\n'));
     // 2.
     m.pertrekking = LMDSpinEdit1->value();
     m.aantalreeksen = LMDSpinEdit2->value();
@@ -695,10 +715,8 @@ bool Tspinnerform::parametersleesbaar()
     for (const auto& [e, naam] : velden) {
         QString reden;
         long double w = 0;
-        if (leesreeel(e->text(), w, reden))
-            continue;
-        if (reden.isEmpty())
-            reden = QStringLiteral("No number is given");
+        if (leesreeel(e->text(), w, reden)) continue;
+        if (reden.isEmpty()) reden = QStringLiteral("No number is given");
         foutmelding = reden;
         melding(QString::fromLatin1(naam) + QStringLiteral(": ") + reden, QString(), mtWarning, mbOK);
         return false;
@@ -723,8 +741,7 @@ tschijfinvoer Tspinnerform::schijfinvoer() const
 
 void Tspinnerform::tekenspinner(bool)
 {
-    if (schijfbeeld.isNull() || !huidigespinner)
-        return;
+    if (schijfbeeld.isNull() || !huidigespinner) return;
     const QSize maat = PaintBox1->size();
     if (maat.width() > 0 && maat.height() > 0 && schijfbeeld.size() != maat)
         schijfbeeld = QImage(maat, QImage::Format_RGB32);
@@ -741,8 +758,7 @@ void Tspinnerform::tekenspinner(bool)
 
 void Tspinnerform::tekenspin(bool toontekst, const QString& tekst, long double theta)
 {
-    if (schijfbeeld.isNull())
-        return;
+    if (schijfbeeld.isNull()) return;
     // 1. One copy of the disc; the sectors are never drawn again here.
     werkbeeld = schijfbeeld.copy();
     // 2.-5.
@@ -755,28 +771,29 @@ void Tspinnerform::tekenspin(bool toontekst, const QString& tekst, long double t
 
 void Tspinnerform::PaintBox1Paint()
 {
-    if (werkbeeld.isNull())
-        return;
+    if (werkbeeld.isNull()) return;
     tekenspinner(true);
     tekenspin(false, QString(), 0);
 }
 
-void Tspinnerform::RVSpinEdittotChange() { PaintBox1Paint(); }
+void Tspinnerform::RVSpinEdittotChange()
+{
+    PaintBox1Paint();
+}
 
 void Tspinnerform::DrawGrid1DrawCell(QPainter& p, int kolom, int rij, const QRect& rect)
 {
-    if (!huidigespinner)
-        return;
+    if (!huidigespinner) return;
     const QFontMetrics fm(p.font());
     p.setPen(Qt::black);
     if (rij == 0) {
         const QString kop = kolom == 0 ? QStringLiteral("Colour") : QStringLiteral("Count");
-        p.drawText(QRect(rect.x(), rect.y() + 2, rect.width(), fm.height()), Qt::AlignHCenter | Qt::AlignTop, kop);
+        p.drawText(QRect(rect.x(), rect.y() + 2, rect.width(), fm.height()), Qt::AlignHCenter | Qt::AlignTop,
+                   kop);
         return;
     }
     const auto klasse = static_cast<std::size_t>(rij - 1);
-    if (klasse >= model().klassen.size())
-        return;
+    if (klasse >= model().klassen.size()) return;
     const tbal& b = model().klassen[klasse];
     if (kolom == 0) {
         p.fillRect(rect, spinnerkleuren()[static_cast<std::size_t>(std::clamp(b.kleur, 0, 6))]);
@@ -790,13 +807,11 @@ void Tspinnerform::DrawGrid1DrawCell(QPainter& p, int kolom, int rij, const QRec
 
 void Tspinnerform::DrawGrid1SelectCell(int, int rij)
 {
-    if (bezig)
-        return;
+    if (bezig) return;
     ComboBox1->show();
     LMDSpinEdit3->show();
     const auto klasse = rij - 1;
-    if (rij < 1 || klasse >= static_cast<int>(model().klassen.size()))
-        return;
+    if (rij < 1 || klasse >= static_cast<int>(model().klassen.size())) return;
     gekozenklasse = klasse;
     const tbal& b = model().klassen[static_cast<std::size_t>(klasse)];
     const QRect kleurcel = DrawGrid1->celrect(0, rij), telcel = DrawGrid1->celrect(1, rij);
@@ -814,8 +829,7 @@ void Tspinnerform::DrawGrid1SelectCell(int, int rij)
 
 void Tspinnerform::ComboBox1DrawItem(QPainter& p, int index, const QRect& rect)
 {
-    if (index < 0 || index >= ComboBox1->count())
-        return;
+    if (index < 0 || index >= ComboBox1->count()) return;
     const int links = rect.x(), boven = rect.y();
     const int rechts = rect.x() + rect.width(), onder = rect.y() + rect.height();
     const int staal = (3 * links + rechts) / 4;
@@ -831,8 +845,7 @@ void Tspinnerform::ComboBox1DrawItem(QPainter& p, int index, const QRect& rect)
 
 void Tspinnerform::ComboBox1Change()
 {
-    if (gekozenklasse < 0 || gekozenklasse >= static_cast<int>(model().klassen.size()))
-        return;
+    if (gekozenklasse < 0 || gekozenklasse >= static_cast<int>(model().klassen.size())) return;
     model().klassen[static_cast<std::size_t>(gekozenklasse)].kleur = std::max(0, ComboBox1->currentIndex());
     DrawGrid1->update();
     PaintBox1Paint();
@@ -849,8 +862,7 @@ void Tspinnerform::LMDSpinEdit3Change()
 
 void Tspinnerform::Memo1Change()
 {
-    if (vormgeladen != 1)
-        return;
+    if (vormgeladen != 1) return;
     const QString tekst = Memo1->toPlainText();
     model().getallentekst = tekst.isEmpty() ? QStringList() : tekst.split(QLatin1Char('\n'));
     tekenspinner(true);
@@ -882,8 +894,7 @@ void Tspinnerform::LMDSpinEdit1Change()
 {
     stopsimuleren();
     setupafsluiten();
-    if (!huidigespinner)
-        return;
+    if (!huidigespinner) return;
     model().pertrekking = LMDSpinEdit1->value();
     DrawGrid4->setColumnCount(LMDSpinEdit1->value() + 1);
     DrawGrid4->viewport()->update();
@@ -891,8 +902,7 @@ void Tspinnerform::LMDSpinEdit1Change()
 
 void Tspinnerform::LMDSpinEdit2Change()
 {
-    if (huidigespinner)
-        model().aantalreeksen = LMDSpinEdit2->value();
+    if (huidigespinner) model().aantalreeksen = LMDSpinEdit2->value();
 }
 
 void Tspinnerform::stopsimuleren()
@@ -908,8 +918,7 @@ void Tspinnerform::setupafsluiten()
     resultaatgeldig = 0;
     resultaatsetup = nullptr;
     // Before set-up the current data set is still the user's own.
-    if (voorbereid_)
-        huidigesetup.reset();
+    if (voorbereid_) huidigesetup.reset();
     // 2.
     for (QWidget* k : std::initializer_list<QWidget*>{SpeedButton7, BitBtn15, BitBtn5})
         k->setEnabled(false);
@@ -948,8 +957,7 @@ void Tspinnerform::SpeedButton4Click()
 void Tspinnerform::SpeedButton5Click()
 {
     tgedeeldedialoog& d = spindialoog(false);
-    if (!d.Execute())
-        return;
+    if (!d.Execute()) return;
     ComboBox1->hide();
     LMDSpinEdit3->hide();
     gekozenklasse = -1;
@@ -957,8 +965,7 @@ void Tspinnerform::SpeedButton5Click()
     // Read into a new model first: a file that cannot be read keeps the spinner on screen, and
     // its one message has been shown by the reader.
     std::unique_ptr<tspinner> gelezen = tspinner::probeerlees(d.FileName);
-    if (!gelezen)
-        return;
+    if (!gelezen) return;
     huidigespinner = std::move(gelezen);
     setform();
 }
@@ -966,16 +973,12 @@ void Tspinnerform::SpeedButton5Click()
 void Tspinnerform::SpeedButton1Click()
 {
     // A text that is no number would be saved as a value the user never typed.
-    if (!parametersleesbaar())
-        return;
+    if (!parametersleesbaar()) return;
     tgedeeldedialoog& d = spindialoog(true);
-    if (!model().bestandsnaam.isEmpty())
-        d.FileName = model().bestandsnaam;
-    if (!d.Execute())
-        return;
+    if (!model().bestandsnaam.isEmpty()) d.FileName = model().bestandsnaam;
+    if (!d.Execute()) return;
     getform();
-    if (model().bewaar(d.FileName))
-        model().bestandsnaam = d.FileName;
+    if (model().bewaar(d.FileName)) model().bestandsnaam = d.FileName;
 }
 
 void Tspinnerform::BitBtn1Click()
@@ -992,29 +995,34 @@ void Tspinnerform::inforbuttonClick()
         f.setBold(true);
         shintalgemeen->setFont(f);
     }
-    if (!shinttabel)
-        shinttabel = new tballonhint(this);
+    if (!shinttabel) shinttabel = new tballonhint(this);
     if (!shintanalyse) {
         shintanalyse = new tballonhint(this);
         connect(shintanalyse, &tballonhint::gesloten, this, [this] {
             for (tballonhint* h : {shintalgemeen, shinttabel})
-                if (h->isVisible())
-                    h->close();
+                if (h->isVisible()) h->close();
         });
     }
-    shintalgemeen->toon(
-        QStringLiteral("The spinner is a random generator.\r\nYou create the spinner yourself and turns the spinner a number "
-               "of times.\r\nThere are three models: a spinner with colored, a spinner with numbers and a spinner with "
-               "distributions.\r\nBoth discrete and continuous distributions are possible.\r\nOn the screen you see "
-               "the results of the simulation in a table and in a graph."),
-        QPoint(550, 200));
-    shinttabel->toonbij(QStringLiteral("Here you enter the number of turns that should be taken each time.\r\nAnd how often "
-                               "this has to be done."),
-                        LMDSpinEdit1);
-    shintanalyse->toonbij(QStringLiteral("You can analyze the results of the simulation in different ways."), LMDRadioGroup1);
+    shintalgemeen->toon(QStringLiteral("The spinner is a random generator.\r\nYou create the spinner "
+                                       "yourself and turns the spinner a number "
+                                       "of times.\r\nThere are three models: a spinner with colored, a "
+                                       "spinner with numbers and a spinner with "
+                                       "distributions.\r\nBoth discrete and continuous distributions are "
+                                       "possible.\r\nOn the screen you see "
+                                       "the results of the simulation in a table and in a graph."),
+                        QPoint(550, 200));
+    shinttabel->toonbij(
+        QStringLiteral("Here you enter the number of turns that should be taken each time.\r\nAnd how often "
+                       "this has to be done."),
+        LMDSpinEdit1);
+    shintanalyse->toonbij(QStringLiteral("You can analyze the results of the simulation in different ways."),
+                          LMDRadioGroup1);
 }
 
-void Tspinnerform::infobuttonClick() { toonhulp(hulpcontext); }
+void Tspinnerform::infobuttonClick()
+{
+    toonhulp(hulpcontext);
+}
 
 void Tspinnerform::OKBtnClick()
 {
@@ -1031,19 +1039,16 @@ void Tspinnerform::done(int result)
 
 void Tspinnerform::FormClose(bool basis)
 {
-    if (gesloten_)
-        return;
+    if (gesloten_) return;
     gesloten_ = true;
     // 1.
-    if (basis)
-        TshoweditForm::FormClose();
+    if (basis) TshoweditForm::FormClose();
     // 2.
     Timer1->stop();
     bezig = 0;
     resultaatsetup = nullptr;
     // 3.
-    if (voorbereid_)
-        huidigesetup = std::move(bewaardesetup);
+    if (voorbereid_) huidigesetup = std::move(bewaardesetup);
     // 4.
     schijfbeeld = QImage();
     werkbeeld = QImage();

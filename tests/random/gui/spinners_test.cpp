@@ -53,8 +53,7 @@ bool metvenster(const std::function<void(Tspinnerform&)>& body)
             QApplication::processEvents();
             body(*f);
             gezien = true;
-            if (f->isVisible())
-                f->OKBtn->click();
+            if (f->isVisible()) f->OKBtn->click();
         }
         return f ? f->result() : 0;
     });
@@ -121,8 +120,8 @@ TEST(SpinnerWindow, OpensWithTheDefaultSpinnerAndItsTexts)
         const struct {
             const char* naam;
             QColor kleur;
-        } kleuren[] = {{"Red", {255, 0, 0}},        {"Lime", {0, 255, 0}},         {"Blue", {0, 0, 255}},
-                       {"Yellow", {255, 255, 0}},   {"Green", {0, 128, 0}},        {"Grey-40%", {128, 128, 128}},
+        } kleuren[] = {{"Red", {255, 0, 0}},      {"Lime", {0, 255, 0}},  {"Blue", {0, 0, 255}},
+                       {"Yellow", {255, 255, 0}}, {"Green", {0, 128, 0}}, {"Grey-40%", {128, 128, 128}},
                        {"Aqua", {0, 255, 255}}};
         ASSERT_EQ(f.ComboBox1->count(), 7);
         for (int i = 0; i < 7; ++i) {
@@ -240,7 +239,12 @@ TEST(SpinnerWindow, DistributionTabOnEachPage)
             {"uniform", [](Tspinnerform& g) { g.RVSpinEdittot->setValue(10); }, 0, 5, "7.241"},
             {"discreet", [](Tspinnerform& g) { g.totgeheel->setValue(4); }, 4, 4, "3"},
             {"bernoulli", [](Tspinnerform& g) { g.Edit1->setText("0.25"); }, 2, 2, "1"},
-            {"normaal", [](Tspinnerform& g) { g.Edit4->setText("10"); g.Edit6->setText("2"); }, 0, 61, "9.1"},
+            {"normaal",
+             [](Tspinnerform& g) {
+                 g.Edit4->setText("10");
+                 g.Edit6->setText("2");
+             },
+             0, 61, "9.1"},
         };
         for (int i = 0; i < 4; ++i) {
             const auto& p = paginas[i];
@@ -478,9 +482,9 @@ TEST(SpinnerWindow, InfoOutputAndHelp)
         EXPECT_FALSE(f.shintalgemeen->tekst().contains('\r'));
         EXPECT_EQ(f.shintalgemeen->font().pointSize(), 15);
         EXPECT_TRUE(f.shintalgemeen->font().bold());
-        EXPECT_EQ(f.shinttabel->tekst(),
-                  "Here you enter the number of turns that should be taken each time.\nAnd how often this has to be "
-                  "done.");
+        EXPECT_EQ(f.shinttabel->tekst(), "Here you enter the number of turns that should be taken each "
+                                         "time.\nAnd how often this has to be "
+                                         "done.");
         bewaarbeeld(f, "venster-info");
         QTest::mouseClick(f.shintanalyse, Qt::LeftButton);
         for (tballonhint* h : {f.shintalgemeen, f.shinttabel, f.shintanalyse})
