@@ -994,6 +994,9 @@ void Tspinnerform::inforbuttonClick()
         QFont f(QStringLiteral("Arial"), 15);
         f.setBold(true);
         shintalgemeen->setFont(f);
+        // The hint's style sheet keeps its text from taking the frame's font.
+        for (QLabel* l : shintalgemeen->findChildren<QLabel*>())
+            l->setFont(f);
     }
     if (!shinttabel) shinttabel = new tballonhint(this);
     if (!shintanalyse) {

@@ -480,12 +480,17 @@ TEST(SpinnerWindow, InfoOutputAndHelp)
             EXPECT_TRUE(h->isVisible());
         EXPECT_TRUE(f.shintalgemeen->tekst().startsWith("The spinner is a random generator.\nYou create"));
         EXPECT_FALSE(f.shintalgemeen->tekst().contains('\r'));
-        EXPECT_EQ(f.shintalgemeen->font().pointSize(), 15);
-        EXPECT_TRUE(f.shintalgemeen->font().bold());
+        const QLabel* tekst = f.shintalgemeen->findChild<QLabel*>();
+        ASSERT_NE(tekst, nullptr);
+        EXPECT_EQ(tekst->font().pointSize(), 15);
+        EXPECT_TRUE(tekst->font().bold());
+        EXPECT_EQ(tekst->font().family(), "Arial");
         EXPECT_EQ(f.shinttabel->tekst(), "Here you enter the number of turns that should be taken each "
                                          "time.\nAnd how often this has to be "
                                          "done.");
-        bewaarbeeld(f, "venster-info");
+        // The balloons are windows of their own, so each is saved apart.
+        bewaarbeeld(*f.shintalgemeen, "info-algemeen");
+        bewaarbeeld(*f.shinttabel, "info-tabel");
         QTest::mouseClick(f.shintanalyse, Qt::LeftButton);
         for (tballonhint* h : {f.shintalgemeen, f.shinttabel, f.shintanalyse})
             EXPECT_FALSE(h->isVisible());
