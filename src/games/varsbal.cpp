@@ -395,4 +395,13 @@ std::unique_ptr<tspinner> tspinner::leesbestand(const QString& naam)
 
 std::unique_ptr<tspinner> tspinner::leesurl(const QString& naam) { return leesbestand(naam); }
 
+std::unique_ptr<tspinner> tspinner::probeerlees(const QString& naam)
+{
+    auto m = std::make_unique<tspinner>();
+    if (m->laad(naam) != tballlezing::gelezen)
+        return nullptr;
+    m->bestandsnaam = naam;
+    return m;
+}
+
 } // namespace pm

@@ -136,6 +136,8 @@ public:
     // once and leaves the defaults.
     static std::unique_ptr<tspinner> leesbestand(const QString& naam);
     static std::unique_ptr<tspinner> leesurl(const QString& naam);
+    // The same, but null on a failure (after it was told), so a caller can keep its model.
+    static std::unique_ptr<tspinner> probeerlees(const QString& naam);
 
 protected:
     void schrijfextra(BinaryStream& s) const override;

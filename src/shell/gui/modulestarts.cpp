@@ -24,6 +24,7 @@
 #include "probability/gui/opties.h"
 #include "probability/gui/rasterform.h"
 #include "probability/gui/vaasform.h"
+#include "random/gui/spinners.h"
 #include "random/gui/toevalform.h"
 #include "resampling/gui/randomtest.h"
 #include "sampling/gui/samplingform.h"
@@ -213,6 +214,12 @@ void randomtest(std::int32_t)
     venster.prepareform();
     toonmodaal(venster);
 }
+void spinner(std::int32_t)
+{
+    Tspinnerform venster;
+    venster.prepareform();
+    toonmodaal(venster);
+}
 void toeval(std::int32_t)
 {
     Ttoevalform venster;
@@ -281,7 +288,7 @@ const std::vector<tmodulestart>& modulestarts()
         {5025, "Tballenform", "Ball pool", ballen},
         {5026, "TregresptForm", "Regression lines", [](std::int32_t c) { startregrespt(c, toonmodaal); }},
         {5027, "TregresptForm", "Regression lines", [](std::int32_t c) { startregrespt(c, toonmodaal); }},
-        {5029, "Tspinnerform", "Spinner", nullptr},
+        {5029, "Tspinnerform", "Spinner", spinner},
         {5030, "Tmixedform", "Mixed strategies", nullptr},
         {5031, "TcournotForm", "Cournot duopoly", nullptr},
         {5051, "Tveelgrafform", "Dancing samples", nullptr},
