@@ -90,6 +90,26 @@ std::vector<QPoint> histogramnormaal(std::int32_t links, std::int32_t rechts, st
     return punten;
 }
 
+std::vector<thistogramstaaf> histogramstaven(const std::vector<std::pair<std::int32_t, std::int32_t>>& klassen,
+                                             const std::vector<std::int32_t>& aantallen, std::int32_t aslijn,
+                                             std::int32_t plothoogte, std::int32_t vertmax, std::int32_t regel,
+                                             const std::function<int(const QString&)>& breedte)
+{
+    std::vector<thistogramstaaf> staven;
+    for (std::size_t i = 0; i < klassen.size() && i < aantallen.size(); ++i) {
+        const auto [links, rechts] = klassen[i];
+        thistogramstaaf s;
+        const std::int32_t top = aslijn - (vertmax > 0 ? aantallen[i] * plothoogte / vertmax : 0);
+        s.rechthoek = QRect(QPoint(links + 1, top), QPoint(rechts - 1, aslijn));
+        const QString tekst = QString::number(aantallen[i]);
+        const int w = breedte(tekst);
+        s.metaantal = w < rechts - links;
+        s.aantalplek = QPoint((links + rechts - w) / 2, top - regel);
+        staven.push_back(s);
+    }
+    return staven;
+}
+
 tbeeldschaal maakbeeldschaal(std::int32_t links, std::int32_t rechts, long double minimum, long double maximum)
 {
     tbeeldschaal s;

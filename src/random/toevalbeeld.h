@@ -3,6 +3,8 @@
 // class count and vertical maximum, its normal curve, the separators with their counts and
 // shares, and the distribution preview of each parameter page.
 #include <QPoint>
+#include <QRect>
+#include <functional>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -23,6 +25,19 @@ std::int32_t histogrammaximum(std::int32_t m);
 std::vector<QPoint> histogramnormaal(std::int32_t links, std::int32_t rechts, std::int32_t aslijn,
                                      long double minimum, long double maximum, long double n, long double w,
                                      std::int32_t plothoogte, long double vertmax, long double gem, long double sd);
+
+// One bar of the histogram: its rectangle from the axis line up, and where its count is written
+// (only when the count's text is narrower than the class).
+struct thistogramstaaf {
+    QRect rechthoek;
+    bool metaantal = false;
+    QPoint aantalplek; // top-left corner of the count's text
+};
+// klassen: the left and right pixel of each class; breedte gives a text's width in pixels.
+std::vector<thistogramstaaf> histogramstaven(const std::vector<std::pair<std::int32_t, std::int32_t>>& klassen,
+                                             const std::vector<std::int32_t>& aantallen, std::int32_t aslijn,
+                                             std::int32_t plothoogte, std::int32_t vertmax, std::int32_t regel,
+                                             const std::function<int(const QString&)>& breedte);
 
 // pixel = value x pixelsperwaarde + pixelnul; waardebijnul is the value at pixel 0.
 struct tbeeldschaal {

@@ -33,6 +33,22 @@ TEST(ResultPicture, TheVerticalMaximumStepsAtItsTwoThresholds)
         EXPECT_EQ(histogrammaximum(m), max) << m;
 }
 
+// Texts 6 pixels a digit wide: "7" fits a class of 10 pixels, "100" does not, nor "12" in 12.
+TEST(ResultPicture, ACountWiderThanItsBarIsNotWritten)
+{
+    const auto breedte = [](const QString& t) { return static_cast<int>(6 * t.size()); };
+    const auto staven = histogramstaven({{0, 10}, {10, 20}, {20, 32}, {32, 60}}, {7, 100, 12, 50}, 300, 200, 100, 12,
+                                        breedte);
+    ASSERT_EQ(staven.size(), 4u);
+    EXPECT_TRUE(staven[0].metaantal);
+    EXPECT_FALSE(staven[1].metaantal);
+    EXPECT_FALSE(staven[2].metaantal);
+    EXPECT_TRUE(staven[3].metaantal);
+    EXPECT_EQ(staven[1].rechthoek, QRect(QPoint(11, 100), QPoint(19, 300)));
+    EXPECT_EQ(staven[3].aantalplek, QPoint((32 + 60 - 12) / 2, 200 - 12));
+    EXPECT_EQ(staven[0].rechthoek.top(), 300 - 7 * 200 / 100) << "whole pixels, as the counts are";
+}
+
 // The area under the curve in count units: the pixel area over the pixels of one count and one
 // class width must be n.
 TEST(ResultPicture, TheNormalCurveHoldsNClassWidths)

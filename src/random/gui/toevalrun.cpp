@@ -1015,25 +1015,29 @@ void Ttoevalform::tekenhist()
     yas.teken(p, 0, 0, xashistogram.rechts, *indeling, maat);
     xashistogram.teken(p, 0, 0, true, maat);
     const QFontMetrics fm(font);
+    std::vector<std::pair<std::int32_t, std::int32_t>> klassegrenzen;
+    std::vector<std::int32_t> aantallen;
     for (int k = 0; k < klassen; ++k) {
-        tasinterval iv;
         try {
-            iv = xashistogram.interval(k);
+            const tasinterval iv = xashistogram.interval(k);
+            klassegrenzen.emplace_back(iv.links, iv.rechts);
+            aantallen.push_back(kolom.aantallen[static_cast<std::size_t>(k)]);
         } catch (const std::exception&) {
-            continue;
+            break;
         }
-        const std::int32_t aantal = kolom.aantallen[static_cast<std::size_t>(k)];
-        const int y = xashistogram.asy - aantal * xashistogram.plothoogte / top;
+    }
+    const auto staven = histogramstaven(klassegrenzen, aantallen, xashistogram.asy, xashistogram.plothoogte, top,
+                                        regel, [&](const QString& t) { return fm.horizontalAdvance(t); });
+    for (std::size_t k = 0; k < staven.size(); ++k) {
+        const thistogramstaaf& st = staven[k];
         p.setPen(Qt::black);
-        p.setBrush(kleur(kleuren[static_cast<std::size_t>(k % 13)]));
-        if (xashistogram.asy - y > 0)
-            p.drawRect(QRect(QPoint(iv.links + 1, y), QPoint(iv.rechts - 1, xashistogram.asy)));
-        const QString t = QString::number(aantal);
-        const int tb = fm.horizontalAdvance(t);
-        if (tb < iv.rechts - iv.links) {
+        p.setBrush(kleur(kleuren[k % 13]));
+        if (st.rechthoek.height() > 1)
+            p.drawRect(st.rechthoek);
+        if (st.metaantal) {
             p.setBackgroundMode(Qt::OpaqueMode);
             p.setBackground(Qt::white);
-            p.drawText(QPoint((iv.links + iv.rechts - tb) / 2, y - regel + fm.ascent()), t);
+            p.drawText(st.aantalplek + QPoint(0, fm.ascent()), QString::number(aantallen[k]));
             p.setBackgroundMode(Qt::TransparentMode);
         }
     }

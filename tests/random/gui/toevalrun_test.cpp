@@ -260,6 +260,40 @@ TEST(RandomNumbersRun, CheckFormulasReportsAndAFailedCheckCanBeFollowedByARun)
     });
 }
 
+TEST(RandomNumbersPicture, FiftyRecordsGiveAHistogramAndTheSeparatorsKeepTheirPixels)
+{
+    test::WithProfile profiel;
+    allesaan(profiel);
+    test::ScriptedDialogs dialogen;
+    metvenster([](Ttoevalform& f) {
+        kiesgeheel(f, 2, 10000);
+        f.Startbutton->click();
+        f.ComboBox3->setCurrentText("Sum");
+        while (gevallen() < 49)
+            f.doorgaanbutton->click();
+        EXPECT_FALSE(f.laatsteindeling) << "49 records: a dot diagram";
+        f.doorgaanbutton->click();
+        EXPECT_TRUE(f.laatsteindeling) << "50 records: a histogram";
+
+        f.CheckBox1->click();
+        const int links = f.linkerschuif.pixel, rechts = f.rechterschuif.pixel;
+        EXPECT_LT(links, rechts);
+        for (int i = 0; i < 30; ++i)
+            f.doorgaanbutton->click();
+        EXPECT_EQ(f.linkerschuif.pixel, links);
+        EXPECT_EQ(f.rechterschuif.pixel, rechts);
+        const long double verwacht = links / f.schaal.pixelsperwaarde + f.schaal.waardebijnul;
+        EXPECT_NEAR(static_cast<double>(f.RVSpinEdit3->value()), static_cast<double>(verwacht), 1e-4);
+        EXPECT_NEAR(static_cast<double>(f.linkerschuif.waarde), static_cast<double>(verwacht), 1e-9);
+
+        // A typed value beyond the axis is ignored.
+        const long double voor = f.linkerschuif.waarde;
+        f.RVSpinEdit3->setValue(f.assenresultaat.horizontaal.maximum + 100);
+        EXPECT_EQ(f.linkerschuif.waarde, voor);
+        f.Stopbutton->click();
+    });
+}
+
 TEST(RandomNumbersTable, HeadersColumnsNegativeNumbersAndSorting)
 {
     test::WithProfile profiel;
@@ -280,6 +314,16 @@ TEST(RandomNumbersTable, HeadersColumnsNegativeNumbersAndSorting)
         EXPECT_EQ(kop(f), QStringList({"No.", "Mean", "f", "V1", "V2", "V3"}));
         f.CheckBox5->click();
         EXPECT_EQ(kop(f), QStringList({"No.", "Sum", "Mean", "f", "V1", "V2", "V3"}));
+
+        f.Aantalkeertrekken->setValue(1);
+        f.Memo1->clear();
+        f.LMDSpinEdit4->setValue(3);
+        f.Button3->click();
+        EXPECT_EQ(f.ComboBox3->count(), 1) << "one value a step: no Sum, Mean or Spread to choose";
+        f.Aantalkeertrekken->setValue(3);
+        f.LMDSpinEdit4->setValue(20);
+        f.Memo1->setPlainText(QStringLiteral("f = sum(v)"));
+        f.Button3->click();
 
         // A press on a V2 cell, the popup, and Sort.
         f.DrawGrid1MouseDown(5);
