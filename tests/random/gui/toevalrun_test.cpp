@@ -24,6 +24,8 @@
 #include "descriptive/gui/besstaform.h"
 #include "descriptive/gui/dotplotform.h"
 #include "descriptive/gui/histogramform.h"
+#include "descriptive/gui/normaalplotform.h"
+#include "output/gui/printbmpform.h"
 #include "descriptive/gui/showfrekform.h"
 #include "platform/random.h"
 #include "random/gui/toevalform.h"
@@ -31,6 +33,7 @@
 #include "random/simulatie.h"
 #include "shell/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
+#include "shell/gui/mysources.h"
 #include "testsupport.h"
 
 using namespace pm;
@@ -394,6 +397,41 @@ TEST(RandomNumbersAnalyses, TheViewsOpenWithTheirControlsHidden)
         });
     EXPECT_EQ(klassen, (std::vector<int>{5, 10}));
     EXPECT_EQ(geopend, QStringList({"bar chart", "bar chart", "frequency table", "statistics", "dot plot"}));
+}
+
+TEST(RandomNumbersAnalyses, NormalityOverviewAndThePictureOutput)
+{
+    test::WithProfile profiel;
+    allesaan(profiel);
+    test::ScriptedDialogs dialogen;
+    TresourcesForm launcher;
+    resourcesform = &launcher;
+    int beelden = 0;
+    const tuitvoerbeeldtoner vorige = zetuitvoerbeeldtoner([&](Tprintbmpform& v) {
+        ++beelden;
+        EXPECT_FALSE(v.beeldbron.isNull());
+    });
+    QStringList geopend;
+    metvenster(
+        [&](Ttoevalform& f) {
+            kiesgeheel(f, 1, 60);
+            f.Button3->click();
+            ASSERT_EQ(gevallen(), 60);
+            f.BitBtn3->click();
+            f.BitBtn4->click();
+            f.CheckBox8->setChecked(false);
+            f.BitBtn4->click(); // without Graph only a beep
+        },
+        [&](QDialog& d) {
+            if (auto* n = dynamic_cast<Tnormaalplotform*>(&d)) {
+                geopend << "normality";
+                EXPECT_FALSE(n->Variabele1->menuAction()->isVisible()) << "one column: nothing to choose";
+            }
+        });
+    zetuitvoerbeeldtoner(vorige);
+    resourcesform = nullptr;
+    EXPECT_EQ(geopend, QStringList({"normality"}));
+    EXPECT_EQ(beelden, 1);
 }
 
 TEST(RandomNumbersAnalyses, TheDataWindowGetsACopyWithoutTheUntickedColumns)
