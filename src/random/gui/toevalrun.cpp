@@ -246,8 +246,7 @@ void Ttoevalform::zetparameterbesturing(bool aan)
              Startbutton, BitBtn2, Aantalkeertrekken, ComboBox1, vangeheel, totgeheel, RVSpinEditvan, RVSpinEdittot,
              Edit4, Edit6, Editkansp, binaantal, RVSpinEditexp, totdespinedit, keereen, LMDSpinEdit3, LMDSpinEdit5,
              RVSpinEdit1, RVSpinEdit2, RVSpinEdit5, RVSpinEdit6, RVSpinEdit7, RVSpinEdit8, Memo2, SpeedButton3,
-             SpeedButton7, BitBtn15, BitBtn5, BitBtn3, Memo1, BitBtn9, minirandom, maxirandom, Edit1,
-             RVSpinEditpoisson, LMDSpinEdit2, LMDSpinEdit6, LMDSpinEdit7, Edit2, Edit3, Edit7, Edit8, Edit9, Edit10})
+             SpeedButton7, BitBtn15, BitBtn5, BitBtn3, Memo1, BitBtn9})
         w->setEnabled(aan);
 }
 
