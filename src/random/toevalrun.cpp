@@ -186,6 +186,7 @@ bool ttoevalrun::startcheck(const ttrekinvoer& invoer, QString& reden)
     nieuwesetup->maakleegpersoon();
     for (tvariabele& v : lijst)
         nieuwesetup->bijwerkenvariabele(v);
+    v1_ = eerstesimulatievariabele;
     return true;
 }
 
@@ -255,7 +256,9 @@ void ttoevalrun::volgendestap()
     if (zonderteruglegging)
         trekker_->nieuwestap();
     const bool heel = heelgetallig(p);
-    const std::int32_t v1 = eerstesimulatievariabele;
+    // Another check since the start (or anything else) must not move the values of this run.
+    const std::int32_t v1 = v1_;
+    eerstesimulatievariabele = v1;
     long double som = 0, kwadraten = 0;
     for (std::int32_t i = 0; i < k; ++i) {
         long double x = zonderteruglegging ? trekker_->geefvolgende(i) : trekker_->geefrandom();

@@ -90,6 +90,7 @@ public:
 
 private:
     tparameters parameters_;
+    std::int32_t v1_ = 0; // where V1 lies, as the check left it
     std::unique_ptr<ttrekker> trekker_;
     std::vector<tlopend> lopend_;
     std::vector<long double> waarden_;
