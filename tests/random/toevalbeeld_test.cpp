@@ -27,7 +27,7 @@ TEST(ResultPicture, TheClassCountFollowsTheValidValuesUnlessOneIsTyped)
 
 TEST(ResultPicture, TheVerticalMaximumStepsAtItsTwoThresholds)
 {
-    const std::pair<int, int> gevallen[] = {{0, 5}, {4, 5}, {5, 10}, {29, 30}, {30, 50}, {49, 50},
+    const std::pair<int, int> gevallen[] = {{0, 5},   {4, 5},    {5, 10},   {29, 30},   {30, 50},  {49, 50},
                                             {50, 75}, {79, 100}, {80, 100}, {100, 150}, {149, 150}};
     for (const auto& [m, max] : gevallen)
         EXPECT_EQ(histogrammaximum(m), max) << m;
@@ -37,8 +37,8 @@ TEST(ResultPicture, TheVerticalMaximumStepsAtItsTwoThresholds)
 TEST(ResultPicture, ACountWiderThanItsBarIsNotWritten)
 {
     const auto breedte = [](const QString& t) { return static_cast<int>(6 * t.size()); };
-    const auto staven = histogramstaven({{0, 10}, {10, 20}, {20, 32}, {32, 60}}, {7, 100, 12, 50}, 300, 200, 100, 12,
-                                        breedte);
+    const auto staven = histogramstaven({{0, 10}, {10, 20}, {20, 32}, {32, 60}}, {7, 100, 12, 50}, 300, 200,
+                                        100, 12, breedte);
     ASSERT_EQ(staven.size(), 4u);
     EXPECT_TRUE(staven[0].metaantal);
     EXPECT_FALSE(staven[1].metaantal);
@@ -124,8 +124,7 @@ ttrekinvoer pagina(std::int32_t soort, const std::function<void(ttrekinvoer&)>& 
 {
     ttrekinvoer i;
     i.soort = soort;
-    if (zet)
-        zet(i);
+    if (zet) zet(i);
     return i;
 }
 
@@ -146,17 +145,21 @@ TEST(DistributionPreview, EachPageHasItsRangeMaximumAndFigure)
         long double hormin, hormax, vertmax;
         std::size_t pieken;
     } gevallen[] = {
-        {"uniform 0 to 1", pagina(kUniform, [](auto& i) { i.uniformvan = 0, i.uniformtot = 1; }), -0.2L, 1.2L, 1.4L, 0},
-        {"integers 1 to 6", pagina(kGeheel, [](auto& i) { i.heelvan = 1, i.heeltot = 6; }), 0, 7, 1.3L / 6, 6},
+        {"uniform 0 to 1", pagina(kUniform, [](auto& i) { i.uniformvan = 0, i.uniformtot = 1; }), -0.2L, 1.2L,
+         1.4L, 0},
+        {"integers 1 to 6", pagina(kGeheel, [](auto& i) { i.heelvan = 1, i.heeltot = 6; }), 0, 7, 1.3L / 6,
+         6},
         {"bernoulli 0.3", pagina(kBernoulli, [](auto& i) { i.kanssucces = "0.3"; }), -0.5L, 1.5L, 1, 2},
-        {"binomial 10, 0.5", pagina(kBinomiaal, [](auto& i) { i.binomiaaln = 10, i.binomiaalkans = "0.5"; }), -0.5L,
-         10, 0.24609375L, 11},
+        {"binomial 10, 0.5", pagina(kBinomiaal, [](auto& i) { i.binomiaaln = 10, i.binomiaalkans = "0.5"; }),
+         -0.5L, 10, 0.24609375L, 11},
         {"poisson 1", pagina(kPoisson, [](auto& i) { i.lambda = 1; }), 0, 5, 0.36787944117L, 6},
         {"exponential 1", pagina(kExponentieel, [](auto& i) { i.expgem = 1; }), 0, 5, 1.2L, 0},
-        {"throw until 6, twice", pagina(kGooitot, [](auto& i) { i.gooigetal = 6, i.gooikeer = 2, i.gooivan = 1, i.gooitot = 6; }),
-         0, 12 + 8 * std::sqrt(2 * 5.0L / 6) * 6, 0.066979595L, 74},
-        {"stop until different m = 2", pagina(kUniek, [](auto& i) { i.uniekvan = 1, i.uniektot = 6, i.uniekaantal = 2; }),
-         0, -1, 5.0L / 6, 0},
+        {"throw until 6, twice",
+         pagina(kGooitot, [](auto& i) { i.gooigetal = 6, i.gooikeer = 2, i.gooivan = 1, i.gooitot = 6; }), 0,
+         12 + 8 * std::sqrt(2 * 5.0L / 6) * 6, 0.066979595L, 74},
+        {"stop until different m = 2",
+         pagina(kUniek, [](auto& i) { i.uniekvan = 1, i.uniektot = 6, i.uniekaantal = 2; }), 0, -1, 5.0L / 6,
+         0},
     };
     for (Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -164,11 +167,9 @@ TEST(DistributionPreview, EachPageHasItsRangeMaximumAndFigure)
         const tvoorbeeld v = voorbeeldpagina(g.in, p);
         ASSERT_TRUE(v.getekend);
         EXPECT_NEAR(static_cast<double>(v.hormin), static_cast<double>(g.hormin), 1e-6);
-        if (g.hormax >= 0)
-            EXPECT_NEAR(static_cast<double>(v.hormax), static_cast<double>(g.hormax), 1e-4);
+        if (g.hormax >= 0) EXPECT_NEAR(static_cast<double>(v.hormax), static_cast<double>(g.hormax), 1e-4);
         EXPECT_NEAR(static_cast<double>(v.vertmax), static_cast<double>(g.vertmax), 1e-7);
-        if (g.pieken)
-            EXPECT_EQ(v.pieken.size(), g.pieken);
+        if (g.pieken) EXPECT_EQ(v.pieken.size(), g.pieken);
     }
 }
 
@@ -181,7 +182,8 @@ TEST(DistributionPreview, SpikesAndAreasOfTheSmallerPages)
     EXPECT_NEAR(static_cast<double>(bern.pieken[1].hoogte), 0.3, 1e-12);
     EXPECT_TRUE(bern.bernoulli);
 
-    const tvoorbeeld uni = voorbeeldpagina(pagina(kUniform, [](auto& i) { i.uniformvan = 0, i.uniformtot = 1; }), p);
+    const tvoorbeeld uni =
+        voorbeeldpagina(pagina(kUniform, [](auto& i) { i.uniformvan = 0, i.uniformtot = 1; }), p);
     ASSERT_EQ(uni.vlak.size(), 4u);
     EXPECT_EQ(uni.vlak[1].hoogte, 1);
 
@@ -192,7 +194,8 @@ TEST(DistributionPreview, SpikesAndAreasOfTheSmallerPages)
     EXPECT_EQ(drie.vlak[1].hoogte, 1);
 
     for (const long double k : {0.0L, 1.0L}) {
-        const tvoorbeeld ruis = voorbeeldpagina(pagina(kRuis, [k](auto& i) { i.ruiskans = k == 0 ? "0" : "1"; }), p);
+        const tvoorbeeld ruis =
+            voorbeeldpagina(pagina(kRuis, [k](auto& i) { i.ruiskans = k == 0 ? "0" : "1"; }), p);
         ASSERT_TRUE(ruis.getekend);
         EXPECT_EQ(ruis.wit.empty(), k == 0);
         EXPECT_EQ(ruis.rood.empty(), k == 1);
@@ -236,9 +239,11 @@ TEST(DistributionPreview, RefusedParametersLeaveOnlyTheFrame)
 {
     tparameters p;
     EXPECT_FALSE(voorbeeldpagina(pagina(kGeheel, [](auto& i) { i.heelvan = 3, i.heeltot = 3; }), p).getekend);
-    EXPECT_FALSE(voorbeeldpagina(pagina(kHyper, [](auto& i) {
-                                     i.hyperpopulatie = 20, i.hyperdeelgroep = 5, i.hypersteekproef = 20;
-                                 }),
+    EXPECT_FALSE(voorbeeldpagina(pagina(kHyper,
+                                        [](auto& i) {
+                                            i.hyperpopulatie = 20, i.hyperdeelgroep = 5,
+                                            i.hypersteekproef = 20;
+                                        }),
                                  p)
                      .getekend);
     EXPECT_FALSE(voorbeeldpagina(pagina(kNormaal, [](auto& i) { i.normaalsd = "0"; }), p).getekend);
@@ -248,13 +253,16 @@ TEST(DistributionPreview, RefusedParametersLeaveOnlyTheFrame)
 TEST(DistributionPreview, RangesAndDecimalsGoIntoTheGivenRecord)
 {
     tparameters p;
-    voorbeeldpagina(pagina(kHyper, [](auto& i) { i.hyperpopulatie = 30, i.hyperdeelgroep = 10, i.hypersteekproef = 15; }), p);
+    voorbeeldpagina(
+        pagina(kHyper, [](auto& i) { i.hyperpopulatie = 30, i.hyperdeelgroep = 10, i.hypersteekproef = 15; }),
+        p);
     EXPECT_EQ(p.bereikmin, 0);
     EXPECT_EQ(p.bereikmax, 10);
     EXPECT_NEAR(static_cast<double>(p.kans), 1.0 / 3, 1e-12);
     voorbeeldpagina(pagina(kExponentieel), p);
     EXPECT_EQ(p.decimalen, 4);
-    const tvoorbeeld bin = voorbeeldpagina(pagina(kBinomiaal, [](auto& i) { i.binomiaaln = 100, i.binomiaalkans = "0.5"; }), p);
+    const tvoorbeeld bin =
+        voorbeeldpagina(pagina(kBinomiaal, [](auto& i) { i.binomiaaln = 100, i.binomiaalkans = "0.5"; }), p);
     EXPECT_NEAR(static_cast<double>(p.bereikmin), 30, 1e-9);
     EXPECT_NEAR(static_cast<double>(p.bereikmax), 70, 1e-9);
     EXPECT_EQ(bin.pieken.front().x, 30);

@@ -58,8 +58,7 @@ protected:
     bool loop(ttoevalrun& run, const ttrekinvoer& in, int n)
     {
         QString reden;
-        if (!run.startcheck(in, reden) || !run.start())
-            return false;
+        if (!run.startcheck(in, reden) || !run.start()) return false;
         for (int i = 0; i < n; ++i)
             run.volgendestap();
         return true;
@@ -83,7 +82,11 @@ TEST_F(RandomRun, FormulaLinesAreCheckedAndBecomeColumnsBeforeV1)
         {"comments and empty lines", {"// nothing", "", "   // more  "}, true, {}, {}},
         {"a comment after the line", {"total = sum(v) // all"}, true, {"total"}, {}},
         {"a bracketed name", {"[total] = sum(v)"}, true, {"total"}, {}},
-        {"a later column used above", {"x = [y] + 1", "y = count(v=6)"}, false, {}, "not a formula  [y] + 1 ín line 1"},
+        {"a later column used above",
+         {"x = [y] + 1", "y = count(v=6)"},
+         false,
+         {},
+         "not a formula  [y] + 1 ín line 1"},
         {"an earlier column used below", {"y = count(v=6)", "x = [y] + 1"}, true, {"y", "x"}, {}},
         {"an @", {"a = 3 @ 4"}, false, {}, "@ not allowed."},
         {"one name twice", {"s = sum(v)", "s = count(v=1)"}, true, {"s", "s"}, {}},
@@ -169,7 +172,8 @@ TEST_F(RandomRun, TheSpreadFollowsTheProfilesDivisor)
         ttoevalrun run;
         ASSERT_TRUE(loop(run, in, 3));
         for (int r = 0; r < 3; ++r)
-            EXPECT_NEAR(static_cast<double>(waarde(*huidigesetup, r, "Spread")), metn ? 1.5 : 2.1213203, 1e-6);
+            EXPECT_NEAR(static_cast<double>(waarde(*huidigesetup, r, "Spread")), metn ? 1.5 : 2.1213203,
+                        1e-6);
     }
 }
 

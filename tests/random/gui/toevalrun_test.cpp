@@ -25,8 +25,8 @@
 #include "descriptive/gui/dotplotform.h"
 #include "descriptive/gui/histogramform.h"
 #include "descriptive/gui/normaalplotform.h"
-#include "output/gui/printbmpform.h"
 #include "descriptive/gui/showfrekform.h"
+#include "output/gui/printbmpform.h"
 #include "platform/random.h"
 #include "random/gui/toevalform.h"
 #include "random/gui/toonrandomform.h"
@@ -56,8 +56,7 @@ void metvenster(const std::function<void(Ttoevalform&)>& body,
             body(*f);
             return 1;
         }
-        if (ander)
-            ander(d);
+        if (ander) ander(d);
         return 1;
     });
     huidigesimulatie.reset();
@@ -88,7 +87,10 @@ QStringList kop(const Ttoevalform& f)
     return k;
 }
 
-int gevallen() { return huidigesetup ? huidigesetup->personen().Count() : -1; }
+int gevallen()
+{
+    return huidigesetup ? huidigesetup->personen().Count() : -1;
+}
 
 void kiesgeheel(Ttoevalform& f, int k, int n)
 {
@@ -142,11 +144,13 @@ TEST(RandomNumbersRun, MainPathFromTheTimerToTheHistogramWithSeparators)
         for (const tpersoon& p : huidigesetup->personen())
             som += p.geheel(huidigesetup->variabelen()[0]);
         const long double gem = som / gevallen();
-        EXPECT_TRUE(f.bijschrift.startsWith(QStringLiteral("x = ") + QString::number(static_cast<double>(gem), 'f', 2)))
+        EXPECT_TRUE(f.bijschrift.startsWith(QStringLiteral("x = ") +
+                                            QString::number(static_cast<double>(gem), 'f', 2)))
             << f.bijschrift.toStdString();
         EXPECT_TRUE(f.bijschrift.contains(QStringLiteral("        SD = ")));
         EXPECT_EQ(f.celtekst(1, 0), "1");
-        EXPECT_EQ(f.celtekst(1, 4), QString::number(huidigesetup->personen()[0].reeel(huidigesetup->variabelen()[3]), 'f', 0));
+        EXPECT_EQ(f.celtekst(1, 4),
+                  QString::number(huidigesetup->personen()[0].reeel(huidigesetup->variabelen()[3]), 'f', 0));
         EXPECT_TRUE(f.beeld().save(test::renderFolder("random") + "/random-numbers-histogram.png"));
         f.Stopbutton->click();
         EXPECT_FALSE(f.run.bezig);
