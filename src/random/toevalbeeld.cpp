@@ -180,7 +180,8 @@ std::vector<long double> uniekkansen(std::int32_t N, std::int32_t m, std::int32_
         else if (p < hoogste)
             voorbij = true;
         if (voorbij && p < 0.01L * hoogste) break;
-        for (std::int32_t j = N; j >= 2; --j)
+        // Only q_1 .. q_(m-1) reach P(T = d + 1), and none of them depends on a higher j.
+        for (std::int32_t j = std::min(N, m - 1); j >= 2; --j)
             q[static_cast<std::size_t>(j)] =
                 (n - j + 1) / n * q[static_cast<std::size_t>(j - 1)] + j / n * q[static_cast<std::size_t>(j)];
         q[1] = q[1] / n;
