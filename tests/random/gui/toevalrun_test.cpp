@@ -267,6 +267,28 @@ TEST(RandomNumbersRun, CheckFormulasReportsAndAFailedCheckCanBeFollowedByARun)
     });
 }
 
+TEST(RandomNumbersTable, TheThrowsOfThrowUntilAreLeftAligned)
+{
+    test::WithProfile profiel;
+    allesaan(profiel);
+    test::ScriptedDialogs dialogen;
+    metvenster([&](Ttoevalform& f) {
+        f.ComboBox1->setCurrentIndex(kGooitot);
+        f.LMDSpinEdit4->setValue(60);
+        f.Button3->click();
+        ASSERT_EQ(gevallen(), 60);
+        EXPECT_EQ(kop(f), QStringList({"No.", "V1", "Throws"}));
+        const QModelIndex cel = f.DrawGrid1->model()->index(1, 2);
+        EXPECT_EQ(cel.data(Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        EXPECT_EQ(f.DrawGrid1->model()->index(1, 1).data(Qt::TextAlignmentRole).toInt() &
+                      Qt::AlignHorizontal_Mask,
+                  Qt::AlignRight);
+        EXPECT_FALSE(cel.data().toString().isEmpty());
+        f.ComboBox3->setCurrentText("Throws"); // a text column has no picture, and nothing breaks
+        EXPECT_TRUE(dialogen.shown().empty());
+    });
+}
+
 TEST(RandomNumbersPicture, FiftyRecordsGiveAHistogramAndTheSeparatorsKeepTheirPixels)
 {
     test::WithProfile profiel;
