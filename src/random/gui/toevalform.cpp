@@ -14,7 +14,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
-#include <QTableWidget>
+#include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -29,6 +30,7 @@
 #include "maths/functietabel.h"
 #include "maths/simulatievars.h"
 #include "platform/random.h"
+#include "random/gui/toevaltabel.h"
 #include "random/simulatie.h"
 
 namespace pm {
@@ -317,14 +319,23 @@ void Ttoevalform::maakbesturing()
         g->addWidget(RVSpinEdit8, 2, 1);
     }
     Panel9 = maak<QWidget>(GroupBox4, "Panel9");
-    Panel9->setFixedHeight(120);
+    Panel9->setFixedSize(252, 152);
     Panel9->setAutoFillBackground(true);
     {
         QPalette pal = Panel9->palette();
         pal.setColor(QPalette::Window, Qt::white);
         Panel9->setPalette(pal);
     }
-    maak<QWidget>(Panel9, "PaintBox8");
+    {
+        auto* pl = new QVBoxLayout(Panel9);
+        pl->setContentsMargins(0, 0, 0, 0);
+        pl->setSpacing(0);
+        Label38 = maak<QLabel>(Panel9, "Label38");
+        PaintBox8 = new tverfvlak(Panel9);
+        PaintBox8->setObjectName(QStringLiteral("PaintBox8"));
+        pl->addWidget(Label38);
+        pl->addWidget(PaintBox8, 1);
+    }
     Panel9->hide();
     model->addWidget(Panel9);
     links->addWidget(GroupBox4);
@@ -360,7 +371,7 @@ void Ttoevalform::maakbesturing()
     kolom = 0;
     for (QWidget* k : std::initializer_list<QWidget*>{SpeedButton[0], SpeedButton[1], SpeedButton[2], Button3})
         r->addWidget(k, 1, kolom++);
-    connect(snelheden, &QButtonGroup::idClicked, this, [this](int id) { snelheid = id; });
+    connect(snelheden, &QButtonGroup::idClicked, this, [this](int id) { SpeedButton0Click(id); });
     links->addWidget(LMDGroupBox3);
 
     // View.
@@ -448,14 +459,16 @@ void Ttoevalform::maakbesturing()
     schuifregel->addStretch();
     rechts->addLayout(schuifregel);
     auto* panelen = new QHBoxLayout;
-    DrawGrid1 = maak<QTableWidget>(this, "DrawGrid1");
-    DrawGrid1->setColumnCount(11);
-    DrawGrid1->setRowCount(200);
+    DrawGrid1 = maak<QTableView>(this, "DrawGrid1");
+    tabelmodel_ = new ttoevaltabel(*this, DrawGrid1);
+    DrawGrid1->setModel(tabelmodel_);
     DrawGrid1->verticalHeader()->setDefaultSectionSize(20);
     DrawGrid1->verticalHeader()->hide();
     DrawGrid1->horizontalHeader()->hide();
     DrawGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    PaintBox1 = maak<QWidget>(this, "PaintBox1");
+    DrawGrid1->setItemDelegate(new ttoevalcel(DrawGrid1));
+    PaintBox1 = new tverfvlak(this);
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1->setAutoFillBackground(true);
     {
         QPalette pal = PaintBox1->palette();
@@ -526,10 +539,9 @@ void Ttoevalform::FormCreate()
     maakbesturing();
     snelheid = 0;
     SpeedButton[0]->setChecked(true);
-    runparameters_ = tparameters{};
     voorbeeldparameters_ = tparameters{};
-    assenresultaat.horizontaal.minimum = runparameters_.bereikmin;
-    assenresultaat.horizontaal.maximum = runparameters_.bereikmax;
+    assenresultaat.horizontaal.minimum = voorbeeldparameters_.bereikmin;
+    assenresultaat.horizontaal.maximum = voorbeeldparameters_.bereikmax;
     // 3.
     naamtabelstat().toevoegensimulaties();
     // 4.
@@ -570,6 +582,7 @@ void Ttoevalform::FormCreate()
     plaatsaantal();
     ComboBox1Change();
 
+    maakrunbesturing();
     connect(okbtn, &QToolButton::clicked, this, &QDialog::accept);
     connect(infobutton, &QToolButton::clicked, this, [this] { infobuttonClick(); });
     connect(inforbutton, &QToolButton::clicked, this, [this] { inforbuttonClick(); });
@@ -579,7 +592,7 @@ void Ttoevalform::FormCreate()
         if (klaar_)
             ComboBox1Change();
     });
-    connect(LMDSpinEdit4, &QSpinBox::valueChanged, this, [this](int n) { aantalkeer = n; });
+    connect(LMDSpinEdit4, &QSpinBox::valueChanged, this, [this] { LMDSpinEdit4Change(); });
     connect(Aantalkeertrekken, &QSpinBox::valueChanged, this, [this] {
         if (klaar_)
             zetextrakolommen();
@@ -588,8 +601,8 @@ void Ttoevalform::FormCreate()
         if (klaar_)
             SpinEdit1Change();
     });
-    connect(CheckBox8, &QCheckBox::toggled, PaintBox1, &QWidget::setVisible);
-    connect(CheckBox9, &QCheckBox::toggled, DrawGrid1, &QWidget::setVisible);
+    connect(CheckBox8, &QCheckBox::toggled, this, [this] { CheckBox9Click(); });
+    connect(CheckBox9, &QCheckBox::toggled, this, [this] { CheckBox9Click(); });
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
     connect(RVSpinEdit3, &tkansedit::valueChanged, this, [this] { RVSpinEdit3Change(); });
     connect(RVSpinEdit4, &tkansedit::valueChanged, this, [this] { RVSpinEdit4Change(); });
@@ -641,15 +654,14 @@ void Ttoevalform::prepareform()
     koppeleditorknoppen(editorbutton);
     voorbereid_ = true;
     bewaardesetup = std::move(huidigesetup);
-    nieuwesetup.reset();
+    run.nieuwesetup.reset();
     SpinEdit1Change();
     Button3->setVisible(zichtbaardoor(sw::selbol_sampling1000));
     LMDSpinEdit4->setValue(10000);
     setform();
-    // The run, the table, the picture and the formula tools come with the run itself.
-    for (QWidget* k : std::initializer_list<QWidget*>{Startbutton, Stopbutton, onderbrbutton, doorgaanbutton, Button3,
-                                                      SpeedButton3, SpeedButton7, BitBtn15, BitBtn7, BitBtn5, BitBtn3,
-                                                      SpeedButton6, BitBtn4, BitBtn6, BitBtn14, BitBtn1, BitBtn2})
+    // Until the first run there are no results to stop, interrupt or analyse.
+    for (QWidget* k : std::initializer_list<QWidget*>{Stopbutton, onderbrbutton, doorgaanbutton, SpeedButton3,
+                                                      SpeedButton7, BitBtn15, BitBtn7, BitBtn5, BitBtn3})
         k->setEnabled(false);
 }
 
@@ -687,6 +699,8 @@ void Ttoevalform::SpinEdit1Change()
         SpinEdit1->setValue(1);
     }
     Label10->setVisible(SpinEdit1->value() < 2 && !SpinEdit1->isHidden());
+    if (klaar_)
+        tekenresultaat(true);
 }
 
 void Ttoevalform::kanswijziging(QLineEdit* van, QLineEdit* naar)
@@ -705,10 +719,7 @@ void Ttoevalform::kanswijziging(QLineEdit* van, QLineEdit* naar)
 
 bool Ttoevalform::startcontrole(QString& reden)
 {
-    if (!startparameters(invoer(), runparameters_, reden))
-        return false;
-    herhalingen = runparameters_.herhalingen;
-    return true;
+    return startcheck(reden);
 }
 
 bool Ttoevalform::voorbeeldcontrole()
@@ -716,7 +727,9 @@ bool Ttoevalform::voorbeeldcontrole()
     // The drawing of the preview comes with the preview itself; its check already keeps to its
     // own record.
     QString reden;
-    return startparameters(invoer(), voorbeeldparameters_, reden);
+    const bool goed = startparameters(invoer(), voorbeeldparameters_, reden);
+    PaintBox8->update();
+    return goed;
 }
 
 bool Ttoevalform::eventFilter(QObject* object, QEvent* event)
@@ -760,7 +773,11 @@ void Ttoevalform::BitBtn9Click()
     bestandsnaam_ = naam;
     huidigesimulatie = std::move(nieuw);
     huidigesetup.reset();
+    tabelactief = false;
+    getoondevariabele = sorteervariabele = nullptr;
+    laatsteindeling.reset();
     setform();
+    herteken_tabel();
 }
 
 void Ttoevalform::BitBtn10Click()
@@ -809,8 +826,10 @@ void Ttoevalform::infobuttonClick()
 
 void Ttoevalform::CheckBox1Click()
 {
-    if (!CheckBox1->isChecked())
+    if (!CheckBox1->isChecked()) {
+        tekenresultaat(false);
         return;
+    }
     const long double min = assenresultaat.horizontaal.minimum;
     const long double max = assenresultaat.horizontaal.maximum;
     linkerschuif.waarde = min + 0.1L * (max - min);
@@ -819,7 +838,7 @@ void Ttoevalform::CheckBox1Click()
     RVSpinEdit3->setValue(linkerschuif.waarde);
     RVSpinEdit4->setValue(rechterschuif.waarde);
     schuifbijwerken = false;
-    // The picture is redrawn with the separators once it is drawn at all.
+    tekenresultaat(false);
 }
 
 void Ttoevalform::RVSpinEdit3Change()
@@ -836,6 +855,7 @@ void Ttoevalform::RVSpinEdit3Change()
         RVSpinEdit4->setValue(x);
         schuifbijwerken = false;
     }
+    tekenresultaat(false);
 }
 
 void Ttoevalform::RVSpinEdit4Change()
@@ -852,6 +872,7 @@ void Ttoevalform::RVSpinEdit4Change()
         RVSpinEdit3->setValue(x);
         schuifbijwerken = false;
     }
+    tekenresultaat(false);
 }
 
 void Ttoevalform::done(int result)
@@ -865,8 +886,11 @@ void Ttoevalform::FormClose(bool basis)
     if (gesloten_)
         return;
     gesloten_ = true;
-    nieuwesetup.reset();
-    runparameters_.lijstregels.clear();
+    if (Timer1)
+        Timer1->stop();
+    run.bezig = false;
+    run.nieuwesetup.reset();
+    run.formules.clear();
     if (voorbereid_)
         huidigesetup = std::move(bewaardesetup);
     naamtabelstat().verwijdersimulaties();

@@ -4,12 +4,16 @@
 // settings live in huidigesimulatie, which outlives the window. While the window is open its
 // result data set is the current data set; the one that was current comes back when it closes.
 #include <QImage>
+#include <QPointer>
 #include <array>
 #include <memory>
 
 #include "core/assen.h"
 #include "core/setup.h"
+#include "descriptive/assen.h"
 #include "output/gui/showedit.h"
+#include "random/toevalbeeld.h"
+#include "random/toevalrun.h"
 #include "random/trekkingen.h"
 
 class QCheckBox;
@@ -21,7 +25,11 @@ class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 class QStackedWidget;
-class QTableWidget;
+class QKeyEvent;
+class QMenu;
+class QAction;
+class QTableView;
+class QTimer;
 class QToolButton;
 class QWidget;
 
@@ -29,6 +37,12 @@ namespace pm {
 
 class tballonhint;
 class tkansedit;
+class ttoevaltabel;
+class tindeling;
+class Ttoonrandomform;
+
+// The examples window of the formula lines, kept in a program-wide slot while it is shown.
+extern QPointer<Ttoonrandomform> toonrandomform;
 
 class Ttoevalform : public TshoweditForm {
     Q_OBJECT
@@ -50,6 +64,68 @@ public:
     void RVSpinEdit4Change();
     void SpinEdit1Change();
 
+    // Formula tool bar.
+    void BitBtn2Click(); // Check formulas
+    void BitBtn6Click(); // Empty list of formulas
+    void BitBtn14Click(); // Print
+    void BitBtn1Click(); // Examples
+
+    // The run.
+    bool startcheck(QString& reden);
+    void startsimuleren();
+    void volgendestap(bool tekenen);
+    void stopsimuleren();
+    void zetwachttellen();
+    void onderbreken(std::int32_t toestand);
+    void Timer1Timer();
+    void onderbrbuttonClick();
+    void SpeedButton0Click(std::int32_t s);
+    // A key of the run; true when it was handled.
+    bool FormKeyPress(int toets, const QString& tekst);
+    void Button3Click(); // 1000 X
+    void LMDSpinEdit4Change();
+
+    // Table and quantity chooser.
+    void bepaalkolommen();
+    tvariabele* tabelvariabele(int kolom) const;
+    QString celtekst(int rij, int kolom) const;
+    void DrawGrid1MouseDown(int kolom);
+    void PopupMenu1Popup();
+    void Sorteren1Click();
+    void CheckBox5Click();
+    void CheckBox9Click();
+    void vulcombobox();
+    void ComboBox3Change();
+    void UpDown1Change(int positie);
+    tvariabele* gekozenvariabele();
+
+    // Analyses.
+    void SpeedButton3Click(); // bar chart
+    void SpeedButton7Click(); // frequency table
+    void BitBtn15Click();     // descriptive statistics
+    void BitBtn7Click();      // dot plot
+    void BitBtn3Click();      // evaluate normality
+    void BitBtn5Click();      // > Analyze results
+    void SpeedButton6Click(); // Excel
+    void BitBtn4Click();      // output
+
+    // The picture.
+    void tekenresultaat(bool bewaarpixels);
+    void tekenhist();
+    void tekendots();
+    void tekenschuiven(QImage& bitmap);
+    void toonpanelen();
+    void PaintBox1MouseDown(int x);
+    void PaintBox1MouseMove(int x);
+    void PaintBox1MouseUp();
+    // The preview.
+    void tekenuniform();
+    const QImage& beeld() const { return beeldbitmap_; }
+    const QImage& voorbeeldbeeld() const { return voorbeeldbitmap_; }
+    const tvoorbeeld& laatstevoorbeeld() const { return laatstevoorbeeld_; }
+    QString bijschrift; // the caption under the picture
+    QStringList schuifteksten; // the separators' texts, as last drawn
+
     // What the parameter controls hold, for the start check and the preview.
     ttrekinvoer invoer() const;
     // The check at Begin and in "Check formulas": on success the run's parameter record and the
@@ -57,13 +133,31 @@ public:
     bool startcontrole(QString& reden);
     // The preview's check, into its own record; the run's record and herhalingen stay.
     bool voorbeeldcontrole();
-    const tparameters& runparameters() const { return runparameters_; }
+    const tparameters& runparameters() const { return run.parameters(); }
     const tparameters& voorbeeldparameters() const { return voorbeeldparameters_; }
 
     std::int32_t snelheid = 0; // 0 Step, 1 Normal, 2 Fast
     std::int32_t aantalkeer = 0;
+    std::int32_t onderbroken = 0;
     std::unique_ptr<tsetup> bewaardesetup;
-    std::unique_ptr<tsetup> nieuwesetup;
+    // The run owns the data set under construction (run.nieuwesetup) and its formulas.
+    ttoevalrun run;
+    bool tabelactief = false;
+    ttabelindeling tabel;
+    tvariabele* sorteervariabele = nullptr;
+    tvariabele* getoondevariabele = nullptr;
+    std::unique_ptr<tindeling> laatsteindeling;
+    t_xas xashistogram;
+    t_schuif* sleepschuif = nullptr;
+    tbeeldschaal schaal;
+    long double normaalgem = 0, normaalsd = 0; // of the last normal curve drawn
+    bool normaalgetekend = false;
+    QTimer* Timer1 = nullptr;
+    QSpinBox* UpDown1 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QAction* Sorteren1 = nullptr;
+    QLabel* Label38 = nullptr;
+    QWidget* PaintBox8 = nullptr;
     bool kansbijwerken = true;
     bool schuifbijwerken = false;
     t_assen assenresultaat;
@@ -155,7 +249,7 @@ public:
     tkansedit* RVSpinEdit4 = nullptr;
     QWidget* PaintBox1 = nullptr;
     QWidget* Panel9 = nullptr; // the distribution preview
-    QTableWidget* DrawGrid1 = nullptr;
+    QTableView* DrawGrid1 = nullptr;
 
     // Formulas.
     QPlainTextEdit* Memo1 = nullptr;
@@ -181,6 +275,7 @@ public:
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void done(int result) override;
 
 private:
@@ -191,6 +286,11 @@ private:
     void plaatsaantal();
     void zetextrakolommen();
     void kanswijziging(QLineEdit* van, QLineEdit* naar);
+    void maakrunbesturing();
+    void zetparameterbesturing(bool aan);
+    void herteken_tabel();
+    void plaatsupdown();
+    void zetschuiventekst();
     // basis: also the base window's close, which only a window that was shown needs.
     void FormClose(bool basis);
 
@@ -198,9 +298,12 @@ private:
     bool gesloten_ = false;
     bool voorbereid_ = false; // prepareform took the current data set aside
     QString bestandsnaam_; // shared by the Open and Save dialogs
-    tparameters runparameters_;
     tparameters voorbeeldparameters_;
     QImage beeldbitmap_;
+    QImage voorbeeldbitmap_;
+    tvoorbeeld laatstevoorbeeld_;
+    ttoevaltabel* tabelmodel_ = nullptr;
+    bool eensgestart_ = false;
     QWidget* parameterpaginas_[14] = {};
 };
 

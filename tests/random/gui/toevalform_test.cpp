@@ -215,9 +215,9 @@ TEST(RandomNumbersWindow, OpensWithTheDefaults)
         EXPECT_EQ(f.ComboBox3->currentText(), "V1");
         EXPECT_TRUE(f.Label10->isVisible()) << "the class count starts automatic";
         EXPECT_FALSE(f.Panel9->isVisible());
-        EXPECT_FALSE(f.Startbutton->isEnabled());
-        EXPECT_FALSE(f.Button3->isEnabled());
-        EXPECT_FALSE(f.BitBtn5->isEnabled());
+        EXPECT_TRUE(f.Startbutton->isEnabled());
+        EXPECT_FALSE(f.Stopbutton->isEnabled()) << "nothing runs yet";
+        EXPECT_FALSE(f.BitBtn5->isEnabled()) << "no results to analyse yet";
         // Design captions that keep their Dutch-era symbols.
         for (const char* t : {"µ", "s", "Lambda", "m1", "m2", "s1", "s2", "p"}) {
             bool gevonden = false;
