@@ -159,9 +159,13 @@ void TsamplingpropForm::maakbesturing()
     sv->setSpacing(0);
     PaintBox1 = maak<tbeeldvak>(strook, "PaintBox1");
     PaintBox1->setFixedHeight(30);
+    PaintBox1->installEventFilter(this);
     sv->addWidget(PaintBox1);
     rastervak = maak<QScrollArea>(strook, "rastervak");
     rastervak->setFrameShape(QFrame::NoFrame);
+    // The scroll bar always takes its place, so that the visible columns do not change with it.
+    rastervak->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    rastervak->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     DrawGrid1 = new tpropraster(*this, rastervak);
     DrawGrid1->setObjectName(QStringLiteral("DrawGrid1"));
     rastervak->setWidget(DrawGrid1);
@@ -573,6 +577,10 @@ void TsamplingpropForm::FormResize()
     Panel1->setGeometry(0, 0, width(), rij);
     Panel2->setGeometry(0, rij, width(), rij);
     Panel3->setGeometry(0, 2 * rij, width(), height() - 2 * rij);
+    // The grid's columns and the table's width follow from the laid-out children.
+    for (QWidget* w : {Panel1, Panel2, Panel3})
+        w->layout()->activate();
+    Notebook1->currentWidget()->layout()->activate();
     if (propinstellingen && !model.populatie.empty()) {
         const std::int32_t kolommen =
             std::max<std::int32_t>(5, rastervak->viewport()->width() / tpropraster::cel);
@@ -584,6 +592,22 @@ void TsamplingpropForm::FormResize()
         DrawGrid2->breedten[3] = std::max(40, rest);
         DrawGrid2->setFixedSize(36 + 50 + 95 + DrawGrid2->breedten[3], 200 * 20);
     }
+}
+
+void TsamplingpropForm::showEvent(QShowEvent* event)
+{
+    TshoweditForm::showEvent(event);
+    if (!eerste_ || !propinstellingen)
+        return;
+    eerste_ = false;
+    // The population was drawn before the grid had its width; its blocks follow the columns.
+    FormResize();
+    const std::int32_t kolommen = std::max<std::int32_t>(5, rastervak->viewport()->width() / tpropraster::cel);
+    if (!bezig && kolommen != DrawGrid1->kolommen) {
+        trekpopulatie();
+        maakschoon();
+    }
+    tekenpopulatietitel();
 }
 
 // --- Controls ---
@@ -986,6 +1010,8 @@ bool TsamplingpropForm::eventFilter(QObject* object, QEvent* event)
             break;
         default: break;
         }
+    } else if (object == PaintBox1 && event->type() == QEvent::Resize) {
+        QTimer::singleShot(0, this, [this] { tekenpopulatietitel(); });
     } else if (object == PaintBox2 && event->type() == QEvent::Resize && ingesteld) {
         QTimer::singleShot(0, this, [this] { tekensample(); });
     } else if (object == PaintBox4 && event->type() == QEvent::Resize && ingesteld) {

@@ -188,12 +188,14 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
     void FormCreate();
     void maakbesturing();
     void tekentitel(QPainter& p, const QString& titel, int breedte);
+    void tekenpopulatietitel();
     void kopieer(tbeeldvak* vak, const QImage& beeld);
     std::vector<std::int32_t> tellingen() const;
     long double plotwaarde(std::int32_t blauw) const;

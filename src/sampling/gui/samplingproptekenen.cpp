@@ -63,6 +63,15 @@ void TsamplingpropForm::tekentitel(QPainter& p, const QString& titel, int breedt
     p.setPen(Qt::black);
 }
 
+void TsamplingpropForm::tekenpopulatietitel()
+{
+    QImage beeld = nieuwbeeld(PaintBox1);
+    QPainter p(&beeld);
+    tekentitel(p, QStringLiteral("Population"), beeld.width());
+    p.end();
+    kopieer(PaintBox1, beeld);
+}
+
 bool TsamplingpropForm::proportieitem() const { return ComboBox5->currentIndex() != 1; }
 
 long double TsamplingpropForm::plotwaarde(std::int32_t blauw) const

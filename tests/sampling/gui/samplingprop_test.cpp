@@ -399,6 +399,8 @@ TEST(ProportionWindow, NormalSpeedAnimatesASampleAndFastShowsItAtOnce)
                 bewaarbeeld(f.PaintBox2, "sample-drawing");
             klok.nu += 3000;
             f.Timer2Timer();
+            if (s == 2)
+                bewaarbeeld(f.sampleplaatje(), "sample");
             EXPECT_EQ(f.model.aantalsteekproeven, s);
             EXPECT_TRUE(f.Timer3->isActive());
             // the labels follow each recorded sample at Normal speed too
@@ -413,7 +415,6 @@ TEST(ProportionWindow, NormalSpeedAnimatesASampleAndFastShowsItAtOnce)
             EXPECT_FALSE(f.Timer3->isActive());
             f.Timer1Timer();
         }
-        bewaarbeeld(f.sampleplaatje(), "sample");
         EXPECT_EQ(f.model.aantalsteekproeven, 2);
         EXPECT_EQ(f.model.getrokken, 0);
 
