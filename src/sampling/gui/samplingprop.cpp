@@ -522,7 +522,7 @@ void TsamplingpropForm::zetinstellingen()
     s.zfactor = grenzen.zfactor;
     TabSet1->setCurrentIndex(s.tabblad);
     RVSpinEdit1->setValue(s.nulhypothese);
-    ComboBox2->setCurrentText(format(QStringLiteral("%s"), {geefgetal(-1, s.alfa)}));
+    ComboBox2->setCurrentText(geefgetal(-1, s.alfa));
     ingesteld = true;
     trekpopulatie();
     toonpercentages();
@@ -817,8 +817,12 @@ void TsamplingpropForm::volgendestap()
         histogram->setEnabled(false);
         Checknormaal->setVisible(true);
     }
-    Timer3->stop();
-    PaintBox3->bovenop = nullptr;
+    if (Timer3->isActive()) {
+        // the falling dot of the last sample lands at once
+        Timer3->stop();
+        PaintBox3->bovenop = nullptr;
+        tekensamples();
+    }
     if (snelheid != 2) {
         tekensample();
         Timer2->start();
