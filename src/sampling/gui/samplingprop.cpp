@@ -997,13 +997,13 @@ void TsamplingpropForm::tekenwaarde()
 bool TsamplingpropForm::eventFilter(QObject* object, QEvent* event)
 {
     if (object == PaintBox3) {
-        auto* m = static_cast<QMouseEvent*>(event);
+        const auto x = [event] { return static_cast<int>(static_cast<QMouseEvent*>(event)->position().x()); };
         switch (event->type()) {
         case QEvent::MouseButtonPress:
-            PaintBox3MouseDown(static_cast<int>(m->position().x()));
+            PaintBox3MouseDown(x());
             return true;
         case QEvent::MouseMove:
-            PaintBox3MouseMove(static_cast<int>(m->position().x()));
+            PaintBox3MouseMove(x());
             return true;
         case QEvent::MouseButtonRelease:
             PaintBox3MouseUp();
