@@ -28,15 +28,23 @@ bool bewaarmodel(const QString& naam, const std::function<void(BinaryStream&)>& 
 {
     if (naam.isEmpty())
         return false;
-    QSaveFile bestand(naam);
-    if (!bestand.open(QIODevice::WriteOnly))
-        return false;
+    QBuffer inhoud;
+    inhoud.open(QIODevice::WriteOnly);
     try {
-        BinaryStream s(bestand);
+        BinaryStream s(inhoud);
         schrijf(s);
     } catch (const StreamError&) {
-        return false; // the temporary file is dropped with the QSaveFile
+        return false;
     }
+    // Unbuffered, so that a short write (a full disk, a size limit) shows here: a buffered
+    // flush let a cut-off file be committed as a success. The temporary file is dropped with
+    // the QSaveFile.
+    QSaveFile bestand(naam);
+    if (!bestand.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    const QByteArray& bytes = inhoud.data();
+    if (bestand.write(bytes) != bytes.size())
+        return false;
     return bestand.commit();
 }
 

@@ -28,6 +28,7 @@
 #include "random/gui/toevalform.h"
 #include "resampling/gui/randomtest.h"
 #include "sampling/gui/samplingform.h"
+#include "sampling/gui/samplingprop.h"
 #include "sampling/gui/steekproeven2.h"
 #include "shell/gui/modaal.h"
 #include "shell/launcher.h"
@@ -220,6 +221,12 @@ void spinner(std::int32_t)
     venster.prepareform();
     toonmodaal(venster);
 }
+void samplingprop(std::int32_t)
+{
+    TsamplingpropForm venster;
+    venster.prepareform();
+    toonmodaal(venster);
+}
 void toeval(std::int32_t)
 {
     Ttoevalform venster;
@@ -281,7 +288,7 @@ const std::vector<tmodulestart>& modulestarts()
         {5015, "Ttoevalform", "Random numbers", toeval},
         {5016, "Tsamplebelgform", "Sampling for a proportion", nullptr},
         {5017, "Tregenform", "Random rain", nullptr},
-        {5018, "TsamplingpropForm", "Sampling of proportions", nullptr},
+        {5018, "TsamplingpropForm", "Sampling of proportions", samplingprop},
         {5020, "Tmetronoomform", "Metronome", nullptr},
         {5021, "Tcountiesform", "Law of small numbers", nullptr},
         {5022, "TregresptForm", "Regression lines", [](std::int32_t c) { startregrespt(c, toonmodaal); }},
