@@ -29,6 +29,7 @@
 #include "core/dialogform.h"
 #include "core/gui/ballonhint.h"
 #include "core/gui/kansedit.h"
+#include "core/gui/maakwidget.h"
 #include "core/help.h"
 #include "core/numbers.h"
 #include "core/taal.h"
@@ -46,35 +47,6 @@ std::array<QColor, 16> klassekleuren = [] {
 }();
 
 namespace {
-
-template <class W> W* maak(QWidget* ouder, const char* naam)
-{
-    auto* w = new W(ouder);
-    w->setObjectName(QString::fromLatin1(naam));
-    return w;
-}
-
-QToolButton* knop(QWidget* ouder, const char* naam)
-{
-    auto* k = maak<QToolButton>(ouder, naam);
-    k->setAutoRaise(false);
-    return k;
-}
-
-QLabel* label(QWidget* ouder, const char* naam, const QString& tekst)
-{
-    auto* l = maak<QLabel>(ouder, naam);
-    l->setText(tekst);
-    return l;
-}
-
-QSpinBox* spin(QWidget* ouder, const char* naam, int min, int max, int waarde)
-{
-    auto* s = maak<QSpinBox>(ouder, naam);
-    s->setRange(min, max);
-    s->setValue(waarde);
-    return s;
-}
 
 QGridLayout* rijen(QWidget* pagina)
 {

@@ -22,6 +22,7 @@
 #include "core/bestandsdialogen.h"
 #include "core/gui/ballonhint.h"
 #include "core/gui/kansedit.h"
+#include "core/gui/maakwidget.h"
 #include "core/help.h"
 #include "core/instellingen.h"
 #include "core/numbers.h"
@@ -38,35 +39,6 @@ namespace pm {
 namespace {
 
 constexpr std::int32_t hulpcontext = 1415;
-
-template <class W> W* maak(QWidget* ouder, const char* naam)
-{
-    auto* w = new W(ouder);
-    w->setObjectName(QString::fromLatin1(naam));
-    return w;
-}
-
-QToolButton* knop(QWidget* ouder, const char* naam)
-{
-    auto* k = maak<QToolButton>(ouder, naam);
-    k->setAutoRaise(false);
-    return k;
-}
-
-QLabel* label(QWidget* ouder, const char* naam, const QString& tekst)
-{
-    auto* l = maak<QLabel>(ouder, naam);
-    l->setText(tekst);
-    return l;
-}
-
-QSpinBox* spin(QWidget* ouder, const char* naam, int min, int max, int waarde)
-{
-    auto* s = maak<QSpinBox>(ouder, naam);
-    s->setRange(min, max);
-    s->setValue(waarde);
-    return s;
-}
 
 tkansedit* reeelspin(QWidget* ouder, const char* naam, long double min, long double max, long double stap,
                      int decimalen, long double waarde)
