@@ -1,12 +1,12 @@
 #include "resampling/bootstraprun.h"
 
 #include <algorithm>
-#include <QRegularExpression>
 #include <cmath>
 
 #include "core/algprocs.h"
 #include "core/format.h"
 #include "core/mynet.h"
+#include "core/numbers.h"
 #include "core/simklok.h"
 #include "core/taal.h"
 #include "core/vars.h"
@@ -196,11 +196,15 @@ bool bootgridfout(const tBoot& m, tbootgrid g, std::int32_t rij)
     const std::int32_t regel = rij - 1;
     if (regel < 0 || regel >= l.size())
         return false;
-    const QStringList tokens = l[regel].split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-    for (const QString& t : tokens) {
-        bool ok = false;
-        t.toDouble(&ok);
-        if (!ok)
+    // the same reading as the model's token parse
+    const QString schoon = schoonregel(l[regel]);
+    const int lengte = static_cast<int>(schoon.size());
+    std::int32_t positie = 1;
+    while (positie <= lengte) {
+        QString token;
+        std::int32_t decimalen = 0;
+        long double v = 0;
+        if (!leesvolgendgetal(lengte, schoon, token, decimalen, positie, v))
             return true;
     }
     return false;
