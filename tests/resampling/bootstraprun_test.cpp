@@ -351,6 +351,22 @@ TEST(BootstrapRun, ASpeedChangeFinishesTheAnimationAtOnce)
     f.run.stopbuttonClick();
 }
 
+TEST(BootstrapRun, ThePressedBallByBallButtonGoesOnFromTheCurrentBall)
+{
+    ManualClock klok;
+    Opstelling f;
+    start(f.run, 0);
+    klok.now = 1000;
+    f.run.Timer2Timer();
+    ASSERT_EQ(f.run.valplek, 0);
+    f.run.SpeedButton0Click(0);
+    EXPECT_EQ(f.run.aantalresamples, 1);
+    EXPECT_EQ(getrokkentotaal(f.model), 1);
+    EXPECT_EQ(f.run.huidigebal, 1);
+    EXPECT_TRUE(f.run.timer2aan);
+    f.run.stopbuttonClick();
+}
+
 TEST(BootstrapRun, AfterStopThePressedSpeedButtonFreesTheResampleBalls)
 {
     ManualClock klok;
