@@ -1,0 +1,150 @@
+#pragma once
+// The run of the bootstrap window without widgets: the statistics of the three modes, the
+// frame's run states with this window's row, the step that draws a resample and collects its
+// statistic with the tail counts, and the animation paced by the run clock. The window calls
+// the handlers below from its buttons, keys and timers and applies timer1aan/timer1interval,
+// timer2aan, knoppen() and the read-outs to its controls.
+//
+// A step does nothing while no run is active: after Stop the grids are editable again, and an
+// edit frees the resample balls an animation would move.
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "core/simstand.h"
+#include "resampling/varsbootstrap.h"
+
+namespace pm {
+
+// The window's model when it opens: huidigeboot as it is, else read from the pending start
+// file (an address or a file name), else the example. A failure is reported once, naming it.
+tBoot& bootstrapmodel();
+// Open: a new model replaces huidigeboot only after a clean read; otherwise a message names
+// the file and huidigeboot stays as it was.
+bool openboot(const QString& naam);
+// Save: the maximum into the model, then the file; a failure is reported and the old file stays.
+bool bewaarboot(tBoot& model, std::int32_t maxaantal, const QString& naam);
+
+// The choice of statistic of a mode (0 or 1) and the model's values of that mode.
+std::int32_t bootstrapkeuze(const tBoot& m, std::int32_t modus);
+long double bootstrapwaargenomen(const tBoot& m, std::int32_t modus, std::int32_t keuze);
+// Statistic 0 and 1 of the resample on show.
+std::array<long double, 2> bootstraptrekking(const tBoot& m, std::int32_t modus);
+// The parse of a mode.
+void bootstrapverwerk(tBoot& m, std::int32_t modus);
+// The balls of a resample: aantal in one sample and regression, aantalA + aantalB in two samples.
+std::int32_t bootstrapballen(const tBoot& m, std::int32_t modus);
+
+// The grids: the list each shows (1 one sample, 2 group A, 3 group B, 4 the pairs' x; the y
+// column of grid 4 shows lijstY).
+enum class tbootgrid : std::uint8_t { een, groepA, groepB, regressie };
+// Row count: the lines of the list (the header row counts as a row, the last line has no row).
+std::int32_t bootgridrijen(const tBoot& m, tbootgrid g);
+// The text of a cell (row 0 the header); the count column only during a run.
+QString bootgridtekst(const tBoot& m, tbootgrid g, std::int32_t rij, std::int32_t kolom, bool telkolom);
+// True when the line of the row is a two-sample line whose tokens are no number.
+bool bootgridfout(const tBoot& m, tbootgrid g, std::int32_t rij);
+bool bootgridbewerkbaar(tbootgrid g, std::int32_t kolom, bool bezig);
+// Stores an edit of a value cell: the line, then spare lines so that five rows follow the
+// edited row (both pair lists in the regression grid). The caller recomputes the mode.
+void bootgridzet(tBoot& m, tbootgrid g, std::int32_t rij, std::int32_t kolom, const QString& tekst);
+
+tsimsnelheden bootstrapsnelheden();
+inline constexpr std::int32_t bootstrapdots = 250;
+
+// The labels of "Statistics resample" and of the collected values.
+struct tbootstrapuitlezing {
+    QString label36, label40;           // one sample
+    QString label47, label49, label51;  // regression
+    QString label64, label3, label7, label11, label17;
+    QString label42 = QStringLiteral("0");
+    QString label66, label38, label39;
+};
+
+class tbootstraprun : public tsimhaken {
+public:
+    explicit tbootstraprun(tBoot* model);
+    void setmodel(tBoot* model) { model_ = model; }
+    tBoot* model() const { return model_; }
+
+    std::function<void()> tekendotplot, tekenshuffle, tekensample;
+    // A grid shows a new count.
+    std::function<void()> tekengrid;
+
+    tsimstand stand;
+    std::int32_t snelheid() const { return stand.snelheid; }
+    bool bezig() const { return stand.bezig; }
+    tknopstand knoppen() const { return stand.knoppen(); }
+
+    std::int32_t modus = 0;
+    std::int32_t maxaantal = 5000;
+    std::int32_t aantalresamples = 0;
+    std::int32_t klaaraantal = 0;
+    std::int32_t aantallinks = 0, aantalrechts = 0;
+    long double som = 0, kwadratensom = 0;
+    long double waargenomen = ongedefinieerd;
+    // Grows with the run: the spin edit allows 20000 and 0 means no limit.
+    std::vector<std::array<long double, 2>> uitkomsten;
+    std::vector<tposition> dots = std::vector<tposition>(bootstrapdots);
+    tbootstrapuitlezing uitlezing;
+
+    bool timer1aan = true;
+    std::int32_t timer1interval = 1000;
+    bool timer2aan = false;
+
+    std::int32_t huidigebal = -1;
+    std::int32_t gevallen = 0;
+    bool nieuwtekenen = false;
+    std::int64_t starttijd = 0;
+    std::int64_t valduur = 0, vliegstart = 0, vliegeind = 0;
+    long double balduur = 0;
+    std::int32_t valplek = -1; // the falling ball, or -1
+    std::int32_t valy = 0;
+    std::int32_t dotx = -100, doty = 0, doelx = 0, doely = 0;
+    std::int32_t regelhoogte = 12;
+    long double asschaal = 1, asoffset = 0;
+    std::int32_t aslijny = 0;
+
+    long double statistiek(const std::array<long double, 2>& u) const;
+    void maakschoon();
+    // The mode box (idle only): the collection is dropped.
+    void kiesmodus(std::int32_t m);
+    // A radio button of mode m: recounts the collection without new resamples.
+    void kieskeuze(std::int32_t m, std::int32_t keuze);
+
+    bool StartbuttonClick();
+    void stopbuttonClick() { stand.stop(); }
+    void onderbrbuttonClick() { stand.onderbrbuttonClick(); }
+    void SpeedButton0Click(std::int32_t tag);
+    bool toets(int key, QChar teken);
+    void Timer1Timer() { stand.tik(); }
+    void Timer2Timer();
+    void afrondenstap();
+
+    bool startsimuleren() override;
+    void stopsimuleren() override;
+    void volgendestap(bool getekend) override;
+
+private:
+    std::int32_t ballen() const;
+    std::int32_t valballen() const;
+    void landen(std::int32_t plek);
+    void allelanden();
+    void zettimer1();
+    void startgooien();
+    void ballvallen();
+    void gooien();
+    void toonverzameling();
+    QString getal(long double x, std::int32_t dec) const;
+    static void roep(const std::function<void()>& f)
+    {
+        if (f)
+            f();
+    }
+    tBoot* model_;
+};
+
+} // namespace pm
