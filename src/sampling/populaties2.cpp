@@ -167,6 +167,18 @@ tnormaalbereik normaalbereik(const tdistsampling& r)
     return b;
 }
 
+bool opensampling2(const QString& naam)
+{
+    tsamplinguitkomst uitkomst{};
+    auto nieuw = tdistsampling::laadvanbestand(naam, uitkomst);
+    if (!nieuw) {
+        tdistsampling::meldleesfout(naam, uitkomst);
+        return false;
+    }
+    huidigesampling2 = std::move(nieuw);
+    return true;
+}
+
 tpopulatielabels populatielabels2(const tpopulatiekentallen& k)
 {
     const auto tekst = [](long double x) {

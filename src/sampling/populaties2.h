@@ -87,6 +87,10 @@ struct tnormaalbereik {
 };
 tnormaalbereik normaalbereik(const tdistsampling& r);
 
+// Open of the two-population window: the file read into huidigesampling2, whose old object alone
+// is freed. A file that cannot be read is reported once and the settings in use stay; false then.
+bool opensampling2(const QString& naam);
+
 // "%.2f" of mean, sd, variance and skewness, ".." for an undefined skewness; a residue that
 // rounds to zero reads "0.00".
 tpopulatielabels populatielabels2(const tpopulatiekentallen& k);

@@ -1,6 +1,7 @@
 // The two populations of the two-population window: the bar kinds against the step density in
 // R (tests/sampling/reference/populaties2.R), the empty population, shifting population 2,
 // making the populations equal, and the mouse edit with what a saved file gives back.
+#include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
@@ -335,4 +336,43 @@ TEST(TwoPopulations, PictureLayoutAndTheNormalRange)
             EXPECT_NEAR(static_cast<double>(b.boven), static_cast<double>(g.boven), 1e-12);
         }
     }
+}
+
+TEST(TwoPopulations, OpenReplacesOnlyItsOwnSettingsAndKeepsThemOnAnUnreadableFile)
+{
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    huidigesampling = std::make_unique<tdistsampling>();
+    huidigesampling->steekproefomvang = 42;
+    huidigesampling2 = std::make_unique<tdistsampling>();
+    tdistsampling* const een = huidigesampling.get();
+
+    tdistsampling opgeslagen;
+    opgeslagen.populatiesoort = populatiesoort2::tweetoppen;
+    opgeslagen.steekproefomvang2 = 33;
+    const QString goed = map.filePath(QStringLiteral("goed.SAMPLE2"));
+    ASSERT_TRUE(opgeslagen.bewaar(goed));
+    EXPECT_TRUE(opensampling2(goed));
+    EXPECT_EQ(huidigesampling2->steekproefomvang2, 33);
+    EXPECT_EQ(huidigesampling.get(), een);
+    EXPECT_EQ(een->steekproefomvang, 42) << "the one-population settings stay valid";
+
+    // A damaged file and a missing one: one message each, the settings in use stay.
+    const QString kapot = map.filePath(QStringLiteral("kapot.SAMPLE2"));
+    QFile f(kapot);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("\x05\x00\x00\x00" "abc", 7)); // version 5, then far too short
+    f.close();
+    tdistsampling* const twee = huidigesampling2.get();
+    for (const QString& naam : {kapot, map.filePath(QStringLiteral("weg.SAMPLE2"))}) {
+        SCOPED_TRACE(naam.toStdString());
+        test::ScriptedDialogs dialogen;
+        EXPECT_FALSE(opensampling2(naam));
+        EXPECT_EQ(dialogen.shown().size(), 1u);
+        EXPECT_TRUE(dialogen.lastText().contains(naam));
+        EXPECT_EQ(huidigesampling2.get(), twee);
+        EXPECT_EQ(huidigesampling2->steekproefomvang2, 33);
+    }
+    huidigesampling.reset();
+    huidigesampling2.reset();
 }
