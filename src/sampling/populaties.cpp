@@ -158,15 +158,18 @@ void tpopulatietabel::vuleigen(const std::array<long double, populatiebalken>& e
     berekeningen();
 }
 
-void tpopulatietabel::berekeningen()
+void stapdichtheid(tbalkspan hoogten, tbalkuitvoer cumulatief, tbalkuitvoer dichtheid, tpopulatiekentallen& k,
+                   bool& leeg)
 {
     cumulatief[0] = hoogten[0];
-    for (int i = 1; i < populatiebalken; ++i)
-        cumulatief[static_cast<std::size_t>(i)] = cumulatief[static_cast<std::size_t>(i - 1)] + hoogten[static_cast<std::size_t>(i)];
+    for (std::size_t i = 1; i < populatiebalken; ++i)
+        cumulatief[i] = cumulatief[i - 1] + hoogten[i];
     long double totaal = cumulatief[80];
     leeg = totaal == 0;
-    if (leeg)
+    if (leeg) {
+        cumulatief[80] = 1;
         totaal = 1;
+    }
     long double gemiddelde = 0;
     for (std::size_t i = 0; i < populatiebalken; ++i) {
         dichtheid[i] = hoogten[i] / totaal * 2;
@@ -181,20 +184,13 @@ void tpopulatietabel::berekeningen()
         variantie += dichtheid[i] * (b * b * b - a * a * a) / 3;
         derde += dichtheid[i] * (b * b * b * b - a * a * a * a) / 4;
     }
-    kentallen.gemiddelde = gemiddelde;
-    kentallen.sd = variantie > 0 ? std::sqrt(variantie) : 0;
-    kentallen.scheefheid = kentallen.sd > 0 ? derde / (kentallen.sd * kentallen.sd * kentallen.sd) : ongedefinieerd;
-    if (leeg) {
-        kentallen.q1 = kentallen.q3 = kentallen.iqr = kentallen.mediaan = 0;
-    } else {
-        kentallen.q1 = geefrandom(0.25L);
-        kentallen.q3 = geefrandom(0.75L);
-        kentallen.iqr = kentallen.q3 - kentallen.q1;
-        kentallen.mediaan = geefrandom(0.5L);
-    }
+    k.gemiddelde = gemiddelde;
+    k.sd = variantie > 0 ? std::sqrt(variantie) : 0;
+    k.scheefheid = k.sd > 0 ? derde / (k.sd * k.sd * k.sd) : ongedefinieerd;
+    k.mediaan = leeg ? 0 : stapinvers(cumulatief, dichtheid, 0.5L);
 }
 
-long double tpopulatietabel::geefrandom(long double p) const
+long double stapinvers(tbalkspan cumulatief, tbalkspan dichtheid, long double p)
 {
     std::size_t i = 0;
     while (i < 80 && cumulatief[i] < p)
@@ -202,6 +198,24 @@ long double tpopulatietabel::geefrandom(long double p) const
     if (!(dichtheid[i] > 0))
         return static_cast<long double>(i) / 2;
     return static_cast<long double>(i + 1) / 2 - (cumulatief[i] - p) / dichtheid[i];
+}
+
+void tpopulatietabel::berekeningen()
+{
+    stapdichtheid(tbalkspan(hoogten.data(), populatiebalken), tbalkuitvoer(cumulatief.data(), populatiebalken),
+                  tbalkuitvoer(dichtheid.data(), populatiebalken), kentallen, leeg);
+    if (leeg) {
+        kentallen.q1 = kentallen.q3 = kentallen.iqr = 0;
+    } else {
+        kentallen.q1 = geefrandom(0.25L);
+        kentallen.q3 = geefrandom(0.75L);
+        kentallen.iqr = kentallen.q3 - kentallen.q1;
+    }
+}
+
+long double tpopulatietabel::geefrandom(long double p) const
+{
+    return stapinvers(tbalkspan(cumulatief.data(), populatiebalken), tbalkspan(dichtheid.data(), populatiebalken), p);
 }
 
 long double trekwaarde(std::int32_t soort, const tpopulatieparameters& p, const tpopulatietabel& tabel)

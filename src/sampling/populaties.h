@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 namespace pm {
 
@@ -55,6 +56,17 @@ std::optional<tpopulatiekentallen> parametrischekentallen(std::int32_t soort, co
 // Why a population cannot be drawn, naming the parameter; empty when it can. Its picture
 // refuses such a population, and a run does not start on it.
 QString weigerreden(std::int32_t soort, const tpopulatieparameters& p);
+
+// The step density of bars 0..80, shared by both sampling windows whatever range their tables
+// hold: the cumulative share and density of every bar, the mean, sd, skewness and median. An
+// empty table (every height 0) counts its total as 1: density 0 everywhere, median 0.
+using tbalkspan = std::span<const long double, populatiebalken>;
+using tbalkuitvoer = std::span<long double, populatiebalken>;
+void stapdichtheid(tbalkspan hoogten, tbalkuitvoer cumulatief, tbalkuitvoer dichtheid, tpopulatiekentallen& k,
+                   bool& leeg);
+// The inverse of the piecewise-linear cumulative share: the first bar reaching p, searched up
+// to bar 80.
+long double stapinvers(tbalkspan cumulatief, tbalkspan dichtheid, long double p);
 
 // The table of a shaped population, its statistics and its height scale.
 class tpopulatietabel {
