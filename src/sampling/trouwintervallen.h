@@ -1,0 +1,89 @@
+#pragma once
+// The confidence-interval simulation without widgets: one sample from a normal population or a
+// population of violet and yellow members, its z, t, exact or Wilson interval, whether it holds
+// the true parameter, the texts of the interval table, and the run that collects the intervals
+// and recomputes them all when the level changes.
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace pm {
+
+// One sample and its interval.
+struct twaarde {
+    std::int32_t xonder = 0, xboven = 0, xschatting = 0; // pixel columns on the picture
+    long double ondergrens = 0, bovengrens = 0;
+    long double schattingkopie = 0;
+    long double schatting = 0;   // the sample mean, or the share of violet
+    long double steekproefsd = 0; // divisor n - 1
+    bool goed = false;
+};
+
+struct ttrouwpopulatie {
+    bool proportie = false;
+    long double mu = 0, sigma = 1; // normal
+    bool sigmabekend = false;
+    long double p = 0.5; // share of violet
+    long double waarde() const { return proportie ? p : mu; }
+};
+
+struct tintervalconstanten {
+    long double onderfactor = 0, bovenfactor = 0; // q of the normal interval
+    long double zfactor = 0;                      // for the Wilson interval
+    std::array<long double, 22> exactonder{}, exactboven{};
+};
+
+// The p at which P(X <= j) for X binomial(n, p) equals doel, by bisection.
+long double zoekp(std::int32_t n, std::int32_t j, long double doel);
+// The exact (Clopper-Pearson) bounds for k successes in n at the level niveau.
+std::pair<long double, long double> exactegrenzen(std::int32_t n, std::int32_t k, long double niveau);
+
+// niveau strictly between 0 and 1; n >= 2 for the normal population with sigma unknown.
+tintervalconstanten berekenconstanten(const ttrouwpopulatie& pop, std::int32_t n, long double niveau);
+
+// Draws n values from the program generator into waarden; fills schatting and steekproefsd.
+twaarde treksteekproef(const ttrouwpopulatie& pop, std::int32_t n, std::vector<long double>& waarden);
+// Fills the bounds, the copy of the estimate and goed.
+void berekeninterval(const ttrouwpopulatie& pop, std::int32_t n, const tintervalconstanten& c, twaarde& w);
+
+// Texts of the interval table.
+QString schattingtekst(long double schatting);
+QString sdtekst(long double sd);
+QString intervaltekst(long double onder, long double boven);
+
+// A level text with or without "%" as a fraction; none when it is no number or not strictly
+// between 0 % and 100 %.
+std::optional<long double> leesniveau(const QString& tekst);
+
+// The intervals of one run, oldest first.
+class ttrouwreeks {
+public:
+    // False (and nothing changes) when the settings give no interval; melding says why.
+    bool start(const ttrouwpopulatie& pop, std::int32_t omvang, long double niveau, QString& melding);
+    const twaarde& volgende();
+    // A new level: every interval and the count again, from the same samples.
+    void herbereken(long double niveau);
+    void wis();
+
+    const std::vector<twaarde>& steekproeven() const { return steekproeven_; }
+    const std::vector<long double>& steekproefwaarden() const { return waarden_; }
+    const twaarde* laatste() const { return steekproeven_.empty() ? nullptr : &steekproeven_.back(); }
+    std::int32_t aantalgoed() const { return aantalgoed_; }
+    std::int32_t omvang() const { return omvang_; }
+    long double niveau() const { return niveau_; }
+    const ttrouwpopulatie& populatie() const { return pop_; }
+    const tintervalconstanten& constanten() const { return c_; }
+
+private:
+    ttrouwpopulatie pop_;
+    std::int32_t omvang_ = 0;
+    long double niveau_ = 0.95;
+    tintervalconstanten c_;
+    std::vector<twaarde> steekproeven_;
+    std::vector<long double> waarden_;
+    std::int32_t aantalgoed_ = 0;
+};
+
+} // namespace pm

@@ -1,0 +1,232 @@
+// The confidence intervals of the interval simulation: the quantiles and exact bounds against R,
+// the coverage of seeded runs, the table texts and recomputation at a new level.
+#include <cmath>
+#include <gtest/gtest.h>
+
+#include "maths/rekkans.h"
+#include "platform/random.h"
+#include "sampling/trouwintervallen.h"
+
+using namespace pm;
+
+namespace {
+
+// Two-sided exact binomial p-value of x successes in n at probability p (the doubling of R's
+// binom.test: every outcome no more likely than x).
+double binomtoets(std::int32_t x, std::int32_t n, double p)
+{
+    const long double px = binomkans(n, x, p);
+    long double som = 0;
+    for (std::int32_t k = 0; k <= n; ++k) {
+        const long double pk = binomkans(n, k, p);
+        if (pk <= px * (1 + 1e-7L))
+            som += pk;
+    }
+    return static_cast<double>(std::min<long double>(som, 1));
+}
+
+ttrouwpopulatie normaal(bool sigmabekend, long double mu = 0, long double sigma = 1)
+{
+    ttrouwpopulatie p;
+    p.mu = mu;
+    p.sigma = sigma;
+    p.sigmabekend = sigmabekend;
+    return p;
+}
+
+ttrouwpopulatie proportie(long double p)
+{
+    ttrouwpopulatie q;
+    q.proportie = true;
+    q.p = p;
+    return q;
+}
+
+// The interval the run gives to k successes in n.
+twaarde intervalvan(std::int32_t n, std::int32_t k, long double niveau = 0.95)
+{
+    const ttrouwpopulatie pop = proportie(0.3);
+    const tintervalconstanten c = berekenconstanten(pop, n, niveau);
+    twaarde w;
+    w.schatting = static_cast<long double>(k) / n;
+    berekeninterval(pop, n, c, w);
+    return w;
+}
+
+} // namespace
+
+TEST(ConfidenceIntervals, QuantilesOfTheNormalIntervals)
+{
+    // R: qnorm(0.025), qt(0.975, 19), qt(0.995, 4)
+    EXPECT_NEAR(static_cast<double>(berekenconstanten(normaal(true), 20, 0.95).onderfactor), -1.959964, 1e-6);
+    EXPECT_NEAR(static_cast<double>(berekenconstanten(normaal(false), 20, 0.95).onderfactor), 2.093024, 1e-6);
+    EXPECT_NEAR(static_cast<double>(berekenconstanten(normaal(false), 5, 0.99).bovenfactor), 4.604095, 1e-5);
+    EXPECT_NEAR(static_cast<double>(berekenconstanten(proportie(0.5), 30, 0.95).zfactor), 1.959964, 1e-6);
+}
+
+TEST(ConfidenceIntervals, ProportionIntervalsAgainstR)
+{
+    struct Geval {
+        const char* naam;
+        std::int32_t n, k;
+        double onder, boven, tol;
+    };
+    const Geval gevallen[] = {
+        // 1 - qbeta(0.975, 6, 95), 1 - qbeta(0.025, 5, 96)
+        {"n - k below 10 mirrors the exact interval of n - k", 100, 95, 0.8871651, 0.9835681, 1e-4},
+        // 0 and qbeta(0.975, 1, 10)
+        {"no successes in a small sample", 10, 0, 0, 0.3084971, 1e-4},
+        // qbeta(0.025, 3, 8), qbeta(0.975, 4, 7); the rest from tests/sampling/reference/trouw.R
+        {"exact interval of a small sample", 10, 3, 0.06673951, 0.6524529, 1e-4},
+        // Wilson: prop.test(50, 100, correct = FALSE)$conf.int
+        {"Wilson in the middle", 100, 50, 0.4038315, 0.5961685, 1e-6},
+        {"few successes of a large sample stay exact", 40, 2, 0.0061136, 0.1691969, 1e-4},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const twaarde w = intervalvan(g.n, g.k);
+        EXPECT_NEAR(static_cast<double>(w.ondergrens), g.onder, g.tol);
+        EXPECT_NEAR(static_cast<double>(w.bovengrens), g.boven, g.tol);
+    }
+}
+
+TEST(ConfidenceIntervals, AllOrNoneSuccessesReachTheEndsExactly)
+{
+    for (std::int32_t n : {1, 10, 19, 20, 100}) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(intervalvan(n, n).bovengrens, 1.0L);
+        EXPECT_EQ(intervalvan(n, 0).ondergrens, 0.0L);
+    }
+}
+
+// The share of samples whose interval holds the true parameter, against the share the rule
+// promises: a binomial test at a fixed seed.
+TEST(ConfidenceIntervals, CoverageOfSeededRuns)
+{
+    struct Geval {
+        const char* naam;
+        ttrouwpopulatie pop;
+        std::int32_t n;
+        double verwacht;
+    };
+    const Geval gevallen[] = {
+        {"TIntervalUsesTheSampleStandardDeviationWithDivisorNMinusOne", normaal(false, 3, 2), 5, 0.95},
+        {"z interval with sigma known", normaal(true, -1, 0.5), 5, 0.95},
+        // tests/sampling/reference/trouw.R
+        {"proportion n = 30", proportie(0.3), 30, 0.9506309},
+        {"proportion n = 10, exact intervals only", proportie(0.3), 10, 0.9894079},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        programRandom().seed(105);
+        ttrouwreeks reeks;
+        QString melding;
+        ASSERT_TRUE(reeks.start(g.pop, g.n, 0.95, melding));
+        const std::int32_t aantal = 4000;
+        for (std::int32_t i = 0; i < aantal; ++i)
+            reeks.volgende();
+        EXPECT_GT(binomtoets(reeks.aantalgoed(), aantal, g.verwacht), 0.001)
+            << reeks.aantalgoed() << " of " << aantal;
+    }
+}
+
+// The exact coverage of the interval rule, summed over every count of violet.
+TEST(ConfidenceIntervals, ExactCoverageOfTheProportionRule)
+{
+    for (const auto& [n, verwacht] : {std::pair{30, 0.9506309}, std::pair{10, 0.9894079}}) {
+        SCOPED_TRACE(n);
+        long double dekking = 0;
+        for (std::int32_t k = 0; k <= n; ++k) {
+            const twaarde w = intervalvan(n, k);
+            if (w.goed)
+                dekking += binomkans(n, k, 0.3L);
+        }
+        EXPECT_NEAR(static_cast<double>(dekking), verwacht, 1e-6);
+    }
+}
+
+TEST(ConfidenceIntervals, ANewLevelRecomputesEveryIntervalFromTheSameSamples)
+{
+    programRandom().seed(7);
+    ttrouwreeks reeks;
+    QString melding;
+    ASSERT_TRUE(reeks.start(normaal(false), 10, 0.95, melding));
+    for (int i = 0; i < 300; ++i)
+        reeks.volgende();
+    const std::vector<twaarde> voor = reeks.steekproeven();
+    const std::int32_t goedvoor = reeks.aantalgoed();
+
+    reeks.herbereken(0.5);
+    ASSERT_EQ(reeks.steekproeven().size(), voor.size());
+    std::int32_t goed = 0;
+    for (std::size_t i = 0; i < voor.size(); ++i) {
+        const twaarde& w = reeks.steekproeven()[i];
+        EXPECT_EQ(w.schatting, voor[i].schatting);
+        EXPECT_EQ(w.steekproefsd, voor[i].steekproefsd);
+        EXPECT_LT(w.bovengrens - w.ondergrens, voor[i].bovengrens - voor[i].ondergrens);
+        goed += w.goed ? 1 : 0;
+    }
+    EXPECT_EQ(reeks.aantalgoed(), goed);
+    EXPECT_LT(reeks.aantalgoed(), goedvoor);
+
+    reeks.herbereken(0.95);
+    EXPECT_EQ(reeks.aantalgoed(), goedvoor);
+}
+
+TEST(ConfidenceIntervals, StartSettings)
+{
+    ttrouwreeks reeks;
+    QString melding;
+    ASSERT_TRUE(reeks.start(normaal(false), 1, 0.95, melding));
+    EXPECT_EQ(reeks.omvang(), 2) << "a standard deviation needs two values";
+    reeks.volgende();
+    EXPECT_EQ(reeks.steekproefwaarden().size(), 2u);
+    EXPECT_TRUE(std::isfinite(static_cast<double>(reeks.laatste()->bovengrens)));
+
+    ASSERT_TRUE(reeks.start(proportie(0.5), 1, 0.95, melding));
+    EXPECT_EQ(reeks.omvang(), 1);
+
+    struct Geweigerd {
+        const char* naam;
+        ttrouwpopulatie pop;
+        long double niveau;
+        const char* melding;
+    };
+    const Geweigerd geweigerd[] = {
+        {"SD of 0", normaal(false, 0, 0), 0.95, "The standard deviation must be a number above 0"},
+        {"level of 100 %", normaal(false), 1.0L, "Choose a confidence level between 0 and 100"},
+        {"level of 0 %", proportie(0.5), 0.0L, "Choose a confidence level between 0 and 100"},
+    };
+    for (const Geweigerd& g : geweigerd) {
+        SCOPED_TRACE(g.naam);
+        ttrouwreeks r;
+        QString m;
+        EXPECT_FALSE(r.start(g.pop, 10, g.niveau, m));
+        EXPECT_EQ(m, QString::fromUtf8(g.melding));
+        EXPECT_EQ(r.laatste(), nullptr);
+    }
+}
+
+TEST(ConfidenceIntervals, LevelTexts)
+{
+    const std::pair<const char*, std::optional<double>> gevallen[] = {
+        {"99.9", 0.999}, {"99.9%", 0.999}, {" 95 % ", 0.95}, {"99,9", 0.999},
+        {"100%", std::nullopt}, {"0", std::nullopt}, {"-5%", std::nullopt}, {"abc", std::nullopt}, {"", std::nullopt},
+    };
+    for (const auto& [tekst, verwacht] : gevallen) {
+        SCOPED_TRACE(tekst);
+        const std::optional<long double> n = leesniveau(QString::fromUtf8(tekst));
+        ASSERT_EQ(n.has_value(), verwacht.has_value());
+        if (n)
+            EXPECT_NEAR(static_cast<double>(*n), *verwacht, 1e-12);
+    }
+}
+
+TEST(ConfidenceIntervals, TableTexts)
+{
+    EXPECT_EQ(schattingtekst(-1.5L), QStringLiteral("-  1.50"));
+    EXPECT_EQ(schattingtekst(0.25L), QStringLiteral("0.25"));
+    EXPECT_EQ(sdtekst(1.0L), QStringLiteral("1.00"));
+    EXPECT_EQ(intervaltekst(-0.5L, 0.5L), QStringLiteral("( - 0.500 ; 0.500 )"));
+    EXPECT_EQ(intervaltekst(0.1234L, 0.5L), QStringLiteral("(0.123 ; 0.500 )"));
+}
