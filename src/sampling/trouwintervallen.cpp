@@ -217,3 +217,87 @@ void ttrouwreeks::wis()
 }
 
 } // namespace pm
+
+namespace pm {
+
+std::optional<std::int32_t> tabelindex(std::int32_t aantal, std::int32_t rij)
+{
+    if (rij < 1 || rij >= 200 || rij > aantal)
+        return std::nullopt;
+    return aantal - rij;
+}
+
+void ttrouwbesturing::start()
+{
+    zetwachttellen();
+    doorgaankan = snelheid == trouwsnelheid::stap;
+    onderbrkan = snelheid != trouwsnelheid::stap;
+    bezig = true;
+    volgendestap();
+}
+
+void ttrouwbesturing::volgendestap()
+{
+    if (!bezig || onderbroken == 2)
+        return;
+    stap_();
+}
+
+void ttrouwbesturing::zetwachttellen()
+{
+    if (snelheid == trouwsnelheid::stap) {
+        onderbreken(1);
+        timeractief = false;
+        return;
+    }
+    timerinterval = snelheid == trouwsnelheid::normaal ? 2000 : 200;
+    onderbreken(0);
+    timeractief = true;
+}
+
+void ttrouwbesturing::onderbreken(std::int32_t toestand)
+{
+    switch (toestand) {
+    case 0:
+        onderbrkan = bezig;
+        doorgaankan = false;
+        break;
+    case 1:
+        doorgaanhint = QStringLiteral("Next");
+        if (bezig) {
+            doorgaankan = true;
+            volgendestap();
+        }
+        onderbrkan = false;
+        break;
+    default:
+        doorgaanhint = QStringLiteral("Continue");
+        doorgaankan = bezig;
+        onderbrkan = false;
+        break;
+    }
+    // Stored last: the step of state 1 must not run when the run was interrupted before.
+    onderbroken = toestand;
+}
+
+void ttrouwbesturing::doorgaan()
+{
+    if (onderbroken == 0)
+        onderbreken(2);
+    else if (onderbroken == 1)
+        volgendestap();
+    else
+        onderbreken(0);
+}
+
+void ttrouwbesturing::snelheidknop(std::int32_t nieuw)
+{
+    if (nieuw == snelheid) {
+        doorgaan();
+        return;
+    }
+    snelheid = nieuw;
+    zetwachttellen();
+}
+
+} // namespace pm

@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -84,6 +85,48 @@ private:
     std::vector<twaarde> steekproeven_;
     std::vector<long double> waarden_;
     std::int32_t aantalgoed_ = 0;
+};
+
+} // namespace pm
+
+namespace pm {
+
+// Row r (1 .. 199) of the 200-row interval table shows the interval of index count - r, the
+// newest at the top, numbered count - r + 1; none beyond the count or the table.
+std::optional<std::int32_t> tabelindex(std::int32_t aantal, std::int32_t rij);
+
+namespace trouwsnelheid {
+enum : std::int32_t { stap = 0, normaal = 1, snel = 2 };
+}
+
+// The run's speeds and interruptions; stap makes one interval. The window mirrors the button
+// and timer fields into its widgets.
+class ttrouwbesturing {
+public:
+    explicit ttrouwbesturing(std::function<void()> stap) : stap_(std::move(stap)) {}
+
+    // A run starts: the timer follows the speed, then the run goes on and makes its first step.
+    void start();
+    void stop() { bezig = false; }
+    // Each tick of the timer.
+    void volgendestap();
+    // The shared handler of the interrupt and next/continue buttons.
+    void doorgaan();
+    // A speed button: a new speed sets it, the current one acts like doorgaan.
+    void snelheidknop(std::int32_t nieuw);
+
+    bool bezig = false;
+    std::int32_t snelheid = trouwsnelheid::stap;
+    std::int32_t onderbroken = 0; // 0 running, 1 waiting for Next, 2 interrupted
+    bool timeractief = false;
+    std::int32_t timerinterval = 2000;
+    bool onderbrkan = false, doorgaankan = false;
+    QString doorgaanhint;
+
+private:
+    void zetwachttellen();
+    void onderbreken(std::int32_t toestand);
+    std::function<void()> stap_;
 };
 
 } // namespace pm

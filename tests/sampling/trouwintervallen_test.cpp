@@ -230,3 +230,96 @@ TEST(ConfidenceIntervals, TableTexts)
     EXPECT_EQ(intervaltekst(-0.5L, 0.5L), QStringLiteral("( - 0.500 ; 0.500 )"));
     EXPECT_EQ(intervaltekst(0.1234L, 0.5L), QStringLiteral("(0.123 ; 0.500 )"));
 }
+
+TEST(ConfidenceIntervalTable, TheNewestIntervalsFromTheTopDown)
+{
+    // 250 intervals: rows 1 .. 199 hold the newest 199, numbered from 250 down.
+    EXPECT_EQ(tabelindex(250, 1), 249);
+    EXPECT_EQ(tabelindex(250, 199), 51);
+    EXPECT_EQ(*tabelindex(250, 199) + 1, 52);
+    EXPECT_EQ(tabelindex(250, 200), std::nullopt);
+    EXPECT_EQ(tabelindex(250, 0), std::nullopt) << "the header row";
+    EXPECT_EQ(tabelindex(3, 3), 0);
+    EXPECT_EQ(tabelindex(3, 4), std::nullopt);
+    EXPECT_EQ(tabelindex(0, 1), std::nullopt);
+}
+
+namespace {
+
+struct Proefrun {
+    int stappen = 0;
+    ttrouwbesturing b{[this] { ++stappen; }};
+};
+
+} // namespace
+
+TEST(ConfidenceIntervalRun, Speeds)
+{
+    {
+        SCOPED_TRACE("a Step run waits for Next after its first interval");
+        Proefrun r;
+        r.b.start();
+        EXPECT_EQ(r.stappen, 1);
+        EXPECT_FALSE(r.b.timeractief);
+        EXPECT_TRUE(r.b.doorgaankan);
+        EXPECT_FALSE(r.b.onderbrkan);
+        r.b.doorgaan();
+        EXPECT_EQ(r.stappen, 2);
+        r.b.volgendestap(); // a tick would step as well; the timer is off in Step mode
+    }
+    {
+        SCOPED_TRACE("Fast ticks every 200 ms; an interrupt stops the steps, continue resumes them");
+        Proefrun r;
+        r.b.snelheid = trouwsnelheid::snel;
+        r.b.start();
+        EXPECT_TRUE(r.b.timeractief);
+        EXPECT_EQ(r.b.timerinterval, 200);
+        EXPECT_TRUE(r.b.onderbrkan);
+        for (int i = 0; i < 5; ++i)
+            r.b.volgendestap();
+        EXPECT_EQ(r.stappen, 6);
+        r.b.doorgaan();
+        EXPECT_EQ(r.b.onderbroken, 2);
+        EXPECT_EQ(r.b.doorgaanhint, QStringLiteral("Continue"));
+        r.b.volgendestap();
+        EXPECT_EQ(r.stappen, 6);
+        r.b.doorgaan();
+        r.b.volgendestap();
+        EXPECT_EQ(r.stappen, 7);
+    }
+    {
+        SCOPED_TRACE("Step during a Normal run stops the timer and steps at once");
+        Proefrun r;
+        r.b.snelheid = trouwsnelheid::normaal;
+        r.b.start();
+        EXPECT_EQ(r.b.timerinterval, 2000);
+        r.b.snelheidknop(trouwsnelheid::stap);
+        EXPECT_FALSE(r.b.timeractief);
+        EXPECT_EQ(r.stappen, 2);
+        EXPECT_EQ(r.b.doorgaanhint, QStringLiteral("Next"));
+    }
+    for (std::int32_t snelheid : {trouwsnelheid::normaal, trouwsnelheid::snel}) {
+        SCOPED_TRACE("Step while interrupted stops the timer without a step; Next makes one");
+        Proefrun r;
+        r.b.snelheid = snelheid;
+        r.b.start();
+        r.b.doorgaan(); // interrupt
+        r.b.snelheidknop(trouwsnelheid::stap);
+        EXPECT_FALSE(r.b.timeractief);
+        EXPECT_EQ(r.stappen, 1);
+        EXPECT_EQ(r.b.onderbroken, 1);
+        r.b.doorgaan();
+        EXPECT_EQ(r.stappen, 2);
+    }
+    {
+        SCOPED_TRACE("the button of the current speed acts as interrupt");
+        Proefrun r;
+        r.b.snelheid = trouwsnelheid::normaal;
+        r.b.start();
+        r.b.snelheidknop(trouwsnelheid::normaal);
+        EXPECT_EQ(r.b.onderbroken, 2);
+        r.b.stop();
+        r.b.volgendestap();
+        EXPECT_EQ(r.stappen, 1);
+    }
+}
