@@ -5,6 +5,10 @@
 
 #include "core/algprocs.h"
 #include "core/format.h"
+#include "core/labels.h"
+#include "core/setup.h"
+#include "core/variabele.h"
+#include "core/vars.h"
 #include "maths/rekkans.h"
 #include "platform/random.h"
 
@@ -298,6 +302,54 @@ void ttrouwbesturing::snelheidknop(std::int32_t nieuw)
     }
     snelheid = nieuw;
     zetwachttellen();
+}
+
+} // namespace pm
+
+namespace pm {
+
+namespace {
+
+tvariabele& nieuwevariabele(tvarlist& lijst, const QString& naam, std::int16_t soort)
+{
+    auto v = std::make_unique<tvariabele>();
+    v->naam = naam;
+    v->soort = soort;
+    tvariabele& r = *v;
+    lijst.Add(std::move(v));
+    return r;
+}
+
+} // namespace
+
+std::unique_ptr<tsetup> maakresultaten(const std::vector<twaarde>& steekproeven)
+{
+    auto set = std::make_unique<tsetup>();
+    tvarlist& lijst = set->variabelen();
+    tvariabele* getallen[] = {
+        &nieuwevariabele(lijst, QStringLiteral("Mean"), soortNumber),
+        &nieuwevariabele(lijst, QStringLiteral("SD"), soortNumber),
+        &nieuwevariabele(lijst, QStringLiteral("Left"), soortNumber),
+        &nieuwevariabele(lijst, QStringLiteral("Right"), soortNumber),
+    };
+    tvariabele& resultaat = nieuwevariabele(lijst, QStringLiteral("Result"), soortLabel);
+    resultaat.indeling().labels.voegtoe(0, QStringLiteral("False"));
+    resultaat.indeling().labels.voegtoe(1, QStringLiteral("Good"));
+    lijst.berekenposities();
+    set->maakleegpersoon();
+    for (const twaarde& w : steekproeven) {
+        tpersoon& p = set->nieuwpersoon();
+        const long double waarden[] = {w.schatting, w.steekproefsd, w.ondergrens, w.bovengrens};
+        for (int i = 0; i < 4; ++i) {
+            tgegrecord g;
+            g.reeelwaarde = waarden[i];
+            set->zetwaarde(*getallen[i], p, g);
+        }
+        tgegrecord r;
+        r.intwaarde = w.goed ? 1 : 0;
+        set->zetwaarde(resultaat, p, r);
+    }
+    return set;
 }
 
 } // namespace pm

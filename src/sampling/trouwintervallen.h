@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -128,5 +129,15 @@ private:
     void onderbreken(std::int32_t toestand);
     std::function<void()> stap_;
 };
+
+} // namespace pm
+
+namespace pm {
+
+class tsetup;
+
+// The data set of the intervals, oldest first: "Mean", "SD", "Left", "Right" (Number) and
+// "Result" (Label 0 "False", 1 "Good").
+std::unique_ptr<tsetup> maakresultaten(const std::vector<twaarde>& steekproeven);
 
 } // namespace pm

@@ -3,6 +3,12 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
+#include "core/labels.h"
+#include "core/setup.h"
+#include "core/variabele.h"
+#include "core/vars.h"
 #include "maths/rekkans.h"
 #include "platform/random.h"
 #include "sampling/trouwintervallen.h"
@@ -321,5 +327,49 @@ TEST(ConfidenceIntervalRun, Speeds)
         r.b.stop();
         r.b.volgendestap();
         EXPECT_EQ(r.stappen, 1);
+    }
+}
+
+TEST(ConfidenceIntervalResults, TheDataSetIsSavedAndReadBackEqual)
+{
+    programRandom().seed(3);
+    ttrouwreeks reeks;
+    QString melding;
+    ASSERT_TRUE(reeks.start(normaal(false, 10, 2), 4, 0.5, melding));
+    for (int i = 0; i < 20; ++i)
+        reeks.volgende();
+    ASSERT_GT(reeks.aantalgoed(), 0);
+    ASSERT_LT(reeks.aantalgoed(), 20) << "the fixture needs good and false intervals";
+
+    QTemporaryDir map;
+    const QString naam = map.filePath(QStringLiteral("CONF0001.kws"));
+    maakresultaten(reeks.steekproeven())->bewaar(naam);
+    const std::unique_ptr<tsetup> terug = tsetup::leesbestand(naam);
+
+    const char* namen[] = {"Mean", "SD", "Left", "Right", "Result"};
+    ASSERT_EQ(terug->variabelen().Count(), 5);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(terug->variabelen()[i].naam, QString::fromUtf8(namen[i]));
+    tvariabele& resultaat = terug->variabelen()[4];
+    EXPECT_EQ(resultaat.soort, soortLabel);
+    const tlabellist& labels = resultaat.indeling().labels;
+    ASSERT_EQ(labels.Count(), 2);
+    EXPECT_EQ(labels[0].waarde, 0);
+    EXPECT_EQ(labels[0].tekst, QStringLiteral("False"));
+    EXPECT_EQ(labels[1].waarde, 1);
+    EXPECT_EQ(labels[1].tekst, QStringLiteral("Good"));
+
+    ASSERT_EQ(terug->personen().Count(), 20);
+    for (int i = 0; i < 20; ++i) {
+        const twaarde& w = reeks.steekproeven()[static_cast<std::size_t>(i)];
+        const long double verwacht[] = {w.schatting, w.steekproefsd, w.ondergrens, w.bovengrens};
+        for (int j = 0; j < 4; ++j) {
+            tgegrecord g;
+            terug->geefwaarde(terug->variabelen()[j], &terug->personen()[i], g);
+            EXPECT_DOUBLE_EQ(static_cast<double>(g.reeelwaarde), static_cast<double>(verwacht[j])) << i << " " << j;
+        }
+        tgegrecord r;
+        terug->geefwaarde(resultaat, &terug->personen()[i], r);
+        EXPECT_EQ(r.intwaarde, w.goed ? 1 : 0) << i;
     }
 }
