@@ -5,6 +5,7 @@
 
 #include "core/algprocs.h"
 #include "core/format.h"
+#include "core/scales.h"
 #include "core/labels.h"
 #include "core/setup.h"
 #include "core/variabele.h"
@@ -350,6 +351,59 @@ std::unique_ptr<tsetup> maakresultaten(const std::vector<twaarde>& steekproeven)
         set->zetwaarde(resultaat, p, r);
     }
     return set;
+}
+
+} // namespace pm
+
+namespace pm {
+
+namespace {
+
+void zetpixels(ttrouwschaal& s)
+{
+    s.pixelsperwaarde = static_cast<long double>(s.rechts - s.links) / (s.maximum - s.minimum);
+    s.pixelnul = s.rechts - s.maximum * s.pixelsperwaarde;
+}
+
+} // namespace
+
+std::int32_t ttrouwschaal::kolom(long double v) const
+{
+    const long double x = v * pixelsperwaarde + pixelnul;
+    // Far-off values (a huge typed sigma on a narrow picture) stay drawable.
+    return static_cast<std::int32_t>(std::lround(static_cast<double>(std::clamp<long double>(x, -1e6L, 1e6L))));
+}
+
+ttrouwschaal normaleschaal(long double mu, long double sigma, std::int32_t breedte)
+{
+    ttrouwschaal s;
+    long double lo = 0, tweede = 0;
+    std::int32_t aantal = 0;
+    schaalbereik(3, mu - 3 * sigma, mu + 3 * sigma, lo, tweede, aantal);
+    s.minimum = lo;
+    s.stap = tweede - lo;
+    s.aantal = std::max<std::int32_t>(aantal, 1);
+    s.maximum = lo + s.stap * s.aantal;
+    s.links = 40;
+    s.rechts = breedte - 20;
+    zetpixels(s);
+    return s;
+}
+
+ttrouwschaal proportieschaal(std::int32_t breedte)
+{
+    ttrouwschaal s;
+    s.links = 80;
+    s.rechts = breedte - 60;
+    zetpixels(s);
+    return s;
+}
+
+void zetkolommen(const ttrouwschaal& s, twaarde& w)
+{
+    w.xonder = s.kolom(w.ondergrens);
+    w.xboven = s.kolom(w.bovengrens);
+    w.xschatting = s.kolom(w.schattingkopie);
 }
 
 } // namespace pm

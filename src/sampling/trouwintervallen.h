@@ -141,3 +141,25 @@ class tsetup;
 std::unique_ptr<tsetup> maakresultaten(const std::vector<twaarde>& steekproeven);
 
 } // namespace pm
+
+namespace pm {
+
+// The picture's horizontal scale: a value v lies at pixel column round(v × pixelsperwaarde +
+// pixelnul), from links to rechts.
+struct ttrouwschaal {
+    long double minimum = 0, maximum = 1;
+    long double stap = 0.1;
+    std::int32_t aantal = 10;
+    std::int32_t links = 0, rechts = 0;
+    long double pixelsperwaarde = 0, pixelnul = 0;
+    std::int32_t kolom(long double v) const;
+};
+
+// Normal page: the rounded scale of [mu - 3 sigma, mu + 3 sigma] from pixel 40 to breedte - 20;
+// proportion page: 0 to 1 in 10 steps from 80 to breedte - 60.
+ttrouwschaal normaleschaal(long double mu, long double sigma, std::int32_t breedte);
+ttrouwschaal proportieschaal(std::int32_t breedte);
+// The pixel columns of an interval on the scale.
+void zetkolommen(const ttrouwschaal& s, twaarde& w);
+
+} // namespace pm

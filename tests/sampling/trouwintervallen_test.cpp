@@ -373,3 +373,26 @@ TEST(ConfidenceIntervalResults, TheDataSetIsSavedAndReadBackEqual)
         EXPECT_EQ(r.intwaarde, w.goed ? 1 : 0) << i;
     }
 }
+
+TEST(ConfidenceIntervalPicture, ScalesPlaceValuesOnTheirColumns)
+{
+    const ttrouwschaal n = normaleschaal(0, 1, 620);
+    EXPECT_LE(n.minimum, -3.0L);
+    EXPECT_GE(n.maximum, 3.0L);
+    EXPECT_EQ(n.kolom(n.minimum), 40);
+    EXPECT_EQ(n.kolom(n.maximum), 600);
+
+    const ttrouwschaal p = proportieschaal(600);
+    EXPECT_EQ(p.kolom(0), 80);
+    EXPECT_EQ(p.kolom(1), 540);
+    EXPECT_EQ(p.kolom(0.5L), 310);
+
+    twaarde w;
+    w.ondergrens = 0.25L;
+    w.bovengrens = 0.75L;
+    w.schattingkopie = 0.5L;
+    zetkolommen(p, w);
+    EXPECT_EQ(w.xonder, 195);
+    EXPECT_EQ(w.xboven, 425);
+    EXPECT_EQ(w.xschatting, 310);
+}
