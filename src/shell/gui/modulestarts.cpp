@@ -9,6 +9,7 @@
 #include "distributions/gui/verdelingsform.h"
 #include "experiments/gui/reactieform.h"
 #include "experiments/gui/rouletteform.h"
+#include "experiments/gui/fruitform.h"
 #include "experiments/gui/snackform.h"
 #include "games/gui/ballenform.h"
 #include "games/gui/dobbelenform.h"
@@ -176,6 +177,12 @@ void reactie(std::int32_t)
     venster.prepareform();
     toonmodaal(venster);
 }
+void fruitautomaat(std::int32_t)
+{
+    Tspeelfruitform venster;
+    venster.eersteprepareform();
+    toonmodaal(venster);
+}
 void roulette(std::int32_t)
 {
     Tshowrouletteform venster;
@@ -279,7 +286,7 @@ const std::vector<tmodulestart>& modulestarts()
         {5006, "Tshowsnackform", "Fast-food queue", snackbar},
         {5007, "Tmonopolyform", "Monopoly", nullptr},
         {5008, "Tshowrouletteform", "Roulette", roulette},
-        {5009, "Tspeelfruitform", "One-armed bandit", nullptr},
+        {5009, "Tspeelfruitform", "One-armed bandit", fruitautomaat},
         {5010, "TregresptForm", "Regression lines", [](std::int32_t c) { startregrespt(c, toonmodaal); }},
         {5011, "Tlerenform", "Typing prediction", nullptr},
         {5012, "Tgeheugenform", "Memory game", nullptr},
