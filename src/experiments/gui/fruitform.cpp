@@ -115,6 +115,9 @@ Tfruitform::Tfruitform(tfruitmachine& m, QWidget* parent) : QDialog(parent), mac
     DrawGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     DrawGrid1->setItemDelegate(new tcijferdelegate(DrawGrid1));
     DrawGrid1->setMinimumHeight(9 * 20 + 10);
+    // The symbol names take what they need; the counts share the rest, so every column stays in view.
+    DrawGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    DrawGrid1->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     l->addWidget(DrawGrid1, 2, 0);
 
     auto* inzet = new QHBoxLayout;
@@ -134,6 +137,7 @@ Tfruitform::Tfruitform(tfruitmachine& m, QWidget* parent) : QDialog(parent), mac
     DrawGrid2->verticalHeader()->setDefaultSectionSize(20);
     DrawGrid2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     DrawGrid2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    DrawGrid2->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     l->addWidget(DrawGrid2, 1, 1, 6, 1);
 
     auto* knoppen = new QHBoxLayout;
@@ -232,7 +236,7 @@ Tspeelfruitform::Tspeelfruitform(QWidget* parent) : tsimframe(simvenster("Tspeel
 {
     setObjectName(QStringLiteral("Tspeelfruitform"));
     setWindowTitle(QStringLiteral("Simulations"));
-    resize(1000, 700);
+    resize(1200, 760);
     maakfruitmachine(machine);
     for (std::size_t s = 0; s < machine.schijven.size(); ++s)
         machine.schijven[s]->plaatje = fruitplaatje(fruitplaatjesnamen()[s]);
@@ -294,6 +298,10 @@ Tspeelfruitform::Tspeelfruitform(QWidget* parent) : tsimframe(simvenster("Tspeel
     sl->addWidget(new QLabel(QStringLiteral("Cost per hour play"), statistiek), 2, 0);
     kostenlabel = new QLabel(statistiek);
     sl->addWidget(kostenlabel, 2, 1);
+    // Room for the figures from the start: the box must not wait for a relayout to show them whole.
+    const int cijferbreedte = statistiek->fontMetrics().horizontalAdvance(QStringLiteral("00000000.00%"));
+    for (QLabel* w : {uitgekeerdlabel, resultaatbedraglabel, kostenlabel, verwachtlabel, waargenomenlabel})
+        w->setMinimumWidth(cijferbreedte);
     bl->addWidget(statistiek);
     hoofd->addWidget(boven, 1, 0, 1, 2);
 
