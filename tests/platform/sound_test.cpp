@@ -181,7 +181,8 @@ TEST(Sound, MusicPlaysOrNamesTheMissingMediaPlugins)
     {
         QFile f(wavPath);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(riff(chunk("fmt ", fmtBody(1, 1, 11025, 16)) + chunk("data", QByteArray(2205, '\0'))));
+        // A whole second, so that a poll held up on a loaded machine cannot miss the playing state.
+        f.write(riff(chunk("fmt ", fmtBody(1, 1, 11025, 16)) + chunk("data", QByteArray(22050, '\0'))));
     }
     const bool hidden = qEnvironmentVariableIsSet("PM_MEDIA_PLUGINS_HIDDEN");
     for (const QString& path : {wavPath, pm::test::fixture("tone.mp3")}) {
@@ -203,7 +204,7 @@ TEST(Sound, MusicPlaysOrNamesTheMissingMediaPlugins)
         }
         ASSERT_TRUE(player.openMusic(path)) << player.errorText().toStdString();
         player.playMusic();
-        // A fraction of a second of sound: it starts and ends without a failure.
+        // It starts and ends without a failure.
         bool started = false;
         QEventLoop loop;
         QTimer poll;
