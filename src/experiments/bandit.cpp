@@ -342,13 +342,13 @@ tfruitklok fruitklok(int w, int h, std::int32_t minuten)
     const double r = k.straal;
     const double pi = std::acos(-1.0);
     for (int i = 0; i < 12; ++i)
-        k.stippen[i] = {k.midden.x() - static_cast<int>(std::lround(std::sin(i * pi / 6) * r)),
-                        k.midden.y() - static_cast<int>(std::lround(std::cos(i * pi / 6) * r))};
+        k.stippen[i] = {k.midden.x() - static_cast<int>(roundHalfEven(std::sin(i * pi / 6) * r)),
+                        k.midden.y() - static_cast<int>(roundHalfEven(std::cos(i * pi / 6) * r))};
     auto wijzer = [&](double theta, double tip, double zij, double staart) {
         const double sx = std::sin(theta), cy = std::cos(theta);
         auto p = [&](double fx, double fy) {
-            return QPoint(static_cast<int>(std::lround(k.midden.x() + fx * r)),
-                          static_cast<int>(std::lround(k.midden.y() + fy * r)));
+            return QPoint(static_cast<int>(roundHalfEven(k.midden.x() + fx * r)),
+                          static_cast<int>(roundHalfEven(k.midden.y() + fy * r)));
         };
         return std::array<QPoint, 4>{p(tip * sx, -tip * cy), p(zij * cy, zij * sx),
                                      p(-staart * sx, staart * cy), p(-zij * cy, -zij * sx)};

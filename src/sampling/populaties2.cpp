@@ -155,7 +155,7 @@ std::int32_t balkpixels(long double hoogte, long double schaalmaximum, const tpo
 {
     if (!(schaalmaximum > 0))
         return 0;
-    return static_cast<std::int32_t>(std::lround(hoogte / schaalmaximum * (l.onder - l.boven)));
+    return static_cast<std::int32_t>(roundHalfEven(hoogte / schaalmaximum * (l.onder - l.boven)));
 }
 
 tnormaalbereik normaalbereik(const tdistsampling& r)

@@ -1,4 +1,5 @@
 #include "sampling/trouwintervallen.h"
+#include "core/numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -94,7 +95,7 @@ void berekeninterval(const ttrouwpopulatie& pop, std::int32_t n, const tinterval
             w.bovengrens = m + c.bovenfactor * w.steekproefsd / wortel;
         }
     } else {
-        const std::int32_t k = static_cast<std::int32_t>(std::lround(static_cast<double>(n * m)));
+        const std::int32_t k = static_cast<std::int32_t>(roundHalfEven(n * m));
         if (n < 20 || k < 10) {
             w.ondergrens = c.exactonder[static_cast<std::size_t>(k)];
             w.bovengrens = c.exactboven[static_cast<std::size_t>(k)];
@@ -371,7 +372,7 @@ std::int32_t ttrouwschaal::kolom(long double v) const
 {
     const long double x = v * pixelsperwaarde + pixelnul;
     // Far-off values (a huge typed sigma on a narrow picture) stay drawable.
-    return static_cast<std::int32_t>(std::lround(static_cast<double>(std::clamp<long double>(x, -1e6L, 1e6L))));
+    return lijnpixel(x);
 }
 
 ttrouwschaal normaleschaal(long double mu, long double sigma, std::int32_t breedte)
