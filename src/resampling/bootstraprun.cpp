@@ -15,64 +15,19 @@ namespace pm {
 
 namespace {
 
-void meldlezing(tresamplinglezing uitkomst, const QString& naam)
-{
-    switch (uitkomst) {
-    case tresamplinglezing::gelezen:
-    case tresamplinglezing::nieuwereversie: // the model has shown its warning
-        return;
-    case tresamplinglezing::beschadigd:
-        melding(QStringLiteral("The file ") + naam + QStringLiteral(" is damaged and cannot be read."), QString(),
-                mtWarning, mbOK);
-        return;
-    case tresamplinglezing::nietgeopend:
-        melding(QStringLiteral("Cannot open file ") + naam, QString(), mtWarning, mbOK);
-        return;
-    }
-}
-
 // A regression resample whose drawn x are all equal has no line; it is drawn again. The cap
 // only guards against a model whose pairs changed under the run.
 constexpr int hertrekgrens = 100000;
 
 } // namespace
 
-tBoot& bootstrapmodel()
-{
-    if (huidigeboot)
-        return *huidigeboot;
-    QString naam = startbestandbootstrap;
-    if (naam.isEmpty()) {
-        huidigeboot = std::make_unique<tBoot>();
-        return *huidigeboot;
-    }
-    startbestandbootstrap.clear(); // reported once
-    tresamplinglezing uitkomst = tresamplinglezing::gelezen;
-    QString adres = naam;
-    huidigeboot = isnetadres(adres) ? tBoot::laadvanurl(adres, uitkomst) : tBoot::laadvanbestand(naam, uitkomst);
-    meldlezing(uitkomst, naam);
-    return *huidigeboot;
-}
+tBoot& bootstrapmodel() { return startmodel(huidigeboot, startbestandbootstrap); }
 
-bool openboot(const QString& naam)
-{
-    tresamplinglezing uitkomst = tresamplinglezing::gelezen;
-    std::unique_ptr<tBoot> nieuw = tBoot::laadvanbestand(naam, uitkomst);
-    if (uitkomst != tresamplinglezing::gelezen) {
-        meldlezing(uitkomst, naam);
-        return false;
-    }
-    huidigeboot = std::move(nieuw);
-    return true;
-}
+bool openboot(const QString& naam) { return openmodel(huidigeboot, naam); }
 
 bool bewaarboot(tBoot& model, std::int32_t maxaantal, const QString& naam)
 {
-    model.maxaantal = maxaantal;
-    if (model.bewaar(naam))
-        return true;
-    melding(QStringLiteral("Cannot save ") + naam, QString(), mtWarning, mbOK);
-    return false;
+    return bewaarmetmaximum(model, maxaantal, naam);
 }
 
 std::int32_t bootstrapkeuze(const tBoot& m, std::int32_t modus)

@@ -11,62 +11,13 @@
 
 namespace pm {
 
-namespace {
+tRoll& randomtestmodel() { return startmodel(huidigeroll, startbestandrandomtest); }
 
-void meldlezing(tresamplinglezing uitkomst, const QString& naam)
-{
-    switch (uitkomst) {
-    case tresamplinglezing::gelezen:
-    case tresamplinglezing::nieuwereversie: // the model has shown its warning
-        return;
-    case tresamplinglezing::beschadigd:
-        melding(QStringLiteral("The file ") + naam + QStringLiteral(" is damaged and cannot be read."), QString(),
-                mtWarning, mbOK);
-        return;
-    case tresamplinglezing::nietgeopend:
-        melding(QStringLiteral("Cannot open file ") + naam, QString(), mtWarning, mbOK);
-        return;
-    }
-}
-
-} // namespace
-
-tRoll& randomtestmodel()
-{
-    if (huidigeroll)
-        return *huidigeroll;
-    QString naam = startbestandrandomtest;
-    if (naam.isEmpty()) {
-        huidigeroll = std::make_unique<tRoll>();
-        return *huidigeroll;
-    }
-    startbestandrandomtest.clear(); // reported once
-    tresamplinglezing uitkomst = tresamplinglezing::gelezen;
-    QString adres = naam;
-    huidigeroll = isnetadres(adres) ? tRoll::laadvanurl(adres, uitkomst) : tRoll::laadvanbestand(naam, uitkomst);
-    meldlezing(uitkomst, naam);
-    return *huidigeroll;
-}
-
-bool openroll(const QString& naam)
-{
-    tresamplinglezing uitkomst = tresamplinglezing::gelezen;
-    std::unique_ptr<tRoll> nieuw = tRoll::laadvanbestand(naam, uitkomst);
-    if (uitkomst != tresamplinglezing::gelezen) {
-        meldlezing(uitkomst, naam);
-        return false;
-    }
-    huidigeroll = std::move(nieuw);
-    return true;
-}
+bool openroll(const QString& naam) { return openmodel(huidigeroll, naam); }
 
 bool bewaarroll(tRoll& model, std::int32_t maxaantal, const QString& naam)
 {
-    model.maxaantal = maxaantal;
-    if (model.bewaar(naam))
-        return true;
-    melding(QStringLiteral("Cannot save ") + naam, QString(), mtWarning, mbOK);
-    return false;
+    return bewaarmetmaximum(model, maxaantal, naam);
 }
 
 tstatistieklabels statistieklabels(const tRoll& m)

@@ -239,4 +239,25 @@ bool bewaarresampling(const QString& naam, const std::function<void(BinaryStream
     return bestand.commit();
 }
 
+void meldlezing(tresamplinglezing uitkomst, const QString& naam)
+{
+    switch (uitkomst) {
+    case tresamplinglezing::gelezen:
+    case tresamplinglezing::nieuwereversie: // the model has shown its warning
+        return;
+    case tresamplinglezing::beschadigd:
+        melding(QStringLiteral("The file ") + naam + QStringLiteral(" is damaged and cannot be read."), QString(),
+                mtWarning, mbOK);
+        return;
+    case tresamplinglezing::nietgeopend:
+        melding(QStringLiteral("Cannot open file ") + naam, QString(), mtWarning, mbOK);
+        return;
+    }
+}
+
+void meldnietbewaard(const QString& naam)
+{
+    melding(QStringLiteral("Cannot save ") + naam, QString(), mtWarning, mbOK);
+}
+
 } // namespace pm

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/algprocs.h"
+#include "core/mynet.h"
 #include "core/vars.h"
 #include "platform/binstream.h"
 
@@ -125,5 +126,52 @@ bool bewaarresampling(const QString& naam, const std::function<void(BinaryStream
 // off here. Returns true when every byte was written. The writer installed before is returned.
 using tresamplingschrijver = std::function<bool(QIODevice& doel, const QByteArray& bytes)>;
 tresamplingschrijver zetresamplingschrijver(tresamplingschrijver schrijver);
+
+// The one message of a failed read (none for a clean read or a newer version, which has warned).
+void meldlezing(tresamplinglezing uitkomst, const QString& naam);
+// "Cannot save <name>".
+void meldnietbewaard(const QString& naam);
+
+// The model a window opens on: the pending start file, read once by address or by name and
+// reported once, or else a new model.
+template <class M> M& startmodel(std::unique_ptr<M>& huidig, QString& startbestand)
+{
+    if (huidig)
+        return *huidig;
+    const QString naam = startbestand;
+    if (naam.isEmpty()) {
+        huidig = std::make_unique<M>();
+        return *huidig;
+    }
+    startbestand.clear();
+    tresamplinglezing uitkomst = tresamplinglezing::gelezen;
+    QString adres = naam;
+    huidig = isnetadres(adres) ? M::laadvanurl(adres, uitkomst) : M::laadvanbestand(naam, uitkomst);
+    meldlezing(uitkomst, naam);
+    return *huidig;
+}
+
+// Open replaces the model only after a clean read; a failed one is reported and changes nothing.
+template <class M> bool openmodel(std::unique_ptr<M>& huidig, const QString& naam)
+{
+    tresamplinglezing uitkomst = tresamplinglezing::gelezen;
+    std::unique_ptr<M> nieuw = M::laadvanbestand(naam, uitkomst);
+    if (uitkomst != tresamplinglezing::gelezen) {
+        meldlezing(uitkomst, naam);
+        return false;
+    }
+    huidig = std::move(nieuw);
+    return true;
+}
+
+// Saves with the run's maximum; a failure is reported and the old file stays.
+template <class M> bool bewaarmetmaximum(M& model, std::int32_t maxaantal, const QString& naam)
+{
+    model.maxaantal = maxaantal;
+    if (model.bewaar(naam))
+        return true;
+    meldnietbewaard(naam);
+    return false;
+}
 
 } // namespace pm
