@@ -28,6 +28,7 @@
 #include "core/vars.h"
 #include "descriptive/gui/histogramform.h"
 #include "descriptive/gui/showfrekform.h"
+#include "maths/numbereditmodel.h"
 #include "shell/gui/modaal.h"
 
 namespace pm {
@@ -358,7 +359,7 @@ void Tmuntenform::kansspin(bool omhoog)
     QString reden;
     if (leesreeel(Edit1->text(), p, reden))
         model.p = p;
-    Edit1->setText(floattostr(kansstap(model.p, omhoog)));
+    Edit1->setText(floattostr(kansstap(model.p, omhoog).value_or(model.p)));
 }
 
 void Tmuntenform::SpinEdit1Change()
