@@ -43,7 +43,7 @@ std::vector<tsimvensterregel> maaktabel()
         r.toetsen = T::eigen;
     }
     regel("Tregenform", 5017, 1640, 0, sn(S::volgende, 500, 10), {350, 150}).toetsen = T::geen;
-    regel("Trrform", 5014, 1410, 0, sn(S::itemperitem, 1000, 100, F::interval, true), {}).inforelatief = true;
+    regel("Trrform", 5014, 1410, 0, sn(S::itemperitem, 1000, 100, F::interval, true, true), {}).inforelatief = true;
     {
         auto& r = regel("Tshownoshowform", 5004, 1420, 0, sn(S::volgende, 500, 50), {200, 20});
         r.timeruitbijdeactiveren = true;

@@ -10,6 +10,8 @@
 #include "experiments/gui/reactieform.h"
 #include "experiments/gui/rouletteform.h"
 #include "experiments/gui/fruitform.h"
+#include "experiments/gui/noshowform.h"
+#include "experiments/gui/rrform.h"
 #include "experiments/gui/snackform.h"
 #include "games/gui/ballenform.h"
 #include "games/gui/dobbelenform.h"
@@ -165,6 +167,18 @@ void rooster(std::int32_t)
     venster.prepareform();
     toonmodaal(venster);
 }
+void noshow(std::int32_t)
+{
+    Tshownoshowform venster;
+    venster.prepareform();
+    toonmodaal(venster);
+}
+void randomresponse(std::int32_t)
+{
+    Trrform venster;
+    venster.prepareform();
+    toonmodaal(venster);
+}
 void snackbar(std::int32_t)
 {
     Tshowsnackform venster;
@@ -281,7 +295,7 @@ const std::vector<tmodulestart>& modulestarts()
         {5001, "Tmuntenform", "Coins", munten},
         {5002, "Tdobbelenform", "Dice", dobbelen},
         {5003, "Tsigaretform", "Smoking and life expectancy", nullptr},
-        {5004, "Tshownoshowform", "No-shows", nullptr},
+        {5004, "Tshownoshowform", "No-shows", noshow},
         {5005, "TreactieForm", "Reaction time", reactie},
         {5006, "Tshowsnackform", "Fast-food queue", snackbar},
         {5007, "Tmonopolyform", "Monopoly", nullptr},
@@ -291,7 +305,7 @@ const std::vector<tmodulestart>& modulestarts()
         {5011, "Tlerenform", "Typing prediction", nullptr},
         {5012, "Tgeheugenform", "Memory game", nullptr},
         {5013, "Tbankform", "Banks", nullptr},
-        {5014, "Trrform", "Randomised response", nullptr},
+        {5014, "Trrform", "Randomised response", randomresponse},
         {5015, "Ttoevalform", "Random numbers", toeval},
         {5016, "Tsamplebelgform", "Sampling for a proportion", nullptr},
         {5017, "Tregenform", "Random rain", nullptr},
