@@ -77,7 +77,7 @@ public:
     virtual void onderbrbuttonClick();
     void StartbuttonClick();
     void StopbuttonClick();
-    void BitBtn4Click();
+    virtual void BitBtn4Click();
     void inforbuttonClick();
     void infobuttonClick();
     // The key preview's action; true when the key was consumed.

@@ -17,6 +17,7 @@
 #include "games/gui/dobbelenform.h"
 #include "games/gui/galtonform.h"
 #include "games/gui/kiezenform.h"
+#include "games/gui/monopolyform.h"
 #include "games/gui/muntenform.h"
 #include "games/gui/roosterform.h"
 #include "games/gui/slimform.h"
@@ -179,6 +180,12 @@ void randomresponse(std::int32_t)
     venster.prepareform();
     toonmodaal(venster);
 }
+void monopoly(std::int32_t)
+{
+    Tmonopolyform venster;
+    venster.prepareform();
+    toonmodaal(venster);
+}
 void snackbar(std::int32_t)
 {
     Tshowsnackform venster;
@@ -298,7 +305,7 @@ const std::vector<tmodulestart>& modulestarts()
         {5004, "Tshownoshowform", "No-shows", noshow},
         {5005, "TreactieForm", "Reaction time", reactie},
         {5006, "Tshowsnackform", "Fast-food queue", snackbar},
-        {5007, "Tmonopolyform", "Monopoly", nullptr},
+        {5007, "Tmonopolyform", "Monopoly", monopoly},
         {5008, "Tshowrouletteform", "Roulette", roulette},
         {5009, "Tspeelfruitform", "One-armed bandit", fruitautomaat},
         {5010, "TregresptForm", "Regression lines", [](std::int32_t c) { startregrespt(c, toonmodaal); }},
