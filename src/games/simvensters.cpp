@@ -42,7 +42,7 @@ std::vector<tsimvensterregel> maaktabel()
         r.uitvoer = U::heelvenster;
         r.toetsen = T::eigen;
     }
-    regel("Tregenform", 5017, 1640, 0, sn(S::volgende, 500, 10), {350, 150}).toetsen = T::geen;
+    regel("Tregenform", 5017, 1640, 0, sn(S::volgende, 500, 10, F::interval, false, true), {350, 150}).toetsen = T::geen;
     regel("Trrform", 5014, 1410, 0, sn(S::itemperitem, 1000, 100, F::interval, true, true), {}).inforelatief = true;
     {
         auto& r = regel("Tshownoshowform", 5004, 1420, 0, sn(S::volgende, 500, 50), {200, 20});
@@ -59,7 +59,7 @@ std::vector<tsimvensterregel> maaktabel()
     }
     regel("Tspeelfruitform", 5009, 520, 0, sn(S::volgende, 2000, 10, F::interval, false, true), {40, 200})
         .timeruitbijsluiten = true;
-    regel("Tbankform", 5013, 150, 0, sn(S::bankinterval, 1000, 100), {20, 180}).toetsen = T::rustweg;
+    regel("Tbankform", 5013, 150, 0, sn(S::bankinterval, 1000, 100, F::interval, false, true), {20, 180}).toetsen = T::rustweg;
     return t;
 }
 

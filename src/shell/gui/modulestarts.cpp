@@ -9,8 +9,10 @@
 #include "distributions/gui/verdelingsform.h"
 #include "experiments/gui/reactieform.h"
 #include "experiments/gui/rouletteform.h"
+#include "experiments/gui/bankform.h"
 #include "experiments/gui/fruitform.h"
 #include "experiments/gui/noshowform.h"
+#include "experiments/gui/regenform.h"
 #include "experiments/gui/rrform.h"
 #include "experiments/gui/snackform.h"
 #include "games/gui/ballenform.h"
@@ -186,6 +188,18 @@ void monopoly(std::int32_t)
     venster.prepareform();
     toonmodaal(venster);
 }
+void regen(std::int32_t)
+{
+    Tregenform venster;
+    venster.prepareform();
+    toonmodaal(venster);
+}
+void banks(std::int32_t)
+{
+    Tbankform venster;
+    venster.prepareform();
+    toonmodaal(venster);
+}
 void snackbar(std::int32_t)
 {
     Tshowsnackform venster;
@@ -311,11 +325,11 @@ const std::vector<tmodulestart>& modulestarts()
         {5010, "TregresptForm", "Regression lines", [](std::int32_t c) { startregrespt(c, toonmodaal); }},
         {5011, "Tlerenform", "Typing prediction", nullptr},
         {5012, "Tgeheugenform", "Memory game", nullptr},
-        {5013, "Tbankform", "Banks", nullptr},
+        {5013, "Tbankform", "Banks", banks},
         {5014, "Trrform", "Randomised response", randomresponse},
         {5015, "Ttoevalform", "Random numbers", toeval},
         {5016, "Tsamplebelgform", "Sampling for a proportion", nullptr},
-        {5017, "Tregenform", "Random rain", nullptr},
+        {5017, "Tregenform", "Random rain", regen},
         {5018, "TsamplingpropForm", "Sampling of proportions", samplingprop},
         {5020, "Tmetronoomform", "Metronome", nullptr},
         {5021, "Tcountiesform", "Law of small numbers", nullptr},
