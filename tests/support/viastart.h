@@ -1,7 +1,7 @@
 #pragma once
 // Opens a window through the launcher as a user does, with Begin's seeding from the clock
 // replaced by a fixed seed so that a run repeats exactly; the body runs while the window is
-// shown. Other modal dialogs it opens go to `ander` (without one they close with result 2).
+// shown. Other modal dialogs it opens go to `ander`; without one such a dialog fails the test.
 #include <QApplication>
 #include <QDialog>
 #include <cstdint>
@@ -30,7 +30,11 @@ void viastart(std::int32_t code, const std::function<void(F&)>& body, const std:
             gezien = true;
             return 2;
         }
-        return ander ? ander(d) : 2;
+        if (!ander) {
+            ADD_FAILURE() << "an unexpected dialog: " << d.metaObject()->className();
+            return 2;
+        }
+        return ander(d);
     });
     startmodule(code);
     zetmodaaltoner(vorigetoner);

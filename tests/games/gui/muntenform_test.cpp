@@ -25,34 +25,17 @@
 #include "shell/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "testsupport.h"
+#include "viastart.h"
 
 using namespace pm;
 
 namespace {
 
-void fixedSeed() { programRandom().seed(1234); }
-
 // Opens code 5001 and runs the body while the launcher shows the window; the views the window
 // opens itself are handed to `view`.
 void withWindow(const std::function<void(Tmuntenform&)>& body, std::function<int(QDialog&)> view = {})
 {
-    const tzaaier previousSeeder = zetzaaier(fixedSeed);
-    bool seen = false;
-    tmodaaltoner previous;
-    previous = zetmodaaltoner([&](QDialog& d) {
-        if (auto* f = dynamic_cast<Tmuntenform*>(&d)) {
-            f->show();
-            QApplication::processEvents();
-            body(*f);
-            seen = true;
-            return 2;
-        }
-        return view ? view(d) : 2;
-    });
-    startmodule(5001);
-    zetmodaaltoner(previous);
-    zetzaaier(previousSeeder);
-    EXPECT_TRUE(seen);
+    test::viastart<Tmuntenform, 1234>(5001, body, view ? view : [](QDialog&) { return 2; });
 }
 
 // Runs whole experiments at Normal speed.
