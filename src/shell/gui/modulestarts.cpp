@@ -10,6 +10,7 @@
 #include "experiments/gui/reactieform.h"
 #include "experiments/gui/rouletteform.h"
 #include "experiments/gui/bankform.h"
+#include "experiments/gui/countiesform.h"
 #include "experiments/gui/fruitform.h"
 #include "experiments/gui/noshowform.h"
 #include "experiments/gui/regenform.h"
@@ -200,6 +201,12 @@ void banks(std::int32_t)
     venster.prepareform();
     toonmodaal(venster);
 }
+void counties(std::int32_t)
+{
+    Tcountiesform venster;
+    venster.prepareform();
+    toonmodaal(venster);
+}
 void snackbar(std::int32_t)
 {
     Tshowsnackform venster;
@@ -332,7 +339,7 @@ const std::vector<tmodulestart>& modulestarts()
         {5017, "Tregenform", "Random rain", regen},
         {5018, "TsamplingpropForm", "Sampling of proportions", samplingprop},
         {5020, "Tmetronoomform", "Metronome", nullptr},
-        {5021, "Tcountiesform", "Law of small numbers", nullptr},
+        {5021, "Tcountiesform", "Law of small numbers", counties},
         {5022, "TregresptForm", "Regression lines", [](std::int32_t c) { startregrespt(c, toonmodaal); }},
         {5025, "Tballenform", "Ball pool", ballen},
         {5026, "TregresptForm", "Regression lines", [](std::int32_t c) { startregrespt(c, toonmodaal); }},
