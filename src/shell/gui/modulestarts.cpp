@@ -12,6 +12,7 @@
 #include "experiments/gui/bankform.h"
 #include "experiments/gui/countiesform.h"
 #include "experiments/gui/fruitform.h"
+#include "experiments/gui/lerenform.h"
 #include "experiments/gui/noshowform.h"
 #include "experiments/gui/regenform.h"
 #include "experiments/gui/rrform.h"
@@ -207,6 +208,12 @@ void counties(std::int32_t)
     venster.prepareform();
     toonmodaal(venster);
 }
+void leren(std::int32_t)
+{
+    Tlerenform venster;
+    venster.prepareform();
+    toonmodaal(venster);
+}
 void snackbar(std::int32_t)
 {
     Tshowsnackform venster;
@@ -330,7 +337,7 @@ const std::vector<tmodulestart>& modulestarts()
         {5008, "Tshowrouletteform", "Roulette", roulette},
         {5009, "Tspeelfruitform", "One-armed bandit", fruitautomaat},
         {5010, "TregresptForm", "Regression lines", [](std::int32_t c) { startregrespt(c, toonmodaal); }},
-        {5011, "Tlerenform", "Typing prediction", nullptr},
+        {5011, "Tlerenform", "Typing prediction", leren},
         {5012, "Tgeheugenform", "Memory game", nullptr},
         {5013, "Tbankform", "Banks", banks},
         {5014, "Trrform", "Randomised response", randomresponse},
