@@ -49,7 +49,7 @@ std::vector<tsimvensterregel> maaktabel()
         r.timeruitbijdeactiveren = true;
         r.snelheidbijactiveren = true;
     }
-    regel("Tsigaretform", 5003, 1430, 0, sn(S::itemperitem, 1000, 100), {100, 40}).info2 = QPoint(700, 140);
+    regel("Tsigaretform", 5003, 1430, 0, sn(S::itemperitem, 1000, 100, F::interval, false, true), {100, 40}).info2 = QPoint(700, 140);
     regel("Tshowrouletteform", 5008, 1440, 0, sn(S::volgende, 1000, 3), {300, 200}).timeruitbijdeactiveren = true;
     {
         auto& r = regel("Tshowsnackform", 5006, 1530, 2, sn(S::volgende, 1000, 10), {200, 40});

@@ -33,7 +33,7 @@ TEST(SimulationWindowTable, EveryRow)
         {"Tregenform", 5017, 1640, 0, S::volgende, 500, 10, F::interval, {350, 150}, U::onderwerkbalk, T::geen, false, false, false, false, false, true},
         {"Trrform", 5014, 1410, 0, S::itemperitem, 1000, 100, F::interval, {}, U::onderwerkbalk, T::alle, false, false, false, false, true, true},
         {"Tshownoshowform", 5004, 1420, 0, S::volgende, 500, 50, F::interval, {200, 20}, U::onderwerkbalk, T::alle, true, true, false, false, false, false},
-        {"Tsigaretform", 5003, 1430, 0, S::itemperitem, 1000, 100, F::interval, {100, 40}, U::onderwerkbalk, T::alle, false, false, false, false, false, false},
+        {"Tsigaretform", 5003, 1430, 0, S::itemperitem, 1000, 100, F::interval, {100, 40}, U::onderwerkbalk, T::alle, false, false, false, false, false, true},
         {"Tshowrouletteform", 5008, 1440, 0, S::volgende, 1000, 3, F::interval, {300, 200}, U::onderwerkbalk, T::alle, true, false, false, false, false, false},
         {"Tshowsnackform", 5006, 1530, 2, S::volgende, 1000, 10, F::interval, {200, 40}, U::onderwerkbalk, T::alle, true, false, true, true, false, false},
         {"Tspeelfruitform", 5009, 520, 0, S::volgende, 2000, 10, F::interval, {40, 200}, U::onderwerkbalk, T::alle, false, false, false, true, false, true},

@@ -16,6 +16,7 @@
 #include "experiments/gui/noshowform.h"
 #include "experiments/gui/regenform.h"
 #include "experiments/gui/rrform.h"
+#include "experiments/gui/sigaretform.h"
 #include "experiments/gui/snackform.h"
 #include "games/gui/ballenform.h"
 #include "games/gui/dobbelenform.h"
@@ -214,6 +215,12 @@ void leren(std::int32_t)
     venster.prepareform();
     toonmodaal(venster);
 }
+void sigaret(std::int32_t)
+{
+    Tsigaretform venster;
+    venster.prepareform();
+    toonmodaal(venster);
+}
 void snackbar(std::int32_t)
 {
     Tshowsnackform venster;
@@ -329,7 +336,7 @@ const std::vector<tmodulestart>& modulestarts()
         {3010, "TsimanovaForm", "Two-way ANOVA simulation", nullptr},
         {5001, "Tmuntenform", "Coins", munten},
         {5002, "Tdobbelenform", "Dice", dobbelen},
-        {5003, "Tsigaretform", "Smoking and life expectancy", nullptr},
+        {5003, "Tsigaretform", "Smoking and life expectancy", sigaret},
         {5004, "Tshownoshowform", "No-shows", noshow},
         {5005, "TreactieForm", "Reaction time", reactie},
         {5006, "Tshowsnackform", "Fast-food queue", snackbar},
