@@ -5,6 +5,7 @@
 
 #include "core/format.h"
 #include "core/tekstmaat.h"
+#include "games/dobbelvlak.h"
 
 namespace pm {
 
@@ -164,32 +165,8 @@ void inverteerpunt(QPainter& p, const tbordindeling& b, int i, const QColor& kle
 
 QImage dobbelbeeld(int ogen, bool tweede)
 {
-    QImage d(32, 32, QImage::Format_RGB32);
-    d.fill(bordkleur);
-    QPainter p(&d);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(tweede ? QColor(255, 230, 0) : QColor(0, 160, 160));
-    p.drawRoundedRect(QRectF(1.5, 1.5, 29, 29), 5, 5);
-    p.setPen(Qt::NoPen);
-    p.setBrush(tweede ? Qt::black : Qt::white);
-    const auto oog = [&](int x, int y) { p.drawEllipse(QPointF(x, y), 2.6, 2.6); };
-    const int l = 9, m = 16, r = 23;
-    if (ogen % 2 == 1)
-        oog(m, m);
-    if (ogen >= 2) {
-        oog(l, l);
-        oog(r, r);
-    }
-    if (ogen >= 4) {
-        oog(r, l);
-        oog(l, r);
-    }
-    if (ogen == 6) {
-        oog(l, m);
-        oog(r, m);
-    }
-    return d;
+    return tweede ? dobbelvlak(ogen, QColor(255, 230, 0), Qt::black, bordkleur)
+                  : dobbelvlak(ogen, QColor(0, 160, 160), Qt::white, bordkleur);
 }
 
 } // namespace pm

@@ -15,40 +15,11 @@
 
 #include "core/gui/maakwidget.h"
 #include "core/vars.h"
+#include "games/dobbelvlak.h"
 #include "games/simvensters.h"
 #include "platform/random.h"
 
 namespace pm {
-
-QImage witdobbel(int ogen)
-{
-    QImage d(32, 32, QImage::Format_ARGB32);
-    d.fill(Qt::transparent);
-    QPainter p(&d);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(QRectF(1.5, 1.5, 29, 29), 5, 5);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
-    const auto oog = [&](int x, int y) { p.drawEllipse(QPointF(x, y), 2.6, 2.6); };
-    const int l = 9, m = 16, r = 23;
-    if (ogen % 2 == 1)
-        oog(m, m);
-    if (ogen >= 2) {
-        oog(l, l);
-        oog(r, r);
-    }
-    if (ogen >= 4) {
-        oog(r, l);
-        oog(l, r);
-    }
-    if (ogen == 6) {
-        oog(l, m);
-        oog(r, m);
-    }
-    return d;
-}
 
 namespace {
 
@@ -94,14 +65,11 @@ Tbankform::Tbankform(QWidget* parent) : tsimframe(simvenster("Tbankform"), paren
     setFont(vet);
     resize(900, 620);
     for (int i = 0; i < 6; ++i)
-        ogen_[static_cast<std::size_t>(i)] = witdobbel(i + 1);
+        ogen_[static_cast<std::size_t>(i)] = dobbelvlak(i + 1, Qt::white, Qt::black, Qt::transparent);
     model.willekeurig(programRandom());
 
     auto* hoofd = new QVBoxLayout(hoofdpaneel);
-    auto* titel = label(hoofdpaneel, "titel", QStringLiteral("Dice game: Banks"));
-    QFont tf = titel->font();
-    tf.setPointSize(tf.pointSize() + 4);
-    titel->setFont(tf);
+    auto* titel = titellabel(hoofdpaneel, QStringLiteral("Dice game: Banks"));
     hoofd->addWidget(titel);
 
     auto* boven = new QHBoxLayout;

@@ -47,7 +47,4 @@ private:
     std::array<QImage, 6> ogen_;
 };
 
-// The white die faces with black pips, 32 x 32.
-QImage witdobbel(int ogen);
-
 } // namespace pm

@@ -1,6 +1,5 @@
 #include "experiments/gui/countiesform.h"
 
-#include <QAbstractTableModel>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -12,45 +11,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/gui/functiemodel.h"
 #include "core/gui/maakwidget.h"
 
 namespace pm {
-
-// Both tables read the window's model at drawing time.
-class tcountiesmodel : public QAbstractTableModel {
-public:
-    tcountiesmodel(const tcounties& m, bool groepen, QObject* ouder) : QAbstractTableModel(ouder), m_(m), groepen_(groepen) {}
-    int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : groepen_ ? 3 : m_.N(); }
-    int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : groepen_ ? 3 : 5; }
-    QVariant data(const QModelIndex& i, int rol) const override
-    {
-        if (rol == Qt::DisplayRole)
-            return groepen_ ? m_.groepcel(i.column(), i.row() + 1) : m_.cel(i.column(), i.row() + 1);
-        if (rol == Qt::TextAlignmentRole) {
-            if (groepen_)
-                return QVariant::fromValue(i.column() == 0   ? Qt::AlignLeft | Qt::AlignVCenter
-                                           : i.column() == 1 ? Qt::AlignCenter
-                                                             : Qt::AlignRight | Qt::AlignVCenter);
-            return QVariant::fromValue(i.column() < 2 ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignRight | Qt::AlignTop);
-        }
-        return {};
-    }
-    QVariant headerData(int s, Qt::Orientation o, int rol) const override
-    {
-        if (o != Qt::Horizontal || rol != Qt::DisplayRole)
-            return {};
-        return groepen_ ? m_.groepcel(s, 0).replace(QLatin1Char('\r'), QLatin1Char('\n')) : m_.cel(s, 0);
-    }
-    void ververs()
-    {
-        beginResetModel();
-        endResetModel();
-    }
-
-private:
-    const tcounties& m_;
-    bool groepen_;
-};
 
 namespace {
 
@@ -60,7 +24,7 @@ const tsimvensterregel& countiesregel()
     return r;
 }
 
-QTableView* tabel(QWidget* ouder, const char* naam, tcountiesmodel* m, std::initializer_list<int> breedten)
+QTableView* tabel(QWidget* ouder, const char* naam, tfunctiemodel* m, std::initializer_list<int> breedten)
 {
     auto* t = maak<QTableView>(ouder, naam);
     t->setModel(m);
@@ -104,8 +68,31 @@ Tcountiesform::Tcountiesform(QWidget* parent) : tsimframe(countiesregel(), paren
     hoofd->addWidget(geentabel);
 
     auto* tabellen = new QHBoxLayout;
-    counties_ = new tcountiesmodel(model, false, this);
-    groepen_ = new tcountiesmodel(model, true, this);
+    // Both tables read the model at drawing time.
+    counties_ = new tfunctiemodel(this);
+    counties_->rijen = [this] { return model.N(); };
+    counties_->kolommen = [] { return 5; };
+    counties_->cel = [this](int r, int k, int rol) -> QVariant {
+        if (rol == Qt::DisplayRole)
+            return model.cel(k, r + 1);
+        if (rol == Qt::TextAlignmentRole)
+            return QVariant::fromValue(k < 2 ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignRight | Qt::AlignTop);
+        return {};
+    };
+    counties_->kop = [this](int s, int rol) -> QVariant { return rol == Qt::DisplayRole ? QVariant(model.cel(s, 0)) : QVariant(); };
+    groepen_ = new tfunctiemodel(this);
+    groepen_->rijen = [] { return 3; };
+    groepen_->kolommen = [] { return 3; };
+    groepen_->cel = [this](int r, int k, int rol) -> QVariant {
+        if (rol == Qt::DisplayRole)
+            return model.groepcel(k, r + 1);
+        if (rol == Qt::TextAlignmentRole)
+            return QVariant::fromValue(k == 0 ? Qt::AlignLeft | Qt::AlignVCenter : k == 1 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    };
+    groepen_->kop = [this](int s, int rol) -> QVariant {
+        return rol == Qt::DisplayRole ? QVariant(model.groepcel(s, 0).replace(QLatin1Char('\r'), QLatin1Char('\n'))) : QVariant();
+    };
     DrawGrid1 = tabel(hoofdpaneel, "DrawGrid1", counties_, {120, 112, 101, 101, 109});
     DrawGrid1->horizontalHeader()->setSectionsClickable(true);
     DrawGrid1->setMinimumWidth(120 + 112 + 101 + 101 + 109 + 24);

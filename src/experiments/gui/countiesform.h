@@ -12,7 +12,7 @@ class QTableView;
 
 namespace pm {
 
-class tcountiesmodel;
+class tfunctiemodel;
 
 class Tcountiesform : public tsimframe {
     Q_OBJECT
@@ -42,8 +42,8 @@ protected:
 
 private:
     void ververs();
-    tcountiesmodel* counties_;
-    tcountiesmodel* groepen_;
+    tfunctiemodel* counties_;
+    tfunctiemodel* groepen_;
 };
 
 } // namespace pm

@@ -45,11 +45,7 @@ Tlerenform::Tlerenform(QWidget* parent) : tsimframe(lerenregel(), parent)
     resize(1000, 660);
     alleenuitvoer();
     auto* hoofd = new QGridLayout(hoofdpaneel);
-    auto* titel = label(hoofdpaneel, "titel", QStringLiteral("Artificial intelligence: the computer predicts"));
-    QFont tf = titel->font();
-    tf.setPointSize(tf.pointSize() + 4);
-    tf.setBold(true);
-    titel->setFont(tf);
+    auto* titel = titellabel(hoofdpaneel, QStringLiteral("Artificial intelligence: the computer predicts"));
     hoofd->addWidget(titel, 0, 0, 1, 2);
 
     auto* links = new QVBoxLayout;

@@ -1,6 +1,5 @@
 #include "experiments/gui/noshowform.h"
 
-#include <QAbstractTableModel>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -11,6 +10,7 @@
 #include <QSpinBox>
 #include <QTableView>
 
+#include "core/gui/functiemodel.h"
 #include "core/gui/maakwidget.h"
 #include "core/tekstmaat.h"
 #include "games/simvensters.h"
@@ -18,53 +18,13 @@
 
 namespace pm {
 
-// The flights table reads the model at drawing time, so a changed setting shows in every row.
-class tvluchtenmodel : public QAbstractTableModel {
-public:
-    explicit tvluchtenmodel(const tnoshow& m, QObject* ouder) : QAbstractTableModel(ouder), m_(m) {}
-    int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : m_.tabelrijen() - 1; }
-    int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : 5; }
-    QVariant data(const QModelIndex& i, int rol) const override
-    {
-        if (rol == Qt::DisplayRole)
-            return m_.cel(i.column(), i.row() + 1);
-        if (rol == Qt::TextAlignmentRole)
-            return QVariant::fromValue(Qt::AlignRight | Qt::AlignTop);
-        return {};
-    }
-    QVariant headerData(int s, Qt::Orientation o, int rol) const override
-    {
-        if (o != Qt::Horizontal)
-            return {};
-        if (rol == Qt::DisplayRole) {
-            const QString tweede = vluchtkop(s, 1);
-            return tweede.isEmpty() ? vluchtkop(s, 0) : vluchtkop(s, 0) + QLatin1Char('\n') + tweede;
-        }
-        if (rol == Qt::TextAlignmentRole)
-            return QVariant::fromValue(s == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-        return {};
-    }
-    void ververs()
-    {
-        beginResetModel();
-        endResetModel();
-    }
-
-private:
-    const tnoshow& m_;
-};
-
 Tshownoshowform::Tshownoshowform(QWidget* parent) : tsimframe(simvenster("Tshownoshowform"), parent)
 {
     setObjectName(QStringLiteral("Tshownoshowform"));
     setWindowTitle(QStringLiteral("Simulations"));
     resize(1000, 660);
     auto* hoofd = new QGridLayout(hoofdpaneel);
-    auto* titel = label(hoofdpaneel, "titel", QStringLiteral("Reserve a seat on the plane"));
-    QFont tf = titel->font();
-    tf.setPointSize(tf.pointSize() + 4);
-    tf.setBold(true);
-    titel->setFont(tf);
+    auto* titel = titellabel(hoofdpaneel, QStringLiteral("Reserve a seat on the plane"));
     hoofd->addWidget(titel, 0, 0, 1, 2);
 
     instellingen = maak<QGroupBox>(hoofdpaneel, "instellingen");
@@ -106,7 +66,26 @@ Tshownoshowform::Tshownoshowform(QWidget* parent) : tsimframe(simvenster("Tshown
     hoofd->addWidget(resultaten, 2, 0);
 
     DrawGrid1 = maak<QTableView>(hoofdpaneel, "DrawGrid1");
-    vluchten_ = new tvluchtenmodel(model, this);
+    // Read at drawing time, so a changed setting shows in every row.
+    vluchten_ = new tfunctiemodel(this);
+    vluchten_->rijen = [this] { return model.tabelrijen() - 1; };
+    vluchten_->kolommen = [] { return 5; };
+    vluchten_->cel = [this](int r, int k, int rol) -> QVariant {
+        if (rol == Qt::DisplayRole)
+            return model.cel(k, r + 1);
+        if (rol == Qt::TextAlignmentRole)
+            return QVariant::fromValue(Qt::AlignRight | Qt::AlignTop);
+        return {};
+    };
+    vluchten_->kop = [](int s, int rol) -> QVariant {
+        if (rol == Qt::DisplayRole) {
+            const QString tweede = vluchtkop(s, 1);
+            return tweede.isEmpty() ? vluchtkop(s, 0) : vluchtkop(s, 0) + QLatin1Char('\n') + tweede;
+        }
+        if (rol == Qt::TextAlignmentRole)
+            return QVariant::fromValue(s == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+        return {};
+    };
     DrawGrid1->setModel(vluchten_);
     DrawGrid1->verticalHeader()->hide();
     const int rij = DrawGrid1->verticalHeader()->defaultSectionSize();

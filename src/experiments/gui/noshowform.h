@@ -13,7 +13,7 @@ class QTableView;
 
 namespace pm {
 
-class tvluchtenmodel;
+class tfunctiemodel;
 
 class Tshownoshowform : public tsimframe {
     Q_OBJECT
@@ -52,7 +52,7 @@ protected:
 private:
     void instellingenaan(bool aan);
     void instellinggewijzigd();
-    tvluchtenmodel* vluchten_;
+    tfunctiemodel* vluchten_;
 };
 
 } // namespace pm

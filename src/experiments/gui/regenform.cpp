@@ -1,6 +1,5 @@
 #include "experiments/gui/regenform.h"
 
-#include <QAbstractTableModel>
 #include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -19,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "core/format.h"
+#include "core/gui/functiemodel.h"
 #include "core/gui/maakwidget.h"
 #include "core/indeling.h"
 #include "core/numbers.h"
@@ -30,52 +30,18 @@
 #include "descriptive/gui/histogramform.h"
 #include "descriptive/gui/showfrekform.h"
 #include "games/munten.h"
+#include "games/gui/resultaatviews.h"
 #include "games/simvensters.h"
 #include "platform/random.h"
 #include "shell/gui/modaal.h"
 
 namespace pm {
 
-// The showers table (with its header row) or the means row, read at drawing time.
-class tregentabel : public QAbstractTableModel {
-public:
-    tregentabel(const tregen& m, bool gemiddelden, QObject* ouder)
-        : QAbstractTableModel(ouder), m_(m), gemiddelden_(gemiddelden) {}
-    int rowCount(const QModelIndex& p = {}) const override
-    {
-        return p.isValid() ? 0 : gemiddelden_ ? 1 : m_.aantalbuien();
-    }
-    int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : m_.tabelkolommen; }
-    QVariant data(const QModelIndex& i, int rol) const override
-    {
-        if (rol == Qt::DisplayRole)
-            return gemiddelden_ ? m_.gemiddelde(i.column()) : m_.tabelcel(i.column(), i.row() + 1);
-        if (rol == Qt::TextAlignmentRole)
-            return QVariant::fromValue(gemiddelden_ ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
-        return {};
-    }
-    QVariant headerData(int s, Qt::Orientation o, int rol) const override
-    {
-        if (rol == Qt::DisplayRole && o == Qt::Horizontal)
-            return m_.kop(s);
-        return {};
-    }
-    void ververs()
-    {
-        beginResetModel();
-        endResetModel();
-    }
-
-private:
-    const tregen& m_;
-    bool gemiddelden_;
-};
-
 namespace {
 
 const QColor veldgroen(0, 210, 105); // the paint box's colour $69D200
 
-QTableView* tabel(QWidget* ouder, const char* naam, tregentabel* m)
+QTableView* tabel(QWidget* ouder, const char* naam, tfunctiemodel* m)
 {
     auto* t = maak<QTableView>(ouder, naam);
     t->setModel(m);
@@ -93,11 +59,7 @@ Tregenform::Tregenform(QWidget* parent) : tsimframe(simvenster("Tregenform"), pa
     setWindowTitle(QStringLiteral("Random rain"));
     resize(980, 640);
     auto* hoofd = new QVBoxLayout(hoofdpaneel);
-    auto* titel = label(hoofdpaneel, "titel", QStringLiteral("Random rain"));
-    QFont tf = titel->font();
-    tf.setPointSize(tf.pointSize() + 4);
-    tf.setBold(true);
-    titel->setFont(tf);
+    auto* titel = titellabel(hoofdpaneel, QStringLiteral("Random rain"));
     hoofd->addWidget(titel);
 
     auto* boven = new QHBoxLayout;
@@ -168,8 +130,28 @@ Tregenform::Tregenform(QWidget* parent) : tsimframe(simvenster("Tregenform"), pa
     frequentie->addWidget(SpeedButton5);
     frequentie->addStretch(1);
     rl->addLayout(frequentie);
-    buien_ = new tregentabel(model, false, this);
-    gemiddelden_ = new tregentabel(model, true, this);
+    // The showers table and the means row, read at drawing time.
+    buien_ = new tfunctiemodel(this);
+    buien_->rijen = [this] { return model.aantalbuien(); };
+    buien_->kolommen = [this] { return model.tabelkolommen; };
+    buien_->cel = [this](int r, int k, int rol) -> QVariant {
+        if (rol == Qt::DisplayRole)
+            return model.tabelcel(k, r + 1);
+        if (rol == Qt::TextAlignmentRole)
+            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    };
+    buien_->kop = [this](int s, int rol) -> QVariant { return rol == Qt::DisplayRole ? QVariant(model.kop(s)) : QVariant(); };
+    gemiddelden_ = new tfunctiemodel(this);
+    gemiddelden_->rijen = [] { return 1; };
+    gemiddelden_->kolommen = [this] { return model.tabelkolommen; };
+    gemiddelden_->cel = [this](int, int k, int rol) -> QVariant {
+        if (rol == Qt::DisplayRole)
+            return model.gemiddelde(k);
+        if (rol == Qt::TextAlignmentRole)
+            return QVariant::fromValue(Qt::AlignCenter);
+        return {};
+    };
     DrawGrid1 = tabel(rechts, "DrawGrid1", buien_);
     DrawGrid2 = tabel(rechts, "DrawGrid2", gemiddelden_);
     DrawGrid2->horizontalHeader()->hide();
@@ -312,63 +294,10 @@ void Tregenform::SpeedButton7Click(int tag)
         melding(QString::fromLatin1(tekstTeWeinig), QString(), mtWarning, mbOK);
         return;
     }
-    // The showers are the current data set while the view is open; the previous one comes
-    // back on every way out.
-    struct tterug {
-        std::unique_ptr<tsetup> vorige;
-        ~tterug() { huidigesetup = std::move(vorige); }
-    } terug{std::move(huidigesetup)};
-    const QString aantal = format(QStringLiteral("%d experiments"), {model.aantalbuien()});
     const bool liep = stand.bezig && Timer1->isActive();
     Timer1->stop();
-    try {
-        huidigesetup = model.maaksetup();
-        staafdiagram = true;
-        tvariabele& v = huidigesetup->variabelen()[0];
-        huidigesetup->bijwerkenvariabele(v);
-        auto kopie = tindeling::createcopy(v.indeling());
-        kopie->eigenaar = &v;
-        kopie->maakgrenzen();
-        verdwijneditor();
-        if (tag == 0) {
-            Tshowhistform w(this);
-            w.staven = true;
-            w.helpcontext = 1550;
-            w.indeling = std::move(kopie);
-            w.huidigevariabele = &v;
-            w.variabelen = {&v};
-            w.groepmodus = 0;
-            w.maakuitvoer();
-            w.zetcaption = false;
-            w.Splitsen1->setVisible(false);
-            w.prepareform();
-            w.setWindowTitle(QStringLiteral("Bar chart ") + aantal);
-            toonmodaal(w);
-        } else if (tag == 1) {
-            Tshowfrekform w(this);
-            w.indeling = std::move(kopie);
-            w.huidigevariabele = &v;
-            w.variabelen = {&v};
-            w.maakuitvoer();
-            w.titel.clear();
-            w.Splitsen1->setVisible(false);
-            w.setWindowTitle(QStringLiteral("Frequency-table ") + aantal);
-            w.prepareform();
-            toonmodaal(w);
-        } else {
-            Tbesstaform w(this);
-            for (tvariabele& x : huidigesetup->variabelen())
-                w.variabelen.push_back(&x);
-            w.huidigevariabele = &v;
-            w.maakuitvoer();
-            w.Button1->setText(QStringLiteral("Variable"));
-            w.prepareform();
-            toonmodaal(w);
-        }
-    } catch (const std::exception& e) {
-        melding(QString::fromUtf8(e.what()), QString(), mtWarning, mbOK);
-    }
-    showeditor();
+    toonresultaten(*this, static_cast<tresultaatview>(tag), model.maaksetup(),
+                   format(QStringLiteral("%d experiments"), {model.aantalbuien()}), true);
     if (liep)
         zetwachttellen();
 }

@@ -14,7 +14,7 @@ class QTableView;
 
 namespace pm {
 
-class tregentabel;
+class tfunctiemodel;
 
 class Tregenform : public tsimframe {
     Q_OBJECT
@@ -53,8 +53,8 @@ private:
     void tekenstap(QPainter& p);
     void kolomgewijzigd();
     void veldgewijzigd();
-    tregentabel* buien_;
-    tregentabel* gemiddelden_;
+    tfunctiemodel* buien_;
+    tfunctiemodel* gemiddelden_;
 };
 
 } // namespace pm

@@ -1,6 +1,5 @@
 #include "experiments/gui/rrform.h"
 
-#include <QAbstractTableModel>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -22,6 +21,7 @@
 #include "core/numbers.h"
 #include "core/dialogform.h"
 #include "core/format.h"
+#include "core/gui/functiemodel.h"
 #include "core/gui/maakwidget.h"
 #include "core/setup.h"
 #include "core/taal.h"
@@ -37,56 +37,6 @@
 
 namespace pm {
 
-// The two tables read the window's state at drawing time.
-class trrtabel : public QAbstractTableModel {
-public:
-    trrtabel(const Trrform& v, bool verwacht, QObject* ouder) : QAbstractTableModel(ouder), v_(v), verwacht_(verwacht) {}
-    int rowCount(const QModelIndex& p = {}) const override
-    {
-        if (p.isValid())
-            return 0;
-        return verwacht_ ? 4 : v_.model.tabelrijen() - 1;
-    }
-    int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : verwacht_ ? 4 : 9; }
-    QVariant data(const QModelIndex& i, int rol) const override
-    {
-        if (rol == Qt::DisplayRole)
-            return verwacht_ ? verwachtcel(v_.par, i.row(), i.column()) : v_.model.cel(i.column(), i.row() + 1);
-        if (rol == Qt::TextAlignmentRole)
-            return QVariant::fromValue(verwacht_ ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignHCenter | Qt::AlignTop);
-        if (rol == Qt::FontRole && !verwacht_ && i.column() >= 7) {
-            QFont f;
-            f.setBold(true);
-            return f;
-        }
-        return {};
-    }
-    QVariant headerData(int s, Qt::Orientation o, int rol) const override
-    {
-        if (o != Qt::Horizontal || verwacht_)
-            return {};
-        if (rol == Qt::DisplayRole) {
-            const QString tweede = rrkop(s, 1);
-            return tweede.isEmpty() ? rrkop(s, 0) : rrkop(s, 0) + QLatin1Char('\n') + tweede;
-        }
-        if (rol == Qt::FontRole && s >= 7) {
-            QFont f;
-            f.setBold(true);
-            return f;
-        }
-        return {};
-    }
-    void ververs()
-    {
-        beginResetModel();
-        endResetModel();
-    }
-
-private:
-    const Trrform& v_;
-    bool verwacht_;
-};
-
 namespace {
 
 tnumberedit* kansedit(QWidget* ouder, const char* naam, long double waarde)
@@ -98,7 +48,7 @@ tnumberedit* kansedit(QWidget* ouder, const char* naam, long double waarde)
     return e;
 }
 
-QTableView* tabel(QWidget* ouder, const char* naam, QAbstractTableModel* m)
+QTableView* tabel(QWidget* ouder, const char* naam, tfunctiemodel* m)
 {
     auto* t = maak<QTableView>(ouder, naam);
     t->setModel(m);
@@ -116,11 +66,7 @@ Trrform::Trrform(QWidget* parent) : tsimframe(simvenster("Trrform"), parent)
     setWindowTitle(QStringLiteral("Simulations"));
     resize(1080, 700);
     auto* hoofd = new QGridLayout(hoofdpaneel);
-    auto* titel = label(hoofdpaneel, "titel", QStringLiteral("Randomized response"));
-    QFont tf = titel->font();
-    tf.setPointSize(tf.pointSize() + 4);
-    tf.setBold(true);
-    titel->setFont(tf);
+    auto* titel = titellabel(hoofdpaneel, QStringLiteral("Randomized response"));
     hoofd->addWidget(titel, 0, 0, 1, 2);
 
     instellingen = maak<QGroupBox>(hoofdpaneel, "instellingen");
@@ -147,7 +93,17 @@ Trrform::Trrform(QWidget* parent) : tsimframe(simvenster("Trrform"), parent)
     verwachtgroep = maak<QGroupBox>(hoofdpaneel, "verwachtgroep");
     verwachtgroep->setTitle(QStringLiteral("Expected value"));
     auto* vl = new QVBoxLayout(verwachtgroep);
-    verwacht_ = new trrtabel(*this, true, this);
+    // Both tables read the window's state at drawing time.
+    verwacht_ = new tfunctiemodel(this);
+    verwacht_->rijen = [] { return 4; };
+    verwacht_->kolommen = [] { return 4; };
+    verwacht_->cel = [this](int r, int k, int rol) -> QVariant {
+        if (rol == Qt::DisplayRole)
+            return verwachtcel(par, r, k);
+        if (rol == Qt::TextAlignmentRole)
+            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    };
     DrawGrid2 = tabel(verwachtgroep, "DrawGrid2", verwacht_);
     DrawGrid2->horizontalHeader()->hide();
     DrawGrid2->setColumnWidth(0, fontMetrics().horizontalAdvance(QStringLiteral("Altern. question")) + 12);
@@ -194,7 +150,28 @@ Trrform::Trrform(QWidget* parent) : tsimframe(simvenster("Trrform"), parent)
     el->addWidget(PaintBox1);
     hoofd->addWidget(experimentgroep, 1, 1, 2, 1);
 
-    experimenten_ = new trrtabel(*this, false, this);
+    experimenten_ = new tfunctiemodel(this);
+    experimenten_->rijen = [this] { return model.tabelrijen() - 1; };
+    experimenten_->kolommen = [] { return 9; };
+    // The estimate and the deviation are bold.
+    experimenten_->cel = [this](int r, int k, int rol) -> QVariant {
+        if (rol == Qt::DisplayRole)
+            return model.cel(k, r + 1);
+        if (rol == Qt::TextAlignmentRole)
+            return QVariant::fromValue(Qt::AlignHCenter | Qt::AlignTop);
+        if (rol == Qt::FontRole && k >= 7)
+            return vetfont();
+        return {};
+    };
+    experimenten_->kop = [](int s, int rol) -> QVariant {
+        if (rol == Qt::DisplayRole) {
+            const QString tweede = rrkop(s, 1);
+            return tweede.isEmpty() ? rrkop(s, 0) : rrkop(s, 0) + QLatin1Char('\n') + tweede;
+        }
+        if (rol == Qt::FontRole && s >= 7)
+            return vetfont();
+        return {};
+    };
     DrawGrid1 = tabel(hoofdpaneel, "DrawGrid1", experimenten_);
     DrawGrid1->horizontalHeader()->setFixedHeight(35);
     const int breedten[9] = {62, 67, 65, 67, 67, 63, 65, 128, 80};
@@ -286,28 +263,15 @@ void Trrform::naondervraag()
     PaintBox1->update();
 }
 
-void Trrform::Timer1Timer()
-{
-    if (!stand.bezig || stand.toestand != 0)
-        return;
-    if (stand.snelheid == 0 && model.experimentklaar()) {
-        onderbreken(1);
-        return;
-    }
-    stand.stap(true);
-}
+void Trrform::Timer1Timer() { experimenttik(model.experimentklaar()); }
 
 void Trrform::onderbrbuttonClick()
 {
-    if (stand.bezig && stand.snelheid == 0 && model.experimentklaar()) {
-        // Next: the next experiment.
-        model.interview = 0;
-        ++model.experiment;
-        onderbreken(0);
-        stand.stap(true);
-        return;
-    }
-    tsimframe::onderbrbuttonClick();
+    if (!experimentvolgende(model.experimentklaar(), [this] {
+            model.interview = 0;
+            ++model.experiment;
+        }))
+        tsimframe::onderbrbuttonClick();
 }
 
 void Trrform::maaklabels()
@@ -409,17 +373,7 @@ void Trrform::SpeedButton6Click()
     }
     if (melding(QStringLiteral("Simulation finished. Save the results?"), QString(), mtInformation, mbYes | mbNo) != mrYes)
         return;
-    try {
-        tgedeeldedialoog& d = gedeeldedialogen().kwsSaveDialog;
-        d.FileName = QFileInfo(vrijebestandsnaam(QStringLiteral("RR"))).fileName();
-        d.InitialDir = bestandenmap;
-        if (!d.Execute())
-            return;
-        std::unique_ptr<tsetup> set = model.maaksetup();
-        set->bewaar(d.FileName);
-    } catch (...) {
-        melding(QStringLiteral("Saving failed "), QString(), mtWarning, mbOK);
-    }
+    bewaarresultaten(QStringLiteral("RR"), [this] { return model.maaksetup(); });
 }
 
 bool Trrform::eventFilter(QObject* object, QEvent* event)

@@ -18,7 +18,7 @@ class QTableView;
 namespace pm {
 
 class tnumberedit;
-class trrtabel;
+class tfunctiemodel;
 
 class Trrform : public tsimframe {
     Q_OBJECT
@@ -65,8 +65,8 @@ private:
     void tekenworpen(QPainter& p);
     void naondervraag();
     void instellingenaan(bool aan);
-    trrtabel* experimenten_;
-    trrtabel* verwacht_;
+    tfunctiemodel* experimenten_;
+    tfunctiemodel* verwacht_;
 };
 
 } // namespace pm

@@ -42,11 +42,7 @@ Tsigaretform::Tsigaretform(QWidget* parent) : tsimframe(simvenster("Tsigaretform
     setWindowTitle(QStringLiteral("Simulations"));
     resize(1100, 720);
     auto* hoofd = new QGridLayout(hoofdpaneel);
-    auto* titel = label(hoofdpaneel, "titel", QStringLiteral("The effect of smoking on life-expectation"));
-    QFont tf = titel->font();
-    tf.setPointSize(tf.pointSize() + 4);
-    tf.setBold(true);
-    titel->setFont(tf);
+    auto* titel = titellabel(hoofdpaneel, QStringLiteral("The effect of smoking on life-expectation"));
     hoofd->addWidget(titel, 0, 0, 1, 2);
 
     auto* instellingen = maak<QGroupBox>(hoofdpaneel, "instellingen");
@@ -230,27 +226,12 @@ void Tsigaretform::naexperiment()
     statistiekgroep->setTitle(format(QStringLiteral("Statistics: Number of simulations %d"), {model.experiment}));
 }
 
-void Tsigaretform::Timer1Timer()
-{
-    if (!stand.bezig || stand.toestand != 0)
-        return;
-    if (stand.snelheid == 0 && model.experimentklaar()) {
-        onderbreken(1);
-        return;
-    }
-    stand.stap(true);
-}
+void Tsigaretform::Timer1Timer() { experimenttik(model.experimentklaar()); }
 
 void Tsigaretform::onderbrbuttonClick()
 {
-    if (stand.bezig && stand.snelheid == 0 && model.experimentklaar()) {
-        // Next: the next experiment.
-        model.persoon = 0;
-        onderbreken(0);
-        stand.stap(true);
-        return;
-    }
-    tsimframe::onderbrbuttonClick();
+    if (!experimentvolgende(model.experimentklaar(), [this] { model.persoon = 0; }))
+        tsimframe::onderbrbuttonClick();
 }
 
 void Tsigaretform::schrijfstatistiek()
@@ -372,17 +353,7 @@ void Tsigaretform::bewaar()
         return;
     if (melding(QStringLiteral("Simulation finished. Save the results?"), QString(), mtInformation, mbYes | mbNo) != mrYes)
         return;
-    try {
-        tgedeeldedialoog& d = gedeeldedialogen().kwsSaveDialog;
-        d.FileName = QFileInfo(vrijebestandsnaam(QStringLiteral("SMOKE"))).fileName();
-        d.InitialDir = bestandenmap;
-        if (!d.Execute())
-            return;
-        std::unique_ptr<tsetup> set = model.maaksetup();
-        set->bewaar(d.FileName);
-    } catch (...) {
-        melding(QStringLiteral("Saving failed "), QString(), mtWarning, mbOK);
-    }
+    bewaarresultaten(QStringLiteral("SMOKE"), [this] { return model.maaksetup(); });
 }
 
 bool Tsigaretform::eventFilter(QObject* object, QEvent* event)
