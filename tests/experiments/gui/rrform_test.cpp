@@ -24,6 +24,7 @@
 #include "experiments/gui/rrform.h"
 #include "maths/gui/numberedit.h"
 #include "testsupport.h"
+#include "eigenbestanden.h"
 #include "viastart.h"
 
 using namespace pm;
@@ -137,19 +138,10 @@ TEST(RandomisedResponseWindow, TableAndTreeShowsTheExpectedCountsAndPutsTheTable
 
 TEST(RandomisedResponseWindow, SavesAsRR0001AndRefusesTooFew)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    test::WithProfile profile;
-    instelling->set_plekbestanden = dir.path();
-    const QString oldFolder = bestandenmap;
-    bestandenmap = dir.path();
+    test::EigenBestanden files;
+    ASSERT_TRUE(files.map.isValid());
     test::ScriptedDialogs dialogs;
-    QStringList asked;
-    const tbestandsresponder previous = zetbestandsresponder([&](tbestandsvraag& v, QString& chosen) {
-        asked << v.begin;
-        chosen = v.begin;
-        return true;
-    });
+    const QStringList& asked = files.gevraagd;
     withWindow([&](Trrform& f) {
         f.SpinEdit1->setValue(20);
         runExperiments(f, 5);
@@ -175,11 +167,9 @@ TEST(RandomisedResponseWindow, SavesAsRR0001AndRefusesTooFew)
             question = question || m.tekst == "Simulation finished. Save the results?";
         EXPECT_TRUE(question) << dialogs.lastText().toStdString();
     });
-    zetbestandsresponder(previous);
-    bestandenmap = oldFolder;
     ASSERT_EQ(asked.size(), 1);
-    EXPECT_EQ(asked[0], QDir(dir.path()).filePath("RR0001.kws"));
-    auto set = tsetup::leesbestand(dir.filePath("RR0001.kws"));
+    EXPECT_EQ(asked[0], files.pad("RR0001.kws"));
+    auto set = tsetup::leesbestand(files.pad("RR0001.kws"));
     ASSERT_EQ(set->variabelen().Count(), 8);
     EXPECT_EQ(set->variabelen()[7].naam, "Deviation");
     ASSERT_EQ(set->personen().Count(), 11) << "Begin again replaced the first run's records";

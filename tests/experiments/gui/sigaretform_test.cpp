@@ -18,6 +18,7 @@
 #include "core/vars.h"
 #include "experiments/gui/sigaretform.h"
 #include "testsupport.h"
+#include "eigenbestanden.h"
 #include "viastart.h"
 
 using namespace pm;
@@ -55,19 +56,10 @@ TEST(SmokingWindow, LegendEntriesFollowTheGroups)
 
 TEST(SmokingWindow, TenExperimentsAreSavedAsSmoke)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    test::WithProfile profile;
-    instelling->set_plekbestanden = dir.path();
-    const QString oldFolder = bestandenmap;
-    bestandenmap = dir.path();
+    test::EigenBestanden files;
+    ASSERT_TRUE(files.map.isValid());
     test::ScriptedDialogs dialogs;
-    QStringList asked;
-    const tbestandsresponder previous = zetbestandsresponder([&](tbestandsvraag& v, QString& chosen) {
-        asked << v.begin;
-        chosen = v.begin;
-        return true;
-    });
+    const QStringList& asked = files.gevraagd;
     withWindow([&](Tsigaretform& f) {
         experiments(f, 9);
         EXPECT_EQ(f.model.experiment, 9);
@@ -80,11 +72,9 @@ TEST(SmokingWindow, TenExperimentsAreSavedAsSmoke)
         QApplication::processEvents();
         EXPECT_TRUE(f.grab().save(test::renderFolder("experiments") + "/smoking-10.png"));
     });
-    zetbestandsresponder(previous);
-    bestandenmap = oldFolder;
     ASSERT_EQ(asked.size(), 1);
-    EXPECT_EQ(asked[0], QDir(dir.path()).filePath("SMOKE0001.kws"));
-    auto set = tsetup::leesbestand(dir.filePath("SMOKE0001.kws"));
+    EXPECT_EQ(asked[0], files.pad("SMOKE0001.kws"));
+    auto set = tsetup::leesbestand(files.pad("SMOKE0001.kws"));
     ASSERT_EQ(set->variabelen().Count(), 4);
     EXPECT_EQ(set->personen().Count(), 10);
     EXPECT_EQ(set->variabelen()[3].omschrijving, "Group 2 Died of smoking");
