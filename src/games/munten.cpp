@@ -36,26 +36,6 @@ tmuntenkwartielen muntenkwartielen(const std::vector<std::int32_t>& x)
     return k;
 }
 
-long double kansstap(long double p, bool omhoog)
-{
-    if (omhoog) {
-        if (p < 0.85L)
-            return p + 0.1L;
-        if (p < 0.95L)
-            return p + 0.01L;
-        if (p < 0.995L)
-            return p + 0.001L;
-        return p;
-    }
-    if (p > 0.15L)
-        return p - 0.1L;
-    if (p > 0.015L)
-        return p - 0.01L;
-    if (p > 0.0015L)
-        return p - 0.001L;
-    return p;
-}
-
 std::int32_t rasterexperiment(std::int32_t rij, std::int32_t aantal)
 {
     if (rij < 1 || rij > 199)

@@ -42,14 +42,14 @@ std::vector<tsimvensterregel> maaktabel()
         r.uitvoer = U::heelvenster;
         r.toetsen = T::eigen;
     }
-    regel("Tregenform", 5017, 1640, 0, sn(S::volgende, 500, 10), {350, 150}).toetsen = T::geen;
-    regel("Trrform", 5014, 1410, 0, sn(S::itemperitem, 1000, 100, F::interval, true), {}).inforelatief = true;
+    regel("Tregenform", 5017, 1640, 0, sn(S::volgende, 500, 10, F::interval, false, true), {350, 150}).toetsen = T::geen;
+    regel("Trrform", 5014, 1410, 0, sn(S::itemperitem, 1000, 100, F::interval, true, true), {}).inforelatief = true;
     {
         auto& r = regel("Tshownoshowform", 5004, 1420, 0, sn(S::volgende, 500, 50), {200, 20});
         r.timeruitbijdeactiveren = true;
         r.snelheidbijactiveren = true;
     }
-    regel("Tsigaretform", 5003, 1430, 0, sn(S::itemperitem, 1000, 100), {100, 40}).info2 = QPoint(700, 140);
+    regel("Tsigaretform", 5003, 1430, 0, sn(S::itemperitem, 1000, 100, F::interval, false, true), {100, 40}).info2 = QPoint(700, 140);
     regel("Tshowrouletteform", 5008, 1440, 0, sn(S::volgende, 1000, 3), {300, 200}).timeruitbijdeactiveren = true;
     {
         auto& r = regel("Tshowsnackform", 5006, 1530, 2, sn(S::volgende, 1000, 10), {200, 40});
@@ -59,7 +59,7 @@ std::vector<tsimvensterregel> maaktabel()
     }
     regel("Tspeelfruitform", 5009, 520, 0, sn(S::volgende, 2000, 10, F::interval, false, true), {40, 200})
         .timeruitbijsluiten = true;
-    regel("Tbankform", 5013, 150, 0, sn(S::bankinterval, 1000, 100), {20, 180}).toetsen = T::rustweg;
+    regel("Tbankform", 5013, 150, 0, sn(S::bankinterval, 1000, 100, F::interval, false, true), {20, 180}).toetsen = T::rustweg;
     return t;
 }
 

@@ -30,14 +30,14 @@ TEST(SimulationWindowTable, EveryRow)
         {"Tgaltonform", 6002, 175, 1, S::volgende, 1000, 5, F::inhalen, {200, 400}, U::onderwerkbalk, T::alle, true, false, false, false, true, true},
         {"TroosterForm", 6003, 1450, 0, S::volgende, 500, 15, F::inhalen, {200, 300}, U::tekenbitmap, T::spatie, false, false, false, false, true, false},
         {"Tballenform", 5025, 108, 0, S::volgende, 500, 5, F::interval, {550, 200}, U::heelvenster, T::eigen, false, false, false, false, false, true},
-        {"Tregenform", 5017, 1640, 0, S::volgende, 500, 10, F::interval, {350, 150}, U::onderwerkbalk, T::geen, false, false, false, false, false, false},
-        {"Trrform", 5014, 1410, 0, S::itemperitem, 1000, 100, F::interval, {}, U::onderwerkbalk, T::alle, false, false, false, false, true, false},
+        {"Tregenform", 5017, 1640, 0, S::volgende, 500, 10, F::interval, {350, 150}, U::onderwerkbalk, T::geen, false, false, false, false, false, true},
+        {"Trrform", 5014, 1410, 0, S::itemperitem, 1000, 100, F::interval, {}, U::onderwerkbalk, T::alle, false, false, false, false, true, true},
         {"Tshownoshowform", 5004, 1420, 0, S::volgende, 500, 50, F::interval, {200, 20}, U::onderwerkbalk, T::alle, true, true, false, false, false, false},
-        {"Tsigaretform", 5003, 1430, 0, S::itemperitem, 1000, 100, F::interval, {100, 40}, U::onderwerkbalk, T::alle, false, false, false, false, false, false},
+        {"Tsigaretform", 5003, 1430, 0, S::itemperitem, 1000, 100, F::interval, {100, 40}, U::onderwerkbalk, T::alle, false, false, false, false, false, true},
         {"Tshowrouletteform", 5008, 1440, 0, S::volgende, 1000, 3, F::interval, {300, 200}, U::onderwerkbalk, T::alle, true, false, false, false, false, false},
         {"Tshowsnackform", 5006, 1530, 2, S::volgende, 1000, 10, F::interval, {200, 40}, U::onderwerkbalk, T::alle, true, false, true, true, false, false},
         {"Tspeelfruitform", 5009, 520, 0, S::volgende, 2000, 10, F::interval, {40, 200}, U::onderwerkbalk, T::alle, false, false, false, true, false, true},
-        {"Tbankform", 5013, 150, 0, S::bankinterval, 1000, 100, F::interval, {20, 180}, U::onderwerkbalk, T::rustweg, false, false, false, false, false, false},
+        {"Tbankform", 5013, 150, 0, S::bankinterval, 1000, 100, F::interval, {20, 180}, U::onderwerkbalk, T::rustweg, false, false, false, false, false, true},
     };
     ASSERT_EQ(simvensters().size(), std::size(rows));
     for (const Row& w : rows) {

@@ -30,6 +30,17 @@ inline QLabel* label(QWidget* ouder, const char* naam, const QString& tekst)
     return l;
 }
 
+// A window's title line: its font 4 points larger, bold.
+inline QLabel* titellabel(QWidget* ouder, const QString& tekst)
+{
+    auto* l = label(ouder, "titel", tekst);
+    QFont f = l->font();
+    f.setPointSize(f.pointSize() + 4);
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
 inline QSpinBox* spin(QWidget* ouder, const char* naam, int min, int max, int waarde)
 {
     auto* s = maak<QSpinBox>(ouder, naam);

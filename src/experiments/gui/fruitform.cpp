@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/gui/maakwidget.h"
 #include "core/format.h"
 #include "core/help.h"
 #include "core/taal.h"
@@ -243,11 +244,7 @@ Tspeelfruitform::Tspeelfruitform(QWidget* parent) : tsimframe(simvenster("Tspeel
     pm::docalculations(machine);
 
     auto* hoofd = new QGridLayout(hoofdpaneel);
-    auto* titel = new QLabel(QStringLiteral("Play with the one armed bandit ZOZ OVORIR"), hoofdpaneel);
-    QFont tf = titel->font();
-    tf.setPointSize(tf.pointSize() + 4);
-    tf.setBold(true);
-    titel->setFont(tf);
+    auto* titel = titellabel(hoofdpaneel, QStringLiteral("Play with the one armed bandit ZOZ OVORIR"));
     hoofd->addWidget(titel, 0, 0, 1, 2);
 
     auto* boven = new QWidget(hoofdpaneel);

@@ -478,17 +478,7 @@ void TreactieForm::schrijfgrid()
 
 void TreactieForm::bewaarexperiment()
 {
-    try {
-        experimentset = model.vertaalexperiment();
-        tgedeeldedialoog& d = gedeeldedialogen().kwsSaveDialog;
-        d.FileName = QFileInfo(vrijebestandsnaam(QStringLiteral("REAC"))).fileName();
-        d.InitialDir = bestandenmap;
-        if (!d.Execute())
-            return;
-        experimentset->bewaar(d.FileName);
-    } catch (...) {
-        melding(QStringLiteral("Saving failed "), QString(), mtWarning, mbOK);
-    }
+    bewaarresultaten(QStringLiteral("REAC"), [this] { return model.vertaalexperiment(); });
 }
 
 void TreactieForm::data()

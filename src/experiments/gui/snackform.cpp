@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/gui/maakwidget.h"
 #include "core/vars.h"
 #include "games/simvensters.h"
 
@@ -61,11 +62,7 @@ Tshowsnackform::Tshowsnackform(QWidget* parent) : tsimframe(simvenster("Tshowsna
     setWindowTitle(QStringLiteral("Simulations"));
     resize(900, 640);
     auto* hoofd = new QGridLayout(hoofdpaneel);
-    auto* titel = new QLabel(QStringLiteral("Simulation of a fast food shop"), hoofdpaneel);
-    QFont tf = titel->font();
-    tf.setPointSize(tf.pointSize() + 4);
-    tf.setBold(true);
-    titel->setFont(tf);
+    auto* titel = titellabel(hoofdpaneel, QStringLiteral("Simulation of a fast food shop"));
     hoofd->addWidget(titel, 0, 0, 1, 2);
 
     auto* instellingen = new QGroupBox(QStringLiteral("Settings"), hoofdpaneel);

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/gui/maakwidget.h"
 #include "core/algprocs.h"
 #include "core/dialogform.h"
 #include "core/format.h"
@@ -86,11 +87,7 @@ Tdobbelenform::Tdobbelenform(QWidget* parent) : tsimframe(simvenster("Tdobbelenf
     setObjectName(QStringLiteral("Tdobbelenform"));
     resize(1000, 720);
     auto* hoofd = new QGridLayout(hoofdpaneel);
-    auto* titel = new QLabel(QStringLiteral("Throw dice"), hoofdpaneel);
-    QFont tf = titel->font();
-    tf.setPointSize(tf.pointSize() + 4);
-    tf.setBold(true);
-    titel->setFont(tf);
+    auto* titel = titellabel(hoofdpaneel, QStringLiteral("Throw dice"));
     hoofd->addWidget(titel, 0, 0, 1, 2);
 
     auto* instellingen = new QGroupBox(QStringLiteral("Settings"), hoofdpaneel);
@@ -338,17 +335,7 @@ void Tdobbelenform::SpeedButton6Click()
 {
     if (model.records.empty())
         return;
-    try {
-        std::unique_ptr<tsetup> set = model.maaksetup();
-        tgedeeldedialoog& d = gedeeldedialogen().kwsSaveDialog;
-        d.FileName = QFileInfo(vrijebestandsnaam(QStringLiteral("DICE"))).fileName();
-        d.InitialDir = bestandenmap;
-        if (!d.Execute())
-            return;
-        set->bewaar(d.FileName);
-    } catch (...) {
-        melding(QStringLiteral("Saving failed "), QString(), mtWarning, mbOK);
-    }
+    bewaarresultaten(QStringLiteral("DICE"), [this] { return model.maaksetup(); });
 }
 
 std::vector<tsimframe::tinfohint> Tdobbelenform::infohints()

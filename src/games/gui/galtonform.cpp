@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "core/gui/maakwidget.h"
 #include "core/format.h"
 #include "core/numbers.h"
 #include "core/tekenen.h"
@@ -30,11 +31,7 @@ Tgaltonform::Tgaltonform(QWidget* parent) : tsimframe(simvenster("Tgaltonform"),
     model = std::make_unique<tgalton>(&bitmap);
 
     auto* hoofd = new QGridLayout(hoofdpaneel);
-    auto* titel = new QLabel(QStringLiteral("Galton board"), hoofdpaneel);
-    QFont tf = titel->font();
-    tf.setPointSize(tf.pointSize() + 4);
-    tf.setBold(true);
-    titel->setFont(tf);
+    auto* titel = titellabel(hoofdpaneel, QStringLiteral("Galton board"));
     hoofd->addWidget(titel, 0, 0, 1, 2);
 
     auto* rooster = new QGroupBox(QStringLiteral("Grid"), hoofdpaneel);

@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/gui/maakwidget.h"
 #include "core/algprocs.h"
 #include "core/dialogform.h"
 #include "core/format.h"
@@ -28,6 +29,8 @@
 #include "core/vars.h"
 #include "descriptive/gui/histogramform.h"
 #include "descriptive/gui/showfrekform.h"
+#include "games/gui/resultaatviews.h"
+#include "maths/numbereditmodel.h"
 #include "shell/gui/modaal.h"
 
 namespace pm {
@@ -119,11 +122,7 @@ Tmuntenform::Tmuntenform(QWidget* parent) : tsimframe(simvenster("Tmuntenform"),
     raster2_->setParent(this);
 
     auto* hoofd = new QGridLayout(hoofdpaneel);
-    auto* titel = new QLabel(QStringLiteral("Coins"), hoofdpaneel);
-    QFont tf = titel->font();
-    tf.setPointSize(tf.pointSize() + 4);
-    tf.setBold(true);
-    titel->setFont(tf);
+    auto* titel = titellabel(hoofdpaneel, QStringLiteral("Coins"));
     hoofd->addWidget(titel, 0, 0, 1, 3);
 
     // Settings.
@@ -358,7 +357,7 @@ void Tmuntenform::kansspin(bool omhoog)
     QString reden;
     if (leesreeel(Edit1->text(), p, reden))
         model.p = p;
-    Edit1->setText(floattostr(kansstap(model.p, omhoog)));
+    Edit1->setText(floattostr(kansstap(model.p, omhoog).value_or(model.p)));
 }
 
 void Tmuntenform::SpinEdit1Change()
@@ -472,28 +471,15 @@ void Tmuntenform::volgendestap(bool)
     tekengrafiek();
 }
 
-void Tmuntenform::Timer1Timer()
-{
-    if (!stand.bezig || stand.toestand != 0)
-        return;
-    if (stand.snelheid == 0 && model.experimentklaar()) {
-        onderbreken(1);
-        return;
-    }
-    stand.stap(true);
-}
+void Tmuntenform::Timer1Timer() { experimenttik(model.experimentklaar()); }
 
 void Tmuntenform::onderbrbuttonClick()
 {
-    if (stand.bezig && stand.snelheid == 0 && model.experimentklaar()) {
-        // Next: the next experiment.
-        model.worp = 0;
-        ++model.experiment;
-        onderbreken(0);
-        stand.stap(true);
-        return;
-    }
-    tsimframe::onderbrbuttonClick();
+    if (!experimentvolgende(model.experimentklaar(), [this] {
+            model.worp = 0;
+            ++model.experiment;
+        }))
+        tsimframe::onderbrbuttonClick();
 }
 
 void Tmuntenform::snelheidgekozen(std::int32_t tag)
@@ -512,50 +498,8 @@ void Tmuntenform::analyse(int tag)
         melding(QString::fromLatin1(tekstTeWeinig), QString(), mtWarning, mbOK);
         return;
     }
-    // The experiments are the current data set while the view is open; the previous one comes
-    // back on every way out.
-    struct tterug {
-        std::unique_ptr<tsetup> vorige;
-        ~tterug() { huidigesetup = std::move(vorige); }
-    } terug{std::move(huidigesetup)};
-    const QString aantal = format(QStringLiteral("%d experiments"), {static_cast<int>(model.records.size())});
-    try {
-        huidigesetup = model.maaksetup();
-        tvariabele& v = huidigesetup->variabelen()[0];
-        huidigesetup->bijwerkenvariabele(v);
-        auto kopie = tindeling::createcopy(v.indeling());
-        kopie->eigenaar = &v;
-        kopie->maakgrenzen();
-        verdwijneditor();
-        if (tag == 0) {
-            staafdiagram = true;
-            Tshowhistform w(this);
-            w.staven = true;
-            w.helpcontext = 1550;
-            w.indeling = std::move(kopie);
-            w.huidigevariabele = &v;
-            w.variabelen = {&v};
-            w.groepmodus = 0;
-            w.maakuitvoer();
-            w.zetcaption = false;
-            w.prepareform();
-            w.setWindowTitle(QStringLiteral("Bar chart ") + aantal);
-            toonmodaal(w);
-        } else {
-            Tshowfrekform w(this);
-            w.indeling = std::move(kopie);
-            w.huidigevariabele = &v;
-            w.variabelen = {&v};
-            w.maakuitvoer();
-            w.titel.clear();
-            w.setWindowTitle(QStringLiteral("Frequency-table ") + aantal);
-            w.prepareform();
-            toonmodaal(w);
-        }
-    } catch (const std::exception& e) {
-        melding(QString::fromUtf8(e.what()), QString(), mtWarning, mbOK);
-    }
-    showeditor();
+    toonresultaten(*this, tag == 0 ? tresultaatview::staafdiagram : tresultaatview::frequentietabel, model.maaksetup(),
+                   format(QStringLiteral("%d experiments"), {static_cast<int>(model.records.size())}));
 }
 
 void Tmuntenform::bewaar()
@@ -564,17 +508,7 @@ void Tmuntenform::bewaar()
         melding(QString::fromLatin1(tekstTeWeinig), QString(), mtWarning, mbOK);
         return;
     }
-    try {
-        tgedeeldedialoog& d = gedeeldedialogen().kwsSaveDialog;
-        d.FileName = QFileInfo(vrijebestandsnaam(QStringLiteral("Coin"))).fileName();
-        d.InitialDir = bestandenmap;
-        if (!d.Execute())
-            return;
-        std::unique_ptr<tsetup> set = model.maaksetup();
-        set->bewaar(d.FileName);
-    } catch (...) {
-        melding(QStringLiteral("Saving failed "), QString(), mtWarning, mbOK);
-    }
+    bewaarresultaten(QStringLiteral("Coin"), [this] { return model.maaksetup(); });
 }
 
 std::vector<tsimframe::tinfohint> Tmuntenform::infohints()

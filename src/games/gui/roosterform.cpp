@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QTimer>
 
+#include "core/gui/maakwidget.h"
 #include "core/format.h"
 #include "core/numbers.h"
 #include "core/tekenen.h"
@@ -31,11 +32,7 @@ TroosterForm::TroosterForm(QWidget* parent) : tsimframe(simvenster("TroosterForm
     model->roostermodus = 1;
 
     auto* hoofd = new QGridLayout(hoofdpaneel);
-    auto* titel = new QLabel(QStringLiteral("Grid"), hoofdpaneel);
-    QFont tf = titel->font();
-    tf.setPointSize(tf.pointSize() + 4);
-    tf.setBold(true);
-    titel->setFont(tf);
+    auto* titel = titellabel(hoofdpaneel, QStringLiteral("Grid"));
     hoofd->addWidget(titel, 0, 0, 1, 2);
 
     auto* instellingen = new QGroupBox(QStringLiteral("Settings"), hoofdpaneel);

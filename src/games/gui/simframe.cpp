@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -11,8 +12,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/algprocs.h"
+#include "core/dialogform.h"
 #include "core/gui/ballonhint.h"
 #include "core/help.h"
+#include "core/setup.h"
+#include "core/taal.h"
+#include "core/vars.h"
 #include "output/gui/printbmpform.h"
 
 namespace pm {
@@ -233,6 +239,41 @@ void tsimframe::standgewijzigd()
 void tsimframe::zetwachttellen() { stand.zetwachttellen(); }
 void tsimframe::onderbreken(std::uint8_t t) { stand.onderbreken(t); }
 void tsimframe::Timer1Timer() { stand.tik(); }
+
+void tsimframe::experimenttik(bool klaar)
+{
+    if (!stand.bezig || stand.toestand != 0)
+        return;
+    if (stand.snelheid == 0 && klaar) {
+        onderbreken(1);
+        return;
+    }
+    stand.stap(true);
+}
+
+bool tsimframe::experimentvolgende(bool klaar, const std::function<void()>& volgend)
+{
+    if (!stand.bezig || stand.snelheid != 0 || !klaar)
+        return false;
+    volgend();
+    onderbreken(0);
+    stand.stap(true);
+    return true;
+}
+
+void bewaarresultaten(const QString& voorvoegsel, const std::function<std::unique_ptr<tsetup>()>& maak)
+{
+    try {
+        tgedeeldedialoog& d = gedeeldedialogen().kwsSaveDialog;
+        d.FileName = QFileInfo(vrijebestandsnaam(voorvoegsel)).fileName();
+        d.InitialDir = bestandenmap;
+        if (!d.Execute())
+            return;
+        maak()->bewaar(d.FileName);
+    } catch (...) {
+        melding(QStringLiteral("Saving failed "), QString(), mtWarning, mbOK);
+    }
+}
 void tsimframe::onderbrbuttonClick() { stand.onderbrbuttonClick(); }
 void tsimframe::StartbuttonClick() { stand.begin(); }
 void tsimframe::StopbuttonClick() { stand.stop(); }

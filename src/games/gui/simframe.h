@@ -21,6 +21,8 @@
 // with markeerinvoer, never a dialog. A window that carries only Output, Info, Help and Close
 // passes a static row of its own (its help context and Info point) and calls alleenuitvoer().
 #include <QPointer>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -37,6 +39,12 @@ class QToolButton;
 namespace pm {
 
 class tballonhint;
+class tsetup;
+
+// Saves a run's results as a numbered data file: the shared data-file dialog opens in the
+// own-files folder on the first free name for the prefix, and the data set that maak builds is
+// written to the chosen file; any failure shows "Saving failed ".
+void bewaarresultaten(const QString& voorvoegsel, const std::function<std::unique_ptr<tsetup>()>& maak);
 
 // Marks a typed value the window refuses: the edit turns red and its tool tip says why; an
 // empty reason clears both.
@@ -77,7 +85,7 @@ public:
     virtual void onderbrbuttonClick();
     void StartbuttonClick();
     void StopbuttonClick();
-    void BitBtn4Click();
+    virtual void BitBtn4Click();
     void inforbuttonClick();
     void infobuttonClick();
     // The key preview's action; true when the key was consumed.
@@ -100,6 +108,13 @@ protected:
     virtual QWidget* hoofdfocus() { return nullptr; }
     // A speed button chose a new speed during a run, before it is applied.
     virtual void snelheidgekozen(std::int32_t) {}
+
+    // Runs made of experiments. A tick at Step makes the next item until the experiment is
+    // complete and then waits for Next; at Normal and Fast each tick makes a whole experiment.
+    void experimenttik(bool klaar);
+    // Next at Step after a complete experiment: volgend readies the next one, which starts at
+    // once. False when it was not that case (the caller then does the frame's own).
+    bool experimentvolgende(bool klaar, const std::function<void()>& volgend);
 
     // prepareform's frame part: the lesson-editor button and the pressed speed button.
     void prepareframe();

@@ -9,12 +9,20 @@
 #include "distributions/gui/verdelingsform.h"
 #include "experiments/gui/reactieform.h"
 #include "experiments/gui/rouletteform.h"
+#include "experiments/gui/bankform.h"
+#include "experiments/gui/countiesform.h"
 #include "experiments/gui/fruitform.h"
+#include "experiments/gui/lerenform.h"
+#include "experiments/gui/noshowform.h"
+#include "experiments/gui/regenform.h"
+#include "experiments/gui/rrform.h"
+#include "experiments/gui/sigaretform.h"
 #include "experiments/gui/snackform.h"
 #include "games/gui/ballenform.h"
 #include "games/gui/dobbelenform.h"
 #include "games/gui/galtonform.h"
 #include "games/gui/kiezenform.h"
+#include "games/gui/monopolyform.h"
 #include "games/gui/muntenform.h"
 #include "games/gui/roosterform.h"
 #include "games/gui/slimform.h"
@@ -165,6 +173,54 @@ void rooster(std::int32_t)
     venster.prepareform();
     toonmodaal(venster);
 }
+void noshow(std::int32_t)
+{
+    Tshownoshowform venster;
+    venster.prepareform();
+    toonmodaal(venster);
+}
+void randomresponse(std::int32_t)
+{
+    Trrform venster;
+    venster.prepareform();
+    toonmodaal(venster);
+}
+void monopoly(std::int32_t)
+{
+    Tmonopolyform venster;
+    venster.prepareform();
+    toonmodaal(venster);
+}
+void regen(std::int32_t)
+{
+    Tregenform venster;
+    venster.prepareform();
+    toonmodaal(venster);
+}
+void banks(std::int32_t)
+{
+    Tbankform venster;
+    venster.prepareform();
+    toonmodaal(venster);
+}
+void counties(std::int32_t)
+{
+    Tcountiesform venster;
+    venster.prepareform();
+    toonmodaal(venster);
+}
+void leren(std::int32_t)
+{
+    Tlerenform venster;
+    venster.prepareform();
+    toonmodaal(venster);
+}
+void sigaret(std::int32_t)
+{
+    Tsigaretform venster;
+    venster.prepareform();
+    toonmodaal(venster);
+}
 void snackbar(std::int32_t)
 {
     Tshowsnackform venster;
@@ -280,24 +336,24 @@ const std::vector<tmodulestart>& modulestarts()
         {3010, "TsimanovaForm", "Two-way ANOVA simulation", nullptr},
         {5001, "Tmuntenform", "Coins", munten},
         {5002, "Tdobbelenform", "Dice", dobbelen},
-        {5003, "Tsigaretform", "Smoking and life expectancy", nullptr},
-        {5004, "Tshownoshowform", "No-shows", nullptr},
+        {5003, "Tsigaretform", "Smoking and life expectancy", sigaret},
+        {5004, "Tshownoshowform", "No-shows", noshow},
         {5005, "TreactieForm", "Reaction time", reactie},
         {5006, "Tshowsnackform", "Fast-food queue", snackbar},
-        {5007, "Tmonopolyform", "Monopoly", nullptr},
+        {5007, "Tmonopolyform", "Monopoly", monopoly},
         {5008, "Tshowrouletteform", "Roulette", roulette},
         {5009, "Tspeelfruitform", "One-armed bandit", fruitautomaat},
         {5010, "TregresptForm", "Regression lines", [](std::int32_t c) { startregrespt(c, toonmodaal); }},
-        {5011, "Tlerenform", "Typing prediction", nullptr},
+        {5011, "Tlerenform", "Typing prediction", leren},
         {5012, "Tgeheugenform", "Memory game", nullptr},
-        {5013, "Tbankform", "Banks", nullptr},
-        {5014, "Trrform", "Randomised response", nullptr},
+        {5013, "Tbankform", "Banks", banks},
+        {5014, "Trrform", "Randomised response", randomresponse},
         {5015, "Ttoevalform", "Random numbers", toeval},
         {5016, "Tsamplebelgform", "Sampling for a proportion", nullptr},
-        {5017, "Tregenform", "Random rain", nullptr},
+        {5017, "Tregenform", "Random rain", regen},
         {5018, "TsamplingpropForm", "Sampling of proportions", samplingprop},
         {5020, "Tmetronoomform", "Metronome", nullptr},
-        {5021, "Tcountiesform", "Law of small numbers", nullptr},
+        {5021, "Tcountiesform", "Law of small numbers", counties},
         {5022, "TregresptForm", "Regression lines", [](std::int32_t c) { startregrespt(c, toonmodaal); }},
         {5025, "Tballenform", "Ball pool", ballen},
         {5026, "TregresptForm", "Regression lines", [](std::int32_t c) { startregrespt(c, toonmodaal); }},

@@ -19,42 +19,28 @@
 #include "shell/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "testsupport.h"
+#include "viastart.h"
 
 using namespace pm;
 
 namespace {
 
-void fixedSeed() { programRandom().seed(11); }
-
 // The window is shown through the launcher; a designer opened from it goes to ontwerper.
 void withWindow(const std::function<void(Tspeelfruitform&)>& body,
                 const std::function<void(Tfruitform&)>& ontwerper = {})
 {
-    const tzaaier previousSeeder = zetzaaier(fixedSeed);
     programRandom().seed(3);
-    bool seen = false;
-    const tmodaaltoner previous = zetmodaaltoner([&](QDialog& d) {
-        if (auto* o = dynamic_cast<Tfruitform*>(&d)) {
-            o->show();
-            QApplication::processEvents();
-            if (ontwerper)
-                ontwerper(*o);
-            return 1;
-        }
-        auto* f = dynamic_cast<Tspeelfruitform*>(&d);
-        EXPECT_NE(f, nullptr);
-        if (f) {
-            f->show();
-            QApplication::processEvents();
-            body(*f);
-            seen = true;
-        }
-        return 2;
+    test::viastart<Tspeelfruitform, 11>(5009, body, [&](QDialog& d) {
+        auto* o = dynamic_cast<Tfruitform*>(&d);
+        EXPECT_NE(o, nullptr);
+        if (!o)
+            return 2;
+        o->show();
+        QApplication::processEvents();
+        if (ontwerper)
+            ontwerper(*o);
+        return 1;
     });
-    startmodule(5009);
-    zetmodaaltoner(previous);
-    zetzaaier(previousSeeder);
-    EXPECT_TRUE(seen);
 }
 
 void snel(Tspeelfruitform& f, int spelen)

@@ -35,6 +35,7 @@
 #include "random/gui/anareactform.h"
 #include "shell/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
+#include "eigenbestanden.h"
 #include "testsupport.h"
 
 using namespace pm;
@@ -244,19 +245,10 @@ TEST(ReactionWindow, PlayersKeepTheirOrderUntilDelete)
 
 TEST(ReactionWindow, SavesReac0001AndReportsAFailedWrite)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    test::WithProfile profile;
-    instelling->set_plekbestanden = dir.path();
-    const QString oldFolder = bestandenmap;
-    bestandenmap = dir.path();
+    test::EigenBestanden files;
+    ASSERT_TRUE(files.map.isValid());
     test::ScriptedDialogs dialogs;
-    QStringList asked;
-    const tbestandsresponder previous = zetbestandsresponder([&](tbestandsvraag& v, QString& chosen) {
-        asked << v.begin;
-        chosen = v.begin;
-        return true;
-    });
+    const QStringList& asked = files.gevraagd;
     withWindow([&](TreactieForm& f, Time& t) {
         f.SpinEdit1->setValue(1);
         f.startknop->click();
@@ -264,7 +256,7 @@ TEST(ReactionWindow, SavesReac0001AndReportsAFailedWrite)
         f.bewaarbutton->click();
         EXPECT_NE(dialogs.lastText(), QStringLiteral("Saving failed "));
         zetbestandsresponder([&](tbestandsvraag&, QString& chosen) {
-            chosen = dir.filePath("missing/REAC0002.kws");
+            chosen = files.pad("missing/REAC0002.kws");
             return true;
         });
         f.bewaarbutton->click();
@@ -272,7 +264,7 @@ TEST(ReactionWindow, SavesReac0001AndReportsAFailedWrite)
         EXPECT_EQ(dialogs.shown().back().soort, mtWarning);
         // A name so long that the temporary file beside it cannot be made: the write breaks
         // off and the file that was there stays as it was.
-        const QString kept = dir.filePath(QString(246, QLatin1Char('r')) + ".kws");
+        const QString kept = files.pad(QString(246, QLatin1Char('r')) + ".kws");
         {
             QFile old(kept);
             ASSERT_TRUE(old.open(QIODevice::WriteOnly));
@@ -290,16 +282,14 @@ TEST(ReactionWindow, SavesReac0001AndReportsAFailedWrite)
         ASSERT_TRUE(old.open(QIODevice::ReadOnly));
         EXPECT_EQ(old.readAll(), QByteArray("old"));
     });
-    zetbestandsresponder(previous);
-    bestandenmap = oldFolder;
     ASSERT_EQ(asked.size(), 1);
-    EXPECT_EQ(asked[0], QDir(dir.path()).filePath("REAC0001.kws"));
-    const auto set = tsetup::leesbestand(dir.filePath("REAC0001.kws"));
+    EXPECT_EQ(asked[0], files.pad("REAC0001.kws"));
+    const auto set = tsetup::leesbestand(files.pad("REAC0001.kws"));
     ASSERT_EQ(set->personen().Count(), 1);
     tgegrecord w;
     set->geefwaarde(set->variabelen()[1], &set->personen()[0], w);
     EXPECT_NEAR(static_cast<double>(w.reeelwaarde), 0.312, 1e-12);
-    EXPECT_FALSE(QFileInfo::exists(dir.filePath("missing/REAC0002.kws")));
+    EXPECT_FALSE(QFileInfo::exists(files.pad("missing/REAC0002.kws")));
 }
 
 TEST(ReactionWindow, DataAnalysisShowsTheResultsAndRestoresTheCurrentSet)

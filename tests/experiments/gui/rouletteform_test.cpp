@@ -19,33 +19,16 @@
 #include "shell/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "testsupport.h"
+#include "viastart.h"
 
 using namespace pm;
 
 namespace {
 
-void fixedSeed() { programRandom().seed(11); }
-
 void withWindow(const std::function<void(Tshowrouletteform&)>& body)
 {
-    const tzaaier previousSeeder = zetzaaier(fixedSeed);
     programRandom().seed(3);
-    bool seen = false;
-    const tmodaaltoner previous = zetmodaaltoner([&](QDialog& d) {
-        auto* f = dynamic_cast<Tshowrouletteform*>(&d);
-        EXPECT_NE(f, nullptr);
-        if (f) {
-            f->show();
-            QApplication::processEvents();
-            body(*f);
-            seen = true;
-        }
-        return 2;
-    });
-    startmodule(5008);
-    zetmodaaltoner(previous);
-    zetzaaier(previousSeeder);
-    EXPECT_TRUE(seen);
+    test::viastart<Tshowrouletteform, 11>(5008, body);
 }
 
 void clickNumber(Tshowrouletteform& f, int n)

@@ -18,32 +18,15 @@
 #include "shell/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "testsupport.h"
+#include "viastart.h"
 
 using namespace pm;
 
 namespace {
 
-void fixedSeed() { programRandom().seed(5); }
-
 void withWindow(const std::function<void(Tshowsnackform&)>& body)
 {
-    const tzaaier previousSeeder = zetzaaier(fixedSeed);
-    bool seen = false;
-    const tmodaaltoner previous = zetmodaaltoner([&](QDialog& d) {
-        auto* f = dynamic_cast<Tshowsnackform*>(&d);
-        EXPECT_NE(f, nullptr);
-        if (f) {
-            f->show();
-            QApplication::processEvents();
-            body(*f);
-            seen = true;
-        }
-        return 2;
-    });
-    startmodule(5006);
-    zetmodaaltoner(previous);
-    zetzaaier(previousSeeder);
-    EXPECT_TRUE(seen);
+    test::viastart<Tshowsnackform, 5>(5006, body);
 }
 
 void arrivals(Tshowsnackform& f, std::deque<long double> at)

@@ -29,33 +29,17 @@
 #include "shell/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "testsupport.h"
+#include "viastart.h"
 
 using namespace pm;
 
 namespace {
 
-void fixedSeed() { programRandom().seed(91); }
-
 // Opens code 5025 and runs the body while the launcher shows the window; the windows it opens
 // itself are handed to `view`.
 void withWindow(const std::function<void(Tballenform&)>& body, std::function<int(QDialog&)> view = {})
 {
-    const tzaaier previousSeeder = zetzaaier(fixedSeed);
-    bool seen = false;
-    tmodaaltoner previous = zetmodaaltoner([&](QDialog& d) {
-        if (auto* f = dynamic_cast<Tballenform*>(&d)) {
-            f->show();
-            QApplication::processEvents();
-            body(*f);
-            seen = true;
-            return 2;
-        }
-        return view ? view(d) : 2;
-    });
-    startmodule(5025);
-    zetmodaaltoner(previous);
-    zetzaaier(previousSeeder);
-    EXPECT_TRUE(seen);
+    test::viastart<Tballenform, 91>(5025, body, view ? view : [](QDialog&) { return 2; });
 }
 
 class BallWindow : public ::testing::Test {

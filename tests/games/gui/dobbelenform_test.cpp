@@ -23,32 +23,15 @@
 #include "shell/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "testsupport.h"
+#include "viastart.h"
 
 using namespace pm;
 
 namespace {
 
-void fixedSeed() { programRandom().seed(99); }
-
 void withWindow(const std::function<void(Tdobbelenform&)>& body)
 {
-    const tzaaier previousSeeder = zetzaaier(fixedSeed);
-    bool seen = false;
-    const tmodaaltoner previous = zetmodaaltoner([&](QDialog& d) {
-        auto* f = dynamic_cast<Tdobbelenform*>(&d);
-        EXPECT_NE(f, nullptr);
-        if (f) {
-            f->show();
-            QApplication::processEvents();
-            body(*f);
-            seen = true;
-        }
-        return 2;
-    });
-    startmodule(5002);
-    zetmodaaltoner(previous);
-    zetzaaier(previousSeeder);
-    EXPECT_TRUE(seen);
+    test::viastart<Tdobbelenform, 99>(5002, body);
 }
 
 QString summaryCell(Tdobbelenform& f, int column, int row)

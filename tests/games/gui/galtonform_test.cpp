@@ -21,32 +21,15 @@
 #include "shell/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "testsupport.h"
+#include "viastart.h"
 
 using namespace pm;
 
 namespace {
 
-void fixedSeed() { programRandom().seed(7); }
-
 void withWindow(const std::function<void(Tgaltonform&)>& body)
 {
-    const tzaaier previousSeeder = zetzaaier(fixedSeed);
-    bool seen = false;
-    const tmodaaltoner previous = zetmodaaltoner([&](QDialog& d) {
-        auto* f = dynamic_cast<Tgaltonform*>(&d);
-        EXPECT_NE(f, nullptr);
-        if (f) {
-            f->show();
-            QApplication::processEvents();
-            body(*f);
-            seen = true;
-        }
-        return 2;
-    });
-    startmodule(6002);
-    zetmodaaltoner(previous);
-    zetzaaier(previousSeeder);
-    EXPECT_TRUE(seen);
+    test::viastart<Tgaltonform, 7>(6002, body);
 }
 
 std::vector<int> bins(const Tgaltonform& f)

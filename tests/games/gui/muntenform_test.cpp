@@ -24,35 +24,19 @@
 #include "platform/random.h"
 #include "shell/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
+#include "eigenbestanden.h"
 #include "testsupport.h"
+#include "viastart.h"
 
 using namespace pm;
 
 namespace {
 
-void fixedSeed() { programRandom().seed(1234); }
-
 // Opens code 5001 and runs the body while the launcher shows the window; the views the window
 // opens itself are handed to `view`.
 void withWindow(const std::function<void(Tmuntenform&)>& body, std::function<int(QDialog&)> view = {})
 {
-    const tzaaier previousSeeder = zetzaaier(fixedSeed);
-    bool seen = false;
-    tmodaaltoner previous;
-    previous = zetmodaaltoner([&](QDialog& d) {
-        if (auto* f = dynamic_cast<Tmuntenform*>(&d)) {
-            f->show();
-            QApplication::processEvents();
-            body(*f);
-            seen = true;
-            return 2;
-        }
-        return view ? view(d) : 2;
-    });
-    startmodule(5001);
-    zetmodaaltoner(previous);
-    zetzaaier(previousSeeder);
-    EXPECT_TRUE(seen);
+    test::viastart<Tmuntenform, 1234>(5001, body, view ? view : [](QDialog&) { return 2; });
 }
 
 // Runs whole experiments at Normal speed.
@@ -154,19 +138,10 @@ TEST(CoinWindow, AnalysesNeedTenExperimentsAndRestoreTheDataSet)
 
 TEST(CoinWindow, SavesTwoCoinsAsCoin0001WithTheRunsN)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    test::WithProfile profile;
-    instelling->set_plekbestanden = dir.path();
-    const QString oldFolder = bestandenmap;
-    bestandenmap = dir.path();
+    test::EigenBestanden files;
+    ASSERT_TRUE(files.map.isValid());
     test::ScriptedDialogs dialogs;
-    QStringList asked;
-    const tbestandsresponder previous = zetbestandsresponder([&](tbestandsvraag& v, QString& chosen) {
-        asked << v.begin;
-        chosen = v.begin;
-        return true;
-    });
+    const QStringList& asked = files.gevraagd;
     withWindow([&](Tmuntenform& f) {
         f.RadioButton2->setChecked(true);
         f.SpinEdit1->setValue(40);
@@ -175,17 +150,15 @@ TEST(CoinWindow, SavesTwoCoinsAsCoin0001WithTheRunsN)
         f.SpeedButton6->click();
         // A folder that does not exist: the write fails with the message.
         zetbestandsresponder([&](tbestandsvraag&, QString& chosen) {
-            chosen = dir.filePath("missing/Coin0002.kws");
+            chosen = files.pad("missing/Coin0002.kws");
             return true;
         });
         f.SpeedButton6->click();
         EXPECT_EQ(dialogs.lastText(), "Saving failed ");
     });
-    zetbestandsresponder(previous);
-    bestandenmap = oldFolder;
     ASSERT_EQ(asked.size(), 1);
-    EXPECT_EQ(asked[0], QDir(dir.path()).filePath("Coin0001.kws"));
-    auto set = tsetup::leesbestand(dir.filePath("Coin0001.kws"));
+    EXPECT_EQ(asked[0], files.pad("Coin0001.kws"));
+    auto set = tsetup::leesbestand(files.pad("Coin0001.kws"));
     ASSERT_EQ(set->variabelen().Count(), 6);
     EXPECT_EQ(set->variabelen()[4].naam, "% 1 Head");
     ASSERT_EQ(set->personen().Count(), 12);
@@ -193,7 +166,7 @@ TEST(CoinWindow, SavesTwoCoinsAsCoin0001WithTheRunsN)
     set->geefwaarde(set->variabelen()[1], &set->personen()[0], count);
     set->geefwaarde(set->variabelen()[4], &set->personen()[0], share);
     EXPECT_NEAR(double(share.reeelwaarde), count.intwaarde / 40.0 * 100, 1e-9) << "the run's n, not the edit's 80";
-    EXPECT_FALSE(QFileInfo::exists(dir.filePath("missing/Coin0002.kws")));
+    EXPECT_FALSE(QFileInfo::exists(files.pad("missing/Coin0002.kws")));
 }
 
 TEST(CoinWindow, Renders)
