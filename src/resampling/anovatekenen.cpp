@@ -50,6 +50,7 @@ tanova1as anova1as(const t_anova& m, std::int32_t breedte, std::int32_t spreadbr
     }
     a.minimum = start;
     a.maximum = start + aantal * (tweede - start);
+    a.intervallen = std::max(aantal, 1);
     if (!(a.maximum > a.minimum))
         a.maximum = a.minimum + 1;
     a.links = spreadbreedte + 60;
@@ -149,15 +150,8 @@ std::vector<tanova1band> tekenanova1(QImage& beeld, QSize maat, t_anova& m)
         assen.tekenverdelingy(normaal, 0x000000);
         c.restore();
         c.setPen(Qt::black);
-        long double start = 0, tweede = 0;
-        std::int32_t aantal = 1;
-        try {
-            schaalbereik(3, as.minimum, as.maximum, start, tweede, aantal);
-        } catch (const std::exception&) {
-            aantal = 1;
-        }
         h.gelijkeintervallen = 1;
-        h.aantalintervallen = std::max(aantal, 1);
+        h.aantalintervallen = as.intervallen;
         h.teken(c, 0, 1, QString());
         c.setFont(font);
         c.drawLine(as.links, b.y0, as.links, b.aslijn);

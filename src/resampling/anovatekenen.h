@@ -15,6 +15,7 @@ namespace pm {
 // pixels links and rechts; x = round(value * schaal + offset).
 struct tanova1as {
     long double minimum = 0, maximum = 0;
+    std::int32_t intervallen = 1; // ticks at minimum + i x step
     std::int32_t links = 0, rechts = 0;
     long double schaal = 1, offset = 0;
     std::int32_t pixel(long double v) const;

@@ -9,6 +9,7 @@
 #include "platform/random.h"
 #include "resampling/anovafpaneel.h"
 #include "resampling/anovasimulatie.h"
+#include "resampling/anovatekenen.h"
 #include "sampling/support/goedheid.h"
 #include "testsupport.h"
 
@@ -238,4 +239,30 @@ TEST(AnovaSimulation, UnderTheNullHypothesisTheFValuesFollowF336AndTheSliderAt95
     EXPECT_EQ(s.theorie, "5.00%");
     EXPECT_NEAR(100.0 * s.rechts / 5000, 5.0, 1.3) << s.simulatie.toStdString();
     EXPECT_EQ(s.links + s.rechts, 5000);
+}
+
+TEST(AnovaSimulation, TheSamplePictureSharesOneRoundValueAxisAndGivesEachGroupABand)
+{
+    t_anova m(4, 50, 10, 10);
+    const tanova1as as = anova1as(m, 700, 30);
+    // schaalbereik over 20 .. 80 with 3 decimals: start 20, step 10, seven steps to pass 80.
+    EXPECT_EQ(as.minimum, 20.0L);
+    EXPECT_EQ(as.maximum, 90.0L);
+    EXPECT_EQ(as.intervallen, 7);
+    EXPECT_EQ(as.links, 90);
+    EXPECT_EQ(as.rechts, 680);
+    EXPECT_EQ(as.pixel(20), 90);
+    EXPECT_EQ(as.pixel(90), 680);
+    EXPECT_EQ(as.pixel(55), 385);
+
+    const std::vector<tanova1band> banden = anova1banden(m, 801, 13, {40, 40, 40, 40});
+    ASSERT_EQ(banden.size(), 4u);
+    for (int g = 0; g < 4; ++g) {
+        SCOPED_TRACE(g);
+        const tanova1band& b = banden[static_cast<std::size_t>(g)];
+        EXPECT_EQ(b.y0, g * 200 + 2 + 6);
+        EXPECT_EQ(b.aslijn, (g + 1) * 200 - 39);
+        EXPECT_EQ(b.scheiding, g * 200 - 13);
+        EXPECT_EQ(b.knop, QPoint(55, b.y0));
+    }
 }
