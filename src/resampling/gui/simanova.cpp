@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -31,6 +32,10 @@
 namespace pm {
 
 namespace {
+
+// More observations than this in one press are drawn as a burst (about 50 ms of drawing).
+constexpr std::int64_t stootgrens = 200000;
+constexpr std::int64_t stootplak = 15; // ms of drawing per slice
 
 template <class W> W* maak(QWidget* ouder, const char* naam)
 {
@@ -382,6 +387,9 @@ void TsimanovaForm::FormCreate()
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    stootklok = new QTimer(this);
+    stootklok->setInterval(0);
+    connect(stootklok, &QTimer::timeout, this, [this] { stootstap(); });
 
     for (QPushButton* k : {BitBtn1, Button4, Button5})
         connect(k, &QPushButton::clicked, this, [this, k] { BitBtn1Click(k->property("Tag").toInt()); });
@@ -477,14 +485,77 @@ void TsimanovaForm::vulgrid()
 
 void TsimanovaForm::maakanova(std::int32_t aantal)
 {
+    if (stootbezig())
+        return;
+    if (aantal * static_cast<std::int64_t>(sim.model1().totaal) > stootgrens) {
+        stootbegin(0, aantal);
+        return;
+    }
     sim.maakanova(aantal);
     toonanova1();
 }
 
 void TsimanovaForm::maaktwoanova(std::int32_t aantal)
 {
+    if (stootbezig())
+        return;
+    if (aantal * static_cast<std::int64_t>(sim.model2().totaal) > stootgrens) {
+        stootbegin(1, aantal);
+        return;
+    }
     sim.maaktwoanova(aantal);
     toontwoanova();
+}
+
+void TsimanovaForm::stootbegin(int pagina, std::int32_t aantal)
+{
+    stootpagina_ = pagina;
+    stootresterend_ = aantal;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    zetbediening();
+    stootklok->start();
+}
+
+void TsimanovaForm::stootstap()
+{
+    QElapsedTimer klok;
+    klok.start();
+    while (stootresterend_ > 0 && klok.elapsed() < stootplak) {
+        if (stootpagina_ == 0)
+            sim.maakanova(1);
+        else
+            sim.maaktwoanova(1);
+        --stootresterend_;
+    }
+    if (stootresterend_ == 0)
+        stootstoppen();
+}
+
+void TsimanovaForm::stootstoppen()
+{
+    if (!stootklok->isActive() && stootresterend_ == 0)
+        return;
+    stootklok->stop();
+    stootresterend_ = 0;
+    QApplication::restoreOverrideCursor();
+    zetbediening();
+    if (stootpagina_ == 0)
+        toonanova1();
+    else
+        toontwoanova();
+}
+
+void TsimanovaForm::zetbediening()
+{
+    const bool vrij = !stootbezig();
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn1, Button4, Button5, SpeedButton2, wisbutton, BitBtn3, BitBtn4,
+                                                      SpeedButton3, ComboBox2})
+        w->setEnabled(vrij);
+    for (tupdown* k : groepknoppen)
+        k->setEnabled(vrij);
+    for (auto& rij : celknoppen)
+        for (tupdown* k : rij)
+            k->setEnabled(vrij);
 }
 
 void TsimanovaForm::BitBtn1Click(std::int32_t tag) { maakanova(tag); }
@@ -499,6 +570,8 @@ void TsimanovaForm::SpeedButton2Click()
 
 void TsimanovaForm::Timer1Timer()
 {
+    if (stootbezig())
+        return; // the burst redraws once at its end
     if (PageControl1->currentIndex() == 0)
         maakanova(1);
     else
@@ -516,6 +589,8 @@ void TsimanovaForm::stoptimer()
 
 void TsimanovaForm::wisbuttonClick()
 {
+    if (stootbezig())
+        return;
     sim.wis1();
     toonanova1();
     stoptimer();
@@ -524,6 +599,8 @@ void TsimanovaForm::wisbuttonClick()
 
 void TsimanovaForm::UpDown1Click(int tag, bool rechts)
 {
+    if (stootbezig())
+        return;
     if (PageControl1->currentIndex() != 0)
         return; // the two-factor shifts come with that page
     sim.verschuif(tag, rechts);
@@ -532,6 +609,8 @@ void TsimanovaForm::UpDown1Click(int tag, bool rechts)
 
 void TsimanovaForm::BitBtn4Click()
 {
+    if (stootbezig())
+        return;
     sim.verschuivingennul();
     toonanova1();
 }
@@ -601,6 +680,7 @@ void TsimanovaForm::tekentwoanovas()
 
 void TsimanovaForm::PageControl1Change()
 {
+    stootstoppen();
     if (PageControl1->currentIndex() == 0)
         toonanova1();
     else
@@ -715,6 +795,7 @@ bool TsimanovaForm::eventFilter(QObject* object, QEvent* event)
 
 void TsimanovaForm::done(int result)
 {
+    stootstoppen();
     stoptimer();
     gesleepteschuif = nullptr;
     FormClose();

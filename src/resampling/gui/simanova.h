@@ -78,8 +78,13 @@ public:
     void toontwoanova();
 
     // Handlers, as the controls call them.
+    // Many samples of a large design run as a burst of slices on a zero-interval timer, with
+    // the controls that change the model or its outcomes off and one redraw at the end.
     void maakanova(std::int32_t aantal);
     void maaktwoanova(std::int32_t aantal);
+    bool stootbezig() const { return stootresterend_ > 0; }
+    void stootstap();
+    void stootstoppen();
     void BitBtn1Click(std::int32_t tag);
     void SpeedButton2Click();
     void Timer1Timer();
@@ -148,6 +153,7 @@ public:
     std::array<tupdown*, 10> groepknoppen{};
     std::array<std::array<tupdown*, 5>, 5> celknoppen{};
     QTimer* Timer1 = nullptr;
+    QTimer* stootklok = nullptr;
     tballonhint *shintalgemeen = nullptr, *shinttabel = nullptr, *shintbutton = nullptr;
 
 protected:
@@ -162,6 +168,11 @@ private:
     void legwaardenuit();
     void vulgrid();
     void stoptimer();
+    void stootbegin(int pagina, std::int32_t aantal);
+    void zetbediening();
+
+    std::int32_t stootresterend_ = 0;
+    int stootpagina_ = 0;
 };
 
 } // namespace pm

@@ -324,3 +324,37 @@ TEST(AnovaWindow, Code3010OpensTheTwoFactorPageWithItsFPanelAndSettingsNameTheir
         EXPECT_TRUE(meldingen.shown()[1].tekst.contains("\"Formulas of analysis of variance\""));
     });
 }
+
+TEST(AnovaWindow, ThousandSamplesOfALargeDesignRunAsABurstThatAPageChangeEnds)
+{
+    test::WithProfile profiel;
+    Schoon schoon;
+    programRandom().seed(100);
+    anovamodel = std::make_unique<t_anova>(10, 50, 10, 100);
+    metvenster(3009, [](TsimanovaForm& f) {
+        const std::vector<QWidget*> bediening = {f.BitBtn1, f.Button4, f.Button5, f.SpeedButton2, f.wisbutton,
+                                                 f.BitBtn3, f.BitBtn4, f.groepknoppen[0]};
+        QTest::mouseClick(f.Button4, Qt::LeftButton);
+        ASSERT_TRUE(f.stootbezig());
+        EXPECT_LT(f.sim.uitkomsten1.size(), 1000u) << "not drawn at once";
+        for (QWidget* w : bediening)
+            EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+        QTest::mouseClick(f.groepknoppen[0]->rechts, Qt::LeftButton);
+        EXPECT_EQ(anovamodel->verschuivingen[0], 0.0L) << "no shift while the burst goes";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !f.stootbezig(); }, 60000));
+        EXPECT_EQ(f.sim.uitkomsten1.size(), 1000u);
+        EXPECT_EQ(f.Label17->text(), "1000") << "redrawn at the end";
+        for (QWidget* w : bediening)
+            EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+
+        QTest::mouseClick(f.Button4, Qt::LeftButton);
+        ASSERT_TRUE(f.stootbezig());
+        f.PageControl1->setCurrentIndex(1);
+        EXPECT_FALSE(f.stootbezig());
+        const std::size_t getrokken = f.sim.uitkomsten1.size();
+        EXPECT_LT(getrokken, 2000u);
+        QTest::qWait(50);
+        EXPECT_EQ(f.sim.uitkomsten1.size(), getrokken) << "ended, not paused";
+        EXPECT_TRUE(f.Button4->isEnabled());
+    });
+}
