@@ -17,6 +17,7 @@
 
 #include "core/gui/ballonhint.h"
 #include "core/vars.h"
+#include "output/gui/printbmpform.h"
 #include "output/woordform.h"
 #include "platform/random.h"
 #include "platform/zip/ziparchive.h"
@@ -357,4 +358,26 @@ TEST(AnovaWindow, ThousandSamplesOfALargeDesignRunAsABurstThatAPageChangeEnds)
         EXPECT_EQ(f.sim.uitkomsten1.size(), getrokken) << "ended, not paused";
         EXPECT_TRUE(f.Button4->isEnabled());
     });
+}
+
+TEST(AnovaWindow, OutputShowsThePictureDrawnLast)
+{
+    test::WithProfile profiel;
+    Schoon schoon;
+    programRandom().seed(8);
+    QImage gestuurd;
+    int getoond = 0;
+    auto vorige = zetuitvoerbeeldtoner([&](Tprintbmpform& venster) {
+        gestuurd = venster.beeldbron;
+        ++getoond;
+    });
+    metvenster(3009, [&](TsimanovaForm& f) {
+        QTest::mouseClick(f.BitBtn5, Qt::LeftButton);
+        ASSERT_EQ(getoond, 1);
+        EXPECT_EQ(gestuurd, f.PaintBox2->beeld) << "a refresh draws the F panel last";
+        f.tekenanova1(); // as Word does before it sends the sample picture
+        QTest::mouseClick(f.BitBtn5, Qt::LeftButton);
+        EXPECT_EQ(gestuurd, f.PaintBox1->beeld);
+    });
+    zetuitvoerbeeldtoner(std::move(vorige));
 }
