@@ -121,6 +121,16 @@ void tanovasimulatie::maaktwoanova(std::int32_t aantal)
     }
 }
 
+void tanovasimulatie::kieseffect(std::int32_t nieuw)
+{
+    effect = std::clamp(nieuw, 0, 2);
+    fmaximum = startmaximum;
+    for (auto& u : uitkomsten2) {
+        u->waarde = effect == 0 ? u->frijen : effect == 1 ? u->fkolommen : u->finteractie;
+        verhoog(u->waarde);
+    }
+}
+
 void tanovasimulatie::wis2() { uitkomsten2.clear(); }
 
 void tanovasimulatie::vervangmodel2(std::unique_ptr<t_twoanova> nieuw)

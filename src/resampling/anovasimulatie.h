@@ -47,6 +47,8 @@ public:
 
     // Two factors; effect 0 rows, 1 columns, 2 interaction.
     void maaktwoanova(std::int32_t aantal);
+    // Every outcome plots its F of the effect; the maximum restarts at 3.0 and rises to theirs.
+    void kieseffect(std::int32_t nieuw);
     void wis2();
     void vervangmodel2(std::unique_ptr<t_twoanova> nieuw);
 

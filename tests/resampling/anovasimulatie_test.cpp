@@ -266,3 +266,28 @@ TEST(AnovaSimulation, TheSamplePictureSharesOneRoundValueAxisAndGivesEachGroupAB
         EXPECT_EQ(b.knop, QPoint(55, b.y0));
     }
 }
+
+TEST(AnovaSimulation, TheEffectChooserReplotsEveryTwoFactorOutcomeAndRestartsTheMaximum)
+{
+    Schoon schoon;
+    programRandom().seed(5);
+    tanovasimulatie sim;
+    sim.prepareer();
+    sim.model2().rijeffecten = {0, 8, 0, -8}; // rows far apart: large row F, small interaction F
+    sim.maaktwoanova(30);
+    ASSERT_GT(sim.fmaximum, 10.0L);
+    const struct {
+        std::int32_t effect;
+        long double tuitkomstF::*f;
+    } gevallen[] = {{2, &tuitkomstF::finteractie}, {1, &tuitkomstF::fkolommen}, {0, &tuitkomstF::frijen}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.effect);
+        sim.kieseffect(g.effect);
+        long double grootste = 3.0L;
+        for (const auto& u : sim.uitkomsten2) {
+            EXPECT_EQ(u->waarde, (*u).*g.f);
+            grootste = std::max(grootste, u->waarde);
+        }
+        EXPECT_EQ(sim.fmaximum, grootste);
+    }
+}

@@ -381,7 +381,10 @@ void TsimanovaForm::FormCreate()
     legwaardenuit();
     schuif1.waarde = 3.0L;
     schuif2.waarde = 3.0L;
-    ComboBox2->setCurrentIndex(0);
+    {
+        const QSignalBlocker stil(ComboBox2);
+        ComboBox2->setCurrentIndex(0);
+    }
     fverdeling = fverdelingvan(1, 1);
 
     Timer1 = new QTimer(this);
@@ -416,6 +419,10 @@ void TsimanovaForm::FormCreate()
         connect(k, &QToolButton::clicked, this, [this] { accept(); });
     connect(CheckBox6, &QCheckBox::clicked, this, [this] { tekenanovas(); });
     connect(CheckBox3, &QCheckBox::clicked, this, [this] { tekentwoanovas(); });
+    connect(ComboBox2, &QComboBox::currentIndexChanged, this, [this](int i) {
+        sim.kieseffect(i);
+        toontwoanova();
+    });
 
     PaintBox1->opnieuw = [this] { tekenanova1(); };
     PaintBox2->opnieuw = [this] { tekenanovas(); };
@@ -667,7 +674,7 @@ void TsimanovaForm::tekentwoanovas()
         return;
     const t_twoanova& m = sim.model2();
     const std::int32_t df[] = {m.rijen - 1, m.kolommen - 1, (m.rijen - 1) * (m.kolommen - 1)};
-    const int e = std::clamp(ComboBox2->currentIndex(), 0, 2);
+    const int e = sim.effect;
     fverdeling = fverdelingvan(df[e], m.rijen * m.kolommen * (m.percel - 1));
     Label24->setText(fverdeling.parameters());
     fpaneel2 = tekenfpaneel(PaintBox3->beeld, PaintBox3->size(), sim.uitkomsten2, sim.fmaximum, fverdeling,
