@@ -638,10 +638,10 @@ void TsimanovaForm::tekenanova1()
 {
     if (!anovamodel || PaintBox1->width() < 2)
         return;
+    const std::vector<tanova1band> banden = pm::tekenanova1(PaintBox1->beeld, PaintBox1->size(), sim.model1());
     QFont f(QStringLiteral("Arial"));
     f.setPointSize(8);
     letterhoogte = QFontMetrics(f, &PaintBox1->beeld).height();
-    const std::vector<tanova1band> banden = pm::tekenanova1(PaintBox1->beeld, PaintBox1->size(), sim.model1());
     for (std::size_t g = 0; g < banden.size() && g < groepknoppen.size(); ++g)
         groepknoppen[g]->move(banden[g].knop);
     uitvoerbeeld = PaintBox1->beeld;
