@@ -8,6 +8,9 @@
 
 #include "fixture.h"
 #include "platform/random.h"
+#include "resampling/anovafpaneel.h"
+#include "resampling/anovasimulatie.h"
+#include "resampling/anovatekenen.h"
 #include "resampling/varsbootstrap.h"
 #include "resampling/varsroll.h"
 
@@ -99,6 +102,28 @@ void herschikken(benchmark::State& state)
     });
 }
 
+// "1000 X" of the ANOVA window: 1000 samples of k groups of n, then the one redraw of the
+// sample picture and the F panel (a histogram by then) at the sizes of a maximised window.
+void anova1000(benchmark::State& state)
+{
+    const auto k = static_cast<std::int32_t>(state.range(0)), n = static_cast<std::int32_t>(state.range(1));
+    programRandom().seed(3);
+    anovamodel = std::make_unique<t_anova>(k, 50, 10, n);
+    tanovasimulatie sim;
+    sim.prepareer();
+    QImage beeld, paneel;
+    for (auto _ : state) {
+        sim.wis1();
+        sim.maakanova(1000);
+        berekenpwaarde(sim.model1());
+        tekenanova1(beeld, QSize(700, 760), sim.model1());
+        tekenfpaneel(paneel, QSize(640, 420), sim.uitkomsten1, sim.fmaximum, fverdelingvan(sim.model1()), nullptr);
+        benchmark::DoNotOptimize(paneel.constBits());
+    }
+    anovamodel.reset();
+    twoanovamodel.reset();
+}
+
 } // namespace
 
 void registreerresampling()
@@ -108,6 +133,8 @@ void registreerresampling()
     benchmark::RegisterBenchmark("bootstrap_two_samples", tweesteekproeven)->Unit(ms);
     benchmark::RegisterBenchmark("bootstrap_regression", regressie)->Unit(ms);
     benchmark::RegisterBenchmark("reshuffle", herschikken)->Unit(ms);
+    benchmark::RegisterBenchmark("anova_1000x_4x10", anova1000)->Args({4, 10})->Unit(ms);
+    benchmark::RegisterBenchmark("anova_1000x_10x100", anova1000)->Args({10, 100})->Unit(ms);
 }
 
 } // namespace pm::bench

@@ -36,6 +36,7 @@
 #include "random/gui/spinners.h"
 #include "random/gui/toevalform.h"
 #include "resampling/gui/randomtest.h"
+#include "resampling/gui/simanova.h"
 #include "sampling/gui/samplingform.h"
 #include "sampling/gui/samplingprop.h"
 #include "sampling/gui/steekproeven2.h"
@@ -278,6 +279,14 @@ void randomtest(std::int32_t)
     venster.prepareform();
     toonmodaal(venster);
 }
+// Page 0 for 3009, page 1 for any other code.
+void simanova(std::int32_t code)
+{
+    TsimanovaForm venster;
+    venster.prepareform();
+    venster.toonpagina(code == 3009 ? 0 : 1);
+    toonmodaal(venster);
+}
 void spinner(std::int32_t)
 {
     Tspinnerform venster;
@@ -332,8 +341,8 @@ const std::vector<tmodulestart>& modulestarts()
         {3006, "Thypotheseform1", "Poisson test", hypothesen},
         {3007, "Tbetaform", "Power of a test", toetsmacht},
         {3008, "Talternativform", "Test against an alternative", nullptr},
-        {3009, "TsimanovaForm", "One-way ANOVA simulation", nullptr},
-        {3010, "TsimanovaForm", "Two-way ANOVA simulation", nullptr},
+        {3009, "TsimanovaForm", "One-way ANOVA simulation", simanova},
+        {3010, "TsimanovaForm", "Two-way ANOVA simulation", simanova},
         {5001, "Tmuntenform", "Coins", munten},
         {5002, "Tdobbelenform", "Dice", dobbelen},
         {5003, "Tsigaretform", "Smoking and life expectancy", sigaret},

@@ -1,0 +1,178 @@
+#pragma once
+// The ANOVA simulation window (menu codes 3009 and 3010): samples from normal populations whose
+// group means the student shifts, their ANOVA table, and the collected F values against the F
+// distribution. Page 0 is the one-factor page; page 1 (two factors) holds its F panel, the rest
+// of it comes with its own file.
+//
+// The models and the collected outcomes are a tanovasimulatie over the program-wide anovamodel
+// and twoanovamodel, which outlive the window. Each panel draws into a picture of its own; the
+// "Output" and Word buttons take the picture drawn last.
+#include <QImage>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "core/assen.h"
+#include "maths/verdeling.h"
+#include "output/gui/showedit.h"
+#include "resampling/anovafpaneel.h"
+#include "resampling/anovasimulatie.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QSplitter;
+class QTabWidget;
+class QTableWidget;
+class QTimer;
+class QToolButton;
+
+namespace pm {
+
+class tballonhint;
+
+// A paint box: shows its picture and hands its mouse to the window.
+class tanovavak : public QWidget {
+public:
+    explicit tanovavak(QWidget* ouder = nullptr);
+    QImage beeld;
+    std::function<void()> opnieuw; // paint with a new size
+    std::function<void(QMouseEvent*)> muisneer, muisbeweeg, muisop;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// An up-down control with a left and a right arrow; Tag names what it shifts.
+class tupdown : public QWidget {
+    Q_OBJECT
+public:
+    tupdown(QWidget* ouder, int tag);
+    int tag = 0;
+    QToolButton* links = nullptr;
+    QToolButton* rechts = nullptr;
+
+signals:
+    void geklikt(int tag, bool rechts);
+};
+
+class TsimanovaForm : public TshoweditForm {
+    Q_OBJECT
+public:
+    explicit TsimanovaForm(QWidget* parent = nullptr);
+    ~TsimanovaForm() override;
+
+    static constexpr std::int32_t helpcontext = 10;
+
+    void prepareform();
+    // The launcher's page: 0 for code 3009, 1 otherwise.
+    void toonpagina(int pagina);
+    void toonanova1();
+    void toontwoanova();
+
+    // Handlers, as the controls call them.
+    // Many samples of a large design run as a burst of slices on a zero-interval timer, with
+    // the controls that change the model or its outcomes off and one redraw at the end.
+    void maakanova(std::int32_t aantal);
+    void maaktwoanova(std::int32_t aantal);
+    bool stootbezig() const { return stootresterend_ > 0; }
+    void stootstap();
+    void stootstoppen();
+    void BitBtn1Click(std::int32_t tag);
+    void SpeedButton2Click();
+    void Timer1Timer();
+    void wisbuttonClick();
+    void UpDown1Click(int tag, bool rechts);
+    void BitBtn4Click();
+    void BitBtn3Click();
+    void Button3Click();
+    void PageControl1Change();
+    void wordbuttonClick();
+    void BitBtn5Click();
+    void helpbtnClick();
+    void inforbuttonClick();
+    void PaintBox2MouseDown(int x);
+    void PaintBox2MouseMove(int x);
+    void PaintBox3MouseDown(int x);
+    void PaintBox3MouseMove(int x);
+    void schuifloslaten();
+
+    void tekenanova1();
+    void tekenanovas();
+    void tekentwoanovas();
+
+    tanovasimulatie sim;
+    t_schuif schuif1, schuif2;
+    t_schuif* gesleepteschuif = nullptr;
+    tfpaneel fpaneel1, fpaneel2; // the layouts each F panel was last drawn with
+    tverdeling fverdeling;
+    std::int32_t letterhoogte = 0;
+    QImage uitvoerbeeld; // the picture drawn last
+
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabSheet2 = nullptr; // page 0
+    QWidget* TabSheet1 = nullptr; // page 1
+
+    QGroupBox* GroupBox10 = nullptr;
+    QLabel *Label1 = nullptr, *Label9 = nullptr, *Label3 = nullptr, *Label10 = nullptr;
+    QLabel *Label4 = nullptr, *Label6 = nullptr, *Label14 = nullptr, *Label7 = nullptr;
+    QPushButton *BitBtn3 = nullptr, *BitBtn4 = nullptr, *Button3 = nullptr;
+    QGroupBox* GroupBox11 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
+    QPushButton *Button4 = nullptr, *Button5 = nullptr, *wisbutton = nullptr;
+    QLabel *Label13 = nullptr, *Label17 = nullptr;
+    QToolButton *inforbutton = nullptr, *okbtn = nullptr, *BitBtn11 = nullptr, *BitBtn5 = nullptr,
+                *wordbutton = nullptr, *editorbutton = nullptr;
+    QSplitter* Splitter1 = nullptr;
+    tanovavak* PaintBox1 = nullptr;
+    QGroupBox* GroupBox3 = nullptr;
+    QTableWidget* DrawGrid1 = nullptr;
+    QGroupBox* GroupBox4 = nullptr;
+    QCheckBox* CheckBox6 = nullptr;
+    QLabel* Label12 = nullptr;
+    tanovavak* PaintBox2 = nullptr;
+
+    // Page 1: the F panel and the shared tool bar buttons; the rest comes with the page.
+    QToolButton *BitBtn8 = nullptr, *BitBtn9 = nullptr, *BitBtn10 = nullptr, *helpbtn = nullptr,
+                *SpeedButton1 = nullptr;
+    QToolButton* SpeedButton3 = nullptr; // page 1's run toggle
+    QGroupBox* GroupBox2 = nullptr;
+    QComboBox* ComboBox2 = nullptr;
+    QCheckBox* CheckBox3 = nullptr;
+    QLabel* Label24 = nullptr;
+    tanovavak* PaintBox3 = nullptr;
+
+    std::array<tupdown*, 10> groepknoppen{};
+    std::array<std::array<tupdown*, 5>, 5> celknoppen{};
+    QTimer* Timer1 = nullptr;
+    QTimer* stootklok = nullptr;
+    tballonhint *shintalgemeen = nullptr, *shinttabel = nullptr, *shintbutton = nullptr;
+
+protected:
+    void done(int result) override;
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    void FormCreate();
+    void maakpagina0();
+    void maakpagina1();
+    void zetteksten();
+    void legwaardenuit();
+    void vulgrid();
+    void stoptimer();
+    void stootbegin(int pagina, std::int32_t aantal);
+    void zetbediening();
+
+    std::int32_t stootresterend_ = 0;
+    int stootpagina_ = 0;
+};
+
+} // namespace pm
