@@ -151,7 +151,7 @@ tkaart kaartgeometrie(const tkaartmaten& m, ttelbereik r, long double vertminimu
     return k;
 }
 
-std::int32_t labelstap(std::int32_t c)
+std::int32_t tellabelstap(std::int32_t c)
 {
     return c < 50 ? 5 : c < 200 ? 10 : c < 500 ? 25 : 50;
 }
@@ -160,7 +160,7 @@ std::vector<tteltick> telstrepen(std::int32_t n, ttelbereik r, const tkaart& kaa
 {
     std::vector<tteltick> uit;
     const std::int32_t c = r.aantal();
-    const std::int32_t stap = labelstap(c);
+    const std::int32_t stap = tellabelstap(c);
     for (std::int32_t k = r.ondergrens; k <= r.bovengrens; ++k) {
         const bool label = c < 20 || (k % stap == 0 && k <= n - stap) || k == r.bovengrens;
         uit.push_back({k, kaart.pixel(k), label});

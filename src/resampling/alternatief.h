@@ -71,7 +71,7 @@ struct tkaart {
 tkaart kaartgeometrie(const tkaartmaten& m, ttelbereik r, long double vertminimum, long double vertmaximum);
 
 // 5 below 50 counts, 10 below 200, 25 below 500, else 50.
-std::int32_t labelstap(std::int32_t aantal);
+std::int32_t tellabelstap(std::int32_t aantal);
 struct tteltick {
     std::int32_t k = 0;
     int x = 0;

@@ -125,11 +125,11 @@ TEST(AlternativeModel, LabelsFollowTheStepTheLastCountAndSmallRanges)
     EXPECT_EQ(gelabeld(15, {0, 15}), alle) << "16 counts: fewer than 20, every count is labelled";
     EXPECT_EQ(gelabeld(20, {0, 20}), (std::vector<std::int32_t>{0, 5, 10, 15, 20}))
         << "21 counts: the step, up to n - 5, and the last count";
-    EXPECT_EQ(labelstap(49), 5);
-    EXPECT_EQ(labelstap(50), 10);
-    EXPECT_EQ(labelstap(199), 10);
-    EXPECT_EQ(labelstap(200), 25);
-    EXPECT_EQ(labelstap(500), 50);
+    EXPECT_EQ(tellabelstap(49), 5);
+    EXPECT_EQ(tellabelstap(50), 10);
+    EXPECT_EQ(tellabelstap(199), 10);
+    EXPECT_EQ(tellabelstap(200), 25);
+    EXPECT_EQ(tellabelstap(500), 50);
 }
 
 TEST(AlternativeModel, BarPairsShareEachSlotAndColourTheErrors)
