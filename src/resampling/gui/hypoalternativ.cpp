@@ -362,9 +362,12 @@ void Talternativform::SpinEdit2Change()
 
 void Talternativform::CheckBox1Click()
 {
-    if (!CheckBox1->isChecked())
+    if (!CheckBox1->isChecked()) {
         for (QCheckBox* c : {CheckBox2, CheckBox3, CheckBox4})
             c->setChecked(false);
+        // No line to take hold of.
+        PaintBox1->setCursor(Qt::ArrowCursor);
+    }
     tekentweebin();
 }
 

@@ -241,8 +241,13 @@ TEST(AlternativeWindow, TheLineIsDraggedWithinTheAxis)
         // R: pbinom(21, 50, 0.3) = 0.9749130, pbinom(21, 50, 0.45) = 0.3899638.
         EXPECT_EQ(tabelteksten(f), QStringList({"0.97491", "0.02509", "0.38996", "0.61004"}));
 
-        // Without the line nothing can be dragged.
+        // Without the line nothing can be dragged, and the hand goes.
+        muis(vak, QEvent::MouseMove, f.grenspixel, Qt::NoButton);
+        EXPECT_EQ(vak->cursor().shape(), Qt::PointingHandCursor);
         f.CheckBox1->click();
+        EXPECT_EQ(vak->cursor().shape(), Qt::ArrowCursor);
+        muis(vak, QEvent::MouseMove, f.grenspixel, Qt::NoButton);
+        EXPECT_EQ(vak->cursor().shape(), Qt::ArrowCursor);
         muis(vak, QEvent::MouseButtonPress, f.grenspixel, Qt::LeftButton);
         EXPECT_FALSE(f.slepend());
     });
