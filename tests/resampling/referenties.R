@@ -53,3 +53,14 @@ s <- replicate(1e6, {
   if (den == 0) NA else (8 * sum(u * v) - sum(u) * sum(v)) / den
 })
 p("P(slope <= observed)", mean(s <= f[2] + 1e-9, na.rm = TRUE))
+
+# The alternative test: n 50, p0 0.3, p1 0.45, line 20 (X >= 20 rejects), and the defaults
+n <- 50
+p("sd at 0.3", sqrt(n * 0.3 * 0.7)); p("sd at 0.45", sqrt(n * 0.45 * 0.55))
+p("P(X = 15 | 0.3)", dbinom(15, n, 0.3)); p("P(X = 16 | 0.3)", dbinom(16, n, 0.3))
+p("P(X = 22 | 0.45)", dbinom(22, n, 0.45)); p("P(X = 15 | 0.45)", dbinom(15, n, 0.45))
+p("P(X < 20 | 0.3)", pbinom(19, n, 0.3)); p("P(X < 20 | 0.45)", pbinom(19, n, 0.45))
+p("P(X = 60 | 100, 0.6)", dbinom(60, 100, 0.6))
+p("P(X >= 58 | 100, 0.5)", 1 - pbinom(57, 100, 0.5)); p("P(X <= 57 | 100, 0.6)", pbinom(57, 100, 0.6))
+p("P(X = 6 | 20, 0.3)", dbinom(6, 20, 0.3)); p("P(X = 9 | 15, 0.6)", dbinom(9, 15, 0.6))
+p("P(X = 30 | 30, 0.99)", dbinom(30, 30, 0.99)); p("P(X = 0 | 30, 0.02)", dbinom(0, 30, 0.02))

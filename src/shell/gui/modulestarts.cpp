@@ -35,6 +35,7 @@
 #include "probability/gui/vaasform.h"
 #include "random/gui/spinners.h"
 #include "random/gui/toevalform.h"
+#include "resampling/gui/hypoalternativ.h"
 #include "resampling/gui/randomtest.h"
 #include "resampling/gui/simanova.h"
 #include "sampling/gui/samplingform.h"
@@ -148,6 +149,10 @@ void hypothesen(std::int32_t code)
 void toetsmacht(std::int32_t)
 {
     startbeta(toonmodaal);
+}
+void alternatief(std::int32_t)
+{
+    startalternativ(toonmodaal);
 }
 // Freed when it closes, as the simulation windows ask.
 void munten(std::int32_t)
@@ -340,7 +345,7 @@ const std::vector<tmodulestart>& modulestarts()
         {3005, "Thypotheseform1", "t-test", hypothesen},
         {3006, "Thypotheseform1", "Poisson test", hypothesen},
         {3007, "Tbetaform", "Power of a test", toetsmacht},
-        {3008, "Talternativform", "Test against an alternative", nullptr},
+        {3008, "Talternativform", "Test against an alternative", alternatief},
         {3009, "TsimanovaForm", "One-way ANOVA simulation", simanova},
         {3010, "TsimanovaForm", "Two-way ANOVA simulation", simanova},
         {5001, "Tmuntenform", "Coins", munten},
