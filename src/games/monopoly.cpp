@@ -52,26 +52,26 @@ const std::array<tmonopolyveld, monopolyvelden>& monopolybord()
     return bord;
 }
 
-const std::array<tkaart, 7>& kanskaarten()
+const std::array<tmonopolykaart, 7>& kanskaarten()
 {
-    static const std::array<tkaart, 7> k = {{
-        {tkaart::voorbij, 24, "Chance: Continue to Illinois Avenue"},
-        {tkaart::nooit, 39, "Chance: Continue to Boardwalk"},
-        {tkaart::altijd, 0, "Chance: Go directly to GO"},
-        {tkaart::voorbij, 15, "Chance: Continue to Pennsylvania Railroad"},
-        {tkaart::nooit, -1, "Chance: Back three places"},
-        {tkaart::voorbij, 11, "Chance: Continue to St Charles Place"},
-        {tkaart::nooit, monopolyjail, "Chance: Go directly to jail"},
+    static const std::array<tmonopolykaart, 7> k = {{
+        {tmonopolykaart::voorbij, 24, "Chance: Continue to Illinois Avenue"},
+        {tmonopolykaart::nooit, 39, "Chance: Continue to Boardwalk"},
+        {tmonopolykaart::altijd, 0, "Chance: Go directly to GO"},
+        {tmonopolykaart::voorbij, 15, "Chance: Continue to Pennsylvania Railroad"},
+        {tmonopolykaart::nooit, -1, "Chance: Back three places"},
+        {tmonopolykaart::voorbij, 11, "Chance: Continue to St Charles Place"},
+        {tmonopolykaart::nooit, monopolyjail, "Chance: Go directly to jail"},
     }};
     return k;
 }
 
-const std::array<tkaart, 3>& fondskaarten()
+const std::array<tmonopolykaart, 3>& fondskaarten()
 {
-    static const std::array<tkaart, 3> k = {{
-        {tkaart::altijd, 0, "Community: Go  directly to GO"},
-        {tkaart::voorbij, 1, "Community: Return to Meditarean Avenue"},
-        {tkaart::nooit, monopolyjail, "Funds: Go directly to jail"},
+    static const std::array<tmonopolykaart, 3> k = {{
+        {tmonopolykaart::altijd, 0, "Community: Go  directly to GO"},
+        {tmonopolykaart::voorbij, 1, "Community: Return to Meditarean Avenue"},
+        {tmonopolykaart::nooit, monopolyjail, "Funds: Go directly to jail"},
     }};
     return k;
 }
@@ -116,11 +116,11 @@ tmonopoly::tworp tmonopoly::gooi(RandomGenerator& toeval, bool tekenen)
     return w;
 }
 
-bool tmonopoly::kaart(const tkaart& k, bool tekenen)
+bool tmonopoly::kaart(const tmonopolykaart& k, bool tekenen)
 {
     const std::int32_t voor = veld;
     const std::int32_t doel = k.doel < 0 ? voor - 3 : k.doel;
-    if (k.langs == tkaart::altijd || (k.langs == tkaart::voorbij && voor > doel))
+    if (k.langs == tmonopolykaart::altijd || (k.langs == tmonopolykaart::voorbij && voor > doel))
         ++langsstart;
     melding = QString::fromLatin1(k.melding);
     if (doel == voor)

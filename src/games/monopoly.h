@@ -25,15 +25,15 @@ struct tmonopolyveld {
 const std::array<tmonopolyveld, monopolyvelden>& monopolybord();
 
 // A card that moves the pawn. doel -1 is "back three places".
-struct tkaart {
+struct tmonopolykaart {
     enum tlangsstart : std::uint8_t { nooit, altijd, voorbij } langs;
     std::int32_t doel;
     const char* melding;
 };
 // Chance: Illinois, Boardwalk, Go, Pennsylvania Railroad, back three, St. Charles, jail.
-const std::array<tkaart, 7>& kanskaarten();
+const std::array<tmonopolykaart, 7>& kanskaarten();
 // Community Chest: Go, Mediterranean, jail.
-const std::array<tkaart, 3>& fondskaarten();
+const std::array<tmonopolykaart, 3>& fondskaarten();
 
 class tmonopoly {
 public:
@@ -79,7 +79,7 @@ public:
 
 private:
     void bezoek(std::int32_t v, bool tekenen);
-    bool kaart(const tkaart& k, bool tekenen);
+    bool kaart(const tmonopolykaart& k, bool tekenen);
 };
 
 } // namespace pm
