@@ -250,7 +250,8 @@ void TtrouwForm::maakbesturing()
 
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
     for (QLineEdit* e : {Edit4, Edit6})
-        connect(e, &QLineEdit::textChanged, this, [this] {
+        connect(e, &QLineEdit::textChanged, this, [this, e] {
+            markeer(e, normaalfout(e));
             if (ingesteld_)
                 wisresultaten();
         });
@@ -329,6 +330,18 @@ long double TtrouwForm::waarewaarde() const
     if (!reeks.steekproeven().empty())
         return reeks.populatie().waarde();
     return normaal() ? verdeling.reeel1 : RVSpinEdit1->value();
+}
+
+QString TtrouwForm::normaalfout(const QLineEdit* e) const
+{
+    long double v = 0;
+    QString fout;
+    const QString veld = e == Edit4 ? QStringLiteral("Mean: ") : QStringLiteral("Standard deviation: ");
+    if (!leesreeel(e->text(), v, fout) || !std::isfinite(static_cast<double>(v)))
+        return veld + (fout.isEmpty() ? e->text() + QStringLiteral(" is not a valid number") : fout);
+    if (e == Edit6 && v <= 0)
+        return QStringLiteral("The standard deviation must be a number above 0");
+    return QString();
 }
 
 bool TtrouwForm::leesnormaal(long double& mu, long double& sd) const
@@ -476,19 +489,17 @@ void TtrouwForm::startsimuleren()
     ttrouwpopulatie pop;
     pop.proportie = !normaal();
     if (normaal()) {
-        long double mu = 0, sd = 0;
+        for (QLineEdit* e : {Edit4, Edit6}) {
+            const QString fout = normaalfout(e);
+            if (!fout.isEmpty()) {
+                melding(fout, QString(), mtWarning, mbOK);
+                return;
+            }
+        }
         QString fout;
-        if (!leesreeel(Edit4->text(), mu, fout) || !std::isfinite(static_cast<double>(mu))) {
-            melding(QStringLiteral("Mean: ") + (fout.isEmpty() ? Edit4->text() + QStringLiteral(" is not a valid number") : fout),
-                    QString(), mtWarning, mbOK);
-            return;
-        }
-        if (!leesreeel(Edit6->text(), sd, fout)) {
-            melding(QStringLiteral("Standard deviation: ") +
-                        (fout.isEmpty() ? Edit6->text() + QStringLiteral(" is not a valid number") : fout),
-                    QString(), mtWarning, mbOK);
-            return;
-        }
+        long double mu = 0, sd = 0;
+        leesreeel(Edit4->text(), mu, fout);
+        leesreeel(Edit6->text(), sd, fout);
         pop.mu = mu;
         pop.sigma = sd;
         pop.sigmabekend = CheckBox1->isChecked();

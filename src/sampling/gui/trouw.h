@@ -97,7 +97,6 @@ public:
     std::int32_t aantalsteekproeven() const { return static_cast<std::int32_t>(reeks.steekproeven().size()); }
     // The true parameter the table and the picture mark: the run's, else the one typed.
     long double waarewaarde() const;
-    long double sigma() const { return verdeling.reeel2; }
     // Column widths for the population, widened for their headers; Panel4 follows.
     void zetkolommen();
     const QImage& wolk() const { return wolkbeeld; }
@@ -150,6 +149,8 @@ private:
     void tekenbeeld();
     void tekendriehoek(QPainter& p, int x, int y, int h);
     bool leesnormaal(long double& mu, long double& sd) const;
+    // Why the text of the mean or standard deviation edit gives no population; empty when it does.
+    QString normaalfout(const QLineEdit* e) const;
     bool ingesteld_ = false;
     bool geactiveerd_ = false;
 };

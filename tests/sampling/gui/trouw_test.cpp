@@ -347,7 +347,17 @@ TEST_F(TrouwVenster, AStartThatCannotGiveIntervalsIsRefusedWithAMessageNamingThe
             EXPECT_FALSE(f.bezig()) << g.naam;
             EXPECT_TRUE(f.Startbutton->isEnabled()) << g.naam;
             EXPECT_TRUE(f.Edit4->isEnabled()) << g.naam;
+            // The edit that holds the refused text says so while it holds it.
+            if (QString::fromLatin1(g.niveau) == QStringLiteral("95%")) {
+                QLineEdit* veld = QString::fromLatin1(g.mu) == QStringLiteral("abc") ? f.Edit4 : f.Edit6;
+                EXPECT_TRUE(veld->styleSheet().contains(QStringLiteral("red"))) << g.naam;
+                EXPECT_EQ(veld->toolTip(), QString::fromLatin1(g.melding)) << g.naam;
+            }
         }
+        f.Edit4->setText(QStringLiteral("1"));
+        f.Edit6->setText(QStringLiteral("1"));
+        EXPECT_TRUE(f.Edit4->styleSheet().isEmpty());
+        EXPECT_TRUE(f.Edit6->styleSheet().isEmpty());
     });
 }
 
