@@ -543,3 +543,25 @@ TEST_F(TrouwVenster, ThePictureStartsWhereTheTableGraphColumnStarts)
         }
     });
 }
+
+TEST_F(TrouwVenster, TheTrueParameterHeadsTheGraphColumnOnlyWhileARunGoesOn)
+{
+    metvenster([&](TtrouwForm& f) {
+        ttrouwtabel& t = *f.DrawGrid1;
+        const auto kopinkt = [&] {
+            const QRect vak = t.celvak(4, 0);
+            const QImage kop = t.viewport()->grab(vak).toImage();
+            int n = 0;
+            for (int y = 0; y < kop.height(); ++y)
+                for (int x = 0; x < kop.width(); ++x)
+                    if (qGray(kop.pixel(x, y)) < 128)
+                        ++n;
+            return n;
+        };
+        EXPECT_EQ(kopinkt(), 0);
+        snel(f, 2);
+        EXPECT_GT(kopinkt(), 10) << "mu = 0 above the mean";
+        f.stopsimuleren();
+        EXPECT_EQ(kopinkt(), 0);
+    });
+}
