@@ -215,6 +215,12 @@ void ttrouwreeks::herbereken(long double niveau)
     }
 }
 
+void ttrouwreeks::herbereken(long double niveau, bool sigmabekend)
+{
+    pop_.sigmabekend = sigmabekend;
+    herbereken(niveau);
+}
+
 void ttrouwreeks::wis()
 {
     steekproeven_.clear();

@@ -67,11 +67,14 @@ public:
     const twaarde& volgende();
     // A new level: every interval and the count again, from the same samples.
     void herbereken(long double niveau);
+    // The same, also switching between the z interval (sigma known) and the t interval.
+    void herbereken(long double niveau, bool sigmabekend);
     void wis();
 
     const std::vector<twaarde>& steekproeven() const { return steekproeven_; }
     const std::vector<long double>& steekproefwaarden() const { return waarden_; }
     const twaarde* laatste() const { return steekproeven_.empty() ? nullptr : &steekproeven_.back(); }
+    twaarde* laatste() { return steekproeven_.empty() ? nullptr : &steekproeven_.back(); }
     std::int32_t aantalgoed() const { return aantalgoed_; }
     std::int32_t omvang() const { return omvang_; }
     long double niveau() const { return niveau_; }
@@ -115,6 +118,8 @@ public:
     void doorgaan();
     // A speed button: a new speed sets it, the current one acts like doorgaan.
     void snelheidknop(std::int32_t nieuw);
+    // The timer and the buttons for the current speed (on activation and at a start).
+    void zetwachttellen();
 
     bool bezig = false;
     std::int32_t snelheid = trouwsnelheid::stap;
@@ -125,7 +130,6 @@ public:
     QString doorgaanhint;
 
 private:
-    void zetwachttellen();
     void onderbreken(std::int32_t toestand);
     std::function<void()> stap_;
 };

@@ -41,6 +41,7 @@
 #include "sampling/gui/samplingform.h"
 #include "sampling/gui/samplingprop.h"
 #include "sampling/gui/steekproeven2.h"
+#include "sampling/gui/trouw.h"
 #include "shell/gui/modaal.h"
 #include "shell/launcher.h"
 #include "stattests/gui/regresptform.h"
@@ -304,6 +305,12 @@ void samplingprop(std::int32_t)
     venster.prepareform();
     toonmodaal(venster);
 }
+void trouw(std::int32_t)
+{
+    TtrouwForm venster;
+    venster.prepareform();
+    toonmodaal(venster);
+}
 void toeval(std::int32_t)
 {
     Ttoevalform venster;
@@ -341,7 +348,7 @@ const std::vector<tmodulestart>& modulestarts()
         {2012, "Tbootstrapform", "Bootstrap", nullptr},
         {3001, "Thypotheseform1", "Binomial test", hypothesen},
         {3002, "Thypotheseform1", "z-test", hypothesen},
-        {3003, "TtrouwForm", "Confidence intervals", nullptr},
+        {3003, "TtrouwForm", "Confidence intervals", trouw},
         {3005, "Thypotheseform1", "t-test", hypothesen},
         {3006, "Thypotheseform1", "Poisson test", hypothesen},
         {3007, "Tbetaform", "Power of a test", toetsmacht},
