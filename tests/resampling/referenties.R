@@ -53,3 +53,12 @@ s <- replicate(1e6, {
   if (den == 0) NA else (8 * sum(u * v) - sum(u) * sum(v)) / den
 })
 p("P(slope <= observed)", mean(s <= f[2] + 1e-9, na.rm = TRUE))
+
+# Proportion sampling: 200 squares from 1000 of which 375 blue; classes <= 64, 65..85, >= 86
+N <- 1000; K <- 375; n <- 200
+cat("dhyper", sprintf("%.10f", c(phyper(64, K, N - K, n), dhyper(65:85, K, N - K, n),
+                               phyper(85, K, N - K, n, lower.tail = FALSE))), "\n")
+cat("dbinom", sprintf("%.10f", c(pbinom(64, n, K / N), dbinom(65:85, n, K / N),
+                               pbinom(85, n, K / N, lower.tail = FALSE))), "\n")
+p("hypergeometric variance", n * (K / N) * (1 - K / N) * (N - n) / (N - 1))
+p("binomial variance", n * (K / N) * (1 - K / N))
