@@ -36,7 +36,7 @@ tmuntenkwartielen muntenkwartielen(const std::vector<std::int32_t>& x)
     return k;
 }
 
-long double kansstap(long double p, bool omhoog)
+long double muntkansstap(long double p, bool omhoog)
 {
     if (omhoog) {
         if (p < 0.85L)

@@ -28,7 +28,7 @@ struct tmuntenkwartielen {
 tmuntenkwartielen muntenkwartielen(const std::vector<std::int32_t>& gesorteerd);
 
 // The probability spin button: one step down or up.
-long double kansstap(long double p, bool omhoog);
+long double muntkansstap(long double p, bool omhoog);
 
 // The grid row r (1 to 199) shows this experiment of N, or 0 for an empty row.
 std::int32_t rasterexperiment(std::int32_t rij, std::int32_t aantal);

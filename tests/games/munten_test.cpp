@@ -136,7 +136,7 @@ TEST(CoinProbabilitySpin, StepsShrinkNearTheEnds)
     const Case cases[] = {{0.5L, true, 0.6L}, {0.9L, true, 0.91L}, {0.99L, true, 0.991L}, {0.996L, true, 0.996L},
                           {0.5L, false, 0.4L}, {0.1L, false, 0.09L}, {0.01L, false, 0.009L}, {0.001L, false, 0.001L}};
     for (const Case& c : cases)
-        EXPECT_NEAR(static_cast<double>(kansstap(c.p, c.up)), static_cast<double>(c.want), 1e-12) << double(c.p) << c.up;
+        EXPECT_NEAR(static_cast<double>(muntkansstap(c.p, c.up)), static_cast<double>(c.want), 1e-12) << double(c.p) << c.up;
 }
 
 TEST(CoinDataSet, OneCoinCarriesHeadsAndTwoCoinsTheSixCounts)

@@ -358,7 +358,7 @@ void Tmuntenform::kansspin(bool omhoog)
     QString reden;
     if (leesreeel(Edit1->text(), p, reden))
         model.p = p;
-    Edit1->setText(floattostr(kansstap(model.p, omhoog)));
+    Edit1->setText(floattostr(muntkansstap(model.p, omhoog)));
 }
 
 void Tmuntenform::SpinEdit1Change()
