@@ -28,6 +28,7 @@
 #include "random/gui/spinners.h"
 #include "random/gui/toevalform.h"
 #include "resampling/gui/randomtest.h"
+#include "resampling/gui/samplebelgform.h"
 #include "sampling/gui/samplingform.h"
 #include "sampling/gui/samplingprop.h"
 #include "sampling/gui/steekproeven2.h"
@@ -228,6 +229,12 @@ void spinner(std::int32_t)
     venster.prepareform();
     toonmodaal(venster);
 }
+void samplebelg(std::int32_t)
+{
+    Tsamplebelgform venster;
+    venster.prepareform();
+    toonmodaal(venster);
+}
 void samplingprop(std::int32_t)
 {
     TsamplingpropForm venster;
@@ -293,7 +300,7 @@ const std::vector<tmodulestart>& modulestarts()
         {5013, "Tbankform", "Banks", nullptr},
         {5014, "Trrform", "Randomised response", nullptr},
         {5015, "Ttoevalform", "Random numbers", toeval},
-        {5016, "Tsamplebelgform", "Sampling for a proportion", nullptr},
+        {5016, "Tsamplebelgform", "Sampling for a proportion", samplebelg},
         {5017, "Tregenform", "Random rain", nullptr},
         {5018, "TsamplingpropForm", "Sampling of proportions", samplingprop},
         {5020, "Tmetronoomform", "Metronome", nullptr},
