@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
+#include <set>
 
 #include "core/gui/ballonhint.h"
 #include "core/simklok.h"
@@ -100,6 +101,15 @@ void bewaar(QWidget& w, const char* naam)
 
 std::int32_t blauw(const tpopulatie& p) { return p.aantalblauw(); }
 
+bool zwartin(const QImage& beeld)
+{
+    for (int y = 0; y < beeld.height(); ++y)
+        for (int x = 0; x < beeld.width(); ++x)
+            if (beeld.pixel(x, y) == qRgb(0, 0, 0))
+                return true;
+    return false;
+}
+
 } // namespace
 
 TEST(SampleBelgWindow, OpensWithTheProfilesValuesTextsAndAPopulation)
@@ -161,6 +171,23 @@ TEST(SampleBelgWindow, OpensWithTheProfilesValuesTextsAndAPopulation)
         EXPECT_EQ(blauw(f.populatie), 375000);
         EXPECT_GT(f.DrawGrid1->verticalScrollBar()->maximum(), 1000000 / f.rasterkolommen * 15 - 1000);
     });
+}
+
+TEST(SampleBelgWindow, AThousandNewWindowsDrawTheirProportionWithThreeDecimals)
+{
+    test::WithProfile profiel; // "geheime kans" -1
+    ASSERT_EQ(profiel.profile().geheime_kans, -1);
+    std::set<long double> gezien;
+    for (int i = 0; i < 1000; ++i) {
+        Tsamplebelgform f;
+        const long double p = f.geheimeproportie;
+        ASSERT_GE(p, 0.3L);
+        ASSERT_LE(p, 0.7L);
+        ASSERT_EQ(f.Label1->text(), QString::asprintf("= %.3f", static_cast<double>(p)));
+        ASSERT_EQ(QString::asprintf("%.3f", static_cast<double>(p)).toDouble(), static_cast<double>(p));
+        gezien.insert(p);
+    }
+    EXPECT_GT(gezien.size(), 100u) << "seeded from the clock";
 }
 
 TEST(SampleBelgWindow, TheSecretProportionIsTypedOrRefusedWithItsReason)
@@ -363,6 +390,9 @@ TEST(SampleBelgWindow, StepModeAnimatesASampleOnTheRunClock)
     metvenster([&](Tsamplebelgform& f) {
         f.LMDSpinEdit2->setValue(50);
         ASSERT_EQ(f.snelheid(), 0);
+        // Nothing waits inside a handler: no event is handled until the test lets them run.
+        bool gebeurtenis = false;
+        QTimer::singleShot(0, &f, [&] { gebeurtenis = true; });
         f.Startbutton->click();
         ASSERT_TRUE(f.bezig());
         EXPECT_EQ(f.pauzestand(), 1);
@@ -385,6 +415,7 @@ TEST(SampleBelgWindow, StepModeAnimatesASampleOnTheRunClock)
         f.doorgaanbutton->click();
         EXPECT_TRUE(f.volgendestapgevraagd);
         EXPECT_EQ(f.steekproefnummer, 1);
+        EXPECT_FALSE(gebeurtenis) << "no nested event loop in Start or Next";
         klok.now = 750;
         f.Timer2Timer();
         EXPECT_EQ(r.getrokken, 100);
@@ -410,6 +441,7 @@ TEST(SampleBelgWindow, StepModeAnimatesASampleOnTheRunClock)
             verwacht += f.populatie.isblauw[static_cast<std::size_t>(x)];
         EXPECT_EQ(b, verwacht);
         EXPECT_EQ(f.Label30->text(), "1");
+        EXPECT_TRUE(zwartin(f.beeld)) << "the dot of the first sample";
         EXPECT_EQ(f.Label27->text(), QString::asprintf(" %.3f", b / 200.0));
         EXPECT_EQ(f.steekproefnummer, 2) << "the remembered Next starts the next sample";
         EXPECT_TRUE(f.stapbezig);
