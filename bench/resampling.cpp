@@ -2,12 +2,15 @@
 // routines, each keeping the statistics the windows collect.
 #include <benchmark/benchmark.h>
 
+#include <QImage>
+#include <QPainter>
 #include <QStringList>
 #include <random>
 #include <vector>
 
 #include "fixture.h"
 #include "platform/random.h"
+#include "resampling/samplebelg.h"
 #include "resampling/varsbootstrap.h"
 #include "resampling/varsroll.h"
 
@@ -99,6 +102,52 @@ void herschikken(benchmark::State& state)
     });
 }
 
+// One sample at Fast speed of the proportion lesson after 10,000 samples of its run: n = 200 from
+// N = 10,000, its record, the sample panel and the proportion dot plot. It must stay well under
+// the 10 ms of the fast timer.
+void proportiesteekproef(benchmark::State& state)
+{
+    programRandom().seed(1);
+    tpopulatie pop;
+    nieuwepopulatie(pop, 10000, 60, 0.375L, 3);
+    auto run = tsample::create(20000, 200);
+    run->proportie = 0.375L;
+    run->populatie = 10000;
+    tsteekproefwaarden waarden(20000);
+    std::int32_t i = 0;
+    const auto steekproef = [&] {
+        const std::vector<std::int32_t> v = kiesvierkanten(pop, 200, true);
+        run->blauw = telblauw(pop, v, v.size());
+        run->getrokken = 200;
+        ++i;
+        run->noteer(i, run->blauw);
+        auto w = std::make_unique<twaarde>();
+        w->steekproefproportie = static_cast<long double>(run->blauw) / 200;
+        waarden[static_cast<std::size_t>(i - 1)] = std::move(w);
+    };
+    for (int k = 0; k < 10000; ++k)
+        steekproef();
+    QImage paneelbeeld(228, 176, QImage::Format_RGB32), dotbeeld(228, 420, QImage::Format_RGB32);
+    t_as as;
+    tsamplepaneel paneel;
+    t_assen assen;
+    for (auto _ : state) {
+        if (i >= 19999) {
+            state.PauseTiming();
+            i = 10000;
+            run->gedaan = 10000;
+            state.ResumeTiming();
+        }
+        steekproef();
+        {
+            QPainter p(&paneelbeeld);
+            tekensamplepaneel(p, as, paneel, 228, 176, 13, run.get());
+        }
+        tekendotplot(dotbeeld, assen, 13, run.get());
+        benchmark::DoNotOptimize(dotbeeld.constBits());
+    }
+}
+
 } // namespace
 
 void registreerresampling()
@@ -108,6 +157,7 @@ void registreerresampling()
     benchmark::RegisterBenchmark("bootstrap_two_samples", tweesteekproeven)->Unit(ms);
     benchmark::RegisterBenchmark("bootstrap_regression", regressie)->Unit(ms);
     benchmark::RegisterBenchmark("reshuffle", herschikken)->Unit(ms);
+    benchmark::RegisterBenchmark("proportion_sample_fast", proportiesteekproef)->Unit(ms);
 }
 
 } // namespace pm::bench

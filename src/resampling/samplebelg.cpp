@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/format.h"
 #include "core/numbers.h"
@@ -262,14 +263,18 @@ tdotplot dotplot(t_assen& assen, std::int32_t breedte, std::int32_t hoogte, std:
     const long double dx = static_cast<long double>(k.w) / std::max(k.hi - k.lo, 1) * lengteas;
     const long double x0 = h.pixelreeel((static_cast<long double>(2 * k.lo + k.w - 1) / 2) / std::max(n, 1));
     std::fill(telling.begin(), telling.end(), 0);
+    // Below a pixel per count many dots of a class fall on the same place; one of them is drawn.
+    std::vector<std::int32_t> laatstey(maxdotklassen, std::numeric_limits<std::int32_t>::min());
     for (std::int32_t i = 0; i < gedaan; ++i) {
         const std::int32_t c = k.klasse(aantallen[static_cast<std::size_t>(i)]);
         if (c < 0 || c >= maxdotklassen)
             continue;
         const std::int32_t t = ++telling[static_cast<std::size_t>(c)];
-        const tdotpunt punt{rond(c * dx + x0), rond(d.vertonder - t * d.ppc + d.ppc)};
-        if (punt.y < 3 * teksthoogte)
+        const std::int32_t y = rond(d.vertonder - t * d.ppc + d.ppc);
+        if (y < 3 * teksthoogte || y == laatstey[static_cast<std::size_t>(c)])
             continue;
+        const tdotpunt punt{rond(c * dx + x0), y};
+        laatstey[static_cast<std::size_t>(c)] = punt.y;
         d.dots.push_back(punt);
     }
     return d;

@@ -52,10 +52,19 @@ void tekendotplot(QImage& beeld, t_assen& assen, std::int32_t teksthoogte, const
     p.setPen(Qt::black);
     assen.horizontaal.teken(p, 1, 1, QStringLiteral("Proportion blue"));
     assen.verticaal.teken(p, 1, 1, QString());
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(Qt::black);
+    // One dot drawn once and stamped: a run of many thousand samples redraws every tick.
+    static const QImage stempel = [] {
+        QImage s(2 * dotstraal + 3, 2 * dotstraal + 3, QImage::Format_ARGB32_Premultiplied);
+        s.fill(Qt::transparent);
+        QPainter sp(&s);
+        sp.setRenderHint(QPainter::Antialiasing);
+        sp.setPen(Qt::black);
+        sp.setBrush(Qt::black);
+        sp.drawEllipse(QPointF(dotstraal + 1.5, dotstraal + 1.5), dotstraal, dotstraal);
+        return s;
+    }();
     for (const tdotpunt& dot : d.dots)
-        p.drawEllipse(QPoint(dot.x, dot.y), dotstraal, dotstraal);
+        p.drawImage(dot.x - dotstraal - 1, dot.y - dotstraal - 1, stempel);
 }
 
 } // namespace pm
