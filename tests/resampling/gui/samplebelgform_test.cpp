@@ -322,8 +322,33 @@ TEST(SampleBelgWindow, FastRunOfTwentySamplesThroughTheStepMethodThenStop)
 
         QApplication::processEvents();
         bewaar(*f.TabSheet1, "samplebelg-first-tab.png");
+        // A square in the sample and one outside it, as the grid paints them: the cell's corner
+        // and the inset square's middle, shown and with the colours hidden.
+        std::int32_t in = -1, uit = -1;
+        for (std::int32_t i = 0; i < 1000; ++i) {
+            std::int32_t& eerste = f.populatie.insteekproef[static_cast<std::size_t>(i)] ? in : uit;
+            if (eerste < 0)
+                eerste = i;
+        }
+        ASSERT_GE(in, 0);
+        ASSERT_GE(uit, 0);
+        const auto cel = [&](std::int32_t i, int dx, int dy) {
+            const QImage b = f.DrawGrid1->viewport()->grab().toImage();
+            return QColor(b.pixel((i % f.rasterkolommen) * 15 + dx, (i / f.rasterkolommen) * 15 + dy));
+        };
+        const auto eigen = [&](std::int32_t i) {
+            return f.populatie.isblauw[static_cast<std::size_t>(i)] ? QColor(0, 255, 255) : QColor(255, 0, 255);
+        };
+        EXPECT_EQ(cel(in, 0, 0), QColor(0, 0, 255)) << "the sample's background";
+        EXPECT_EQ(cel(in, 7, 7), eigen(in));
+        EXPECT_EQ(cel(uit, 0, 0), QColor(Qt::white));
+        EXPECT_EQ(cel(uit, 7, 7), eigen(uit));
         f.CheckBox1->click();
         EXPECT_TRUE(f.CheckBox1->isChecked());
+        EXPECT_EQ(cel(in, 0, 0), QColor(Qt::white)) << "no background with the colours hidden";
+        EXPECT_EQ(cel(in, 7, 7), eigen(in));
+        EXPECT_EQ(cel(uit, 7, 7), QColor(192, 192, 192));
+        EXPECT_EQ(cel(uit, 3, 3), QColor(Qt::black));
         bewaar(*f.TabSheet1, "samplebelg-hidden-colours.png");
     });
 }
