@@ -2,6 +2,8 @@
 // routines, each keeping the statistics the windows collect.
 #include <benchmark/benchmark.h>
 
+#include <QImage>
+#include <QPainter>
 #include <QStringList>
 #include <random>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "resampling/anovafpaneel.h"
 #include "resampling/anovasimulatie.h"
 #include "resampling/anovatekenen.h"
+#include "resampling/samplebelg.h"
 #include "resampling/varsbootstrap.h"
 #include "resampling/varsroll.h"
 
@@ -124,6 +127,52 @@ void anova1000(benchmark::State& state)
     twoanovamodel.reset();
 }
 
+// One sample at Fast speed of the proportion lesson after 10,000 samples of its run: n = 200 from
+// N = 10,000, its record, the sample panel and the proportion dot plot. It must stay well under
+// the 10 ms of the fast timer.
+void proportiesteekproef(benchmark::State& state)
+{
+    programRandom().seed(1);
+    tpopulatie pop;
+    nieuwepopulatie(pop, 10000, 60, 0.375L, 3);
+    auto run = tsample::create(20000, 200);
+    run->proportie = 0.375L;
+    run->populatie = 10000;
+    tsteekproefwaarden waarden(20000);
+    std::int32_t i = 0;
+    const auto steekproef = [&] {
+        const std::vector<std::int32_t> v = kiesvierkanten(pop, 200, true);
+        run->blauw = telblauw(pop, v, v.size());
+        run->getrokken = 200;
+        ++i;
+        run->noteer(i, run->blauw);
+        auto w = std::make_unique<twaarde>();
+        w->steekproefproportie = static_cast<long double>(run->blauw) / 200;
+        waarden[static_cast<std::size_t>(i - 1)] = std::move(w);
+    };
+    for (int k = 0; k < 10000; ++k)
+        steekproef();
+    QImage paneelbeeld(228, 176, QImage::Format_RGB32), dotbeeld(228, 420, QImage::Format_RGB32);
+    t_as as;
+    tsamplepaneel paneel;
+    t_assen assen;
+    for (auto _ : state) {
+        if (i >= 19999) {
+            state.PauseTiming();
+            i = 10000;
+            run->gedaan = 10000;
+            state.ResumeTiming();
+        }
+        steekproef();
+        {
+            QPainter p(&paneelbeeld);
+            tekensamplepaneel(p, as, paneel, 228, 176, 13, run.get());
+        }
+        tekendotplot(dotbeeld, assen, 13, run.get());
+        benchmark::DoNotOptimize(dotbeeld.constBits());
+    }
+}
+
 } // namespace
 
 void registreerresampling()
@@ -135,6 +184,7 @@ void registreerresampling()
     benchmark::RegisterBenchmark("reshuffle", herschikken)->Unit(ms);
     benchmark::RegisterBenchmark("anova_1000x_4x10", anova1000)->Args({4, 10})->Unit(ms);
     benchmark::RegisterBenchmark("anova_1000x_10x100", anova1000)->Args({10, 100})->Unit(ms);
+    benchmark::RegisterBenchmark("proportion_sample_fast", proportiesteekproef)->Unit(ms);
 }
 
 } // namespace pm::bench

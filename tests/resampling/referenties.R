@@ -64,3 +64,11 @@ p("P(X = 60 | 100, 0.6)", dbinom(60, 100, 0.6))
 p("P(X >= 58 | 100, 0.5)", 1 - pbinom(57, 100, 0.5)); p("P(X <= 57 | 100, 0.6)", pbinom(57, 100, 0.6))
 p("P(X = 6 | 20, 0.3)", dbinom(6, 20, 0.3)); p("P(X = 9 | 15, 0.6)", dbinom(9, 15, 0.6))
 p("P(X = 30 | 30, 0.99)", dbinom(30, 30, 0.99)); p("P(X = 0 | 30, 0.02)", dbinom(0, 30, 0.02))
+# Proportion sampling: 200 squares from 1000 of which 375 blue; classes <= 64, 65..85, >= 86
+N <- 1000; K <- 375; n <- 200
+cat("dhyper", sprintf("%.10f", c(phyper(64, K, N - K, n), dhyper(65:85, K, N - K, n),
+                               phyper(85, K, N - K, n, lower.tail = FALSE))), "\n")
+cat("dbinom", sprintf("%.10f", c(pbinom(64, n, K / N), dbinom(65:85, n, K / N),
+                               pbinom(85, n, K / N, lower.tail = FALSE))), "\n")
+p("hypergeometric variance", n * (K / N) * (1 - K / N) * (N - n) / (N - 1))
+p("binomial variance", n * (K / N) * (1 - K / N))

@@ -38,6 +38,7 @@
 #include "resampling/gui/hypoalternativ.h"
 #include "resampling/gui/randomtest.h"
 #include "resampling/gui/simanova.h"
+#include "resampling/gui/samplebelgform.h"
 #include "sampling/gui/samplingform.h"
 #include "sampling/gui/samplingprop.h"
 #include "sampling/gui/steekproeven2.h"
@@ -299,6 +300,12 @@ void spinner(std::int32_t)
     venster.prepareform();
     toonmodaal(venster);
 }
+void samplebelg(std::int32_t)
+{
+    Tsamplebelgform venster;
+    venster.prepareform();
+    toonmodaal(venster);
+}
 void samplingprop(std::int32_t)
 {
     TsamplingpropForm venster;
@@ -370,7 +377,7 @@ const std::vector<tmodulestart>& modulestarts()
         {5013, "Tbankform", "Banks", banks},
         {5014, "Trrform", "Randomised response", randomresponse},
         {5015, "Ttoevalform", "Random numbers", toeval},
-        {5016, "Tsamplebelgform", "Sampling for a proportion", nullptr},
+        {5016, "Tsamplebelgform", "Sampling for a proportion", samplebelg},
         {5017, "Tregenform", "Random rain", regen},
         {5018, "TsamplingpropForm", "Sampling of proportions", samplingprop},
         {5020, "Tmetronoomform", "Metronome", nullptr},

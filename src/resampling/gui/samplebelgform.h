@@ -1,0 +1,245 @@
+#pragma once
+// The proportion-sampling lesson (menu code 5016): a population of blue and other squares with
+// a hidden proportion of blue, samples drawn from it one square at a time or at full speed, the
+// sample panel and the proportion dot plot. The run goes through the shared run controls
+// (core/simstand.h) with this window as its hooks.
+//
+// In Step mode on the first tab a sample is animated on a timer of its own (Timer2): its squares
+// are chosen at its start and square j shows when the run clock reaches t0 + (j x 1500) div n;
+// nothing waits inside a handler. Stop, Esc, the close box and a change of tab or speed show the
+// remaining squares at once.
+//
+// The profile's values are applied before the user can change anything (the launcher's
+// prepareform and the first activation); a later activation keeps what the window holds.
+#include <QAbstractScrollArea>
+#include <QImage>
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/assen.h"
+#include "core/simstand.h"
+#include "output/gui/showedit.h"
+#include "resampling/samplebelg.h"
+
+class QAction;
+class QActionGroup;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QMenuBar;
+class QPushButton;
+class QSlider;
+class QSpinBox;
+class QTabWidget;
+class QTimer;
+class QToolButton;
+
+namespace pm {
+
+class tballonhint;
+class tnumberedit;
+class Tsamplebelgform;
+
+// The population grid: cells of 15 x 15 pixels; only the rows in view are painted.
+class tsamplebelgraster : public QAbstractScrollArea {
+public:
+    tsamplebelgraster(Tsamplebelgform& venster, QWidget* ouder);
+    static constexpr int cel = 15;
+    std::int32_t kolommen = 5;
+    std::int32_t rijen = 0;
+    void zetafmeting(std::int32_t k, std::int32_t r);
+    // Columns that fit whole in the view.
+    std::int32_t zichtbarekolommen() const;
+    // Cell (kolom, rij) as DrawGrid1DrawCell paints it.
+    void DrawGrid1DrawCell(QPainter& p, std::int32_t kolom, std::int32_t rij, const QRect& vak) const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+
+private:
+    Tsamplebelgform& venster_;
+};
+
+// A paint box that asks its window to paint it.
+class tsamplebelgvak : public QWidget {
+public:
+    tsamplebelgvak(QWidget* ouder, std::function<void(QPainter&)> teken);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    std::function<void(QPainter&)> teken_;
+};
+
+class Tsamplebelgform : public TshoweditForm, private tsimhaken {
+    Q_OBJECT
+public:
+    explicit Tsamplebelgform(QWidget* parent = nullptr);
+    ~Tsamplebelgform() override;
+
+    static constexpr std::int32_t helpcontext = 1555;
+    static constexpr std::int32_t normaalinterval = 500;
+    static constexpr std::int32_t snelinterval = 10;
+    static constexpr std::int32_t stapduur = 1500; // ms for one animated sample
+
+    // The launcher's call: the profile's values, then a population.
+    void prepareform();
+    void FormActivate();
+    void FormDeactivate();
+    void FormResize();
+
+    void treksteekproef();
+    void Button1Click();
+    void TrackBar1Change();
+    void LMDSpinEdit4Change();
+    void LMDSpinEdit2Change();
+    void LMDSpinEdit1Change();
+    void CheckBox1Click();
+    void inforbuttonClick();
+    void zetzichtbaar();
+    void PageControl1Change();
+
+    // The run, as the buttons, keys and timers call it.
+    void StartbuttonClick();
+    void afsluitensimuleren();
+    void onderbrbuttonClick();
+    void SpeedButton0Click(std::int32_t tag);
+    void Timer1Timer();
+    // The animated sample's timer: shows the squares whose moment has come.
+    void Timer2Timer();
+    // A key of the window; true when consumed.
+    bool FormKeyPress(int toets, QChar teken);
+
+    // The pictures of the first tab.
+    void tekensteekproef();
+    void tekentrekking4();
+    // The other tabs' entry points; their drawing comes with the results and tests.
+    void calculategrenzen() {}
+    void berekencorrect(twaarde&) {}
+    void ComboBox3Change() {}
+    void tekentrekking() {}
+    void tekenhypothese() {}
+    void bepalengrenzen(long double) {}
+
+    // State.
+    std::int32_t omvangpopulatie = 10000;
+    long double geheimeproportie = 0.5L;
+    tpopulatie populatie;
+    std::int32_t rasterkolommen = 5;
+    std::int32_t clusterniveau = 0;
+    std::unique_ptr<tsample> steekproefdata;
+    tsteekproefwaarden steekproefwaarden;
+    std::int32_t steekproefnummer = 0;
+    std::int32_t aantalsteekproeven = 0;
+    std::int32_t aantalbijstart = 0;
+    bool stapbezig = false;
+    bool volgendestapgevraagd = false;
+    std::int32_t regelhoogte = 13;
+    t_as steekproefas;
+    tsamplepaneel paneel;
+    QImage beeld;
+    t_assen assen;
+    long double betrouwbaarheidsniveau = 0.95L;
+    // The replacement mode of the run, fixed at its start.
+    bool zonderteruglegging = false;
+
+    tsimstand stand;
+    std::int32_t snelheid() const { return stand.snelheid; }
+    std::uint8_t pauzestand() const { return stand.toestand; }
+    bool bezig() const { return stand.bezig; }
+    // The squares of the animated sample and how many are shown.
+    const std::vector<std::int32_t>& animatievierkanten() const { return vierkanten_; }
+    std::int32_t geactiveerd() const { return activaties_; }
+
+    // Controls.
+    QMenuBar* menubalk = nullptr;
+    QToolButton *Startbutton = nullptr, *onderbrbutton = nullptr, *doorgaanbutton = nullptr,
+                *SpeedButton0 = nullptr, *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *Stopbutton = nullptr,
+                *SpeedButton15 = nullptr, *BitBtn4 = nullptr, *inforbutton = nullptr, *editorbutton = nullptr,
+                *BitBtn5 = nullptr, *okbtn = nullptr, *SpeedButton3 = nullptr, *SpeedButton6 = nullptr;
+    QButtonGroup* snelheidsknoppen = nullptr;
+    QLabel* titellabel = nullptr;
+    QPushButton* button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QLabel *Label20 = nullptr, *Label2 = nullptr, *Label17 = nullptr, *Label12 = nullptr;
+    QSpinBox *LMDSpinEdit4 = nullptr, *LMDSpinEdit1 = nullptr, *LMDSpinEdit2 = nullptr, *LMDSpinEdit3 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QLabel *Label4 = nullptr, *Label30 = nullptr, *Label5 = nullptr, *Label27 = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QWidget *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr, *TabSheet4 = nullptr;
+    QWidget* Panel8 = nullptr;
+    QWidget *DrawGrid2 = nullptr, *DrawGrid3 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QSlider* TrackBar1 = nullptr;
+    QLabel* Label25 = nullptr;
+    tsamplebelgraster* DrawGrid1 = nullptr;
+    QLabel *Label13 = nullptr, *Label14 = nullptr;
+    tsamplebelgvak *PaintBox3 = nullptr, *PaintBox4 = nullptr, *PaintBox2 = nullptr, *PaintBox1 = nullptr;
+    QLabel *Label6 = nullptr, *Label7 = nullptr;
+    tnumberedit* tnumberedit1 = nullptr;
+    QCheckBox* LMDCheckBox1 = nullptr;
+    QComboBox* ComboBox3 = nullptr;
+    QLabel *Label10 = nullptr, *Label11 = nullptr, *Label31 = nullptr, *Label28 = nullptr, *Label29 = nullptr,
+           *Label24 = nullptr, *Label26 = nullptr, *Label1 = nullptr, *Label23 = nullptr, *Label18 = nullptr,
+           *Label3 = nullptr;
+    QComboBox* ComboBox2 = nullptr;
+    QGroupBox* GroupBox12 = nullptr;
+    tballonhint* shintalgemeen = nullptr;
+
+    // Menu items.
+    QAction *Excel1 = nullptr, *Uitvoer1 = nullptr, *Sluiten1 = nullptr;
+    QAction *Mette1 = nullptr, *Zonderte1 = nullptr, *Mettheorie1 = nullptr, *Zondertheorie1 = nullptr,
+            *Nieuwepopulatie1 = nullptr;
+    QAction *Omvangpopulatie1 = nullptr, *Aantalsteekproeven1 = nullptr, *Rond1 = nullptr, *Vierkant1 = nullptr,
+            *Clustering1 = nullptr, *Foutenmarge1 = nullptr, *Normaleverdeling1 = nullptr, *Zichtbaar1 = nullptr,
+            *Zichtbaar2 = nullptr, *Vergelijken1 = nullptr, *Significantie1 = nullptr;
+
+    QTimer* Timer1 = nullptr;
+    QTimer* Timer2 = nullptr;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* object, QEvent* event) override;
+    void done(int result) override;
+
+private:
+    void FormCreate();
+    void maakbesturing();
+    void maakmenu();
+    void zetteksten();
+    // The values of the profile that prepareform applies (not those of creation only).
+    void profielwaarden();
+    void prepareer(bool metprofiel);
+    void standaardvergelijking();
+    void toepassen();
+
+    // tsimhaken
+    bool startsimuleren() override;
+    void stopsimuleren() override;
+    void volgendestap(bool getekend) override;
+
+    void beginsteekproef();
+    void toonvierkanten(std::int32_t tot);
+    // Steps 4 to 12 of a sample; `doorgaan` false while the run is being ended.
+    void noteersteekproef(bool doorgaan);
+    // An animated sample shown whole and recorded at once.
+    void voltooisteekproef(bool doorgaan);
+    bool animeren() const;
+
+    std::vector<std::int32_t> vierkanten_;
+    std::int32_t getoond_ = 0;
+    std::int64_t t0_ = 0;
+    std::int32_t activaties_ = 0;
+    bool beeldklaar_ = false;
+    bool spatieopgevangen_ = false;
+    bool beeindigen_ = false;
+};
+
+} // namespace pm

@@ -1,0 +1,574 @@
+// The proportion-sampling lesson offscreen, opened through menu code 5016: its profile and texts,
+// the secret proportion, Start's checks, the run through its buttons, keys and timers, the
+// animated sample of Step mode on a manual clock, activation, and renders of the first tab.
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+#include <gtest/gtest.h>
+#include <set>
+
+#include "core/gui/ballonhint.h"
+#include "core/simklok.h"
+#include "platform/random.h"
+#include "resampling/gui/samplebelgform.h"
+#include "shell/gui/modaal.h"
+#include "shell/gui/modulestarts.h"
+#include "testsupport.h"
+
+using namespace pm;
+
+namespace {
+
+class ManualClock {
+public:
+    ManualClock() { previous_ = zetsimklok([this] { return now; }); }
+    ~ManualClock() { zetsimklok(previous_); }
+    std::int64_t now = 0;
+
+private:
+    tklokbron previous_;
+};
+
+void activeer(QWidget& w)
+{
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    QApplication::processEvents();
+}
+
+// Another window takes the activation and gives it back.
+void activeeropnieuw(Tsamplebelgform& f)
+{
+    QWidget ander;
+    ander.resize(100, 100);
+    ander.show();
+    activeer(ander);
+    ASSERT_FALSE(f.isActiveWindow());
+    activeer(f);
+    ASSERT_TRUE(f.isActiveWindow());
+}
+
+// The window through the launcher at a fixed size and active; the generator seeded after its
+// creation, which seeds it from the clock.
+void metvenster(const std::function<void(Tsamplebelgform&)>& body, std::uint64_t zaad = 115)
+{
+    bool gezien = false;
+    const tmodaaltoner vorige = zetmodaaltoner([&](QDialog& d) {
+        auto* f = dynamic_cast<Tsamplebelgform*>(&d);
+        if (!f)
+            return mrCancel;
+        EXPECT_TRUE(f->windowState() & Qt::WindowMaximized);
+        f->setWindowState(Qt::WindowNoState);
+        f->resize(1100, 760);
+        f->show();
+        activeer(*f);
+        EXPECT_GE(f->geactiveerd(), 1);
+        programRandom().seed(zaad);
+        f->treksteekproef();
+        body(*f);
+        gezien = true;
+        f->okbtn->click();
+        return f->result();
+    });
+    startmodule(5016);
+    zetmodaaltoner(vorige);
+    EXPECT_TRUE(gezien);
+}
+
+// The profile with a fixed secret proportion of 0.375.
+struct Profiel {
+    Profiel() { profiel.profile().geheime_kans = 375; }
+    test::WithProfile profiel;
+};
+
+void bewaar(QWidget& w, const char* naam)
+{
+    ASSERT_TRUE(w.grab().save(test::renderFolder("resampling") + "/" + naam));
+}
+
+std::int32_t blauw(const tpopulatie& p) { return p.aantalblauw(); }
+
+bool zwartin(const QImage& beeld)
+{
+    for (int y = 0; y < beeld.height(); ++y)
+        for (int x = 0; x < beeld.width(); ++x)
+            if (beeld.pixel(x, y) == qRgb(0, 0, 0))
+                return true;
+    return false;
+}
+
+} // namespace
+
+TEST(SampleBelgWindow, OpensWithTheProfilesValuesTextsAndAPopulation)
+{
+    Profiel profiel;
+    metvenster([](Tsamplebelgform& f) {
+        EXPECT_EQ(f.windowTitle(), "Simulations");
+        EXPECT_EQ(f.property("helpcontext").toInt(), 1555);
+        EXPECT_EQ(f.titellabel->text(), "Sampling for proportion");
+        EXPECT_EQ(f.button1->text(), "Secret proportion \nblue") << "two lines";
+        EXPECT_EQ(f.geheimeproportie, 0.375L);
+        EXPECT_EQ(f.Label1->text(), "= 0.375");
+        EXPECT_EQ(f.LMDSpinEdit1->value(), 200);
+        EXPECT_EQ(f.LMDSpinEdit2->value(), 10000);
+        EXPECT_EQ(f.LMDSpinEdit4->value(), 1000);
+        EXPECT_EQ(f.LMDSpinEdit4->maximum(), 1000000);
+        EXPECT_EQ(f.LMDSpinEdit1->maximum(), 1000000);
+        EXPECT_EQ(f.LMDSpinEdit2->maximum(), 10000000);
+        EXPECT_EQ(f.TrackBar1->value(), 3);
+        EXPECT_EQ(f.clusterniveau, 3);
+        EXPECT_FALSE(f.CheckBox1->isChecked());
+        EXPECT_FALSE(f.GroupBox1->isVisibleTo(&f)) << "hidden until the first run";
+        ASSERT_EQ(f.PageControl1->count(), 4);
+        const char* tabs[] = {"Draw one sample", "Results", "Confidence intervals", "Testing hypotheses"};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(f.PageControl1->tabText(i), tabs[i]);
+        EXPECT_EQ(f.PageControl1->currentIndex(), 0);
+        QStringList menus;
+        for (QAction* a : f.menubalk->actions())
+            menus << a->text();
+        EXPECT_EQ(menus, QStringList({"File", "Simulation ", "View"}));
+        EXPECT_TRUE(f.Zonderte1->isChecked());
+        EXPECT_TRUE(f.Omvangpopulatie1->isChecked());
+        EXPECT_EQ(f.snelheid(), 0);
+        EXPECT_TRUE(f.SpeedButton0->isChecked());
+        EXPECT_EQ(f.PaintBox3->height(), 176);
+
+        // The population fills the columns that fit whole, exactly 375 of 1000 blue.
+        EXPECT_EQ(f.omvangpopulatie, 1000);
+        EXPECT_EQ(blauw(f.populatie), 375);
+        EXPECT_EQ(f.rasterkolommen, std::max(5, f.DrawGrid1->viewport()->width() / 15));
+        EXPECT_EQ(f.DrawGrid1->rijen, (1000 + f.rasterkolommen - 1) / f.rasterkolommen);
+
+        QApplication::processEvents();
+        bewaar(f, "samplebelg-window.png");
+        f.inforbutton->click();
+        EXPECT_EQ(f.shintalgemeen->tekst(),
+                  "A large grid with green and red balls is plotted.\nThe proportion of red balls is determined by a "
+                  "simple random sample.\nThe proportion of red balls in the sample is drawn on the left-hand "
+                  "side.\nThis proportion changes with every sample.");
+        EXPECT_EQ(f.shintalgemeen->pos(), f.mapToGlobal(QPoint(150, 250)));
+        f.shintalgemeen->hide();
+
+        // The clustering level draws a new population; so does a new size.
+        f.TrackBar1->setValue(5);
+        for (std::int32_t i = 0; i < 1000; ++i)
+            ASSERT_EQ(f.populatie.isblauw[static_cast<std::size_t>(i)] != 0, i < 375);
+        f.LMDSpinEdit4->setValue(1000000);
+        EXPECT_EQ(blauw(f.populatie), 375000);
+        EXPECT_GT(f.DrawGrid1->verticalScrollBar()->maximum(), 1000000 / f.rasterkolommen * 15 - 1000);
+    });
+}
+
+TEST(SampleBelgWindow, AThousandNewWindowsDrawTheirProportionWithThreeDecimals)
+{
+    test::WithProfile profiel; // "geheime kans" -1
+    ASSERT_EQ(profiel.profile().geheime_kans, -1);
+    std::set<long double> gezien;
+    for (int i = 0; i < 1000; ++i) {
+        Tsamplebelgform f;
+        const long double p = f.geheimeproportie;
+        ASSERT_GE(p, 0.3L);
+        ASSERT_LE(p, 0.7L);
+        ASSERT_EQ(f.Label1->text(), QString::asprintf("= %.3f", static_cast<double>(p)));
+        ASSERT_EQ(QString::asprintf("%.3f", static_cast<double>(p)).toDouble(), static_cast<double>(p));
+        gezien.insert(p);
+    }
+    EXPECT_GT(gezien.size(), 100u) << "seeded from the clock";
+}
+
+TEST(SampleBelgWindow, TheSecretProportionIsTypedOrRefusedWithItsReason)
+{
+    Profiel profiel;
+    metvenster([](Tsamplebelgform& f) {
+        QString kop, vraag, voorstel;
+        QStringList antwoorden = {"0,1234", "0", "1", "abc"};
+        test::ScriptedDialogs meldingen;
+        const tinvoerresponder vorige = zetinvoerresponder([&](const QString& k, const QString& v, QString& w) {
+            kop = k;
+            vraag = v;
+            voorstel = w;
+            w = antwoorden.takeFirst();
+            return true;
+        });
+        f.button1->click();
+        EXPECT_EQ(kop, "Secret proportion blue");
+        EXPECT_EQ(vraag, "Enter percentage blue");
+        EXPECT_EQ(voorstel, "0.375");
+        EXPECT_EQ(f.geheimeproportie, 0.123L);
+        EXPECT_EQ(f.Label1->text(), "= 0.123");
+        EXPECT_EQ(blauw(f.populatie), 123);
+        EXPECT_TRUE(meldingen.shown().empty());
+        const std::vector<std::uint8_t> populatie = f.populatie.isblauw;
+        for (const char* reden : {"Choose a proportion between 0.001 and 0.999",
+                                  "Choose a proportion between 0.001 and 0.999", "abc is not a valid number"}) {
+            const std::size_t voor = meldingen.shown().size();
+            f.button1->click();
+            EXPECT_EQ(voorstel, "0.123");
+            ASSERT_EQ(meldingen.shown().size(), voor + 1);
+            EXPECT_TRUE(meldingen.lastText().contains(reden)) << meldingen.lastText().toStdString();
+            EXPECT_EQ(f.geheimeproportie, 0.123L);
+            EXPECT_EQ(f.populatie.isblauw, populatie) << "no new population";
+        }
+        zetinvoerresponder(vorige);
+    });
+}
+
+TEST(SampleBelgWindow, StartRefusesSizesThatCannotRun)
+{
+    Profiel profiel;
+    struct Geval {
+        int n, N, aantal;
+        bool populatiezichtbaar;
+        const char* melding; // empty: it starts
+    };
+    const Geval gevallen[] = {
+        {0, 1000, 10, true, "Size of the sample too small"},
+        {200, 0, 10, true, "Size of the population too small"},
+        {200, 1000, 0, true, "Number of samples too small"},
+        {491, 500, 10, true, "Size of the sample too large"},
+        {490, 500, 10, true, ""},
+        {600, 500, 10, false, ""}, // "Size population" unchecked: no check, with replacement
+    };
+    metvenster([&](Tsamplebelgform& f) {
+        for (const Geval& g : gevallen) {
+            SCOPED_TRACE(g.n);
+            test::ScriptedDialogs meldingen;
+            f.LMDSpinEdit1->setValue(g.n);
+            f.LMDSpinEdit4->setValue(g.N);
+            f.LMDSpinEdit2->setValue(g.aantal);
+            f.Omvangpopulatie1->setChecked(g.populatiezichtbaar);
+            f.Startbutton->click();
+            if (*g.melding) {
+                ASSERT_EQ(meldingen.shown().size(), 1u);
+                EXPECT_EQ(meldingen.lastText(), g.melding);
+                EXPECT_EQ(meldingen.shown()[0].soort, mtWarning);
+                EXPECT_FALSE(f.bezig());
+                EXPECT_TRUE(f.Startbutton->isEnabled());
+                EXPECT_TRUE(f.LMDSpinEdit1->isEnabled());
+            } else {
+                EXPECT_TRUE(meldingen.shown().empty());
+                EXPECT_TRUE(f.bezig());
+                EXPECT_EQ(f.zonderteruglegging, g.populatiezichtbaar);
+                EXPECT_FALSE(f.LMDSpinEdit1->isEnabled());
+                f.Stopbutton->click();
+                EXPECT_FALSE(f.bezig());
+            }
+        }
+    });
+}
+
+TEST(SampleBelgWindow, FastRunOfTwentySamplesThroughTheStepMethodThenStop)
+{
+    Profiel profiel;
+    metvenster([](Tsamplebelgform& f) {
+        f.SpeedButton2->click();
+        EXPECT_EQ(f.snelheid(), 2);
+        f.Startbutton->click();
+        ASSERT_TRUE(f.bezig());
+        EXPECT_TRUE(f.Timer1->isActive());
+        EXPECT_EQ(f.Timer1->interval(), 10);
+        EXPECT_TRUE(f.GroupBox1->isVisibleTo(&f));
+        EXPECT_FALSE(f.button1->isEnabled());
+        EXPECT_FALSE(f.Startbutton->isEnabled());
+        EXPECT_TRUE(f.Stopbutton->isEnabled());
+        EXPECT_FALSE(f.Mette1->isEnabled());
+        EXPECT_EQ(f.steekproefnummer, 1) << "the first sample at once";
+        for (int i = 0; i < 20; ++i)
+            f.Timer1Timer();
+        const tsample& r = *f.steekproefdata;
+        EXPECT_EQ(r.gedaan, 21);
+        EXPECT_EQ(r.omvang, 200);
+        EXPECT_EQ(r.populatie, 1000);
+        EXPECT_EQ(r.proportie, 0.375L);
+        EXPECT_EQ(r.correct, 0);
+        ASSERT_EQ(f.steekproefwaarden.size(), 10000u) << "one record a sample asked";
+        for (int i = 0; i < 21; ++i) {
+            ASSERT_TRUE(f.steekproefwaarden[static_cast<std::size_t>(i)]);
+            EXPECT_EQ(f.steekproefwaarden[static_cast<std::size_t>(i)]->steekproefproportie,
+                      r.aantallen[static_cast<std::size_t>(i)] / 200.0L);
+        }
+        EXPECT_FALSE(f.steekproefwaarden[21]);
+        EXPECT_EQ(f.Label30->text(), "21");
+        EXPECT_EQ(f.Label27->text(), QString::asprintf(" %.3f", r.aantallen[20] / 200.0));
+        EXPECT_EQ(f.Label11->text(), "0");
+        EXPECT_EQ(f.Label31->text(), "of 21");
+        // The squares of the last sample are marked: 200 without replacement.
+        std::int32_t gemarkeerd = 0;
+        for (std::int32_t i = 0; i < 1000; ++i)
+            gemarkeerd += f.populatie.insteekproef[static_cast<std::size_t>(i)];
+        EXPECT_EQ(gemarkeerd, 200);
+        f.Stopbutton->click();
+        EXPECT_FALSE(f.bezig());
+        EXPECT_TRUE(f.Startbutton->isEnabled());
+        EXPECT_TRUE(f.button1->isEnabled());
+        EXPECT_TRUE(f.Mette1->isEnabled());
+        EXPECT_TRUE(f.LMDSpinEdit4->isEnabled());
+        f.Timer1Timer();
+        EXPECT_EQ(f.steekproefdata->gedaan, 21) << "ticks after the run do nothing";
+
+        QApplication::processEvents();
+        bewaar(*f.TabSheet1, "samplebelg-first-tab.png");
+        // A square in the sample and one outside it, as the grid paints them: the cell's corner
+        // and the inset square's middle, shown and with the colours hidden.
+        std::int32_t in = -1, uit = -1;
+        for (std::int32_t i = 0; i < 1000; ++i) {
+            std::int32_t& eerste = f.populatie.insteekproef[static_cast<std::size_t>(i)] ? in : uit;
+            if (eerste < 0)
+                eerste = i;
+        }
+        ASSERT_GE(in, 0);
+        ASSERT_GE(uit, 0);
+        const auto cel = [&](std::int32_t i, int dx, int dy) {
+            const QImage b = f.DrawGrid1->viewport()->grab().toImage();
+            return QColor(b.pixel((i % f.rasterkolommen) * 15 + dx, (i / f.rasterkolommen) * 15 + dy));
+        };
+        const auto eigen = [&](std::int32_t i) {
+            return f.populatie.isblauw[static_cast<std::size_t>(i)] ? QColor(0, 255, 255) : QColor(255, 0, 255);
+        };
+        EXPECT_EQ(cel(in, 0, 0), QColor(0, 0, 255)) << "the sample's background";
+        EXPECT_EQ(cel(in, 7, 7), eigen(in));
+        EXPECT_EQ(cel(uit, 0, 0), QColor(Qt::white));
+        EXPECT_EQ(cel(uit, 7, 7), eigen(uit));
+        f.CheckBox1->click();
+        EXPECT_TRUE(f.CheckBox1->isChecked());
+        EXPECT_EQ(cel(in, 0, 0), QColor(Qt::white)) << "no background with the colours hidden";
+        EXPECT_EQ(cel(in, 7, 7), eigen(in));
+        EXPECT_EQ(cel(uit, 7, 7), QColor(192, 192, 192));
+        EXPECT_EQ(cel(uit, 3, 3), QColor(Qt::black));
+        bewaar(*f.TabSheet1, "samplebelg-hidden-colours.png");
+    });
+}
+
+TEST(SampleBelgWindow, WithReplacementRunDoesNotLoopForeverOnceSizePopulationIsChecked)
+{
+    Profiel profiel;
+    metvenster([](Tsamplebelgform& f) {
+        f.Omvangpopulatie1->setChecked(false);
+        f.LMDSpinEdit4->setValue(500);
+        f.LMDSpinEdit1->setValue(600);
+        f.LMDSpinEdit2->setValue(5);
+        f.SpeedButton2->click();
+        f.Startbutton->click();
+        ASSERT_TRUE(f.bezig());
+        f.Omvangpopulatie1->trigger();
+        EXPECT_TRUE(f.Omvangpopulatie1->isChecked());
+        EXPECT_TRUE(f.LMDSpinEdit4->isVisibleTo(&f)) << "it changes what the window shows";
+        for (int i = 0; i < 4; ++i)
+            f.Timer1Timer();
+        EXPECT_FALSE(f.bezig());
+        EXPECT_EQ(f.steekproefdata->gedaan, 5);
+    });
+}
+
+TEST(SampleBelgWindow, ActivationKeepsTheLostValuesAndEndsTheEndlessSample)
+{
+    Profiel profiel; // sizes 200, 10000 and 1000; "Hide colours" off
+    metvenster([](Tsamplebelgform& f) {
+        f.LMDSpinEdit1->setValue(5000);
+        f.LMDSpinEdit4->setValue(10000);
+        f.LMDSpinEdit2->setValue(4);
+        f.CheckBox1->click();
+        const std::vector<std::uint8_t> voor = f.populatie.isblauw;
+        const int activaties = f.geactiveerd();
+        activeeropnieuw(f);
+        EXPECT_GT(f.geactiveerd(), activaties);
+        EXPECT_EQ(f.LMDSpinEdit1->value(), 5000);
+        EXPECT_EQ(f.LMDSpinEdit4->value(), 10000);
+        EXPECT_EQ(f.LMDSpinEdit2->value(), 4);
+        EXPECT_TRUE(f.CheckBox1->isChecked());
+        EXPECT_EQ(f.populatie.n, 10000);
+        EXPECT_EQ(blauw(f.populatie), 3750) << "a new population with the same p";
+        EXPECT_NE(f.populatie.isblauw, voor);
+
+        f.SpeedButton2->click();
+        f.Startbutton->click();
+        ASSERT_TRUE(f.bezig());
+        activeeropnieuw(f);
+        EXPECT_EQ(f.omvangpopulatie, 10000);
+        EXPECT_TRUE(f.Timer1->isActive()) << "the speed applied again";
+        for (int i = 0; i < 3; ++i)
+            f.Timer1Timer();
+        EXPECT_FALSE(f.bezig());
+        EXPECT_EQ(f.steekproefdata->gedaan, 4);
+        EXPECT_EQ(f.steekproefdata->aantallen.size(), 4u);
+    });
+}
+
+TEST(SampleBelgWindow, StepModeAnimatesASampleOnTheRunClock)
+{
+    Profiel profiel;
+    ManualClock klok;
+    metvenster([&](Tsamplebelgform& f) {
+        f.LMDSpinEdit2->setValue(50);
+        ASSERT_EQ(f.snelheid(), 0);
+        // Nothing waits inside a handler: no event is handled until the test lets them run.
+        bool gebeurtenis = false;
+        QTimer::singleShot(0, &f, [&] { gebeurtenis = true; });
+        f.Startbutton->click();
+        ASSERT_TRUE(f.bezig());
+        EXPECT_EQ(f.pauzestand(), 1);
+        EXPECT_FALSE(f.Timer1->isActive());
+        EXPECT_EQ(f.doorgaanbutton->toolTip(), "Next");
+        EXPECT_TRUE(f.stapbezig);
+        EXPECT_TRUE(f.Timer2->isActive());
+        const tsample& r = *f.steekproefdata;
+        struct Moment {
+            std::int64_t ms;
+            std::int32_t getrokken;
+        };
+        for (const Moment& m : {Moment{0, 0}, Moment{6, 0}, Moment{7, 1}, Moment{499, 66}}) {
+            klok.now = m.ms;
+            f.Timer2Timer();
+            EXPECT_EQ(r.getrokken, m.getrokken) << m.ms << " ms";
+        }
+        // "Next" while the sample is drawn is remembered; the click returns at once.
+        klok.now = 500;
+        f.doorgaanbutton->click();
+        EXPECT_TRUE(f.volgendestapgevraagd);
+        EXPECT_EQ(f.steekproefnummer, 1);
+        EXPECT_FALSE(gebeurtenis) << "no nested event loop in Start or Next";
+        klok.now = 750;
+        f.Timer2Timer();
+        EXPECT_EQ(r.getrokken, 100);
+        std::int32_t getoondblauw = 0;
+        for (std::int32_t j = 0; j < 100; ++j)
+            getoondblauw += f.populatie.isblauw[static_cast<std::size_t>(f.animatievierkanten()[static_cast<std::size_t>(j)])];
+        EXPECT_EQ(r.blauw, getoondblauw);
+        QApplication::processEvents();
+        bewaar(*f.TabSheet1, "samplebelg-step-half-drawn.png");
+        EXPECT_EQ(f.Label30->text(), "") << "not recorded yet";
+
+        klok.now = 1499;
+        f.Timer2Timer();
+        EXPECT_EQ(r.getrokken, 199);
+        EXPECT_EQ(r.gedaan, 0);
+        const std::vector<std::int32_t> eerste = f.animatievierkanten();
+        klok.now = 1500;
+        f.Timer2Timer();
+        EXPECT_EQ(r.gedaan, 1);
+        const std::int32_t b = r.aantallen[0];
+        std::int32_t verwacht = 0;
+        for (std::int32_t x : eerste)
+            verwacht += f.populatie.isblauw[static_cast<std::size_t>(x)];
+        EXPECT_EQ(b, verwacht);
+        EXPECT_EQ(f.Label30->text(), "1");
+        EXPECT_TRUE(zwartin(f.beeld)) << "the dot of the first sample";
+        EXPECT_EQ(f.Label27->text(), QString::asprintf(" %.3f", b / 200.0));
+        EXPECT_EQ(f.steekproefnummer, 2) << "the remembered Next starts the next sample";
+        EXPECT_TRUE(f.stapbezig);
+        EXPECT_EQ(r.getrokken, 0);
+        klok.now = 1507;
+        f.Timer2Timer();
+        EXPECT_EQ(r.getrokken, 1) << "the next sample's clock starts at 1500";
+
+        // On "Results" the sample is drawn whole at once.
+        f.PageControl1->setCurrentIndex(1);
+        EXPECT_FALSE(f.stapbezig);
+        EXPECT_EQ(r.gedaan, 2);
+        f.doorgaanbutton->click();
+        EXPECT_EQ(r.gedaan, 3);
+        EXPECT_FALSE(f.stapbezig);
+        f.PageControl1->setCurrentIndex(0);
+
+        // Stop at 600 ms records the sample whole and ends the run.
+        klok.now = 10000;
+        f.doorgaanbutton->click();
+        ASSERT_TRUE(f.stapbezig);
+        klok.now = 10600;
+        f.Timer2Timer();
+        EXPECT_EQ(r.getrokken, 80);
+        f.Stopbutton->click();
+        EXPECT_FALSE(f.bezig());
+        EXPECT_FALSE(f.stapbezig);
+        EXPECT_FALSE(f.Timer2->isActive());
+        EXPECT_EQ(r.gedaan, 4);
+        EXPECT_EQ(r.getrokken, 200);
+        std::int32_t gemarkeerd = 0;
+        for (std::int32_t i = 0; i < 1000; ++i)
+            gemarkeerd += f.populatie.insteekproef[static_cast<std::size_t>(i)];
+        EXPECT_EQ(gemarkeerd, 200);
+    });
+}
+
+TEST(SampleBelgWindow, TheRunControlsSpeedsPausesAndKeys)
+{
+    Profiel profiel;
+    ManualClock klok;
+    metvenster([&](Tsamplebelgform& f) {
+        // The pressed speed button draws nothing while no run goes on.
+        f.SpeedButton0->click();
+        EXPECT_FALSE(f.steekproefdata);
+        f.LMDSpinEdit2->setValue(1000);
+        f.SpeedButton1->click();
+        f.Startbutton->click();
+        const tsample& r = *f.steekproefdata;
+        EXPECT_EQ(f.Timer1->interval(), 500);
+        EXPECT_TRUE(f.Timer1->isActive());
+        f.Timer1Timer();
+        EXPECT_EQ(r.gedaan, 2) << "Normal draws a sample a tick";
+        f.onderbrbutton->click();
+        EXPECT_EQ(f.pauzestand(), 2);
+        EXPECT_EQ(f.doorgaanbutton->toolTip(), "Continue");
+        f.Timer1Timer();
+        EXPECT_EQ(r.gedaan, 2) << "interrupted";
+        // Deactivating stops the timer; activating resumes the interrupted Normal run.
+        QWidget ander;
+        ander.resize(100, 100);
+        ander.show();
+        activeer(ander);
+        EXPECT_FALSE(f.Timer1->isActive());
+        activeer(f);
+        EXPECT_TRUE(f.Timer1->isActive());
+        EXPECT_EQ(f.pauzestand(), 0);
+        f.Timer1Timer();
+        EXPECT_EQ(r.gedaan, 3);
+
+        struct Toets {
+            char teken;
+            std::int32_t snelheid;
+        };
+        // From Normal: "." Fast, "." stays, "," Normal, "<" Step, "," stays, ">" Normal; digits nothing.
+        for (const Toets& t : {Toets{'.', 2}, Toets{'.', 2}, Toets{',', 1}, Toets{'<', 0}, Toets{',', 0},
+                               Toets{'>', 1}, Toets{'1', 1}, Toets{'3', 1}, Toets{'2', 1}}) {
+            QTest::keyClick(f.PageControl1, t.teken);
+            EXPECT_EQ(f.snelheid(), t.snelheid) << t.teken;
+            if (f.stapbezig) {
+                klok.now += 2000;
+                f.Timer2Timer();
+            }
+        }
+        EXPECT_EQ(f.Timer1->interval(), 500);
+        EXPECT_TRUE(f.SpeedButton1->isChecked());
+        // Space interrupts and continues.
+        QTest::keyClick(f.PageControl1, Qt::Key_Space);
+        EXPECT_EQ(f.pauzestand(), 2);
+        QTest::keyClick(f.PageControl1, Qt::Key_Space);
+        EXPECT_EQ(f.pauzestand(), 0);
+        // Fast draws a sample every 10 ms.
+        f.SpeedButton2->click();
+        EXPECT_EQ(f.Timer1->interval(), 10);
+        const std::int32_t voor = r.gedaan;
+        f.Timer1Timer();
+        f.Timer1Timer();
+        EXPECT_EQ(r.gedaan, voor + 2);
+        QTest::keyClick(f.PageControl1, Qt::Key_Escape);
+        EXPECT_FALSE(f.bezig());
+        // Idle keys are not the run's.
+        QTest::keyClick(f.PageControl1, ',');
+        EXPECT_EQ(f.snelheid(), 2);
+    });
+}
