@@ -146,7 +146,7 @@ void proportiesteekproef(benchmark::State& state)
         run->getrokken = 200;
         ++i;
         run->noteer(i, run->blauw);
-        auto w = std::make_unique<twaarde>();
+        auto w = std::make_unique<tsamplewaarde>();
         w->steekproefproportie = static_cast<long double>(run->blauw) / 200;
         waarden[static_cast<std::size_t>(i - 1)] = std::move(w);
     };

@@ -188,7 +188,7 @@ std::vector<tstaafpaar> staafparen(std::int32_t n, long double p0, long double p
         s.nul = QRect(links, y0, midden - links, kaart.onder - y0);
         s.alt = QRect(midden, y1, xr - 1 - midden, kaart.onder - y1);
         const bool verwerp = verwerpt(k, L, p0, p1);
-        s.nulkleur = fouten && verwerp ? kleurrood : kleurblauw;
+        s.nulkleur = fouten && verwerp ? kleurrood : alternatiefblauw;
         s.altkleur = fouten && !verwerp ? kleuroranje : kleurolijf;
         uit.push_back(s);
         g0 = h0;

@@ -92,7 +92,7 @@ std::vector<tstaafpaar> staafparen(std::int32_t n, long double p0, long double p
                                    const tkaart& kaart, bool fouten);
 
 inline constexpr TColor kleurrood = 0x0000FF;
-inline constexpr TColor kleurblauw = 0xFF0000;
+inline constexpr TColor alternatiefblauw = 0xFF0000;
 inline constexpr TColor kleuroranje = 0x0080FF; // RGB 255, 128, 0
 inline constexpr TColor kleurolijf = 0x008080;  // RGB 128, 128, 0
 inline constexpr TColor kleurlimoen = 0x00FF00;

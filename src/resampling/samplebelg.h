@@ -39,10 +39,10 @@ public:
 };
 
 // One sample's record; the results and the intervals read more of it later.
-struct twaarde {
+struct tsamplewaarde {
     long double steekproefproportie = 0;
 };
-using tsteekproefwaarden = std::vector<std::unique_ptr<twaarde>>;
+using tsteekproefwaarden = std::vector<std::unique_ptr<tsamplewaarde>>;
 
 // The hidden proportion at creation: the profile's value / 1000, or at -1 a random p in
 // 0.300..0.700 with three decimals.

@@ -60,7 +60,7 @@ tintervalconstanten berekenconstanten(const ttrouwpopulatie& pop, std::int32_t n
     return c;
 }
 
-twaarde treksteekproef(const ttrouwpopulatie& pop, std::int32_t n, std::vector<long double>& waarden)
+tintervalwaarde treksteekproef(const ttrouwpopulatie& pop, std::int32_t n, std::vector<long double>& waarden)
 {
     waarden.assign(static_cast<std::size_t>(std::max(n, 0)), 0.0L);
     long double som = 0, kwadraten = 0;
@@ -74,7 +74,7 @@ twaarde treksteekproef(const ttrouwpopulatie& pop, std::int32_t n, std::vector<l
         som += x;
         kwadraten += x * x;
     }
-    twaarde w;
+    tintervalwaarde w;
     w.schatting = n > 0 ? som / n : 0;
     // Divisor n - 1: the t interval is built on it, and with divisor n the intervals hold the mean
     // less often than the level promises.
@@ -82,7 +82,7 @@ twaarde treksteekproef(const ttrouwpopulatie& pop, std::int32_t n, std::vector<l
     return w;
 }
 
-void berekeninterval(const ttrouwpopulatie& pop, std::int32_t n, const tintervalconstanten& c, twaarde& w)
+void berekeninterval(const ttrouwpopulatie& pop, std::int32_t n, const tintervalconstanten& c, tintervalwaarde& w)
 {
     const long double m = w.schatting;
     const long double wortel = std::sqrt(static_cast<long double>(n));
@@ -191,9 +191,9 @@ bool ttrouwreeks::start(const ttrouwpopulatie& pop, std::int32_t omvang, long do
     return true;
 }
 
-const twaarde& ttrouwreeks::volgende()
+const tintervalwaarde& ttrouwreeks::volgende()
 {
-    twaarde w = treksteekproef(pop_, omvang_, waarden_);
+    tintervalwaarde w = treksteekproef(pop_, omvang_, waarden_);
     berekeninterval(pop_, omvang_, c_, w);
     if (w.goed)
         ++aantalgoed_;
@@ -208,7 +208,7 @@ void ttrouwreeks::herbereken(long double niveau)
         return;
     c_ = berekenconstanten(pop_, omvang_, niveau_);
     aantalgoed_ = 0;
-    for (twaarde& w : steekproeven_) {
+    for (tintervalwaarde& w : steekproeven_) {
         berekeninterval(pop_, omvang_, c_, w);
         if (w.goed)
             ++aantalgoed_;
@@ -330,7 +330,7 @@ tvariabele& nieuwevariabele(tvarlist& lijst, const QString& naam, std::int16_t s
 
 } // namespace
 
-std::unique_ptr<tsetup> maakresultaten(const std::vector<twaarde>& steekproeven)
+std::unique_ptr<tsetup> maakresultaten(const std::vector<tintervalwaarde>& steekproeven)
 {
     auto set = std::make_unique<tsetup>();
     tvarlist& lijst = set->variabelen();
@@ -345,7 +345,7 @@ std::unique_ptr<tsetup> maakresultaten(const std::vector<twaarde>& steekproeven)
     resultaat.indeling().labels.voegtoe(1, QStringLiteral("Good"));
     lijst.berekenposities();
     set->maakleegpersoon();
-    for (const twaarde& w : steekproeven) {
+    for (const tintervalwaarde& w : steekproeven) {
         tpersoon& p = set->nieuwpersoon();
         const long double waarden[] = {w.schatting, w.steekproefsd, w.ondergrens, w.bovengrens};
         for (int i = 0; i < 4; ++i) {
@@ -406,7 +406,7 @@ ttrouwschaal proportieschaal(std::int32_t breedte)
     return s;
 }
 
-void zetkolommen(const ttrouwschaal& s, twaarde& w)
+void zetkolommen(const ttrouwschaal& s, tintervalwaarde& w)
 {
     w.xonder = s.kolom(w.ondergrens);
     w.xboven = s.kolom(w.bovengrens);

@@ -14,7 +14,7 @@
 namespace pm {
 
 // One sample and its interval.
-struct twaarde {
+struct tintervalwaarde {
     std::int32_t xonder = 0, xboven = 0, xschatting = 0; // pixel columns on the picture
     long double ondergrens = 0, bovengrens = 0;
     long double schattingkopie = 0;
@@ -46,9 +46,9 @@ std::pair<long double, long double> exactegrenzen(std::int32_t n, std::int32_t k
 tintervalconstanten berekenconstanten(const ttrouwpopulatie& pop, std::int32_t n, long double niveau);
 
 // Draws n values from the program generator into waarden; fills schatting and steekproefsd.
-twaarde treksteekproef(const ttrouwpopulatie& pop, std::int32_t n, std::vector<long double>& waarden);
+tintervalwaarde treksteekproef(const ttrouwpopulatie& pop, std::int32_t n, std::vector<long double>& waarden);
 // Fills the bounds, the copy of the estimate and goed.
-void berekeninterval(const ttrouwpopulatie& pop, std::int32_t n, const tintervalconstanten& c, twaarde& w);
+void berekeninterval(const ttrouwpopulatie& pop, std::int32_t n, const tintervalconstanten& c, tintervalwaarde& w);
 
 // Texts of the interval table.
 QString schattingtekst(long double schatting);
@@ -64,17 +64,17 @@ class ttrouwreeks {
 public:
     // False (and nothing changes) when the settings give no interval; melding says why.
     bool start(const ttrouwpopulatie& pop, std::int32_t omvang, long double niveau, QString& melding);
-    const twaarde& volgende();
+    const tintervalwaarde& volgende();
     // A new level: every interval and the count again, from the same samples.
     void herbereken(long double niveau);
     // The same, also switching between the z interval (sigma known) and the t interval.
     void herbereken(long double niveau, bool sigmabekend);
     void wis();
 
-    const std::vector<twaarde>& steekproeven() const { return steekproeven_; }
+    const std::vector<tintervalwaarde>& steekproeven() const { return steekproeven_; }
     const std::vector<long double>& steekproefwaarden() const { return waarden_; }
-    const twaarde* laatste() const { return steekproeven_.empty() ? nullptr : &steekproeven_.back(); }
-    twaarde* laatste() { return steekproeven_.empty() ? nullptr : &steekproeven_.back(); }
+    const tintervalwaarde* laatste() const { return steekproeven_.empty() ? nullptr : &steekproeven_.back(); }
+    tintervalwaarde* laatste() { return steekproeven_.empty() ? nullptr : &steekproeven_.back(); }
     std::int32_t aantalgoed() const { return aantalgoed_; }
     std::int32_t omvang() const { return omvang_; }
     long double niveau() const { return niveau_; }
@@ -86,7 +86,7 @@ private:
     std::int32_t omvang_ = 0;
     long double niveau_ = 0.95;
     tintervalconstanten c_;
-    std::vector<twaarde> steekproeven_;
+    std::vector<tintervalwaarde> steekproeven_;
     std::vector<long double> waarden_;
     std::int32_t aantalgoed_ = 0;
 };
@@ -142,7 +142,7 @@ class tsetup;
 
 // The data set of the intervals, oldest first: "Mean", "SD", "Left", "Right" (Number) and
 // "Result" (Label 0 "False", 1 "Good").
-std::unique_ptr<tsetup> maakresultaten(const std::vector<twaarde>& steekproeven);
+std::unique_ptr<tsetup> maakresultaten(const std::vector<tintervalwaarde>& steekproeven);
 
 } // namespace pm
 
@@ -164,6 +164,6 @@ struct ttrouwschaal {
 ttrouwschaal normaleschaal(long double mu, long double sigma, std::int32_t breedte);
 ttrouwschaal proportieschaal(std::int32_t breedte);
 // The pixel columns of an interval on the scale.
-void zetkolommen(const ttrouwschaal& s, twaarde& w);
+void zetkolommen(const ttrouwschaal& s, tintervalwaarde& w);
 
 } // namespace pm

@@ -160,18 +160,18 @@ TEST(AlternativeModel, BarPairsShareEachSlotAndColourTheErrors)
     // p1 > p0: X >= 20 rejects; the null bars there are the Type I error, the alternative bars
     // below 20 the Type II error.
     for (const tstaafpaar& s : met) {
-        EXPECT_EQ(s.nulkleur, s.k >= 20 ? kleurrood : kleurblauw) << s.k;
+        EXPECT_EQ(s.nulkleur, s.k >= 20 ? kleurrood : alternatiefblauw) << s.k;
         EXPECT_EQ(s.altkleur, s.k < 20 ? kleuroranje : kleurolijf) << s.k;
     }
     // Turned round, X < 20 rejects.
     for (const tstaafpaar& s : staafparen(50, 0.45L, 0.3L, 20, bereik50, k, true)) {
-        EXPECT_EQ(s.nulkleur, s.k < 20 ? kleurrood : kleurblauw) << s.k;
+        EXPECT_EQ(s.nulkleur, s.k < 20 ? kleurrood : alternatiefblauw) << s.k;
         EXPECT_EQ(s.altkleur, s.k >= 20 ? kleuroranje : kleurolijf) << s.k;
     }
     // Without "Errors" all blue and olive, in the same places.
     const std::vector<tstaafpaar> zonder = staafparen(50, 0.3L, 0.45L, 20, bereik50, k, false);
     for (std::size_t i = 0; i < zonder.size(); ++i) {
-        EXPECT_EQ(zonder[i].nulkleur, kleurblauw);
+        EXPECT_EQ(zonder[i].nulkleur, alternatiefblauw);
         EXPECT_EQ(zonder[i].altkleur, kleurolijf);
         EXPECT_EQ(zonder[i].nul, met[i].nul);
     }

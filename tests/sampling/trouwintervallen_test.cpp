@@ -49,11 +49,11 @@ ttrouwpopulatie proportie(long double p)
 }
 
 // The interval the run gives to k successes in n.
-twaarde intervalvan(std::int32_t n, std::int32_t k, long double niveau = 0.95)
+tintervalwaarde intervalvan(std::int32_t n, std::int32_t k, long double niveau = 0.95)
 {
     const ttrouwpopulatie pop = proportie(0.3);
     const tintervalconstanten c = berekenconstanten(pop, n, niveau);
-    twaarde w;
+    tintervalwaarde w;
     w.schatting = static_cast<long double>(k) / n;
     berekeninterval(pop, n, c, w);
     return w;
@@ -90,7 +90,7 @@ TEST(ConfidenceIntervals, ProportionIntervalsAgainstR)
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
-        const twaarde w = intervalvan(g.n, g.k);
+        const tintervalwaarde w = intervalvan(g.n, g.k);
         EXPECT_NEAR(static_cast<double>(w.ondergrens), g.onder, g.tol);
         EXPECT_NEAR(static_cast<double>(w.bovengrens), g.boven, g.tol);
     }
@@ -143,7 +143,7 @@ TEST(ConfidenceIntervals, ExactCoverageOfTheProportionRule)
         SCOPED_TRACE(n);
         long double dekking = 0;
         for (std::int32_t k = 0; k <= n; ++k) {
-            const twaarde w = intervalvan(n, k);
+            const tintervalwaarde w = intervalvan(n, k);
             if (w.goed)
                 dekking += binomkans(n, k, 0.3L);
         }
@@ -159,14 +159,14 @@ TEST(ConfidenceIntervals, ANewLevelRecomputesEveryIntervalFromTheSameSamples)
     ASSERT_TRUE(reeks.start(normaal(false), 10, 0.95, melding));
     for (int i = 0; i < 300; ++i)
         reeks.volgende();
-    const std::vector<twaarde> voor = reeks.steekproeven();
+    const std::vector<tintervalwaarde> voor = reeks.steekproeven();
     const std::int32_t goedvoor = reeks.aantalgoed();
 
     reeks.herbereken(0.5);
     ASSERT_EQ(reeks.steekproeven().size(), voor.size());
     std::int32_t goed = 0;
     for (std::size_t i = 0; i < voor.size(); ++i) {
-        const twaarde& w = reeks.steekproeven()[i];
+        const tintervalwaarde& w = reeks.steekproeven()[i];
         EXPECT_EQ(w.schatting, voor[i].schatting);
         EXPECT_EQ(w.steekproefsd, voor[i].steekproefsd);
         EXPECT_LT(w.bovengrens - w.ondergrens, voor[i].bovengrens - voor[i].ondergrens);
@@ -361,7 +361,7 @@ TEST(ConfidenceIntervalResults, TheDataSetIsSavedAndReadBackEqual)
 
     ASSERT_EQ(terug->personen().Count(), 20);
     for (int i = 0; i < 20; ++i) {
-        const twaarde& w = reeks.steekproeven()[static_cast<std::size_t>(i)];
+        const tintervalwaarde& w = reeks.steekproeven()[static_cast<std::size_t>(i)];
         const long double verwacht[] = {w.schatting, w.steekproefsd, w.ondergrens, w.bovengrens};
         for (int j = 0; j < 4; ++j) {
             tgegrecord g;
@@ -387,7 +387,7 @@ TEST(ConfidenceIntervalPicture, ScalesPlaceValuesOnTheirColumns)
     EXPECT_EQ(p.kolom(1), 540);
     EXPECT_EQ(p.kolom(0.5L), 310);
 
-    twaarde w;
+    tintervalwaarde w;
     w.ondergrens = 0.25L;
     w.bovengrens = 0.75L;
     w.schattingkopie = 0.5L;

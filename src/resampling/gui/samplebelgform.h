@@ -121,7 +121,7 @@ public:
     void tekentrekking4();
     // The other tabs' entry points; their drawing comes with the results and tests.
     void calculategrenzen() {}
-    void berekencorrect(twaarde&) {}
+    void berekencorrect(tsamplewaarde&) {}
     void ComboBox3Change() {}
     void tekentrekking() {}
     void tekenhypothese() {}

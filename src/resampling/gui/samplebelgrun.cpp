@@ -235,9 +235,9 @@ void Tsamplebelgform::noteersteekproef(bool doorgaan)
     const std::int32_t i = steekproefnummer;
     r.getrokken = r.omvang;
     r.noteer(i, r.blauw);
-    auto record = std::make_unique<twaarde>();
+    auto record = std::make_unique<tsamplewaarde>();
     record->steekproefproportie = static_cast<long double>(r.blauw) / r.omvang;
-    twaarde& w = *record;
+    tsamplewaarde& w = *record;
     const auto plek = static_cast<std::size_t>(i - 1);
     if (plek >= steekproefwaarden.size())
         steekproefwaarden.resize(plek + 1);

@@ -537,7 +537,7 @@ void TtrouwForm::stap()
     reeks.volgende();
     DrawGrid1->huidigerij = 1;
     DrawGrid1->verticalScrollBar()->setValue(0);
-    if (twaarde* w = reeks.laatste())
+    if (tintervalwaarde* w = reeks.laatste())
         ::pm::zetkolommen(schaal, *w);
     DrawGrid1->viewport()->update();
     toonresultaat();

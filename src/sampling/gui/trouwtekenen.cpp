@@ -151,8 +151,8 @@ void TtrouwForm::DrawGrid1DrawCell(int kolom, int rij, const QRect& vak, QPainte
     const std::optional<std::int32_t> index = tabelindex(aantalsteekproeven(), rij);
     if (!index)
         return;
-    const twaarde& w = reeks.steekproeven()[static_cast<std::size_t>(*index)];
-    twaarde c = w;
+    const tintervalwaarde& w = reeks.steekproeven()[static_cast<std::size_t>(*index)];
+    tintervalwaarde c = w;
     ::pm::zetkolommen(schaal, c);
     if (kolom == grafiek) {
         const int L = vak.left(), boven = vak.top(), beneden = vak.top() + vak.height();
@@ -175,7 +175,7 @@ QString TtrouwForm::celtekst(int kolom, int rij) const
     const int grafiek = static_cast<int>(DrawGrid1->breedten.size()) - 1;
     if (!index || kolom >= grafiek)
         return QString();
-    const twaarde& w = reeks.steekproeven()[static_cast<std::size_t>(*index)];
+    const tintervalwaarde& w = reeks.steekproeven()[static_cast<std::size_t>(*index)];
     const bool norm = !reeks.populatie().proportie;
     if (kolom == 0)
         return QString::number(*index + 1);
@@ -210,7 +210,7 @@ void TtrouwForm::tekenbeeld()
     const tapparaatmaat maat(&beeld);
     const int h = maat.hoogte(kleinfont);
     const int basis = H - 3 * h;
-    const twaarde* laatste = reeks.laatste();
+    const tintervalwaarde* laatste = reeks.laatste();
     t_as& hor = assen.horizontaal;
     t_as& ver = assen.verticaal;
     hor.horizontaal = 1;
@@ -281,7 +281,7 @@ void TtrouwForm::tekenbeeld()
         }
     }
     if (laatste) {
-        twaarde c = *laatste;
+        tintervalwaarde c = *laatste;
         ::pm::zetkolommen(schaal, c);
         if (heeftwaarde(c.schattingkopie))
             tekendriehoek(p, c.xschatting, basis, h);

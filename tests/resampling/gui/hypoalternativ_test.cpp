@@ -127,7 +127,7 @@ TEST(AlternativeWindow, TheDefaultsDrawBothDistributionsTheLineAndTheTable)
         EXPECT_EQ(f.grenspixel, f.kaart.pixel(58));
         EXPECT_EQ(pixel(f.beeld, {f.grenspixel, (f.kaart.boven + f.kaart.onder) / 2}), QColor(Qt::black));
         const std::vector<tstaafpaar> staven = staafparen(100, 0.5L, 0.6L, 58, {30, 79}, f.kaart, true);
-        EXPECT_EQ(pixel(f.beeld, midden(staven[50 - 30].nul)), kleur(kleurblauw)) << "P(X = 50 | 0.5) accepted";
+        EXPECT_EQ(pixel(f.beeld, midden(staven[50 - 30].nul)), kleur(alternatiefblauw)) << "P(X = 50 | 0.5) accepted";
         EXPECT_EQ(pixel(f.beeld, midden(staven[59 - 30].nul)), kleur(kleurrood)) << "P(X = 59 | 0.5): Type I";
         EXPECT_EQ(pixel(f.beeld, midden(staven[55 - 30].alt)), kleur(kleuroranje)) << "P(X = 55 | 0.6): Type II";
         EXPECT_EQ(pixel(f.beeld, midden(staven[62 - 30].alt)), kleur(kleurolijf));
@@ -270,7 +270,7 @@ TEST(AlternativeWindow, TheViewBoxesHangOnTheDecisionLine)
         };
         EXPECT_EQ(nul20(), kleur(kleurrood));
         f.CheckBox2->click();
-        EXPECT_EQ(nul20(), kleur(kleurblauw));
+        EXPECT_EQ(nul20(), kleur(alternatiefblauw));
         f.CheckBox2->click();
 
         f.CheckBox1->click();

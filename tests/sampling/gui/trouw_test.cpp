@@ -171,7 +171,7 @@ TEST_F(TrouwVenster, AFastRunOfTheNormalPopulationIsSavedAndReadBack)
         EXPECT_EQ(labels[1].tekst, QStringLiteral("Good"));
         ASSERT_EQ(terug->personen().Count(), 101);
         for (int i = 0; i < 101; ++i) {
-            const twaarde& w = f.reeks.steekproeven()[static_cast<std::size_t>(i)];
+            const tintervalwaarde& w = f.reeks.steekproeven()[static_cast<std::size_t>(i)];
             tgegrecord g, r;
             terug->geefwaarde(terug->variabelen()[0], &terug->personen()[i], g);
             terug->geefwaarde(terug->variabelen()[4], &terug->personen()[i], r);
@@ -257,7 +257,7 @@ TEST_F(TrouwVenster, AfterTwoHundredAndFiftyIntervalsTheTableShowsTheNewest199Fr
         EXPECT_EQ(f.celtekst(0, 1), QStringLiteral("250"));
         EXPECT_EQ(f.celtekst(0, 199), QStringLiteral("52"));
         EXPECT_TRUE(f.celtekst(0, 200).isEmpty());
-        const twaarde& nieuwste = f.reeks.steekproeven().back();
+        const tintervalwaarde& nieuwste = f.reeks.steekproeven().back();
         EXPECT_EQ(f.celtekst(1, 1), schattingtekst(nieuwste.schatting));
         EXPECT_EQ(f.celtekst(2, 1), sdtekst(nieuwste.steekproefsd));
         EXPECT_EQ(f.celtekst(3, 1), intervaltekst(nieuwste.ondergrens, nieuwste.bovengrens));
@@ -290,7 +290,7 @@ TEST_F(TrouwVenster, TheLevelIsTypedWithOrWithoutPercentAndARefusedOneKeepsThePr
         snel(f, 60);
         f.stopsimuleren();
         std::vector<long double> schattingen;
-        for (const twaarde& w : f.reeks.steekproeven())
+        for (const tintervalwaarde& w : f.reeks.steekproeven())
             schattingen.push_back(w.schatting);
         const std::int32_t bij95 = f.reeks.aantalgoed();
         const long double breedte95 = f.reeks.laatste()->bovengrens - f.reeks.laatste()->ondergrens;
@@ -445,7 +445,7 @@ TEST_F(TrouwVenster, SigmaKnownSwitchesEveryIntervalToTheZIntervalOfThePopulatio
         QTest::mouseClick(f.PaintBox4, Qt::LeftButton, {}, QPoint(x, y));
         ASSERT_TRUE(f.CheckBox1->isChecked());
         EXPECT_EQ(f.DrawGrid1->kop(2).value(1), QStringLiteral("Population"));
-        for (const twaarde& w : f.reeks.steekproeven())
+        for (const tintervalwaarde& w : f.reeks.steekproeven())
             EXPECT_NEAR(static_cast<double>(w.bovengrens - w.ondergrens), 2 * 1.959964 * 2 / std::sqrt(20.0), 1e-5);
         EXPECT_EQ(f.celtekst(2, 1), QStringLiteral("2.00")) << "the population's sigma";
     });
