@@ -22,6 +22,7 @@
 
 #include "core/gui/ballonhint.h"
 #include "core/gui/kansedit.h"
+#include "core/help.h"
 #include "core/vars.h"
 #include "platform/random.h"
 #include "platform/tcolor.h"
@@ -29,6 +30,7 @@
 #include "sampling/gui/sampling2.h"
 #include "sampling/gui/samplingbeeldvak.h"
 #include "sampling/gui/samplingform.h"
+#include "output/gui/printbmpform.h"
 #include "shell/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "support/scriptedfiledialogs.h"
@@ -426,6 +428,77 @@ TEST(TwoPopulationWindow, TheSevenInfoBalloonsCloseTogether)
         QApplication::processEvents();
         for (tballonhint* h : alle)
             EXPECT_FALSE(h->isVisible());
+    });
+    schoon();
+}
+
+TEST(TwoPopulationWindow, HelpOpensItsOwnPageAndOutputTakesTheWholeWindow)
+{
+    test::WithProfile profiel;
+    schoon();
+    const QString oudadres = hulpadres;
+    hulpadres = "https://help.example/pellimor/";
+    QStringList geopend;
+    const thulpopener oudopener = zethulpopener([&](const QString& doel, bool) { geopend << doel; });
+    QImage uitvoer;
+    const auto oudtoner = zetuitvoerbeeldtoner([&](Tprintbmpform& v) { uitvoer = v.beeldbron; });
+    venster2([&](Tsampling2Form& f) {
+        f.infobutton->click();
+        ASSERT_EQ(geopend.size(), 1);
+        EXPECT_TRUE(geopend[0].contains("sampling_two")) << geopend[0].toStdString();
+        f.BitBtn4->click();
+        EXPECT_EQ(uitvoer.size(), f.size());
+    });
+    zetuitvoerbeeldtoner(oudtoner);
+    zethulpopener(oudopener);
+    hulpadres = oudadres;
+    schoon();
+}
+
+TEST(TwoPopulationWindow, AStartFileIsTakenOnce)
+{
+    test::WithProfile profiel;
+    schoon();
+    QTemporaryDir map;
+    const QString pad = map.filePath("les.sampling");
+    tdistsampling d;
+    d.steekproefomvang2 = 27;
+    d.populatiesoort = populatiesoort2::vvorm;
+    ASSERT_TRUE(d.bewaar(pad));
+    startbestandsampling2 = pad;
+    venster2([](Tsampling2Form& f) {
+        EXPECT_EQ(f.LMDSpinEdit1->value(), 27);
+        EXPECT_EQ(f.ComboBox1->currentIndex(), populatiesoort2::vvorm);
+        EXPECT_EQ(f.populaties().pop[1][71], 320) << "population 2 takes the shape";
+        f.LMDSpinEdit1->setValue(28);
+    });
+    EXPECT_TRUE(startbestandsampling2.isEmpty());
+    venster2([](Tsampling2Form& f) { EXPECT_EQ(f.LMDSpinEdit1->value(), 28); });
+
+    test::ScriptedDialogs meldingen;
+    startbestandsampling2 = map.filePath("weg.sampling");
+    venster2([](Tsampling2Form& f) { EXPECT_EQ(f.LMDSpinEdit1->value(), 15); });
+    ASSERT_EQ(meldingen.shown().size(), 1u);
+    EXPECT_EQ(meldingen.lastText(), "Cannot open " + map.filePath("weg.sampling"));
+    schoon();
+}
+
+TEST(TwoPopulationWindow, AnEmptyOwnDistributionDrawsFortyAndHasNoSkewness)
+{
+    test::WithProfile profiel;
+    schoon();
+    huidigesampling2 = std::make_unique<tdistsampling>();
+    huidigesampling2->populatiesoort = populatiesoort2::eigen;
+    huidigesampling2->hoogten.fill(0);
+    venster2([](Tsampling2Form& f) {
+        for (QLabel* l : {f.Label19, f.Label20, f.Label69, f.Label70})
+            EXPECT_EQ(l->text(), "0.00");
+        EXPECT_EQ(f.Label22->text(), "..");
+        EXPECT_EQ(f.Label72->text(), "..");
+        EXPECT_EQ(f.geefrandom(0.5L), 40);
+        EXPECT_EQ(f.geefrandom2(0.999L), 40);
+        EXPECT_EQ(f.geefrandom(0), 0);
+        EXPECT_EQ(f.populaties().pop[0].kentallen.mediaan, 0);
     });
     schoon();
 }
