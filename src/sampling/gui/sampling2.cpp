@@ -79,15 +79,13 @@ QSlider* schuif(QWidget* ouder, const char* naam)
 
 void zetindex(QComboBox* c, std::int32_t& i)
 {
-    if (i < 0 || i >= c->count())
-        i = 0;
+    if (i < 0 || i >= c->count()) i = 0;
     c->setCurrentIndex(i);
 }
 
 std::int32_t procent(long double p)
 {
-    if (!std::isfinite(p))
-        return 0;
+    if (!std::isfinite(p)) return 0;
     return static_cast<std::int32_t>(roundHalfEven(std::clamp(p * 100, 0.0L, 100.0L)));
 }
 
@@ -148,8 +146,10 @@ void Tsampling2Form::maakbesturing()
 
         auto* stat = maak<QGroupBox>(ouder, een ? "LMDGroupBox5" : "LMDGroupBox9");
         auto* gs = rooster(stat);
-        QLabel** waarden[2][4] = {{&Label19, &Label20, &Label21, &Label22}, {&Label69, &Label70, &Label71, &Label72}};
-        const char* namen[2][4] = {{"Label19", "Label20", "Label21", "Label22"}, {"Label69", "Label70", "Label71", "Label72"}};
+        QLabel** waarden[2][4] = {{&Label19, &Label20, &Label21, &Label22},
+                                  {&Label69, &Label70, &Label71, &Label72}};
+        const char* namen[2][4] = {{"Label19", "Label20", "Label21", "Label22"},
+                                   {"Label69", "Label70", "Label71", "Label72"}};
         gs->addWidget(new QLabel(QStringLiteral("μ"), stat), 0, 0);
         gs->addWidget(new QLabel(QStringLiteral("σ"), stat), 1, 0);
         gs->addWidget(label(stat, een ? "Label15" : "Label54"), 2, 0);
@@ -460,11 +460,20 @@ void Tsampling2Form::zetteksten()
     ComboBox3->addItems({"z-test", "Chi-square"});
     CheckBox6->setText(QStringLiteral("Separators"));
     const std::pair<QToolButton*, const char*> hints[] = {
-        {BitBtn9, "Open"},      {BitBtn10, "Save"},   {BitBtn4, "Output"}, {inforbutton, "Info"},
-        {infobutton, "Help"},   {okbtn, "Close"},
+        {BitBtn9, "Open"},
+        {BitBtn10, "Save"},
+        {BitBtn4, "Output"},
+        {inforbutton, "Info"},
+        {infobutton, "Help"},
+        {okbtn, "Close"},
         // the run buttons keep their design hints
-        {Startbutton, "Start"}, {onderbrbutton, "Onderbreken"}, {doorgaanbutton, "Doorgaan"},
-        {SpeedButton[0], "Stap"}, {SpeedButton[1], "Normaal"}, {SpeedButton[2], "Snel"}, {Stopbutton, "Stop"},
+        {Startbutton, "Start"},
+        {onderbrbutton, "Onderbreken"},
+        {doorgaanbutton, "Doorgaan"},
+        {SpeedButton[0], "Stap"},
+        {SpeedButton[1], "Normaal"},
+        {SpeedButton[2], "Snel"},
+        {Stopbutton, "Stop"},
     };
     for (const auto& [k, t] : hints) {
         k->setToolTip(QString::fromLatin1(t));
@@ -508,8 +517,7 @@ void Tsampling2Form::FormCreate()
     // Every change handler waits for prepareform and does nothing while the window is busy.
     const auto bewaakt = [this](auto handler) {
         return [this, handler] {
-            if (klaar_ && !bezig_)
-                (this->*handler)();
+            if (klaar_ && !bezig_) (this->*handler)();
         };
     };
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, bewaakt(&Tsampling2Form::ComboBox1Change));
@@ -522,12 +530,10 @@ void Tsampling2Form::FormCreate()
     connect(TrackBar1, &QSlider::valueChanged, this, bewaakt(&Tsampling2Form::TrackBar1Change));
     connect(TrackBar2, &QSlider::valueChanged, this, bewaakt(&Tsampling2Form::TrackBar2Change));
     connect(UpDownLinks, &QToolButton::clicked, this, [this] {
-        if (klaar_ && !bezig_)
-            UpDown1Click(false);
+        if (klaar_ && !bezig_) UpDown1Click(false);
     });
     connect(UpDownRechts, &QToolButton::clicked, this, [this] {
-        if (klaar_ && !bezig_)
-            UpDown1Click(true);
+        if (klaar_ && !bezig_) UpDown1Click(true);
     });
     connect(Button1, &QPushButton::clicked, this, bewaakt(&Tsampling2Form::Button1Click));
     for (QCheckBox* c : {CheckBox2, CheckBox3, CheckBox4, gemiddelde, mediaan})
@@ -557,8 +563,7 @@ void Tsampling2Form::prepareform()
         }
         huidigesampling2 = std::move(d);
     }
-    if (!huidigesampling2)
-        huidigesampling2 = std::make_unique<tdistsampling>();
+    if (!huidigesampling2) huidigesampling2 = std::make_unique<tdistsampling>();
 
     {
         QImage maat(1, 1, QImage::Format_RGB32);
@@ -655,7 +660,7 @@ void Tsampling2Form::getform()
 void Tsampling2Form::zettitel()
 {
     const QString naam = ComboBox1->currentIndex() == populatiesoort2::proporties ? ComboBox3->currentText()
-                                                                                   : ComboBox2->currentText();
+                                                                                  : ComboBox2->currentText();
     LMDGroupBox7->setTitle(format(QStringLiteral("Statistics: %s"), {naam.toLower()}));
 }
 
@@ -665,8 +670,7 @@ void Tsampling2Form::schoonmaken()
     tekenverdeling();
     tekenverdeling2();
     drawsample();
-    if (gesorteerd_)
-        gesorteerd_->leegmaken();
+    if (gesorteerd_) gesorteerd_->leegmaken();
     uitkomsten_.clear();
     wachtend_ = 0;
     tekenlabels();
@@ -693,16 +697,14 @@ void Tsampling2Form::tekenlabelssample()
 
 void Tsampling2Form::LMDSpinEdit5Change()
 {
-    if (!huidigesampling2 || LMDSpinEdit5->value() == huidigesampling2->steekproefomvang)
-        return;
+    if (!huidigesampling2 || LMDSpinEdit5->value() == huidigesampling2->steekproefomvang) return;
     huidigesampling2->steekproefomvang = LMDSpinEdit5->value();
     schoonmaken();
 }
 
 void Tsampling2Form::LMDSpinEdit1Change()
 {
-    if (!huidigesampling2 || LMDSpinEdit1->value() == huidigesampling2->steekproefomvang2)
-        return;
+    if (!huidigesampling2 || LMDSpinEdit1->value() == huidigesampling2->steekproefomvang2) return;
     huidigesampling2->steekproefomvang2 = LMDSpinEdit1->value();
     schoonmaken();
 }
@@ -710,8 +712,9 @@ void Tsampling2Form::LMDSpinEdit1Change()
 void Tsampling2Form::zetlopend(bool lopend)
 {
     lopend_ = lopend;
-    for (QWidget* w : std::initializer_list<QWidget*>{ComboBox1, UpDown1, Button1, TrackBar1, TrackBar2, gemnormaal,
-                                                      sprnormaal, gemnormaal2, sprnormaal2, LMDSpinEdit5, LMDSpinEdit1})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{ComboBox1, UpDown1, Button1, TrackBar1, TrackBar2, gemnormaal,
+                                         sprnormaal, gemnormaal2, sprnormaal2, LMDSpinEdit5, LMDSpinEdit1})
         w->setEnabled(!lopend);
 }
 
@@ -723,17 +726,14 @@ void Tsampling2Form::BitBtn9Click()
     vraag.filter = bestandsfilter;
     vraag.bestandmoetbestaan = true;
     QString naam = opennaam_.isEmpty() ? bestandenmap : opennaam_;
-    if (!bestandsdialoog(vraag, naam))
-        return;
+    if (!bestandsdialoog(vraag, naam)) return;
     opennaam_ = naam;
     // an unreadable file is reported and the settings in use stay
-    if (!opensampling2(naam))
-        return;
+    if (!opensampling2(naam)) return;
     bewaarnaam_ = naam;
     setform();
     // as when the window opens: a normal file keeps both of its populations
-    if (huidigesampling2->populatiesoort != populatiesoort2::normaal)
-        vulgmat();
+    if (huidigesampling2->populatiesoort != populatiesoort2::normaal) vulgmat();
     ComboBox1Change();
 }
 
@@ -745,12 +745,10 @@ void Tsampling2Form::BitBtn10Click()
     vraag.filter = bestandsfilter;
     vraag.overschrijfvraag = true;
     QString naam = bewaarnaam_.isEmpty() ? bestandenmap : bewaarnaam_;
-    if (!bestandsdialoog(vraag, naam))
-        return;
+    if (!bestandsdialoog(vraag, naam)) return;
     bewaarnaam_ = naam;
     getform();
-    if (huidigesampling2->bewaar(naam))
-        opennaam_ = naam;
+    if (huidigesampling2->bewaar(naam)) opennaam_ = naam;
 }
 
 void Tsampling2Form::BitBtn4Click()
@@ -763,35 +761,41 @@ void Tsampling2Form::BitBtn4Click()
 
 void Tsampling2Form::inforbuttonClick()
 {
-    for (tballonhint** h : {&shintalgemeen, &shintsample, &shintpopulatie, &shintomvang, &shintkental, &shintbewaren})
-        if (!*h)
-            *h = new tballonhint(this);
+    for (tballonhint** h :
+         {&shintalgemeen, &shintsample, &shintpopulatie, &shintomvang, &shintkental, &shintbewaren})
+        if (!*h) *h = new tballonhint(this);
     if (!shintsamples) {
         shintsamples = new tballonhint(this);
         connect(shintsamples, &tballonhint::gesloten, this, [this] {
-            for (tballonhint* h : {shintalgemeen, shintsample, shintpopulatie, shintomvang, shintkental, shintbewaren})
-                if (h->isVisible())
-                    h->hide();
+            for (tballonhint* h :
+                 {shintalgemeen, shintsample, shintpopulatie, shintomvang, shintkental, shintbewaren})
+                if (h->isVisible()) h->hide();
         });
     }
-    shintalgemeen->toon(QStringLiteral("Information about the difference between two populations you obtain by using "
-                                       "samples.\nThis simulation shows how the samples are formed."),
-                        QPoint(50, 150));
-    shintsample->toonbij(QStringLiteral("The color of the dots shows from which population the element originates."),
-                         PaintBox2);
-    shintpopulatie->toonbij(QStringLiteral("Choose distribution  of populations. You can change any population with the "
-                                           "mouse or shift population 2 using the buttons."),
-                            ComboBox1);
-    shintomvang->toonbij(QStringLiteral("Choose a sample size for both population 1 and population 2."), LMDSpinEdit1);
+    shintalgemeen->toon(
+        QStringLiteral("Information about the difference between two populations you obtain by using "
+                       "samples.\nThis simulation shows how the samples are formed."),
+        QPoint(50, 150));
+    shintsample->toonbij(
+        QStringLiteral("The color of the dots shows from which population the element originates."),
+        PaintBox2);
+    shintpopulatie->toonbij(
+        QStringLiteral("Choose distribution  of populations. You can change any population with the "
+                       "mouse or shift population 2 using the buttons."),
+        ComboBox1);
+    shintomvang->toonbij(QStringLiteral("Choose a sample size for both population 1 and population 2."),
+                         LMDSpinEdit1);
     shintkental->toonbij(QStringLiteral("Choose what statistic you wish to calculate."),
                          ComboBox2->isHidden() ? ComboBox3 : ComboBox2);
-    shintbewaren->toonbij(QStringLiteral("You can save your own distributions or proportion distributions."), BitBtn10);
+    shintbewaren->toonbij(QStringLiteral("You can save your own distributions or proportion distributions."),
+                          BitBtn10);
     shintsamples->toonbij(
-        QStringLiteral("A graph is drawn of the statistic when the null hypothesis is true.Each sample provides a "
-                       "statistic. If the null hypothesis is true, the difference can be seen between the observed "
-                       "distribution of the statistics and the theoretical distribution after a large number of "
-                       "samples has been drawn.\nSliders help get to visualize what percentage falls inside or "
-                       "outside certain limits."),
+        QStringLiteral(
+            "A graph is drawn of the statistic when the null hypothesis is true.Each sample provides a "
+            "statistic. If the null hypothesis is true, the difference can be seen between the observed "
+            "distribution of the statistics and the theoretical distribution after a large number of "
+            "samples has been drawn.\nSliders help get to visualize what percentage falls inside or "
+            "outside certain limits."),
         PaintBox3);
 }
 

@@ -84,7 +84,10 @@ public:
     // The pictures.
     void tekenverdeling();
     void tekenverdeling2();
-    const tpopulatielayout& populatielayout(int populatie) const { return layouts_[static_cast<std::size_t>(populatie)]; }
+    const tpopulatielayout& populatielayout(int populatie) const
+    {
+        return layouts_[static_cast<std::size_t>(populatie)];
+    }
     // The value range of the Normal kind, also for the bar view of the sample band.
     long double populatieonder() const { return populatieonder_; }
     long double populatieboven() const { return populatieboven_; }
@@ -107,9 +110,9 @@ public:
     tbeeldvak* PaintBox3 = nullptr; // the statistic of every pair
     tbeeldvak* PaintBox4 = nullptr; // the 2x2 table
 
-    QComboBox* ComboBox1 = nullptr; // population kind
-    QComboBox* ComboBox2 = nullptr; // numeric statistic
-    QComboBox* ComboBox3 = nullptr; // proportion statistic
+    QComboBox* ComboBox1 = nullptr;   // population kind
+    QComboBox* ComboBox2 = nullptr;   // numeric statistic
+    QComboBox* ComboBox3 = nullptr;   // proportion statistic
     QSpinBox* LMDSpinEdit5 = nullptr; // size of sample 1
     QSpinBox* LMDSpinEdit1 = nullptr; // size of sample 2
     tkansedit* gemnormaal = nullptr;
@@ -129,8 +132,8 @@ public:
     QCheckBox* mediaan = nullptr;
     QCheckBox* CheckBox6 = nullptr; // Separators
     QPlainTextEdit* Memo3 = nullptr;
-    QPushButton* Button1 = nullptr; // Make distributions equal
-    QPushButton* Button3 = nullptr; // Turbo
+    QPushButton* Button1 = nullptr;      // Make distributions equal
+    QPushButton* Button3 = nullptr;      // Turbo
     QToolButton* UpDownLinks = nullptr;  // UpDown1, left
     QToolButton* UpDownRechts = nullptr; // UpDown1, right
     QWidget* UpDown1 = nullptr;
@@ -148,10 +151,10 @@ public:
     std::vector<QLabel*> proportiewaarden;
     std::vector<QLabel*> statistieklabels;
 
-    QWidget* Panel1 = nullptr;  // population 1 band
-    QWidget* Panel8 = nullptr;  // population 2 band
-    QWidget* Panel2 = nullptr;  // sample band
-    QWidget* Panel3 = nullptr;  // sampling-distribution band
+    QWidget* Panel1 = nullptr; // population 1 band
+    QWidget* Panel8 = nullptr; // population 2 band
+    QWidget* Panel2 = nullptr; // sample band
+    QWidget* Panel3 = nullptr; // sampling-distribution band
 
     QToolButton* BitBtn9 = nullptr;
     QToolButton* BitBtn10 = nullptr;

@@ -24,13 +24,13 @@
 #include "core/gui/kansedit.h"
 #include "core/help.h"
 #include "core/vars.h"
+#include "output/gui/printbmpform.h"
 #include "platform/random.h"
 #include "platform/tcolor.h"
 #include "sampling/distsampling.h"
 #include "sampling/gui/sampling2.h"
 #include "sampling/gui/samplingbeeldvak.h"
 #include "sampling/gui/samplingform.h"
-#include "output/gui/printbmpform.h"
 #include "shell/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "support/scriptedfiledialogs.h"
@@ -63,7 +63,10 @@ template <class F> void metvenster(std::int32_t code, const std::function<void(F
     EXPECT_TRUE(gezien);
 }
 
-void venster2(const std::function<void(Tsampling2Form&)>& body) { metvenster<Tsampling2Form>(2010, body); }
+void venster2(const std::function<void(Tsampling2Form&)>& body)
+{
+    metvenster<Tsampling2Form>(2010, body);
+}
 
 void muis(QWidget* w, QEvent::Type soort, QPoint p)
 {
@@ -81,18 +84,19 @@ void sleep(QWidget* vak, const tpopulatielayout& l, int balk)
     muis(vak, QEvent::MouseButtonRelease, p);
 }
 
-const QImage& beeld(const tbeeldvak* vak) { return vak->beeld(); }
+const QImage& beeld(const tbeeldvak* vak)
+{
+    return vak->beeld();
+}
 
 int telkleur(const QImage& b, TColor kleur, QRect vak = {})
 {
     const QRgb c = tcolorToQColor(kleur).rgb();
-    if (vak.isNull())
-        vak = b.rect();
+    if (vak.isNull()) vak = b.rect();
     int n = 0;
     for (int y = vak.top(); y <= vak.bottom(); ++y)
         for (int x = vak.left(); x <= vak.right(); ++x)
-            if (b.rect().contains(x, y) && (b.pixel(x, y) & 0xFFFFFF) == (c & 0xFFFFFF))
-                ++n;
+            if (b.rect().contains(x, y) && (b.pixel(x, y) & 0xFFFFFF) == (c & 0xFFFFFF)) ++n;
     return n;
 }
 
@@ -102,8 +106,7 @@ std::vector<int> kleurkolommen(const QImage& b, int y, TColor kleur)
     const QRgb c = tcolorToQColor(kleur).rgb() & 0xFFFFFF;
     std::vector<int> uit;
     for (int x = 0; x < b.width(); ++x)
-        if ((b.pixel(x, y) & 0xFFFFFF) == c)
-            uit.push_back(x);
+        if ((b.pixel(x, y) & 0xFFFFFF) == c) uit.push_back(x);
     return uit;
 }
 
@@ -277,7 +280,8 @@ TEST(TwoPopulationWindow, SaveAndOpenGiveBackEveryControlAndBothNormalPopulation
         const char* naam;
         std::int32_t soort;
     };
-    for (const Geval g : {Geval{"exponential", populatiesoort2::exponentieel}, Geval{"normal", populatiesoort2::normaal}}) {
+    for (const Geval g :
+         {Geval{"exponential", populatiesoort2::exponentieel}, Geval{"normal", populatiesoort2::normaal}}) {
         SCOPED_TRACE(g.naam);
         test::WithProfile profiel;
         schoon();
@@ -407,21 +411,25 @@ TEST(TwoPopulationWindow, TheSevenInfoBalloonsCloseTogether)
     venster2([](Tsampling2Form& f) {
         f.inforbutton->click();
         QApplication::processEvents();
-        const std::vector<tballonhint*> alle{f.shintalgemeen, f.shintsample, f.shintpopulatie, f.shintomvang,
+        const std::vector<tballonhint*> alle{f.shintalgemeen, f.shintsample,  f.shintpopulatie, f.shintomvang,
                                              f.shintkental,   f.shintbewaren, f.shintsamples};
         for (tballonhint* h : alle) {
             ASSERT_NE(h, nullptr);
             EXPECT_TRUE(h->isVisible());
         }
-        EXPECT_EQ(f.shintpopulatie->tekst(), "Choose distribution  of populations. You can change any population "
-                                             "with the mouse or shift population 2 using the buttons.");
+        EXPECT_EQ(f.shintpopulatie->tekst(),
+                  "Choose distribution  of populations. You can change any population "
+                  "with the mouse or shift population 2 using the buttons.");
         EXPECT_TRUE(f.shintsamples->tekst().startsWith(
             "A graph is drawn of the statistic when the null hypothesis is true.Each sample provides"));
         EXPECT_TRUE(f.shintsamples->tekst().endsWith(
             "drawn.\nSliders help get to visualize what percentage falls inside or outside certain limits."));
-        EXPECT_EQ(f.shintalgemeen->tekst(), "Information about the difference between two populations you obtain by "
-                                            "using samples.\nThis simulation shows how the samples are formed.");
-        f.grab().save(test::renderFolder("sampling") + "/sampling2-info.png");
+        EXPECT_EQ(f.shintalgemeen->tekst(),
+                  "Information about the difference between two populations you obtain by "
+                  "using samples.\nThis simulation shows how the samples are formed.");
+        // the balloons are windows of their own
+        f.shintsamples->grab().save(test::renderFolder("sampling") + "/sampling2-info-samples.png");
+        f.shintpopulatie->grab().save(test::renderFolder("sampling") + "/sampling2-info-population.png");
         f.shintbewaren->close();
         EXPECT_TRUE(f.shintalgemeen->isVisible()) << "another balloon closes only itself";
         f.shintsamples->close();
@@ -524,8 +532,7 @@ TEST(TwoPopulationWindow, PopulationStatisticsAgainstTheStepDensityInR)
                 EXPECT_EQ(labels[2]->text(), g.variantie);
                 EXPECT_EQ(labels[3]->text(), g.scheefheid);
             }
-            if (g.soort == populatiesoort2::exponentieel)
-                render(f, "exponential");
+            if (g.soort == populatiesoort2::exponentieel) render(f, "exponential");
         }
     });
     schoon();
@@ -563,7 +570,8 @@ TEST(TwoPopulationWindow, MakeDistributionsEqualForEachKind)
         f.Button1->click();
         for (int i = 0; i < populatiebalken; ++i)
             EXPECT_EQ(f.populaties().pop[1][i], f.populaties().pop[0][i]) << "bar " << i;
-        EXPECT_EQ(f.populaties().pop[1][81], f.populaties().pop[0][80]) << "the bar shifted out of view stays";
+        EXPECT_EQ(f.populaties().pop[1][81], f.populaties().pop[0][80])
+            << "the bar shifted out of view stays";
         EXPECT_EQ(f.Label69->text(), f.Label19->text());
     });
     schoon();
@@ -617,8 +625,10 @@ TEST(TwoPopulationWindow, DragOnPopulationTwoNoLongerLeavesStaleOwnHeightsInASav
         openvia(f, pad);
         ASSERT_EQ(f.ComboBox1->currentIndex(), populatiesoort2::eigen);
         for (int i = 0; i < 80; ++i) {
-            EXPECT_EQ(f.populaties().pop[0][i], linksscheefvorm()[static_cast<std::size_t>(i)]) << "bar " << i;
-            EXPECT_EQ(f.populaties().pop[1][i], linksscheefvorm()[static_cast<std::size_t>(i)]) << "bar " << i;
+            EXPECT_EQ(f.populaties().pop[0][i], linksscheefvorm()[static_cast<std::size_t>(i)])
+                << "bar " << i;
+            EXPECT_EQ(f.populaties().pop[1][i], linksscheefvorm()[static_cast<std::size_t>(i)])
+                << "bar " << i;
         }
     });
     schoon();
@@ -647,8 +657,9 @@ TEST(TwoPopulationWindow, NothingIsEditedWhileARunGoesOn)
     venster2([](Tsampling2Form& f) {
         f.ComboBox1->setCurrentIndex(populatiesoort2::tweetoppen);
         f.zetlopend(true);
-        for (QWidget* w : std::initializer_list<QWidget*>{f.ComboBox1, f.UpDown1, f.Button1, f.TrackBar1, f.TrackBar2,
-                                                          f.gemnormaal, f.sprnormaal2, f.LMDSpinEdit5, f.LMDSpinEdit1})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{f.ComboBox1, f.UpDown1, f.Button1, f.TrackBar1, f.TrackBar2,
+                                             f.gemnormaal, f.sprnormaal2, f.LMDSpinEdit5, f.LMDSpinEdit1})
             EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
         const auto voor = f.populaties().pop;
         sleep(f.PaintBox1, f.populatielayout(0), 20);
@@ -716,9 +727,10 @@ TEST(TwoPopulationPictures, TheTallestBarReachesFiveSeventhsAndUniformAQuarter)
     test::WithProfile profiel;
     schoon();
     venster2([](Tsampling2Form& f) {
-        for (const Geval g : {Geval{populatiesoort2::exponentieel, 5.0L / 7}, Geval{populatiesoort2::linksscheef, 5.0L / 7},
-                              Geval{populatiesoort2::tweetoppen, 5.0L / 7}, Geval{populatiesoort2::vvorm, 5.0L / 7},
-                              Geval{populatiesoort2::uniform, 0.25L}}) {
+        for (const Geval g :
+             {Geval{populatiesoort2::exponentieel, 5.0L / 7}, Geval{populatiesoort2::linksscheef, 5.0L / 7},
+              Geval{populatiesoort2::tweetoppen, 5.0L / 7}, Geval{populatiesoort2::vvorm, 5.0L / 7},
+              Geval{populatiesoort2::uniform, 0.25L}}) {
             f.ComboBox1->setCurrentIndex(g.soort);
             for (int p = 0; p < 2; ++p) {
                 const tpopulatielayout& l = f.populatielayout(p);
@@ -726,8 +738,7 @@ TEST(TwoPopulationPictures, TheTallestBarReachesFiveSeventhsAndUniformAQuarter)
                 const TColor kleur = p == 0 ? maroon : limoen;
                 int hoogste = l.onder;
                 for (int y = l.onder - 1; y >= 0; --y)
-                    if (!kleurkolommen(b, y, kleur).empty())
-                        hoogste = y;
+                    if (!kleurkolommen(b, y, kleur).empty()) hoogste = y;
                 EXPECT_EQ(l.onder - hoogste, static_cast<int>(std::nearbyint(g.deel * (l.onder - l.boven))))
                     << "kind " << g.soort << ", population " << p + 1;
             }
@@ -736,7 +747,7 @@ TEST(TwoPopulationPictures, TheTallestBarReachesFiveSeventhsAndUniformAQuarter)
     schoon();
 }
 
-TEST(TwoPopulationPictures, TheCloudsAreCirclesInMaroonAndSquaresInTeal)
+TEST(TwoPopulationPictures, TheCloudsTakeTheirFrameAndDotColoursAndNoTitle)
 {
     test::WithProfile profiel;
     schoon();
