@@ -256,6 +256,7 @@ void Tsampling2Form::maakbesturing()
     l13->addWidget(Button1);
     Memo3 = maak<QPlainTextEdit>(Panel13, "Memo3");
     Memo3->setReadOnly(true);
+    Memo3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo3->setMaximumHeight(Memo3->fontMetrics().height() * 4);
     l13->addWidget(Memo3);
     l13->addStretch();
