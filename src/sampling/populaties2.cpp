@@ -153,9 +153,39 @@ tpopulatielayout populatielayout2(std::int32_t w, std::int32_t h, std::int32_t t
 
 std::int32_t balkpixels(long double hoogte, long double schaalmaximum, const tpopulatielayout& l)
 {
-    if (!(schaalmaximum > 0))
+    if (!(schaalmaximum > 0) || !(l.onder > l.boven))
         return 0;
-    return static_cast<std::int32_t>(roundHalfEven(hoogte / schaalmaximum * (l.onder - l.boven)));
+    // a height from a file may lie far above the scale: it ends at the picture's top
+    const long double px = hoogte / schaalmaximum * (l.onder - l.boven);
+    if (!(px > 0))
+        return 0;
+    return static_cast<std::int32_t>(roundHalfEven(std::min<long double>(px, l.onder)));
+}
+
+tbalkenbeeld2 balkenbeeld2(const tbalkrij& rij, long double schaalmaximum, const tpopulatielayout& l,
+                           std::int32_t teksthoogte, const ttekstmaat& maat, const QFont& font)
+{
+    tbalkenbeeld2 b;
+    const std::int32_t w = l.balkbreedte;
+    // bar i holds the values i/2 .. i/2 + 0.5
+    b.schaal = 2.0L * w;
+    b.offset = l.links;
+    b.lijnen.push_back({l.links, l.onder, l.rechts, l.onder});
+    for (int i = 0; i <= 80; i += 2) {
+        const std::int32_t x = l.links + i * w;
+        const bool lang = i % 20 == 0;
+        b.lijnen.push_back({x, l.onder, x, l.onder + (lang ? teksthoogte / 2 : teksthoogte / 4)});
+        if (lang) {
+            const QString t = QString::number(i / 2);
+            b.labels.push_back({t, x - maat.breedte(font, t) / 2, l.onder + teksthoogte});
+        }
+    }
+    for (int i = 0; i < populatiebalken; ++i) {
+        const std::int32_t h = balkpixels(rij[i], schaalmaximum, l);
+        if (h > 0)
+            b.balken.emplace_back(QPoint(l.links + i * w, l.onder - h), QPoint(l.links + (i + 1) * w - 1, l.onder - 1));
+    }
+    return b;
 }
 
 tnormaalbereik normaalbereik(const tdistsampling& r)

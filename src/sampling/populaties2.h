@@ -2,13 +2,18 @@
 // The two populations of the two-population sampling window. Both share one kind; the shaped
 // kinds hold bar heights indexed -80..160 of which only bars 0..80 (values 0..40.5) form the
 // step density, so that population 2 can be shifted out of view and back without loss.
+#include <QFont>
+#include <QRect>
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
+#include "core/tekstmaat.h"
 #include "sampling/distsampling.h"
 #include "sampling/populaties.h"
+#include "sampling/samplingbanden.h"
 
 namespace pm {
 
@@ -77,6 +82,19 @@ public:
 tpopulatielayout populatielayout2(std::int32_t w, std::int32_t h, std::int32_t tekstbreedte, std::int32_t teksthoogte);
 // The pixel height of a bar against the vertical maximum.
 std::int32_t balkpixels(long double hoogte, long double schaalmaximum, const tpopulatielayout& l);
+
+// The bar view of a population picture: the axis line, a tick at every even bar boundary (a
+// quarter text height long, half a text height at every twentieth, labelled one text height
+// below the line) and bars 0..80 against the vertical maximum. A value maps to
+// x = value * schaal + offset.
+struct tbalkenbeeld2 {
+    std::vector<QRect> balken; // exactly the pixels of each bar above the axis line
+    std::vector<tlijnstuk> lijnen;
+    std::vector<tbandtekst> labels;
+    long double schaal = 1, offset = 0;
+};
+tbalkenbeeld2 balkenbeeld2(const tbalkrij& rij, long double schaalmaximum, const tpopulatielayout& l,
+                           std::int32_t teksthoogte, const ttekstmaat& maat, const QFont& font);
 
 // The Normal kind's pictures: drawn only when both spreads are above 1e-8 (population 1 keeps
 // its previous picture and population 2 shows only its title otherwise), over the common

@@ -39,6 +39,7 @@
 #include "resampling/gui/randomtest.h"
 #include "resampling/gui/simanova.h"
 #include "resampling/gui/samplebelgform.h"
+#include "sampling/gui/sampling2.h"
 #include "sampling/gui/samplingform.h"
 #include "sampling/gui/samplingprop.h"
 #include "sampling/gui/steekproeven2.h"
@@ -280,6 +281,12 @@ void sampling(std::int32_t)
     venster.prepareform();
     toonmodaal(venster);
 }
+void sampling2(std::int32_t)
+{
+    Tsampling2Form venster;
+    venster.prepareform();
+    toonmodaal(venster);
+}
 void randomtest(std::int32_t)
 {
     TrandomTestform venster;
@@ -350,7 +357,7 @@ const std::vector<tmodulestart>& modulestarts()
         {2005, "Tverdelingsform", "Hyper geometric distribution", verdelingen},
         {2006, "Tverdelingsform", "Poisson distribution", verdelingen},
         {2007, "Tverdelingsform", "Central Limit theorem", verdelingen},
-        {2010, "Tsampling2Form", "Sampling from two populations", nullptr},
+        {2010, "Tsampling2Form", "Sampling from two populations", sampling2},
         {2011, "TrandomTestform", "Randomisation test", randomtest},
         {2012, "Tbootstrapform", "Bootstrap", nullptr},
         {3001, "Thypotheseform1", "Binomial test", hypothesen},
