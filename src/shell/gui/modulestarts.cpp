@@ -27,6 +27,7 @@
 #include "probability/gui/vaasform.h"
 #include "random/gui/spinners.h"
 #include "random/gui/toevalform.h"
+#include "resampling/gui/bootstrap.h"
 #include "resampling/gui/randomtest.h"
 #include "sampling/gui/samplingform.h"
 #include "sampling/gui/samplingprop.h"
@@ -222,6 +223,12 @@ void randomtest(std::int32_t)
     venster.prepareform();
     toonmodaal(venster);
 }
+void bootstrap(std::int32_t)
+{
+    Tbootstrapform venster;
+    venster.prepareform();
+    toonmodaal(venster);
+}
 void spinner(std::int32_t)
 {
     Tspinnerform venster;
@@ -268,7 +275,7 @@ const std::vector<tmodulestart>& modulestarts()
         {2007, "Tverdelingsform", "Central Limit theorem", verdelingen},
         {2010, "Tsampling2Form", "Sampling from two populations", nullptr},
         {2011, "TrandomTestform", "Randomisation test", randomtest},
-        {2012, "Tbootstrapform", "Bootstrap", nullptr},
+        {2012, "Tbootstrapform", "Bootstrap", bootstrap},
         {3001, "Thypotheseform1", "Binomial test", hypothesen},
         {3002, "Thypotheseform1", "z-test", hypothesen},
         {3003, "TtrouwForm", "Confidence intervals", nullptr},
