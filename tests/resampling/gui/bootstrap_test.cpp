@@ -25,6 +25,7 @@
 #include "core/help.h"
 #include "core/simklok.h"
 #include "core/vars.h"
+#include "output/gui/printbmpform.h"
 #include "platform/random.h"
 #include "resampling/gui/bootstrap.h"
 #include "resampling/gui/rolltoelichting.h"
@@ -683,4 +684,126 @@ TEST(BootstrapWindow, CommentsEditTheExplanationOfTheModeOnShow)
             e->OKBtn->click();
             return e->result();
         });
+}
+
+TEST(BootstrapWindow, SetBySetRunsOnBothTimersAndASpeedChangeFinishesTheAnimation)
+{
+    test::WithProfile profiel;
+    Model data(elf);
+    ManualClock klok;
+    metvenster([&](Tbootstrapform& f) {
+        f.SpeedButton2->click();
+        f.Startbutton->click();
+        EXPECT_TRUE(f.Timer2->isActive());
+        EXPECT_FALSE(f.Timer1->isActive()) << "no step while a resample is animated";
+        klok.now = 5000;
+        f.Timer2Timer();
+        const int halverwege = tellingen(f.DrawGrid1, 2);
+        EXPECT_GT(halverwege, 0);
+        EXPECT_LT(halverwege, 11);
+        klok.now = 10000;
+        f.Timer2Timer();
+        EXPECT_EQ(tellingen(f.DrawGrid1, 2), 11) << "all balls have fallen after 10 s";
+        EXPECT_EQ(f.run().dotx, -100) << "the resample stays on show until 12 s";
+        klok.now = 13000;
+        f.Timer2Timer();
+        EXPECT_NE(f.run().dotx, -100) << "the dot flies from 12 to 14 s";
+        klok.now = 14000;
+        f.Timer2Timer();
+        EXPECT_EQ(f.Label66->text(), "1");
+        EXPECT_TRUE(f.Timer2->isActive()) << "the result stays 2 s";
+        klok.now = 16100;
+        f.Timer2Timer();
+        EXPECT_FALSE(f.Timer2->isActive());
+        ASSERT_TRUE(f.Timer1->isActive());
+        EXPECT_EQ(f.Timer1->interval(), 500);
+        f.Timer1Timer();
+        EXPECT_EQ(f.Label42->text(), "2");
+        EXPECT_TRUE(f.Timer2->isActive());
+
+        klok.now += 1000;
+        f.Timer2Timer();
+        f.SpeedButton6->click();
+        EXPECT_FALSE(f.Timer2->isActive()) << "a speed change finishes the animation at once";
+        EXPECT_EQ(f.Label66->text(), "2");
+        EXPECT_EQ(tellingen(f.DrawGrid1, 2), 11);
+        EXPECT_TRUE(f.run().bezig());
+        EXPECT_EQ(f.Timer1->interval(), 5);
+        f.Timer1Timer();
+        EXPECT_EQ(f.Label42->text(), "3");
+        f.stopbutton->click();
+    });
+}
+
+TEST(BootstrapWindow, ABallOfGroupBFallsYellowAndOneOfGroupALime)
+{
+    test::WithProfile profiel;
+    Model data("1", "1 2", "3");
+    ManualClock klok;
+    metvenster([&](Tbootstrapform& f) {
+        f.ComboBox2->setCurrentIndex(1);
+        f.Startbutton->click();
+        std::vector<QColor> kleuren;
+        for (int bal = 0; bal < 3; ++bal) {
+            if (bal > 0)
+                f.doorgaanbutton->click();
+            klok.now += 1000;
+            f.Timer2Timer();
+            ASSERT_EQ(f.run().valplek, bal);
+            const QPoint midden(f.model().steekproef[static_cast<std::size_t>(bal)]->x, f.run().valy);
+            kleuren.push_back(f.PaintBox2->grab().toImage().pixelColor(midden));
+            klok.now += 1000;
+            f.Timer2Timer();
+        }
+        EXPECT_EQ(kleuren, std::vector<QColor>({QColor(0, 255, 0), QColor(0, 255, 0), QColor(255, 255, 0)}));
+        EXPECT_EQ(tellingen(f.DrawGrid2, 2) + tellingen(f.DrawGrid3, 2), 3) << "both group grids count";
+        EXPECT_EQ(tellingen(f.DrawGrid3, 2), 1);
+        f.stopbutton->click();
+    });
+}
+
+TEST(BootstrapWindow, KeysActOnlyDuringARun)
+{
+    test::WithProfile profiel;
+    Model data(elf);
+    metvenster([](Tbootstrapform& f) {
+        f.activateWindow();
+        const QModelIndex i = f.DrawGrid1->model()->index(0, 1);
+        f.DrawGrid1->setCurrentIndex(i);
+        QTest::keyClick(f.DrawGrid1, Qt::Key_3);
+        EXPECT_EQ(f.run().snelheid(), 0) << "while idle the key reaches the grid";
+        QApplication::processEvents();
+        EXPECT_EQ(huidigeboot->lijst1[0], "3");
+        f.Startbutton->click();
+        QTest::keyClick(f.DrawGrid1, Qt::Key_3);
+        EXPECT_EQ(f.run().snelheid(), 2);
+        EXPECT_EQ(f.Timer1->interval(), 5);
+        QTest::keyClick(&f, Qt::Key_Space);
+        EXPECT_EQ(f.run().stand.toestand, 2);
+        EXPECT_EQ(f.doorgaanbutton->toolTip(), "Continue");
+        QTest::keyClick(&f, Qt::Key_Escape);
+        EXPECT_FALSE(f.run().bezig());
+        EXPECT_TRUE(f.isVisible()) << "Esc stops the run, not the window";
+    });
+}
+
+TEST(BootstrapWindow, TheTTestLineFollowsTheProfileAndOutputTakesTheWholeWindow)
+{
+    test::WithProfile profiel;
+    profiel.profile().zetschakelaar(sw::selbol_randomttest, true);
+    Model data("1", "1 2", "3 5");
+    QImage gegeven;
+    const tuitvoerbeeldtoner vorige = zetuitvoerbeeldtoner([&](Tprintbmpform& p) { gegeven = p.beeldbron; });
+    metvenster([&](Tbootstrapform& f) {
+        f.ComboBox2->setCurrentIndex(1);
+        EXPECT_TRUE(f.Label18->isVisibleTo(&f));
+        EXPECT_TRUE(f.Label23->isVisibleTo(&f));
+        EXPECT_EQ(f.Label23->text(), QString::asprintf("%.4f", double(huidigeboot->toets)));
+        f.BitBtn1->click();
+        ASSERT_EQ(gegeven.size(), f.size());
+        const QHeaderView* kop = f.DrawGrid2->horizontalHeader();
+        const QPoint p = kop->mapTo(&f, QPoint(kop->sectionViewportPosition(1) + 5, kop->height() / 2));
+        EXPECT_EQ(gegeven.pixelColor(p), QColor(0, 255, 0)) << "group A's lime header is in the picture";
+    });
+    zetuitvoerbeeldtoner(vorige);
 }
