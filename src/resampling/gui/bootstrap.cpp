@@ -245,6 +245,9 @@ Tbootstrapform::~Tbootstrapform()
     run_->tekenshuffle = nullptr;
     run_->tekensample = nullptr;
     run_->tekengrid = nullptr;
+    // The grids read the run's model, which goes before the children do.
+    delete Panel1;
+    Panel1 = nullptr;
 }
 
 tbootgridview* Tbootstrapform::grid(tbootgrid g) const
