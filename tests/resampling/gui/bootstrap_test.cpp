@@ -807,3 +807,38 @@ TEST(BootstrapWindow, TheTTestLineFollowsTheProfileAndOutputTakesTheWholeWindow)
     });
     zetuitvoerbeeldtoner(vorige);
 }
+
+// "1e5" is one value in the line map and none in the token parse: the balls of the resample
+// are those of the token parse, and no ball past them falls or is painted.
+TEST(BootstrapWindow, AGroupLineTheLineMapCountsButTheParseDoesNotLandsEveryBallWithinTheResample)
+{
+    test::WithProfile profiel;
+    for (int snelheid : {0, 1}) {
+        SCOPED_TRACE(snelheid);
+        Model data("1", "3.1 1e5 2.2", "5.1 6.3");
+        ManualClock klok;
+        metvenster([&](Tbootstrapform& f) {
+            f.ComboBox2->setCurrentIndex(1);
+            const std::int32_t n = huidigeboot->aantalA + huidigeboot->aantalB;
+            ASSERT_NE(huidigeboot->aantal, n);
+            f.snelheidsknoppen->button(snelheid)->click();
+            f.Startbutton->click();
+            ASSERT_TRUE(f.run().bezig());
+            for (int i = 0; i < 400 && f.run().aantalresamples < 3; ++i) {
+                klok.now += 100;
+                f.Timer2Timer();
+                if (!f.Timer2->isActive()) {
+                    if (snelheid == 0)
+                        f.doorgaanbutton->click();
+                    else if (f.Timer1->isActive())
+                        f.Timer1Timer();
+                }
+                f.PaintBox2->grab();
+                EXPECT_LE(tellingen(f.DrawGrid2, 2) + tellingen(f.DrawGrid3, 2), n);
+                EXPECT_LT(f.run().valplek, n);
+            }
+            EXPECT_EQ(f.run().aantalresamples, 3);
+            f.stopbutton->click();
+        });
+    }
+}
