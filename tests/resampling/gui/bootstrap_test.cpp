@@ -299,7 +299,11 @@ TEST(BootstrapWindow, EachRadioButtonChoosesTheObservedStatisticOfItsMode)
         EXPECT_EQ(f.run().uitkomsten.size(), 200u);
         EXPECT_NE(f.Label38->text(), gemiddelden);
         EXPECT_EQ(f.findChild<QLabel*>("Label37")->text(), "Median");
-        EXPECT_EQ(f.run().aantallinks + f.run().aantalrechts >= 200, true);
+        EXPECT_GE(f.run().aantallinks + f.run().aantalrechts, 200) << "ties count on both sides";
+        f.ComboBox2->setCurrentIndex(2);
+        EXPECT_EQ(f.Label42->text(), "0") << "a mode change drops the collection";
+        EXPECT_EQ(f.Label66->text(), "....");
+        EXPECT_TRUE(f.run().uitkomsten.empty());
     });
 }
 
