@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -845,4 +846,31 @@ TEST(BootstrapWindow, AGroupLineTheLineMapCountsButTheParseDoesNotLandsEveryBall
             f.stopbutton->click();
         });
     }
+}
+
+TEST(BootstrapWindow, TheSeparatorFollowsADragOnTheDistributionPanel)
+{
+    test::WithProfile profiel;
+    Model data(elf);
+    metvenster([](Tbootstrapform& f) {
+        const auto muis = [&](QEvent::Type t, int x, Qt::MouseButtons knoppen) {
+            QMouseEvent e(t, QPointF(x, 20), f.PaintBox3->mapToGlobal(QPointF(x, 20)),
+                          t == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, knoppen, Qt::NoModifier);
+            QApplication::sendEvent(f.PaintBox3, &e);
+        };
+        EXPECT_EQ(f.schuif.pixel, -100);
+        f.CheckBox6->click();
+        EXPECT_EQ(f.schuif.zichtbaar, 1);
+        muis(QEvent::MouseButtonPress, 40, Qt::LeftButton);
+        muis(QEvent::MouseMove, 150, Qt::LeftButton);
+        EXPECT_EQ(f.schuif.pixel, 150);
+        const t_as& as = f.assen.horizontaal;
+        EXPECT_NEAR(double(f.schuifbegin + f.schuifschaal * as.rechts), double(as.maximum), 1e-9);
+        EXPECT_NEAR(double(f.schuif.waarde), double(f.schuifbegin + f.schuifschaal * 150), 1e-12);
+        muis(QEvent::MouseButtonRelease, 150, Qt::NoButton);
+        muis(QEvent::MouseMove, 160, Qt::NoButton);
+        EXPECT_EQ(f.schuif.pixel, 150) << "without the button the slider stays";
+        f.CheckBox6->click();
+        EXPECT_EQ(f.schuif.pixel, -100);
+    });
 }
