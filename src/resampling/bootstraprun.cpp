@@ -188,6 +188,44 @@ void bootgridzet(tBoot& m, tbootgrid g, std::int32_t rij, std::int32_t kolom, co
     l[regel] = tekst;
 }
 
+tbootstrapstatistiek bootstrapstatistiek(const tBoot& m, std::int32_t modus)
+{
+    const QString leeg = QStringLiteral("...");
+    const auto f = [](std::int32_t dec, long double x) { return format(QStringLiteral("%.*f"), {dec, x}); };
+    tbootstrapstatistiek l;
+    const bool mediaan = m.keuzetwee == 1;
+    const auto kental = [&](std::int32_t n, long double gem, long double med) {
+        return n == 0 ? leeg : mediaan ? f(m.decimalen + 1, med) : f(m.toondecimalen, gem);
+    };
+    l.label15 = QString::number(m.aantalA);
+    l.label16 = QString::number(m.aantalB);
+    l.label20 = kental(m.aantalA, m.gemiddeldeA, m.mediaanA);
+    l.label21 = kental(m.aantalB, m.gemiddeldeB, m.mediaanB);
+    l.label81 = m.aantalA == 0 || m.aantalB == 0 ? leeg
+                : mediaan                        ? f(m.decimalen + 1, m.mediaanverschil)
+                                                 : f(m.toondecimalen, m.verschil);
+    l.label23 = m.toets == ongedefinieerd ? leeg : format(QStringLiteral("%.4f"), {m.toets});
+    if (modus == 0) {
+        l.label26 = QString::number(m.aantal);
+        l.label28 = m.aantal == 0         ? leeg
+                    : m.keuzeeen == 1     ? f(m.decimalen + 2, m.mediaan)
+                                          : f(m.toondecimalen + 2, m.gemiddelde);
+        l.label2 = m.keuzeeen == 1 ? QStringLiteral("Medians") : QStringLiteral("Means");
+    } else if (modus == 1) {
+        l.label2 = mediaan ? QStringLiteral("Difference of medians") : QStringLiteral("Difference of means");
+    } else {
+        l.label55 = QString::number(m.aantal);
+        // pairs whose x are all equal have no line
+        const auto lijn = [&](long double x) {
+            return m.aantal == 0 || x == ongedefinieerd ? leeg : getaldecimalen(-1, x);
+        };
+        l.label59 = lijn(m.constante);
+        l.label60 = lijn(m.helling);
+        l.label2 = m.keuzeregressie == 1 ? QStringLiteral("Slopes") : QStringLiteral("Constants");
+    }
+    return l;
+}
+
 // ---- The run --------------------------------------------------------------------------------
 
 tsimsnelheden bootstrapsnelheden()

@@ -52,6 +52,15 @@ bool bootgridbewerkbaar(tbootgrid g, std::int32_t kolom, bool bezig);
 // edited row (both pair lists in the regression grid). The caller recomputes the mode.
 void bootgridzet(tBoot& m, tbootgrid g, std::int32_t rij, std::int32_t kolom, const QString& tekst);
 
+// The sample statistics the data panel's drawing shows at its end, for the mode on show.
+struct tbootstrapstatistiek {
+    QString label15, label16, label20, label21, label81, label23; // two samples
+    QString label26, label28;                                     // one sample
+    QString label55, label59, label60;                            // regression
+    QString label2;                                               // the name under "Distribution of"
+};
+tbootstrapstatistiek bootstrapstatistiek(const tBoot& m, std::int32_t modus);
+
 tsimsnelheden bootstrapsnelheden();
 inline constexpr std::int32_t bootstrapdots = 250;
 

@@ -36,6 +36,7 @@
 #include "random/gui/spinners.h"
 #include "random/gui/toevalform.h"
 #include "resampling/gui/hypoalternativ.h"
+#include "resampling/gui/bootstrap.h"
 #include "resampling/gui/randomtest.h"
 #include "resampling/gui/simanova.h"
 #include "resampling/gui/samplebelgform.h"
@@ -301,6 +302,12 @@ void simanova(std::int32_t code)
     venster.toonpagina(code == 3009 ? 0 : 1);
     toonmodaal(venster);
 }
+void bootstrap(std::int32_t)
+{
+    Tbootstrapform venster;
+    venster.prepareform();
+    toonmodaal(venster);
+}
 void spinner(std::int32_t)
 {
     Tspinnerform venster;
@@ -359,7 +366,7 @@ const std::vector<tmodulestart>& modulestarts()
         {2007, "Tverdelingsform", "Central Limit theorem", verdelingen},
         {2010, "Tsampling2Form", "Sampling from two populations", sampling2},
         {2011, "TrandomTestform", "Randomisation test", randomtest},
-        {2012, "Tbootstrapform", "Bootstrap", nullptr},
+        {2012, "Tbootstrapform", "Bootstrap", bootstrap},
         {3001, "Thypotheseform1", "Binomial test", hypothesen},
         {3002, "Thypotheseform1", "z-test", hypothesen},
         {3003, "TtrouwForm", "Confidence intervals", trouw},
