@@ -6,6 +6,7 @@
 #include <QStackedWidget>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -62,6 +63,52 @@ private:
     Tspinnerform& venster_;
 };
 
+// Row 0 of the grid, painted by the window's own cell drawing, stays in view as a header.
+class tresultaatkop : public QHeaderView {
+public:
+    tresultaatkop(Tspinnerform& venster, QWidget* ouder) : QHeaderView(Qt::Horizontal, ouder), venster_(venster) {}
+
+protected:
+    void paintSection(QPainter* p, const QRect& rect, int kolom) const override
+    {
+        p->save();
+        p->fillRect(rect, palette().button());
+        p->setPen(palette().mid().color());
+        p->drawRect(rect.adjusted(0, 0, -1, -1));
+        venster_.DrawGrid4DrawCell(*p, kolom, 0, rect);
+        p->restore();
+    }
+
+private:
+    Tspinnerform& venster_;
+};
+
+} // namespace
+
+tresultatenraster::tresultatenraster(Tspinnerform& venster, QWidget* ouder) : QTableWidget(ouder)
+{
+    setHorizontalHeader(new tresultaatkop(venster, this));
+    verticalHeader()->hide();
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setItemDelegate(new tresultaatcel(venster, this));
+    setColumnCount(2);
+    zetrijen(5);
+}
+
+void tresultatenraster::zetrijen(int rijen)
+{
+    setRowCount(rijen);
+    setRowHidden(0, true);
+}
+
+void tresultatenraster::herteken()
+{
+    viewport()->update();
+    horizontalHeader()->viewport()->update();
+}
+
+namespace {
+
 void toonfout(const std::exception& e)
 {
     melding(QString::fromUtf8(e.what()), QString(), mtWarning, mbOK);
@@ -110,7 +157,6 @@ void Tspinnerform::maakrunbesturing()
     connect(stopbutton, &QToolButton::clicked, this, [this] { stopbuttonClick(); });
     connect(onderbrbutton, &QToolButton::clicked, this, [this] { onderbrbuttonClick(); });
     connect(doorgaanbutton, &QToolButton::clicked, this, [this] { onderbrbuttonClick(); });
-    DrawGrid4->setItemDelegate(new tresultaatcel(*this, DrawGrid4));
     for (tradiogroep* g : {LMDRadioGroup1, LMDRadioGroup2})
         connect(g->groep, &QButtonGroup::idClicked, this, [this] { LMDRadioGroup1Change(); });
     connect(UpDown1, &QSpinBox::valueChanged, this, [this] { UpDown1MouseUp(); });
@@ -149,7 +195,7 @@ void Tspinnerform::startsimuleren()
         return;
     }
     // 3.
-    DrawGrid4->setRowCount(200);
+    DrawGrid4->zetrijen(200);
     for (QWidget* k : std::initializer_list<QWidget*>{Memo1, Startbutton, LMDSpinEdit1})
         k->setEnabled(false);
     stopbutton->setEnabled(true);
@@ -173,7 +219,7 @@ void Tspinnerform::startsimuleren()
     // 7.
     spinteller = spinsperserie + 1;
     volgendestap();
-    DrawGrid4->viewport()->update();
+    DrawGrid4->herteken();
 }
 
 void Tspinnerform::maaksetup()
@@ -250,7 +296,7 @@ void Tspinnerform::toonframe(const tspinshow::tbeeld& b)
     if (b.spingetoond) {
         getoondespins = show_.getoond();
         if (resultaat.kleurmodel) model().berekensteekproef(getoondespins);
-        DrawGrid4->viewport()->update();
+        DrawGrid4->herteken();
     }
 }
 
@@ -273,12 +319,12 @@ void Tspinnerform::eindeserie()
     if (!resultaatsetup) return;
     const int gevallen = resultaatsetup->personen().Count();
     // 7.
-    if (DrawGrid4->rowCount() <= gevallen + 1) DrawGrid4->setRowCount(DrawGrid4->rowCount() + 100);
+    if (DrawGrid4->rowCount() <= gevallen + 1) DrawGrid4->zetrijen(DrawGrid4->rowCount() + 100);
     // 8.
     if (snelheid != 0 && bezig) Timer1->start();
     // 9.
     tekensample();
-    DrawGrid4->viewport()->update();
+    DrawGrid4->herteken();
     // 10.
     if (gevallen >= model().aantalreeksen) stopsimuleren();
 }
@@ -301,7 +347,7 @@ void Tspinnerform::stopsimuleren()
     for (QWidget* k : std::initializer_list<QWidget*>{SpeedButton7, BitBtn15, BitBtn5})
         k->setEnabled(resultaten);
     spinteller = getoondespins = spinsperserie + 1;
-    DrawGrid4->viewport()->update();
+    DrawGrid4->herteken();
     // A stop inside a show: the series is stored whole, and the picture takes it in.
     if (afgebroken && resultaten) tekensample();
 }
@@ -474,7 +520,7 @@ void Tspinnerform::LMDRadioGroup1Change()
         UpDown1->setValue(0);
     }
     DrawGrid4->setColumnCount(static_cast<int>(toonlijst.size()) + 1);
-    DrawGrid4->viewport()->update();
+    DrawGrid4->herteken();
     tekensample();
 }
 
@@ -749,7 +795,7 @@ void Tspinnerform::SpeedButton7Click()
     } catch (const std::exception& e) {
         toonfout(e);
     }
-    DrawGrid4->viewport()->update();
+    DrawGrid4->herteken();
 }
 
 void Tspinnerform::BitBtn15Click()
@@ -796,7 +842,7 @@ void Tspinnerform::BitBtn15Click()
         toonfout(e);
     }
     if (kleur) huidigesetup = std::move(resultaten);
-    DrawGrid4->viewport()->update();
+    DrawGrid4->herteken();
 }
 
 void Tspinnerform::BitBtn5Click()
@@ -825,7 +871,7 @@ void Tspinnerform::BitBtn5Click()
     // 4.
     huidigesetup = std::move(resultaten);
     resultaatgeldig = 1;
-    DrawGrid4->viewport()->update();
+    DrawGrid4->herteken();
 }
 
 } // namespace pm

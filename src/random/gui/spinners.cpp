@@ -436,12 +436,8 @@ void Tspinnerform::maakbesturing()
     // Lower band: the results grid and the results picture.
     auto* onder = new QHBoxLayout;
     hoofd->addLayout(onder, 2);
-    DrawGrid4 = maak<QTableWidget>(this, "DrawGrid4");
-    DrawGrid4->setRowCount(5);
-    DrawGrid4->setColumnCount(2);
-    DrawGrid4->verticalHeader()->hide();
-    DrawGrid4->horizontalHeader()->hide();
-    DrawGrid4->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DrawGrid4 = new tresultatenraster(*this, this);
+    DrawGrid4->setObjectName(QStringLiteral("DrawGrid4"));
     onder->addWidget(DrawGrid4, 1);
     PaintBox2 = new tspinnervak(this, resultaatbeeld, [this] { PaintBox2Paint(); });
     PaintBox2->setObjectName(QStringLiteral("PaintBox2"));
@@ -632,7 +628,7 @@ void Tspinnerform::setform()
     Edit6->setText(getaldecimalen2(-1, m.sigma));
     // 6.
     DrawGrid1->update();
-    DrawGrid4->viewport()->update();
+    DrawGrid4->herteken();
     // 7.
     PageControl1->setCurrentIndex(std::clamp(m.pagina, 0, 2));
     Notebook1->setCurrentIndex(PageControl1->currentIndex() == 0 ? 0 : 1);
@@ -858,7 +854,7 @@ void Tspinnerform::PageControl1Changing()
 void Tspinnerform::PageControl1Change()
 {
     Notebook1->setCurrentIndex(PageControl1->currentIndex() == 0 ? 0 : 1);
-    DrawGrid4->setRowCount(5);
+    DrawGrid4->zetrijen(5);
     PaintBox2->update();
     PaintBox1Paint();
 }
@@ -870,7 +866,7 @@ void Tspinnerform::LMDSpinEdit1Change()
     if (!huidigespinner) return;
     model().pertrekking = LMDSpinEdit1->value();
     DrawGrid4->setColumnCount(LMDSpinEdit1->value() + 1);
-    DrawGrid4->viewport()->update();
+    DrawGrid4->herteken();
 }
 
 void Tspinnerform::LMDSpinEdit2Change()
@@ -898,7 +894,7 @@ void Tspinnerform::setupafsluiten()
     UpDown1->hide();
     CheckBox1->hide();
     // 3.
-    DrawGrid4->viewport()->update();
+    DrawGrid4->herteken();
     tekenspinner(true);
     tekenspin(false, QString(), 0);
     PaintBox2->update();

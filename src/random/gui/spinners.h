@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QPoint>
+#include <QTableWidget>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -76,6 +77,15 @@ protected:
 
 private:
     Tspinnerform& venster_;
+};
+
+// The results grid: the window paints every cell; its row 0 is the header, so it stays in view.
+class tresultatenraster : public QTableWidget {
+public:
+    tresultatenraster(Tspinnerform& venster, QWidget* ouder);
+    // The row count with row 0.
+    void zetrijen(int rijen);
+    void herteken();
 };
 
 // Item groups of radio buttons with one index, as the radio-group component keeps it.
@@ -225,7 +235,7 @@ public:
     QToolButton* BitBtn15 = nullptr;
     QPushButton* BitBtn5 = nullptr;
 
-    QTableWidget* DrawGrid4 = nullptr;
+    tresultatenraster* DrawGrid4 = nullptr;
     tspinnervak* PaintBox2 = nullptr;
     QSpinBox* UpDown1 = nullptr;
     QCheckBox* CheckBox1 = nullptr;

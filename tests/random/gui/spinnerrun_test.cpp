@@ -177,6 +177,9 @@ TEST(SpinnerRunWindow, ColourRunAtNormalThenFastWithCountsHistogramAndPercent)
             return n;
         };
         EXPECT_EQ(telling(), 0);
+        for (int c = 1; c <= 3; ++c)
+            EXPECT_TRUE(f.DrawGrid4Cel(c, 1).kental) << c;
+        EXPECT_FALSE(f.DrawGrid4Cel(4, 1).kental);
         EXPECT_FALSE(f.DrawGrid4Cel(4, 1).schijf);
         for (int s = 1; s <= 3; ++s) {
             totvolgendespin(f);
@@ -230,7 +233,9 @@ TEST(SpinnerRunWindow, ColourRunAtNormalThenFastWithCountsHistogramAndPercent)
     });
 }
 
-TEST(SpinnerRunWindow, ASeriesBeingShownIsNeverJoinedByAnother)
+// Regression: the show of a series ran the event loop inside itself, so Next started a second
+// series inside the first, and Stop or closing freed the results or the window under it.
+TEST(SpinnerRunWindow, NextStopAndCloseDuringTheShowOfASeriesNeitherNestASeriesNorFreeItUnderTheShow)
 {
     auto eerder = std::make_unique<tsetup>();
     tsetup* vorige = eerder.get();
