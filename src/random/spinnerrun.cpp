@@ -53,9 +53,11 @@ std::int32_t spinnerdecimalen(long double w)
     return std::max<std::int32_t>(0, static_cast<std::int32_t>(std::nearbyint(-std::log10(w))) + 3);
 }
 
-QString spinnerstartcheck(tspinner& model, const tschijfinvoer& invoer, std::int32_t spins, std::int32_t series)
+QString spinnerstartcheck(tspinner& model, const tschijfinvoer& invoer, std::int32_t spins,
+                          std::int32_t series)
 {
-    if (spins <= 0 || series <= 0) return QStringLiteral("Choose at least one spin at a time and at least one series");
+    if (spins <= 0 || series <= 0)
+        return QStringLiteral("Choose at least one spin at a time and at least one series");
     switch (invoer.tab) {
     case 0: {
         model.bouwcumulatief();
@@ -142,14 +144,16 @@ tspinnersetup maakspinnersetup(const tspinner& model, bool kleurmodel, std::int3
             tvariabele& v = nieuwevariabele(lijst, QStringLiteral("Colour%1").arg(j), soortLabel, 0);
             for (std::int32_t k : s.kleurklassen) {
                 const tbal& b = model.klassen[static_cast<std::size_t>(k)];
-                v.indeling().labels.voegtoe(k, kleurnamen()[static_cast<std::size_t>(std::clamp(b.kleur, 0, aantalkleuren - 1))]);
+                v.indeling().labels.voegtoe(
+                    k, kleurnamen()[static_cast<std::size_t>(std::clamp(b.kleur, 0, aantalkleuren - 1))]);
             }
         }
     } else {
         s.variabeleminimum = &nieuwevariabele(lijst, QStringLiteral("Minimum"), soortNumber, model.decimalen);
         s.variabelemaximum = &nieuwevariabele(lijst, QStringLiteral("Maximum"), soortNumber, model.decimalen);
         s.variabelesom = &nieuwevariabele(lijst, QStringLiteral("Sum"), soortNumber, model.decimalen);
-        s.variabelegemiddelde = &nieuwevariabele(lijst, QStringLiteral("Mean"), soortNumber, model.decimalen + 2);
+        s.variabelegemiddelde =
+            &nieuwevariabele(lijst, QStringLiteral("Mean"), soortNumber, model.decimalen + 2);
         s.variabeleuniek = &nieuwevariabele(lijst, QStringLiteral("Unique"), soortInteger, 0);
         s.eerstespinvariabele = lijst.Count();
         const bool heel = model.allegeheel == 1;
@@ -189,8 +193,8 @@ tspinuitkomst spinuitkomst(const tspinner& model, const tspinnerregel& r, long d
         return uit;
     }
     if (r.tab == 1) {
-        const auto k = static_cast<std::size_t>(
-            std::clamp<std::int32_t>(model.geefuitkomst(1, u), 0, static_cast<std::int32_t>(model.waarden.size()) - 1));
+        const auto k = static_cast<std::size_t>(std::clamp<std::int32_t>(
+            model.geefuitkomst(1, u), 0, static_cast<std::int32_t>(model.waarden.size()) - 1));
         const long double x = model.waarden.empty() ? 0 : model.waarden[k];
         if (model.allegeheel == 1)
             heel(static_cast<std::int32_t>(std::nearbyint(x)));
@@ -220,8 +224,8 @@ tspinuitkomst spinuitkomst(const tspinner& model, const tspinnerregel& r, long d
     return uit;
 }
 
-void spinserie(tspinner& model, const tspinnerregel& r, const tspinnersetup& s, tsetup& set, RandomGenerator& g,
-               std::vector<long double>& posities, QStringList& teksten)
+void spinserie(tspinner& model, const tspinnerregel& r, const tspinnersetup& s, tsetup& set,
+               RandomGenerator& g, std::vector<long double>& posities, QStringList& teksten)
 {
     tvarlist& lijst = set.variabelen();
     const std::int32_t n = lijst.Count() - s.eerstespinvariabele;
@@ -279,6 +283,25 @@ void spinserie(tspinner& model, const tspinnerregel& r, const tspinnersetup& s, 
         v.samenvattinggeldig = 0;
 }
 
+namespace {
+
+tspinshow::tbeeld naald(long double theta)
+{
+    tspinshow::tbeeld b;
+    b.teken = true;
+    b.theta = theta;
+    return b;
+}
+
+tspinshow::tbeeld afgelopen()
+{
+    tspinshow::tbeeld b;
+    b.klaar = true;
+    return b;
+}
+
+} // namespace
+
 tspinshow::tbeeld tspinshow::begin(std::vector<long double> posities, QStringList teksten, std::int64_t nu)
 {
     posities_ = std::move(posities);
@@ -286,7 +309,7 @@ tspinshow::tbeeld tspinshow::begin(std::vector<long double> posities, QStringLis
     spin_ = 0;
     getoond_ = 0;
     actief_ = !posities_.empty();
-    if (!actief_) return {.klaar = true};
+    if (!actief_) return afgelopen();
     return draai(nu);
 }
 
@@ -295,7 +318,7 @@ tspinshow::tbeeld tspinshow::draai(std::int64_t nu)
     draaien_ = true;
     starttik_ = nu;
     doelduur_ = (2 * posities_[spin_] + 1) * 1000;
-    return {.teken = true, .theta = 0};
+    return naald(0);
 }
 
 tspinshow::tbeeld tspinshow::stap(std::int64_t nu)
@@ -303,16 +326,16 @@ tspinshow::tbeeld tspinshow::stap(std::int64_t nu)
     if (!actief_) return {};
     const std::int64_t verstreken = nu - starttik_;
     if (draaien_) {
-        if (verstreken <= doelduur_ - 20) return {.teken = true, .theta = 2 * pi * verstreken / 1000};
+        if (verstreken <= doelduur_ - 20) return naald(2 * pi * verstreken / 1000);
         starttik_ = nu;
         draaien_ = false;
         ++getoond_;
-        return {.teken = true,
-                .theta = 2 * pi * posities_[spin_],
-                .mettekst = true,
-                .tekst = spin_ < static_cast<std::size_t>(teksten_.size()) ? teksten_[static_cast<qsizetype>(spin_)]
-                                                                           : QString(),
-                .spingetoond = true};
+        tbeeld b = naald(2 * pi * posities_[spin_]);
+        b.mettekst = true;
+        if (spin_ < static_cast<std::size_t>(teksten_.size()))
+            b.tekst = teksten_[static_cast<qsizetype>(spin_)];
+        b.spingetoond = true;
+        return b;
     }
     if (verstreken <= 1000) return {};
     if (spin_ + 1 < posities_.size()) {
@@ -320,7 +343,7 @@ tspinshow::tbeeld tspinshow::stap(std::int64_t nu)
         return draai(nu);
     }
     actief_ = false;
-    return {.klaar = true};
+    return afgelopen();
 }
 
 QString reeeltekst(std::int32_t n, long double x)
@@ -413,9 +436,9 @@ std::int32_t spinnerastop(std::int32_t grootste, std::int32_t totaal, bool proce
 }
 
 std::vector<tspinnerbalk> spinnerbalken(const std::vector<std::pair<std::int32_t, std::int32_t>>& klassen,
-                                        const std::vector<std::int32_t>& aantallen, std::int32_t totaal, bool procent,
-                                        std::int32_t basis, std::int32_t H, std::int32_t M, std::int32_t regel,
-                                        const std::function<int(const QString&)>& breedte)
+                                        const std::vector<std::int32_t>& aantallen, std::int32_t totaal,
+                                        bool procent, std::int32_t basis, std::int32_t H, std::int32_t M,
+                                        std::int32_t regel, const std::function<int(const QString&)>& breedte)
 {
     std::vector<tspinnerbalk> balken;
     if (M <= 0) return balken;
@@ -425,9 +448,8 @@ std::vector<tspinnerbalk> spinnerbalken(const std::vector<std::pair<std::int32_t
         const std::int32_t n = aantallen[i];
         tspinnerbalk b;
         const std::int32_t y =
-            perc ? static_cast<std::int32_t>(std::nearbyint(basis - static_cast<long double>(
-                                                                        static_cast<std::int64_t>(n) * 100 * H / M) /
-                                                                        totaal))
+            perc ? static_cast<std::int32_t>(std::nearbyint(
+                       basis - static_cast<long double>(static_cast<std::int64_t>(n) * 100 * H / M) / totaal))
                  : static_cast<std::int32_t>(basis - static_cast<std::int64_t>(n) * H / M);
         b.rechthoek = QRect(QPoint(links + 1, y), QPoint(rechts - 1, basis));
         b.label = perc ? format(QStringLiteral("%.1f"), {static_cast<long double>(n) / totaal * 100}) +

@@ -29,7 +29,8 @@ std::int32_t spinnerdecimalen(long double w);
 // model holds the parsed numbers, the distribution's parameters, its all-integers flag and its
 // decimals. Otherwise the message to show; the model's earlier values may have been replaced by
 // what the controls hold.
-QString spinnerstartcheck(tspinner& model, const tschijfinvoer& invoer, std::int32_t spins, std::int32_t series);
+QString spinnerstartcheck(tspinner& model, const tschijfinvoer& invoer, std::int32_t spins,
+                          std::int32_t series);
 
 // Classes without balls move behind those with balls among the first four; the cumulative
 // counts follow the new order.
@@ -74,8 +75,8 @@ tspinuitkomst spinuitkomst(const tspinner& model, const tspinnerregel& r, long d
 // laid out) and in the model's
 // sample arrays, the series statistics computed and stored. posities and teksten get one entry
 // per spin. "Normal" draws again at u = 0, where its quantile has no value.
-void spinserie(tspinner& model, const tspinnerregel& r, const tspinnersetup& s, tsetup& set, RandomGenerator& g,
-               std::vector<long double>& posities, QStringList& teksten);
+void spinserie(tspinner& model, const tspinnerregel& r, const tspinnersetup& s, tsetup& set,
+               RandomGenerator& g, std::vector<long double>& posities, QStringList& teksten);
 
 // The show of one series in Step and Normal: each spin turns at one revolution per second until
 // its duration less 20 ms, stops at 2 pi u with its outcome box, and holds until 1000 ms after
@@ -83,7 +84,7 @@ void spinserie(tspinner& model, const tspinnerregel& r, const tspinnersetup& s, 
 class tspinshow {
 public:
     struct tbeeld {
-        bool teken = false;      // draw the needle at theta
+        bool teken = false; // draw the needle at theta
         long double theta = 0;
         bool mettekst = false;
         QString tekst;
@@ -117,7 +118,7 @@ QString reeeltekst(std::int32_t n, long double x);
 // What the results grid needs to know to fill a cell.
 struct tspinnerrooster {
     const tspinnersetup* resultaat = nullptr; // none, or results that may not be shown
-    const tsetup* set = nullptr;               // the results' data set
+    const tsetup* set = nullptr;              // the results' data set
     const std::vector<tvariabele*>* toonlijst = nullptr;
     std::int32_t aantalkentallen = 0;
     bool kleurtab = true; // the colour model's tab is open
@@ -150,8 +151,9 @@ struct tspinnerbalk {
 // The bars over the classes laid out by the x axis, base the axis line, H the axis height in
 // pixels and M its top; regel the line height.
 std::vector<tspinnerbalk> spinnerbalken(const std::vector<std::pair<std::int32_t, std::int32_t>>& klassen,
-                                        const std::vector<std::int32_t>& aantallen, std::int32_t totaal, bool procent,
-                                        std::int32_t basis, std::int32_t H, std::int32_t M, std::int32_t regel,
+                                        const std::vector<std::int32_t>& aantallen, std::int32_t totaal,
+                                        bool procent, std::int32_t basis, std::int32_t H, std::int32_t M,
+                                        std::int32_t regel,
                                         const std::function<int(const QString&)>& breedte);
 
 } // namespace pm

@@ -110,14 +110,54 @@ TEST(SpinnerRun, RefusedStartsSayWhy)
         {"a letter drops the line", getaltab(), {"1 2 x"}, false, 1, 1, "The list holds no numbers"},
         {"empty list", getaltab(), {}, false, 1, 1, "The list holds no numbers"},
         {"no balls", kleurtab(), {"1"}, true, 1, 1, "The spinner has no balls"},
-        {"no spins", kleurtab(), {"1"}, false, 0, 5, "Choose at least one spin at a time and at least one series"},
-        {"no series", kleurtab(), {"1"}, false, 5, 0, "Choose at least one spin at a time and at least one series"},
+        {"no spins",
+         kleurtab(),
+         {"1"},
+         false,
+         0,
+         5,
+         "Choose at least one spin at a time and at least one series"},
+        {"no series",
+         kleurtab(),
+         {"1"},
+         false,
+         5,
+         0,
+         "Choose at least one spin at a time and at least one series"},
         {"empty uniform range", verdeling(0, 2, 2), {"1"}, false, 1, 1, "To must lie above From"},
-        {"discrete range reversed", [] { auto i = verdeling(1); i.vangeheel = 4; i.totgeheel = 3; return i; }(),
-         {"1"}, false, 1, 1, "To must not lie below From"},
-        {"probability above 1", [] { auto i = verdeling(2); i.kans = "1.5"; return i; }(), {"1"}, false, 1, 1,
+        {"discrete range reversed",
+         [] {
+             auto i = verdeling(1);
+             i.vangeheel = 4;
+             i.totgeheel = 3;
+             return i;
+         }(),
+         {"1"},
+         false,
+         1,
+         1,
+         "To must not lie below From"},
+        {"probability above 1",
+         [] {
+             auto i = verdeling(2);
+             i.kans = "1.5";
+             return i;
+         }(),
+         {"1"},
+         false,
+         1,
+         1,
          "Prob. must lie between 0 and 1"},
-        {"standard deviation 0", [] { auto i = verdeling(3); i.sigma = "0"; return i; }(), {"1"}, false, 1, 1,
+        {"standard deviation 0",
+         [] {
+             auto i = verdeling(3);
+             i.sigma = "0";
+             return i;
+         }(),
+         {"1"},
+         false,
+         1,
+         1,
          "Standard deviation must be above 0"},
     };
     for (const auto& g : gevallen) {
@@ -126,7 +166,8 @@ TEST(SpinnerRun, RefusedStartsSayWhy)
         if (g.geenballen)
             for (tbal& b : m.klassen)
                 b.aantal = 0;
-        EXPECT_EQ(spinnerstartcheck(m, g.invoer, g.spins, g.series), QString::fromLatin1(g.melding)) << g.naam;
+        EXPECT_EQ(spinnerstartcheck(m, g.invoer, g.spins, g.series), QString::fromLatin1(g.melding))
+            << g.naam;
     }
     // A probability that is no number is named with the parser's reason.
     tspinner m;
@@ -204,6 +245,31 @@ TEST(SpinnerRun, ColourClassesWithoutBallsMoveBehindAndGetNoVariable)
     EXPECT_EQ(rood, n[0]);
 }
 
+TEST(SpinnerRun, ReorderingTakesTheClassesThereAreAndOnlyTheFirstFour)
+{
+    const struct {
+        std::vector<std::pair<int, int>> klassen; // colour, balls
+        std::vector<int> kleuren;                 // after the reordering
+    } gevallen[] = {
+        {{{0, 0}, {1, 4}}, {1, 0}},
+        {{{0, 0}}, {0}},
+        {{{0, 0}, {1, 0}, {2, 0}, {3, 1}}, {3, 0, 1, 2}},
+        {{{0, 0}, {1, 2}, {2, 0}, {3, 0}, {4, 5}}, {1, 0, 2, 3, 4}},
+    };
+    for (const auto& g : gevallen) {
+        tspinner m;
+        m.klassen.clear();
+        for (const auto& [kleur, ballen] : g.klassen)
+            m.klassen.emplace_back(kleur, ballen);
+        ordenklassen(m);
+        std::vector<int> kleuren;
+        for (const tbal& b : m.klassen)
+            kleuren.push_back(b.kleur);
+        EXPECT_EQ(kleuren, g.kleuren);
+        EXPECT_EQ(m.cumulatief.size(), m.klassen.size() + 1);
+    }
+}
+
 TEST(SpinnerRun, EveryOutcomeIsWhatTheDiscHasUnderTheNeedle)
 {
     const auto sweep = [](auto&& controle) {
@@ -219,7 +285,9 @@ TEST(SpinnerRun, EveryOutcomeIsWhatTheDiscHasUnderTheNeedle)
             const tspinnersector* sec = sectorop(s, u);
             ASSERT_NE(sec, nullptr);
             const int k = spinuitkomst(m, r, u).i;
-            EXPECT_EQ(sec->kleur, spinnerkleuren()[static_cast<std::size_t>(m.klassen[static_cast<std::size_t>(k)].kleur)]);
+            EXPECT_EQ(
+                sec->kleur,
+                spinnerkleuren()[static_cast<std::size_t>(m.klassen[static_cast<std::size_t>(k)].kleur)]);
         });
     }
     {
@@ -260,21 +328,26 @@ TEST(SpinnerRun, EveryOutcomeIsWhatTheDiscHasUnderTheNeedle)
         sweep([&](long double u) {
             const auto* sec = sectorop(s, u);
             ASSERT_NE(sec, nullptr);
-            EXPECT_EQ(spinuitkomst(m, r, u).i == 1, sec->kleur == QColor(0, 255, 0)) << static_cast<double>(u);
+            EXPECT_EQ(spinuitkomst(m, r, u).i == 1, sec->kleur == QColor(0, 255, 0))
+                << static_cast<double>(u);
         });
     }
     {
         // Scales: the value's place on the disc is the needle's.
         tspinner m;
         const tspinnerregel r = klaar(m, verdeling(0, 2.5L, 9));
-        sweep([&](long double u) { EXPECT_NEAR(static_cast<double>((spinuitkomst(m, r, u).x - 2.5L) / 6.5L), static_cast<double>(u), 1e-12); });
+        sweep([&](long double u) {
+            EXPECT_NEAR(static_cast<double>((spinuitkomst(m, r, u).x - 2.5L) / 6.5L), static_cast<double>(u),
+                        1e-12);
+        });
         tspinner n;
         auto in = verdeling(3);
         in.mu = "10";
         in.sigma = "2";
         const tspinnerregel rn = klaar(n, in);
         sweep([&](long double u) {
-            EXPECT_NEAR(static_cast<double>(normaalcum((spinuitkomst(n, rn, u).x - 10) / 2)), static_cast<double>(u), 1e-9);
+            EXPECT_NEAR(static_cast<double>(normaalcum((spinuitkomst(n, rn, u).x - 10) / 2)),
+                        static_cast<double>(u), 1e-9);
         });
     }
 }
@@ -375,7 +448,13 @@ TEST(SpinnerRun, DecimalsFollowTheRangeOrTheSpread)
         {verdeling(0, 0, 1), 3, "0.500"},
         {verdeling(0, 0, 10), 2, "5.00"},
         {verdeling(0, 0, 1000), 0, "500"},
-        {[] { auto i = verdeling(3); i.mu = "10"; i.sigma = "0.01"; return i; }(), 5, "10.00000"},
+        {[] {
+             auto i = verdeling(3);
+             i.mu = "10";
+             i.sigma = "0.01";
+             return i;
+         }(),
+         5, "10.00000"},
     };
     for (const auto& g : gevallen) {
         tspinner m;
@@ -499,8 +578,8 @@ TEST(SpinnerRun, HistogramAxisTopAndBars)
         int grootste, totaal;
         bool procent;
         int top;
-    } toppen[] = {{10, 60, false, 15}, {29, 60, false, 30}, {30, 60, false, 50}, {35, 60, false, 50},
-                  {79, 100, false, 100}, {80, 100, false, 100}, {20, 50, true, 50}, {8, 20, true, 50}};
+    } toppen[] = {{10, 60, false, 15},   {29, 60, false, 30},   {30, 60, false, 50}, {35, 60, false, 50},
+                  {79, 100, false, 100}, {80, 100, false, 100}, {20, 50, true, 50},  {8, 20, true, 50}};
     for (const auto& t : toppen)
         EXPECT_EQ(spinnerastop(t.grootste, t.totaal, t.procent), t.top) << t.grootste;
 

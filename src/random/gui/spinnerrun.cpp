@@ -1,11 +1,10 @@
 // The spinner window's run (start, series, show, speeds, keys, stop) and its results (grid,
 // picture and analyses). What is decided and where it is drawn comes from random/spinnerrun.h.
 #include <QAction>
-#include <QButtonGroup>
-#include <QComboBox>
-#include <QStackedWidget>
 #include <QBuffer>
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
@@ -13,6 +12,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -54,7 +54,8 @@ public:
     void paint(QPainter* p, const QStyleOptionViewItem& optie, const QModelIndex& index) const override
     {
         p->save();
-        p->fillRect(optie.rect, index.row() == 0 || index.column() == 0 ? optie.palette.button() : QBrush(Qt::white));
+        p->fillRect(optie.rect,
+                    index.row() == 0 || index.column() == 0 ? optie.palette.button() : QBrush(Qt::white));
         venster_.DrawGrid4DrawCell(*p, index.column(), index.row(), optie.rect);
         p->restore();
     }
@@ -66,7 +67,10 @@ private:
 // Row 0 of the grid, painted by the window's own cell drawing, stays in view as a header.
 class tresultaatkop : public QHeaderView {
 public:
-    tresultaatkop(Tspinnerform& venster, QWidget* ouder) : QHeaderView(Qt::Horizontal, ouder), venster_(venster) {}
+    tresultaatkop(Tspinnerform& venster, QWidget* ouder)
+        : QHeaderView(Qt::Horizontal, ouder), venster_(venster)
+    {
+    }
 
 protected:
     void paintSection(QPainter* p, const QRect& rect, int kolom) const override
@@ -240,7 +244,8 @@ void Tspinnerform::maaksetup()
     if (kleur) {
         ordenklassen(m);
         for (std::size_t i = 0; i < 4 && i < m.klassen.size(); ++i)
-            klassekleuren[i] = spinnerkleuren()[static_cast<std::size_t>(std::clamp(m.klassen[i].kleur, 0, 6))];
+            klassekleuren[i] =
+                spinnerkleuren()[static_cast<std::size_t>(std::clamp(m.klassen[i].kleur, 0, 6))];
         DrawGrid1->update();
     }
     // 3.
@@ -609,7 +614,8 @@ void Tspinnerform::tekendots()
     dotsgetekend = true;
     if (!resultaatsetup || toonlijst.empty()) return;
     // 2.
-    const auto i = static_cast<std::size_t>(std::clamp(UpDown1->value(), 0, static_cast<int>(toonlijst.size()) - 1));
+    const auto i =
+        static_cast<std::size_t>(std::clamp(UpDown1->value(), 0, static_cast<int>(toonlijst.size()) - 1));
     tvariabele& v = *toonlijst[i];
     getoondevariabele = v.naam;
     // 3.
@@ -617,14 +623,16 @@ void Tspinnerform::tekendots()
     const int vraag = LMDRadioGroup1->ItemIndex();
     const bool gekleurd = resultaat.kleurmodel && (vraag == 0 || vraag == 1);
     if (gekleurd) {
-        const QColor vast = klassekleuren[std::min<std::size_t>(static_cast<std::size_t>(UpDown1->value()), 15)];
+        const QColor vast =
+            klassekleuren[std::min<std::size_t>(static_cast<std::size_t>(UpDown1->value()), 15)];
         for (tpersoon& p : set.personen()) {
             QColor kleur = vast;
             if (vraag == 0) {
                 tgegrecord w;
                 set.geefwaarde(v, &p, w);
-                kleur = w.intwaarde >= 0 && w.intwaarde < 16 ? klassekleuren[static_cast<std::size_t>(w.intwaarde)]
-                                                             : QColor(Qt::black);
+                kleur = w.intwaarde >= 0 && w.intwaarde < 16
+                            ? klassekleuren[static_cast<std::size_t>(w.intwaarde)]
+                            : QColor(Qt::black);
             }
             p.groep = static_cast<std::int32_t>(qcolorToTColor(kleur));
         }
@@ -745,7 +753,8 @@ void Tspinnerform::tekentitels(QPainter& p, const tvariabele& v)
     p.setFont(dubbel);
     const QFontMetrics fd(dubbel);
     p.setPen(Qt::black);
-    p.drawText(QPoint((W - fd.horizontalAdvance(v.naam)) / 2, H - fd.height() * 3 / 2 - 10 + fd.ascent()), v.naam);
+    p.drawText(QPoint((W - fd.horizontalAdvance(v.naam)) / 2, H - fd.height() * 3 / 2 - 10 + fd.ascent()),
+               v.naam);
     p.setFont(font);
     const QString omschrijving = v.geefomschrijving();
     if (!omschrijving.isEmpty()) {

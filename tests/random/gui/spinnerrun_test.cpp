@@ -44,7 +44,8 @@ namespace {
 std::int64_t klok = 0;
 
 // The window through its menu code on the manual clock; every other modal window goes to ander.
-void metvenster(const std::function<void(Tspinnerform&)>& body, const std::function<void(QDialog&)>& ander = {})
+void metvenster(const std::function<void(Tspinnerform&)>& body,
+                const std::function<void(QDialog&)>& ander = {})
 {
     bool gezien = false;
     // A run writes the program-wide class colours; other tests see them as the program starts.
@@ -186,7 +187,9 @@ TEST(SpinnerRunWindow, ColourRunAtNormalThenFastWithCountsHistogramAndPercent)
             EXPECT_EQ(f.getoondespins, s);
             EXPECT_EQ(telling(), s);
             EXPECT_TRUE(f.DrawGrid4Cel(3 + s, 1).schijf);
-            if (s < 3) EXPECT_FALSE(f.DrawGrid4Cel(4 + s, 1).schijf);
+            if (s < 3) {
+                EXPECT_FALSE(f.DrawGrid4Cel(4 + s, 1).schijf);
+            }
         }
         toonaf(f);
         EXPECT_TRUE(f.Timer1->isActive());
@@ -216,8 +219,9 @@ TEST(SpinnerRunWindow, ColourRunAtNormalThenFastWithCountsHistogramAndPercent)
         EXPECT_TRUE(f.UpDown1->isVisible());
         ASSERT_FALSE(f.histogrambalken.empty());
         for (const tspinnerbalk& b : f.histogrambalken)
-            if (b.rechthoek.height() > 3)
+            if (b.rechthoek.height() > 3) {
                 EXPECT_EQ(f.resultaatbeeld.pixelColor(b.rechthoek.center()), QColor(255, 0, 0));
+            }
         bewaar(*f.DrawGrid4, "results-grid-discs");
         // The stepper walks to Lime.
         f.UpDown1->setValue(1);
@@ -331,7 +335,8 @@ TEST(SpinnerRunWindow, FastRunOfAThousandSeriesEnablesTheAnalyses)
         EXPECT_FALSE(f.toontserie()) << "Fast shows every spin at once";
         snelaf(f);
         EXPECT_EQ(gevallen(), 1000);
-        for (QWidget* k : std::initializer_list<QWidget*>{f.SpeedButton7, f.BitBtn15, f.BitBtn5, f.Startbutton})
+        for (QWidget* k :
+             std::initializer_list<QWidget*>{f.SpeedButton7, f.BitBtn15, f.BitBtn5, f.Startbutton})
             EXPECT_TRUE(k->isEnabled());
         EXPECT_FALSE(f.stopbutton->isEnabled());
     });
@@ -344,11 +349,23 @@ TEST(SpinnerRunWindow, RefusedStartsStartNothing)
         std::function<void(Tspinnerform&)> zet;
         const char* melding;
     } gevallen_[] = {
-        {"wrong number", [](Tspinnerform& f) { f.PageControl1->setCurrentIndex(1); f.Memo1->setPlainText("1 2 3.4.5"); },
+        {"wrong number",
+         [](Tspinnerform& f) {
+             f.PageControl1->setCurrentIndex(1);
+             f.Memo1->setPlainText("1 2 3.4.5");
+         },
          "Wrong number in list"},
-        {"letter", [](Tspinnerform& f) { f.PageControl1->setCurrentIndex(1); f.Memo1->setPlainText("1 2 x"); },
+        {"letter",
+         [](Tspinnerform& f) {
+             f.PageControl1->setCurrentIndex(1);
+             f.Memo1->setPlainText("1 2 x");
+         },
          "The list holds no numbers"},
-        {"empty list", [](Tspinnerform& f) { f.PageControl1->setCurrentIndex(1); f.Memo1->setPlainText(""); },
+        {"empty list",
+         [](Tspinnerform& f) {
+             f.PageControl1->setCurrentIndex(1);
+             f.Memo1->setPlainText("");
+         },
          "The list holds no numbers"},
         {"no balls", [](Tspinnerform& f) { f.SpeedButton4->click(); }, "The spinner has no balls"},
         {"no spins", [](Tspinnerform& f) { f.LMDSpinEdit1->setValue(0); },
@@ -431,6 +448,15 @@ TEST(SpinnerRunWindow, TheWindowDuringAndAfterARun)
         EXPECT_EQ(f.DrawGrid4Cel(1, 1).tekst, "");
         EXPECT_EQ(f.resultaatbeeld.pixelColor(f.resultaatbeeld.rect().center()), QColor(Qt::white));
         EXPECT_FALSE(f.SpeedButton7->isEnabled());
+
+        // New ends a run too, and Begin is available again.
+        f.Startbutton->click();
+        ASSERT_TRUE(f.toontserie());
+        f.SpeedButton4->click();
+        EXPECT_EQ(f.bezig, 0);
+        EXPECT_FALSE(f.toontserie());
+        EXPECT_TRUE(f.Startbutton->isEnabled());
+        EXPECT_EQ(huidigesetup, nullptr);
     });
 }
 
@@ -508,7 +534,8 @@ TEST(SpinnerResults, ColourDotsTakeTheColourOfTheirClass)
         for (const tpersoon& p : huidigesetup->personen()) {
             tgegrecord w;
             huidigesetup->geefwaarde(c1, &p, w);
-            EXPECT_EQ(p.groep, static_cast<std::int32_t>(qcolorToTColor(klassekleuren[static_cast<std::size_t>(w.intwaarde)])));
+            EXPECT_EQ(p.groep, static_cast<std::int32_t>(
+                                   qcolorToTColor(klassekleuren[static_cast<std::size_t>(w.intwaarde)])));
         }
         // All three colours are painted on the picture.
         bool rood = false, lime = false, geel = false;
