@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include "core/dialogform.h"
+#include "core/frequencytables.h"
 #include "core/gui/ballonhint.h"
 #include "core/gui/kansedit.h"
 #include "core/gui/maakwidget.h"
@@ -373,7 +374,7 @@ void Tspinnerform::maakbesturing()
             snelheden->addButton(k, tag++);
         }
         SpeedButton0->setChecked(true);
-        connect(snelheden, &QButtonGroup::idClicked, this, [this](int id) { snelheid = id; });
+        connect(snelheden, &QButtonGroup::idClicked, this, [this](int id) { SpeedButton0Click(id); });
         int kolom = 0;
         for (QToolButton* k : {Startbutton, stopbutton, onderbrbutton, doorgaanbutton})
             g->addWidget(k, 0, kolom++);
@@ -435,29 +436,22 @@ void Tspinnerform::maakbesturing()
     // Lower band: the results grid and the results picture.
     auto* onder = new QHBoxLayout;
     hoofd->addLayout(onder, 2);
-    DrawGrid4 = maak<QTableWidget>(this, "DrawGrid4");
-    DrawGrid4->setRowCount(5);
-    DrawGrid4->setColumnCount(2);
-    DrawGrid4->verticalHeader()->hide();
-    DrawGrid4->horizontalHeader()->hide();
-    DrawGrid4->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DrawGrid4 = new tresultatenraster(*this, this);
+    DrawGrid4->setObjectName(QStringLiteral("DrawGrid4"));
     onder->addWidget(DrawGrid4, 1);
-    auto* beeldkolom = new QVBoxLayout;
-    onder->addLayout(beeldkolom, 1);
-    PaintBox2 = new tspinnervak(this, resultaatbeeld, {});
+    PaintBox2 = new tspinnervak(this, resultaatbeeld, [this] { PaintBox2Paint(); });
     PaintBox2->setObjectName(QStringLiteral("PaintBox2"));
-    beeldkolom->addWidget(PaintBox2, 1);
-    auto* beeldregel = new QHBoxLayout;
-    UpDown1 = spin(this, "UpDown1", 0, 100, 0);
-    CheckBox1 = maak<QCheckBox>(this, "CheckBox1");
-    beeldregel->addWidget(UpDown1);
-    beeldregel->addWidget(CheckBox1);
-    beeldregel->addStretch();
-    beeldkolom->addLayout(beeldregel);
+    onder->addWidget(PaintBox2, 1);
+    // The stepper and the check box stand on the picture, placed by tekensample.
+    UpDown1 = spin(PaintBox2, "UpDown1", 0, 100, 0);
+    UpDown1->setFixedWidth(60);
+    CheckBox1 = maak<QCheckBox>(PaintBox2, "CheckBox1");
+    CheckBox1->setAutoFillBackground(true);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
+    maakrunbesturing();
 }
 
 void Tspinnerform::zetteksten()
@@ -599,9 +593,9 @@ void Tspinnerform::prepareform()
     // 5.
     setform();
     resultaatgeldig = 1;
-    // The run, the results and their analyses come with the run itself.
-    for (QWidget* k : std::initializer_list<QWidget*>{Startbutton, stopbutton, onderbrbutton, doorgaanbutton,
-                                                      SpeedButton7, BitBtn15, BitBtn5})
+    // The state of the design: no run, no results.
+    for (QWidget* k : std::initializer_list<QWidget*>{stopbutton, onderbrbutton, doorgaanbutton, SpeedButton7,
+                                                      BitBtn15, BitBtn5})
         k->setEnabled(false);
     UpDown1->hide();
     CheckBox1->hide();
@@ -634,7 +628,7 @@ void Tspinnerform::setform()
     Edit6->setText(getaldecimalen2(-1, m.sigma));
     // 6.
     DrawGrid1->update();
-    DrawGrid4->viewport()->update();
+    DrawGrid4->herteken();
     // 7.
     PageControl1->setCurrentIndex(std::clamp(m.pagina, 0, 2));
     Notebook1->setCurrentIndex(PageControl1->currentIndex() == 0 ? 0 : 1);
@@ -722,7 +716,10 @@ void Tspinnerform::tekenspinner(bool)
     middenx = m.middenx;
     middeny = m.middeny;
     tschijfwaarden waarden{waardebereik, aantalwaarden};
+    // The outcome texts of a run keep the decimals its start gave them.
+    const std::int32_t decimalen = model().decimalen;
     schijf = bouwschijf(model(), schijfinvoer(), waarden);
+    if (bezig) model().decimalen = decimalen;
     waardebereik = waarden.waardebereik;
     aantalwaarden = waarden.aantalwaarden;
     tekenschijf(schijfbeeld, schijf, font());
@@ -857,7 +854,7 @@ void Tspinnerform::PageControl1Changing()
 void Tspinnerform::PageControl1Change()
 {
     Notebook1->setCurrentIndex(PageControl1->currentIndex() == 0 ? 0 : 1);
-    DrawGrid4->setRowCount(5);
+    DrawGrid4->zetrijen(5);
     PaintBox2->update();
     PaintBox1Paint();
 }
@@ -869,7 +866,7 @@ void Tspinnerform::LMDSpinEdit1Change()
     if (!huidigespinner) return;
     model().pertrekking = LMDSpinEdit1->value();
     DrawGrid4->setColumnCount(LMDSpinEdit1->value() + 1);
-    DrawGrid4->viewport()->update();
+    DrawGrid4->herteken();
 }
 
 void Tspinnerform::LMDSpinEdit2Change()
@@ -877,27 +874,27 @@ void Tspinnerform::LMDSpinEdit2Change()
     if (huidigespinner) model().aantalreeksen = LMDSpinEdit2->value();
 }
 
-void Tspinnerform::stopsimuleren()
-{
-    Timer1->stop();
-    bezig = 0;
-    pauzestand = 0;
-}
-
 void Tspinnerform::setupafsluiten()
 {
+    // New and Open end a run as the tab change does.
+    if (bezig) stopsimuleren();
     // 1.
     resultaatgeldig = 0;
+    toonlijst.clear();
+    aantalkentallen = 0;
+    resultaat = tspinnersetup{};
+    variabeleuniek = variabeleminimum = variabelemaximum = variabelesom = variabelegemiddelde = nullptr;
     resultaatsetup = nullptr;
     // Before set-up the current data set is still the user's own.
     if (voorbereid_) huidigesetup.reset();
+    if (!resultaatbeeld.isNull()) resultaatbeeld.fill(Qt::white);
     // 2.
     for (QWidget* k : std::initializer_list<QWidget*>{SpeedButton7, BitBtn15, BitBtn5})
         k->setEnabled(false);
     UpDown1->hide();
     CheckBox1->hide();
     // 3.
-    DrawGrid4->viewport()->update();
+    DrawGrid4->herteken();
     tekenspinner(true);
     tekenspin(false, QString(), 0);
     PaintBox2->update();
@@ -1018,9 +1015,14 @@ void Tspinnerform::FormClose(bool basis)
     gesloten_ = true;
     // 1.
     if (basis) TshoweditForm::FormClose();
-    // 2.
+    // 2. The frame timer first: nothing may draw into what is freed next.
+    Timer2->stop();
+    show_.stop();
     Timer1->stop();
     bezig = 0;
+    toonlijst.clear();
+    resultaat = tspinnersetup{};
+    variabeleuniek = variabeleminimum = variabelemaximum = variabelesom = variabelegemiddelde = nullptr;
     resultaatsetup = nullptr;
     // 3.
     if (voorbereid_) huidigesetup = std::move(bewaardesetup);

@@ -9,14 +9,18 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QPoint>
+#include <QTableWidget>
 #include <QWidget>
 #include <array>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "core/assen.h"
+#include "core/persoon.h"
 #include "core/setup.h"
 #include "output/gui/showedit.h"
+#include "random/spinnerrun.h"
 #include "random/spinnerschijf.h"
 
 class QButtonGroup;
@@ -37,6 +41,7 @@ namespace pm {
 
 class tballonhint;
 class tkansedit;
+class tfreklist;
 class tspinner;
 class Tspinnerform;
 
@@ -74,6 +79,15 @@ private:
     Tspinnerform& venster_;
 };
 
+// The results grid: the window paints every cell; its row 0 is the header, so it stays in view.
+class tresultatenraster : public QTableWidget {
+public:
+    tresultatenraster(Tspinnerform& venster, QWidget* ouder);
+    // The row count with row 0.
+    void zetrijen(int rijen);
+    void herteken();
+};
+
 // Item groups of radio buttons with one index, as the radio-group component keeps it.
 class tradiogroep : public QGroupBox {
 public:
@@ -100,7 +114,40 @@ public:
     // back to 0.5, 0 and 1 without a message.
     void getform();
     void setupafsluiten();
+
+    // The run. A series is decided whole at its start; in Step and Normal its spins are then
+    // shown by the frame timer (framestap) on the run clock, and nothing starts another series
+    // until the show has ended.
+    void startsimuleren();
+    void maaksetup();
+    void volgendestap();
     void stopsimuleren();
+    void zetwachttellen();
+    void onderbreken(std::uint8_t toestand);
+    void Timer1Timer();
+    void framestap();
+    void StartbuttonClick() { startsimuleren(); }
+    void stopbuttonClick() { stopsimuleren(); }
+    void onderbrbuttonClick();
+    void SpeedButton0Click(std::int32_t tag);
+    // A key typed while the window itself has the focus; true when it was consumed.
+    bool FormKeyPress(int toets, const QString& tekst);
+    bool toontserie() const { return show_.actief(); }
+
+    // The results.
+    void maakshowvarlist();
+    void LMDRadioGroup1Change();
+    void DrawGrid4DrawCell(QPainter& p, int kolom, int rij, const QRect& rect);
+    tspinnercel DrawGrid4Cel(int kolom, int rij);
+    void tekensample();
+    void tekendots();
+    void tekenhist();
+    void PaintBox2Paint();
+    void UpDown1MouseUp();
+    void CheckBox1Click();
+    void SpeedButton7Click(); // Frequency-table
+    void BitBtn15Click();     // Descriptive statistics
+    void BitBtn5Click();      // Data analysis
 
     // Disc and needle.
     void tekenspinner(bool opnieuw = true);
@@ -188,11 +235,12 @@ public:
     QToolButton* BitBtn15 = nullptr;
     QPushButton* BitBtn5 = nullptr;
 
-    QTableWidget* DrawGrid4 = nullptr;
+    tresultatenraster* DrawGrid4 = nullptr;
     tspinnervak* PaintBox2 = nullptr;
     QSpinBox* UpDown1 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
     QTimer* Timer1 = nullptr;
+    QTimer* Timer2 = nullptr; // the frame timer of a series' show, about 16 ms
 
     tballonhint* shintalgemeen = nullptr;
     tballonhint* shinttabel = nullptr;
@@ -217,8 +265,35 @@ public:
     // The disc as last drawn, for the run and the tests.
     tspinnerschijf schijf;
 
+    // The run and its results; the data set itself is huidigesetup's.
+    tspinnersetup resultaat;
+    tgegrecord waarderecord;
+    std::int32_t spinsperserie = 0, spinteller = 0, getoondespins = 0;
+    std::vector<long double> spinposities;
+    QStringList spinteksten;
+    std::int32_t eerstespinvariabele = 0;
+    tvariabele* variabeleuniek = nullptr;
+    tvariabele* variabeleminimum = nullptr;
+    tvariabele* variabelemaximum = nullptr;
+    tvariabele* variabelesom = nullptr;
+    tvariabele* variabelegemiddelde = nullptr;
+    std::int64_t starttik = 0;
+    long double doelduur = 0;
+    std::vector<tvariabele*> toonlijst;
+    std::int32_t aantalkentallen = 0;
+    std::unique_ptr<tfreklist> frekwentielijst;
+    t_as dotsas;
+    // What the picture last showed, for the tests: the dot diagram or the histogram with its
+    // axis top, y labels and bars.
+    bool dotsgetekend = false;
+    std::int32_t histogramtop = 0;
+    QStringList histogramlabels;
+    std::vector<tspinnerbalk> histogrambalken;
+    QString getoondevariabele;
+
 protected:
     void done(int result) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FormCreate();
@@ -228,6 +303,13 @@ private:
     tschijfinvoer schijfinvoer() const;
     // The three texts getform reads; false with a message naming the first that is no number.
     bool parametersleesbaar();
+    void maakrunbesturing();
+    void eindeserie();
+    void toonframe(const tspinshow::tbeeld& b);
+    void tekentitels(QPainter& p, const tvariabele& v);
+    tspinnerregel regel() const;
+
+    tspinshow show_;
 
     bool gesloten_ = false;
     bool voorbereid_ = false;
