@@ -395,19 +395,25 @@ void tveelgrafmodel::Timer2Timer()
         1, roundHalfEven(static_cast<long double>(nu - vorigetik) / std::max<std::int32_t>(interval, 1)));
     vorigetik = nu;
     if (dotteller + k >= static_cast<std::int64_t>(dotframes) * omvang) {
-        // The picture stays a second; a single-shot pause, so the program answers meanwhile.
-        dotteller = dotframes * omvang;
-        tekeningklaar = true;
-        timer2aan = false;
-        pauzeert = true;
-        pauzetot = nu + landingspauze;
-        zettimer1();
-        roep(tekensample);
+        rondvalaf();
         return;
     }
     const std::int32_t van = geland();
     dotteller += static_cast<std::int32_t>(k);
     if (tekenval) tekenval(van);
+}
+
+void tveelgrafmodel::rondvalaf()
+{
+    if (!timer2aan) return;
+    // The picture stays a second; a single-shot pause, so the program answers meanwhile.
+    dotteller = dotframes * omvang;
+    tekeningklaar = true;
+    timer2aan = false;
+    pauzeert = true;
+    pauzetot = simklok() + landingspauze;
+    zettimer1();
+    roep(tekensample);
 }
 
 bool tveelgrafmodel::pauzetik()

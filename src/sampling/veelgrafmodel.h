@@ -180,6 +180,8 @@ public:
         if (!timer2aan && !pauzeert) stand.tik();
     }
     void Timer2Timer();
+    // Ends a fall at once, as its last frame does (a changed way of drawing shows the sample whole).
+    void rondvalaf();
     // The tick of the pause timer: Timer1 on once the pause is over; false while it is not.
     bool pauzetik();
     // Milliseconds of the pause left.
