@@ -1,8 +1,11 @@
 #include "sampling/veelgrafmodel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <iterator>
 #include <map>
+#include <utility>
 
 #include "core/format.h"
 #include "core/setup.h"
@@ -41,42 +44,63 @@ std::int32_t zetdots(std::vector<tdansdot>& dots, std::int32_t onder, std::int32
         d.geplaatst = false;
         d.hoogte = 0;
     }
-    // The placed dots by pixel column, so a dot meets only its neighbours; they are taken in
-    // list order, as the heights depend on it.
-    std::map<std::int32_t, std::vector<std::size_t>> kolommen;
+    // Round(sqrt(64 - dx²)) for dx 0..7: the height of a dot resting on the flank of one dx off.
+    std::array<std::int32_t, dotdiameter> flank{};
+    for (std::int32_t dx = 0; dx < dotdiameter; ++dx)
+        flank[static_cast<std::size_t>(dx)] = static_cast<std::int32_t>(
+            roundHalfEven(std::sqrt(static_cast<long double>(dotdiameter * dotdiameter - dx * dx))));
+    // A dot meets only the placed dots of the 15 pixel columns around it; each dot keeps those in
+    // list order. Its height rises with every neighbour it meets, so it fits under a limit exactly
+    // when its height without one does. That height is kept with the steps that made it; a
+    // neighbour placed later changes it only when the dot's height at that neighbour's place in
+    // the list lets the two meet.
+    std::map<std::int32_t, std::vector<std::size_t>> alle;
+    for (std::size_t k = 0; k < dots.size(); ++k) alle[dots[k].x].push_back(k);
+    std::vector<std::int32_t> nodig(dots.size(), -1);
+    std::vector<std::vector<std::size_t>> buren(dots.size());
+    std::vector<std::vector<std::pair<std::size_t, std::int32_t>>> spoor(dots.size());
+    const auto hoogte = [&](std::size_t k) {
+        const tdansdot& d = dots[k];
+        auto& s = spoor[k];
+        s.clear();
+        std::int32_t h = r;
+        for (std::size_t j : buren[k]) {
+            const tdansdot& e = dots[j];
+            const std::int32_t dx = d.x - e.x;
+            if (h - r < e.hoogte) {
+                h = e.hoogte + flank[static_cast<std::size_t>(dx < 0 ? -dx : dx)];
+                s.emplace_back(j, h);
+            }
+        }
+        return h;
+    };
+    // The height of dot k before the neighbours from list place j on.
+    const auto hoogtevoor = [&](std::size_t k, std::size_t j) {
+        const auto& s = spoor[k];
+        auto it = std::lower_bound(s.begin(), s.end(), j, [](const auto& a, std::size_t b) { return a.first < b; });
+        return it == s.begin() ? r : std::prev(it)->second;
+    };
     std::int32_t limiet = dotdiameter;
-    std::vector<std::size_t> buren;
     bool ok = false;
     while (!ok) {
         ok = true;
         for (std::size_t k = 0; k < dots.size(); ++k) {
             tdansdot& d = dots[k];
             if (d.geplaatst) continue;
-            buren.clear();
-            for (auto it = kolommen.lower_bound(d.x - dotdiameter + 1);
-                 it != kolommen.end() && it->first < d.x + dotdiameter; ++it)
-                buren.insert(buren.end(), it->second.begin(), it->second.end());
-            std::sort(buren.begin(), buren.end());
-            std::int32_t h = r;
-            bool past = true;
-            for (std::size_t j : buren) {
-                const tdansdot& e = dots[j];
-                const std::int32_t dx = d.x - e.x;
-                if (h - r < e.hoogte) {
-                    h = e.hoogte + static_cast<std::int32_t>(roundHalfEven(
-                                       std::sqrt(static_cast<long double>(dotdiameter * dotdiameter - dx * dx))));
-                    if (h > limiet) {
-                        ok = false;
-                        past = false;
-                        break;
-                    }
+            if (nodig[k] < 0) nodig[k] = hoogte(k);
+            if (nodig[k] > limiet) {
+                ok = false;
+                continue;
+            }
+            d.hoogte = nodig[k];
+            d.geplaatst = true;
+            for (auto it = alle.lower_bound(d.x - dotdiameter + 1); it != alle.end() && it->first < d.x + dotdiameter; ++it)
+                for (std::size_t j : it->second) {
+                    if (dots[j].geplaatst) continue;
+                    auto& b = buren[j];
+                    b.insert(std::lower_bound(b.begin(), b.end(), k), k);
+                    if (nodig[j] >= 0 && hoogtevoor(j, k) - r < d.hoogte) nodig[j] = -1;
                 }
-            }
-            if (past) {
-                d.hoogte = h;
-                d.geplaatst = true;
-                kolommen[d.x].push_back(k);
-            }
         }
         limiet += r;
     }

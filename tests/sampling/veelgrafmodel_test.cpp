@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -139,6 +140,51 @@ TEST(DancingRules, DotLayoutStacksAndScalesIntoTheRoom)
     EXPECT_EQ(rij[0].hoogte, 4);
     EXPECT_EQ(rij[1].hoogte, 4);
     EXPECT_EQ(rij[2].hoogte, 4 + 7); // round(sqrt(64 - 16))
+}
+
+// The layout as the rule says it, dot by dot and round by round, with no shortcut.
+std::vector<std::int32_t> eenvoudigezetdots(const std::vector<std::int32_t>& x)
+{
+    std::vector<std::int32_t> h(x.size(), 0);
+    std::vector<bool> geplaatst(x.size(), false);
+    std::int32_t limiet = 8;
+    bool ok = false;
+    while (!ok) {
+        ok = true;
+        for (std::size_t k = 0; k < x.size(); ++k) {
+            if (geplaatst[k]) continue;
+            std::int32_t hk = 4;
+            bool past = true;
+            for (std::size_t j = 0; j < x.size() && past; ++j) {
+                if (!geplaatst[j] || std::abs(x[k] - x[j]) >= 8 || !(hk - 4 < h[j])) continue;
+                const long double dx = x[k] - x[j];
+                hk = h[j] + static_cast<std::int32_t>(std::nearbyint(std::sqrt(64 - dx * dx)));
+                if (hk > limiet) past = ok = false;
+            }
+            if (past) {
+                h[k] = hk;
+                geplaatst[k] = true;
+            }
+        }
+        limiet += 4;
+    }
+    return h;
+}
+
+TEST(DancingRules, DotLayoutOfACrowdAgreesWithTheRuleDotByDot)
+{
+    programRandom().seed(11);
+    for (int ronde = 0; ronde < 5; ++ronde) {
+        std::vector<tdansdot> dots(400);
+        std::vector<std::int32_t> x;
+        for (auto& d : dots) {
+            d.x = 100 + static_cast<std::int32_t>(programRandom().below(60 + 40 * static_cast<std::uint64_t>(ronde)));
+            x.push_back(d.x);
+        }
+        zetdots(dots, 10000, 0);
+        const std::vector<std::int32_t> verwacht = eenvoudigezetdots(x);
+        for (std::size_t k = 0; k < dots.size(); ++k) ASSERT_EQ(dots[k].hoogte, verwacht[k]) << ronde << " " << k;
+    }
 }
 
 TEST(DancingRules, BandsBarsAndBoxPlot)
