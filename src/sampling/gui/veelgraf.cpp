@@ -507,8 +507,16 @@ void Tveelgrafform::Button1Click()
     set.vulvariabelen(lijst, true, soortenmasker2, 1);
     eenvarform->setWindowTitle(QStringLiteral("Draw many samples"));
     eenvarform->helpcontext = helpcontext;
-    vullijst(*eenvarform->ListBox1, lijst);
-    if (toonmodaal(*eenvarform) != mrOk) return;
+    if (lijst.Count() == 0) {
+        melding(QStringLiteral("variables not suitable"), QString(), mtWarning, mbOK, 0);
+        return;
+    }
+    if (lijst.Count() == 1) {
+        eenvarform->neem(lijst.objecten.front());
+    } else {
+        vullijst(*eenvarform->ListBox1, lijst);
+        if (toonmodaal(*eenvarform) != mrOk) return;
+    }
     tvariabele* v = eenvarform->keuze();
     if (!v || !varinset(v)) return;
     model.herstelselectie();
