@@ -1,5 +1,6 @@
 // The dancing-samples window offscreen, opened through menu code 5051 and the data window's
 // openers, with the run clock in the test's hand.
+#include <QAction>
 #include <QCheckBox>
 #include <QFile>
 #include <QListWidget>
@@ -17,6 +18,7 @@
 #include "core/simklok.h"
 #include "core/vars.h"
 #include "datawindow/gui/ontwerpindelingsform.h"
+#include "datawindow/gui/ppnform.h"
 #include "datawindow/gui/splitsenform.h"
 #include "datawindow/gui/weergaven.h"
 #include "datawindow/splitsing.h"
@@ -440,6 +442,33 @@ TEST_F(DancingSamplesWindow, DataWindowOpenerUsesOnlyAVariableOfTheDataPlotSet)
         EXPECT_EQ(huidigesetup.get(), plot) << "the inner guard gives nothing back";
     }
     EXPECT_EQ(tweedesetup.get(), plot);
+}
+
+TEST_F(DancingSamplesWindow, DataWindowMenuItemOpensTheWindowOverTheDataWindow)
+{
+    huidigesetup = std::make_unique<tsetup>();
+    tvariabele& x = test::voegvariabeletoe(*huidigesetup, "lengths", soortNumber, 0);
+    for (int i = 0; i < 12; ++i) test::zetreeel(*huidigesetup, x, huidigesetup->nieuwpersoon(), i);
+    tsetup* analyse = huidigesetup.get();
+    tweedesetup = populatie(50);
+    tsetup* plot = tweedesetup.get();
+    Tppnform venster;
+    venster.prepareform();
+    Modaal m;
+    bool gezien = false;
+    m.bij<Tveelgrafform>([&](Tveelgrafform& f) {
+        gezien = true;
+        EXPECT_TRUE(venster.bezigmetladen) << "the data window draws nothing meanwhile";
+        EXPECT_EQ(f.model.variabele(), nullptr) << "a variable of the data-analysis set";
+        EXPECT_EQ(f.model.set(), plot);
+        return 0;
+    });
+    QAction* a = venster.actie(QStringLiteral("Veelsteekproeven1"));
+    ASSERT_NE(a, nullptr);
+    a->trigger();
+    EXPECT_TRUE(gezien);
+    EXPECT_FALSE(venster.bezigmetladen);
+    EXPECT_EQ(huidigesetup.get(), analyse);
 }
 
 TEST_F(DancingSamplesWindow, OpenFileAsksForTheChangedDataPlotSetAndTakesItsPlace)
