@@ -258,6 +258,7 @@ TEST_F(DancingSamplesWindow, ColoursPerGroupAndTheLimitOfThreeGroups)
         const QImage& pop = f.PaintBox1->beeld;
         const QImage& smp = f.PaintBox2->beeld;
         render(pop, "dancing-population-one-group.png");
+        render(f.grab().toImage(), "dancing-window.png");
         render(smp, "dancing-sample-one-group.png");
         // One group: silver population bars and box, a blue sample box, aqua sample bars.
         const tbanden bp = bandgeometrie(pop.height(), 0, t.tx, 1, true, true);
