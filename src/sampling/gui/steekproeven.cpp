@@ -99,6 +99,12 @@ void Steekproeventrekken1Click(Tppnform& venster)
         toonmodaal(f);
     }
     venster.bezigmetladen = bezig;
+    // The dancing-samples window may have opened a file in the data set's place.
+    if (huidigesetup.get() != &set) {
+        venster.prepareform();
+        venster.prepareformulier();
+        return;
+    }
     venster.geeftelling();
     venster.invalidategrids();
 }
