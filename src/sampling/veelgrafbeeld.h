@@ -37,7 +37,7 @@ struct tdanstekening {
 std::int32_t asteksthoogte();
 
 // The population view; without a data set, a variable or with more than three groups the
-// banner. Returns whether the class bars are on (the window shows "Classes" only then).
+// banner (kept in t.banier). It lays out the axis and the scale that the sample view uses.
 void tekenverdeling(QImage& beeld, QSize grootte, const tsetup* set, tveelgrafmodel& m, tdanstekening& t);
 // The sample view; nothing without a data set or a variable, the header only with more than three
 // groups.
