@@ -41,6 +41,7 @@ const std::vector<tcommando> tabel = {
     {"Filterformule1", P::MainMenu3, "Selecteren2", "Filter met formule", "Filter with formula", G, R::altijd, Z::altijd, "Filterformule1Click", ""},
     {"Steekproeftrekken1", P::MainMenu3, "Data1", "Steekproef trekken", "Draw one sample", G, R::altijd, Z::altijd, "Steekproef1Click", ""},
     {"Steekproeventrekken1", P::MainMenu3, "Data1", "Steekproeven trekken", "Draw many samples", G, R::altijd, Z::altijd, "Steekproeventrekken1Click", ""},
+    {"Veelsteekproeven1", P::MainMenu3, "Data1", "Dansende steekproeven", "Dancing samples", G, R::altijd, Z::altijd, "Veelsteekproeven1Click", ""},
     {"Selecterenopheffen1", P::MainMenu3, "Data1", "Selectie opheffen", "Undo selection", G, R::nietgeselecteerd, Z::altijd, "Selecterenopheffen1Click", ""},
     {"Omrekenen1", P::MainMenu3, "Data1", "Omrekenen", "Calculate", G, R::altijd, Z::altijd, "Omrekenen1Click", ""},
     {"Hercoderen1", P::MainMenu3, "Data1", "Hercoderen", "Recode", G, R::altijd, Z::altijd, "Hercoderen1Click", ""},

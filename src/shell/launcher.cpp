@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <exception>
 #include <utility>
+#include <vector>
 
 #include "core/instellingen.h"
 #include "core/setup.h"
@@ -45,27 +46,6 @@ bool leesstartset(const QString& naam, std::unique_ptr<tsetup>& slot)
 
 const tsetup* vastgehouden = nullptr;
 
-// The data-plot set in huidigesetup for as long as it lives.
-class Dataplotwissel {
-public:
-    Dataplotwissel() : analyse_(std::move(huidigesetup))
-    {
-        huidigesetup = std::move(tweedesetup);
-        vastgehouden = analyse_.get();
-    }
-    ~Dataplotwissel()
-    {
-        vastgehouden = nullptr;
-        tweedesetup = std::move(huidigesetup);
-        huidigesetup = std::move(analyse_);
-    }
-    Dataplotwissel(const Dataplotwissel&) = delete;
-    Dataplotwissel& operator=(const Dataplotwissel&) = delete;
-
-private:
-    std::unique_ptr<tsetup> analyse_;
-};
-
 int dataanalysevenster()
 {
     if (!huidigesetup) huidigesetup = std::make_unique<tsetup>();
@@ -98,6 +78,43 @@ int dataplotvenster()
 }
 
 } // namespace
+
+namespace {
+int wisseldiepte = 0;
+std::vector<std::unique_ptr<tsetup>>& uitgesteld()
+{
+    static std::vector<std::unique_ptr<tsetup>> lijst;
+    return lijst;
+}
+} // namespace
+
+Dataplotwissel::Dataplotwissel() : buitenste_(wisseldiepte == 0)
+{
+    ++wisseldiepte;
+    if (!buitenste_) return;
+    analyse_ = std::move(huidigesetup);
+    huidigesetup = std::move(tweedesetup);
+    vastgehouden = analyse_.get();
+}
+
+Dataplotwissel::~Dataplotwissel()
+{
+    --wisseldiepte;
+    if (!buitenste_) return;
+    vastgehouden = nullptr;
+    tweedesetup = std::move(huidigesetup);
+    huidigesetup = std::move(analyse_);
+    uitgesteld().clear();
+}
+
+void Dataplotwissel::laatvrij(std::unique_ptr<tsetup> set)
+{
+    if (!set) return;
+    if (wisseldiepte <= 1)
+        set.reset();
+    else
+        uitgesteld().push_back(std::move(set));
+}
 
 const tsetup* vastgehoudenanalyseset() { return vastgehouden; }
 

@@ -41,6 +41,25 @@ const tsetup* vastgehoudenanalyseset();
 // each returns when a data window closes other than to ask for the other set.
 void startenppn();
 void startendataplot();
+// The data-plot set in huidigesetup for as long as the guard lives. Guards nest: one made while
+// another lives swaps nothing, and only the outermost gives both sets back, the data set then
+// current going to tweedesetup.
+class Dataplotwissel {
+public:
+    Dataplotwissel();
+    ~Dataplotwissel();
+    Dataplotwissel(const Dataplotwissel&) = delete;
+    Dataplotwissel& operator=(const Dataplotwissel&) = delete;
+    bool buitenste() const { return buitenste_; }
+    // A data set that the current one replaced: freed now under the outermost guard alone,
+    // otherwise when the outermost ends, since an outer window may still hold it.
+    static void laatvrij(std::unique_ptr<tsetup> set);
+
+private:
+    std::unique_ptr<tsetup> analyse_;
+    bool buitenste_;
+};
+
 // Runs the module with the data-plot set as huidigesetup (codes 5052 and 5053).
 void metdataplotset(const std::function<void()>& module);
 

@@ -31,6 +31,7 @@
 #include "descriptive/gui/tijdform.h"
 #include "descriptive/gui/tweebulkform.h"
 #include "sampling/gui/steekproeven.h"
+#include "sampling/gui/veelgraf.h"
 #include "shell/gui/mysources.h"
 #include "stattests/gui/anova2form.h"
 #include "stattests/gui/anovaform.h"
@@ -151,6 +152,8 @@ const std::vector<tweergave>& weergaven()
         {"Steekproef1Click", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::nee, "Tsteekproefform", "Draw one sample", steekproefstart},
         // the many-samples window on the current data set, narrowed to its selected cases
         {"Steekproeventrekken1Click", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::nee, "Tsteekproevenform", "Draw many samples", steekproevenstart},
+        // neemvariabele with a copy of the classes, prepareform, modal
+        {"Veelsteekproeven1Click", K::E, 0, "Draw many samples", 310, soortenmasker2, 1, 0, F::geen, false, false, C::nee, "Tveelgrafform", "Dancing samples", dansendestart},
         // the current data set; both combo lists = bronlijst
         {"Centrummaten3Click", K::geen, 0, "", 0, numeriekesoorten, 1, 0, F::geen, false, false, C::nee, "Tbesstafrekform", "Weighted descriptive statistics", besstafrekstart},
         // the two combo lists = bronlijst; the current data set; OK: the columns rebuilt

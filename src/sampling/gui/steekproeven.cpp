@@ -8,6 +8,7 @@
 #include "core/taal.h"
 #include "datawindow/gui/ppnform.h"
 #include "datawindow/gui/weergaven.h"
+#include "sampling/gui/veelgraf.h"
 #include "shell/gui/modaal.h"
 #include "stattests/gui/tweevar.h"
 
@@ -59,9 +60,15 @@ void Tsteekproevenform::ListBox2Click()
 
 void Tsteekproevenform::BitBtn1Click()
 {
-    if (!dansvar()) return;
+    tvariabele* v = dansvar();
+    if (!v || !huidigesetup) return;
     verdwijneditor();
-    nietbeschikbaar(QStringLiteral("Dancing samples"));
+    {
+        Tveelgrafform f(this);
+        f.neemvariabele(v, dansindeling(*huidigesetup, *v, veelklassenaantal));
+        f.prepareform();
+        toonmodaal(f);
+    }
     selecteeralles();
     showeditor();
 }
@@ -92,6 +99,12 @@ void Steekproeventrekken1Click(Tppnform& venster)
         toonmodaal(f);
     }
     venster.bezigmetladen = bezig;
+    // The dancing-samples window may have opened a file in the data set's place.
+    if (huidigesetup.get() != &set) {
+        venster.prepareform();
+        venster.prepareformulier();
+        return;
+    }
     venster.geeftelling();
     venster.invalidategrids();
 }

@@ -45,6 +45,7 @@
 #include "sampling/gui/samplingprop.h"
 #include "sampling/gui/steekproeven2.h"
 #include "sampling/gui/trouw.h"
+#include "sampling/gui/veelgraf.h"
 #include "shell/gui/modaal.h"
 #include "shell/launcher.h"
 #include "stattests/gui/regresptform.h"
@@ -346,6 +347,13 @@ void veelsteekproeven(std::int32_t)
         toonmodaal(venster);
     });
 }
+// The window holds the data-plot set current itself, from prepareform to its close.
+void dansendesteekproeven(std::int32_t)
+{
+    Tveelgrafform venster;
+    venster.prepareform();
+    toonmodaal(venster);
+}
 void opdataplotset(std::int32_t code)
 {
     metdataplotset([code] { nietgebouwd(code); });
@@ -403,7 +411,7 @@ const std::vector<tmodulestart>& modulestarts()
         {5029, "Tspinnerform", "Spinner", spinner},
         {5030, "Tmixedform", "Mixed strategies", nullptr},
         {5031, "TcournotForm", "Cournot duopoly", nullptr},
-        {5051, "Tveelgrafform", "Dancing samples", nullptr},
+        {5051, "Tveelgrafform", "Dancing samples", dansendesteekproeven},
         {5052, "Tveelplotsform", "Dancing scatter plots", opdataplotset},
         {5053, "Tsteekproeven2form", "Many samples from file", veelsteekproeven},
         {6001, "Tkansboomform", "Probability tree", kansboom},

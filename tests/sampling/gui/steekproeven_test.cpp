@@ -26,6 +26,7 @@
 #include "platform/random.h"
 #include "sampling/gui/steekproeven.h"
 #include "sampling/gui/steekproeven2.h"
+#include "sampling/gui/veelgraf.h"
 #include "shell/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "support/scriptedfiledialogs.h"
@@ -377,9 +378,20 @@ TEST_F(ManySamplesWindow, DancingPageInfoAndTheDancingButtons)
     EXPECT_TRUE(f.ballon->tekst().endsWith("\nMost speak for themselves.\n\nThe results are shown in the data table."));
     EXPECT_EQ(f.ballon->pos(), f.mapToGlobal(QPoint(300, 200)));
 
-    // Until the dancing windows exist their buttons say so.
-    f.BitBtn1->click();
-    EXPECT_TRUE(dialogs.lastText().contains("\"Dancing samples\""));
+    // The dancing-samples window works on the data-plot set, which holds none of this set's
+    // variables, so it starts without one; the cases are all selected again afterwards.
+    {
+        Modaal m;
+        bool gezien = false;
+        m.bij<Tveelgrafform>([&](Tveelgrafform& d) {
+            gezien = true;
+            EXPECT_EQ(d.model.variabele(), nullptr);
+            return 0;
+        });
+        f.BitBtn1->click();
+        EXPECT_TRUE(gezien);
+    }
+    // Until the dancing scatter plots exist their button says so.
     f.PageControl1->setCurrentWidget(f.TabSheet2);
     f.ListBox2->setCurrentItem(item(f.ListBox2, "x"));
     f.IncludeBtn->click();

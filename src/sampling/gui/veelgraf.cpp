@@ -1,0 +1,714 @@
+#include "sampling/gui/veelgraf.h"
+
+#include <QBuffer>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/gui/naamlijstitems.h"
+#include "core/help.h"
+#include "core/instellingen.h"
+#include "core/setup.h"
+#include "core/taal.h"
+#include "core/vars.h"
+#include "datawindow/gui/ontwerpindelingsform.h"
+#include "datawindow/gui/ppnform.h"
+#include "datawindow/gui/splitsenform.h"
+#include "datawindow/gui/weergaven.h"
+#include "datawindow/kiezers/gui/eenvarform.h"
+#include "output/gui/printbmpform.h"
+#include "output/woordform.h"
+#include "platform/binstream.h"
+#include "sampling/gui/steekproeven2.h"
+#include "shell/gui/modaal.h"
+#include "shell/launcher.h"
+
+namespace pm {
+
+namespace {
+
+template <class T> T* maak(QWidget* ouder, const char* naam)
+{
+    auto* w = new T(ouder);
+    w->setObjectName(QString::fromLatin1(naam));
+    return w;
+}
+
+QToolButton* knop(QWidget* ouder, QHBoxLayout* rij, const char* naam, const QString& hint, const QString& tekst,
+                  QStyle::StandardPixmap icoon = QStyle::SP_CustomBase)
+{
+    auto* k = maak<QToolButton>(ouder, naam);
+    k->setToolTip(hint);
+    if (icoon != QStyle::SP_CustomBase)
+        k->setIcon(ouder->style()->standardIcon(icoon));
+    else
+        k->setText(tekst);
+    k->setAutoRaise(true);
+    rij->addWidget(k);
+    return k;
+}
+
+std::int32_t geheugenlengte() { return instelling ? instelling->selbol_geheugen : 20; }
+
+bool heeftset() { return huidigesetup && huidigesetup->variabelen().Count() > 0; }
+
+} // namespace
+
+void tdansvak::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (!beeld.isNull()) p.drawImage(0, 0, beeld);
+}
+
+void tdansvak::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    if (opnieuw) opnieuw();
+}
+
+std::unique_ptr<tindeling> dansindeling(tsetup& set, tvariabele& v, std::int32_t (*regel)(std::int32_t))
+{
+    set.bijwerkenvariabele(v);
+    auto ind = tindeling::createcopy(v.indeling());
+    ind->eigenaar = &v;
+    zetdansklassen(*ind, regel(v.aantalgeldig));
+    return ind;
+}
+
+Tveelgrafform::Tveelgrafform(QWidget* parent) : TshoweditForm(parent), model(geheugenlengte())
+{
+    setObjectName(QStringLiteral("veelgrafform"));
+    auto* hoofd = new QVBoxLayout(this);
+    hoofd->setContentsMargins(0, 0, 0, 0);
+    hoofd->setSpacing(2);
+
+    Panel2 = maak<QWidget>(this, "Panel2");
+    auto* balk = new QHBoxLayout(Panel2);
+    balk->setContentsMargins(4, 2, 4, 2);
+    Button1 = maak<QPushButton>(Panel2, "Button1");
+    Speedbutton1 = maak<QPushButton>(Panel2, "Speedbutton1");
+    Button5 = maak<QPushButton>(Panel2, "Button5");
+    toonButton = maak<QPushButton>(Panel2, "toonButton");
+    for (QPushButton* b : {Button1, Speedbutton1, Button5, toonButton}) balk->addWidget(b);
+    BitBtn9 = knop(Panel2, balk, "BitBtn9", QStringLiteral("Open file and select variable"), QString(),
+                   QStyle::SP_DialogOpenButton);
+    balk->addStretch(1);
+    Panel7 = maak<QWidget>(Panel2, "Panel7");
+    auto* run = new QHBoxLayout(Panel7);
+    run->setContentsMargins(0, 0, 0, 0);
+    Startbutton = knop(Panel7, run, "Startbutton", QStringLiteral("Begin"), QString(), QStyle::SP_MediaPlay);
+    onderbrbutton = knop(Panel7, run, "onderbrbutton", QStringLiteral("Interrupt"), QString(), QStyle::SP_MediaPause);
+    doorgaanbutton = knop(Panel7, run, "doorgaanbutton", QStringLiteral("Next"), QString(), QStyle::SP_MediaSkipForward);
+    SpeedButton0 = knop(Panel7, run, "SpeedButton0", QStringLiteral("Step"), QStringLiteral("Step"));
+    SpeedButton7 = knop(Panel7, run, "SpeedButton7", QStringLiteral("Normal"), QStringLiteral("Normal"));
+    SpeedButton8 = knop(Panel7, run, "SpeedButton8", QStringLiteral("Fast"), QStringLiteral("Fast"));
+    Stopbutton = knop(Panel7, run, "Stopbutton", QStringLiteral("Stop"), QString(), QStyle::SP_MediaStop);
+    balk->addWidget(Panel7);
+    balk->addStretch(1);
+    BitBtn4 = knop(Panel2, balk, "BitBtn4", QStringLiteral("Output"), QStringLiteral("Output"));
+    BitBtn2 = knop(Panel2, balk, "BitBtn2", QStringLiteral("Word"), QStringLiteral("Word"));
+    editorbutton = knop(Panel2, balk, "editorbutton", QStringLiteral("Lesson"), QStringLiteral("Lesson"));
+    editorbutton->setCheckable(true);
+    helpbtn = knop(Panel2, balk, "helpbtn", QStringLiteral("Help"), QStringLiteral("?"));
+    okbtn = knop(Panel2, balk, "okbtn", QStringLiteral("Close"), QString(), QStyle::SP_DialogCloseButton);
+    hoofd->addWidget(Panel2);
+
+    snelheidsknoppen = new QButtonGroup(this);
+    snelheidsknoppen->setExclusive(true);
+    int tag = 0;
+    for (QToolButton* k : {SpeedButton0, SpeedButton7, SpeedButton8}) {
+        k->setCheckable(true);
+        snelheidsknoppen->addButton(k, tag++);
+    }
+    SpeedButton0->setChecked(true);
+
+    auto* midden = new QHBoxLayout;
+    auto* links = new QVBoxLayout;
+    GroupBox1 = maak<QGroupBox>(this, "GroupBox1");
+    auto* g1 = new QVBoxLayout(GroupBox1);
+    CheckBox2 = maak<QCheckBox>(GroupBox1, "CheckBox2");
+    CheckBox3 = maak<QCheckBox>(GroupBox1, "CheckBox3");
+    g1->addWidget(CheckBox2);
+    g1->addWidget(CheckBox3);
+    GroupBox2 = maak<QGroupBox>(this, "GroupBox2");
+    auto* g2 = new QVBoxLayout(GroupBox2);
+    Label2 = maak<QLabel>(GroupBox2, "Label2");
+    LMDSpinEdit2 = maak<QSpinBox>(GroupBox2, "LMDSpinEdit2");
+    LMDSpinEdit2->setRange(5, 10000);
+    LMDSpinEdit2->setValue(30);
+    CheckBox4 = maak<QCheckBox>(GroupBox2, "CheckBox4");
+    CheckBox5 = maak<QCheckBox>(GroupBox2, "CheckBox5");
+    CheckBox6 = maak<QCheckBox>(GroupBox2, "CheckBox6");
+    for (QWidget* w : std::initializer_list<QWidget*>{Label2, LMDSpinEdit2, CheckBox4, CheckBox5, CheckBox6})
+        g2->addWidget(w);
+    CheckBox1 = maak<QCheckBox>(this, "CheckBox1");
+    links->addWidget(GroupBox1);
+    links->addWidget(GroupBox2);
+    links->addWidget(CheckBox1);
+    links->addStretch(1);
+    midden->addLayout(links);
+    auto* vakken = new QVBoxLayout;
+    PaintBox1 = maak<tdansvak>(this, "PaintBox1");
+    PaintBox2 = maak<tdansvak>(this, "PaintBox2");
+    for (tdansvak* v : {PaintBox1, PaintBox2}) {
+        v->setMinimumSize(300, 150);
+        v->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        vakken->addWidget(v, 1);
+    }
+    midden->addLayout(vakken, 1);
+    hoofd->addLayout(midden, 1);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    Timer2 = new QTimer(this);
+    pauzetimer = new QTimer(this);
+    pauzetimer->setSingleShot(true);
+
+    connect(Startbutton, &QToolButton::clicked, this, [this] { StartbuttonClick(); });
+    connect(Stopbutton, &QToolButton::clicked, this, [this] { StopbuttonClick(); });
+    connect(onderbrbutton, &QToolButton::clicked, this, [this] { onderbrbuttonClick(); });
+    connect(doorgaanbutton, &QToolButton::clicked, this, [this] { onderbrbuttonClick(); });
+    connect(snelheidsknoppen, &QButtonGroup::idClicked, this, [this](int id) { SpeedButton0Click(id); });
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Speedbutton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
+    connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+    connect(toonButton, &QPushButton::clicked, this, [this] { toonButtonClick(); });
+    connect(BitBtn9, &QToolButton::clicked, this, [this] { BitBtn9Click(); });
+    connect(BitBtn4, &QToolButton::clicked, this, [this] { BitBtn4Click(); });
+    connect(BitBtn2, &QToolButton::clicked, this, [this] { BitBtn2Click(); });
+    connect(helpbtn, &QToolButton::clicked, this, [this] { helpbtnClick(); });
+    connect(okbtn, &QToolButton::clicked, this, [this] { done(mrOk); });
+    for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6})
+        connect(c, &QCheckBox::clicked, this, [this] { CheckBoxClick(); });
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    connect(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
+    connect(pauzetimer, &QTimer::timeout, this, [this] { pauzetimerTimer(); });
+    PaintBox1->opnieuw = [this] {
+        tekenverdeling();
+        tekensample();
+    };
+    PaintBox2->opnieuw = [this] {
+        model.nieuwesteekproef = true;
+        tekensample();
+    };
+
+    model.tekensample = [this] { tekensample(); };
+    model.tekenval = [this](std::int32_t van) {
+        // The landed dots stay on the picture; the falling ones go over a copy of it.
+        tekengeland(steekproefbeeld_, model, van);
+        PaintBox2->beeld = metvallendedots(steekproefbeeld_, model, tekening);
+        PaintBox2->update();
+    };
+    FormCreate();
+    resize(980, 680);
+}
+
+Tveelgrafform::~Tveelgrafform()
+{
+    model.tekensample = nullptr;
+    model.tekenval = nullptr;
+    FormClose();
+}
+
+void Tveelgrafform::FormCreate()
+{
+    setWindowTitle(QStringLiteral("Dancing samples"));
+    Button1->setText(QStringLiteral("Variable"));
+    Speedbutton1->setText(QStringLiteral("Classes"));
+    Button5->setText(QStringLiteral("Divide"));
+    toonButton->setText(QStringLiteral("Show file"));
+    GroupBox1->setTitle(QStringLiteral("Population"));
+    CheckBox2->setText(QStringLiteral("Bar chart"));
+    CheckBox3->setText(QStringLiteral("Boxplot"));
+    GroupBox2->setTitle(QStringLiteral("Sample"));
+    Label2->setText(QStringLiteral("Sample size"));
+    CheckBox4->setText(QStringLiteral("Bar chart"));
+    CheckBox5->setText(QStringLiteral("Boxplot"));
+    CheckBox6->setText(QStringLiteral("Dotplot"));
+    CheckBox1->setText(QStringLiteral("Show memory"));
+    CheckBox2->setChecked(true);
+    CheckBox3->setChecked(true);
+    CheckBox4->setChecked(false);
+    CheckBox5->setChecked(true);
+    CheckBox6->setChecked(true);
+    CheckBox1->setChecked(false);
+    CheckBox1->setVisible(true);
+    // Without a memory there is nothing to show.
+    CheckBox1->setEnabled(model.geheugen.actief());
+    leesopties();
+    pasbedieningtoe();
+}
+
+void Tveelgrafform::neemvariabele(tvariabele* v, std::unique_ptr<tindeling> indeling)
+{
+    gegeven_ = v;
+    gegevenindeling_ = std::move(indeling);
+}
+
+bool Tveelgrafform::varinset(const tvariabele* v) const
+{
+    // Compared by address only: a variable of another data set is never read through.
+    if (!v || !model.set()) return false;
+    const tvarlist& l = model.set()->variabelen();
+    for (int i = 0; i < l.Count(); ++i)
+        if (&l[i] == v) return true;
+    return false;
+}
+
+void Tveelgrafform::prepareform()
+{
+    koppeleditorknoppen(editorbutton);
+    tekening.tx = asteksthoogte();
+    tekening.xas.teksthoogte = tekening.tx;
+    FormResize();
+    if (!wissel_) wissel_ = std::make_unique<Dataplotwissel>();
+    model.neemset(heeftset() ? huidigesetup.get() : nullptr);
+    if (layout()) layout()->activate();
+    tvariabele* v = gegeven_;
+    gegeven_ = nullptr;
+    auto ind = std::move(gegevenindeling_);
+    if (v && ind && varinset(v))
+        nieuwevariabele(v, std::move(ind));
+    zetknoppen();
+    tekenverdeling();
+    tekensample();
+    pasbedieningtoe();
+}
+
+void Tveelgrafform::nieuwevariabele(tvariabele* v, std::unique_ptr<tindeling> ind)
+{
+    model.kiesvariabele(v, std::move(ind));
+    boxplotkeuze();
+    model.berekenpopulatie();
+    model.maakschoon();
+    model.nieuwesteekproef = true;
+    knoppenaan();
+}
+
+void Tveelgrafform::FormResize()
+{
+    if (!Panel7 || !Panel2) return;
+    Panel7->adjustSize();
+    Panel7->move((Panel2->width() - Panel7->width()) / 2, Panel7->y());
+}
+
+void Tveelgrafform::resizeEvent(QResizeEvent* e)
+{
+    TshoweditForm::resizeEvent(e);
+    FormResize();
+}
+
+void Tveelgrafform::leesopties()
+{
+    model.opties.populatiestaaf = CheckBox2->isChecked();
+    model.opties.populatiebox = CheckBox3->isChecked();
+    model.opties.samplestaaf = CheckBox4->isChecked();
+    model.opties.samplebox = CheckBox5->isChecked();
+    model.opties.dotplot = CheckBox6->isChecked();
+    CheckBox1->setVisible(CheckBox4->isChecked() || CheckBox5->isChecked());
+    model.opties.geheugen = CheckBox1->isChecked() && !CheckBox1->isHidden() && model.geheugen.actief();
+    model.steekproefgrootte = LMDSpinEdit2->value();
+}
+
+void Tveelgrafform::boxplotkeuze()
+{
+    const bool mag = model.boxplotmogelijk();
+    for (QCheckBox* c : {CheckBox3, CheckBox5}) {
+        c->setEnabled(mag);
+        if (!mag) c->setChecked(false);
+    }
+    leesopties();
+}
+
+void Tveelgrafform::CheckBoxClick()
+{
+    QObject* bron = sender();
+    leesopties();
+    if (bron == CheckBox2 || bron == CheckBox3) {
+        tekenverdeling();
+        return;
+    }
+    if (bron == CheckBox1) {
+        model.geheugen.leeg();
+    } else {
+        // A new way of drawing shows the whole sample at once; a fall in progress ends here.
+        model.nieuwesteekproef = true;
+        if (model.timer2aan) model.rondvalaf();
+        model.tekeningklaar = true;
+    }
+    tekensample();
+    pastimerstoe();
+}
+
+void Tveelgrafform::knoppenaan()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{toonButton, Startbutton, Button1, Speedbutton1, Button5})
+        w->setEnabled(true);
+}
+
+void Tveelgrafform::knoppenuit()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{toonButton, Startbutton, Button1, Speedbutton1, Button5})
+        w->setEnabled(false);
+}
+
+void Tveelgrafform::zetknoppen()
+{
+    if (model.set() && model.variabele()) model.berekenpopulatie();
+    dataknoppen();
+}
+
+void Tveelgrafform::dataknoppen()
+{
+    if (!model.set()) {
+        knoppenuit();
+    } else if (model.variabele()) {
+        knoppenaan();
+    } else {
+        knoppenuit();
+        Button1->setEnabled(true);
+        toonButton->setEnabled(true);
+    }
+}
+
+void Tveelgrafform::pasbedieningtoe()
+{
+    const tknopstand k = model.stand.knoppen();
+    const bool bezig = model.stand.bezig;
+    Stopbutton->setEnabled(k.stop);
+    onderbrbutton->setEnabled(k.interrupt && bezig);
+    doorgaanbutton->setEnabled(k.verder);
+    if (!k.verderhint.isEmpty()) doorgaanbutton->setToolTip(k.verderhint);
+    if (QAbstractButton* s = snelheidsknoppen->button(model.stand.snelheid)) s->setChecked(true);
+    LMDSpinEdit2->setEnabled(!bezig);
+    BitBtn9->setEnabled(!bezig);
+    if (bezig) {
+        for (QWidget* w : std::initializer_list<QWidget*>{Startbutton, Button1, Button5, Speedbutton1, toonButton})
+            w->setEnabled(false);
+    }
+}
+
+void Tveelgrafform::pastimerstoe()
+{
+    if (model.timer1aan) {
+        if (Timer1->interval() != model.stand.interval) Timer1->setInterval(model.stand.interval);
+        if (!Timer1->isActive()) Timer1->start();
+    } else {
+        Timer1->stop();
+    }
+    if (model.timer2aan) {
+        if (Timer2->interval() != model.interval) Timer2->setInterval(model.interval);
+        if (!Timer2->isActive()) Timer2->start();
+    } else {
+        Timer2->stop();
+    }
+    if (model.pauzeert) {
+        if (!pauzetimer->isActive()) pauzetimer->start(static_cast<int>(std::max<std::int64_t>(model.pauzerest(), 1)));
+    } else {
+        pauzetimer->stop();
+    }
+}
+
+void Tveelgrafform::StartbuttonClick()
+{
+    leesopties();
+    if (!model.set() || !model.variabele()) return;
+    model.StartbuttonClick();
+    pasbedieningtoe();
+    pastimerstoe();
+}
+
+void Tveelgrafform::StopbuttonClick()
+{
+    model.StopbuttonClick();
+    pasbedieningtoe();
+    dataknoppen();
+    pastimerstoe();
+}
+
+void Tveelgrafform::onderbrbuttonClick()
+{
+    model.onderbrbuttonClick();
+    pasbedieningtoe();
+    pastimerstoe();
+}
+
+void Tveelgrafform::SpeedButton0Click(std::int32_t tag)
+{
+    model.SpeedButton0Click(tag);
+    pasbedieningtoe();
+    pastimerstoe();
+}
+
+void Tveelgrafform::Timer1Timer()
+{
+    model.Timer1Timer();
+    pasbedieningtoe();
+    pastimerstoe();
+}
+
+void Tveelgrafform::Timer2Timer()
+{
+    model.Timer2Timer();
+    pastimerstoe();
+}
+
+void Tveelgrafform::pauzetimerTimer()
+{
+    model.pauzetik();
+    pastimerstoe();
+}
+
+void Tveelgrafform::tekenverdeling()
+{
+    if (PaintBox1->width() <= 0 || PaintBox1->height() <= 0) return;
+    try {
+        pm::tekenverdeling(PaintBox1->beeld, PaintBox1->size(), model.set(), model, tekening);
+    } catch (const std::exception&) {
+        // A scale that cannot be drawn keeps the picture as it was.
+    }
+    if (model.set()) setWindowTitle(QStringLiteral("Dancing samples ") + model.set()->geefcaption());
+    Speedbutton1->setVisible(CheckBox2->isChecked());
+    PaintBox1->update();
+}
+
+void Tveelgrafform::tekensample()
+{
+    if (PaintBox2->width() <= 0 || PaintBox2->height() <= 0) return;
+    if (!model.set() || !model.variabele()) {
+        PaintBox2->beeld = QImage();
+        PaintBox2->update();
+        return;
+    }
+    try {
+        pm::tekensample(steekproefbeeld_, PaintBox2->size(), model.set(), model, tekening);
+    } catch (const std::exception&) {
+    }
+    PaintBox2->beeld = model.valindex() >= 0 ? metvallendedots(steekproefbeeld_, model, tekening) : steekproefbeeld_;
+    PaintBox2->update();
+}
+
+QImage Tveelgrafform::momentopname() { return grab().toImage(); }
+
+void Tveelgrafform::Button1Click()
+{
+    if (!model.set() || !eenvarform) return;
+    tsetup& set = *model.set();
+    tnaamlijst lijst;
+    set.vulvariabelen(lijst, true, soortenmasker2, 1);
+    eenvarform->setWindowTitle(QStringLiteral("Draw many samples"));
+    eenvarform->helpcontext = helpcontext;
+    if (lijst.Count() == 0) {
+        melding(QStringLiteral("variables not suitable"), QString(), mtWarning, mbOK, 0);
+        return;
+    }
+    if (lijst.Count() == 1) {
+        eenvarform->neem(lijst.objecten.front());
+    } else {
+        vullijst(*eenvarform->ListBox1, lijst);
+        if (toonmodaal(*eenvarform) != mrOk) return;
+    }
+    tvariabele* v = eenvarform->keuze();
+    if (!v || !varinset(v)) return;
+    model.herstelselectie();
+    nieuwevariabele(v, dansindeling(set, *v, dansklassenaantal));
+    tekenverdeling();
+    tekensample();
+}
+
+void Tveelgrafform::SpeedButton1Click()
+{
+    tvariabele* v = model.variabele();
+    if (!v || !model.indeling() || model.stand.bezig) return;
+    Tontwerpindelingsform f(this);
+    f.toonmeenemen = 1;
+    // The form designs equal classes from the values of the variable its copy links to.
+    const tvariabele* oud = v->origineel;
+    v->origineel = v;
+    model.herstelselectie();
+    f.zetindeling(*model.indeling(), v);
+    f.prepareform();
+    const int r = toonmodaal(f);
+    v->origineel = oud;
+    if (r != mrOk || !f.indeling) {
+        model.berekenpopulatie();
+        return;
+    }
+    auto ind = f.neemindeling();
+    ind->eigenaar = v;
+    ind->klaarmaken();
+    if (f.CheckBox1->isChecked()) {
+        auto eigen = tindeling::createcopy(*ind);
+        eigen->eigenaar = v;
+        v->zetindeling(std::move(eigen));
+    }
+    model.nieuweklassen(std::move(ind));
+    tekenverdeling();
+    tekensample();
+}
+
+void Tveelgrafform::Button5Click()
+{
+    if (!model.set() || model.stand.bezig) return;
+    // The dialog counts the data set's own selection, not the last sample.
+    model.herstelselectie();
+    int r = mrCancel;
+    {
+        Tsplitsenform f(this);
+        f.prepareform();
+        r = toonmodaal(f);
+    }
+    if (model.variabele()) model.berekenpopulatie();
+    if (r != mrOk) return;
+    model.maakschoon();
+    model.nieuwesteekproef = true;
+    tekenverdeling();
+    tekensample();
+}
+
+void Tveelgrafform::toonButtonClick()
+{
+    if (!heeftset()) return;
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    {
+        BinaryStream s(buffer);
+        huidigesetup->store(s);
+    }
+    buffer.seek(0);
+    BinaryStream s(buffer);
+    std::unique_ptr<tsetup> kopie = tsetup::load(s);
+    kopie->bestandsnaam = huidigesetup->bestandsnaam;
+    kopie->volledigpad = huidigesetup->volledigpad;
+    // The copy is current while the data window shows it; the data set in use comes back on
+    // every way out.
+    struct twissel {
+        std::unique_ptr<tsetup> vorige;
+        ~twissel() { huidigesetup = std::move(vorige); }
+    } wissel{std::move(huidigesetup)};
+    huidigesetup = std::move(kopie);
+    huidigesetup->wisstatistiek();
+    try {
+        Tppnform venster(this);
+        venster.sluiten = false;
+        venster.prepareform();
+        venster.prepareformulier();
+        toonmodaal(venster);
+    } catch (const std::exception& e) {
+        melding(QString::fromUtf8(e.what()), QString(), mtWarning, mbOK);
+    }
+}
+
+void Tveelgrafform::BitBtn9Click()
+{
+    // The running step and the falling dots read the cases of the data set in use.
+    if (model.stand.bezig) return;
+    model.herstelselectie();
+    std::unique_ptr<tsetup> bewaard = std::move(huidigesetup);
+    verdwijneditor();
+    int r = mrCancel;
+    tvariabele* gekozen = nullptr;
+    {
+        Tsteekproeven2form f(this);
+        f.prepareform();
+        f.zetpagina(1);
+        f.OKBtn->hide();
+        r = toonmodaal(f);
+        gekozen = f.dansvar();
+    }
+    bool genomen = false;
+    if (r == mrOk && gekozen && heeftset() && huidigesetup.get() != bewaard.get()) {
+        // The data set it replaces is offered for saving first; Cancel there keeps it.
+        if (setupbewaren(bewaard)) {
+            Dataplotwissel::laatvrij(std::move(bewaard));
+            genomen = true;
+        }
+    }
+    if (genomen) {
+        model.neemset(huidigesetup.get());
+        model.selecteeralles();
+        toonButton->setEnabled(true);
+        nieuwevariabele(gekozen, dansindeling(*huidigesetup, *gekozen, dansklassenaantal));
+        zetknoppen();
+    } else {
+        // The file opened meanwhile goes; the data set, the variable and its classes stay.
+        huidigesetup = std::move(bewaard);
+        if (model.variabele()) model.berekenpopulatie();
+    }
+    model.nieuwesteekproef = true;
+    tekenverdeling();
+    tekensample();
+    showeditor();
+}
+
+void Tveelgrafform::BitBtn4Click() { toonuitvoerbeeld(momentopname()); }
+
+void Tveelgrafform::BitBtn2Click()
+{
+    if (!woordform) return;
+    if (!PaintBox1->beeld.isNull()) woordform->plaatjenaarword(PaintBox1->beeld);
+    if (!steekproefbeeld_.isNull()) woordform->plaatjenaarword(steekproefbeeld_);
+}
+
+void Tveelgrafform::helpbtnClick() { toonhulp(helpcontext); }
+
+void Tveelgrafform::FormClose()
+{
+    if (gesloten_) return;
+    gesloten_ = true;
+    Timer1->stop();
+    Timer2->stop();
+    pauzetimer->stop();
+    model.stand.bezig = false;
+    // Every later analysis of the data set works on its own selection, not the last sample.
+    model.herstelselectie();
+    model.neemset(nullptr);
+    wissel_.reset();
+}
+
+void Tveelgrafform::done(int result)
+{
+    FormClose();
+    TshoweditForm::done(result);
+}
+
+int dansendestart(toverdracht& o)
+{
+    if (!huidigesetup || o.variabelen.empty() || !o.variabelen.front()) return mrNone;
+    tsetup& set = *huidigesetup;
+    tvariabele& v = *o.variabelen.front();
+    Tppnform* venster = o.venster;
+    const bool bezig = venster ? venster->bezigmetladen : false;
+    if (venster) venster->bezigmetladen = true;
+    const tsetup* voor = huidigesetup.get();
+    int r = mrNone;
+    {
+        Tveelgrafform f(venster);
+        f.neemvariabele(&v, dansindeling(set, v, dansklassenaantal));
+        f.prepareform();
+        r = toonmodaal(f);
+    }
+    if (venster) {
+        venster->bezigmetladen = bezig;
+        // A file opened in the window may have taken the data set's place.
+        if (huidigesetup.get() != voor) {
+            venster->prepareform();
+            venster->prepareformulier();
+        } else {
+            venster->geeftelling();
+            venster->invalidategrids();
+        }
+    }
+    return r;
+}
+
+} // namespace pm
