@@ -185,7 +185,7 @@ tfpaneel tekenfpaneel(QImage& beeld, QSize maat, tuitkomstenF& lijst, long doubl
         c.drawText(s.pixel - fm.horizontalAdvance(s.label) / 2, p.onder + p.h + fm.ascent(), s.label);
     }
 
-    const bool dots = lijst.size() <= maxdots;
+    const bool dots = lijst.size() <= anovamaxdots;
     if (!dots) {
         c.setPen(Qt::blue);
         c.setBrush(Qt::blue);

@@ -18,7 +18,7 @@
 namespace pm {
 
 // Up to this many outcomes the panel shows dots.
-inline constexpr std::size_t maxdots = 500;
+inline constexpr std::size_t anovamaxdots = 500;
 
 struct tfstreep {
     long double waarde = 0;

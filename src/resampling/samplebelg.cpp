@@ -210,12 +210,12 @@ tdotvertas dotvertas(std::int32_t M)
     return v;
 }
 
-tdotplot dotplot(t_assen& assen, std::int32_t breedte, std::int32_t hoogte, std::int32_t teksthoogte,
+tproportiedotplot dotplot(t_assen& assen, std::int32_t breedte, std::int32_t hoogte, std::int32_t teksthoogte,
                  const QFont& font, const ttekstmaat& maat, std::int32_t n, long double p,
                  const std::vector<std::int32_t>& aantallen, std::int32_t gedaan)
 {
     const std::int32_t r = dotstraal;
-    tdotplot d;
+    tproportiedotplot d;
     d.klassen = dotklassen(breedte, n, p);
     const tdotklassen& k = d.klassen;
     gedaan = std::clamp<std::int32_t>(gedaan, 0, static_cast<std::int32_t>(aantallen.size()));

@@ -123,7 +123,7 @@ tdotvertas dotvertas(std::int32_t grootsteklasse);
 struct tdotpunt {
     std::int32_t x = 0, y = 0;
 };
-struct tdotplot {
+struct tproportiedotplot {
     tdotklassen klassen;
     tdotvertas vert;
     std::int32_t horlinks = 0, horrechts = 0, hory = 0; // the proportion axis' line
@@ -133,7 +133,7 @@ struct tdotplot {
 };
 // The whole plot of the first `gedaan` samples on a picture of the given size, with the axes
 // laid out on `assen` (labels in `font`, `teksthoogte` the label height).
-tdotplot dotplot(t_assen& assen, std::int32_t breedte, std::int32_t hoogte, std::int32_t teksthoogte,
+tproportiedotplot dotplot(t_assen& assen, std::int32_t breedte, std::int32_t hoogte, std::int32_t teksthoogte,
                  const QFont& font, const ttekstmaat& maat, std::int32_t n, long double p,
                  const std::vector<std::int32_t>& aantallen, std::int32_t gedaan);
 

@@ -310,7 +310,7 @@ TEST(SampleBelgPictures, TheDotPlotCountAxisAndItsDots)
     test::VasteMaat maat;
     t_assen assen;
     const std::vector<std::int32_t> aantallen = {75, 74, 60, 0, 200, 200};
-    const tdotplot d = dotplot(assen, 228, 300, 12, achtpunts(), maat, 200, 0.375L, aantallen, 4);
+    const tproportiedotplot d = dotplot(assen, 228, 300, 12, achtpunts(), maat, 200, 0.375L, aantallen, 4);
     // Labels "0".."20" are at most 12 + 12 wide: the count axis at 28, the proportion axis from
     // 36 for 2 x 21 x 4 pixels, 3 label heights above the bottom.
     EXPECT_EQ(d.vertx, 28);
