@@ -121,6 +121,94 @@ void tanovasimulatie::maaktwoanova(std::int32_t aantal)
     }
 }
 
+void tanovasimulatie::verschuiftwee(std::int32_t tag, bool rechts)
+{
+    t_twoanova& m = model2();
+    const long double stap = (rechts ? 1 : -1) * m.sigma / 20;
+    if (tag >= 100) {
+        const std::int32_t i = (tag - 100) / 5, j = (tag - 100) % 5;
+        if (i >= m.rijen || j >= m.kolommen)
+            return;
+        m.interactie[m.cel(i, j)] += stap;
+    } else if (tag >= 1 && tag <= m.kolommen) {
+        m.kolomeffecten[static_cast<std::size_t>(tag - 1)] += stap;
+    } else if (tag > m.kolommen && tag <= m.kolommen + m.rijen) {
+        m.rijeffecten[static_cast<std::size_t>(tag - m.kolommen - 1)] += stap;
+    } else {
+        return;
+    }
+    m.bereken();
+    verschuiftotlisttwo();
+}
+
+void tanovasimulatie::verschuivingennultwee()
+{
+    t_twoanova& m = model2();
+    for (auto* v : {&m.rijeffecten, &m.kolomeffecten, &m.interactie})
+        std::fill(v->begin(), v->end(), 0.0L);
+    m.bereken();
+    verschuiftotlisttwo();
+}
+
+void tanovasimulatie::verschuiftotlisttwo()
+{
+    const t_twoanova& m = model2();
+    const std::int32_t r = m.rijen, c = m.kolommen, n = m.percel;
+    const auto at = [](const std::vector<long double>& v, std::int32_t k) { return v[static_cast<std::size_t>(k)]; };
+    long double agem = 0, bgem = 0, ggem = 0;
+    std::vector<long double> grij(static_cast<std::size_t>(r), 0.0L), gkolom(static_cast<std::size_t>(c), 0.0L);
+    for (std::int32_t i = 0; i < r; ++i)
+        agem += at(m.rijeffecten, i);
+    for (std::int32_t j = 0; j < c; ++j)
+        bgem += at(m.kolomeffecten, j);
+    agem /= r;
+    bgem /= c;
+    for (std::int32_t i = 0; i < r; ++i)
+        for (std::int32_t j = 0; j < c; ++j) {
+            const long double g = m.interactie[m.cel(i, j)];
+            grij[static_cast<std::size_t>(i)] += g / c;
+            gkolom[static_cast<std::size_t>(j)] += g / r;
+            ggem += g;
+        }
+    ggem /= static_cast<long double>(r) * c;
+
+    fmaximum = startmaximum;
+    std::vector<long double> R(static_cast<std::size_t>(r)), C(static_cast<std::size_t>(c));
+    for (auto& u : uitkomsten2) {
+        // An outcome of another design stays as drawn, so its means are never read beyond.
+        if (static_cast<std::int32_t>(u->ruwerijgemiddelden.size()) != r ||
+            static_cast<std::int32_t>(u->ruwekolomgemiddelden.size()) != c ||
+            static_cast<std::int32_t>(u->ruwecelgemiddelden.size()) != r * c)
+            continue;
+        const long double G = u->ruwtotaalgemiddelde + agem + bgem + ggem;
+        long double ssr = 0, ssc = 0, ssi = 0;
+        for (std::int32_t i = 0; i < r; ++i) {
+            R[static_cast<std::size_t>(i)] = at(u->ruwerijgemiddelden, i) + at(m.rijeffecten, i) + bgem + grij[static_cast<std::size_t>(i)];
+            ssr += R[static_cast<std::size_t>(i)] * R[static_cast<std::size_t>(i)];
+        }
+        for (std::int32_t j = 0; j < c; ++j) {
+            C[static_cast<std::size_t>(j)] = at(u->ruwekolomgemiddelden, j) + agem + at(m.kolomeffecten, j) + gkolom[static_cast<std::size_t>(j)];
+            ssc += C[static_cast<std::size_t>(j)] * C[static_cast<std::size_t>(j)];
+        }
+        ssr = (ssr - r * G * G) * c * n;
+        ssc = (ssc - c * G * G) * r * n;
+        for (std::int32_t i = 0; i < r; ++i)
+            for (std::int32_t j = 0; j < c; ++j) {
+                const std::size_t k = m.cel(i, j);
+                const long double d = u->ruwecelgemiddelden[k] + at(m.rijeffecten, i) + at(m.kolomeffecten, j) + m.interactie[k] -
+                                      R[static_cast<std::size_t>(i)] - C[static_cast<std::size_t>(j)] + G;
+                ssi += d * d;
+            }
+        ssi *= n;
+        const long double msfout = u->ssbinnen / (static_cast<long double>(r) * c * (n - 1));
+        u->frijen = (ssr / (r - 1)) / msfout;
+        u->fkolommen = (ssc / (c - 1)) / msfout;
+        u->finteractie = (ssi / (static_cast<long double>(r - 1) * (c - 1))) / msfout;
+        u->waarde = effect == 0 ? u->frijen : effect == 1 ? u->fkolommen : u->finteractie;
+        verhoog(u->waarde);
+    }
+}
+
 void tanovasimulatie::kieseffect(std::int32_t nieuw)
 {
     effect = std::clamp(nieuw, 0, 2);
@@ -189,6 +277,41 @@ QString geefcel1(const t_anova& m, std::int32_t kolom, std::int32_t rij, bool vo
         case 2: return getal(m.sstotaal);
         default: return {};
         }
+    }
+}
+
+QString geefcel2(const t_twoanova& m, std::int32_t kolom, std::int32_t rij, bool voorword)
+{
+    static const char* const kop[] = {"Source", "df", "Sum of squares", "Mean sum of squares", "F", "p-value"};
+    static const char* const bron[] = {"Rows", "Columns", "Interaction", "Error", "Total"};
+    if (kolom < 0 || kolom > 5 || rij < 0 || rij > 5)
+        return {};
+    if (rij == 0) {
+        if (kolom == 3 && voorword)
+            return QStringLiteral("Mean sum of squares ");
+        return QString::fromLatin1(kop[kolom]);
+    }
+    if (kolom == 0)
+        return QString::fromLatin1(bron[rij - 1]);
+    const auto getal = [](long double x) { return format(QStringLiteral("%.4f"), {x}); };
+    struct regel {
+        std::int32_t df;
+        long double ss, ms, f, p;
+    };
+    const regel regels[] = {
+        {m.rijen - 1, m.ssrijen, m.msrijen, m.frijen, m.prijen},
+        {m.kolommen - 1, m.sskolommen, m.mskolommen, m.fkolommen, m.pkolommen},
+        {(m.rijen - 1) * (m.kolommen - 1), m.ssinteractie, m.msinteractie, m.finteractie, m.pinteractie},
+        {m.rijen * m.kolommen * (m.percel - 1), m.ssfout, m.msfout, 0, 0},
+        {m.rijen * m.kolommen * m.percel - 1, m.sstotaal, 0, 0, 0},
+    };
+    const regel& g = regels[rij - 1];
+    switch (kolom) {
+    case 1: return QString::number(g.df);
+    case 2: return getal(g.ss);
+    case 3: return rij <= 4 ? getal(g.ms) : QString();
+    case 4: return rij <= 3 ? getal(g.f) : QString();
+    default: return rij <= 3 ? getal(g.p) : QString();
     }
 }
 

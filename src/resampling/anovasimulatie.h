@@ -47,6 +47,13 @@ public:
 
     // Two factors; effect 0 rows, 1 columns, 2 interaction.
     void maaktwoanova(std::int32_t aantal);
+    // One step of sigma / 20 (the right arrow adds): Tag >= 100 the interaction of cell
+    // ((Tag - 100) div 5, (Tag - 100) mod 5), Tag <= c the effect of column Tag - 1, otherwise
+    // that of row Tag - c - 1. A Tag outside the design changes nothing.
+    void verschuiftwee(std::int32_t tag, bool rechts);
+    void verschuivingennultwee();
+    // Every stored outcome gets the F values its raw sample gives under the current effects.
+    void verschuiftotlisttwo();
     // Every outcome plots its F of the effect; the maximum restarts at 3.0 and rises to theirs.
     void kieseffect(std::int32_t nieuw);
     void wis2();
@@ -70,5 +77,9 @@ void berekenpwaarde(t_anova& model);
 // "%.4f". The header of column 3 is "Mean square" in the grid and "Mean sum of squares " in the
 // document.
 QString geefcel1(const t_anova& model, std::int32_t kolom, std::int32_t rij, bool voorword = true);
+
+// The two-factor table (6 x 6): rows, columns, interaction, error and total. The header of
+// column 3 is "Mean sum of squares", with a trailing blank for the document.
+QString geefcel2(const t_twoanova& model, std::int32_t kolom, std::int32_t rij, bool voorword = true);
 
 } // namespace pm
