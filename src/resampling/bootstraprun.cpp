@@ -201,9 +201,10 @@ tbootstrapstatistiek bootstrapstatistiek(const tBoot& m, std::int32_t modus)
     l.label16 = QString::number(m.aantalB);
     l.label20 = kental(m.aantalA, m.gemiddeldeA, m.mediaanA);
     l.label21 = kental(m.aantalB, m.gemiddeldeB, m.mediaanB);
-    l.label81 = m.aantalA == 0 || m.aantalB == 0 ? leeg
-                : mediaan                        ? f(m.decimalen + 1, m.mediaanverschil)
-                                                 : f(m.toondecimalen, m.verschil);
+    const long double verschil = mediaan ? m.mediaanverschil : m.verschil;
+    l.label81 = m.aantalA == 0 || m.aantalB == 0 || verschil == ongedefinieerd ? leeg
+                : mediaan ? f(m.decimalen + 1, verschil)
+                          : f(m.toondecimalen, verschil);
     l.label23 = m.toets == ongedefinieerd ? leeg : format(QStringLiteral("%.4f"), {m.toets});
     if (modus == 0) {
         l.label26 = QString::number(m.aantal);
