@@ -23,7 +23,7 @@ inline QToolButton* knop(QWidget* ouder, const char* naam)
     return k;
 }
 
-inline QLabel* label(QWidget* ouder, const char* naam, const QString& tekst)
+inline QLabel* label(QWidget* ouder, const char* naam, const QString& tekst = QString())
 {
     auto* l = maak<QLabel>(ouder, naam);
     l->setText(tekst);

@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "core/gui/maakwidget.h"
 #include "core/bestandsdialogen.h"
 #include "core/format.h"
 #include "core/gui/ballonhint.h"
@@ -43,13 +44,6 @@ namespace {
 constexpr std::int32_t hulpcontext = 1590;
 const QString drie = QStringLiteral("...");
 
-template <class W> W* maak(QWidget* ouder, const char* naam)
-{
-    auto* w = new W(ouder);
-    w->setObjectName(QString::fromLatin1(naam));
-    return w;
-}
-
 QToolButton* knop(QWidget* ouder, const char* naam, const QString& hint)
 {
     auto* k = maak<QToolButton>(ouder, naam);
@@ -58,12 +52,6 @@ QToolButton* knop(QWidget* ouder, const char* naam, const QString& hint)
     return k;
 }
 
-QLabel* label(QWidget* ouder, const char* naam, const QString& tekst = QString())
-{
-    auto* l = maak<QLabel>(ouder, naam);
-    l->setText(tekst);
-    return l;
-}
 
 } // namespace
 

@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "core/gui/maakwidget.h"
 #include "core/dialogform.h"
 #include "core/errors.h"
 #include "core/format.h"
@@ -44,13 +45,6 @@ namespace {
 constexpr std::int32_t hulpcontext = 140;
 constexpr int titelband = 41, instelband = 184, uitslagband = 32, wolkhoogte = 64;
 
-template <class W> W* maak(QWidget* ouder, const char* naam)
-{
-    auto* w = new W(ouder);
-    w->setObjectName(QString::fromLatin1(naam));
-    return w;
-}
-
 QToolButton* knop(QWidget* ouder, const char* naam, const QString& hint)
 {
     auto* k = maak<QToolButton>(ouder, naam);
@@ -59,12 +53,6 @@ QToolButton* knop(QWidget* ouder, const char* naam, const QString& hint)
     return k;
 }
 
-QLabel* label(QWidget* ouder, const char* naam, const QString& tekst = QString())
-{
-    auto* l = maak<QLabel>(ouder, naam);
-    l->setText(tekst);
-    return l;
-}
 
 // The edit shows a refused text in red, with the reason as its tip, and keeps what it had.
 void markeer(QWidget* w, const QString& reden)
