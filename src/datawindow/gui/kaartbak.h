@@ -34,20 +34,20 @@ public:
     ~Tkaartbak() override;
 
     // Components.
-    QWidget* Panel4;      // the record toolbar
-    QLabel* Panel4kop;    // its caption: the position
-    QToolButton* SpeedButton1; // first
-    QToolButton* SpeedButton4; // previous
-    QToolButton* SpeedButton5; // next
-    QToolButton* SpeedButton6; // last
-    QToolButton* SpeedButton8; // search (a command of the table)
-    QToolButton* BitBtn1;      // insert
-    QToolButton* BitBtn2;      // delete
-    QWidget* Panel9;      // holds the grid with a 10-pixel border
-    TDrawGrid* DrawGrid2;
-    QWidget* Panel6;      // the search panel
-    QLabel* Panel7;       // its title: the field searched
-    QListWidget* ListBox2;
+    QWidget* Panel4 = nullptr;           // the record toolbar
+    QLabel* Panel4kop = nullptr;         // its caption: the position
+    QToolButton* SpeedButton1 = nullptr; // first
+    QToolButton* SpeedButton4 = nullptr; // previous
+    QToolButton* SpeedButton5 = nullptr; // next
+    QToolButton* SpeedButton6 = nullptr; // last
+    QToolButton* SpeedButton8 = nullptr; // search (a command of the table)
+    QToolButton* BitBtn1 = nullptr;      // insert
+    QToolButton* BitBtn2 = nullptr;      // delete
+    QWidget* Panel9 = nullptr;           // holds the grid with a 10-pixel border
+    TDrawGrid* DrawGrid2 = nullptr;
+    QWidget* Panel6 = nullptr; // the search panel
+    QLabel* Panel7 = nullptr;  // its title: the field searched
+    QListWidget* ListBox2 = nullptr;
 
     // Drag state.
     int sleepkolom = -1;
