@@ -61,6 +61,8 @@ TEST(BitSort, CaseSortGivesTheComparisonOrderOnLargeDataSets)
          [](int i, RandomGenerator& g) { return i == 20000 ? 1.0L / 3 : static_cast<long double>(g.below(1000)); }},
         {"spread doubles", soortNumber,
          [](int, RandomGenerator& g) { return std::ldexp(g.uniform() - 0.5, static_cast<int>(g.below(200)) - 100); }},
+        {"differing in the last bits only", soortNumber,
+         [](int, RandomGenerator& g) { return 1 + std::ldexp(static_cast<long double>(g.below(100000)), -52); }},
         {"labels", soortLabel, [](int, RandomGenerator& g) { return static_cast<long double>(g.below(12)); }},
     };
     constexpr int aantal = 40000;

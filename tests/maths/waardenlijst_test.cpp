@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <random>
@@ -67,6 +68,8 @@ TEST(Waardenlijst, SortedAsTheComparisonSortOverManyShapes)
              const double m = std::ldexp(static_cast<double>(g() >> 11), static_cast<int>(g() % 600) - 300);
              return static_cast<long double>(g() & 1 ? -m : m);
          }},
+        {"differing in the last bits only", 40000, soortNumber,
+         [](int, auto& g) { return 1 + std::ldexp(static_cast<long double>(g() % 100000), -52); }},
         {"one value not a double", 40000, soortNumber,
          [&](int i, auto& g) { return i == 777 ? 1.0L / 3 : static_cast<long double>(normaal(g)); }},
         {"a negative zero", 40000, soortNumber,
