@@ -1,6 +1,7 @@
 #include "core/setup.h"
 
 #include "core/errors.h"
+#include "core/bitsortering.h"
 #include "core/format.h"
 #include "core/language.h"
 #include "core/numbers.h"
@@ -315,13 +316,48 @@ void tsetup::sorteeraflopend(const tvariabele& v)
 
 // The order of vergelijk, which is total for numbers: each case's value is read once instead of
 // at every comparison, where a large data set spends its time fetching scattered records.
+namespace {
+
+struct tsorteersleutel {
+    std::uint8_t geselecteerd;
+    long double waarde;
+    std::int32_t positie;
+};
+
+// The keys, which stand in the order of positie, sorted on the values' bits and then, stably,
+// the selected cases first: the order of the comparison below, when every value is a double and
+// the selection marks are 0 and 1. False with the keys untouched otherwise.
+bool sorteeropbits(std::vector<tsorteersleutel>& sleutels)
+{
+    struct tbits {
+        std::uint64_t sleutel;
+        std::int32_t positie;
+        std::uint8_t geselecteerd;
+    };
+    if (sleutels.size() < bitsorteringvanaf)
+        return false;
+    std::vector<tbits> bits(sleutels.size());
+    for (std::size_t i = 0; i < sleutels.size(); ++i) {
+        const tsorteersleutel& k = sleutels[i];
+        if (!bitsleutelvan(k.waarde, bits[i].sleutel) || k.geselecteerd > 1 ||
+            (i > 0 && k.positie <= sleutels[i - 1].positie))
+            return false;
+        bits[i].positie = k.positie;
+        bits[i].geselecteerd = k.geselecteerd;
+    }
+    bitsorteer(bits, [](const tbits& b) { return b.sleutel; });
+    std::stable_partition(bits.begin(), bits.end(), [](const tbits& b) { return b.geselecteerd != 0; });
+    // Only the positions are read after the sort.
+    for (std::size_t i = 0; i < sleutels.size(); ++i)
+        sleutels[i].positie = bits[i].positie;
+    return true;
+}
+
+} // namespace
+
 void tsetup::sorteeropsleutel(const tvariabele& v)
 {
-    struct sleutel {
-        std::uint8_t geselecteerd;
-        long double waarde;
-        std::int32_t positie;
-    };
+    using sleutel = tsorteersleutel;
     tppnlist& l = *personen_;
     const int n = l.Count();
     std::vector<sleutel> sleutels;
@@ -334,11 +370,13 @@ void tsetup::sorteeropsleutel(const tvariabele& v)
         }
         sleutels.push_back({p.geselecteerd, x, p.vorigepositie});
     }
-    std::sort(sleutels.begin(), sleutels.end(), [](const sleutel& a, const sleutel& b) {
-        if (a.geselecteerd != b.geselecteerd)
-            return a.geselecteerd > b.geselecteerd;
-        return a.waarde < b.waarde || (a.waarde == b.waarde && a.positie < b.positie);
-    });
+    if (!sorteeropbits(sleutels)) {
+        std::sort(sleutels.begin(), sleutels.end(), [](const sleutel& a, const sleutel& b) {
+            if (a.geselecteerd != b.geselecteerd)
+                return a.geselecteerd > b.geselecteerd;
+            return a.waarde < b.waarde || (a.waarde == b.waarde && a.positie < b.positie);
+        });
+    }
     // Put each case in its place by exchanges; waar follows where a case now stands.
     std::vector<std::int32_t> waar(static_cast<std::size_t>(n));
     std::vector<std::int32_t> wie(static_cast<std::size_t>(n));

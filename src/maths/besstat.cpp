@@ -1,6 +1,7 @@
 #include "maths/besstat.h"
 
 #include "core/algprocs.h"
+#include "core/bitsortering.h"
 #include "core/errors.h"
 #include "core/instellingen.h"
 #include "core/setup.h"
@@ -129,6 +130,32 @@ tbesstat& tbesstatlijst::Add(const QString& naam, std::unique_ptr<tbesstat> stat
     return *regels_.back().second;
 }
 
+namespace {
+
+// The list sorted on its values' bits when every value is a double and the classes all agree,
+// false with the list untouched otherwise. Ties are then equal values, so the list comes out as
+// the comparison sort leaves it.
+bool sorteeropbits(twaardenlijst& lijst)
+{
+    if (lijst.size() < bitsorteringvanaf)
+        return false;
+    const std::int32_t k1 = lijst.front().klasse1, k2 = lijst.front().klasse2;
+    std::vector<std::uint64_t> sleutels(lijst.size());
+    for (std::size_t i = 0; i < lijst.size(); ++i) {
+        const tsort& e = lijst[i];
+        // A -0 would come back as +0.
+        if (!bitsleutelvan(e.waarde, sleutels[i]) || (e.waarde == 0 && std::signbit(e.waarde)) ||
+            e.klasse1 != k1 || e.klasse2 != k2)
+            return false;
+    }
+    bitsorteer(sleutels, [](std::uint64_t k) { return k; });
+    for (std::size_t i = 0; i < lijst.size(); ++i)
+        lijst[i].waarde = waardevanbitsleutel(sleutels[i]);
+    return true;
+}
+
+} // namespace
+
 void maakwaardenlijst(tsetup& set, twaardenlijst& lijst, const tvariabele& v)
 {
     lijst.clear();
@@ -159,7 +186,8 @@ void maakwaardenlijst(tsetup& set, twaardenlijst& lijst, const tvariabele& v)
         lijst.emplace_back(x, p.klasse1, p.klasse2);
     }
     if (!gesplitst) {
-        std::sort(lijst.begin(), lijst.end(), [](const tsort& a, const tsort& b) { return a.waarde < b.waarde; });
+        if (!sorteeropbits(lijst))
+            std::sort(lijst.begin(), lijst.end(), [](const tsort& a, const tsort& b) { return a.waarde < b.waarde; });
     } else if (!tweede) {
         std::sort(lijst.begin(), lijst.end(), [](const tsort& a, const tsort& b) {
             return a.klasse1 != b.klasse1 ? a.klasse1 < b.klasse1 : a.waarde < b.waarde;

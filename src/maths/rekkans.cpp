@@ -135,32 +135,54 @@ long double factln(long double x)
     return x <= 1 ? 0 : gammln(x + 1);
 }
 
+namespace {
+
 // The continued fraction of the incomplete beta function, two levels per step with the running
 // terms renormalised (Numerical Recipes' betacf); converges in about sqrt(max(a, b)) steps. One
 // division a step: the two level coefficients share their denominators, and the renormalising
-// divisor is taken once as a reciprocal.
-long double betacf(long double x, long double a, long double b)
+// divisor is taken once as a reciprocal. False when 500 steps do not reach 1e-10.
+template <class T> bool betacfstappen(T x, T a, T b, T& uitkomst)
 {
-    long double am = 1, bm = 1, az = 1;
-    const long double qab = a + b, qap = a + 1, qam = a - 1;
-    long double bz = 1 - qab * x / qap;
+    const T eps = static_cast<T>(convergentie);
+    T am = 1, bm = 1, az = 1;
+    const T qab = a + b, qap = a + 1, qam = a - 1;
+    T bz = 1 - qab * x / qap;
     for (int m = 1; m <= 500; ++m) {
-        const long double em = m, tem = 2 * em;
-        const long double n1 = qam + tem, n2 = a + tem, n3 = qap + tem;
-        const long double inv = x / (n1 * n2 * n3);
-        const long double d1 = em * (b - m) * n3 * inv;
-        const long double d2 = -(a + em) * (qab + em) * n1 * inv;
-        const long double ap = az + d1 * am, bp = bz + d1 * bm;
-        const long double app = ap + d2 * az, bpp = bp + d2 * bz;
-        const long double aold = az;
-        const long double r = 1 / bpp;
+        const T em = m, tem = 2 * em;
+        const T n1 = qam + tem, n2 = a + tem, n3 = qap + tem;
+        const T inv = x / (n1 * n2 * n3);
+        const T d1 = em * (b - em) * n3 * inv;
+        const T d2 = -(a + em) * (qab + em) * n1 * inv;
+        const T ap = az + d1 * am, bp = bz + d1 * bm;
+        const T app = ap + d2 * az, bpp = bp + d2 * bz;
+        const T aold = az;
+        const T r = 1 / bpp;
         am = ap * r;
         bm = bp * r;
         az = app * r;
         bz = 1;
-        if (std::fabs(az - aold) < convergentie * std::fabs(az))
-            return az;
+        if (std::fabs(az - aold) < eps * std::fabs(az)) {
+            uitkomst = az;
+            return true;
+        }
     }
+    return false;
+}
+
+} // namespace
+
+long double betacf(long double x, long double a, long double b)
+{
+    // Steps in double cost half the extended ones; for shapes up to 1e4 their rounding stays some
+    // thousand times inside the fraction's own 1e-10, and the steps end long before 500.
+    if (a > 0 && b > 0 && a <= 1e4L && b <= 1e4L) {
+        double r = 0;
+        if (betacfstappen<double>(static_cast<double>(x), static_cast<double>(a), static_cast<double>(b), r))
+            return r;
+    }
+    long double r = 0;
+    if (betacfstappen<long double>(x, a, b, r))
+        return r;
     throw MathError(tekstBetacf);
 }
 

@@ -293,3 +293,72 @@ TEST(SnelBetai, TailsThatUseItWithinTheTolerance)
     EXPECT_EQ(betai(1, 2, 3), 1.0L);
     EXPECT_EQ(betai(0.5L, 2, 0), 0.0L);
 }
+
+namespace {
+
+namespace bisher {
+
+// The continued fraction in extended steps, one division a step.
+long double betacf(long double x, long double a, long double b)
+{
+    long double am = 1, bm = 1, az = 1;
+    const long double qab = a + b, qap = a + 1, qam = a - 1;
+    long double bz = 1 - qab * x / qap;
+    for (int m = 1; m <= 500; ++m) {
+        const long double em = m, tem = 2 * em;
+        const long double n1 = qam + tem, n2 = a + tem, n3 = qap + tem;
+        const long double inv = x / (n1 * n2 * n3);
+        const long double d1 = em * (b - m) * n3 * inv;
+        const long double d2 = -(a + em) * (qab + em) * n1 * inv;
+        const long double ap = az + d1 * am, bp = bz + d1 * bm;
+        const long double app = ap + d2 * az, bpp = bp + d2 * bz;
+        const long double aold = az;
+        const long double r = 1 / bpp;
+        am = ap * r;
+        bm = bp * r;
+        az = app * r;
+        bz = 1;
+        if (std::fabs(az - aold) < vroeger::convergentie * std::fabs(az))
+            return az;
+    }
+    throw MathError(tekstBetacf);
+}
+
+} // namespace bisher
+
+} // namespace
+
+// The fraction as betai takes it, on the side of the switch it takes it: within its own 1e-10
+// of the extended steps where it takes double ones, the same to the bit where it keeps them.
+TEST(SnelBetai, FractionInDoubleStepsWithinItsTolerance)
+{
+    const long double vormen[] = {1e-3L, 0.01L, 0.5L, 1, 2.5L, 7, 30.5L, 200, 1000, 5000, 1e4L, 2e4L, 1e5L};
+    long double grootste = 0;
+    for (long double a : vormen)
+        for (long double b : vormen)
+            for (int i = 1; i < 1000; ++i) {
+                long double x = i / 1000.0L, p = a, q = b;
+                if (!(x < (a + 1) / (a + b + 2))) {
+                    x = 1 - x;
+                    std::swap(p, q);
+                }
+                SCOPED_TRACE(testing::Message() << double(x) << " " << double(p) << " " << double(q));
+                long double oud = 0;
+                try {
+                    oud = bisher::betacf(x, p, q);
+                } catch (const MathError&) {
+                    EXPECT_THROW(betacf(x, p, q), MathError);
+                    continue;
+                }
+                const long double nieuw = betacf(x, p, q);
+                if (p > 1e4L || q > 1e4L) {
+                    ASSERT_EQ(nieuw, oud);
+                } else {
+                    const long double r = std::fabs(nieuw / oud - 1);
+                    ASSERT_LE(r, vroeger::convergentie);
+                    grootste = std::max(grootste, r);
+                }
+            }
+    // Rounding, not a step more or less, parts the two.
+    EXPECT_LT(grootste, 1e-12L);
+}
