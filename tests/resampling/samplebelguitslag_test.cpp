@@ -4,9 +4,11 @@
 // the finite-population factor, the classes of the stacked-marker pictures with fixed measures,
 // the margin of error, sorting and the data set.
 #include <QFont>
+#include <QImage>
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <set>
 #include <gtest/gtest.h>
 
 #include "core/setup.h"
@@ -357,4 +359,36 @@ TEST(SampleBelgSamples, SortingKeepsCountsAndRecordsTogetherAndTheSetFollows)
         set->geefwaarde(b, &set->personen()[i], w);
         EXPECT_NEAR(static_cast<double>(w.reeelwaarde), oud[static_cast<std::size_t>(i)] / 20.0, 1e-12);
     }
+}
+
+TEST(SampleBelgResults, WithoutTheMarginEveryMarkerIsBlueAndNoShareIsWritten)
+{
+    auto run = tsample::create(40, 200);
+    run->proportie = 0.375L;
+    for (std::int32_t i = 1; i <= 40; ++i)
+        run->noteer(i, 60 + i % 30);
+    const auto kleuren = [&](bool marge) {
+        QImage beeld(800, 500, QImage::Format_RGB32);
+        t_assen assen;
+        tsbresultaatopties o;
+        o.marge = marge;
+        tekenresultaten(beeld, assen, 12, run.get(), o);
+        std::set<QRgb> uit;
+        for (int y = 0; y < beeld.height(); ++y)
+            for (int x = 0; x < beeld.width(); ++x)
+                uit.insert(beeld.pixel(x, y) & 0xFFFFFF);
+        // No text at the top left where the share stands.
+        bool tekst = false;
+        for (int y = 5; y < 30; ++y)
+            for (int x = 100; x < 300; ++x)
+                tekst = tekst || beeld.pixel(x, y) != qRgb(255, 255, 255);
+        return std::pair{uit, tekst};
+    };
+    const auto [met, mettekst] = kleuren(true);
+    const auto [zonder, zondertekst] = kleuren(false);
+    EXPECT_TRUE(met.count(qRgb(0, 128, 0) & 0xFFFFFF) && met.count(qRgb(255, 0, 0) & 0xFFFFFF));
+    EXPECT_TRUE(mettekst);
+    EXPECT_TRUE(zonder.count(qRgb(0, 0, 255) & 0xFFFFFF));
+    EXPECT_FALSE(zonder.count(qRgb(0, 128, 0) & 0xFFFFFF) || zonder.count(qRgb(255, 0, 0) & 0xFFFFFF));
+    EXPECT_FALSE(zondertekst);
 }

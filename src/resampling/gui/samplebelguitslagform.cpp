@@ -513,17 +513,8 @@ void Tsamplebelgform::SpeedButton15Click()
 {
     if (!steekproefdata || !woordform)
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        const std::unique_ptr<tsetup> set = samplebelgsetup(*steekproefdata);
-        woordform->startexcel();
-        woordform->vulsheet(*set);
-    } catch (const std::exception& e) {
-        QApplication::restoreOverrideCursor();
-        melding(QString::fromUtf8(e.what()), QString(), mtWarning, mbOK);
-        return;
-    }
-    QApplication::restoreOverrideCursor();
+    const std::unique_ptr<tsetup> set = samplebelgsetup(*steekproefdata);
+    woordform->naarnieuwsheet(*set);
 }
 
 QImage Tsamplebelgform::uitvoerbeeld()

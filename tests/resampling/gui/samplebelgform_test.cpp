@@ -35,6 +35,7 @@
 #include "datawindow/gui/ppnform.h"
 #include "eigenbestanden.h"
 #include "games/gui/simframe.h"
+#include "output/gui/printbmpform.h"
 #include "output/woordform.h"
 #include "platform/office/officeexport.h"
 #include "platform/random.h"
@@ -910,4 +911,19 @@ TEST(SampleBelgResultsWindow, TheCalculationMethodWindowUnderBothTheories)
     EXPECT_TRUE(teksten[1].contains("For a 90% confidence interval"));
     EXPECT_TRUE(teksten[1].contains("In this case the margin of error f= 0.250.")) << teksten[1].toStdString();
     EXPECT_TRUE(teksten[2].contains("1.64 *")) << "the 90 % in use";
+}
+
+TEST(SampleBelgResultsWindow, OutputShowsTheClientAreaBelowTheToolBar)
+{
+    Profiel profiel;
+    metvenster([&](Tsamplebelgform& f) {
+        QImage uit;
+        const tuitvoerbeeldtoner vorige = zetuitvoerbeeldtoner([&](Tprintbmpform& v) { uit = v.beeldbron; });
+        f.BitBtn4->click();
+        zetuitvoerbeeldtoner(vorige);
+        const int onder = f.Startbutton->mapTo(&f, QPoint(0, f.Startbutton->height())).y();
+        EXPECT_EQ(uit.width(), f.width());
+        EXPECT_LT(uit.height(), f.height() - onder + 4);
+        EXPECT_GT(uit.height(), f.height() / 2);
+    });
 }
