@@ -150,6 +150,20 @@ QString celtekst(const tsetup& D, const tvariabele& v, const tpersoon& p)
 }
 } // namespace
 
+void TwoordForm::naarnieuwsheet(tsetup& D)
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        startexcel();
+        vulsheet(D);
+    } catch (const std::exception& e) {
+        QGuiApplication::restoreOverrideCursor();
+        melding(QString::fromUtf8(e.what()), QString(), mtWarning, mbOK);
+        return;
+    }
+    QGuiApplication::restoreOverrideCursor();
+}
+
 void TwoordForm::vulsheet(tsetup& D)
 {
     if (!rekenblad)

@@ -47,6 +47,8 @@ public:
     void startexcel();
     // Writes the data set into the sheet of startexcel: the names, then every case.
     void vulsheet(tsetup& D);
+    // startexcel and vulsheet under the hourglass; a failure is shown to the user.
+    void naarnieuwsheet(tsetup& D);
     // The used range of the file's first sheet, column by column; throws OfficeError with a
     // message for the user.
     static void openexcelfile(const QString& bestandsnaam, int& kolommen, QStringList& lijst);

@@ -35,7 +35,9 @@ struct ttrouwgrenzen {
     std::array<long double, 22> boven{};
 };
 
-// The p at which P(X <= k) = doel for X binomial(n, p), by bisection on [0, 1].
+// The p at which P(X <= k) = doel for X binomial(n, p), by bisection on [0, 1], stopping as soon
+// as the distribution function lies within 1e-6 of doel: the one search for every exact bound
+// (the .prop window, the confidence-interval window and the proportion-sampling lesson).
 long double zoekgrens(std::int32_t k, std::int32_t n, long double doel);
 ttrouwgrenzen grenzentrouwbepalen(long double niveau, std::int32_t n);
 // The interval of k blue of n; f is the finite-population factor of drawing without replacement.

@@ -13,31 +13,15 @@
 #include "core/vars.h"
 #include "maths/rekkans.h"
 #include "platform/random.h"
+#include "sampling/propmodel.h"
 
 namespace pm {
-
-long double zoekp(std::int32_t n, std::int32_t j, long double doel)
-{
-    long double lo = 0, hi = 1, mid = 0.5;
-    // The cap only guards against a target the precision cannot reach.
-    for (int stap = 0; stap < 200; ++stap) {
-        mid = (lo + hi) / 2;
-        const long double waarde = j >= n ? 1.0L : 1 - betai(mid, j + 1, n - j);
-        if (waarde >= doel)
-            lo = mid;
-        else
-            hi = mid;
-        if (std::fabs(waarde - doel) < 0.000001L)
-            break;
-    }
-    return mid;
-}
 
 std::pair<long double, long double> exactegrenzen(std::int32_t n, std::int32_t k, long double niveau)
 {
     const long double alfa = 1 - niveau;
-    const long double onder = k == 0 ? 0.0L : zoekp(n, k - 1, 1 - alfa / 2);
-    const long double boven = k == n ? 1.0L : zoekp(n, k, alfa / 2);
+    const long double onder = k == 0 ? 0.0L : zoekgrens(k - 1, n, 1 - alfa / 2);
+    const long double boven = k == n ? 1.0L : zoekgrens(k, n, alfa / 2);
     return {onder, boven};
 }
 

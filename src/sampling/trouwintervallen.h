@@ -37,9 +37,7 @@ struct tintervalconstanten {
     std::array<long double, 22> exactonder{}, exactboven{};
 };
 
-// The p at which P(X <= j) for X binomial(n, p) equals doel, by bisection.
-long double zoekp(std::int32_t n, std::int32_t j, long double doel);
-// The exact (Clopper-Pearson) bounds for k successes in n at the level niveau.
+// The exact (Clopper-Pearson) bounds for k successes in n at the level niveau (by zoekgrens).
 std::pair<long double, long double> exactegrenzen(std::int32_t n, std::int32_t k, long double niveau);
 
 // niveau strictly between 0 and 1; n >= 2 for the normal population with sigma unknown.

@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
@@ -320,8 +321,11 @@ void Tsamplebelgform::maakbesturing()
     p8knoppen->addWidget(Button2, 1, 0);
     p8knoppen->addWidget(SpeedButton6, 1, 1);
     p8->addLayout(p8knoppen);
-    DrawGrid2 = maak<QWidget>(Panel8, "DrawGrid2");
-    DrawGrid2->setAutoFillBackground(true);
+    DrawGrid2 = new tsamplebelglijst(Panel8, {2 * tsamplebelglijst::rijhoogte, 60, 60},
+                                     [this](QPainter& p, std::int32_t k, std::int32_t r, const QRect& v) {
+                                         DrawGrid2DrawCell(p, k, r, v);
+                                     });
+    DrawGrid2->setObjectName(QStringLiteral("DrawGrid2"));
     p8->addWidget(DrawGrid2, 1);
     lv->addWidget(Panel8, 1);
     midden->addWidget(links);
@@ -417,7 +421,11 @@ void Tsamplebelgform::maakbesturing()
     marge->addWidget(LMDCheckBox1);
     marge->addStretch();
     t2->addLayout(marge);
-    PaintBox2 = new tsamplebelgvak(TabSheet2, nullptr);
+    PaintBox2 = new tsamplebelgvak(TabSheet2, [this](QPainter& p) {
+        if (!resultaatbeeld.isNull())
+            p.drawImage(0, 0, resultaatbeeld);
+    });
+    PaintBox2->installEventFilter(this);
     PaintBox2->setObjectName(QStringLiteral("PaintBox2"));
     t2->addWidget(PaintBox2, 1);
     PageControl1->addTab(TabSheet2, QString());
@@ -444,6 +452,8 @@ void Tsamplebelgform::maakbesturing()
     t3kop->addWidget(Label31, 1, 2);
     t3kop->addWidget(Label28, 2, 2);
     t3kop->addWidget(Label29, 2, 3);
+    BitBtn1 = maak<QPushButton>(TabSheet3, "BitBtn1");
+    t3kop->addWidget(BitBtn1, 0, 3);
     t3kop->setColumnStretch(4, 1);
     t3->addLayout(t3kop);
     Label24 = maak<QLabel>(TabSheet3, "Label24");
@@ -455,7 +465,11 @@ void Tsamplebelgform::maakbesturing()
     }
     Label24->setWordWrap(true);
     t3->addWidget(Label24);
-    DrawGrid3 = maak<QWidget>(TabSheet3, "DrawGrid3");
+    DrawGrid3 = new tsamplebelglijst(TabSheet3, {3 * tsamplebelglijst::rijhoogte / 2, 126, 147, 428},
+                                     [this](QPainter& p, std::int32_t k, std::int32_t r, const QRect& v) {
+                                         DrawGrid3DrawCell(p, k, r, v);
+                                     });
+    DrawGrid3->setObjectName(QStringLiteral("DrawGrid3"));
     t3->addWidget(DrawGrid3, 1);
     PageControl1->addTab(TabSheet3, QString());
 
@@ -479,7 +493,18 @@ void Tsamplebelgform::maakbesturing()
     nv->addWidget(ComboBox2, 2, 0);
     nv->addWidget(Label3, 2, 1);
     t4links->addWidget(nul);
+    RadioGroup3 = maak<QGroupBox>(TabSheet4, "RadioGroup3");
+    auto* rg = new QVBoxLayout(RadioGroup3);
+    RadioGroup3knoppen = new QButtonGroup(this);
+    for (int i = 0; i < 3; ++i) {
+        auto* r = maak<QRadioButton>(RadioGroup3, "RadioGroup3item");
+        RadioGroup3knoppen->addButton(r, i);
+        rg->addWidget(r);
+    }
+    RadioGroup3knoppen->button(2)->setChecked(true);
+    t4links->addWidget(RadioGroup3);
     GroupBox12 = maak<QGroupBox>(TabSheet4, "GroupBox12");
+    GroupBox12->setFixedWidth(220);
     auto* vg = new QVBoxLayout(GroupBox12);
     vg->addWidget(maak<QLabel>(GroupBox12, "Label21"));
     LMDSpinEdit3 = maak<QSpinBox>(GroupBox12, "LMDSpinEdit3");
@@ -487,6 +512,9 @@ void Tsamplebelgform::maakbesturing()
     vg->addWidget(LMDSpinEdit3);
     Label23 = maak<QLabel>(GroupBox12, "Label23");
     vg->addWidget(Label23);
+    Label22 = maak<QLabel>(GroupBox12, "Label22");
+    Label22->setWordWrap(true);
+    vg->addWidget(Label22);
     t4links->addWidget(GroupBox12);
     t4links->addStretch();
     t4->addLayout(t4links);
@@ -496,7 +524,11 @@ void Tsamplebelgform::maakbesturing()
     Label26->setPalette(Label24->palette());
     Label26->setWordWrap(true);
     t4rechts->addWidget(Label26);
-    PaintBox1 = new tsamplebelgvak(TabSheet4, nullptr);
+    PaintBox1 = new tsamplebelgvak(TabSheet4, [this](QPainter& p) {
+        if (!toetsbeeld.isNull())
+            p.drawImage(0, 0, toetsbeeld);
+    });
+    PaintBox1->installEventFilter(this);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     t4rechts->addWidget(PaintBox1, 1);
     t4->addLayout(t4rechts, 1);
@@ -548,6 +580,11 @@ void Tsamplebelgform::zetteksten()
     Label18->setText(QStringLiteral("Significance level (alpha)"));
     Label3->setText(QStringLiteral("%"));
     GroupBox12->setTitle(QStringLiteral("Compare"));
+    RadioGroup3->setTitle(QStringLiteral("Test"));
+    RadioGroup3knoppen->button(0)->setText(QStringLiteral("Left side"));
+    RadioGroup3knoppen->button(1)->setText(QStringLiteral("Right side"));
+    RadioGroup3knoppen->button(2)->setText(QStringLiteral("Both sides"));
+    BitBtn1->setText(QStringLiteral("Algorithm"));
     findChild<QLabel*>(QStringLiteral("Label21"))->setText(QStringLiteral("Number blue in sample"));
     Label26->setText(
         QStringLiteral("The testing of hypothesis can only be done after all simulations are carried out."));
@@ -601,12 +638,22 @@ void Tsamplebelgform::FormCreate()
     connect(doorgaanbutton, &QToolButton::clicked, this, [this] { onderbrbuttonClick(); });
     // The pressed button's click arrives too: during a run it acts as Interrupt, Next or Continue.
     connect(snelheidsknoppen, &QButtonGroup::idClicked, this, [this](int id) { SpeedButton0Click(id); });
-    connect(BitBtn4, &QToolButton::clicked, this, [this] {
-        QImage plaatje(size(), QImage::Format_RGB32);
-        plaatje.fill(Qt::white);
-        render(&plaatje);
-        toonuitvoerbeeld(plaatje);
-    });
+    connect(BitBtn4, &QToolButton::clicked, this, [this] { BitBtn4Click(); });
+    connect(ComboBox2, &QComboBox::editTextChanged, this, [this] { ComboBox2Change(); });
+    connect(ComboBox3, &QComboBox::editTextChanged, this, [this] { ComboBox3Change(); });
+    connect(RadioGroup3knoppen, &QButtonGroup::idClicked, this, [this] { RadioGroup3Change(); });
+    connect(LMDSpinEdit3, &QSpinBox::valueChanged, this, [this] { LMDSpinEdit3Change(); });
+    connect(tnumberedit1, &tnumberedit::OnChange, this, [this] { tnumberedit1Change(); });
+    connect(LMDCheckBox1, &QCheckBox::clicked, this, [this] { tekentrekking(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(SpeedButton6, &QToolButton::clicked, this, [this] { SpeedButton6Click(); });
+    connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
+    connect(SpeedButton15, &QToolButton::clicked, this, [this] { SpeedButton15Click(); });
+    connect(Excel1, &QAction::triggered, this, [this] { SpeedButton15Click(); });
+    connect(Vergelijken1, &QAction::triggered, this, [this] { Vergelijken1Click(); });
+    connect(Significantie1, &QAction::triggered, this, [this] { Significantie1Click(); });
+    zetuitvoerknoppen();
     connect(inforbutton, &QToolButton::clicked, this, [this] { inforbuttonClick(); });
     connect(BitBtn5, &QToolButton::clicked, this, [] { toonhulp(helpcontext); });
     connect(okbtn, &QToolButton::clicked, this, [this] {
@@ -803,16 +850,27 @@ void Tsamplebelgform::PageControl1Change()
     // Only the first tab animates a sample: elsewhere it is shown whole at once.
     if (stapbezig && !animeren())
         voltooisteekproef(true);
-    if (PageControl1->currentIndex() == 0)
+    switch (PageControl1->currentIndex()) {
+    case 0:
         tekentrekking4();
+        break;
+    case 1:
+        tekentrekking();
+        break;
+    case 3:
+        tekenhypothese();
+        break;
+    default:
+        break;
+    }
 }
 
 bool Tsamplebelgform::eventFilter(QObject* object, QEvent* event)
 {
     const QEvent::Type t = event->type();
-    if (object == PaintBox4) {
+    if (object == PaintBox4 || object == PaintBox2 || object == PaintBox1) {
         if (t == QEvent::Resize)
-            tekentrekking4();
+            (object == PaintBox4 ? tekentrekking4() : object == PaintBox2 ? tekentrekking() : tekenhypothese());
         return false;
     }
     if (t != QEvent::KeyPress && t != QEvent::KeyRelease)

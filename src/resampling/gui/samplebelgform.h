@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "core/simstand.h"
 #include "output/gui/showedit.h"
 #include "resampling/samplebelg.h"
+#include "resampling/samplebelguitslag.h"
 
 class QAction;
 class QActionGroup;
@@ -31,6 +33,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QMenuBar;
+class QRadioButton;
 class QPushButton;
 class QSlider;
 class QSpinBox;
@@ -63,6 +66,33 @@ protected:
 
 private:
     Tsamplebelgform& venster_;
+};
+
+// A grid of rows 20 pixels high under a fixed header row; only the rows in view are painted, and
+// the current row is kept in view.
+class tsamplebelglijst : public QAbstractScrollArea {
+public:
+    using tcelteken = std::function<void(QPainter&, std::int32_t kolom, std::int32_t rij, const QRect& vak)>;
+    tsamplebelglijst(QWidget* ouder, std::vector<std::int32_t> kolombreedtes, tcelteken teken);
+    static constexpr int rijhoogte = 20;
+    std::int32_t rijen() const { return rijen_; }
+    std::int32_t huidigerij() const { return huidig_; }
+    void zetrijen(std::int32_t rijen);
+    void zethuidigerij(std::int32_t rij);
+    const std::vector<std::int32_t>& kolombreedtes() const { return breedtes_; }
+    // Column k's rectangle in row r of the view; the last column takes what is left.
+    QRect celvak(std::int32_t kolom, std::int32_t rij) const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+
+private:
+    void schuifbereik();
+    std::vector<std::int32_t> breedtes_;
+    tcelteken teken_;
+    std::int32_t rijen_ = 102;
+    std::int32_t huidig_ = 1;
 };
 
 // A paint box that asks its window to paint it.
@@ -119,13 +149,36 @@ public:
     // The pictures of the first tab.
     void tekensteekproef();
     void tekentrekking4();
-    // The other tabs' entry points; their drawing comes with the results and tests.
-    void calculategrenzen() {}
-    void berekencorrect(tsamplewaarde&) {}
-    void ComboBox3Change() {}
-    void tekentrekking() {}
-    void tekenhypothese() {}
-    void bepalengrenzen(long double) {}
+    // Results, intervals and tests.
+    void calculategrenzen();
+    void berekencorrect(std::int32_t k);
+    void ComboBox3Change();
+    void tekentrekking();
+    void tekenhypothese();
+    // The empirical margin and count bounds at level c, and without theory the correct count;
+    // false (nothing changed) without samples or for c outside (0, 1).
+    bool bepalengrenzen(long double c);
+    void ComboBox2Change();
+    void RadioGroup3Change();
+    void LMDSpinEdit3Change();
+    void Vergelijken1Click();
+    void Significantie1Click();
+    void tnumberedit1Change();
+    void Button2Click();
+    void BitBtn1Click();
+    void SpeedButton6Click();
+    void SpeedButton3Click();
+    void SpeedButton15Click();
+    void BitBtn4Click();
+    void DrawGrid2DrawCell(QPainter& p, std::int32_t kolom, std::int32_t rij, const QRect& vak);
+    void DrawGrid3DrawCell(QPainter& p, std::int32_t kolom, std::int32_t rij, const QRect& vak);
+    // The interval of a sample with k blue, as the count and the grid use it.
+    tsbinterval intervalvan(std::int32_t k) const;
+    // The picture Output shows: the client area below the tool bar.
+    QImage uitvoerbeeld();
+    // The last drawing of the test picture.
+    const tsbtoetsuitslag& toetsuitslag() const { return toetsuitslag_; }
+    std::int32_t zijde() const;
 
     // State.
     std::int32_t omvangpopulatie = 10000;
@@ -144,8 +197,18 @@ public:
     t_as steekproefas;
     tsamplepaneel paneel;
     QImage beeld;
+    // The results view and the test picture, each drawn whole and then shown by its paint box.
+    QImage resultaatbeeld, toetsbeeld;
     t_assen assen;
     long double betrouwbaarheidsniveau = 0.95L;
+    long double zwaarde = 1.959964L;
+    ttrouwgrenzen trouwgrenzen; // the exact bounds below n = 20 and z
+    t_as intervalas;
+    long double intervalschaal = 0, intervalverschuiving = 0;
+    long double empirischemarge = 0;
+    std::int32_t ondergrensaantal = 0, bovengrensaantal = 0;
+    // The margin and count bounds belong to this run and level.
+    bool empirischbekend = false;
     // The replacement mode of the run, fixed at its start.
     bool zonderteruglegging = false;
 
@@ -174,7 +237,7 @@ public:
     QTabWidget* PageControl1 = nullptr;
     QWidget *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr, *TabSheet4 = nullptr;
     QWidget* Panel8 = nullptr;
-    QWidget *DrawGrid2 = nullptr, *DrawGrid3 = nullptr;
+    tsamplebelglijst *DrawGrid2 = nullptr, *DrawGrid3 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
     QSlider* TrackBar1 = nullptr;
     QLabel* Label25 = nullptr;
@@ -187,7 +250,10 @@ public:
     QComboBox* ComboBox3 = nullptr;
     QLabel *Label10 = nullptr, *Label11 = nullptr, *Label31 = nullptr, *Label28 = nullptr, *Label29 = nullptr,
            *Label24 = nullptr, *Label26 = nullptr, *Label1 = nullptr, *Label23 = nullptr, *Label18 = nullptr,
-           *Label3 = nullptr;
+           *Label3 = nullptr, *Label22 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QGroupBox* RadioGroup3 = nullptr;
+    QButtonGroup* RadioGroup3knoppen = nullptr;
     QComboBox* ComboBox2 = nullptr;
     QGroupBox* GroupBox12 = nullptr;
     tballonhint* shintalgemeen = nullptr;
@@ -240,6 +306,10 @@ private:
     bool beeldklaar_ = false;
     bool spatieopgevangen_ = false;
     bool beeindigen_ = false;
+    tsbtoetsuitslag toetsuitslag_;
+    // Data analysis, the spreadsheet and "To Excel" answer only once there are samples.
+    void zetuitvoerknoppen();
+    tsbintervalinstelling intervalinstelling() const;
 };
 
 } // namespace pm

@@ -91,19 +91,25 @@ bool Tsamplebelgform::startsimuleren()
     steekproefdata->populatie = omvangpopulatie;
     steekproefwaarden.clear();
     steekproefwaarden.resize(static_cast<std::size_t>(aantalbijstart));
+    for (tsamplebelglijst* g : {DrawGrid2, DrawGrid3}) {
+        g->zetrijen(102);
+        g->zethuidigerij(1);
+    }
     steekproefnummer = 0;
     aantalsteekproeven = aantalbijstart;
     tekensteekproef();
 
+    intervalas.aantalintervallen = 5;
+    empirischemarge = 0;
+    empirischbekend = false;
     calculategrenzen();
     {
         long double marge = 0;
         QString fout;
         if (leesreeel(tnumberedit1->text(), marge, fout) && marge > 0)
             steekproefdata->foutenmarge = marge;
-        long double niveau = 0;
-        if (leesreeel(ComboBox3->currentText(), niveau, fout)) {
-            betrouwbaarheidsniveau = niveau / 100;
+        if (const auto niveau = leesbetrouwbaarheid(ComboBox3->currentText())) {
+            betrouwbaarheidsniveau = *niveau;
             calculategrenzen();
         }
     }
@@ -116,6 +122,10 @@ bool Tsamplebelgform::startsimuleren()
     Label29->setVisible(false);
     for (QAction* a : {Mette1, Zonderte1, Mettheorie1, Zondertheorie1})
         a->setEnabled(false);
+    zetuitvoerknoppen();
+    SpeedButton3->setEnabled(false);
+    toetsbeeld.fill(Qt::white);
+    PaintBox1->update();
     return true;
 }
 
@@ -126,12 +136,16 @@ void Tsamplebelgform::stopsimuleren()
         w->setEnabled(true);
     long double v = 0;
     QString fout;
-    if (leesreeel(ComboBox3->currentText(), v, fout) && v > 50 && v < 100) {
-        for (QAction* a : {Mette1, Zonderte1, Mettheorie1, Zondertheorie1})
-            a->setEnabled(true);
+    // The choices come back after every run; only the empirical bounds need a usable level.
+    for (QAction* a : {Mette1, Zonderte1, Mettheorie1, Zondertheorie1})
+        a->setEnabled(true);
+    if (leesreeel(ComboBox3->currentText(), v, fout) && v > 50 && v < 100)
         bepalengrenzen(v / 100);
-    }
     aantalsteekproeven = LMDSpinEdit2->value();
+    // Stand clears bezig after this hook: Data analysis follows at once.
+    SpeedButton3->setEnabled(steekproefdata != nullptr);
+    SpeedButton15->setEnabled(steekproefdata != nullptr);
+    Excel1->setEnabled(steekproefdata != nullptr);
 }
 
 void Tsamplebelgform::afsluitensimuleren()
@@ -237,12 +251,11 @@ void Tsamplebelgform::noteersteekproef(bool doorgaan)
     r.noteer(i, r.blauw);
     auto record = std::make_unique<tsamplewaarde>();
     record->steekproefproportie = static_cast<long double>(r.blauw) / r.omvang;
-    tsamplewaarde& w = *record;
     const auto plek = static_cast<std::size_t>(i - 1);
     if (plek >= steekproefwaarden.size())
         steekproefwaarden.resize(plek + 1);
     steekproefwaarden[plek] = std::move(record);
-    berekencorrect(w);
+    berekencorrect(r.blauw);
 
     Label10->setVisible(true);
     if (Mettheorie1->isChecked()) {
@@ -254,8 +267,11 @@ void Tsamplebelgform::noteersteekproef(bool doorgaan)
     Label30->setText(QString::number(i));
     Label27->setText(format(QStringLiteral(" %.3f"), {static_cast<long double>(r.blauw) / r.omvang}));
     DrawGrid1->viewport()->update();
-    DrawGrid2->update();
-    DrawGrid3->update();
+    for (tsamplebelglijst* g : {DrawGrid2, DrawGrid3}) {
+        if (i >= g->rijen())
+            g->zetrijen(g->rijen() + 100);
+        g->zethuidigerij(i);
+    }
     tekensteekproef();
     switch (PageControl1->currentIndex()) {
     case 0:

@@ -615,17 +615,8 @@ void TtrouwForm::SpeedButton6Click()
 {
     if (!woordform)
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        std::unique_ptr<tsetup> set = maakresultaten(reeks.steekproeven());
-        woordform->startexcel();
-        woordform->vulsheet(*set);
-    } catch (const std::exception& e) {
-        QApplication::restoreOverrideCursor();
-        melding(QString::fromUtf8(e.what()), QString(), mtWarning, mbOK);
-        return;
-    }
-    QApplication::restoreOverrideCursor();
+    const std::unique_ptr<tsetup> set = maakresultaten(reeks.steekproeven());
+    woordform->naarnieuwsheet(*set);
 }
 
 void TtrouwForm::BitBtn4Click()

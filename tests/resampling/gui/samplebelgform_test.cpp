@@ -1,14 +1,22 @@
 // The proportion-sampling lesson offscreen, opened through menu code 5016: its profile and texts,
 // the secret proportion, Start's checks, the run through its buttons, keys and timers, the
-// animated sample of Step mode on a manual clock, activation, and renders of the first tab.
+// animated sample of Step mode on a manual clock, activation, and renders of the first tab; then
+// its results: a seeded run at Fast with the results view, the intervals and the test picture
+// rendered, a run record of twenty known counts for the empirical limits, the comparison and the
+// refused levels, sorting, saving, the data window, the spreadsheet and the calculation-method
+// window.
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
@@ -21,8 +29,17 @@
 #include <set>
 
 #include "core/gui/ballonhint.h"
+#include "core/setup.h"
 #include "core/simklok.h"
+#include "core/variabele.h"
+#include "datawindow/gui/ppnform.h"
+#include "eigenbestanden.h"
+#include "games/gui/simframe.h"
+#include "output/gui/printbmpform.h"
+#include "output/woordform.h"
+#include "platform/office/officeexport.h"
 #include "platform/random.h"
+#include "resampling/gui/sample_toonrekenwijze.h"
 #include "resampling/gui/samplebelgform.h"
 #include "shell/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
@@ -63,13 +80,14 @@ void activeeropnieuw(Tsamplebelgform& f)
 
 // The window through the launcher at a fixed size and active; the generator seeded after its
 // creation, which seeds it from the clock.
-void metvenster(const std::function<void(Tsamplebelgform&)>& body, std::uint64_t zaad = 115)
+void metvenster(const std::function<void(Tsamplebelgform&)>& body, std::uint64_t zaad = 115,
+                const std::function<int(QDialog&)>& ander = {})
 {
     bool gezien = false;
     const tmodaaltoner vorige = zetmodaaltoner([&](QDialog& d) {
         auto* f = dynamic_cast<Tsamplebelgform*>(&d);
         if (!f)
-            return mrCancel;
+            return ander ? ander(d) : mrCancel;
         EXPECT_TRUE(f->windowState() & Qt::WindowMaximized);
         f->setWindowState(Qt::WindowNoState);
         f->resize(1100, 760);
@@ -108,6 +126,45 @@ bool zwartin(const QImage& beeld)
             if (beeld.pixel(x, y) == qRgb(0, 0, 0))
                 return true;
     return false;
+}
+
+// A run at Fast of `aantal` samples, to its end.
+void snelrun(Tsamplebelgform& f, int aantal)
+{
+    f.LMDSpinEdit2->setValue(aantal);
+    f.SpeedButton2->click();
+    f.Startbutton->click();
+    ASSERT_TRUE(f.bezig());
+    while (f.bezig())
+        f.Timer1Timer();
+    ASSERT_EQ(f.steekproefdata->gedaan, aantal);
+}
+
+// The twenty counts with n = 20 and p = 0.5 as the window's finished run.
+void twintigmonsters(Tsamplebelgform& f)
+{
+    const std::vector<std::int32_t> k = {5, 6, 7, 7, 8, 8, 9, 9, 9, 10, 10, 10, 11, 11, 12, 12, 13, 14, 15, 16};
+    f.LMDSpinEdit1->setValue(20);
+    f.LMDSpinEdit2->setValue(20);
+    f.steekproefdata = tsample::create(20, 20);
+    f.steekproefdata->proportie = 0.5L;
+    f.steekproefdata->populatie = 1000;
+    f.steekproefwaarden.clear();
+    for (std::size_t i = 0; i < k.size(); ++i) {
+        f.steekproefdata->noteer(static_cast<std::int32_t>(i + 1), k[i]);
+        f.steekproefwaarden.push_back(std::make_unique<tsamplewaarde>());
+        f.steekproefwaarden.back()->steekproefproportie = k[i] / 20.0L;
+    }
+    f.steekproefnummer = 20;
+    f.aantalsteekproeven = 20;
+}
+
+std::int32_t directcorrect(Tsamplebelgform& f)
+{
+    std::int32_t c = 0;
+    for (std::int32_t i = 0; i < f.steekproefdata->gedaan; ++i)
+        c += f.intervalvan(f.steekproefdata->aantallen[static_cast<std::size_t>(i)]).bevat(f.steekproefdata->proportie);
+    return c;
 }
 
 } // namespace
@@ -294,7 +351,6 @@ TEST(SampleBelgWindow, FastRunOfTwentySamplesThroughTheStepMethodThenStop)
         EXPECT_EQ(r.omvang, 200);
         EXPECT_EQ(r.populatie, 1000);
         EXPECT_EQ(r.proportie, 0.375L);
-        EXPECT_EQ(r.correct, 0);
         ASSERT_EQ(f.steekproefwaarden.size(), 10000u) << "one record a sample asked";
         for (int i = 0; i < 21; ++i) {
             ASSERT_TRUE(f.steekproefwaarden[static_cast<std::size_t>(i)]);
@@ -304,7 +360,8 @@ TEST(SampleBelgWindow, FastRunOfTwentySamplesThroughTheStepMethodThenStop)
         EXPECT_FALSE(f.steekproefwaarden[21]);
         EXPECT_EQ(f.Label30->text(), "21");
         EXPECT_EQ(f.Label27->text(), QString::asprintf(" %.3f", r.aantallen[20] / 200.0));
-        EXPECT_EQ(f.Label11->text(), "0");
+        EXPECT_EQ(f.Label11->text(), QString::number(r.correct));
+        EXPECT_GT(r.correct, 15) << "most 95 % intervals hold p";
         EXPECT_EQ(f.Label31->text(), "of 21");
         // The squares of the last sample are marked: 200 without replacement.
         std::int32_t gemarkeerd = 0;
@@ -570,5 +627,303 @@ TEST(SampleBelgWindow, TheRunControlsSpeedsPausesAndKeys)
         // Idle keys are not the run's.
         QTest::keyClick(f.PageControl1, ',');
         EXPECT_EQ(f.snelheid(), 2);
+    });
+}
+
+TEST(SampleBelgResultsWindow, BeforeTheFirstRunTheExportsAreDisabledAndSaveSaysWhy)
+{
+    Profiel profiel;
+    test::ScriptedDialogs dialogen;
+    metvenster([&](Tsamplebelgform& f) {
+        EXPECT_FALSE(f.SpeedButton3->isEnabled());
+        EXPECT_FALSE(f.SpeedButton15->isEnabled());
+        EXPECT_FALSE(f.Excel1->isEnabled());
+        f.SpeedButton6->click();
+        EXPECT_EQ(dialogen.lastText(), "Too few observations, at least 10");
+        EXPECT_EQ(f.RadioGroup3knoppen->checkedId(), 2);
+        EXPECT_EQ(f.ComboBox2->currentText(), "5");
+        EXPECT_EQ(f.ComboBox2->count(), 6);
+        EXPECT_EQ(f.ComboBox2->itemText(5), "");
+    });
+}
+
+TEST(SampleBelgResultsWindow, ASeededRunOfFiveHundredWithEveryViewRendered)
+{
+    Profiel profiel;
+    metvenster([&](Tsamplebelgform& f) {
+        snelrun(f, 500);
+        const tsample& r = *f.steekproefdata;
+        EXPECT_TRUE(f.SpeedButton3->isEnabled());
+        EXPECT_TRUE(f.SpeedButton15->isEnabled());
+        EXPECT_TRUE(f.Excel1->isEnabled());
+        EXPECT_TRUE(f.Mettheorie1->isEnabled());
+        // The correct count against each interval recomputed.
+        EXPECT_EQ(r.correct, directcorrect(f));
+        EXPECT_GT(r.correct, 450) << "95 % intervals";
+        EXPECT_EQ(f.Label11->text(), QString::number(r.correct));
+        EXPECT_EQ(f.Label10->text(), QString::asprintf("%.1f %%", r.correct * 100.0 / 500));
+
+        f.LMDCheckBox1->setChecked(true);
+        f.PageControl1->setCurrentIndex(1);
+        f.tekentrekking();
+        const tsbmarge m = samplebelgmarge(200, 0.375L, 2);
+        EXPECT_EQ(r.binnenmarge, telbinnenmarge(r, m));
+        QApplication::processEvents();
+        bewaar(*f.TabSheet2, "samplebelg-results.png");
+
+        f.PageControl1->setCurrentIndex(2);
+        QApplication::processEvents();
+        bewaar(*f.TabSheet3, "samplebelg-intervals.png");
+
+        f.PageControl1->setCurrentIndex(3);
+        f.ComboBox2->setCurrentText(QStringLiteral("10"));
+        f.LMDSpinEdit3->setValue(85);
+        const tsbtoetsuitslag& u = f.toetsuitslag();
+        ASSERT_TRUE(u.grenzen);
+        const tsbgrenzen g = theoriegrenzen(200, 0.375L, 0.1L, tsbzijde::tweezijdig);
+        EXPECT_EQ(u.grenzen->L, g.L);
+        EXPECT_EQ(u.grenzen->H, g.H);
+        std::size_t rood = 0;
+        for (std::int32_t i = 0; i < 500; ++i)
+            rood += r.aantallen[static_cast<std::size_t>(i)] <= g.L || r.aantallen[static_cast<std::size_t>(i)] >= g.H;
+        EXPECT_EQ(u.rood.size(), rood);
+        EXPECT_TRUE(f.Label22->text().endsWith("then the 85 of blue in the sample")) << f.Label22->text().toStdString();
+        EXPECT_EQ(f.Label23->text(), "(Proportion  0.425 )");
+        QApplication::processEvents();
+        bewaar(*f.TabSheet4, "samplebelg-test-two-sided.png");
+    });
+}
+
+TEST(SampleBelgResultsWindow, EmpiricalLimitsCompareAndRefusedLevelsOnKnownCounts)
+{
+    Profiel profiel;
+    metvenster([&](Tsamplebelgform& f) {
+        twintigmonsters(f);
+        f.Zondertheorie1->setChecked(true);
+        f.PageControl1->setCurrentIndex(3);
+        f.LMDSpinEdit3->setValue(14);
+        f.ComboBox2->setCurrentText(QStringLiteral("10"));
+        ASSERT_TRUE(f.toetsuitslag().grenzen);
+        EXPECT_EQ(f.toetsuitslag().grenzen->L, 4);
+        EXPECT_EQ(f.toetsuitslag().grenzen->H, 16);
+        ASSERT_EQ(f.toetsuitslag().rood.size(), 1u) << "only the sample of 16";
+        EXPECT_EQ(f.toetsuitslag().rood[0], 19);
+        const QString tweezijdig =
+            "0.250 of the drawings is at a equal or larger from the expected value then the 14 of blue in the sample";
+        EXPECT_EQ(f.Label22->text(), tweezijdig);
+        f.RadioGroup3knoppen->button(1)->click();
+        EXPECT_EQ(f.toetsuitslag().grenzen->H, 15);
+        EXPECT_EQ(f.Label22->text(),
+                  "In this simulation is with 0.150 of the drawings larger or equal to the 14 of blue in the sample");
+        f.RadioGroup3knoppen->button(0)->click();
+        EXPECT_EQ(f.toetsuitslag().grenzen->L, 6);
+        f.LMDSpinEdit3->setValue(7);
+        const QString links =
+            "In this simulation is with 20.0 %  of the drawings smaller or equal to the 7 of blue in the sample";
+        EXPECT_EQ(f.Label22->text(), links);
+
+        // Levels that are no usable number: no limits, all green, the sentence kept, the text marked.
+        for (const char* tekst : {"95", "abc", ""}) {
+            f.ComboBox2->setCurrentText(QString::fromLatin1(tekst));
+            EXPECT_FALSE(f.toetsuitslag().grenzen) << tekst;
+            EXPECT_TRUE(f.toetsuitslag().rood.empty()) << tekst;
+            EXPECT_EQ(f.Label22->text(), links) << tekst;
+            EXPECT_TRUE(invoergeweigerd(*f.ComboBox2->lineEdit())) << tekst;
+        }
+        f.ComboBox2->setCurrentText(QStringLiteral("10"));
+        EXPECT_FALSE(invoergeweigerd(*f.ComboBox2->lineEdit()));
+        // "Significant" off: every marker green, the sentence still written.
+        f.Significantie1->trigger();
+        EXPECT_FALSE(f.Significantie1->isChecked());
+        f.LMDSpinEdit3->setValue(14);
+        EXPECT_TRUE(f.toetsuitslag().rood.empty());
+        EXPECT_TRUE(f.Label22->text().contains("of the drawings smaller or equal to the 14"));
+        f.Significantie1->trigger();
+
+        // The confidence intervals without theory at 90 %.
+        f.ComboBox3->setCurrentText(QStringLiteral("90"));
+        EXPECT_EQ(f.Label29->text(), "0.250");
+        EXPECT_EQ(f.steekproefdata->correct, 19);
+        EXPECT_EQ(f.Label11->text(), "19");
+        EXPECT_EQ(f.steekproefdata->correct, directcorrect(f)) << "the grid's intervals agree with the count";
+        // 100 would widen forever: refused at once, the level stays.
+        f.ComboBox3->setCurrentText(QStringLiteral("100"));
+        EXPECT_NEAR(static_cast<double>(f.betrouwbaarheidsniveau), 0.9, 1e-12);
+        EXPECT_TRUE(invoergeweigerd(*f.ComboBox3->lineEdit()));
+        EXPECT_EQ(f.Label29->text(), "0.250");
+    });
+}
+
+TEST(SampleBelgResultsWindow, TenSamplesOrFewerDrawOnlyTheMarkers)
+{
+    Profiel profiel;
+    metvenster([&](Tsamplebelgform& f) {
+        twintigmonsters(f);
+        f.steekproefdata->gedaan = 10;
+        f.aantalsteekproeven = 10;
+        f.PageControl1->setCurrentIndex(3);
+        f.ComboBox2->setCurrentText(QStringLiteral("10"));
+        QApplication::processEvents();
+        // No acceptance text at the top: the first rows stay white.
+        const QImage beeld = f.PaintBox1->grab().toImage();
+        bool inkt = false;
+        for (int y = 0; y < 40 && !inkt; ++y)
+            for (int x = 0; x < beeld.width() && !inkt; ++x)
+                inkt = beeld.pixelColor(x, y) != QColor(Qt::white);
+        EXPECT_FALSE(inkt);
+    });
+}
+
+TEST(SampleBelgResultsWindow, SortingSavingAndTheSpreadsheetFollowTheOrderOfTheSamples)
+{
+    Profiel profiel;
+    test::EigenBestanden bestanden;
+    test::ScriptedDialogs dialogen;
+    woordform = std::make_unique<TwoordForm>();
+    woordform->opener = [](const QString&) { return true; };
+    woordform->vulsheetinterval = 1000000;
+    metvenster([&](Tsamplebelgform& f) {
+        snelrun(f, 30);
+        const std::int32_t correct = f.steekproefdata->correct;
+        f.Button2->click();
+        const tsample& r = *f.steekproefdata;
+        EXPECT_TRUE(std::is_sorted(r.aantallen.begin(), r.aantallen.begin() + 30));
+        for (std::size_t i = 0; i < 30; ++i)
+            EXPECT_EQ(f.steekproefwaarden[i]->steekproefproportie, r.aantallen[i] / 200.0L);
+        EXPECT_EQ(r.correct, correct);
+        f.SpeedButton6->click();
+        ASSERT_EQ(bestanden.gevraagd.size(), 1);
+        EXPECT_EQ(bestanden.gevraagd[0], bestanden.pad("Sample0001.kws"));
+        auto set = tsetup::leesbestand(bestanden.pad("Sample0001.kws"));
+        ASSERT_TRUE(set);
+        ASSERT_EQ(set->personen().Count(), 30);
+        EXPECT_EQ(set->variabelen()[0].naam, "Number blue");
+        EXPECT_EQ(set->variabelen()[1].naam, "Proportion blue");
+        EXPECT_EQ(set->variabelen()[1].ndecimalen, 3);
+        for (int i = 0; i < 30; ++i) {
+            tgegrecord w;
+            set->geefwaarde(set->variabelen()[0], &set->personen()[i], w);
+            EXPECT_EQ(w.intwaarde, r.aantallen[static_cast<std::size_t>(i)]);
+        }
+        // A folder that is a regular file: the save fails and says so.
+        QFile blok(bestanden.pad("blok"));
+        ASSERT_TRUE(blok.open(QIODevice::WriteOnly));
+        blok.close();
+        bestanden.gevraagd.clear();
+        const auto vorige = zetbestandsresponder([&](tbestandsvraag&, QString& gekozen) {
+            gekozen = bestanden.pad("blok/Sample0002.kws");
+            return true;
+        });
+        f.SpeedButton6->click();
+        zetbestandsresponder(vorige);
+        EXPECT_EQ(dialogen.lastText(), "Saving failed ");
+
+        f.SpeedButton15->click();
+        int kolommen = 0;
+        QStringList cellen;
+        TwoordForm::openexcelfile(woordform->uitvoer()->workbookPath(), kolommen, cellen);
+        EXPECT_EQ(kolommen, 2);
+        ASSERT_EQ(cellen.size(), 2 * 31);
+        EXPECT_EQ(cellen[0], "Number blue");
+        EXPECT_EQ(cellen[31], "Proportion blue");
+        EXPECT_EQ(cellen[1].toInt(), r.aantallen[0]);
+    });
+    woordform.reset();
+    rekenblad = nullptr;
+}
+
+TEST(SampleBelgResultsWindow, DataAnalysisShowsTheSamplesAndRestoresTheCurrentDataSet)
+{
+    Profiel profiel;
+    huidigesetup = std::make_unique<tsetup>();
+    tsetup* const marker = huidigesetup.get();
+    bool getoond = false;
+    metvenster(
+        [&](Tsamplebelgform& f) {
+            snelrun(f, 12);
+            EXPECT_TRUE(f.SpeedButton3->isEnabled());
+            f.SpeedButton3->click();
+            EXPECT_EQ(huidigesetup.get(), marker);
+        },
+        116, [&](QDialog& d) {
+            auto* p = dynamic_cast<Tppnform*>(&d);
+            if (!p)
+                return mrCancel;
+            getoond = true;
+            EXPECT_FALSE(p->bestandenopenen);
+            QAction* a = p->actie(QStringLiteral("Hoofdmenu2"));
+            EXPECT_TRUE(a && a->text() == QStringLiteral("Close"));
+            EXPECT_NE(huidigesetup.get(), marker);
+            if (huidigesetup) {
+                EXPECT_EQ(huidigesetup->variabelen().Count(), 2);
+                EXPECT_EQ(huidigesetup->personen().Count(), 12);
+            }
+            // The user closes the file in the data window.
+            huidigesetup.reset();
+            return mrCancel;
+        });
+    EXPECT_TRUE(getoond);
+    EXPECT_EQ(huidigesetup.get(), marker);
+    huidigesetup.reset();
+}
+
+TEST(SampleBelgResultsWindow, TheCalculationMethodWindowUnderBothTheories)
+{
+    Profiel profiel;
+    std::vector<QString> teksten;
+    int nummer = 0;
+    metvenster(
+        [&](Tsamplebelgform& f) {
+            f.ComboBox3->setCurrentText(QStringLiteral("99"));
+            f.BitBtn1->click();
+            twintigmonsters(f);
+            f.Zondertheorie1->setChecked(true);
+            f.ComboBox3->setCurrentText(QStringLiteral("90"));
+            f.BitBtn1->click();
+            EXPECT_FALSE(f.PaintBox1->isHidden()) << "the test picture stays";
+            // A text that is no level writes z of the level in use.
+            f.Mettheorie1->setChecked(true);
+            f.ComboBox3->setCurrentText(QStringLiteral("abc"));
+            f.BitBtn1->click();
+        },
+        116, [&](QDialog& d) {
+            auto* v = dynamic_cast<Tsample_toonrekenwijzeform*>(&d);
+            if (!v)
+                return mrCancel;
+            EXPECT_EQ(v->size(), QSize(356, 299));
+            EXPECT_EQ(v->windowTitle(), "Confidence intervals");
+            teksten.push_back(v->tekst());
+            v->show();
+            QApplication::processEvents();
+            if (nummer == 0)
+                EXPECT_EQ(v->RichViewEdit1->pdakjevakken().size(), 2u) << "both p's get a hat";
+            const char* namen[] = {"samplebelg-method-theory.png", "samplebelg-method-empirical.png",
+                                   "samplebelg-method-other.png"};
+            bewaar(*v, namen[std::min(nummer, 2)]);
+            ++nummer;
+            return mrOk;
+        });
+    ASSERT_EQ(teksten.size(), 3u);
+    EXPECT_TRUE(teksten[0].startsWith("The error margin is calculated for each sample with the formula"));
+    EXPECT_TRUE(teksten[0].contains(QString::fromUtf8("2.58 *\u221A ( p * ( 1 - p ) /  n)"))) << teksten[0].toStdString();
+    EXPECT_TRUE(teksten[1].contains("The confidence intervals are calculated based on 20 samples."));
+    EXPECT_TRUE(teksten[1].contains("The size of each sample is 20."));
+    EXPECT_TRUE(teksten[1].contains("For a 90% confidence interval"));
+    EXPECT_TRUE(teksten[1].contains("In this case the margin of error f= 0.250.")) << teksten[1].toStdString();
+    EXPECT_TRUE(teksten[2].contains("1.64 *")) << "the 90 % in use";
+}
+
+TEST(SampleBelgResultsWindow, OutputShowsTheClientAreaBelowTheToolBar)
+{
+    Profiel profiel;
+    metvenster([&](Tsamplebelgform& f) {
+        QImage uit;
+        const tuitvoerbeeldtoner vorige = zetuitvoerbeeldtoner([&](Tprintbmpform& v) { uit = v.beeldbron; });
+        f.BitBtn4->click();
+        zetuitvoerbeeldtoner(vorige);
+        const int onder = f.Startbutton->mapTo(&f, QPoint(0, f.Startbutton->height())).y();
+        EXPECT_EQ(uit.width(), f.width());
+        EXPECT_LT(uit.height(), f.height() - onder + 4);
+        EXPECT_GT(uit.height(), f.height() / 2);
     });
 }
