@@ -2,6 +2,8 @@
 // median and the standard deviation of two variables of each sample in the result data set.
 // Dancing samples: one step at Fast speed from three groups of 10,000 cases, samples of 1,500
 // with their dots, both views drawn into their pictures; the fast timer gives it 150 ms.
+// Dancing scatter plots: one step at Fast speed, 10,000 pairs from 100,000, with its result row
+// and the plot drawn with a full memory; the same 150 ms.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -13,6 +15,8 @@
 #include "platform/random.h"
 #include "sampling/veelgrafbeeld.h"
 #include "sampling/veelgrafmodel.h"
+#include "sampling/veelplotsbeeld.h"
+#include "sampling/veelplotsmodel.h"
 #include "sampling/veelsteekproeven.h"
 
 namespace pm::bench {
@@ -94,12 +98,38 @@ void dansendesteekproeven(benchmark::State& state)
     m.herstelselectie();
 }
 
+void dansendeplots(benchmark::State& state)
+{
+    static const std::unique_ptr<tsetup> set = populatie(100000);
+    programRandom().seed(1);
+    tveelplotsmodel m(20);
+    m.neemset(set.get());
+    m.kiespaar(&set->variabelen()[0], &set->variabelen()[1]);
+    m.berekenpopulatie();
+    m.geheugenaan = true;
+    m.nieuwerun();
+    tveelplotsopties o;
+    o.geheugen = true;
+    o.steekproefgrootte = 10000;
+    t_assen assen;
+    tveelplotsbeeld uit;
+    QImage beeld;
+    const QSize grootte(900, 560);
+    for (auto _ : state) {
+        m.volgendestap(10000);
+        tekenveelplots(beeld, grootte, set.get(), m, o, assen, uit);
+        benchmark::DoNotOptimize(beeld.constBits());
+    }
+    m.herstelselectie();
+}
+
 } // namespace
 
 void registreersteekproeven()
 {
     benchmark::RegisterBenchmark("many_samples", veelsteekproeven)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("dancing_samples_step", dansendesteekproeven)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("dancing_scatter_step", dansendeplots)->Unit(benchmark::kMillisecond);
 }
 
 } // namespace pm::bench

@@ -13,8 +13,6 @@ using R = tregel;
 using Z = tzicht;
 constexpr int G = geenschakelaar;
 
-// Room is left for the sampling subsystem's other commands of the Data menu (the dancing samples
-// and the dancing scatter plots): they are added beside "Draw many samples" when they are built.
 const std::vector<tcommando> tabel = {
     // Analysis mode, File.
     {"Bestand1", P::MainMenu3, "", "&Bestand", "File", G, R::altijd, Z::altijd, "", ""},
@@ -42,6 +40,7 @@ const std::vector<tcommando> tabel = {
     {"Steekproeftrekken1", P::MainMenu3, "Data1", "Steekproef trekken", "Draw one sample", G, R::altijd, Z::altijd, "Steekproef1Click", ""},
     {"Steekproeventrekken1", P::MainMenu3, "Data1", "Steekproeven trekken", "Draw many samples", G, R::altijd, Z::altijd, "Steekproeventrekken1Click", ""},
     {"Veelsteekproeven1", P::MainMenu3, "Data1", "Dansende steekproeven", "Dancing samples", G, R::altijd, Z::altijd, "Veelsteekproeven1Click", ""},
+    {"Dancingscatterplots1", P::MainMenu3, "Data1", "Dansende puntenwolken", "Dancing scatterplots", G, R::altijd, Z::altijd, "Dancingscatterplots1Click", ""},
     {"Selecterenopheffen1", P::MainMenu3, "Data1", "Selectie opheffen", "Undo selection", G, R::nietgeselecteerd, Z::altijd, "Selecterenopheffen1Click", ""},
     {"Omrekenen1", P::MainMenu3, "Data1", "Omrekenen", "Calculate", G, R::altijd, Z::altijd, "Omrekenen1Click", ""},
     {"Hercoderen1", P::MainMenu3, "Data1", "Hercoderen", "Recode", G, R::altijd, Z::altijd, "Hercoderen1Click", ""},

@@ -12,14 +12,6 @@ namespace pm {
 
 namespace {
 
-QFont kopfont()
-{
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSize(11);
-    f.setBold(true);
-    return f;
-}
-
 QFont tekstfont()
 {
     QFont f(QStringLiteral("MS Sans Serif"));
@@ -31,16 +23,6 @@ QColor kleur(TColor c) { return tcolorToQColor(c); }
 
 // Text with its top-left corner at (x, y).
 void tekst(QPainter& p, int x, int y, const QString& s) { p.drawText(x, y + p.fontMetrics().ascent(), s); }
-
-void banier(QImage& beeld, QSize grootte, const QString& s)
-{
-    beeld = maakbitmap(grootte);
-    QPainter p(&beeld);
-    p.setFont(banierfont());
-    p.setPen(Qt::red);
-    const QPoint plek = banierplek(beeld.size(), p.fontMetrics().horizontalAdvance(s));
-    tekst(p, plek.x(), plek.y(), s);
-}
 
 void tekenboxplot(QPainter& p, const ttelgeg& s, std::int32_t y, std::int32_t tx, const tdansschaal& schaal,
                   QColor vulling, bool grijs)
@@ -86,6 +68,24 @@ tdansschaal maakschaal(const t_xas& xas, const tindeling& ind)
 
 } // namespace
 
+QFont danskopfont()
+{
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSize(11);
+    f.setBold(true);
+    return f;
+}
+
+void tekendansbanier(QImage& beeld, QSize grootte, const QString& s)
+{
+    beeld = maakbitmap(grootte);
+    QPainter p(&beeld);
+    p.setFont(banierfont());
+    p.setPen(Qt::red);
+    const QPoint plek = banierplek(beeld.size(), p.fontMetrics().horizontalAdvance(s));
+    tekst(p, plek.x(), plek.y(), s);
+}
+
 std::int32_t asteksthoogte()
 {
     QImage b = maakbitmap(8, 8);
@@ -103,7 +103,7 @@ void tekenverdeling(QImage& beeld, QSize grootte, const tsetup* set, tveelgrafmo
     else if (m.groepen() > 3)
         t.banier = QStringLiteral("The maximum number of groups is three");
     if (!t.banier.isEmpty()) {
-        banier(beeld, grootte, t.banier);
+        tekendansbanier(beeld, grootte, t.banier);
         return;
     }
     beeld = maakbitmap(grootte);
@@ -112,7 +112,7 @@ void tekenverdeling(QImage& beeld, QSize grootte, const tsetup* set, tveelgrafmo
     const int W = grootte.width(), H = grootte.height();
     QPainter p(&beeld);
     tapparaatmaat maat(&beeld);
-    p.setFont(kopfont());
+    p.setFont(danskopfont());
     p.setPen(kleur(blauw));
     tekst(p, 10, 0, QStringLiteral("Population    n = ") + QString::number(m.populatielijst.size()));
     const QString naam = m.variabele()->naammetomschrijving();
@@ -175,7 +175,7 @@ void tekensample(QImage& beeld, QSize grootte, const tsetup* set, tveelgrafmodel
     beeld.fill(Qt::white);
     QPainter p(&beeld);
     tapparaatmaat maat(&beeld);
-    p.setFont(kopfont());
+    p.setFont(danskopfont());
     p.setPen(kleur(blauw));
     tekst(p, 10, 0, QStringLiteral("Sample size ") + QString::number(n));
     const std::int32_t th = maat.hoogte(p.font());

@@ -3,6 +3,7 @@
 // bitmaps: the population view (bars and box plots per group) and the sample view (bars, dots
 // and box plots of the current sample, the memory in grey). The window copies them onto its
 // paint boxes; during a fall it shows a copy with the falling dots over it.
+#include <QFont>
 #include <QImage>
 #include <QString>
 #include <array>
@@ -32,6 +33,11 @@ struct tdanstekening {
     // The banner the population view shows, empty when none.
     QString banier;
 };
+
+// The banner of the dancing windows: large red text on a white picture of that size.
+void tekendansbanier(QImage& beeld, QSize grootte, const QString& tekst);
+// The header font of their pictures: 11 points, bold.
+QFont danskopfont();
 
 // The axis text height: the height of "h" in the pictures' text font.
 std::int32_t asteksthoogte();

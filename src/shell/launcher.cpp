@@ -169,28 +169,35 @@ void metdataplotset(const std::function<void()>& module)
 bool setupbewaren(std::unique_ptr<tsetup>& set)
 {
     if (!set || !set->gewijzigd) return true;
-    const QString vraag = QStringLiteral("File ") + set->volledigpad + QStringLiteral(" ") +
+    if (!vraagsetupbewaren(*set)) return false;
+    set.reset();
+    return true;
+}
+
+bool vraagsetupbewaren(tsetup& set)
+{
+    if (!set.gewijzigd) return true;
+    const QString vraag = QStringLiteral("File ") + set.volledigpad + QStringLiteral(" ") +
                           QStringLiteral(" has changed.") + QChar('\n') + QStringLiteral("Save") +
                           QStringLiteral("?");
     const int antwoord = melding(vraag, QString(), mtWarning, mbYesNoCancel);
     if (antwoord != mrYes && antwoord != mrNo) return false;
     if (antwoord == mrYes) {
-        if (set->volledigpad.isEmpty()) {
+        if (set.volledigpad.isEmpty()) {
             if (!dialogform) dialogform = std::make_unique<Tdialogform>();
             tgedeeldedialoog& d = dialogform->kwsSaveDialog;
             d.FileName.clear();
             d.InitialDir = bestandenmap;
             if (!d.Execute()) return false;
-            set->volledigpad = d.FileName;
+            set.volledigpad = d.FileName;
         }
         try {
-            set->bewaar(set->volledigpad);
+            set.bewaar(set.volledigpad);
         } catch (const std::exception& e) {
             melding(QString::fromStdString(e.what()), QString(), mtError, mbOK);
             return false;
         }
     }
-    set.reset();
     return true;
 }
 

@@ -67,5 +67,8 @@ void metdataplotset(const std::function<void()>& module);
 // and is freed and the slot emptied. False: the user cancelled, or saving failed (reported);
 // the data set is untouched.
 bool setupbewaren(std::unique_ptr<tsetup>& set);
+// The same question, leaving the data set where it is: for a set that another holder may still
+// point at, let go afterwards through Dataplotwissel::laatvrij.
+bool vraagsetupbewaren(tsetup& set);
 
 } // namespace pm

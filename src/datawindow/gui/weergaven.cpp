@@ -32,6 +32,7 @@
 #include "descriptive/gui/tweebulkform.h"
 #include "sampling/gui/steekproeven.h"
 #include "sampling/gui/veelgraf.h"
+#include "sampling/gui/veelplots.h"
 #include "shell/gui/mysources.h"
 #include "stattests/gui/anova2form.h"
 #include "stattests/gui/anovaform.h"
@@ -154,6 +155,7 @@ const std::vector<tweergave>& weergaven()
         {"Steekproeventrekken1Click", K::geen, 0, "", 0, 0, 0, 0, F::geen, false, false, C::nee, "Tsteekproevenform", "Draw many samples", steekproevenstart},
         // neemvariabele with a copy of the classes, prepareform, modal
         {"Veelsteekproeven1Click", K::E, 0, "Draw many samples", 310, soortenmasker2, 1, 0, F::geen, false, false, C::nee, "Tveelgrafform", "Dancing samples", dansendestart},
+        {"Dancingscatterplots1Click", K::T, 2, "Dancing scatterplots", 312, numeriekesoorten, 2, 2, F::geen, false, false, C::nee, "Tveelplotsform", "Dancing scatter plots", dansendeplotsstart},
         // the current data set; both combo lists = bronlijst
         {"Centrummaten3Click", K::geen, 0, "", 0, numeriekesoorten, 1, 0, F::geen, false, false, C::nee, "Tbesstafrekform", "Weighted descriptive statistics", besstafrekstart},
         // the two combo lists = bronlijst; the current data set; OK: the columns rebuilt

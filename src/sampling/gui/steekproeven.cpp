@@ -9,18 +9,13 @@
 #include "datawindow/gui/ppnform.h"
 #include "datawindow/gui/weergaven.h"
 #include "sampling/gui/veelgraf.h"
+#include "sampling/gui/veelplots.h"
 #include "shell/gui/modaal.h"
 #include "stattests/gui/tweevar.h"
 
 namespace pm {
 
 namespace {
-
-void nietbeschikbaar(const QString& venster)
-{
-    melding(QStringLiteral("The window \"") + venster + QStringLiteral("\" is not available yet."), QString(),
-            mtInformation, mbOK);
-}
 
 void selecteeralles()
 {
@@ -75,13 +70,20 @@ void Tsteekproevenform::BitBtn1Click()
 
 void Tsteekproevenform::BitBtn2Click()
 {
-    if (!horizontaal() || !verticaal()) return;
+    tvariabele* x = horizontaal();
+    tvariabele* y = verticaal();
+    if (!x || !y) return;
     if (tweevarform) {
-        tweevarform->eerstevariabele = horizontaal();
-        tweevarform->tweedevariabele = verticaal();
+        tweevarform->eerstevariabele = x;
+        tweevarform->tweedevariabele = y;
     }
     verdwijneditor();
-    nietbeschikbaar(QStringLiteral("Dancing scatter plots"));
+    {
+        Tveelplotsform f(this);
+        f.neempaar(x, y);
+        f.prepareform();
+        toonmodaal(f);
+    }
     selecteeralles();
     showeditor();
 }

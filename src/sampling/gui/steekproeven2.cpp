@@ -13,6 +13,7 @@
 #include "core/dialogform.h"
 #include "core/setup.h"
 #include "core/taal.h"
+#include "sampling/gui/dansvenster.h"
 #include "platform/binstream.h"
 #include "shell/launcher.h"
 #include "stattests/gui/tweevar.h"
@@ -118,18 +119,7 @@ void Tsteekproeven2form::Button2Click()
 void Tsteekproeven2form::Button1Click()
 {
     if (!heeftset()) return;
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    {
-        BinaryStream s(buffer);
-        huidigesetup->store(s);
-    }
-    buffer.seek(0);
-    BinaryStream s(buffer);
-    std::unique_ptr<tsetup> kopie = tsetup::load(s);
-    kopie->bestandsnaam = huidigesetup->bestandsnaam;
-    kopie->volledigpad = huidigesetup->volledigpad;
-    toonindatavenster(std::move(kopie), false);
+    toonindatavenster(kopieviadatabestand(*huidigesetup), false);
     maakcaption();
 }
 

@@ -25,6 +25,7 @@
 #include "core/taal.h"
 #include "core/vars.h"
 #include "datawindow/gui/ppnform.h"
+#include "sampling/gui/dansvenster.h"
 #include "shell/gui/modaal.h"
 
 namespace pm {
@@ -521,31 +522,8 @@ void tsteekproevenbasis::zetbediening(bool aan)
 
 void tsteekproevenbasis::toonindatavenster(std::unique_ptr<tsetup> set, bool resultaat)
 {
-    if (!set) return;
-    // Puts the data set found before back on every way out, and frees whatever is current then.
-    struct twissel {
-        std::unique_ptr<tsetup> vorige;
-        ~twissel() { huidigesetup = std::move(vorige); }
-    } wissel{std::move(huidigesetup)};
-    huidigesetup = std::move(set);
-    huidigesetup->wisstatistiek();
-    try {
-        Tppnform venster(this);
-        venster.sluiten = false;
-        if (resultaat) {
-            venster.bestandenopenen = false;
-            if (QAction* a = venster.actie(QStringLiteral("Hoofdmenu2"))) a->setText(QStringLiteral("Close"));
-        }
-        venster.prepareform();
-        venster.prepareformulier();
-        if (resultaat) {
-            venster.Label3->setText(QStringLiteral("These are descriptives of the samples"));
-            venster.Panel12->show();
-        }
-        toonmodaal(venster);
-    } catch (const std::exception& e) {
-        melding(QString::fromUtf8(e.what()), QString(), mtWarning, mbOK);
-    }
+    toonindatavensterals(this, std::move(set),
+                         resultaat ? QStringLiteral("These are descriptives of the samples") : QString());
 }
 
 void tsteekproevenbasis::done(int result)

@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/gui/maakwidget.h"
 #include "core/gui/naamlijstitems.h"
 #include "core/help.h"
 #include "core/instellingen.h"
@@ -36,44 +37,9 @@ namespace pm {
 
 namespace {
 
-template <class T> T* maak(QWidget* ouder, const char* naam)
-{
-    auto* w = new T(ouder);
-    w->setObjectName(QString::fromLatin1(naam));
-    return w;
-}
-
-QToolButton* knop(QWidget* ouder, QHBoxLayout* rij, const char* naam, const QString& hint, const QString& tekst,
-                  QStyle::StandardPixmap icoon = QStyle::SP_CustomBase)
-{
-    auto* k = maak<QToolButton>(ouder, naam);
-    k->setToolTip(hint);
-    if (icoon != QStyle::SP_CustomBase)
-        k->setIcon(ouder->style()->standardIcon(icoon));
-    else
-        k->setText(tekst);
-    k->setAutoRaise(true);
-    rij->addWidget(k);
-    return k;
-}
-
-std::int32_t geheugenlengte() { return instelling ? instelling->selbol_geheugen : 20; }
-
 bool heeftset() { return huidigesetup && huidigesetup->variabelen().Count() > 0; }
 
 } // namespace
-
-void tdansvak::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    if (!beeld.isNull()) p.drawImage(0, 0, beeld);
-}
-
-void tdansvak::resizeEvent(QResizeEvent* e)
-{
-    QWidget::resizeEvent(e);
-    if (opnieuw) opnieuw();
-}
 
 std::unique_ptr<tindeling> dansindeling(tsetup& set, tvariabele& v, std::int32_t (*regel)(std::int32_t))
 {
@@ -84,7 +50,7 @@ std::unique_ptr<tindeling> dansindeling(tsetup& set, tvariabele& v, std::int32_t
     return ind;
 }
 
-Tveelgrafform::Tveelgrafform(QWidget* parent) : TshoweditForm(parent), model(geheugenlengte())
+Tveelgrafform::Tveelgrafform(QWidget* parent) : TshoweditForm(parent), model(dansgeheugenlengte())
 {
     setObjectName(QStringLiteral("veelgrafform"));
     auto* hoofd = new QVBoxLayout(this);
@@ -99,37 +65,25 @@ Tveelgrafform::Tveelgrafform(QWidget* parent) : TshoweditForm(parent), model(geh
     Button5 = maak<QPushButton>(Panel2, "Button5");
     toonButton = maak<QPushButton>(Panel2, "toonButton");
     for (QPushButton* b : {Button1, Speedbutton1, Button5, toonButton}) balk->addWidget(b);
-    BitBtn9 = knop(Panel2, balk, "BitBtn9", QStringLiteral("Open file and select variable"), QString(),
+    BitBtn9 = dansknop(Panel2, balk, "BitBtn9", QStringLiteral("Open file and select variable"), QString(),
                    QStyle::SP_DialogOpenButton);
-    balk->addStretch(1);
-    Panel7 = maak<QWidget>(Panel2, "Panel7");
-    auto* run = new QHBoxLayout(Panel7);
-    run->setContentsMargins(0, 0, 0, 0);
-    Startbutton = knop(Panel7, run, "Startbutton", QStringLiteral("Begin"), QString(), QStyle::SP_MediaPlay);
-    onderbrbutton = knop(Panel7, run, "onderbrbutton", QStringLiteral("Interrupt"), QString(), QStyle::SP_MediaPause);
-    doorgaanbutton = knop(Panel7, run, "doorgaanbutton", QStringLiteral("Next"), QString(), QStyle::SP_MediaSkipForward);
-    SpeedButton0 = knop(Panel7, run, "SpeedButton0", QStringLiteral("Step"), QStringLiteral("Step"));
-    SpeedButton7 = knop(Panel7, run, "SpeedButton7", QStringLiteral("Normal"), QStringLiteral("Normal"));
-    SpeedButton8 = knop(Panel7, run, "SpeedButton8", QStringLiteral("Fast"), QStringLiteral("Fast"));
-    Stopbutton = knop(Panel7, run, "Stopbutton", QStringLiteral("Stop"), QString(), QStyle::SP_MediaStop);
-    balk->addWidget(Panel7);
-    balk->addStretch(1);
-    BitBtn4 = knop(Panel2, balk, "BitBtn4", QStringLiteral("Output"), QStringLiteral("Output"));
-    BitBtn2 = knop(Panel2, balk, "BitBtn2", QStringLiteral("Word"), QStringLiteral("Word"));
-    editorbutton = knop(Panel2, balk, "editorbutton", QStringLiteral("Lesson"), QStringLiteral("Lesson"));
+    const tdansrunpaneel run = maakdansrunpaneel(this, Panel2, balk);
+    Panel7 = run.Panel7;
+    Startbutton = run.Startbutton;
+    onderbrbutton = run.onderbrbutton;
+    doorgaanbutton = run.doorgaanbutton;
+    SpeedButton0 = run.SpeedButton0;
+    SpeedButton7 = run.SpeedButton7;
+    SpeedButton8 = run.SpeedButton8;
+    Stopbutton = run.Stopbutton;
+    snelheidsknoppen = run.snelheidsknoppen;
+    BitBtn4 = dansknop(Panel2, balk, "BitBtn4", QStringLiteral("Output"), QStringLiteral("Output"));
+    BitBtn2 = dansknop(Panel2, balk, "BitBtn2", QStringLiteral("Word"), QStringLiteral("Word"));
+    editorbutton = dansknop(Panel2, balk, "editorbutton", QStringLiteral("Lesson"), QStringLiteral("Lesson"));
     editorbutton->setCheckable(true);
-    helpbtn = knop(Panel2, balk, "helpbtn", QStringLiteral("Help"), QStringLiteral("?"));
-    okbtn = knop(Panel2, balk, "okbtn", QStringLiteral("Close"), QString(), QStyle::SP_DialogCloseButton);
+    helpbtn = dansknop(Panel2, balk, "helpbtn", QStringLiteral("Help"), QStringLiteral("?"));
+    okbtn = dansknop(Panel2, balk, "okbtn", QStringLiteral("Close"), QString(), QStyle::SP_DialogCloseButton);
     hoofd->addWidget(Panel2);
-
-    snelheidsknoppen = new QButtonGroup(this);
-    snelheidsknoppen->setExclusive(true);
-    int tag = 0;
-    for (QToolButton* k : {SpeedButton0, SpeedButton7, SpeedButton8}) {
-        k->setCheckable(true);
-        snelheidsknoppen->addButton(k, tag++);
-    }
-    SpeedButton0->setChecked(true);
 
     auto* midden = new QHBoxLayout;
     auto* links = new QVBoxLayout;
@@ -254,15 +208,7 @@ void Tveelgrafform::neemvariabele(tvariabele* v, std::unique_ptr<tindeling> inde
     gegevenindeling_ = std::move(indeling);
 }
 
-bool Tveelgrafform::varinset(const tvariabele* v) const
-{
-    // Compared by address only: a variable of another data set is never read through.
-    if (!v || !model.set()) return false;
-    const tvarlist& l = model.set()->variabelen();
-    for (int i = 0; i < l.Count(); ++i)
-        if (&l[i] == v) return true;
-    return false;
-}
+bool Tveelgrafform::varinset(const tvariabele* v) const { return dansvarinset(model.set(), v); }
 
 void Tveelgrafform::prepareform()
 {
@@ -294,12 +240,7 @@ void Tveelgrafform::nieuwevariabele(tvariabele* v, std::unique_ptr<tindeling> in
     knoppenaan();
 }
 
-void Tveelgrafform::FormResize()
-{
-    if (!Panel7 || !Panel2) return;
-    Panel7->adjustSize();
-    Panel7->move((Panel2->width() - Panel7->width()) / 2, Panel7->y());
-}
+void Tveelgrafform::FormResize() { centreerdansrun(Panel7, Panel2); }
 
 void Tveelgrafform::resizeEvent(QResizeEvent* e)
 {
@@ -399,18 +340,8 @@ void Tveelgrafform::pasbedieningtoe()
 
 void Tveelgrafform::pastimerstoe()
 {
-    if (model.timer1aan) {
-        if (Timer1->interval() != model.stand.interval) Timer1->setInterval(model.stand.interval);
-        if (!Timer1->isActive()) Timer1->start();
-    } else {
-        Timer1->stop();
-    }
-    if (model.timer2aan) {
-        if (Timer2->interval() != model.interval) Timer2->setInterval(model.interval);
-        if (!Timer2->isActive()) Timer2->start();
-    } else {
-        Timer2->stop();
-    }
+    zetdanstimer(*Timer1, model.timer1aan, model.stand.interval);
+    zetdanstimer(*Timer2, model.timer2aan, model.interval);
     if (model.pauzeert) {
         if (!pauzetimer->isActive()) pauzetimer->start(static_cast<int>(std::max<std::int64_t>(model.pauzerest(), 1)));
     } else {
@@ -577,35 +508,7 @@ void Tveelgrafform::Button5Click()
 
 void Tveelgrafform::toonButtonClick()
 {
-    if (!heeftset()) return;
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    {
-        BinaryStream s(buffer);
-        huidigesetup->store(s);
-    }
-    buffer.seek(0);
-    BinaryStream s(buffer);
-    std::unique_ptr<tsetup> kopie = tsetup::load(s);
-    kopie->bestandsnaam = huidigesetup->bestandsnaam;
-    kopie->volledigpad = huidigesetup->volledigpad;
-    // The copy is current while the data window shows it; the data set in use comes back on
-    // every way out.
-    struct twissel {
-        std::unique_ptr<tsetup> vorige;
-        ~twissel() { huidigesetup = std::move(vorige); }
-    } wissel{std::move(huidigesetup)};
-    huidigesetup = std::move(kopie);
-    huidigesetup->wisstatistiek();
-    try {
-        Tppnform venster(this);
-        venster.sluiten = false;
-        venster.prepareform();
-        venster.prepareformulier();
-        toonmodaal(venster);
-    } catch (const std::exception& e) {
-        melding(QString::fromUtf8(e.what()), QString(), mtWarning, mbOK);
-    }
+    if (heeftset()) toonindatavensterals(this, kopieviadatabestand(*huidigesetup));
 }
 
 void Tveelgrafform::BitBtn9Click()
@@ -625,24 +528,15 @@ void Tveelgrafform::BitBtn9Click()
         r = toonmodaal(f);
         gekozen = f.dansvar();
     }
-    bool genomen = false;
-    if (r == mrOk && gekozen && heeftset() && huidigesetup.get() != bewaard.get()) {
-        // The data set it replaces is offered for saving first; Cancel there keeps it.
-        if (setupbewaren(bewaard)) {
-            Dataplotwissel::laatvrij(std::move(bewaard));
-            genomen = true;
-        }
-    }
-    if (genomen) {
+    if (neemgekozenset(bewaard, r == mrOk && gekozen)) {
         model.neemset(huidigesetup.get());
         model.selecteeralles();
         toonButton->setEnabled(true);
         nieuwevariabele(gekozen, dansindeling(*huidigesetup, *gekozen, dansklassenaantal));
         zetknoppen();
-    } else {
-        // The file opened meanwhile goes; the data set, the variable and its classes stay.
-        huidigesetup = std::move(bewaard);
-        if (model.variabele()) model.berekenpopulatie();
+    } else if (model.variabele()) {
+        // The data set, the variable and its classes stay.
+        model.berekenpopulatie();
     }
     model.nieuwesteekproef = true;
     tekenverdeling();
@@ -686,29 +580,12 @@ int dansendestart(toverdracht& o)
     if (!huidigesetup || o.variabelen.empty() || !o.variabelen.front()) return mrNone;
     tsetup& set = *huidigesetup;
     tvariabele& v = *o.variabelen.front();
-    Tppnform* venster = o.venster;
-    const bool bezig = venster ? venster->bezigmetladen : false;
-    if (venster) venster->bezigmetladen = true;
-    const tsetup* voor = huidigesetup.get();
-    int r = mrNone;
-    {
-        Tveelgrafform f(venster);
+    return vanuitdatavenster(o.venster, [&](QWidget* ouder) {
+        Tveelgrafform f(ouder);
         f.neemvariabele(&v, dansindeling(set, v, dansklassenaantal));
         f.prepareform();
-        r = toonmodaal(f);
-    }
-    if (venster) {
-        venster->bezigmetladen = bezig;
-        // A file opened in the window may have taken the data set's place.
-        if (huidigesetup.get() != voor) {
-            venster->prepareform();
-            venster->prepareformulier();
-        } else {
-            venster->geeftelling();
-            venster->invalidategrids();
-        }
-    }
-    return r;
+        return toonmodaal(f);
+    });
 }
 
 } // namespace pm

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "output/gui/showedit.h"
+#include "sampling/gui/dansvenster.h"
 #include "sampling/veelgrafbeeld.h"
 #include "sampling/veelgrafmodel.h"
 
@@ -32,19 +33,6 @@ class tsetup;
 class tvariabele;
 class Tppnform;
 struct toverdracht;
-
-// A paint box: copies its picture.
-class tdansvak : public QWidget {
-    Q_OBJECT
-public:
-    using QWidget::QWidget;
-    QImage beeld;
-    std::function<void()> opnieuw; // the size changed: draw anew
-
-protected:
-    void paintEvent(QPaintEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
-};
 
 class Tveelgrafform : public TshoweditForm {
     Q_OBJECT

@@ -46,6 +46,7 @@
 #include "sampling/gui/steekproeven2.h"
 #include "sampling/gui/trouw.h"
 #include "sampling/gui/veelgraf.h"
+#include "sampling/gui/veelplots.h"
 #include "shell/gui/modaal.h"
 #include "shell/launcher.h"
 #include "stattests/gui/regresptform.h"
@@ -354,9 +355,14 @@ void dansendesteekproeven(std::int32_t)
     venster.prepareform();
     toonmodaal(venster);
 }
-void opdataplotset(std::int32_t code)
+// The launcher's guard is the outer one; the window's own nests inside it.
+void dansendeplots(std::int32_t)
 {
-    metdataplotset([code] { nietgebouwd(code); });
+    metdataplotset([] {
+        Tveelplotsform venster;
+        venster.prepareform();
+        toonmodaal(venster);
+    });
 }
 
 } // namespace
@@ -412,7 +418,7 @@ const std::vector<tmodulestart>& modulestarts()
         {5030, "Tmixedform", "Mixed strategies", nullptr},
         {5031, "TcournotForm", "Cournot duopoly", nullptr},
         {5051, "Tveelgrafform", "Dancing samples", dansendesteekproeven},
-        {5052, "Tveelplotsform", "Dancing scatter plots", opdataplotset},
+        {5052, "Tveelplotsform", "Dancing scatter plots", dansendeplots},
         {5053, "Tsteekproeven2form", "Many samples from file", veelsteekproeven},
         {6001, "Tkansboomform", "Probability tree", kansboom},
         {6002, "Tgaltonform", "Galton board", galton},

@@ -27,8 +27,10 @@
 #include "sampling/gui/steekproeven.h"
 #include "sampling/gui/steekproeven2.h"
 #include "sampling/gui/veelgraf.h"
+#include "sampling/gui/veelplots.h"
 #include "shell/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
+#include "stattests/gui/tweevar.h"
 #include "support/scriptedfiledialogs.h"
 #include "testsupport.h"
 
@@ -391,14 +393,27 @@ TEST_F(ManySamplesWindow, DancingPageInfoAndTheDancingButtons)
         f.BitBtn1->click();
         EXPECT_TRUE(gezien);
     }
-    // Until the dancing scatter plots exist their button says so.
+    // So do the dancing scatter plots, without the pair; the pair goes to the two-variable window.
     f.PageControl1->setCurrentWidget(f.TabSheet2);
     f.ListBox2->setCurrentItem(item(f.ListBox2, "x"));
     f.IncludeBtn->click();
     f.ListBox2->setCurrentItem(item(f.ListBox2, "y"));
     f.SpeedButton2->click();
-    f.BitBtn2->click();
-    EXPECT_TRUE(dialogs.lastText().contains("\"Dancing scatter plots\""));
+    if (!tweevarform) maaktweevarform(nullptr);
+    {
+        Modaal m;
+        bool gezien = false;
+        m.bij<Tveelplotsform>([&](Tveelplotsform& d) {
+            gezien = true;
+            EXPECT_EQ(d.model.horizontalevariabele(), nullptr);
+            EXPECT_FALSE(d.tekening.banier.isEmpty());
+            return 0;
+        });
+        f.BitBtn2->click();
+        EXPECT_TRUE(gezien);
+    }
+    EXPECT_EQ(tweevarform->eerste(), variabelevan(item(f.ListBox2, "x")));
+    EXPECT_EQ(tweevarform->tweede(), variabelevan(item(f.ListBox2, "y")));
     EXPECT_TRUE(allesgeselecteerd(*huidigesetup));
 }
 

@@ -24,6 +24,7 @@
 #include "platform/chart/gui/charteditor.h"
 #include "output/gui/printselform.h"
 #include "output/gui/richviewform.h"
+#include "shell/gui/modaal.h"
 #include "survey/gui/enqmaak.h"
 #include "survey/gui/toonenquete.h"
 #include "survey/enqvars.h"
@@ -119,7 +120,7 @@ TEST_F(Shell, CodesThatStartNothingStartNothing)
 TEST_F(Shell, AModuleNotBuiltYetIsNamedToTheUser)
 {
     for (const tmodulestart& m : modulestarts()) {
-        if (m.start && m.code != 5052) continue;
+        if (m.start) continue;
         SCOPED_TRACE(m.code);
         test::ScriptedDialogs dialogs;
         launcher.startmodule(m.code);
@@ -156,12 +157,12 @@ TEST_F(Shell, DataCodesOpenTheDataWindowOnTheirSet)
     const tsetup* plot = tweedesetup.get();
     const tsetup* analyse = huidigesetup.get();
     const tsetup* tijdens = nullptr;
-    auto vorige = zetmeldingresponder([&](const tmelding&) {
+    const tmodaaltoner vorige = zetmodaaltoner([&](QDialog&) {
         tijdens = huidigesetup.get();
-        return mrOk;
+        return mrCancel;
     });
     launcher.startmodule(5052);
-    zetmeldingresponder(std::move(vorige));
+    zetmodaaltoner(vorige);
     EXPECT_EQ(tijdens, plot);
     EXPECT_EQ(huidigesetup.get(), analyse);
 }
