@@ -180,6 +180,16 @@ void proportiesteekproef(benchmark::State& state)
 const QSize databeeldmaat(760, 300), verdelingmaat(900, 300);
 constexpr int verzameld = 10000;
 
+// A run at the fast speed without limit, 10,000 statistics collected.
+template <class Run> void verzamelsnel(Run& run)
+{
+    run.maxaantal = 0;
+    run.SpeedButton0Click(2);
+    run.StartbuttonClick();
+    for (int i = static_cast<int>(run.uitkomsten.size()); i < verzameld; ++i)
+        run.volgendestap(true);
+}
+
 QStringList fixtuurregels(const char* tekst) { return QString::fromLatin1(tekst).split(' '); }
 
 // One fast step of the randomisation window with its three pictures, after 10,000 reshuffles
@@ -198,11 +208,7 @@ void herschikstapmetbeelden(benchmark::State& state)
     m.verwerklijsten();
     programRandom().seed(2);
     trandomtestrun run(&m);
-    run.maxaantal = 0;
-    run.SpeedButton0Click(2);
-    run.StartbuttonClick();
-    for (int i = static_cast<int>(run.uitkomsten.size()); i < verzameld; ++i)
-        run.volgendestap(true);
+    verzamelsnel(run);
     QImage b1, b2, b3;
     t_as dataas;
     t_assen assen;
@@ -210,7 +216,7 @@ void herschikstapmetbeelden(benchmark::State& state)
     tresampledatabeeld d = tekenrolldata(b1, databeeldmaat, m, dataas, {false, true, false});
     run.tekenschud = [&] {
         tekenrollpool(b1, m, d, false);
-        tekenrollschud(b2, databeeldmaat, m, d, true);
+        tekenrollschud(b2, databeeldmaat, m, d, true, run.getekendI);
     };
     run.tekenverdeling = [&] { tekenverdelingpaneel(b3, verdelingmaat, rollverdelingstand(m, run), assen.horizontaal, schuif); };
     for (auto _ : state) {
@@ -234,11 +240,7 @@ void resamplestapmetbeelden(benchmark::State& state)
     programRandom().seed(3);
     tbootstraprun run(&b);
     run.kiesmodus(modus);
-    run.maxaantal = 0;
-    run.SpeedButton0Click(2);
-    run.StartbuttonClick();
-    for (int i = static_cast<int>(run.uitkomsten.size()); i < verzameld; ++i)
-        run.volgendestap(true);
+    verzamelsnel(run);
     QImage b1, b2, b3;
     t_as dataas;
     t_assen assen, spreiding;

@@ -812,16 +812,7 @@ void Tbootstrapform::tekensample()
 {
     const tverdelingstand st = bootverdelingstand(
         model(), *run_, findChild<QGroupBox*>(QStringLiteral("LMDGroupBox4"))->title() + QChar(' ') + Label2->text());
-    try {
-        const tverdelingbeeld v = tekenverdelingpaneel(beeld3, PaintBox3->size(), st, assen.horizontaal, schuif);
-        // The flying dot and the mouse read the axis as drawn.
-        run_->asschaal = v.schaal.s;
-        run_->asoffset = v.schaal.o;
-        run_->aslijny = v.maten.aslijn;
-        schuifschaal = v.schaal.schuifschaal();
-        schuifbegin = v.schaal.schuifbegin();
-    } catch (const std::exception&) {
-    }
+    tekenverdelingvan(beeld3, PaintBox3->size(), st, assen.horizontaal, schuif, *run_, schuifschaal, schuifbegin);
     toon(PaintBox3, beeld3);
 }
 

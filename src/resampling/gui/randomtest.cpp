@@ -488,7 +488,7 @@ void TrandomTestform::tekenshuffle()
         tekendotplot();
     tekenposities();
     try {
-        tekenrollschud(beeld2, PaintBox2->size(), model(), databeeld_, run_->aantalschud > 0);
+        tekenrollschud(beeld2, PaintBox2->size(), model(), databeeld_, run_->aantalschud > 0, run_->getekendI);
     } catch (const std::exception&) {
     }
     toon(PaintBox2, beeld2);
@@ -497,16 +497,7 @@ void TrandomTestform::tekenshuffle()
 void TrandomTestform::tekensample()
 {
     const tverdelingstand st = rollverdelingstand(model(), *run_);
-    try {
-        const tverdelingbeeld v = tekenverdelingpaneel(beeld3, PaintBox3->size(), st, assen.horizontaal, schuif);
-        // The flying dot and the mouse read the axis as drawn.
-        run_->asschaal = v.schaal.s;
-        run_->asoffset = v.schaal.o;
-        run_->aslijny = v.maten.aslijn;
-        schuifschaal = v.schaal.schuifschaal();
-        schuifbegin = v.schaal.schuifbegin();
-    } catch (const std::exception&) {
-    }
+    tekenverdelingvan(beeld3, PaintBox3->size(), st, assen.horizontaal, schuif, *run_, schuifschaal, schuifbegin);
     toon(PaintBox3, beeld3);
 }
 void TrandomTestform::statistiekentonen()

@@ -171,10 +171,10 @@ void TrandomTestform::Timer1Timer()
 
 void TrandomTestform::Timer2Timer()
 {
-    const std::int32_t geplaatst = geplaatsteballen();
+    const std::int32_t geplaatst = geplaatsteballen(), getekend = run_->getekendI;
     run_->Timer2Timer();
     // A ball that landed leaves the pool and joins its new group.
-    if (geplaatsteballen() != geplaatst)
+    if (geplaatsteballen() != geplaatst || run_->getekendI != getekend)
         tekenshuffle();
     toepassen();
 }

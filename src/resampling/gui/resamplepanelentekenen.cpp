@@ -352,7 +352,8 @@ void tekenrollpool(QImage& beeld, const tRoll& m, const tresampledatabeeld& d, b
     }
 }
 
-void tekenrollschud(QImage& beeld, QSize maat, tRoll& m, const tresampledatabeeld& data, bool metschud)
+void tekenrollschud(QImage& beeld, QSize maat, tRoll& m, const tresampledatabeeld& data, bool metschud,
+                    std::int32_t getekendI)
 {
     maakbeeld(beeld, maat);
     QPainter c(&beeld);
@@ -369,14 +370,15 @@ void tekenrollschud(QImage& beeld, QSize maat, tRoll& m, const tresampledatabeel
     tekennieuweassen(c, dataas, d.maten, aslijn, QStringLiteral("II"), QStringLiteral("I"));
     paneeltitel(c, maat.width(), QStringLiteral("Dotplot samples").toUpper(), 10);
     bool alle = metschud;
-    const auto n = std::min<std::size_t>(m.ballen.size(), static_cast<std::size_t>(m.aantalA + m.aantalB));
-    for (std::size_t k = 0; k < n; ++k) {
-        const tposition& b = *m.ballen[k];
-        if (!b.geplaatst) {
+    const auto n = std::min(plekken.size(), m.volgorde.size());
+    for (std::size_t p = 0; p < n; ++p) {
+        const tposition& b = *plekken[p];
+        // A ball of group I from getekendI on is still falling over the picture.
+        if (!b.geplaatst || (static_cast<std::int32_t>(p) < m.aantalA && static_cast<std::int32_t>(p) >= getekendI)) {
             alle = false;
             continue;
         }
-        tekendot(c, b.x, b.y, static_cast<std::int32_t>(k) < m.aantalA ? limoenkleur : geelkleur);
+        tekendot(c, b.x, b.y, m.volgorde[p]->bron < m.aantalA ? limoenkleur : geelkleur);
     }
     if (alle) {
         const bool mediaan = m.centrummaat != 0;

@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QString>
 #include <array>
+#include <exception>
 #include <cstdint>
 #include <vector>
 
@@ -39,8 +40,10 @@ tresampledatabeeld tekenrolldata(QImage& beeld, QSize maat, tRoll& m, t_as& data
 void tekenrollpool(QImage& beeld, const tRoll& m, const tresampledatabeeld& d, bool verbergplaatst);
 // The new groups I and II. The animation panel lays its axis out by its own size over the data
 // panel's range: where the two panels are equally wide a value lies at one x in both, and a
-// narrower panel still shows every dot.
-void tekenrollschud(QImage& beeld, QSize maat, tRoll& m, const tresampledatabeeld& data, bool metschud);
+// narrower panel still shows every dot. Of new group I only the places below getekendI are
+// drawn; the next one is falling over the picture.
+void tekenrollschud(QImage& beeld, QSize maat, tRoll& m, const tresampledatabeeld& data, bool metschud,
+                    std::int32_t getekendI);
 
 struct tbootdatastand {
     std::int32_t modus = 0;
@@ -96,5 +99,23 @@ tverdelingstand bootverdelingstand(tBoot& m, tbootstraprun& run, const QString& 
 
 // The slider's counters land in schuif.aantal1 (at or below) and aantal2 (at or above).
 tverdelingbeeld tekenverdelingpaneel(QImage& beeld, QSize maat, const tverdelingstand& st, t_as& as, t_schuif& schuif);
+
+// The distribution panel of a window: painted, then the axis as drawn handed to the run (its
+// flying dot) and to the mouse handlers. A value the pixels cannot hold (a FloatError or
+// RangeError of the conversion) keeps the previous picture.
+template <class Run>
+void tekenverdelingvan(QImage& beeld, QSize maat, const tverdelingstand& st, t_as& as, t_schuif& schuif, Run& run,
+                       long double& schuifschaal, long double& schuifbegin)
+{
+    try {
+        const tverdelingbeeld v = tekenverdelingpaneel(beeld, maat, st, as, schuif);
+        run.asschaal = v.schaal.s;
+        run.asoffset = v.schaal.o;
+        run.aslijny = v.maten.aslijn;
+        schuifschaal = v.schaal.schuifschaal();
+        schuifbegin = v.schaal.schuifbegin();
+    } catch (const std::exception&) {
+    }
+}
 
 } // namespace pm

@@ -18,6 +18,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "core/format.h"
 #include "core/simklok.h"
 #include "core/vars.h"
 #include "output/gui/printbmpform.h"
@@ -734,7 +735,7 @@ TEST(RandomTestPanels, TheDistributionTurnsIntoAHistogramAt250AndTheSliderCounts
         // Exactly on a value that occurs: it counts on both sides.
         const long double v = f.run().uitkomsten[17][0];
         f.schuif.waarde = v;
-        f.schuif.pixel = (as.links + as.rechts) / 2;
+        f.schuif.pixel = static_cast<int>(roundHalfEven((v - f.schuifbegin) / f.schuifschaal));
         f.tekensample();
         EXPECT_GT(f.schuif.aantal1 + f.schuif.aantal2, 250);
         std::int32_t onder = 0;
