@@ -774,8 +774,8 @@ std::int32_t Tbootstrapform::geplaatsteballen() const
     return n;
 }
 
-// A value the pixels cannot hold (a FloatError or RangeError of the conversion) keeps the
-// panel's previous picture.
+// A value the pixels cannot hold (a FloatError or RangeError of the conversion) ends that
+// panel's drawing where it is; the window goes on.
 void Tbootstrapform::tekendotplot()
 {
     tbootdatastand st;

@@ -102,7 +102,7 @@ tverdelingbeeld tekenverdelingpaneel(QImage& beeld, QSize maat, const tverdeling
 
 // The distribution panel of a window: painted, then the axis as drawn handed to the run (its
 // flying dot) and to the mouse handlers. A value the pixels cannot hold (a FloatError or
-// RangeError of the conversion) keeps the previous picture.
+// RangeError of the conversion) ends the drawing where it is and leaves the axis as it was.
 template <class Run>
 void tekenverdelingvan(QImage& beeld, QSize maat, const tverdelingstand& st, t_as& as, t_schuif& schuif, Run& run,
                        long double& schuifschaal, long double& schuifbegin)
