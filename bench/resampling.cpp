@@ -13,6 +13,9 @@
 #include "resampling/anovafpaneel.h"
 #include "resampling/anovasimulatie.h"
 #include "resampling/anovatekenen.h"
+#include "resampling/bootstraprun.h"
+#include "resampling/gui/resamplepanelentekenen.h"
+#include "resampling/randomtestrun.h"
 #include "resampling/samplebelg.h"
 #include "resampling/varsbootstrap.h"
 #include "resampling/varsroll.h"
@@ -173,6 +176,118 @@ void proportiesteekproef(benchmark::State& state)
     }
 }
 
+// The panel sizes of a maximised window on a 1280 x 1024 screen.
+const QSize databeeldmaat(760, 300), verdelingmaat(900, 300);
+constexpr int verzameld = 10000;
+
+// A run at the fast speed without limit, 10,000 statistics collected.
+template <class Run> void verzamelsnel(Run& run)
+{
+    run.maxaantal = 0;
+    run.SpeedButton0Click(2);
+    run.StartbuttonClick();
+    for (int i = static_cast<int>(run.uitkomsten.size()); i < verzameld; ++i)
+        run.volgendestap(true);
+}
+
+QStringList fixtuurregels(const char* tekst) { return QString::fromLatin1(tekst).split(' '); }
+
+// One fast step of the randomisation window with its three pictures, after 10,000 reshuffles
+// of the fixture (range 0) or of 1,000 values.
+void herschikstapmetbeelden(benchmark::State& state)
+{
+    std::mt19937_64 gen(12);
+    tRoll m;
+    if (state.range(0) == 0) {
+        m.lijstA = fixtuurregels("3.1 4.5 2.2 5.8 4.0");
+        m.lijstB = fixtuurregels("5.1 6.3 4.4 7.0 5.5 6.1");
+    } else {
+        m.lijstA = normaleregels(500, 50, gen);
+        m.lijstB = normaleregels(500, 53, gen);
+    }
+    m.verwerklijsten();
+    programRandom().seed(2);
+    trandomtestrun run(&m);
+    verzamelsnel(run);
+    QImage b1, b2, b3;
+    t_as dataas;
+    t_assen assen;
+    t_schuif schuif;
+    tresampledatabeeld d = tekenrolldata(b1, databeeldmaat, m, dataas, {false, true, false});
+    run.tekenschud = [&] {
+        tekenrollpool(b1, m, d, false);
+        tekenrollschud(b2, databeeldmaat, m, d, true, run.getekendI);
+    };
+    run.tekenverdeling = [&] { tekenverdelingpaneel(b3, verdelingmaat, rollverdelingstand(m, run), assen.horizontaal, schuif); };
+    for (auto _ : state) {
+        run.volgendestap(true);
+        benchmark::DoNotOptimize(b3.constBits());
+    }
+}
+
+// One fast resample of the bootstrap window in mode 0, 1 or 2 with its pictures.
+void resamplestapmetbeelden(benchmark::State& state)
+{
+    std::mt19937_64 gen(13);
+    tBoot b;
+    const auto modus = static_cast<std::int32_t>(state.range(0));
+    const bool groot = state.range(1) != 0;
+    b.lijst1 = groot ? normaleregels(1000, 50, gen) : fixtuurregels("3.1 4.5 2.2 5.8 4.0");
+    b.lijstA = groot ? normaleregels(500, 50, gen) : fixtuurregels("3.1 4.5 2.2 5.8 4.0");
+    b.lijstB = groot ? normaleregels(500, 53, gen) : fixtuurregels("5.1 6.3 4.4 7.0 5.5 6.1");
+    b.lijstX = groot ? normaleregels(1000, 50, gen) : fixtuurregels("1 2 3 4 5 6");
+    b.lijstY = groot ? normaleregels(1000, 50, gen) : fixtuurregels("2.1 3.9 6.2 8.1 9.8 11.5");
+    programRandom().seed(3);
+    tbootstraprun run(&b);
+    run.kiesmodus(modus);
+    verzamelsnel(run);
+    QImage b1, b2, b3;
+    t_as dataas;
+    t_assen assen, spreiding;
+    t_schuif schuif;
+    const tresampledatabeeld d = tekenbootdata(b1, databeeldmaat, b, dataas, spreiding, {modus, true, true});
+    run.tekenshuffle = [&] {
+        tekenbootschud(b2, databeeldmaat, b, spreiding, d, {modus, true, run.aantalresamples, &run.uitkomsten});
+    };
+    run.tekensample = [&] {
+        tekenverdelingpaneel(b3, verdelingmaat, bootverdelingstand(b, run, QStringLiteral("Distribution of Means")),
+                             assen.horizontaal, schuif);
+    };
+    for (auto _ : state) {
+        run.volgendestap(true);
+        benchmark::DoNotOptimize(b3.constBits());
+    }
+}
+
+// One move of the slider: the distribution panel redrawn over 20,000 statistics.
+void schuifbeweging(benchmark::State& state)
+{
+    std::mt19937_64 gen(14);
+    std::normal_distribution<double> normaal(0, 1);
+    tRoll m;
+    m.verwerklijsten();
+    trandomtestrun run(&m);
+    for (int i = 0; i < 20000; ++i) {
+        const long double v = normaal(gen);
+        run.uitkomsten.push_back({v, v});
+        m.asmin = std::min(m.asmin, v);
+        m.asmax = std::max(m.asmax, v);
+    }
+    run.aantalschud = run.klaaraantal = 20000;
+    QImage beeld;
+    t_as as;
+    t_schuif schuif;
+    schuif.zichtbaar = 1;
+    int x = 100;
+    for (auto _ : state) {
+        schuif.pixel = x;
+        schuif.waarde = x / 100.0L - 4;
+        x = x == 700 ? 100 : x + 1;
+        tekenverdelingpaneel(beeld, verdelingmaat, rollverdelingstand(m, run), as, schuif);
+        benchmark::DoNotOptimize(schuif.aantal1);
+    }
+}
+
 } // namespace
 
 void registreerresampling()
@@ -185,6 +300,12 @@ void registreerresampling()
     benchmark::RegisterBenchmark("anova_1000x_4x10", anova1000)->Args({4, 10})->Unit(ms);
     benchmark::RegisterBenchmark("anova_1000x_10x100", anova1000)->Args({10, 100})->Unit(ms);
     benchmark::RegisterBenchmark("proportion_sample_fast", proportiesteekproef)->Unit(ms);
+    // Each under the fast timer's 5 ms; the slider's move under 16 ms.
+    benchmark::RegisterBenchmark("reshuffle_step_with_pictures", herschikstapmetbeelden)->Arg(0)->Arg(1000)->Unit(ms);
+    benchmark::RegisterBenchmark("resample_step_with_pictures", resamplestapmetbeelden)
+        ->ArgsProduct({{0, 1, 2}, {0, 1}})
+        ->Unit(ms);
+    benchmark::RegisterBenchmark("slider_move_20000", schuifbeweging)->Unit(ms);
 }
 
 } // namespace pm::bench

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/format.h"
 #include "core/vars.h"
 #include "descriptive/pixels.h"
 #include "sampling/varssampling.h"
@@ -151,16 +152,33 @@ tschuiftelling schuiftellingen(std::int32_t x, long double waarde, std::int32_t 
     return t;
 }
 
+tschuiftekstplekken schuiftekstplekken(std::int32_t x, std::int32_t aslinks, std::int32_t asrechts, std::int32_t w,
+                                       std::int32_t pctrij, std::int32_t regelhoogte, bool binnen,
+                                       std::int32_t breedtelinks, std::int32_t breedterechts,
+                                       std::int32_t breedtelinkstekst, std::int32_t breedterechtstekst)
+{
+    std::int32_t xl = (x + aslinks - breedtelinks) / 2, xlt = (x + aslinks - breedtelinkstekst) / 2;
+    std::int32_t xr = (x + w - breedterechts) / 2, xrt = (x + w - breedterechtstekst) / 2;
+    if (binnen) {
+        xl = std::max(xl, aslinks);
+        xlt = std::max(xlt, aslinks);
+        xr = std::min(xr, asrechts - breedterechts);
+        xrt = std::min(xrt, asrechts - breedterechts);
+    }
+    const std::int32_t tekstrij = pctrij - regelhoogte;
+    return {QPoint(xl, pctrij), QPoint(xlt, tekstrij), QPoint(xr, pctrij), QPoint(xrt, tekstrij)};
+}
+
 QString resamplepercentage(std::int32_t telling, std::int32_t aantal)
 {
-    return QString::asprintf("%.2f", static_cast<double>(telling * 100.0L / aantal)) + QStringLiteral(" %");
+    return format(QStringLiteral("%.2f"), {telling * 100.0L / aantal}) + QStringLiteral(" %");
 }
 
 QString resamplewaarde(long double v, std::int32_t decimalen)
 {
     if (v == ongedefinieerd)
         return QStringLiteral("...");
-    return QString::asprintf("%.*f", std::max(decimalen, 0), static_cast<double>(v));
+    return format(QStringLiteral("%.*f"), {std::max(decimalen, 0), v});
 }
 
 void stapelballen(const std::vector<tposition*>& ballen, std::int32_t basis, std::int32_t hoogte)

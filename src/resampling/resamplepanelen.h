@@ -114,6 +114,15 @@ tschuiftelling schuiftellingen(std::int32_t x, long double waarde, std::int32_t 
                                const tpaneelschaal& schaal,
                                const std::vector<std::array<long double, 2>>& uitkomsten, std::int32_t k,
                                std::int32_t aantal);
+// Where the two shares stand beside a line at x: each "<=" or ">=" text a row above its share.
+// pctrij is the share's row; binnen keeps the texts inside the axis (bootstrap window's slider).
+struct tschuiftekstplekken {
+    QPoint linksaandeel, linkstekst, rechtsaandeel, rechtstekst;
+};
+tschuiftekstplekken schuiftekstplekken(std::int32_t x, std::int32_t aslinks, std::int32_t asrechts, std::int32_t w,
+                                       std::int32_t pctrij, std::int32_t regelhoogte, bool binnen,
+                                       std::int32_t breedtelinks, std::int32_t breedterechts,
+                                       std::int32_t breedtelinkstekst, std::int32_t breedterechtstekst);
 // "%.2f" of count * 100 / N followed by " %".
 QString resamplepercentage(std::int32_t telling, std::int32_t aantal);
 // "%.*f", or "..." for the undefined real.

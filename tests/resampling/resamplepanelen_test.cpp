@@ -251,6 +251,31 @@ TEST(Schuif, VoorbijEenEindTerugOpTweeDerde)
     EXPECT_EQ(leeg.links + leeg.rechts, 0);
 }
 
+TEST(Schuif, TekstenNaastDeLijnBlijvenInDeBootstrapBinnenDeAs)
+{
+    // axis 50 .. 850 in a panel 900 wide; shares 40 and 44 pixels wide, their texts 30 and 34
+    struct geval {
+        const char* naam;
+        std::int32_t x;
+        bool binnen;
+        QPoint la, lt, ra, rt;
+    };
+    const geval gevallen[] = {
+        {"middle, randomisation rows", 450, false, {230, 42}, {235, 28}, {653, 42}, {658, 28}},
+        {"near the left end, bootstrap", 52, true, {50, 28}, {50, 14}, {454, 28}, {459, 14}},
+        {"near the left end, randomisation", 52, false, {31, 28}, {36, 14}, {454, 28}, {459, 14}},
+        {"at the right end, bootstrap", 850, true, {430, 28}, {435, 14}, {806, 28}, {806, 14}},
+    };
+    for (const geval& g : gevallen) {
+        const std::int32_t rij = g.binnen || g.x != 450 ? 2 * R : 3 * R;
+        const tschuiftekstplekken p = schuiftekstplekken(g.x, 50, 850, 900, rij, R, g.binnen, 40, 44, 30, 34);
+        EXPECT_EQ(p.linksaandeel, g.la) << g.naam;
+        EXPECT_EQ(p.linkstekst, g.lt) << g.naam;
+        EXPECT_EQ(p.rechtsaandeel, g.ra) << g.naam;
+        EXPECT_EQ(p.rechtstekst, g.rt) << g.naam;
+    }
+}
+
 TEST(Waardetekst, OngedefinieerdIsDrieStippen)
 {
     EXPECT_EQ(resamplewaarde(ongedefinieerd, 3), "...");

@@ -4,7 +4,10 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QDir>
+#include <QColor>
 #include <QFile>
+#include <QImage>
+#include <QRect>
 #include <QStringList>
 #include <cmath>
 #include <vector>
@@ -49,6 +52,20 @@ inline QByteArray leesbestand(const QString& pad)
 inline QStringList bestandenin(const QString& map)
 {
     return QDir(map).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// Pixels of exactly this colour in the picture, or in a rectangle of it.
+inline int telkleur(const QImage& beeld, const QColor& kleur, QRect binnen = {})
+{
+    if (binnen.isNull())
+        binnen = beeld.rect();
+    binnen &= beeld.rect();
+    const QRgb k = kleur.rgb();
+    int n = 0;
+    for (int y = binnen.top(); y <= binnen.bottom(); ++y)
+        for (int x = binnen.left(); x <= binnen.right(); ++x)
+            n += beeld.pixel(x, y) == k ? 1 : 0;
+    return n;
 }
 
 // The mean and the standard deviation (divisor n) of a run's statistics.

@@ -760,46 +760,60 @@ void Tbootstrapform::done(int result)
 
 // ---- The pictures -----------------------------------------------------------------------------
 
-void Tbootstrapform::teken(trollvak* vak, QImage& beeld)
+void Tbootstrapform::toon(trollvak* vak, const QImage& beeld)
 {
-    const QSize maat(std::max(vak->width(), 1), std::max(vak->height(), 1));
-    if (beeld.size() != maat)
-        beeld = QImage(maat, QImage::Format_RGB32);
-    beeld.fill(Qt::white);
     vak->beeld = beeld;
     vak->update();
 }
 
+std::int32_t Tbootstrapform::geplaatsteballen() const
+{
+    std::int32_t n = 0;
+    for (const auto& b : run_->model()->steekproef)
+        n += b->geplaatst ? 1 : 0;
+    return n;
+}
+
+// A value the pixels cannot hold (a FloatError or RangeError of the conversion) ends that
+// panel's drawing where it is; the window goes on.
 void Tbootstrapform::tekendotplot()
 {
-    teken(PaintBox1, beeld1);
+    tbootdatastand st;
+    st.modus = run_->modus;
+    st.boxplot = (st.modus == 0 ? CheckBox1 : CheckBox2)->isChecked();
+    st.regressielijn = CheckBox3->isChecked();
+    try {
+        databeeld_ = tekenbootdata(beeld1, PaintBox1->size(), model(), dataas, spreidingsassen, st);
+    } catch (const std::exception&) {
+    }
+    run_->regelhoogte = databeeld_.maten.regelhoogte;
+    cijferbreedte = databeeld_.maten.cijferbreedte;
+    toon(PaintBox1, beeld1);
     statistiekentonen();
 }
 
 void Tbootstrapform::tekenshuffle()
 {
-    run_->regelhoogte = PaintBox2->fontMetrics().height();
-    cijferbreedte = PaintBox2->fontMetrics().horizontalAdvance(QChar('0'));
-    teken(PaintBox2, beeld2);
+    if (beeld1.isNull())
+        tekendotplot();
+    tbootschudstand st;
+    st.modus = run_->modus;
+    st.regressielijn = CheckBox3->isChecked();
+    st.aantalresamples = run_->aantalresamples;
+    st.uitkomsten = &run_->uitkomsten;
+    try {
+        tekenbootschud(beeld2, PaintBox2->size(), model(), spreidingsassen, databeeld_, st);
+    } catch (const std::exception&) {
+    }
+    toon(PaintBox2, beeld2);
 }
 
 void Tbootstrapform::tekensample()
 {
-    teken(PaintBox3, beeld3);
-    // The axis of the distribution as the flying dot and the slider read it.
-    const tBoot& m = model();
-    t_as& as = assen.horizontaal;
-    as.minimum = m.asmin;
-    as.maximum = m.asmax > m.asmin ? m.asmax : m.asmin + 1;
-    as.links = 2 * run_->regelhoogte;
-    as.rechts = std::max(as.links + 1, PaintBox3->width() - 2 * run_->regelhoogte);
-    as.boven = as.onder = std::max(PaintBox3->height() - 2 * run_->regelhoogte, 0);
-    const long double schaal = (as.rechts - as.links) / (as.maximum - as.minimum);
-    run_->asschaal = schaal;
-    run_->asoffset = as.links - schaal * as.minimum;
-    run_->aslijny = as.onder;
-    schuifschaal = 1 / schaal;
-    schuifbegin = as.minimum - as.links / schaal;
+    const tverdelingstand st = bootverdelingstand(
+        model(), *run_, findChild<QGroupBox*>(QStringLiteral("LMDGroupBox4"))->title() + QChar(' ') + Label2->text());
+    tekenverdelingvan(beeld3, PaintBox3->size(), st, assen.horizontaal, schuif, *run_, schuifschaal, schuifbegin);
+    toon(PaintBox3, beeld3);
 }
 
 void Tbootstrapform::statistiekentonen()

@@ -124,8 +124,8 @@ public:
     // A cell editor's new text (row r of the grid, with the header as row 0).
     void zetcel(tbootgrid g, std::int32_t rij, std::int32_t kolom, const QString& tekst);
 
-    // The panels' pictures. Until their drawing is built they are sized and white; the data
-    // panel's routine fills the sample statistics at its end.
+    // The panels' pictures, drawn where their inputs change; the data panel's routine fills
+    // the sample statistics at its end.
     void tekendotplot();
     void tekenshuffle();
     void tekensample();
@@ -218,11 +218,13 @@ private:
     void toonmodus();
     void herlaadgrids();
     void toepassen();
-    void teken(trollvak* vak, QImage& beeld);
+    void toon(trollvak* vak, const QImage& beeld);
+    std::int32_t geplaatsteballen() const;
     void tekenvallendebal(QPainter& p);
     void tekenvliegendedot(QPainter& p);
 
     std::unique_ptr<tbootstraprun> run_;
+    tresampledatabeeld databeeld_;
     QString bestandsnaam_; // shared by Open and Save
     bool spatieopgevangen_ = false;
     bool telkolom_ = false; // the grids show their count column

@@ -157,7 +157,11 @@ void Tbootstrapform::Timer1Timer()
 
 void Tbootstrapform::Timer2Timer()
 {
+    const std::int32_t geplaatst = geplaatsteballen();
     run_->Timer2Timer();
+    // A point that landed joins the resample's picture.
+    if (geplaatsteballen() != geplaatst)
+        tekenshuffle();
     toepassen();
 }
 

@@ -436,58 +436,70 @@ void TrandomTestform::done(int result)
 
 // --- The pictures ---
 
-void TrandomTestform::teken(trollvak* vak, QImage& beeld)
+void TrandomTestform::toon(trollvak* vak, const QImage& beeld)
 {
-    const QSize maat(std::max(vak->width(), 1), std::max(vak->height(), 1));
-    if (beeld.size() != maat)
-        beeld = QImage(maat, QImage::Format_RGB32);
-    beeld.fill(Qt::white);
     vak->beeld = beeld;
     vak->update();
 }
 
+bool TrandomTestform::verbergplaatst() const
+{
+    return run_->klaaraantal != run_->aantalschud && run_->snelheid() != 2;
+}
+
+std::int32_t TrandomTestform::geplaatsteballen() const
+{
+    std::int32_t n = 0;
+    for (const auto& b : run_->model()->ballen)
+        n += b->geplaatst ? 1 : 0;
+    return n;
+}
+
+// A value the pixels cannot hold (a FloatError or RangeError of the conversion) ends that
+// panel's drawing where it is; the window goes on.
 void TrandomTestform::tekendotplot()
 {
-    if (run_->bezig()) {
-        tekenposities();
-        return;
+    trolldatastand st;
+    st.boxplot = CheckBox1->isChecked();
+    st.pool = run_->bezig();
+    st.verbergplaatst = verbergplaatst();
+    try {
+        databeeld_ = tekenrolldata(beeld1, PaintBox1->size(), model(), dataas, st);
+        poolgetekend_ = st.pool;
+    } catch (const std::exception&) {
     }
-    teken(PaintBox1, beeld1);
+    run_->regelhoogte = databeeld_.maten.regelhoogte;
+    cijferbreedte = databeeld_.maten.cijferbreedte;
+    toon(PaintBox1, beeld1);
     statistiekentonen();
 }
 
 void TrandomTestform::tekenposities()
 {
-    teken(PaintBox1, beeld1);
-    statistiekentonen();
+    if (!poolgetekend_)
+        return;
+    tekenrollpool(beeld1, model(), databeeld_, verbergplaatst());
+    toon(PaintBox1, beeld1);
 }
 
 void TrandomTestform::tekenshuffle()
 {
-    run_->regelhoogte = PaintBox2->fontMetrics().height();
-    cijferbreedte = PaintBox2->fontMetrics().horizontalAdvance(QChar('0'));
-    teken(PaintBox2, beeld2);
+    if (beeld1.isNull())
+        tekendotplot();
+    tekenposities();
+    try {
+        tekenrollschud(beeld2, PaintBox2->size(), model(), databeeld_, run_->aantalschud > 0, run_->getekendI);
+    } catch (const std::exception&) {
+    }
+    toon(PaintBox2, beeld2);
 }
 
 void TrandomTestform::tekensample()
 {
-    teken(PaintBox3, beeld3);
-    // The axis of the distribution as the flying dot and the slider read it.
-    tRoll& m = model();
-    t_as& as = assen.horizontaal;
-    as.minimum = m.asmin;
-    as.maximum = m.asmax > m.asmin ? m.asmax : m.asmin + 1;
-    as.links = 2 * run_->regelhoogte;
-    as.rechts = std::max(as.links + 1, PaintBox3->width() - 2 * run_->regelhoogte);
-    as.boven = as.onder = std::max(PaintBox3->height() - 2 * run_->regelhoogte, 0);
-    const long double schaal = (as.rechts - as.links) / (as.maximum - as.minimum);
-    run_->asschaal = schaal;
-    run_->asoffset = as.links - schaal * as.minimum;
-    run_->aslijny = as.onder;
-    schuifschaal = 1 / schaal;
-    schuifbegin = as.minimum - as.links / schaal;
+    const tverdelingstand st = rollverdelingstand(model(), *run_);
+    tekenverdelingvan(beeld3, PaintBox3->size(), st, assen.horizontaal, schuif, *run_, schuifschaal, schuifbegin);
+    toon(PaintBox3, beeld3);
 }
-
 void TrandomTestform::statistiekentonen()
 {
     const tstatistieklabels l = statistieklabels(model());

@@ -15,6 +15,7 @@
 
 #include "core/assen.h"
 #include "output/gui/showedit.h"
+#include "resampling/gui/resamplepanelentekenen.h"
 #include "resampling/randomtestrun.h"
 
 class QButtonGroup;
@@ -75,8 +76,8 @@ public:
     void BitBtn1Click();      // Output
     void Button1Click();      // Comments
 
-    // The panels' pictures. Until their drawing is built they are sized and white; the data
-    // panel's routine fills the "Statistics" group at its end.
+    // The panels' pictures, drawn where their inputs change; the data panel's routine fills the
+    // "Statistics" group at its end. tekenposities redraws the pool alone, balls kept in place.
     void tekendotplot();
     void tekenposities();
     void tekenshuffle();
@@ -162,11 +163,17 @@ private:
     void zetcentrumteksten();
     void markeerlijsten();
     void toepassen();
-    void teken(trollvak* vak, QImage& beeld);
+    void toon(trollvak* vak, const QImage& beeld);
     void tekenvallendebal(QPainter& p);
     void tekenvliegendedot(QPainter& p);
 
+    // Balls of the reshuffle on show that have left the pool.
+    std::int32_t geplaatsteballen() const;
+    bool verbergplaatst() const;
+
     std::unique_ptr<trandomtestrun> run_;
+    tresampledatabeeld databeeld_;
+    bool poolgetekend_ = false; // the data panel shows the pool
     QString bestandsnaam_; // shared by Open and Save
     bool spatieopgevangen_ = false;
 };

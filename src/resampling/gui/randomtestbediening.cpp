@@ -113,6 +113,9 @@ void TrandomTestform::toepassen()
     Label39->setText(u.label39);
     zettimer(*Timer1, r.timer1aan, r.timer1interval);
     zettimer(*Timer2, r.timer2aan, animatieinterval);
+    // Start and Stop switch the data panel between the dot plots and the pool.
+    if (bezig != poolgetekend_)
+        tekendotplot();
     // The falling ball and the flying dot are painted over the pictures.
     PaintBox2->update();
     PaintBox3->update();
@@ -168,7 +171,11 @@ void TrandomTestform::Timer1Timer()
 
 void TrandomTestform::Timer2Timer()
 {
+    const std::int32_t geplaatst = geplaatsteballen(), getekend = run_->getekendI;
     run_->Timer2Timer();
+    // A ball that landed leaves the pool and joins its new group.
+    if (geplaatsteballen() != geplaatst || run_->getekendI != getekend)
+        tekenshuffle();
     toepassen();
 }
 

@@ -874,3 +874,144 @@ TEST(BootstrapWindow, TheSeparatorFollowsADragOnTheDistributionPanel)
         EXPECT_EQ(f.schuif.pixel, -100);
     });
 }
+
+// ---- The panels' pictures ---------------------------------------------------------------------
+
+namespace {
+
+const QColor lime(0, 255, 0), yellow(255, 255, 0), red(255, 0, 0), silver(192, 192, 192), fuchsia(255, 0, 255);
+
+void snelleresamples(Tbootstrapform& f, int n)
+{
+    f.SpeedButton6->click();
+    f.Startbutton->click();
+    ASSERT_TRUE(f.run().bezig());
+    for (int i = 1; i < n; ++i)
+        f.Timer1Timer();
+    ASSERT_EQ(f.run().aantalresamples, n);
+}
+
+} // namespace
+
+TEST(BootstrapPanels, EachModeDrawsItsDataAndResamplesDuringARun)
+{
+    test::WithProfile profiel;
+    Model data(elf, "3.1 4.5 2.2 5.8 4.0", "5.1 6.3 4.4 7.0 5.5 6.1", "1 2 3 4 5 6", "2.1 3.9 6.2 8.1 9.8 11.5");
+    metvenster([](Tbootstrapform& f) {
+        f.CheckBox1->setChecked(true);
+        f.CheckBox1Click();
+        const tBoot& m = f.model();
+        EXPECT_GT(test::telkleur(f.PaintBox1->beeld, lime), 0);
+        EXPECT_EQ(test::telkleur(f.PaintBox2->beeld, lime), 0) << "no resample yet";
+        snelleresamples(f, 20);
+        EXPECT_GT(test::telkleur(f.PaintBox2->beeld, lime), 0) << "the resampled points";
+        for (const auto& p : m.steekproef)
+            EXPECT_TRUE(f.PaintBox2->rect().contains(p->x, p->y));
+        bewaar(f, "bootstrap-one-sample-run.png");
+        f.stopbutton->click();
+
+        f.ComboBox2->setCurrentIndex(1);
+        snelleresamples(f, 20);
+        EXPECT_GT(test::telkleur(f.PaintBox1->beeld, red), 0) << "the observed difference bar";
+        EXPECT_GT(test::telkleur(f.PaintBox2->beeld, yellow), 0) << "points drawn from B";
+        const std::size_t n = std::size_t(m.aantalA + m.aantalB);
+        ASSERT_LE(n, m.steekproef.size());
+        for (std::size_t i = 0; i < n; ++i) {
+            const int aslijn = f.beeld2.height() - 3 * f.run().regelhoogte;
+            if (int(i) < m.aantalA)
+                EXPECT_LT(m.steekproef[i]->y, aslijn / 2) << "A' on the upper line";
+            else
+                EXPECT_GT(m.steekproef[i]->y, aslijn / 2) << "B' below it";
+        }
+        bewaar(f, "bootstrap-two-samples-run.png");
+        f.stopbutton->click();
+
+        f.ComboBox2->setCurrentIndex(2);
+        if (!f.CheckBox3->isChecked())
+            f.CheckBox3->click();
+        snelleresamples(f, 30);
+        const auto lijnen = vageresamplelijnen(f.run().uitkomsten, f.run().aantalresamples);
+        ASSERT_EQ(lijnen.size(), 25u) << "the 25 latest of 30";
+        EXPECT_EQ(lijnen.front(), f.run().uitkomsten[5]);
+        EXPECT_EQ(lijnen.back(), f.run().uitkomsten[29]);
+        EXPECT_GT(test::telkleur(f.PaintBox2->beeld, silver), 0) << "the faint lines";
+        EXPECT_GT(test::telkleur(f.PaintBox1->beeld, lime), 0) << "the points and the sample's line";
+        bewaar(f, "bootstrap-regression-lines.png");
+        f.stopbutton->click();
+    });
+}
+
+TEST(BootstrapPanels, OneSampleOfFivesWidensBothAxesAndHoldsEveryResampleInOneClass)
+{
+    test::WithProfile profiel;
+    Model data("5 5 5 5 5");
+    metvenster([](Tbootstrapform& f) {
+        EXPECT_NEAR(double(f.dataas.minimum), 4 - 0.1, 1e-9) << "4 .. 6 before the margin";
+        EXPECT_NEAR(double(f.dataas.maximum), 6 + 0.1, 1e-9);
+        f.LMDSpinEdit2->setValue(0);
+        snelleresamples(f, 300);
+        const t_as& as = f.assen.horizontaal;
+        EXPECT_LT(as.minimum, 5);
+        EXPECT_GT(as.maximum, 5);
+        const tverdelingklassen k = verdelingklassen(f.run().uitkomsten, 0, 300, {as.minimum, as.maximum});
+        EXPECT_EQ(k.grootste, 300) << "one class holds them all";
+        EXPECT_EQ(k.top, 350);
+        f.stopbutton->click();
+    });
+}
+
+TEST(BootstrapPanels, TheSliderOrTheObservedLineCarryTheSharesInsideTheAxis)
+{
+    test::WithProfile profiel;
+    Model data(elf);
+    metvenster([](Tbootstrapform& f) {
+        snelleresamples(f, 40);
+        f.stopbutton->click();
+        EXPECT_GT(test::telkleur(f.PaintBox3->beeld, red), 0) << "the observed line";
+        EXPECT_EQ(test::telkleur(f.PaintBox3->beeld, fuchsia), 0);
+        bewaar(f, "bootstrap-tails.png");
+        f.CheckBox6->click();
+        const t_as& as = f.assen.horizontaal;
+        EXPECT_EQ(f.schuif.pixel, (as.links + 2 * as.rechts) / 3);
+        EXPECT_GE(f.schuif.aantal1 + f.schuif.aantal2, 40) << "over all 40 resamples";
+        EXPECT_GT(test::telkleur(f.PaintBox3->beeld, fuchsia), 0);
+    });
+}
+
+TEST(BootstrapPanels, TheTwoSamplePanelSpansTheBallsOfALineWithTwoNumbers)
+{
+    test::WithProfile profiel;
+    Model data("1");
+    huidigeboot->lijstA = QStringList{"12 5", "30"};
+    huidigeboot->lijstB = QStringList{"20", "25"};
+    metvenster([](Tbootstrapform& f) {
+        f.ComboBox2->setCurrentIndex(1);
+        EXPECT_NEAR(double(f.dataas.minimum), 5 - 6.0, 1e-9) << "5 .. 125 before the margin";
+        EXPECT_NEAR(double(f.dataas.maximum), 125 + 6.0, 1e-9);
+        const tBoot& m = f.model();
+        ASSERT_FALSE(m.ballen.empty());
+        for (const auto& b : m.ballen) {
+            EXPECT_GE(b->x, f.dataas.links) << double(b->waarde);
+            EXPECT_LE(b->x, f.dataas.rechts) << double(b->waarde);
+        }
+    });
+}
+
+// In two samples a group line that the line map counts but the parse does not ("1e5") leaves
+// that group without values: the difference is the undefined real, which must reach no pixel.
+TEST(BootstrapPanels, AnUndefinedDifferenceOverflowsNoPixelAndDrawsNoObservedLine)
+{
+    test::WithProfile profiel;
+    Model data("1", "3.1 4.5 2.2", "1e5");
+    metvenster([](Tbootstrapform& f) {
+        f.ComboBox2->setCurrentIndex(1);
+        ASSERT_EQ(f.model().aantalB, 0);
+        EXPECT_EQ(f.Label81->text(), "...");
+        f.CheckBox6->click();
+        const QImage& b = f.PaintBox3->beeld;
+        EXPECT_EQ(b.size(), f.PaintBox3->size());
+        EXPECT_EQ(test::telkleur(b, red), 0) << "no observed line or value";
+        EXPECT_EQ(test::telkleur(b, fuchsia), 0) << "only the empty frame";
+        EXPECT_GT(test::telkleur(b, Qt::black), 0) << "the frame";
+    });
+}

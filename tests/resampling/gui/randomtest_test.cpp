@@ -18,6 +18,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "core/format.h"
 #include "core/simklok.h"
 #include "core/vars.h"
 #include "output/gui/printbmpform.h"
@@ -571,4 +572,179 @@ TEST(RandomTestWindow, AStartAddressOpensTheWindowOnItsLists)
         EXPECT_EQ(f.Label16->text(), "2");
     });
     EXPECT_TRUE(dialogen.shown().empty());
+}
+
+// ---- The panels' pictures ---------------------------------------------------------------------
+
+namespace {
+
+const QColor lime(0, 255, 0), yellow(255, 255, 0), red(255, 0, 0), gray(128, 128, 128), silver(192, 192, 192),
+    fuchsia(255, 0, 255);
+
+void render(TrandomTestform& f, const char* naam)
+{
+    QApplication::processEvents();
+    ASSERT_TRUE(f.grab().save(test::renderFolder("resampling") + "/" + naam));
+}
+
+} // namespace
+
+TEST(RandomTestPanels, TheDotPlotsShowBothGroupsAndTheAnimationPanelWaitsForAReshuffle)
+{
+    test::WithProfile profiel;
+    Schoon schoon;
+    metvenster([](TrandomTestform& f) {
+        typ(f.Memo1, tekstA);
+        typ(f.Memo2, tekstB);
+        f.CheckBox1->click();
+        const tRoll& m = f.model();
+        // 2.2 .. 7.0 and its 5 % margin
+        EXPECT_NEAR(double(f.dataas.minimum), 2.2 - 0.24, 1e-9);
+        EXPECT_NEAR(double(f.dataas.maximum), 7.0 + 0.24, 1e-9);
+        const QImage& data = f.PaintBox1->beeld;
+        ASSERT_EQ(data.size(), f.PaintBox1->size());
+        const int aslijn = data.height() - 3 * f.run().regelhoogte;
+        for (std::size_t i = 0; i < m.ballen.size(); ++i) {
+            const tposition& b = *m.ballen[i];
+            EXPECT_GT(b.x, f.dataas.links) << i;
+            EXPECT_LT(b.x, f.dataas.rechts) << i;
+            if (int(i) < m.aantalA)
+                EXPECT_LE(b.y, aslijn / 2 - 6) << "group A rests on the upper line";
+            else
+                EXPECT_GT(b.y, aslijn / 2) << "group B lies below it";
+        }
+        EXPECT_GT(test::telkleur(data, lime), 0);
+        EXPECT_GT(test::telkleur(data, yellow), 0) << "dots of B and the box plots";
+        EXPECT_GT(test::telkleur(data, red), 0) << "the difference bar";
+        const QImage& schud = f.PaintBox2->beeld;
+        EXPECT_EQ(schud.size(), f.PaintBox2->size());
+        EXPECT_EQ(test::telkleur(schud, lime) + test::telkleur(schud, yellow), 0)
+            << "before the first reshuffle: axes, title and letters only";
+        render(f, "randomtest-dotplots-boxplots.png");
+
+        f.RadioButton2->click();
+        EXPECT_EQ(f.Label20->text(), "4.00");
+        EXPECT_EQ(f.Label21->text(), "5.80");
+        EXPECT_EQ(f.Label81->text(), "-1.80");
+    });
+}
+
+TEST(RandomTestPanels, SevenAloneInEachGroupGivesOneXForDotsAndMarkers)
+{
+    test::WithProfile profiel;
+    Schoon schoon;
+    metvenster([](TrandomTestform& f) {
+        typ(f.Memo1, "7");
+        typ(f.Memo2, "7");
+        EXPECT_NEAR(double(f.dataas.minimum), 6 - 0.1, 1e-9) << "6 .. 8 before the margin";
+        EXPECT_NEAR(double(f.dataas.maximum), 8 + 0.1, 1e-9);
+        const tRoll& m = f.model();
+        ASSERT_EQ(m.ballen.size(), 2u);
+        EXPECT_EQ(m.ballen[0]->x, m.ballen[1]->x);
+        // The bar's vertical strokes share that x: red only in one column band.
+        const QImage& data = f.PaintBox1->beeld;
+        int links = data.width(), rechts = -1;
+        for (int y = 0; y < data.height(); ++y)
+            for (int x = 0; x < data.width(); ++x)
+                if (data.pixel(x, y) == red.rgb()) {
+                    links = std::min(links, x);
+                    rechts = std::max(rechts, x);
+                }
+        ASSERT_GE(rechts, 0);
+        EXPECT_LE(rechts - links, 3) << "a bar without width";
+    });
+}
+
+TEST(RandomTestPanels, ThePoolHidesPlacedBallsWhileTheReshuffleIsAnimatedAndShowsAllWhenFast)
+{
+    test::WithProfile profiel;
+    Schoon schoon;
+    ManualClock klok;
+    metvenster([&](TrandomTestform& f) {
+        typ(f.Memo1, tekstA);
+        typ(f.Memo2, tekstB);
+        const auto ballenInPool = [&] {
+            return test::telkleur(f.PaintBox1->beeld, lime) + test::telkleur(f.PaintBox1->beeld, yellow);
+        };
+        f.SpeedButton2->click();
+        f.Startbutton->click();
+        ASSERT_TRUE(f.run().bezig());
+        EXPECT_GT(test::telkleur(f.PaintBox1->beeld, silver), 1000) << "the pool's frame";
+        EXPECT_GT(test::telkleur(f.PaintBox1->beeld, red), 0) << "the observed bar under the pool";
+        const int vol = ballenInPool();
+        EXPECT_GT(vol, 0);
+        for (const auto& plek : f.model().volgorde) {
+            EXPECT_TRUE(f.PaintBox1->rect().contains(plek->x, plek->y)) << "pool places lie in the panel";
+        }
+        const int grijsvooraf = test::telkleur(f.PaintBox2->beeld, gray);
+        klok.now = 4000; // half of the 8,000 ms in which group I falls
+        f.Timer2Timer();
+        std::int32_t geplaatst = 0;
+        for (const auto& b : f.model().ballen)
+            geplaatst += b->geplaatst ? 1 : 0;
+        ASSERT_GT(geplaatst, 0);
+        EXPECT_LT(ballenInPool(), vol) << "placed balls left the pool";
+        EXPECT_GT(test::telkleur(f.PaintBox2->beeld, lime) + test::telkleur(f.PaintBox2->beeld, yellow), 0)
+            << "and joined new group I";
+        render(f, "randomtest-pool-reshuffle.png");
+
+        f.SpeedButton6->click();
+        for (int i = 0; i < 5; ++i)
+            f.Timer1Timer();
+        for (const auto& b : f.model().ballen)
+            ASSERT_TRUE(b->geplaatst);
+        EXPECT_GT(ballenInPool(), vol / 2) << "at the fast speed the pool shows every ball";
+        EXPECT_GT(test::telkleur(f.PaintBox2->beeld, gray), grijsvooraf) << "the markers of the new groups";
+        f.stopbutton->click();
+        EXPECT_LT(test::telkleur(f.PaintBox1->beeld, silver), 100) << "after Stop the dot plots come back";
+    });
+}
+
+TEST(RandomTestPanels, TheDistributionTurnsIntoAHistogramAt250AndTheSliderCountsTies)
+{
+    test::WithProfile profiel;
+    Schoon schoon;
+    metvenster([](TrandomTestform& f) {
+        typ(f.Memo1, tekstA);
+        typ(f.Memo2, tekstB);
+        f.LMDSpinEdit2->setValue(250);
+        f.CheckBox6->click();
+        const t_as& as = f.assen.horizontaal;
+        EXPECT_EQ(f.schuif.pixel, (as.links + 2 * as.rechts) / 3) << "shown beyond the axis, it jumps to two thirds";
+        EXPECT_EQ(f.schuif.aantal1 + f.schuif.aantal2, 0) << "no statistic yet: its line, no share";
+        EXPECT_GT(test::telkleur(f.PaintBox3->beeld, fuchsia), 0);
+        EXPECT_GT(test::telkleur(f.PaintBox3->beeld, red), 0) << "the observed line";
+        f.SpeedButton6->click();
+        f.Startbutton->click();
+        for (int i = 1; i < 249; ++i)
+            f.Timer1Timer();
+        ASSERT_EQ(f.run().aantalschud, 249);
+        const tposition& laatste = f.run().dots[248];
+        EXPECT_EQ(QColor(f.PaintBox3->beeld.pixel(laatste.x, laatste.y)), QColor(Qt::blue)) << "dots below 250";
+        ASSERT_TRUE(f.PaintBox3->beeld.save(test::renderFolder("resampling") + "/randomtest-distribution-dots.png"));
+        f.Timer1Timer();
+        ASSERT_EQ(f.run().aantalschud, 250);
+        // A bar of the histogram reaches from the axis line up.
+        const QImage& b = f.PaintBox3->beeld;
+        const int aslijn = f.run().aslijny;
+        int blauwopas = 0;
+        for (int x = as.links; x < as.rechts; ++x)
+            blauwopas += QColor(b.pixel(x, aslijn - 2)) == QColor(Qt::blue) ? 1 : 0;
+        EXPECT_GT(blauwopas, 0);
+
+        // Exactly on a value that occurs: it counts on both sides.
+        const long double v = f.run().uitkomsten[17][0];
+        f.schuif.waarde = v;
+        f.schuif.pixel = static_cast<int>(roundHalfEven((v - f.schuifbegin) / f.schuifschaal));
+        f.tekensample();
+        EXPECT_GT(f.schuif.aantal1 + f.schuif.aantal2, 250);
+        std::int32_t onder = 0;
+        for (const auto& u : f.run().uitkomsten)
+            onder += u[0] <= v ? 1 : 0;
+        EXPECT_EQ(f.schuif.aantal1, onder);
+        f.Timer1Timer();
+        EXPECT_FALSE(f.run().bezig()) << "the maximum of 250 ends the run";
+        EXPECT_EQ(f.run().aantalschud, 250);
+        render(f, "randomtest-distribution-histogram-slider.png");
+    });
 }
