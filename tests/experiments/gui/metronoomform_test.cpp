@@ -455,6 +455,7 @@ TEST(MetronomeWindow, TheMetronomeOnItsSheetOfMusicWithThePendulumToOneSide)
         EXPECT_NE(picture.pixelColor(2 * m.cx - middle.x(), middle.y()), QColor(192, 192, 192));
         // With the tempo box that sits in the picture.
         EXPECT_TRUE(f.PaintBox1->grab().save(test::renderFolder("experiments") + "/metronome.png"));
+        EXPECT_TRUE(f.grab().save(test::renderFolder("experiments") + "/metronome-window.png"));
         EXPECT_EQ(f.uitvoerbeeld(), picture);
     });
     resourcesform = nullptr;
