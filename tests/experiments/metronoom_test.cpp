@@ -8,26 +8,13 @@
 #include "core/setup.h"
 #include "core/variabele.h"
 #include "experiments/metronoom.h"
+#include "uitkomsten.h"
 
 using namespace pm;
+using test::intvan;
+using test::labelteksten;
 
 namespace {
-
-std::int32_t intvan(const tsetup& set, int variabele, int geval)
-{
-    tgegrecord w;
-    set.geefwaarde(set.variabelen()[variabele], &set.personen()[geval], w);
-    return w.intwaarde;
-}
-
-QStringList labelteksten(const tvariabele& v)
-{
-    QStringList l;
-    const tlabellist& labels = v.indeling().labels;
-    for (int k = 0; k < labels.Count(); ++k)
-        l << QString::number(labels[k].waarde) + "=" + labels[k].tekst;
-    return l;
-}
 
 // One game: the starting tap at `start`, then a tap at every reading.
 std::vector<tscore*> game(tmetronoommodel& m, long double start, std::initializer_list<long double> taps,

@@ -32,45 +32,32 @@
 #include "shell/gui/modulestarts.h"
 #include "shell/gui/mysources.h"
 #include "eigenbestanden.h"
+#include "viahandklok.h"
 #include "testsupport.h"
 
 using namespace pm;
 
 namespace {
 
-struct Clock {
-    std::int64_t ms = 200000;
-    int beeps = 0;
-};
-
+using Clock = test::thandklok;
 using Other = std::function<int(QDialog&)>;
+
+// The beeps of the window now open.
+int beeps = 0;
 
 void withWindow(const std::function<void(Tmetronoomform&, Clock&)>& body, Other other = {})
 {
-    auto clock = std::make_shared<Clock>();
-    const tklokbron previousClock = zetsimklok([clock] { return clock->ms; });
-    bool seen = false;
-    const tmodaaltoner previous = zetmodaaltoner([&](QDialog& d) {
-        auto* f = dynamic_cast<Tmetronoomform*>(&d);
-        if (!f)
-            return other ? other(d) : 2;
-        if (seen)
-            return 2;
-        seen = true;
-        f->stopwatch = TStopWatch(false, tstempelbron{[clock] { return clock->ms; }, 1000, false});
-        f->piep = [clock] { ++clock->beeps; };
-        f->show();
-        QApplication::processEvents();
-        // The real timers would tick on their own; the test ticks them.
-        f->Timer1->stop();
-        f->Timer2->stop();
-        body(*f, *clock);
-        return 2;
-    });
-    startmodule(5020);
-    zetmodaaltoner(previous);
-    zetsimklok(previousClock);
-    EXPECT_TRUE(seen);
+    beeps = 0;
+    test::viahandklok<Tmetronoomform>(
+        5020,
+        [&](Tmetronoomform& f, Clock& c) {
+            f.piep = [] { ++beeps; };
+            // The real timers would tick on their own; the test ticks them.
+            f.Timer1->stop();
+            f.Timer2->stop();
+            body(f, c);
+        },
+        other);
 }
 
 void pressSpace(Tmetronoomform& f)
@@ -147,7 +134,7 @@ TEST(MetronomeWindow, GamesOfTapsAreTimedNumberedAndEnded)
         f.spelerlijst->setCurrentText(QStringLiteral("Ann"));
         pressSpace(f);
         EXPECT_TRUE(f.spel);
-        EXPECT_EQ(c.beeps, 0) << "the first Space only starts the timing";
+        EXPECT_EQ(beeps, 0) << "the first Space only starts the timing";
         EXPECT_TRUE(f.model.resultaten.empty());
         EXPECT_FALSE(f.metronoomtonen);
         EXPECT_FALSE(f.RadioGroup1->isEnabled());
@@ -164,7 +151,7 @@ TEST(MetronomeWindow, GamesOfTapsAreTimedNumberedAndEnded)
             tempos.push_back(static_cast<double>(s->tempo));
         EXPECT_EQ(tempos, (std::vector<double>{120, 120, 100}));
         EXPECT_EQ(numbers(f), (std::vector<std::int32_t>{1, 2, 3}));
-        EXPECT_EQ(c.beeps, 3);
+        EXPECT_EQ(beeps, 3);
         // The game is over.
         EXPECT_FALSE(f.spel);
         EXPECT_TRUE(f.spelklaar);
