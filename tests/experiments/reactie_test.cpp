@@ -6,28 +6,12 @@
 #include "core/setup.h"
 #include "core/variabele.h"
 #include "experiments/reactie.h"
+#include "uitkomsten.h"
 
 using namespace pm;
 
-namespace {
-
-QStringList labelteksten(const tvariabele& v)
-{
-    QStringList l;
-    const tlabellist& labels = v.indeling().labels;
-    for (int k = 0; k < labels.Count(); ++k)
-        l << QString::number(labels[k].waarde) + "=" + labels[k].tekst;
-    return l;
-}
-
-std::int32_t intvan(const tsetup& set, int variabele, int geval)
-{
-    tgegrecord w;
-    set.geefwaarde(set.variabelen()[variabele], &set.personen()[geval], w);
-    return w.intwaarde;
-}
-
-} // namespace
+using test::intvan;
+using test::labelteksten;
 
 TEST(ReactionTime, ClockAndDisc)
 {

@@ -28,7 +28,7 @@
 #include "core/taal.h"
 #include "core/variabele.h"
 #include "core/vars.h"
-#include "datawindow/gui/ppnform.h"
+#include "experiments/gui/experimentknoppen.h"
 #include "platform/random.h"
 #include "random/gui/anareactform.h"
 #include "shell/gui/modaal.h"
@@ -52,28 +52,6 @@ const tsimvensterregel& reactieregel()
     return r;
 }
 
-QIcon knop(int soort)
-{
-    QPixmap pm(28, 28);
-    pm.fill(Qt::transparent);
-    QPainter c(&pm);
-    c.setRenderHint(QPainter::Antialiasing);
-    c.setPen(QPen(Qt::black, 1.3));
-    if (soort == 0) { // delete: a bin
-        c.setBrush(QColor(200, 200, 200));
-        c.drawRect(QRectF(8, 9, 12, 14));
-        c.drawLine(QPointF(6, 8), QPointF(22, 8));
-        c.drawRect(QRectF(12, 5, 4, 3));
-    } else { // save: a disk
-        c.setBrush(QColor(60, 90, 170));
-        c.drawRect(QRectF(5, 5, 18, 18));
-        c.setBrush(Qt::white);
-        c.drawRect(QRectF(9, 5, 10, 7));
-        c.drawRect(QRectF(8, 15, 12, 8));
-    }
-    return QIcon(pm);
-}
-
 // The mouse target: a small mouse.
 QIcon muisbeeld()
 {
@@ -91,12 +69,6 @@ QIcon muisbeeld()
     return QIcon(pm);
 }
 
-struct tterugzetten {
-    std::unique_ptr<tsetup> vorige;
-    explicit tterugzetten(std::unique_ptr<tsetup> v) : vorige(std::move(v)) {}
-    ~tterugzetten() { huidigesetup = std::move(vorige); }
-};
-
 } // namespace
 
 TreactieForm::TreactieForm(QWidget* parent) : tsimframe(reactieregel(), parent)
@@ -108,11 +80,11 @@ TreactieForm::TreactieForm(QWidget* parent) : tsimframe(reactieregel(), parent)
     auto* rij = qobject_cast<QHBoxLayout*>(werkbalk->layout());
     wisbutton = new QToolButton(werkbalk);
     wisbutton->setObjectName(QStringLiteral("wisbutton"));
-    wisbutton->setIcon(knop(0));
+    wisbutton->setIcon(experimentknopbeeld(texperimentknop::wissen));
     wisbutton->setToolTip(QStringLiteral("Delete results so far"));
     bewaarbutton = new QToolButton(werkbalk);
     bewaarbutton->setObjectName(QStringLiteral("bewaarbutton"));
-    bewaarbutton->setIcon(knop(1));
+    bewaarbutton->setIcon(experimentknopbeeld(texperimentknop::bewaren));
     bewaarbutton->setToolTip(QStringLiteral("Save results"));
     for (QToolButton* k : {wisbutton, bewaarbutton}) {
         k->setIconSize(QSize(28, 28));
@@ -483,22 +455,8 @@ void TreactieForm::bewaarexperiment()
 
 void TreactieForm::data()
 {
-    try {
-        experimentset = model.vertaalexperiment();
-        tterugzetten terug(std::move(huidigesetup));
-        huidigesetup = model.vertaalexperiment();
-        huidigesetup->wisstatistiek();
-        Tppnform venster(this);
-        venster.bestandenopenen = false;
-        venster.sluiten = false;
-        if (QAction* a = venster.actie(QStringLiteral("Hoofdmenu2")))
-            a->setText(QStringLiteral("Close"));
-        venster.prepareform();
-        venster.prepareformulier();
-        toonmodaal(venster);
-    } catch (const std::exception& e) {
-        melding(QString::fromUtf8(e.what()), QString(), mtWarning, mbOK);
-    }
+    experimentset = model.vertaalexperiment();
+    toonexperimentdata(this, model.vertaalexperiment());
 }
 
 void TreactieForm::analyse()
@@ -548,27 +506,7 @@ bool TreactieForm::eventFilter(QObject* object, QEvent* event)
         p.drawImage(0, 0, beeld_);
         return true;
     }
-    if (t != QEvent::KeyPress && t != QEvent::KeyRelease)
-        return false;
-    auto* k = static_cast<QKeyEvent*>(event);
-    if (k->key() != Qt::Key_Space)
-        return false;
-    auto* w = qobject_cast<QWidget*>(object);
-    // Only keys of this window: a message box it opened takes its own Space.
-    if (!w || w->window() != this)
-        return false;
-    // A player's name may hold blanks while no experiment runs.
-    if (!actief && !spatieopgevangen_ && qobject_cast<QLineEdit*>(w))
-        return false;
-    if (t == QEvent::KeyRelease) {
-        if (!k->isAutoRepeat())
-            spatieopgevangen_ = false;
-        return true;
-    }
-    spatieopgevangen_ = true;
-    if (!k->isAutoRepeat())
-        spatie();
-    return true;
+    return spatietoets_.filter(*this, object, event, actief, [this] { spatie(); });
 }
 
 std::vector<tsimframe::tinfohint> TreactieForm::infohints()

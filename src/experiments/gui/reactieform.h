@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "experiments/reactie.h"
+#include "experiments/gui/experimentknoppen.h"
 #include "experiments/stopwatch.h"
 #include "games/gui/simframe.h"
 
@@ -90,7 +91,7 @@ private:
     void tekenschijf();
     void nieuwbeeld();
     QImage beeld_; // the paint box's picture
-    bool spatieopgevangen_ = false;
+    texperimentspatie spatietoets_;
 };
 
 } // namespace pm

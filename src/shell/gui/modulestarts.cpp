@@ -13,6 +13,7 @@
 #include "experiments/gui/countiesform.h"
 #include "experiments/gui/fruitform.h"
 #include "experiments/gui/lerenform.h"
+#include "experiments/gui/metronoomform.h"
 #include "experiments/gui/noshowform.h"
 #include "experiments/gui/regenform.h"
 #include "experiments/gui/rrform.h"
@@ -239,6 +240,12 @@ void snackbar(std::int32_t)
     venster.prepareform();
     toonmodaal(venster);
 }
+void metronoom(std::int32_t)
+{
+    Tmetronoomform venster;
+    venster.prepareform();
+    toonmodaal(venster);
+}
 void reactie(std::int32_t)
 {
     TreactieForm venster;
@@ -408,7 +415,7 @@ const std::vector<tmodulestart>& modulestarts()
         {5016, "Tsamplebelgform", "Sampling for a proportion", samplebelg},
         {5017, "Tregenform", "Random rain", regen},
         {5018, "TsamplingpropForm", "Sampling of proportions", samplingprop},
-        {5020, "Tmetronoomform", "Metronome", nullptr},
+        {5020, "Tmetronoomform", "Metronome", metronoom},
         {5021, "Tcountiesform", "Law of small numbers", counties},
         {5022, "TregresptForm", "Regression lines", [](std::int32_t c) { startregrespt(c, toonmodaal); }},
         {5025, "Tballenform", "Ball pool", ballen},

@@ -1,5 +1,6 @@
 #include "shell/gui/mysources.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <exception>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "core/vars.h"
 #include "descriptive/gui/normaalplotform.h"
 #include "descriptive/gui/showallform.h"
+#include "platform/picture/picture.h"
 #include "shell/gui/info.h"
 #include "shell/gui/menustat.h"
 #include "shell/gui/modaal.h"
@@ -57,6 +59,13 @@ void TresourcesForm::FormCreate()
     d.toonover = [] { toonover(); };
     d.toonhulp = hulpvoor;
     d.instellingenmetwachtwoord = [this] { instellingenmetwachtwoord(); };
+    QFile plaatje(QStringLiteral(":/plaatjes/metronoom.jpg"));
+    try {
+        if (plaatje.open(QIODevice::ReadOnly))
+            metronoomplaatje = decodeJpeg(plaatje.readAll());
+    } catch (const std::exception&) {
+        // Without it the metronome is drawn on white.
+    }
 }
 
 void TresourcesForm::startmodule(std::int32_t code)

@@ -2,6 +2,7 @@
 // The launcher: the menu loops that are the program's main loop, the start of a module by its
 // menu code, and the way into the settings editor behind the settings password.
 #include <QDialog>
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
@@ -24,6 +25,9 @@ public:
     QPointer<QDialog> normaalplotvenster;
     // The data window while it shows on the data-analysis set; none otherwise. Not owned.
     Tppnform* ppnvenster = nullptr;
+    // The metronome's background, a pale page of sheet music, loaded at creation; windows
+    // borrow it and never change it.
+    QImage metronoomplaatje;
 
     void startmodule(std::int32_t code);
     // quit: open on the start screen rather than the main menu.

@@ -36,42 +36,20 @@
 #include "shell/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "eigenbestanden.h"
+#include "viahandklok.h"
 #include "testsupport.h"
 
 using namespace pm;
 
 namespace {
 
-// The clock and the stopwatch move together, by hand.
-struct Time {
-    std::int64_t ms = 500000;
-};
-
+using Time = test::thandklok;
 using Toner = std::function<int(QDialog&)>;
 
 void withWindow(const std::function<void(TreactieForm&, Time&)>& body, Toner other = {})
 {
     programRandom().seed(7);
-    auto time = std::make_shared<Time>();
-    const tklokbron previousClock = zetsimklok([time] { return time->ms; });
-    bool seen = false;
-    const tmodaaltoner previous = zetmodaaltoner([&](QDialog& d) {
-        auto* f = dynamic_cast<TreactieForm*>(&d);
-        if (!f)
-            return other ? other(d) : 2;
-        if (seen)
-            return 2;
-        seen = true;
-        f->stopwatch = TStopWatch(false, tstempelbron{[time] { return time->ms; }, 1000, false});
-        f->show();
-        QApplication::processEvents();
-        body(*f, *time);
-        return 2;
-    });
-    startmodule(5005);
-    zetmodaaltoner(previous);
-    zetsimklok(previousClock);
-    EXPECT_TRUE(seen);
+    test::viahandklok<TreactieForm>(5005, body, other);
 }
 
 // Timer1 ticks until the target appears.
