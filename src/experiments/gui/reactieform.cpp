@@ -28,7 +28,7 @@
 #include "core/taal.h"
 #include "core/variabele.h"
 #include "core/vars.h"
-#include "datawindow/gui/ppnform.h"
+#include "datawindow/gui/resultatenvenster.h"
 #include "platform/random.h"
 #include "random/gui/anareactform.h"
 #include "shell/gui/modaal.h"
@@ -488,14 +488,7 @@ void TreactieForm::data()
         tterugzetten terug(std::move(huidigesetup));
         huidigesetup = model.vertaalexperiment();
         huidigesetup->wisstatistiek();
-        Tppnform venster(this);
-        venster.bestandenopenen = false;
-        venster.sluiten = false;
-        if (QAction* a = venster.actie(QStringLiteral("Hoofdmenu2")))
-            a->setText(QStringLiteral("Close"));
-        venster.prepareform();
-        venster.prepareformulier();
-        toonmodaal(venster);
+        toonresultatenvenster(this);
     } catch (const std::exception& e) {
         melding(QString::fromUtf8(e.what()), QString(), mtWarning, mbOK);
     }

@@ -12,6 +12,7 @@
 #include "experiments/gui/bankform.h"
 #include "experiments/gui/countiesform.h"
 #include "experiments/gui/fruitform.h"
+#include "experiments/gui/geheugenform.h"
 #include "experiments/gui/lerenform.h"
 #include "experiments/gui/noshowform.h"
 #include "experiments/gui/regenform.h"
@@ -220,6 +221,12 @@ void counties(std::int32_t)
     venster.prepareform();
     toonmodaal(venster);
 }
+void geheugen(std::int32_t)
+{
+    Tgeheugenform venster;
+    venster.prepareform();
+    toonmodaal(venster);
+}
 void leren(std::int32_t)
 {
     Tlerenform venster;
@@ -395,7 +402,7 @@ const std::vector<tmodulestart>& modulestarts()
         {5009, "Tspeelfruitform", "One-armed bandit", fruitautomaat},
         {5010, "TregresptForm", "Regression lines", [](std::int32_t c) { startregrespt(c, toonmodaal); }},
         {5011, "Tlerenform", "Typing prediction", leren},
-        {5012, "Tgeheugenform", "Memory game", nullptr},
+        {5012, "Tgeheugenform", "Memory game", geheugen},
         {5013, "Tbankform", "Banks", banks},
         {5014, "Trrform", "Randomised response", randomresponse},
         {5015, "Ttoevalform", "Random numbers", toeval},
