@@ -285,7 +285,7 @@ TEST(MemoryGameWindow, ViewsNeedThreeCasesAndTheTTestFive)
     huidigesetup.reset();
 }
 
-TEST(MemoryGameWindow, RenderAllWordsAndOneWord)
+TEST(MemoryGameWindow, RendersOneWordAllWordsAndAClassGame)
 {
     test::ScriptedDialogs dialogs;
     withWindow([&](Tgeheugenform& f) {
@@ -298,5 +298,16 @@ TEST(MemoryGameWindow, RenderAllWordsAndOneWord)
             f.Timer1Timer();
         QApplication::processEvents();
         EXPECT_TRUE(f.grab().save(test::renderFolder("experiments") + "/memory-all-words.png"));
+    });
+
+    withWindow([&](Tgeheugenform& f) {
+        f.modusknoppen[1]->click();
+        f.Memo1->setPlainText(QStringLiteral("Ann\nBob\nEve"));
+        f.SpinEdit1->setValue(12);
+        f.SpinEdit2->setValue(0.04L);
+        playGame(f);
+        typeInto(f.StringGrid1, 1, 1, QStringLiteral("8"));
+        QApplication::processEvents();
+        EXPECT_TRUE(f.grab().save(test::renderFolder("experiments") + "/memory-class.png"));
     });
 }
