@@ -1,12 +1,17 @@
 #include "core/regelbestand.h"
 
 #include <QSaveFile>
+#include <QStringDecoder>
+#include <functional>
 
 #include "platform/codepage.h"
 
 namespace pm {
 
-tregelschrijven schrijfregels1252(const QString& naam, const QStringList& regels, QString& fout)
+namespace {
+
+tregelschrijven schrijfregels(const QString& naam, const QStringList& regels, QString& fout,
+                              const std::function<QByteArray(const QString&)>& codeer)
 {
     QSaveFile f(naam);
     // Unbuffered: a write cut short (a full disk, a size limit) must show in the count, or the
@@ -17,7 +22,7 @@ tregelschrijven schrijfregels1252(const QString& naam, const QStringList& regels
     }
     QByteArray bytes;
     for (const QString& r : regels) {
-        bytes += encode1252(r);
+        bytes += codeer(r);
         bytes += "\r\n";
     }
     if (f.write(bytes) != bytes.size() || !f.commit()) {
@@ -26,6 +31,33 @@ tregelschrijven schrijfregels1252(const QString& naam, const QStringList& regels
         return tregelschrijven::nietgeschreven;
     }
     return tregelschrijven::gelukt;
+}
+
+} // namespace
+
+tregelschrijven schrijfregels1252(const QString& naam, const QStringList& regels, QString& fout)
+{
+    return schrijfregels(naam, regels, fout, [](const QString& r) { return encode1252(r); });
+}
+
+tregelschrijven schrijfregelsutf8(const QString& naam, const QStringList& regels, QString& fout)
+{
+    return schrijfregels(naam, regels, fout, [](const QString& r) { return r.toUtf8(); });
+}
+
+QStringList regelsutf8of1252(const QByteArray& bestand)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString tekst = utf8(bestand);
+    if (utf8.hasError())
+        tekst = decode1252(bestand);
+    if (tekst.startsWith(QChar(0xFEFF)))
+        tekst.remove(0, 1);
+    QStringList regels = tekst.split(QLatin1Char('\n'));
+    for (QString& r : regels)
+        if (r.endsWith(QLatin1Char('\r')))
+            r.chop(1);
+    return regels;
 }
 
 } // namespace pm

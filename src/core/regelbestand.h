@@ -1,6 +1,7 @@
 #pragma once
 // A text file of lines in Windows-1252, each ended by CR LF, as the exports and the answer
 // lists write it: through a temporary file that replaces the old one only when written whole.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -10,5 +11,11 @@ enum class tregelschrijven { gelukt, nietgemaakt, nietgeschreven };
 
 // fout gets the system's reason when it fails.
 tregelschrijven schrijfregels1252(const QString& naam, const QStringList& regels, QString& fout);
+// The same in UTF-8, which regelsutf8of1252 reads back.
+tregelschrijven schrijfregelsutf8(const QString& naam, const QStringList& regels, QString& fout);
+
+// A text file from outside as lines: UTF-8 when it is valid UTF-8 (a leading byte-order mark
+// dropped), else Windows-1252, in which every byte is a character; LF or CR LF ends a line.
+QStringList regelsutf8of1252(const QByteArray& bestand);
 
 } // namespace pm

@@ -1,8 +1,8 @@
 #include "survey/webantwoorden.h"
 
 #include <QFileInfo>
-#include <QStringDecoder>
 
+#include "core/regelbestand.h"
 #include "core/setup.h"
 #include "core/taal.h"
 #include "core/vars.h"
@@ -15,23 +15,6 @@ namespace {
 const QString formaatregel = QStringLiteral("answers-format 2");
 const QString ingang = QStringLiteral("    [");
 const QString scheiding = QStringLiteral("] => ");
-
-// 0x80..0x9F of Windows-1252; the rest is Latin-1. Unassigned bytes keep their C1 code.
-constexpr char16_t cp1252[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-QString alswindows1252(const QByteArray& b)
-{
-    QString s;
-    s.reserve(b.size());
-    for (char c : b) {
-        const auto u = static_cast<unsigned char>(c);
-        s.append(u >= 0x80 && u < 0xA0 ? QChar(cp1252[u - 0x80]) : QChar(u));
-    }
-    return s;
-}
 
 bool isingang(const QString& regel)
 {
@@ -65,20 +48,7 @@ bool ismemovariabele(const tsetup& g, const QString& sleutel)
 
 } // namespace
 
-QStringList antwoordregels(const QByteArray& bestand)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString tekst = utf8(bestand);
-    if (utf8.hasError())
-        tekst = alswindows1252(bestand);
-    if (tekst.startsWith(QChar(0xFEFF)))
-        tekst.remove(0, 1);
-    QStringList regels = tekst.split(QLatin1Char('\n'));
-    for (QString& r : regels)
-        if (r.endsWith(QLatin1Char('\r')))
-            r.chop(1);
-    return regels;
-}
+QStringList antwoordregels(const QByteArray& bestand) { return regelsutf8of1252(bestand); }
 
 std::vector<tantwoordrecord> leesantwoorden(const QStringList& regels,
                                             const std::function<bool(const QString& sleutel)>& ismemo)

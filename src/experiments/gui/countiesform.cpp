@@ -1,6 +1,5 @@
 #include "experiments/gui/countiesform.h"
 
-#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -12,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/gui/functiemodel.h"
+#include "core/gui/kansedit.h"
 #include "core/gui/maakwidget.h"
 
 namespace pm {
@@ -55,11 +55,11 @@ Tcountiesform::Tcountiesform(QWidget* parent) : tsimframe(countiesregel(), paren
     Button2->setText(QStringLiteral("Simulate"));
     instellingen->addWidget(Button2);
     instellingen->addWidget(new QLabel(QStringLiteral("Percentage kidney cancer in model"), hoofdpaneel));
-    SpinEdit1 = maak<QDoubleSpinBox>(hoofdpaneel, "SpinEdit1");
+    SpinEdit1 = maak<tkansedit>(hoofdpaneel, "SpinEdit1");
     SpinEdit1->setDecimals(4);
-    SpinEdit1->setSingleStep(0.01);
+    SpinEdit1->setStep(0.01L);
     SpinEdit1->setRange(0, 100);
-    SpinEdit1->setValue(static_cast<double>(model.percentage));
+    SpinEdit1->setValue(model.percentage);
     instellingen->addWidget(SpinEdit1);
     instellingen->addStretch(1);
     hoofd->addLayout(instellingen);
@@ -126,7 +126,7 @@ Tcountiesform::Tcountiesform(QWidget* parent) : tsimframe(countiesregel(), paren
     SpinEdit2->setEnabled(tabel);
 
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    connect(SpinEdit1, &QDoubleSpinBox::valueChanged, this, [this](double v) { model.percentage = v; });
+    connect(SpinEdit1, &tkansedit::valueChanged, this, [this] { model.percentage = SpinEdit1->value(); });
     connect(SpinEdit2, &QSpinBox::valueChanged, this, [this](int v) {
         model.T = v;
         model.bepaalmat();
@@ -141,7 +141,7 @@ Tcountiesform::~Tcountiesform() = default;
 void Tcountiesform::prepareform()
 {
     prepareframe();
-    SpinEdit1->setValue(0.014);
+    SpinEdit1->setValue(0.014L);
     if (model.N() < 3)
         return;
     model.simuleer();

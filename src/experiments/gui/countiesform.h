@@ -4,7 +4,6 @@
 #include "experiments/counties.h"
 #include "games/gui/simframe.h"
 
-class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -13,6 +12,7 @@ class QTableView;
 namespace pm {
 
 class tfunctiemodel;
+class tkansedit;
 
 class Tcountiesform : public tsimframe {
     Q_OBJECT
@@ -21,7 +21,7 @@ public:
     ~Tcountiesform() override;
 
     tcounties model;
-    QDoubleSpinBox* SpinEdit1; // model percentage
+    tkansedit* SpinEdit1;      // model percentage
     QSpinBox* SpinEdit2;       // T
     QPushButton* Button2;      // Simulate
     QTableView* DrawGrid1;     // counties

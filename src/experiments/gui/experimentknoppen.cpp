@@ -1,6 +1,5 @@
 #include "experiments/gui/experimentknoppen.h"
 
-#include <QAction>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -10,8 +9,7 @@
 #include "core/setup.h"
 #include "core/taal.h"
 #include "core/vars.h"
-#include "datawindow/gui/ppnform.h"
-#include "shell/gui/modaal.h"
+#include "datawindow/gui/resultatenvenster.h"
 
 namespace pm {
 
@@ -72,14 +70,7 @@ void toonexperimentdata(QWidget* eigenaar, std::unique_ptr<tsetup> set)
     try {
         huidigesetup = std::move(set);
         huidigesetup->wisstatistiek();
-        Tppnform venster(eigenaar);
-        venster.bestandenopenen = false;
-        venster.sluiten = false;
-        if (QAction* a = venster.actie(QStringLiteral("Hoofdmenu2")))
-            a->setText(QStringLiteral("Close"));
-        venster.prepareform();
-        venster.prepareformulier();
-        toonmodaal(venster);
+        toonresultatenvenster(eigenaar);
     } catch (const std::exception& e) {
         melding(QString::fromUtf8(e.what()), QString(), mtWarning, mbOK);
     }

@@ -30,7 +30,7 @@
 #include "core/taal.h"
 #include "core/variabele.h"
 #include "core/vars.h"
-#include "datawindow/gui/ppnform.h"
+#include "datawindow/gui/resultatenvenster.h"
 #include "descriptive/gui/besstaform.h"
 #include "descriptive/gui/showfrekform.h"
 #include "shell/gui/modaal.h"
@@ -633,16 +633,7 @@ void Tballenform::Button3Click()
         tabelvlag = false;
         tabel_->ververs();
         verdwijneditor();
-        {
-            Tppnform venster(this);
-            venster.bestandenopenen = false;
-            venster.sluiten = false;
-            if (QAction* a = venster.actie(QStringLiteral("Hoofdmenu2")))
-                a->setText(QStringLiteral("Close"));
-            venster.prepareform();
-            venster.prepareformulier();
-            toonmodaal(venster);
-        }
+        toonresultatenvenster(this);
         showeditor();
         tabelvlag = vlag;
     } catch (const std::exception& e) {

@@ -12,6 +12,7 @@
 #include "experiments/gui/bankform.h"
 #include "experiments/gui/countiesform.h"
 #include "experiments/gui/fruitform.h"
+#include "experiments/gui/geheugenform.h"
 #include "experiments/gui/lerenform.h"
 #include "experiments/gui/metronoomform.h"
 #include "experiments/gui/noshowform.h"
@@ -222,6 +223,12 @@ void counties(std::int32_t)
     venster.prepareform();
     toonmodaal(venster);
 }
+void geheugen(std::int32_t)
+{
+    Tgeheugenform venster;
+    venster.prepareform();
+    toonmodaal(venster);
+}
 void leren(std::int32_t)
 {
     Tlerenform venster;
@@ -408,7 +415,7 @@ const std::vector<tmodulestart>& modulestarts()
         {5009, "Tspeelfruitform", "One-armed bandit", fruitautomaat},
         {5010, "TregresptForm", "Regression lines", [](std::int32_t c) { startregrespt(c, toonmodaal); }},
         {5011, "Tlerenform", "Typing prediction", leren},
-        {5012, "Tgeheugenform", "Memory game", nullptr},
+        {5012, "Tgeheugenform", "Memory game", geheugen},
         {5013, "Tbankform", "Banks", banks},
         {5014, "Trrform", "Randomised response", randomresponse},
         {5015, "Ttoevalform", "Random numbers", toeval},

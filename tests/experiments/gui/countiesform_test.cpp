@@ -2,7 +2,6 @@
 // table, and on a fixture table with its sorting and simulation.
 #include <QAbstractItemModel>
 #include <QApplication>
-#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -10,6 +9,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "core/gui/kansedit.h"
 #include "experiments/gui/countiesform.h"
 #include "testsupport.h"
 #include "viastart.h"
