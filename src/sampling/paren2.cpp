@@ -96,6 +96,13 @@ void vulproportiepaar(tuitkomst2& p, std::int32_t n1, std::int32_t n2, std::int3
     p.successen2 = b;
     p.gemiddelde1 = static_cast<long double>(a) / n1;
     p.gemiddelde2 = static_cast<long double>(b) / n2;
+    // the median of a sorted sample of n - k zeros and k ones
+    const auto mediaan = [](std::int32_t n, std::int32_t k) {
+        const auto v = [&](std::int32_t i) { return i >= n - k ? 1.0L : 0.0L; };
+        return n > 0 ? (v((n - 1) / 2) + v(n / 2)) / 2 : ongedefinieerd;
+    };
+    p.mediaan1 = mediaan(n1, a);
+    p.mediaan2 = mediaan(n2, b);
     const long double pp = static_cast<long double>(a + b) / p.totaal;
     p.zverschil = pp > 0 && pp < 1
                       ? (p.gemiddelde1 - p.gemiddelde2) / std::sqrt(pp * (1 - pp) * (1.0L / n1 + 1.0L / n2))

@@ -1,5 +1,6 @@
 #include "sampling/samplingrun.h"
 
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -22,17 +23,56 @@ bool isproporties(const tsamplingkeuze& k) { return k.soort == populatiesoort::p
 
 long double gedefinieerd(long double x) { return heeftwaarde(x) ? x : ongedefinieerd; }
 
-std::int32_t dotinterval(std::int32_t n)
+} // namespace
+
+void samplingonderbreken(tsamplingbediening& b, bool bezig, std::int32_t stand)
 {
-    const long double tiende = 10.0L * n;
+    if (stand == 0) {
+        b.onderbreken = bezig;
+        b.doorgaan = false;
+    } else {
+        b.doorgaanhint = stand == 1 ? QStringLiteral("Next") : QStringLiteral("Continue");
+        b.doorgaan = bezig;
+        b.onderbreken = false;
+    }
+}
+
+std::int32_t samplingwachttellen(std::int32_t snelheid, ttimerstand& timer1, bool aan)
+{
+    switch (snelheid) {
+    case samplingsnelheid::stap:
+        timer1.aan = false;
+        return 1;
+    case samplingsnelheid::normaal:
+        timer1 = {aan, 500};
+        return 0;
+    default:
+        timer1 = {aan, 100};
+        return 0;
+    }
+}
+
+void zetsamplingtimer(QTimer* t, const ttimerstand& stand)
+{
+    if (!stand.aan) {
+        t->stop();
+        return;
+    }
+    if (t->interval() != stand.interval)
+        t->setInterval(stand.interval);
+    if (!t->isActive())
+        t->start();
+}
+
+std::int32_t samplingdotinterval(std::int32_t n)
+{
+    const long double tiende = 10.0L * std::max(n, 1);
     if (n < 10)
         return static_cast<std::int32_t>(roundHalfEven(1000 / tiende));
     if (n < 100)
         return static_cast<std::int32_t>(roundHalfEven(2000 / tiende));
     return std::max<std::int32_t>(1, static_cast<std::int32_t>(roundHalfEven(3000 / tiende)));
 }
-
-} // namespace
 
 tsamplingrun::tsamplingrun(tsamplinghaken& haken) : haken_(haken)
 {
@@ -193,7 +233,7 @@ void tsamplingrun::volgendestap()
         // animation timers are off, so one sample is shown at a time all the same.
         if (snelheid_ == samplingsnelheid::normaal)
             timer1.aan = true;
-        timer2.interval = dotinterval(omvang_);
+        timer2.interval = samplingdotinterval(omvang_);
         dotsnelheid_ = static_cast<long double>(omvang_) / 300;
     }
     toonuitvoer();
@@ -343,35 +383,16 @@ void tsamplingrun::trekuitkomst(const tsamplingkeuze& k)
 
 void tsamplingrun::zetwachttellen()
 {
-    switch (snelheid_) {
-    case samplingsnelheid::stap:
-        timer1.aan = false;
-        onderbreken(1);
-        break;
-    case samplingsnelheid::normaal:
-        timer1 = {true, 500};
-        onderbreken(0);
-        break;
-    default:
-        timer1 = {true, 100};
-        onderbreken(0);
+    onderbreken(samplingwachttellen(snelheid_, timer1, true));
+    if (snelheid_ == samplingsnelheid::snel)
         snelklok_ = simklok();
-        break;
-    }
     dotteller_ = 10000;
 }
 
 void tsamplingrun::onderbreken(std::int32_t stand)
 {
     onderbreking_ = stand;
-    if (stand == 0) {
-        bediening.onderbreken = bezig_;
-        bediening.doorgaan = false;
-    } else {
-        bediening.doorgaanhint = stand == 1 ? QStringLiteral("Next") : QStringLiteral("Continue");
-        bediening.doorgaan = bezig_;
-        bediening.onderbreken = false;
-    }
+    samplingonderbreken(bediening, bezig_, stand);
 }
 
 void tsamplingrun::onderbrbuttonClick()

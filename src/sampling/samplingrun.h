@@ -23,6 +23,8 @@
 #include "sampling/populaties.h"
 #include "sampling/varssampling.h"
 
+class QTimer;
+
 namespace pm {
 
 // What the run reads of the window's controls.
@@ -73,6 +75,19 @@ struct ttimerstand {
     bool aan = false;
     std::int32_t interval = 0;
 };
+
+// The buttons of interrupt state `stand` (0 running, 1 stepping, 2 interrupted), in a run or not.
+void samplingonderbreken(tsamplingbediening& b, bool bezig, std::int32_t stand);
+// The step timer of a speed (Step off, Normal 500 ms, Fast 100 ms; on only when `aan`), and the
+// interrupt state the speed starts in (Step 1, else 0).
+std::int32_t samplingwachttellen(std::int32_t snelheid, ttimerstand& timer1, bool aan);
+
+// Puts a timer in the state the run asks for, restarting it only when it was off.
+void zetsamplingtimer(QTimer* t, const ttimerstand& stand);
+
+// The interval of the falling values' timer for a sample of n: ten steps per value, so that the
+// whole sample takes about 1, 2 or 3 seconds (n below 10, below 100, above); 1 ms at least.
+std::int32_t samplingdotinterval(std::int32_t n);
 
 namespace samplingsnelheid {
 enum : std::int32_t { stap = 0, normaal = 1, snel = 2 };

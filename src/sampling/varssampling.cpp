@@ -76,6 +76,35 @@ void stapeldots(std::int32_t basislijn, std::int32_t hoogte, std::int32_t eerste
     }
 }
 
+std::int32_t stapeldotspaar(std::vector<tposition>& eerste, std::vector<tposition>& tweede, std::int32_t r)
+{
+    for (auto* rij : {&eerste, &tweede})
+        for (tposition& p : *rij) {
+            p.geplaatst = false;
+            p.hoogte = 0;
+        }
+    const auto beide = [&](auto doe) {
+        for (auto* rij : {&eerste, &tweede})
+            for (const tposition& e : *rij)
+                doe(e);
+    };
+    std::int32_t hoogste = 0;
+    for (auto* rij : {&eerste, &tweede}) {
+        std::int32_t limiet = 2 * r;
+        bool mislukt = true;
+        while (mislukt) {
+            mislukt = false;
+            for (tposition& p : *rij)
+                if (!p.geplaatst && !plaats(p, r, limiet, beide))
+                    mislukt = true;
+            limiet += std::max(r, 1);
+        }
+        for (const tposition& p : *rij)
+            hoogste = std::max(hoogste, p.hoogte);
+    }
+    return hoogste;
+}
+
 void stapeldotslijst(std::vector<tposition*>& lijst, std::int32_t basislijn, std::int32_t hoogte,
                      long double schaal, long double offset, std::int32_t n)
 {

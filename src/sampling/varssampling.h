@@ -105,6 +105,11 @@ long double rangsom(const tsortlist& lijst1, const tsortlist& lijst2);
 void stapeldots(std::int32_t basislijn, std::int32_t hoogte, std::int32_t eerste, std::int32_t laatste,
                 std::vector<tposition>& plekken, std::int32_t r);
 
+// Stacks two samples by their x: the first in rounds as stapeldots does, then the second with
+// a limit of its own from 2r, resting on the placed dots of both. Heights only (y is the
+// caller's); returns the highest.
+std::int32_t stapeldotspaar(std::vector<tposition>& eerste, std::vector<tposition>& tweede, std::int32_t r);
+
 // x := round(waarde * schaal + offset) for every item, then radius 4: the items 0..n under a
 // limit that starts at 8 and grows by 4 (a list of at most n items takes n := count - 1), the
 // rest from index max(n, 0) on without a limit at the largest height they reach.

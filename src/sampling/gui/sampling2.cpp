@@ -15,6 +15,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -289,6 +290,7 @@ void Tsampling2Form::maakbesturing()
     g2->addWidget(Button3, 3, 1);
     Label44 = label(grp2, "Label44");
     Label42 = label(grp2, "Label42");
+    Label42->setMinimumWidth(Label42->fontMetrics().horizontalAdvance(QStringLiteral("0000000")));
     auto* nummer = new QHBoxLayout;
     nummer->setSpacing(5); // the pair number 5 pixels right of its caption
     nummer->addWidget(Label44);
@@ -303,42 +305,43 @@ void Tsampling2Form::maakbesturing()
     auto* l6 = new QVBoxLayout(grp6);
     l6->setContentsMargins(2, 2, 2, 2);
     Notebook3 = maak<QStackedWidget>(grp6, "Notebook3");
+    // Rows of a caption and the values of sample 1 and sample 2 under the heads "1" and "2".
+    const auto waarderijen = [](QWidget* pagina, QGridLayout* g, std::initializer_list<const char*> rijen,
+                                std::vector<std::array<QLabel*, 2>>& waarden) {
+        g->addWidget(label(pagina, "Label87", QStringLiteral("1")), 0, 1);
+        g->addWidget(label(pagina, "Label88", QStringLiteral("2")), 0, 2);
+        int r = 1;
+        for (const char* naam : rijen) {
+            g->addWidget(label(pagina, naam), r, 0);
+            std::array<QLabel*, 2> paar{};
+            for (int k = 0; k < 2; ++k) {
+                QLabel* w = new QLabel(QStringLiteral(".."), pagina);
+                w->setMinimumWidth(w->fontMetrics().horizontalAdvance(QStringLiteral("-000.00")));
+                paar[static_cast<std::size_t>(k)] = w;
+                g->addWidget(w, r, 1 + k);
+            }
+            waarden.push_back(paar);
+            ++r;
+        }
+    };
     {
         auto* prop = new QWidget(Notebook3);
         auto* gp = rooster(prop);
-        const char* namen[] = {"Label6", "Label11", "Label89", "Label90"};
-        for (int i = 0; i < 4; ++i) {
-            gp->addWidget(label(prop, namen[i]), i, 0);
-            QLabel* w = new QLabel(QStringLiteral(".."), prop);
-            proportiewaarden.push_back(w);
-            gp->addWidget(w, i, 1);
-        }
+        waarderijen(prop, gp, {"Label6", "Label11", "Label89", "Label90"}, proportiewaarden);
         PaintBox4 = maak<tbeeldvak>(prop, "PaintBox4");
-        PaintBox4->setMinimumSize(120, 60);
-        gp->addWidget(PaintBox4, 0, 2, 4, 1);
+        PaintBox4->setMinimumSize(210, 76);
+        PaintBox4->installEventFilter(this);
+        gp->addWidget(PaintBox4, 0, 3, 5, 1);
         Notebook3->addWidget(prop);
 
         auto* num = new QWidget(Notebook3);
         auto* gn = rooster(num);
         gn->setHorizontalSpacing(6);
-        // Two blocks side by side, each with the columns of sample 1 and sample 2.
-        const char* rijen[] = {"Label63", "Label17", "Label24", "Label25", "Label45", "Label36", "Label37",
-                               "Label59", "Label61", "Label26", "Label27", "Label31", "Label23", "Label2"};
-        constexpr int perblok = 7;
-        for (int b = 0; b < 2; ++b) {
-            gn->addWidget(label(num, b == 0 ? "Label87" : "", QStringLiteral("1")), 0, b * 3 + 1);
-            gn->addWidget(label(num, b == 0 ? "Label88" : "", QStringLiteral("2")), 0, b * 3 + 2);
-        }
-        for (int i = 0; i < 14; ++i) {
-            const int b = i / perblok, r = i % perblok + 1;
-            gn->addWidget(label(num, rijen[i]), r, b * 3);
-            std::array<QLabel*, 2> paar{};
-            for (int k = 0; k < 2; ++k) {
-                paar[static_cast<std::size_t>(k)] = new QLabel(QStringLiteral(".."), num);
-                gn->addWidget(paar[static_cast<std::size_t>(k)], r, b * 3 + 1 + k);
-            }
-            pairlabels.push_back(paar);
-        }
+        gn->setVerticalSpacing(0);
+        waarderijen(num, gn,
+                    {"Label63", "Label17", "Label24", "Label25", "Label45", "Label26", "Label27", "Label31",
+                     "Label23", "Label2"},
+                    pairlabels);
         Notebook3->addWidget(num);
     }
     l6->addWidget(Notebook3);
@@ -364,14 +367,18 @@ void Tsampling2Form::maakbesturing()
     l3->addWidget(PaintBox3, 1);
     LMDGroupBox7 = maak<QGroupBox>(Panel3, "LMDGroupBox7");
     auto* g7 = rooster(LMDGroupBox7);
-    const char* statnamen[] = {"Label65", "Label33", "Label34", "Label35", "Label47"};
-    for (int i = 0; i < 5; ++i) {
+    g7->setVerticalSpacing(0);
+    const char* statnamen[] = {"Label65", "Label33", "Label34", "Label35", "Label36",
+                               "Label37", "Label59", "Label61", "Label47"};
+    for (int i = 0; i < 9; ++i) {
         g7->addWidget(label(LMDGroupBox7, statnamen[i]), i, 0);
         QLabel* w = new QLabel(QStringLiteral(".."), LMDGroupBox7);
         w->setMinimumWidth(w->fontMetrics().horizontalAdvance(QStringLiteral("-0000.00")));
-        statistieklabels.push_back(w);
+        statistiekwaarden.push_back(w);
         g7->addWidget(w, i, 1);
     }
+    Label73 = label(LMDGroupBox7, "Label73");
+    g7->addWidget(Label73, 9, 0, 1, 2);
     l3->addWidget(LMDGroupBox7);
 }
 
@@ -492,7 +499,6 @@ void Tsampling2Form::FormCreate()
     bezig_ = true;
     for (QImage& b : beelden_)
         b = QImage(1, 1, QImage::Format_RGB32);
-    huidig_ = nullptr;
     for (tverdeling* v : {&nulverdeling_, &normaal1_, &normaal2_}) {
         v->soort = verdelingsoort::normaal;
         v->reeel1 = 0;
@@ -522,8 +528,8 @@ void Tsampling2Form::FormCreate()
         };
     };
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, bewaakt(&Tsampling2Form::ComboBox1Change));
-    connect(ComboBox2, &QComboBox::currentIndexChanged, this, bewaakt(&Tsampling2Form::zettitel));
-    connect(ComboBox3, &QComboBox::currentIndexChanged, this, bewaakt(&Tsampling2Form::zettitel));
+    connect(ComboBox2, &QComboBox::currentIndexChanged, this, bewaakt(&Tsampling2Form::ComboBox2Change));
+    connect(ComboBox3, &QComboBox::currentIndexChanged, this, bewaakt(&Tsampling2Form::ComboBox2Change));
     connect(LMDSpinEdit5, &QSpinBox::valueChanged, this, bewaakt(&Tsampling2Form::LMDSpinEdit5Change));
     connect(LMDSpinEdit1, &QSpinBox::valueChanged, this, bewaakt(&Tsampling2Form::LMDSpinEdit1Change));
     for (tkansedit* e : {gemnormaal, sprnormaal, gemnormaal2, sprnormaal2})
@@ -539,8 +545,29 @@ void Tsampling2Form::FormCreate()
     connect(Button1, &QPushButton::clicked, this, bewaakt(&Tsampling2Form::Button1Click));
     for (QCheckBox* c : {CheckBox2, CheckBox3, CheckBox4, gemiddelde, mediaan})
         connect(c, &QCheckBox::clicked, this, bewaakt(&Tsampling2Form::CheckBox2Click));
-    connect(CheckBox6, &QCheckBox::clicked, this, bewaakt(&Tsampling2Form::drawsamples));
-    connect(histogramsample, &QCheckBox::toggled, this, bewaakt(&Tsampling2Form::drawsample));
+    connect(CheckBox6, &QCheckBox::clicked, this, bewaakt(&Tsampling2Form::CheckBox6Click));
+    connect(histogramsample, &QCheckBox::toggled, this, bewaakt(&Tsampling2Form::histogramsampleChange));
+    Timer1 = new QTimer(this);
+    Timer2 = new QTimer(this);
+    burstklok = new QTimer(this);
+    burstklok->setInterval(0);
+    const auto klaar = [this](auto handler) {
+        return [this, handler] {
+            if (klaar_) (this->*handler)();
+        };
+    };
+    connect(Timer1, &QTimer::timeout, this, klaar(&Tsampling2Form::Timer1Timer));
+    connect(Timer2, &QTimer::timeout, this, klaar(&Tsampling2Form::Timer2Timer));
+    connect(burstklok, &QTimer::timeout, this, klaar(&Tsampling2Form::burststap));
+    connect(Startbutton, &QToolButton::clicked, this, klaar(&Tsampling2Form::StartbuttonClick));
+    connect(Stopbutton, &QToolButton::clicked, this, klaar(&Tsampling2Form::StopbuttonClick));
+    connect(onderbrbutton, &QToolButton::clicked, this, klaar(&Tsampling2Form::onderbrbuttonClick));
+    connect(doorgaanbutton, &QToolButton::clicked, this, klaar(&Tsampling2Form::onderbrbuttonClick));
+    for (std::size_t i = 0; i < SpeedButton.size(); ++i)
+        connect(SpeedButton[i], &QToolButton::clicked, this, [this, i] {
+            if (klaar_) SpeedButton0Click(static_cast<int>(i));
+        });
+    connect(Button3, &QPushButton::clicked, this, klaar(&Tsampling2Form::Button3Click));
     connect(BitBtn9, &QToolButton::clicked, this, [this] { BitBtn9Click(); });
     connect(BitBtn10, &QToolButton::clicked, this, [this] { BitBtn10Click(); });
     connect(BitBtn4, &QToolButton::clicked, this, [this] { BitBtn4Click(); });
@@ -575,11 +602,7 @@ void Tsampling2Form::prepareform()
         tw_ = fm.horizontalAdvance(QLatin1Char('h'));
     }
 
-    uitkomsten_.clear();
-    wachtend_ = 0;
-    gesorteerd_ = std::make_unique<tsortlist>();
-    waarden1_ = std::make_unique<tsortlist>();
-    waarden2_ = std::make_unique<tsortlist>();
+    run_ = std::make_unique<tparenrun2>(*this);
     lopend_ = false;
     klaar_ = true;
 
@@ -604,6 +627,7 @@ void Tsampling2Form::prepareform()
     bezig_ = false;
     tekenverdeling();
     tekenverdeling2();
+    toepassen();
 }
 
 void Tsampling2Form::setform()
@@ -667,13 +691,18 @@ void Tsampling2Form::zettitel()
 
 void Tsampling2Form::schoonmaken()
 {
-    huidig_ = nullptr;
+    if (!run_) return;
+    run_->schoonmaken();
     tekenverdeling();
     tekenverdeling2();
     drawsample();
-    if (gesorteerd_) gesorteerd_->leegmaken();
-    uitkomsten_.clear();
-    wachtend_ = 0;
+    if (run_->nul().onderblijft) {
+        bovenschuif_.waarde = run_->nul().boven;
+    } else {
+        onderschuif_.waarde = run_->nul().onder;
+        bovenschuif_.waarde = run_->nul().boven;
+    }
+    gesleept_ = nullptr;
     tekenlabels();
     tekenlabelssample();
     drawsamples();
@@ -683,17 +712,24 @@ void Tsampling2Form::schoonmaken()
 
 void Tsampling2Form::tekenlabels()
 {
-    for (auto& paar : pairlabels)
-        for (QLabel* l : paar)
-            l->setText(QStringLiteral(".."));
-    for (QLabel* l : proportiewaarden)
-        l->setText(QStringLiteral(".."));
+    const tpaarlabels2 l = paarlabels2(run_ ? run_->huidige() : nullptr);
+    for (std::size_t i = 0; i < pairlabels.size() && i < l.numeriek.size(); ++i)
+        for (std::size_t k = 0; k < 2; ++k)
+            pairlabels[i][k]->setText(l.numeriek[i][k]);
+    for (std::size_t i = 0; i < proportiewaarden.size() && i < l.proporties.size(); ++i)
+        for (std::size_t k = 0; k < 2; ++k)
+            proportiewaarden[i][k]->setText(l.proporties[i][k]);
 }
 
 void Tsampling2Form::tekenlabelssample()
 {
-    for (QLabel* l : statistieklabels)
-        l->setText(QStringLiteral(".."));
+    const bool getoond = run_ && run_->getoond() > 0 && run_->gesorteerd().count() > 0;
+    const tsteekproeflabels l = steekproeflabels(getoond ? run_->gesorteerd().kentallen.get() : nullptr,
+                                                 getoond ? run_->gesorteerd().count() : 0);
+    const QString teksten[] = {l.aantal, l.gemiddelde, l.sd,      l.variantie, l.scheefheid,
+                               l.iqr,    l.minimum,    l.maximum, l.mediaan};
+    for (std::size_t i = 0; i < statistiekwaarden.size() && i < 9; ++i)
+        statistiekwaarden[i]->setText(teksten[i]);
 }
 
 void Tsampling2Form::LMDSpinEdit5Change()
@@ -821,12 +857,10 @@ void Tsampling2Form::resizeEvent(QResizeEvent* event)
 void Tsampling2Form::FormClose()
 {
     // The window owns every list and frees them all; the settings stay.
-    huidig_ = nullptr;
-    uitkomsten_.clear();
-    wachtend_ = 0;
-    gesorteerd_.reset();
-    waarden1_.reset();
-    waarden2_.reset();
+    for (QTimer* t : {Timer1, Timer2, burstklok})
+        t->stop();
+    run_.reset();
+    gesleept_ = nullptr;
     klaar_ = false;
     for (QImage& b : beelden_)
         b = QImage();
@@ -850,7 +884,27 @@ bool Tsampling2Form::eventFilter(QObject* object, QEvent* event)
             drawsample();
         else if (object == PaintBox3)
             drawsamples();
+        else if (object == PaintBox4)
+            tekenchikwadraat();
     }
+    if (object == PaintBox3) {
+        const auto x = [event] { return static_cast<QMouseEvent*>(event)->position().toPoint().x(); };
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            PaintBox3MouseDown(x());
+            return true;
+        case QEvent::MouseMove:
+            PaintBox3MouseMove(x());
+            return true;
+        case QEvent::MouseButtonRelease:
+            PaintBox3MouseUp();
+            return true;
+        default:
+            break;
+        }
+    }
+    if (object == PaintBox2 && event->type() == QEvent::MouseMove)
+        PaintBox2->unsetCursor();
     if (object == PaintBox1 || object == PaintBox6) {
         const bool een = object == PaintBox1;
         const auto punt = [event] { return static_cast<QMouseEvent*>(event)->position().toPoint(); };

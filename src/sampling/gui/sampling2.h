@@ -8,6 +8,10 @@
 // and no change handler acts, so that filling the controls in FormCreate fires nothing. While
 // the window is busy (setform, and programmatic moves of the track bars and edits), the change
 // handlers do nothing and population 2's picture is not drawn.
+//
+// The run is tparenrun2's; the handlers call it and put its state back on the controls and the
+// timers (toepassen). The falling element and the falling statistic are overlays that the paint
+// boxes draw over the band last copied onto them.
 #include <QImage>
 #include <QString>
 #include <array>
@@ -19,6 +23,8 @@
 #include "maths/verdeling.h"
 #include "output/gui/showedit.h"
 #include "platform/tcolor.h"
+#include "sampling/paren2band.h"
+#include "sampling/parenrun2.h"
 #include "sampling/populaties2.h"
 #include "sampling/samplingbanden.h"
 #include "sampling/varssampling.h"
@@ -33,6 +39,7 @@ class QPushButton;
 class QSlider;
 class QSpinBox;
 class QStackedWidget;
+class QTimer;
 class QToolButton;
 class QWidget;
 
@@ -42,7 +49,7 @@ class tballonhint;
 class tbeeldvak;
 class tkansedit;
 
-class Tsampling2Form : public TshoweditForm {
+class Tsampling2Form : public TshoweditForm, public tparenhaken2 {
     Q_OBJECT
 public:
     explicit Tsampling2Form(QWidget* parent = nullptr);
@@ -57,6 +64,40 @@ public:
     // The statistics of the pair and of the statistics; with nothing to show every value "..".
     void tekenlabels();
     void tekenlabelssample();
+    // ComboBox2 and ComboBox3: every pair plots the newly chosen statistic.
+    void ComboBox2Change();
+
+    // The run.
+    void StartbuttonClick();
+    void StopbuttonClick();
+    void onderbrbuttonClick();
+    void SpeedButton0Click(int snelheid);
+    void Timer1Timer();
+    void Timer2Timer();
+    void Button3Click();
+    void histogramsampleChange();
+    void CheckBox6Click();
+    void PaintBox3MouseDown(int x);
+    void PaintBox3MouseMove(int x);
+    void PaintBox3MouseUp();
+    const tparenrun2& run() const { return *run_; }
+    const t_schuif& onderschuif() const { return onderschuif_; }
+    const t_schuif& bovenschuif() const { return bovenschuif_; }
+    const tschuifdelen2& schuifdelen() const { return schuifdelen_; }
+    const tbandindeling& steekproefband() const { return steekproefband_; }
+    const tbandindeling& statistiekband() const { return statistiekband_; }
+    std::int32_t staafmaximum() const { return staafmaximum_; }
+    // Whether the statistic band last drew the histogram rather than the dots.
+    bool histogramgetekend() const { return histogramgetekend_; }
+
+    // tparenhaken2
+    tparenbron bron() const override;
+    void tekensteekproef(bool indelen) override;
+    void tekenvallendelement(int steekproef, std::int32_t index, std::int32_t fase) override;
+    void tekenvallendestatistiek(std::int32_t s) override;
+    void tekenstatistieken(bool nieuweindeling) override;
+    void paarlabels() override;
+    void statistieklabels() override;
 
     // The populations.
     void vulgmat();
@@ -146,10 +187,17 @@ public:
     QLabel *Label19 = nullptr, *Label20 = nullptr, *Label21 = nullptr, *Label22 = nullptr;
     QLabel *Label69 = nullptr, *Label70 = nullptr, *Label71 = nullptr, *Label72 = nullptr;
     QLabel *Label4 = nullptr, *Label5 = nullptr, *Label50 = nullptr, *Label51 = nullptr;
-    // The value labels of the pair (two columns) and of the statistics.
+    // The value labels of the pair: numeric rows count, mean, sd, variance, median, pooled t,
+    // Welch t, W, F, Levene; proportion rows proportion green, count green, z, chi-square; two
+    // columns each (the test rows fill only the first). The statistics of the statistics: count,
+    // mean, sd, variance, skewness, interquartile range, minimum, maximum, median.
     std::vector<std::array<QLabel*, 2>> pairlabels;
-    std::vector<QLabel*> proportiewaarden;
-    std::vector<QLabel*> statistieklabels;
+    std::vector<std::array<QLabel*, 2>> proportiewaarden;
+    std::vector<QLabel*> statistiekwaarden;
+    QLabel* Label73 = nullptr; // the null distribution
+    QTimer* Timer1 = nullptr;
+    QTimer* Timer2 = nullptr;
+    QTimer* burstklok = nullptr; // slices of a Turbo burst
 
     QWidget* Panel1 = nullptr; // population 1 band
     QWidget* Panel8 = nullptr; // population 2 band
@@ -189,6 +237,9 @@ private:
     void gelijkebreedten();
     void FormResize();
     void FormClose();
+    void keyPressEvent(QKeyEvent* event) override;
+    void toepassen();
+    void burststap();
     void LMDSpinEdit5Change();
     void LMDSpinEdit1Change();
     // The controls that follow the populations (track bars, the second normal pair), set while busy.
@@ -198,9 +249,15 @@ private:
     void tekenmarkering(QPainter& canvas, const tmarkering& m, TColor kleur);
     void tekenmarkers(QPainter& canvas, const tpopulatiekentallen& k, long double schaal, long double offset,
                       std::int32_t y, TColor kleur);
-    // The empty sample band and statistic band; the pairs are drawn into them by the run.
+    // The sample band (dots or bars) and the statistic band; drawsamples lays the dots out anew
+    // when asked.
     void drawsample();
-    void drawsamples();
+    void drawsamples(bool nieuweindeling = true);
+    void tekensample(bool indelen);
+    void tekenhistogramsample();
+    void tekenchikwadraat();
+    void tekensteekproefas(QPainter& canvas);
+    void tekenschuiven(QPainter& canvas);
     void kopieer(tbeeldvak* vak, const QImage& beeld);
 
     bool klaar_ = false; // prepareform has made the lists
@@ -219,13 +276,14 @@ private:
     long double populatieonder_ = 0, populatieboven_ = 0;
     std::int32_t th_ = 12, tw_ = 6;
 
-    // The lists of the run: every pair drawn, the statistics shown, the values of the two
-    // samples being drawn, and the pairs to show at the next output step.
-    std::vector<std::unique_ptr<tuitkomst2>> uitkomsten_;
-    std::unique_ptr<tsortlist> gesorteerd_, waarden1_, waarden2_;
-    std::int32_t wachtend_ = 0;
-    const tuitkomst2* huidig_ = nullptr;
+    // The run with its pairs, the statistics shown and the pending steps.
+    std::unique_ptr<tparenrun2> run_;
     std::int32_t dotstraal_ = 4;
+    tbandindeling steekproefband_, statistiekband_;
+    std::int32_t staafmaximum_ = 25;
+    bool histogramgetekend_ = false;
+    t_schuif* gesleept_ = nullptr;
+    tschuifdelen2 schuifdelen_;
 
     // The names of the Open and Save dialogs.
     QString opennaam_, bewaarnaam_;

@@ -403,33 +403,4 @@ void Tsampling2Form::tekenpopulatie(int populatie)
     kopieer(vak, beeld);
 }
 
-// --- The empty bands of the run ---
-
-void Tsampling2Form::drawsample()
-{
-    if (!klaar_) return;
-    QImage& beeld = beelden_[1];
-    beeld = QImage(std::max(PaintBox2->width(), 1), std::max(PaintBox2->height(), 1), QImage::Format_RGB32);
-    beeld.fill(Qt::white);
-    kopieer(PaintBox2, beeld);
-}
-
-void Tsampling2Form::drawsamples()
-{
-    if (!klaar_) return;
-    QImage& beeld = beelden_[2];
-    const int W = std::max(PaintBox3->width(), 1);
-    beeld = QImage(W, std::max(PaintBox3->height(), 1), QImage::Format_RGB32);
-    beeld.fill(Qt::white);
-    QPainter canvas(&beeld);
-    const QFont font = labelfont();
-    const tapparaatmaat maat(&beeld);
-    canvas.setFont(bandtitelfont(font));
-    canvas.setPen(tcolorToQColor(blauw));
-    const tbandtekst t = bandtitel(QStringLiteral("Distribution of statistic"), W, maat, font);
-    canvas.drawText(t.x, t.y + QFontMetrics(canvas.font(), &beeld).ascent(), t.tekst);
-    canvas.end();
-    kopieer(PaintBox3, beeld);
-}
-
 } // namespace pm

@@ -19,6 +19,7 @@
 #include "core/vars.h"
 #include "platform/tcolor.h"
 #include "sampling/distsampling.h"
+#include "sampling/gui/bandtekenen.h"
 #include "sampling/gui/samplingbeeldvak.h"
 #include "sampling/gui/samplingform.h"
 
@@ -33,21 +34,7 @@ constexpr TColor limoen = 0x00FF00;
 constexpr TColor teal = 0x808000;
 constexpr TColor zilver = 0xC0C0C0;
 
-QColor kleur(TColor c) { return tcolorToQColor(c); }
-
-QFont bandfont()
-{
-    QFont f = kleinfont;
-    f.setPointSize(8);
-    return f;
-}
-
-void tekst(QPainter& canvas, const tbandtekst& t)
-{
-    canvas.drawText(t.x, t.y + QFontMetrics(canvas.font()).ascent(), t.tekst);
-}
-
-void lijn(QPainter& canvas, const tlijnstuk& l) { canvas.drawLine(l.x1, l.y1, l.x2, l.y2); }
+using namespace samplingteken;
 
 } // namespace
 

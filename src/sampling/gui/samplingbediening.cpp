@@ -29,18 +29,6 @@ namespace {
 
 constexpr std::int64_t burstplak = 15; // ms of work per slice of a Turbo burst
 
-void zettimer(QTimer* t, const ttimerstand& stand)
-{
-    if (!stand.aan) {
-        t->stop();
-        return;
-    }
-    if (t->interval() != stand.interval)
-        t->setInterval(stand.interval);
-    if (!t->isActive())
-        t->start();
-}
-
 } // namespace
 
 tpopulatieparameters TsamplingForm::parameters() const
@@ -108,9 +96,9 @@ void TsamplingForm::toepassen()
     Label42->setText(b.nummer);
     Label42->setVisible(b.nummerzichtbaar);
     Label44->setVisible(b.nummerzichtbaar);
-    zettimer(Timer1, run_->timer1);
-    zettimer(Timer2, run_->timer2);
-    zettimer(Timer3, run_->timer3);
+    zetsamplingtimer(Timer1, run_->timer1);
+    zetsamplingtimer(Timer2, run_->timer2);
+    zetsamplingtimer(Timer3, run_->timer3);
 }
 
 // --- The population ---

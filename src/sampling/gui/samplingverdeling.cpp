@@ -16,6 +16,7 @@
 #include "core/vars.h"
 #include "platform/tcolor.h"
 #include "sampling/distsampling.h"
+#include "sampling/gui/bandtekenen.h"
 #include "sampling/gui/samplingbeeldvak.h"
 #include "sampling/gui/samplingform.h"
 #include "sampling/samplingtoetsen.h"
@@ -30,21 +31,7 @@ constexpr TColor geel = 0x00FFFF;
 constexpr std::int32_t dotstraal = 4;
 constexpr std::int32_t grensdots = 500; // the test page shows at most this many outcomes as dots
 
-QColor kleur(TColor c) { return tcolorToQColor(c); }
-
-QFont bandfont()
-{
-    QFont f = kleinfont;
-    f.setPointSize(8);
-    return f;
-}
-
-void tekst(QPainter& canvas, const tbandtekst& t)
-{
-    canvas.drawText(t.x, t.y + QFontMetrics(canvas.font()).ascent(), t.tekst);
-}
-
-void lijn(QPainter& canvas, const tlijnstuk& l) { canvas.drawLine(l.x1, l.y1, l.x2, l.y2); }
+using namespace samplingteken;
 
 void tekenstaven(QPainter& canvas, const std::vector<QRect>& staven)
 {

@@ -1,6 +1,8 @@
 // The two-population sampling window offscreen, opened through menu code 2010: defaults, the
 // settings object across windows, Save and Open, the Info balloons, the populations through
-// their controls and the two population pictures, read back from the boxes they were copied to.
+// their controls and the two population pictures, read back from the boxes they were copied to;
+// then the run through its buttons and the timers' step methods over a manual clock, the sample
+// band as dots and bars, the 2x2 table and the statistic band with its separators.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +17,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <cmath>
 #include <functional>
@@ -22,7 +25,9 @@
 
 #include "core/gui/ballonhint.h"
 #include "core/gui/kansedit.h"
+#include "core/format.h"
 #include "core/help.h"
+#include "core/simklok.h"
 #include "core/vars.h"
 #include "output/gui/printbmpform.h"
 #include "platform/random.h"
@@ -770,6 +775,334 @@ TEST(TwoPopulationPictures, TheCloudsTakeTheirFrameAndDotColoursAndNoTitle)
         f.TrackBar1->setValue(51);
         f.TrackBar1->setValue(50);
         EXPECT_NE(beeld(f.PaintBox1), vorige) << "a redraw scatters anew";
+    });
+    schoon();
+}
+
+namespace {
+
+// A manual clock for the run's timers, whose step methods the tests call.
+struct Klok {
+    Klok() { vorige = zetsimklok([this] { return nu; }); }
+    ~Klok() { zetsimklok(vorige); }
+    std::int64_t nu = 5000;
+    tklokbron vorige;
+};
+
+// Every Timer2 tick of the current pair's animation, the clock moving by the timer's interval.
+int animeer(Tsampling2Form& f, Klok& klok)
+{
+    int tikken = 0;
+    while (f.Timer2->isActive() && tikken < 100000) {
+        klok.nu += f.Timer2->interval();
+        f.Timer2Timer();
+        ++tikken;
+    }
+    return tikken;
+}
+
+void renderbeeld(const QImage& b, const QString& naam)
+{
+    b.save(test::renderFolder("sampling") + "/sampling2-" + naam + ".png");
+}
+
+} // namespace
+
+TEST(TwoPopulationRun, ANormalRunAtNormalThenFastToSixHundredPairs)
+{
+    test::WithProfile profiel;
+    schoon();
+    venster2([](Tsampling2Form& f) {
+        Klok klok;
+        f.ComboBox1->setCurrentIndex(populatiesoort2::normaal);
+        f.CheckBox3->setChecked(true);
+        f.CheckBox4->setChecked(true);
+        f.gemiddelde->setChecked(true);
+        f.CheckBox6->setChecked(true);
+        f.SpeedButton0Click(1);
+        f.StartbuttonClick();
+        ASSERT_TRUE(f.run().bezig());
+        EXPECT_FALSE(f.Startbutton->isEnabled());
+        EXPECT_TRUE(f.Stopbutton->isEnabled());
+        EXPECT_TRUE(f.onderbrbutton->isEnabled());
+        EXPECT_FALSE(f.doorgaanbutton->isEnabled());
+        EXPECT_FALSE(f.LMDSpinEdit5->isEnabled());
+        EXPECT_FALSE(f.gemnormaal2->isEnabled());
+        EXPECT_TRUE(f.Timer1->isActive());
+        EXPECT_EQ(f.Timer1->interval(), 500);
+        EXPECT_EQ(f.Label42->text(), "1");
+        EXPECT_TRUE(f.Label42->isVisibleTo(&f));
+        ASSERT_TRUE(f.Timer2->isActive());
+        EXPECT_EQ(f.Timer2->interval(), 17); // round(1000 / 60)
+
+        // sample 1 falls, then sample 2, then the statistic in 10 ticks of 100 ms
+        const tuitkomst2* paar = f.run().huidige();
+        ASSERT_NE(paar, nullptr);
+        f.Timer1Timer();
+        EXPECT_EQ(f.run().getoond(), 1) << "no step while the pair falls";
+        int tikken = 0;
+        while (f.run().vallend1() && tikken < 1000) {
+            klok.nu += f.Timer2->interval();
+            f.Timer2Timer();
+            ++tikken;
+        }
+        EXPECT_EQ(tikken, 60);
+        tikken = 0;
+        while (f.run().vallend() && tikken < 1000) {
+            klok.nu += f.Timer2->interval();
+            f.Timer2Timer();
+            ++tikken;
+        }
+        EXPECT_EQ(tikken, 150);
+        EXPECT_EQ(f.Timer2->interval(), 100);
+        renderbeeld(f.PaintBox2->beeld(), "sample-dots");
+        // both samples drawn: maroon circles and lime squares, with the markers below the axis
+        const QImage& band = f.PaintBox2->beeld();
+        EXPECT_GT(telkleur(band, maroon), 0);
+        EXPECT_GT(telkleur(band, limoen), 0);
+        const int as = f.steekproefband().vonder;
+        EXPECT_GT(telkleur(band, maroon, QRect(0, as + 1, band.width(), 12)), 0) << "the mean marker";
+        EXPECT_EQ(f.pairlabels[0][0]->text(), "6");
+        EXPECT_EQ(f.pairlabels[0][1]->text(), "15");
+        EXPECT_FALSE(f.pairlabels[5][0]->text().isEmpty());
+        EXPECT_EQ(f.pairlabels[5][0]->text(), format(QStringLiteral("%2.2f"), {paar->tpooled}));
+
+        EXPECT_EQ(animeer(f, klok), 10);
+        EXPECT_TRUE(paar->zichtbaar);
+        EXPECT_EQ(f.statistiekwaarden[0]->text(), "1");
+        klok.nu += 500;
+        f.Timer1Timer();
+        EXPECT_EQ(f.run().getoond(), 2) << "only now the next step";
+
+        // Fast catches up with the clock, up to 11 pairs per tick
+        f.SpeedButton0Click(2);
+        EXPECT_EQ(f.Timer1->interval(), 100);
+        f.Timer2Timer(); // at Fast it only switches itself off
+        EXPECT_FALSE(f.Timer2->isActive());
+        for (int i = 0; i < 1000 && f.run().getoond() < 300; ++i) {
+            klok.nu += 100;
+            f.Timer1Timer();
+        }
+        EXPECT_FALSE(f.histogramgetekend());
+        renderbeeld(f.PaintBox3->beeld(), "statistic-dots");
+        const QImage& dots = f.PaintBox3->beeld();
+        EXPECT_GT(telkleur(dots, rood), 1000) << "the red dots of the pairs";
+        EXPECT_GT(telkleur(dots, 0x00FFFF), 0) << "the separators' handles";
+        const tschuifdelen2& d = f.schuifdelen();
+        EXPECT_EQ(d.aantal[0] + d.aantal[1] + d.aantal[2], d.geteld);
+        EXPECT_EQ(d.geteld, f.run().getoond());
+        for (int i = 0; i < 1000 && f.run().getoond() < 600; ++i) {
+            klok.nu += 1000;
+            f.Timer1Timer();
+            EXPECT_EQ(f.histogramgetekend(), f.run().uitkomsten().size() > 500) << f.run().getoond();
+        }
+        EXPECT_TRUE(f.histogramgetekend());
+        renderbeeld(f.PaintBox3->beeld(), "statistic-histogram");
+        EXPECT_EQ(f.Label42->text(), QString::number(f.run().getoond()));
+        EXPECT_EQ(f.statistiekwaarden[0]->text(), QString::number(f.run().getoond()));
+        EXPECT_TRUE(f.Label73->text().contains('\n'));
+        f.grab().save(test::renderFolder("sampling") + "/sampling2-run-fast.png");
+
+        f.StopbuttonClick();
+        EXPECT_FALSE(f.run().bezig());
+        EXPECT_TRUE(f.Startbutton->isEnabled());
+        EXPECT_FALSE(f.Stopbutton->isEnabled());
+        EXPECT_FALSE(f.Timer1->isActive());
+        EXPECT_TRUE(f.LMDSpinEdit5->isEnabled());
+        EXPECT_TRUE(f.gemnormaal2->isEnabled());
+    });
+    schoon();
+}
+
+TEST(TwoPopulationRun, StartRefusesAPopulationTwoWithoutSpread)
+{
+    test::WithProfile profiel;
+    schoon();
+    venster2([](Tsampling2Form& f) {
+        test::ScriptedDialogs dialogen;
+        f.sprnormaal2->setValue(0);
+        f.StartbuttonClick();
+        ASSERT_EQ(dialogen.shown().size(), 1u);
+        EXPECT_EQ(dialogen.lastText(), "The standard deviation of population 2 must be above 0.");
+        EXPECT_FALSE(f.run().bezig());
+        EXPECT_TRUE(f.Startbutton->isEnabled());
+        EXPECT_TRUE(f.run().uitkomsten().empty());
+    });
+    schoon();
+}
+
+TEST(TwoPopulationRun, TurboFromIdleStaysAtItsSpeedWithTheTimerOff)
+{
+    test::WithProfile profiel;
+    schoon();
+    venster2([](Tsampling2Form& f) {
+        Klok klok;
+        f.SpeedButton0Click(1);
+        f.Button3Click();
+        for (int i = 0; i < 100000 && f.run().turbobezig(); ++i)
+            QApplication::processEvents();
+        EXPECT_EQ(f.run().getoond(), 1000);
+        EXPECT_FALSE(f.Timer1->isActive());
+        EXPECT_TRUE(f.SpeedButton[1]->isChecked());
+        EXPECT_FALSE(f.Startbutton->isEnabled());
+        EXPECT_EQ(f.Label42->text(), "1000");
+        EXPECT_TRUE(f.histogramgetekend());
+        f.SpeedButton0Click(2);
+        EXPECT_TRUE(f.Timer1->isActive()) << "another speed button applies its speed";
+        f.StopbuttonClick();
+    });
+    schoon();
+}
+
+TEST(TwoPopulationRun, AFastOnlyRunShowsNoMarkersInTheSampleBand)
+{
+    test::WithProfile profiel;
+    schoon();
+    venster2([](Tsampling2Form& f) {
+        Klok klok;
+        f.CheckBox3->setChecked(true);
+        f.gemiddelde->setChecked(true);
+        f.mediaan->setChecked(true);
+        f.SpeedButton0Click(2);
+        f.StartbuttonClick();
+        for (int i = 0; i < 5; ++i) {
+            klok.nu += 100;
+            f.Timer1Timer();
+        }
+        const QImage& band = f.PaintBox2->beeld();
+        const int as = f.steekproefband().vonder;
+        const QRect onder(0, as + 1, band.width(), 14);
+        EXPECT_GT(telkleur(band, maroon), 0) << "the dots are drawn";
+        EXPECT_EQ(telkleur(band, maroon, onder), 0);
+        EXPECT_EQ(telkleur(band, limoen, onder), 0);
+        f.StopbuttonClick();
+    });
+    schoon();
+}
+
+TEST(TwoPopulationRun, BarChartBeforeAPairIsEmptyAndProportionsGetTheirAxisAndTable)
+{
+    test::WithProfile profiel;
+    schoon();
+    venster2([](Tsampling2Form& f) {
+        Klok klok;
+        f.ComboBox1->setCurrentIndex(populatiesoort2::proporties);
+        f.TrackBar1->setValue(40);
+        f.TrackBar2->setValue(60);
+        f.histogramsample->setChecked(true);
+        const QImage& leeg = f.PaintBox2->beeld();
+        for (TColor c : {maroon, limoen, groen, rood, donkerrood})
+            EXPECT_EQ(telkleur(leeg, c), 0);
+
+        f.SpeedButton0Click(0);
+        f.StartbuttonClick();
+        animeer(f, klok);
+        EXPECT_EQ(f.staafmaximum(), 25) << "sizes 6 and 15";
+        renderbeeld(f.PaintBox2->beeld(), "sample-bars-proportions");
+        const QImage& staven = f.PaintBox2->beeld();
+        EXPECT_GT(telkleur(staven, donkerrood) + telkleur(staven, groen), 0);
+        EXPECT_GT(telkleur(staven, rood) + telkleur(staven, limoen), 0);
+        const tuitkomst2& p = *f.run().huidige();
+        EXPECT_EQ(f.proportiewaarden[1][0]->text(), QString::number(p.successen1));
+        EXPECT_EQ(f.proportiewaarden[1][1]->text(), QString::number(p.successen2));
+        renderbeeld(f.PaintBox4->beeld(), "table2x2");
+        EXPECT_GT(telkleur(f.PaintBox4->beeld(), rood), 0) << "the expected counts";
+
+        // back to dots: the pair is laid out again
+        f.histogramsample->setChecked(false);
+        EXPECT_GT(telkleur(f.PaintBox2->beeld(), limoen) + telkleur(f.PaintBox2->beeld(), rood), 0);
+        f.StopbuttonClick();
+    });
+    schoon();
+}
+
+TEST(TwoPopulationRun, NumericBarsCoverTheStackedCounts)
+{
+    test::WithProfile profiel;
+    schoon();
+    venster2([](Tsampling2Form& f) {
+        Klok klok;
+        f.ComboBox1->setCurrentIndex(populatiesoort2::tweetoppen);
+        f.LMDSpinEdit5->setValue(40);
+        f.LMDSpinEdit1->setValue(60);
+        f.histogramsample->setChecked(true);
+        f.SpeedButton0Click(2);
+        f.StartbuttonClick();
+        const tuitkomst& p = *f.run().huidige()->paar;
+        const tstaaftelling2 t = telstaven2(p, false, 0, 40, false);
+        std::int32_t hoogste = 0;
+        for (std::size_t b = 0; b < t.een.size(); ++b)
+            hoogste = std::max(hoogste, t.een[b] + t.twee[b]);
+        EXPECT_GT(f.staafmaximum(), hoogste);
+        renderbeeld(f.PaintBox2->beeld(), "sample-bars");
+        const QImage& b = f.PaintBox2->beeld();
+        const int top = f.steekproefband().vboven;
+        EXPECT_EQ(telkleur(b, limoen, QRect(0, 0, b.width(), top)), 0) << "no bar above the axis";
+        EXPECT_GT(telkleur(b, limoen), 0);
+        f.StopbuttonClick();
+    });
+    schoon();
+}
+
+TEST(TwoPopulationRun, DraggingTheLowerSeparatorPastTheUpperSwapsThem)
+{
+    test::WithProfile profiel;
+    schoon();
+    venster2([](Tsampling2Form& f) {
+        Klok klok;
+        f.CheckBox6->setChecked(true);
+        f.CheckBox6Click();
+        EXPECT_TRUE(f.schuifdelen().waargenomentekst[0].isEmpty()) << "no pairs: theoretical only";
+        EXPECT_EQ(f.schuifdelen().theorietekst[1], format(QStringLiteral("%.2f"), {f.schuifdelen().theorie[1] * 100}) + "%");
+        f.SpeedButton0Click(2);
+        f.Button3Click();
+        for (int i = 0; i < 100000 && f.run().turbobezig(); ++i)
+            QApplication::processEvents();
+        f.StopbuttonClick();
+        const int y = (f.statistiekband().vboven + f.statistiekband().vonder) / 2;
+        const int van = f.onderschuif().pixel;
+        const int naar = f.bovenschuif().pixel + 40;
+        muis(f.PaintBox3, QEvent::MouseButtonPress, QPoint(van, y));
+        muis(f.PaintBox3, QEvent::MouseMove, QPoint(naar, y));
+        muis(f.PaintBox3, QEvent::MouseButtonRelease, QPoint(naar, y));
+        EXPECT_LT(f.onderschuif().waarde, f.bovenschuif().waarde);
+        EXPECT_NEAR(static_cast<double>(f.bovenschuif().waarde), 1.96 + 40 / static_cast<double>(f.statistiekband().schaal), 0.05);
+        EXPECT_NEAR(static_cast<double>(f.onderschuif().waarde), 1.96, 1e-9);
+        const tschuifdelen2& d = f.schuifdelen();
+        EXPECT_EQ(d.aantal[0] + d.aantal[1] + d.aantal[2], 1000);
+        double som = 0;
+        for (const QString& t : d.waargenomentekst)
+            som += t.chopped(1).toDouble();
+        EXPECT_NEAR(som, 100, 0.02);
+        EXPECT_NEAR(static_cast<double>(d.theorie[0] + d.theorie[1] + d.theorie[2]), 1, 1e-12);
+        renderbeeld(f.PaintBox3->beeld(), "statistic-separators-dragged");
+    });
+    schoon();
+}
+
+TEST(TwoPopulationRun, SwitchingTheStatisticReplotsTheShownPairs)
+{
+    test::WithProfile profiel;
+    schoon();
+    venster2([](Tsampling2Form& f) {
+        Klok klok;
+        f.CheckBox6->setChecked(false);
+        f.SpeedButton0Click(2);
+        f.StartbuttonClick();
+        for (int i = 0; i < 1000 && f.run().getoond() < 300; ++i) {
+            klok.nu += 1000;
+            f.Timer1Timer();
+        }
+        f.StopbuttonClick();
+        f.ComboBox2->setCurrentIndex(paarstatistiek::fverhouding);
+        EXPECT_EQ(f.LMDGroupBox7->title(), "Statistics: s1²/s2²");
+        EXPECT_EQ(f.run().gesorteerd().count(), f.run().getoond());
+        EXPECT_EQ(f.run().nul().verdeling.soort, verdelingsoort::fverdeling);
+        EXPECT_NEAR(static_cast<double>(f.bovenschuif().waarde), 3.663423, 1e-5);
+        for (const auto& p : f.run().uitkomsten())
+            EXPECT_EQ(p->waarde, p->fwaarde);
+        EXPECT_EQ(f.statistiekwaarden[0]->text(), QString::number(f.run().getoond()));
+        renderbeeld(f.PaintBox3->beeld(), "statistic-f-ratio");
     });
     schoon();
 }
