@@ -22,6 +22,16 @@ std::int32_t rond(long double x)
     return p ? *p : (x < 0 ? -16000 : 16000);
 }
 
+void zetwaardeas(t_as& h, const tanova1as& as, std::int32_t aslijn)
+{
+    h.horizontaal = 1;
+    h.minimum = as.minimum;
+    h.maximum = as.maximum;
+    h.links = as.links;
+    h.rechts = as.rechts;
+    h.boven = h.onder = aslijn;
+}
+
 QString groepnaam(std::int32_t g) { return QStringLiteral("Group ") + QString::number(g + 1); }
 
 } // namespace
@@ -43,13 +53,7 @@ void anovadichtheid(QPainter& c, const tanova1as& as, std::int32_t boven, std::i
     normaal.reeel2 = sigma;
     t_assen assen;
     assen.canvas = &c;
-    t_as& h = assen.horizontaal;
-    h.horizontaal = 1;
-    h.minimum = as.minimum;
-    h.maximum = as.maximum;
-    h.links = as.links;
-    h.rechts = as.rechts;
-    h.boven = h.onder = aslijn;
+    zetwaardeas(assen.horizontaal, as, aslijn);
     assen.verticaal.links = assen.verticaal.rechts = as.links;
     assen.verticaal.boven = boven;
     assen.verticaal.onder = aslijn;
@@ -72,12 +76,7 @@ void anovadriehoek(QPainter& c, std::int32_t x, std::int32_t aslijn, std::int32_
 void anovatekenas(QPainter& c, const tanova1as& as, std::int32_t aslijn, bool lijn)
 {
     t_as h;
-    h.horizontaal = 1;
-    h.minimum = as.minimum;
-    h.maximum = as.maximum;
-    h.links = as.links;
-    h.rechts = as.rechts;
-    h.boven = h.onder = aslijn;
+    zetwaardeas(h, as, aslijn);
     h.gelijkeintervallen = 1;
     h.aantalintervallen = as.intervallen;
     h.teken(c, lijn ? 1 : 0, 1, QString());
