@@ -22,7 +22,21 @@ std::int32_t rond(long double x)
     return p ? *p : (x < 0 ? -16000 : 16000);
 }
 
-QFont beeldfont(bool vet = false)
+void zetwaardeas(t_as& h, const tanova1as& as, std::int32_t aslijn)
+{
+    h.horizontaal = 1;
+    h.minimum = as.minimum;
+    h.maximum = as.maximum;
+    h.links = as.links;
+    h.rechts = as.rechts;
+    h.boven = h.onder = aslijn;
+}
+
+QString groepnaam(std::int32_t g) { return QStringLiteral("Group ") + QString::number(g + 1); }
+
+} // namespace
+
+QFont anovabeeldfont(bool vet)
 {
     QFont f(QStringLiteral("Arial"));
     f.setPointSize(8);
@@ -30,9 +44,53 @@ QFont beeldfont(bool vet = false)
     return f;
 }
 
-QString groepnaam(std::int32_t g) { return QStringLiteral("Group ") + QString::number(g + 1); }
+void anovadichtheid(QPainter& c, const tanova1as& as, std::int32_t boven, std::int32_t aslijn, long double mu,
+                    long double sigma)
+{
+    tverdeling normaal;
+    normaal.soort = verdelingsoort::normaal;
+    normaal.reeel1 = mu;
+    normaal.reeel2 = sigma;
+    t_assen assen;
+    assen.canvas = &c;
+    zetwaardeas(assen.horizontaal, as, aslijn);
+    assen.verticaal.links = assen.verticaal.rechts = as.links;
+    assen.verticaal.boven = boven;
+    assen.verticaal.onder = aslijn;
+    c.save();
+    c.setRenderHint(QPainter::Antialiasing);
+    assen.tekenverdelingy(normaal, 0x000000);
+    c.restore();
+}
 
-} // namespace
+void anovadriehoek(QPainter& c, std::int32_t x, std::int32_t aslijn, std::int32_t lh, const QColor& kleur)
+{
+    const QPoint driehoek[] = {{x, aslijn}, {x - lh / 3, aslijn + (2 * lh) / 3}, {x + lh / 3, aslijn + (2 * lh) / 3}};
+    c.save();
+    c.setPen(kleur);
+    c.setBrush(kleur);
+    c.drawPolygon(driehoek, 3);
+    c.restore();
+}
+
+void anovatekenas(QPainter& c, const tanova1as& as, std::int32_t aslijn, bool lijn)
+{
+    t_as h;
+    zetwaardeas(h, as, aslijn);
+    h.gelijkeintervallen = 1;
+    h.aantalintervallen = as.intervallen;
+    h.teken(c, lijn ? 1 : 0, 1, QString());
+}
+
+std::int32_t anovastreepx(QPainter& c, std::int32_t x, std::int32_t y, const QString& tekst, std::int32_t streepboven,
+                          std::int32_t rechtsextra)
+{
+    const QFontMetrics fm = c.fontMetrics();
+    const std::int32_t xb = fm.horizontalAdvance(QStringLiteral("X"));
+    c.drawText(x, y + fm.ascent(), tekst);
+    c.drawLine(x - 2, y - streepboven, x + xb + rechtsextra, y - streepboven);
+    return xb;
+}
 
 std::int32_t tanova1as::pixel(long double v) const { return rond(v * schaal + offset); }
 
@@ -87,7 +145,7 @@ std::vector<tanova1band> tekenanova1(QImage& beeld, QSize maat, t_anova& m)
     QPainter c(&beeld);
     c.setPen(Qt::black);
     c.drawRect(0, 0, maat.width() - 1, maat.height() - 1);
-    const QFont font = beeldfont(), vet = beeldfont(true);
+    const QFont font = anovabeeldfont(), vet = anovabeeldfont(true);
     c.setFont(font);
     const QFontMetrics fm(font, &beeld), vm(vet, &beeld);
     const std::int32_t lh = fm.height();
@@ -99,9 +157,6 @@ std::vector<tanova1band> tekenanova1(QImage& beeld, QSize maat, t_anova& m)
         naambreedten.push_back(5 + vm.horizontalAdvance(groepnaam(g)));
     const std::vector<tanova1band> banden = anova1banden(m, maat.height(), lh, naambreedten);
 
-    tverdeling normaal;
-    normaal.soort = verdelingsoort::normaal;
-    normaal.reeel2 = m.sigma;
     for (std::int32_t g = 0; g < m.groepen && g < static_cast<std::int32_t>(banden.size()); ++g) {
         const tanova1band& b = banden[static_cast<std::size_t>(g)];
         const auto gi = static_cast<std::size_t>(g);
@@ -118,9 +173,7 @@ std::vector<tanova1band> tekenanova1(QImage& beeld, QSize maat, t_anova& m)
 
         // The sample mean: X with a bar over it and the group number as its subscript.
         const std::int32_t yx = b.y0 + 2 * lh + 3;
-        const std::int32_t xb = fm.horizontalAdvance(QStringLiteral("X"));
-        c.drawText(5, yx + fm.ascent(), format(QStringLiteral("X  = %.3f"), {m.groepsgemiddelden[gi]}));
-        c.drawLine(5 - 2, yx, 5 + xb + 2, yx);
+        const std::int32_t xb = anovastreepx(c, 5, yx, format(QStringLiteral("X  = %.3f"), {m.groepsgemiddelden[gi]}), 0);
         c.drawText(5 + xb, yx + lh / 2 + fm.ascent(), QString::number(g + 1));
 
         // The population mean of the group.
@@ -132,39 +185,17 @@ std::vector<tanova1band> tekenanova1(QImage& beeld, QSize maat, t_anova& m)
         c.drawText(xs, ym + lh / 2 + fm.ascent(), sub);
         c.drawText(xs + fm.horizontalAdvance(sub), ym + fm.ascent(), format(QStringLiteral(" = %.3f"), {m.mu + shift}));
 
-        t_assen assen;
-        assen.canvas = &c;
-        t_as& h = assen.horizontaal;
-        h.horizontaal = 1;
-        h.minimum = as.minimum;
-        h.maximum = as.maximum;
-        h.links = as.links;
-        h.rechts = as.rechts;
-        h.boven = h.onder = b.aslijn;
-        assen.verticaal.links = assen.verticaal.rechts = as.links;
-        assen.verticaal.boven = b.y0;
-        assen.verticaal.onder = b.aslijn;
-        normaal.reeel1 = m.mu + shift;
-        c.save();
-        c.setRenderHint(QPainter::Antialiasing);
-        assen.tekenverdelingy(normaal, 0x000000);
-        c.restore();
+        anovadichtheid(c, as, b.y0, b.aslijn, m.mu + shift, m.sigma);
         c.setPen(Qt::black);
-        h.gelijkeintervallen = 1;
-        h.aantalintervallen = as.intervallen;
-        h.teken(c, 0, 1, QString());
+        anovatekenas(c, as, b.aslijn, false);
         c.setFont(font);
         c.drawLine(as.links, b.y0, as.links, b.aslijn);
         c.drawLine(as.links, b.aslijn, as.rechts, b.aslijn);
 
         // The mean's triangle, its apex on the axis line.
-        const std::int32_t xg = as.pixel(m.groepsgemiddelden[gi]);
-        const QPoint driehoek[] = {{xg, b.aslijn},
-                                   {xg - lh / 3, b.aslijn + (2 * lh) / 3},
-                                   {xg + lh / 3, b.aslijn + (2 * lh) / 3}};
+        anovadriehoek(c, as.pixel(m.groepsgemiddelden[gi]), b.aslijn, lh, kleur);
         c.setPen(kleur);
         c.setBrush(kleur);
-        c.drawPolygon(driehoek, 3);
 
         // The observations, stacked from the axis line up to y0.
         const std::int32_t eerste = g * n, laatste = g * n + n - 1;

@@ -57,14 +57,15 @@ tanova2vorm anova2vorm(std::int32_t kolom)
 
 bool anova2gevuld(std::int32_t kolom) { return kolom < 3; }
 
-tanova2rooster anova2rooster(const t_twoanova& m, std::int32_t breedte, std::int32_t hoogte, std::int32_t h)
+tanova2rooster anova2rooster(const t_twoanova& m, std::int32_t breedte, std::int32_t hoogte, std::int32_t h,
+                             std::int32_t marge)
 {
     tanova2rooster g;
     const std::int32_t r = std::max(m.rijen, 1), c = std::max(m.kolommen, 1);
     g.boven = 5 * h;
     g.rijhoogte = (hoogte - 5 * h) / r;
-    g.kolombreedte = (breedte - 60 - 2 * h) / c;
-    g.links = (breedte - 60 - c * g.kolombreedte) / 2 + 60;
+    g.kolombreedte = (breedte - marge - 2 * h) / c;
+    g.links = (breedte - marge - c * g.kolombreedte) / 2 + marge;
 
     long double minimum = 0, maximum = 0;
     std::int32_t intervallen = 1;
@@ -93,7 +94,8 @@ tanova2rooster anova2rooster(const t_twoanova& m, std::int32_t breedte, std::int
     for (std::int32_t i = 0; i < r; ++i) {
         const std::int32_t y = g.boven + ((2 * i + 1) * g.rijhoogte) / 2 - h;
         g.rijlabely.push_back(y);
-        g.rijknoppen.push_back(QPoint(g.links - 5, y + 25));
+        // Below the row's mean, which the button would otherwise cover.
+        g.rijknoppen.push_back(QPoint(g.links - 5, y + 3 * h));
     }
     return g;
 }

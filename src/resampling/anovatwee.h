@@ -3,6 +3,7 @@
 // the sample picture with each cell's value axis and the places of the shift buttons, and the
 // cell-means plot in both orientations. Text measures come in from the caller, so the layout
 // can be checked without a font.
+#include <QImage>
 #include <QPoint>
 #include <QString>
 #include <cstdint>
@@ -35,12 +36,15 @@ struct tanova2rooster {
     std::vector<std::int32_t> kolommidden;   // the centre of each column's header
     std::vector<std::int32_t> rijlabely;     // y_r of each row's label
     std::vector<QPoint> rijknoppen;          // top-right corner of each row's shift button
+    std::vector<QPoint> kolomknoppen;        // top-left corner of each column's, set by the painting
     std::int32_t rechts() const { return links + kolombreedte * static_cast<std::int32_t>(kolommidden.size()); }
     std::int32_t onder() const { return boven + rijhoogte * static_cast<std::int32_t>(rijlabely.size()); }
 };
 
-// h is the height of "h" in the picture's font.
-tanova2rooster anova2rooster(const t_twoanova& model, std::int32_t breedte, std::int32_t hoogte, std::int32_t h);
+// h is the height of "h" in the picture's font. The left margin holds the row labels: 60 pixels,
+// or more where the font's row texts need it.
+tanova2rooster anova2rooster(const t_twoanova& model, std::int32_t breedte, std::int32_t hoogte, std::int32_t h,
+                             std::int32_t linkermarge = 60);
 
 // "µ    = %.3f " of a cell, and "Separators = %.3f" of a non-zero row or column effect.
 QString anova2mutekst(const t_twoanova& model, std::int32_t i, std::int32_t j);
@@ -70,5 +74,10 @@ tmeansindeling meansindeling(const t_twoanova& model, std::int32_t breedte, std:
                              std::int32_t labelbreedte, std::int32_t labelhoogte);
 // The vertical axis' round range of the cell means (3 decimals).
 void meansbereik(const t_twoanova& model, long double& minimum, long double& maximum);
+
+// Paint the pictures (sized and cleared here). The sample picture stacks the observations and
+// returns its grid, whose button places the window puts its shift buttons at.
+tanova2rooster tekentwoanova(QImage& beeld, QSize maat, t_twoanova& model);
+void tekenmeans(QImage& beeld, QSize maat, const t_twoanova& model);
 
 } // namespace pm

@@ -222,7 +222,10 @@ TEST(TwoFactorSimulation, SamplePictureGridCellAxesAndButtonPlaces)
     EXPECT_EQ(c.as.pixel(c.as.maximum), c.x + 238 - 13);
     EXPECT_EQ(g.cellen[0].as.minimum, c.as.minimum) << "one scale for every cell";
     EXPECT_EQ(g.rijlabely, (std::vector<std::int32_t>{65 + 133 - 13, 65 + 400 - 13}));
-    EXPECT_EQ(g.rijknoppen[1], QPoint(73 - 5, 65 + 400 - 13 + 25));
+    EXPECT_EQ(g.rijknoppen[1], QPoint(73 - 5, 65 + 400 - 13 + 39));
+    const tanova2rooster breed = anova2rooster(sim.model2(), 800, 600, 13, 90);
+    EXPECT_EQ(breed.kolombreedte, 228) << "a wider margin for the row labels";
+    EXPECT_EQ(breed.links, 90 + 13);
     EXPECT_EQ(g.kolommidden[1], 73 + 238 + 119);
 
     const struct {

@@ -73,8 +73,11 @@ void tkansedit::stepBy(int steps)
 QValidator::State tkansedit::validate(QString& input, int&) const
 {
     const QString t = input.trimmed();
-    if (t.isEmpty() || t == QStringLiteral(".") || t == QStringLiteral(","))
-        return QValidator::Intermediate;
+    // A number is typed from its sign on: a lone sign waits for its digits.
+    const bool min = t.startsWith(QLatin1Char('-'));
+    const QString rest = min || t.startsWith(QLatin1Char('+')) ? t.mid(1) : t;
+    if (rest.isEmpty() || rest == QStringLiteral(".") || rest == QStringLiteral(","))
+        return min && min_ >= 0 ? QValidator::Invalid : QValidator::Intermediate;
     long double v;
     QString m;
     if (!leesreeel(t, v, m))

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSplitter>
@@ -20,6 +21,8 @@
 #include <QVBoxLayout>
 
 #include "core/gui/ballonhint.h"
+#include "core/gui/maakwidget.h"
+#include "core/format.h"
 #include "core/help.h"
 #include "core/numbers.h"
 #include "core/taal.h"
@@ -28,6 +31,10 @@
 #include "output/tabel.h"
 #include "output/woordform.h"
 #include "resampling/anovatekenen.h"
+#include "resampling/anovatwee.h"
+#include "resampling/gui/anovaformules.h"
+#include "resampling/gui/anovasetup.h"
+#include "shell/gui/modaal.h"
 
 namespace pm {
 
@@ -36,28 +43,6 @@ namespace {
 // More observations than this in one press are drawn as a burst (about 50 ms of drawing).
 constexpr std::int64_t stootgrens = 200000;
 constexpr std::int64_t stootplak = 15; // ms of drawing per slice
-
-template <class W> W* maak(QWidget* ouder, const char* naam)
-{
-    auto* w = new W(ouder);
-    w->setObjectName(QString::fromLatin1(naam));
-    return w;
-}
-
-QToolButton* balkknop(QWidget* ouder, QHBoxLayout* rij, const char* naam)
-{
-    auto* k = maak<QToolButton>(ouder, naam);
-    k->setAutoRaise(true);
-    rij->addWidget(k);
-    return k;
-}
-
-QPushButton* knop(QWidget* ouder, const char* naam, int tag = 0)
-{
-    auto* k = maak<QPushButton>(ouder, naam);
-    k->setProperty("Tag", tag);
-    return k;
-}
 
 } // namespace
 
@@ -132,6 +117,59 @@ tupdown::tupdown(QWidget* ouder, int tag_) : QWidget(ouder), tag(tag_)
 
 // --- Creation ---
 
+QToolButton* TsimanovaForm::balkknop(QWidget* ouder, QHBoxLayout* rij, const char* naam)
+{
+    auto* k = maak<QToolButton>(ouder, naam);
+    k->setAutoRaise(true);
+    rij->addWidget(k);
+    return k;
+}
+
+QPushButton* TsimanovaForm::tagknop(QWidget* ouder, const char* naam, int tag)
+{
+    auto* k = maak<QPushButton>(ouder, naam);
+    k->setProperty("Tag", tag);
+    return k;
+}
+
+QTableWidget* TsimanovaForm::maakgrid(QWidget* ouder, const char* naam, int rijen, const std::array<int, 6>& breedten)
+{
+    auto* g = maak<QTableWidget>(ouder, naam);
+    g->setRowCount(rijen);
+    g->setColumnCount(6);
+    g->horizontalHeader()->hide();
+    g->verticalHeader()->hide();
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionMode(QAbstractItemView::NoSelection);
+    g->setFocusPolicy(Qt::NoFocus);
+    g->setTextElideMode(Qt::ElideNone);
+    // The column widths are made for the window's small font.
+    QFont klein(QStringLiteral("Arial"));
+    klein.setPointSize(8);
+    g->setFont(klein);
+    int totaal = 0;
+    for (int k = 0; k < 6; ++k) {
+        g->setColumnWidth(k, breedten[static_cast<std::size_t>(k)]);
+        totaal += breedten[static_cast<std::size_t>(k)];
+    }
+    for (int r = 0; r < rijen; ++r)
+        g->setRowHeight(r, 24);
+    g->setFixedSize(totaal + 2 * g->frameWidth() + 2, rijen * 24 + 2 * g->frameWidth() + 2);
+    return g;
+}
+
+void TsimanovaForm::vulanovagrid(QTableWidget* grid, int rijen, const std::function<QString(int, int)>& tekst)
+{
+    for (int r = 0; r < rijen; ++r)
+        for (int k = 0; k < 6; ++k) {
+            auto* cel = new QTableWidgetItem(tekst(k, r));
+            // Headers centred, the sources on the left, numbers on the right.
+            cel->setTextAlignment(r == 0 ? Qt::AlignCenter : k == 0 ? (Qt::AlignLeft | Qt::AlignVCenter)
+                                                                    : (Qt::AlignRight | Qt::AlignVCenter));
+            grid->setItem(r, k, cel);
+        }
+}
+
 TsimanovaForm::TsimanovaForm(QWidget* parent) : TshoweditForm(parent)
 {
     setObjectName(QStringLiteral("simanovaForm"));
@@ -164,19 +202,19 @@ void TsimanovaForm::maakpagina0()
     for (auto [l, naam] : {std::pair{&Label1, "Label1"}, {&Label9, "Label9"}, {&Label3, "Label3"}, {&Label10, "Label10"},
                            {&Label4, "Label4"}, {&Label6, "Label6"}, {&Label14, "Label14"}, {&Label7, "Label7"}})
         *l = maak<QLabel>(GroupBox10, naam);
-    BitBtn3 = knop(GroupBox10, "BitBtn3");
-    BitBtn4 = knop(GroupBox10, "BitBtn4");
-    Button3 = knop(GroupBox10, "Button3");
+    BitBtn3 = tagknop(GroupBox10, "BitBtn3");
+    BitBtn4 = tagknop(GroupBox10, "BitBtn4");
+    Button3 = tagknop(GroupBox10, "Button3");
     kolom->addWidget(GroupBox10);
 
     GroupBox11 = maak<QGroupBox>(TabSheet2, "GroupBox11");
     auto* sim = new QGridLayout(GroupBox11);
-    BitBtn1 = knop(GroupBox11, "BitBtn1", 1);
+    BitBtn1 = tagknop(GroupBox11, "BitBtn1", 1);
     SpeedButton2 = maak<QToolButton>(GroupBox11, "SpeedButton2");
     SpeedButton2->setCheckable(true);
-    Button4 = knop(GroupBox11, "Button4", 1000);
-    Button5 = knop(GroupBox11, "Button5", 100);
-    wisbutton = knop(GroupBox11, "wisbutton");
+    Button4 = tagknop(GroupBox11, "Button4", 1000);
+    Button5 = tagknop(GroupBox11, "Button5", 100);
+    wisbutton = tagknop(GroupBox11, "wisbutton");
     Label13 = maak<QLabel>(GroupBox11, "Label13");
     Label17 = maak<QLabel>(GroupBox11, "Label17");
     Label13->setAlignment(Qt::AlignCenter);
@@ -201,30 +239,7 @@ void TsimanovaForm::maakpagina0()
     rk->setContentsMargins(0, 0, 0, 0);
     GroupBox3 = maak<QGroupBox>(rechts, "GroupBox3");
     auto* g3 = new QVBoxLayout(GroupBox3);
-    DrawGrid1 = maak<QTableWidget>(GroupBox3, "DrawGrid1");
-    DrawGrid1->setRowCount(4);
-    DrawGrid1->setColumnCount(6);
-    DrawGrid1->horizontalHeader()->hide();
-    DrawGrid1->verticalHeader()->hide();
-    DrawGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DrawGrid1->setSelectionMode(QAbstractItemView::NoSelection);
-    DrawGrid1->setFocusPolicy(Qt::NoFocus);
-    DrawGrid1->setTextElideMode(Qt::ElideNone);
-    {
-        // The column widths are made for the window's small font.
-        QFont klein(QStringLiteral("Arial"));
-        klein.setPointSize(8);
-        DrawGrid1->setFont(klein);
-    }
-    const int breedten[] = {98, 38, 99, 113, 56, 64};
-    int totaal = 0;
-    for (int k = 0; k < 6; ++k) {
-        DrawGrid1->setColumnWidth(k, breedten[k]);
-        totaal += breedten[k];
-    }
-    for (int r = 0; r < 4; ++r)
-        DrawGrid1->setRowHeight(r, 24);
-    DrawGrid1->setFixedSize(totaal + 2 * DrawGrid1->frameWidth() + 2, 4 * 24 + 2 * DrawGrid1->frameWidth() + 2);
+    DrawGrid1 = maakgrid(GroupBox3, "DrawGrid1", 4, {98, 38, 99, 113, 56, 64});
     g3->addWidget(DrawGrid1);
     rk->addWidget(GroupBox3, 0, Qt::AlignLeft);
     GroupBox4 = maak<QGroupBox>(rechts, "GroupBox4");
@@ -251,44 +266,6 @@ void TsimanovaForm::maakpagina0()
         groepknoppen[static_cast<std::size_t>(i)] = new tupdown(PaintBox1, i + 1);
         groepknoppen[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("UpDown%1").arg(i + 1));
     }
-    for (int i = 0; i < 5; ++i)
-        for (int j = 0; j < 5; ++j) {
-            auto* c = new tupdown(PaintBox1, 100 + 5 * i + j);
-            c->setObjectName(QStringLiteral("UpDown%1").arg(11 + 5 * i + j));
-            c->hide();
-            celknoppen[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = c;
-        }
-}
-
-void TsimanovaForm::maakpagina1()
-{
-    auto* hoofd = new QVBoxLayout(TabSheet1);
-    hoofd->setContentsMargins(2, 2, 2, 2);
-    auto* balk = new QHBoxLayout;
-    BitBtn10 = balkknop(TabSheet1, balk, "BitBtn10");
-    BitBtn9 = balkknop(TabSheet1, balk, "BitBtn9");
-    helpbtn = balkknop(TabSheet1, balk, "helpbtn");
-    SpeedButton1 = balkknop(TabSheet1, balk, "SpeedButton1");
-    BitBtn8 = balkknop(TabSheet1, balk, "BitBtn8");
-    SpeedButton3 = balkknop(TabSheet1, balk, "SpeedButton3");
-    SpeedButton3->setCheckable(true);
-    SpeedButton3->hide(); // shown with the page's "Simulate" group
-    balk->addStretch();
-    hoofd->addLayout(balk);
-    GroupBox2 = maak<QGroupBox>(TabSheet1, "GroupBox2");
-    auto* g2 = new QVBoxLayout(GroupBox2);
-    auto* kop = new QHBoxLayout;
-    ComboBox2 = maak<QComboBox>(GroupBox2, "ComboBox2");
-    CheckBox3 = maak<QCheckBox>(GroupBox2, "CheckBox3");
-    Label24 = maak<QLabel>(GroupBox2, "Label24");
-    kop->addWidget(ComboBox2);
-    kop->addWidget(CheckBox3);
-    kop->addStretch();
-    kop->addWidget(Label24);
-    g2->addLayout(kop);
-    PaintBox3 = maak<tanovavak>(GroupBox2, "PaintBox3");
-    g2->addWidget(PaintBox3, 1);
-    hoofd->addWidget(GroupBox2, 1);
 }
 
 void TsimanovaForm::zetteksten()
@@ -313,8 +290,8 @@ void TsimanovaForm::zetteksten()
     wisbutton->setText(QStringLiteral("Clear"));
     Label13->setText(QStringLiteral("Sample"));
     const std::pair<QToolButton*, const char*> balk[] = {
-        {inforbutton, "Info"}, {okbtn, "Close"},  {BitBtn11, "Help"}, {BitBtn5, "Output"},
-        {wordbutton, "Word"},  {BitBtn10, "Info"}, {BitBtn8, "Close"}, {BitBtn9, "Output"}, {helpbtn, "Help"},
+        {inforbutton, "Info"}, {okbtn, "Close"},  {BitBtn11, "Help"},  {BitBtn5, "Output"}, {wordbutton, "Word"},
+        {BitBtn10, "Info"},    {BitBtn8, "Close"}, {BitBtn9, "Output"}, {helpbtn, "Help"},   {BitBtn12, "Word"},
     };
     for (const auto& [k, t] : balk) {
         k->setText(QString::fromLatin1(t));
@@ -322,47 +299,48 @@ void TsimanovaForm::zetteksten()
     }
     editorbutton->setText(QStringLiteral("Lesson"));
     SpeedButton1->setText(QStringLiteral("Lesson"));
-    SpeedButton3->setText(QStringLiteral("Run"));
     GroupBox3->setTitle(QStringLiteral("ANOVA Table"));
     GroupBox4->setTitle(QStringLiteral("Distribution of statistic (F-Distribution)"));
     CheckBox6->setText(QStringLiteral("Separators"));
-    GroupBox2->setTitle(QStringLiteral("Distribution of statistic (F-Distribution)"));
-    ComboBox2->addItems({QStringLiteral("No row effect"), QStringLiteral("No column effect"), QStringLiteral("No interaction")});
-    CheckBox3->setText(QStringLiteral("Separators"));
+    zettekstenpagina1();
 }
 
-void TsimanovaForm::legwaardenuit()
+void TsimanovaForm::legwaardenuit(QGroupBox* groep, const std::vector<std::pair<QLabel*, QLabel*>>& rijen, QLabel* mukop,
+                                  QLabel* mu, QLabel* sigmakop, QLabel* sigma, const std::vector<QPushButton*>& knoppen)
 {
-    // Values right-aligned 30 pixels right of the widest caption; mu = and sigma = 30 pixels
-    // right of the values, their values 15 pixels further.
-    const int marge = 8, boven = GroupBox10->fontMetrics().height() + 6;
+    const int marge = 8, boven = groep->fontMetrics().height() + 6;
     const auto maat = [](QLabel* l) { return l->sizeHint(); };
-    const int breedst = std::max(maat(Label1).width(), maat(Label3).width());
-    const int waardebreedte = Label9->fontMetrics().horizontalAdvance(QStringLiteral("0000"));
+    int breedst = 0;
+    for (const auto& [kop, waarde] : rijen)
+        breedst = std::max(breedst, maat(kop).width());
+    const int waardebreedte = rijen.front().second->fontMetrics().horizontalAdvance(QStringLiteral("0000"));
     const int waardelinks = marge + breedst + 30;
-    Label1->setGeometry(marge, boven, maat(Label1).width(), maat(Label1).height());
-    const int y3 = boven + maat(Label1).height() + 6;
-    Label3->setGeometry(marge, y3, maat(Label3).width(), maat(Label3).height());
-    for (QLabel* w : {Label9, Label10})
-        w->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label9->setGeometry(waardelinks, boven, waardebreedte, maat(Label1).height());
-    Label10->setGeometry(waardelinks, y3, waardebreedte, maat(Label3).height());
+    std::vector<int> ys;
+    int y = boven;
+    for (const auto& [kop, waarde] : rijen) {
+        ys.push_back(y);
+        kop->setGeometry(marge, y, maat(kop).width(), maat(kop).height());
+        waarde->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        waarde->setGeometry(waardelinks, y, waardebreedte, maat(kop).height());
+        y += maat(kop).height() + 6;
+    }
     const int kop = waardelinks + waardebreedte + 30;
-    const int kopbreedte = std::max(maat(Label4).width(), maat(Label14).width());
-    const int getalbreedte = Label6->fontMetrics().horizontalAdvance(QStringLiteral("-000000.000"));
-    Label4->setGeometry(kop, boven, kopbreedte, maat(Label4).height());
-    Label14->setGeometry(kop, y3, kopbreedte, maat(Label14).height());
-    Label6->setGeometry(kop + kopbreedte + 15, boven, getalbreedte, maat(Label4).height());
-    Label7->setGeometry(kop + kopbreedte + 15, y3, getalbreedte, maat(Label14).height());
-    const int yknop = y3 + maat(Label3).height() + 8;
+    const int kopbreedte = std::max(maat(mukop).width(), maat(sigmakop).width());
+    const int getalbreedte = mu->fontMetrics().horizontalAdvance(QStringLiteral("-000000.000"));
+    const int hoogte = maat(rijen.front().first).height();
+    mukop->setGeometry(kop, ys[0], kopbreedte, hoogte);
+    sigmakop->setGeometry(kop, ys[1], kopbreedte, hoogte);
+    mu->setGeometry(kop + kopbreedte + 15, ys[0], getalbreedte, hoogte);
+    sigma->setGeometry(kop + kopbreedte + 15, ys[1], getalbreedte, hoogte);
+    const int yknop = y + 2;
     int x = marge;
-    for (QPushButton* k : {BitBtn3, BitBtn4, Button3}) {
+    for (QPushButton* k : knoppen) {
         const QSize s = k->sizeHint();
         k->setGeometry(x, yknop, s.width(), s.height());
         x += s.width() + 6;
     }
-    GroupBox10->setFixedSize(std::max(x, kop + kopbreedte + 15 + getalbreedte) + marge,
-                             yknop + BitBtn3->sizeHint().height() + marge);
+    groep->setFixedSize(std::max(x, kop + kopbreedte + 15 + getalbreedte) + marge,
+                        yknop + knoppen.front()->sizeHint().height() + marge);
 }
 
 void TsimanovaForm::FormCreate()
@@ -378,7 +356,8 @@ void TsimanovaForm::FormCreate()
     maakpagina0();
     maakpagina1();
     zetteksten();
-    legwaardenuit();
+    legwaardenuit(GroupBox10, {{Label1, Label9}, {Label3, Label10}}, Label4, Label6, Label14, Label7,
+                  {BitBtn3, BitBtn4, Button3});
     schuif1.waarde = 3.0L;
     schuif2.waarde = 3.0L;
     {
@@ -397,18 +376,15 @@ void TsimanovaForm::FormCreate()
     for (QPushButton* k : {BitBtn1, Button4, Button5})
         connect(k, &QPushButton::clicked, this, [this, k] { BitBtn1Click(k->property("Tag").toInt()); });
     connect(SpeedButton2, &QToolButton::toggled, this, [this] { SpeedButton2Click(); });
-    connect(SpeedButton3, &QToolButton::toggled, this, [this](bool aan) { aan ? Timer1->start() : Timer1->stop(); });
     connect(wisbutton, &QPushButton::clicked, this, [this] { wisbuttonClick(); });
     connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     for (tupdown* k : groepknoppen)
         connect(k, &tupdown::geklikt, this, [this](int tag, bool r) { UpDown1Click(tag, r); });
-    for (auto& rij : celknoppen)
-        for (tupdown* k : rij)
-            connect(k, &tupdown::geklikt, this, [this](int tag, bool r) { UpDown1Click(tag, r); });
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
-    connect(wordbutton, &QToolButton::clicked, this, [this] { wordbuttonClick(); });
+    for (QToolButton* k : {wordbutton, BitBtn12})
+        connect(k, &QToolButton::clicked, this, [this] { wordbuttonClick(); });
     for (QToolButton* k : {BitBtn5, BitBtn9})
         connect(k, &QToolButton::clicked, this, [this] { BitBtn5Click(); });
     for (QToolButton* k : {BitBtn11, helpbtn})
@@ -418,24 +394,16 @@ void TsimanovaForm::FormCreate()
     for (QToolButton* k : {okbtn, BitBtn8})
         connect(k, &QToolButton::clicked, this, [this] { accept(); });
     connect(CheckBox6, &QCheckBox::clicked, this, [this] { tekenanovas(); });
-    connect(CheckBox3, &QCheckBox::clicked, this, [this] { tekentwoanovas(); });
-    connect(ComboBox2, &QComboBox::currentIndexChanged, this, [this](int i) {
-        sim.kieseffect(i);
-        toontwoanova();
-    });
 
     PaintBox1->opnieuw = [this] { tekenanova1(); };
     PaintBox2->opnieuw = [this] { tekenanovas(); };
-    PaintBox3->opnieuw = [this] { tekentwoanovas(); };
     PaintBox2->muisneer = [this](QMouseEvent* e) { PaintBox2MouseDown(e->position().toPoint().x()); };
     PaintBox2->muisbeweeg = [this](QMouseEvent* e) { PaintBox2MouseMove(e->position().toPoint().x()); };
     PaintBox2->muisop = [this](QMouseEvent*) { schuifloslaten(); };
-    PaintBox3->muisneer = [this](QMouseEvent* e) { PaintBox3MouseDown(e->position().toPoint().x()); };
-    PaintBox3->muisbeweeg = [this](QMouseEvent* e) { PaintBox3MouseMove(e->position().toPoint().x()); };
-    PaintBox3->muisop = [this](QMouseEvent*) { schuifloslaten(); };
     PaintBox1->muisbeweeg = [this](QMouseEvent*) { PaintBox1->unsetCursor(); };
     // A release over the page control ends a drag as well.
     PageControl1->installEventFilter(this);
+    verbindpagina1();
 }
 
 void TsimanovaForm::prepareform()
@@ -462,6 +430,7 @@ void TsimanovaForm::toonanova1()
 {
     t_anova& m = sim.model1();
     berekenpwaarde(m);
+    zetknoppenop(PaintBox1);
     for (int i = 0; i < 10; ++i)
         groepknoppen[static_cast<std::size_t>(i)]->setVisible(i < m.groepen);
     for (auto& rij : celknoppen)
@@ -480,14 +449,14 @@ void TsimanovaForm::toonanova1()
 void TsimanovaForm::vulgrid()
 {
     const t_anova& m = sim.model1();
-    for (int r = 0; r < 4; ++r)
-        for (int k = 0; k < 6; ++k) {
-            auto* cel = new QTableWidgetItem(geefcel1(m, k, r, false));
-            // Headers centred, the sources on the left, numbers on the right.
-            cel->setTextAlignment(r == 0 ? Qt::AlignCenter : k == 0 ? (Qt::AlignLeft | Qt::AlignVCenter)
-                                                                    : (Qt::AlignRight | Qt::AlignVCenter));
-            DrawGrid1->setItem(r, k, cel);
-        }
+    vulanovagrid(DrawGrid1, 4, [&m](int k, int r) { return geefcel1(m, k, r, false); });
+}
+
+void TsimanovaForm::zetknoppenop(QWidget* beeld)
+{
+    for (tupdown* k : groepknoppen)
+        if (k->parentWidget() != beeld)
+            k->setParent(beeld);
 }
 
 void TsimanovaForm::maakanova(std::int32_t aantal)
@@ -556,7 +525,8 @@ void TsimanovaForm::zetbediening()
 {
     const bool vrij = !stootbezig();
     for (QWidget* w : std::initializer_list<QWidget*>{BitBtn1, Button4, Button5, SpeedButton2, wisbutton, BitBtn3, BitBtn4,
-                                                      SpeedButton3, ComboBox2})
+                                                      BitBtn2, Button1, Button6, SpeedButton3, wisbuttontwo, BitBtn6,
+                                                      BitBtn7, ComboBox2})
         w->setEnabled(vrij);
     for (tupdown* k : groepknoppen)
         k->setEnabled(vrij);
@@ -608,10 +578,13 @@ void TsimanovaForm::UpDown1Click(int tag, bool rechts)
 {
     if (stootbezig())
         return;
-    if (PageControl1->currentIndex() != 0)
-        return; // the two-factor shifts come with that page
-    sim.verschuif(tag, rechts);
-    toonanova1();
+    if (PageControl1->currentIndex() == 0) {
+        sim.verschuif(tag, rechts);
+        toonanova1();
+    } else {
+        sim.verschuiftwee(tag, rechts);
+        toontwoanova();
+    }
 }
 
 void TsimanovaForm::BitBtn4Click()
@@ -624,14 +597,25 @@ void TsimanovaForm::BitBtn4Click()
 
 void TsimanovaForm::BitBtn3Click()
 {
-    melding(QStringLiteral("The window \"Settings\" of the one-factor model is not available yet."), QString(),
-            mtInformation, mbOK);
+    if (stootbezig())
+        return;
+    // The dialog deletes itself when it closes.
+    QPointer<Tanovasetupform> venster = new Tanovasetupform(sim, this);
+    venster->prepareform();
+    if (toonmodaal(*venster) == mrOk)
+        toonanova1();
 }
 
 void TsimanovaForm::Button3Click()
 {
-    melding(QStringLiteral("The window \"Formulas of analysis of variance\" is not available yet."), QString(),
-            mtInformation, mbOK);
+    const t_anova& m = sim.model1();
+    Tanovaformulesform venster(this);
+    venster.soort = 1;
+    const auto getal = [](long double x) { return format(QStringLiteral("%.4f"), {x}); };
+    venster.tekstssr = getal(m.sstussen);
+    venster.tekstsst = getal(m.sstotaal);
+    venster.tekstsse = getal(m.ssbinnen);
+    toonmodaal(venster);
 }
 
 void TsimanovaForm::tekenanova1()
@@ -660,13 +644,7 @@ void TsimanovaForm::tekenanovas()
     PaintBox2->update();
 }
 
-// --- Two factors: the F panel; the rest of the page comes with its own file ---
-
-void TsimanovaForm::toontwoanova()
-{
-    Label24->setText(QString()); // drawn with the page
-    tekentwoanovas();
-}
+// --- Two factors: the F panel ---
 
 void TsimanovaForm::tekentwoanovas()
 {
@@ -697,23 +675,34 @@ void TsimanovaForm::PageControl1Change()
 
 void TsimanovaForm::wordbuttonClick()
 {
-    if (PageControl1->currentIndex() != 0)
-        return; // page 1 sends its own table and pictures
+    const int pagina = PageControl1->currentIndex();
     if (!woordform)
         woordform = std::make_unique<TwoordForm>();
-    if (!woordform->lijstnaarword({QString(), windowTitle(), PageControl1->tabText(0)}))
+    if (!woordform->lijstnaarword({QString(), windowTitle(), PageControl1->tabText(pagina)}))
         return;
-    ttabel t(4, 6);
-    for (int r = 0; r < 4; ++r)
+    const int rijen = pagina == 0 ? 4 : 6;
+    ttabel t(rijen, 6);
+    for (int r = 0; r < rijen; ++r)
         for (int k = 0; k < 6; ++k) {
             tinfo& c = t.cel(r, k);
-            c.tekst = geefcel1(sim.model1(), k, r, true);
+            c.tekst = pagina == 0 ? geefcel1(sim.model1(), k, r, true) : geefcel2(sim.model2(), k, r, true);
             c.uitlijning = k == 0 ? uitlijninglinks : r == 0 ? uitlijninggecentreerd : uitlijningrechts;
         }
     if (!t.naarword())
         return;
-    tekenanova1();
-    woordform->plaatjenaarword(PaintBox1->beeld);
+    if (pagina == 0) {
+        tekenanova1();
+        woordform->plaatjenaarword(PaintBox1->beeld);
+        return;
+    }
+    tekentwoanova();
+    if (!woordform->plaatjenaarword(PaintBox5->beeld))
+        return;
+    // The plot goes along also while "Draw means" hides it.
+    const QSize maat = GroupBox6->isVisible() ? PaintBox6->size() : QSize(420, 300);
+    pm::tekenmeans(PaintBox6->beeld, maat, sim.model2());
+    uitvoerbeeld = PaintBox6->beeld;
+    woordform->plaatjenaarword(PaintBox6->beeld);
 }
 
 void TsimanovaForm::BitBtn5Click()
@@ -746,11 +735,12 @@ void TsimanovaForm::inforbuttonClick()
                        "squares is calculated for the ANOVA table.\nWith the \"spin\" buttons all the observations of "
                        "one group can be changed by the same amount."),
         QPoint(300, 400));
-    // Page 1's table and button come with that page; until then the balloons point at page 0's.
+    const bool een = PageControl1->currentIndex() == 0;
     shinttabel->toonbij(QStringLiteral("Changing with the \"spin\" buttons changes the sums of squares of the groups, but "
                                        "does not change the sum of squares within the group."),
-                        DrawGrid1);
-    shintbutton->toonbij(QStringLiteral("Random numbers are drawn again. The shifts remain the same."), BitBtn1);
+                        een ? DrawGrid1 : DrawGrid2);
+    shintbutton->toonbij(QStringLiteral("Random numbers are drawn again. The shifts remain the same."),
+                         een ? BitBtn1 : BitBtn2);
 }
 
 // --- The sliders ---

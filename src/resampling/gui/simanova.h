@@ -1,8 +1,8 @@
 #pragma once
 // The ANOVA simulation window (menu codes 3009 and 3010): samples from normal populations whose
 // group means the student shifts, their ANOVA table, and the collected F values against the F
-// distribution. Page 0 is the one-factor page; page 1 (two factors) holds its F panel, the rest
-// of it comes with its own file.
+// distribution. Page 0 is the one-factor page; page 1, the two-factor page, is built and drawn in
+// simanovatwee.cpp.
 //
 // The models and the collected outcomes are a tanovasimulatie over the program-wide anovamodel
 // and twoanovamodel, which outlive the window. Each panel draws into a picture of its own; the
@@ -11,16 +11,20 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "core/assen.h"
 #include "maths/verdeling.h"
 #include "output/gui/showedit.h"
 #include "resampling/anovafpaneel.h"
 #include "resampling/anovasimulatie.h"
+#include "resampling/anovatwee.h"
 
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QSplitter;
@@ -93,6 +97,16 @@ public:
     void BitBtn4Click();
     void BitBtn3Click();
     void Button3Click();
+    // Page 1.
+    void BitBtn2Click(std::int32_t tag);
+    void wisbuttontwoClick();
+    void BitBtn7Click();
+    void BitBtn6Click();
+    void Button2Click();
+    void ComboBox2Change();
+    void CheckBox1Click();
+    void CheckBox2Click();
+    void Button7Click();
     void PageControl1Change();
     void wordbuttonClick();
     void BitBtn5Click();
@@ -106,12 +120,15 @@ public:
 
     void tekenanova1();
     void tekenanovas();
+    void tekentwoanova();
+    void tekenmeans();
     void tekentwoanovas();
 
     tanovasimulatie sim;
     t_schuif schuif1, schuif2;
     t_schuif* gesleepteschuif = nullptr;
     tfpaneel fpaneel1, fpaneel2; // the layouts each F panel was last drawn with
+    tanova2rooster rooster2;     // the grid the two-factor sample picture was last drawn with
     tverdeling fverdeling;
     std::int32_t letterhoogte = 0;
     QImage uitvoerbeeld; // the picture drawn last
@@ -140,10 +157,28 @@ public:
     QLabel* Label12 = nullptr;
     tanovavak* PaintBox2 = nullptr;
 
-    // Page 1: the F panel and the shared tool bar buttons; the rest comes with the page.
-    QToolButton *BitBtn8 = nullptr, *BitBtn9 = nullptr, *BitBtn10 = nullptr, *helpbtn = nullptr,
+    // Page 1.
+    QToolButton *BitBtn8 = nullptr, *BitBtn9 = nullptr, *BitBtn10 = nullptr, *helpbtn = nullptr, *BitBtn12 = nullptr,
                 *SpeedButton1 = nullptr;
+    QGroupBox* GroupBox7 = nullptr;
+    QLabel *Label2 = nullptr, *Label18 = nullptr, *Label25 = nullptr, *Label26 = nullptr, *Label5 = nullptr,
+           *Label19 = nullptr;
+    QLabel *Label20 = nullptr, *Label15 = nullptr, *Label21 = nullptr, *Label16 = nullptr;
+    QPushButton *BitBtn6 = nullptr, *BitBtn7 = nullptr, *Button2 = nullptr;
+    QGroupBox* GroupBox8 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
     QToolButton* SpeedButton3 = nullptr; // page 1's run toggle
+    QPushButton *Button1 = nullptr, *Button6 = nullptr, *wisbuttontwo = nullptr;
+    QLabel *Label11 = nullptr, *Label8 = nullptr;
+    QGroupBox* GroupBox9 = nullptr;
+    QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr;
+    QPushButton* Button7 = nullptr;
+    QSplitter* Splitter2 = nullptr;
+    tanovavak* PaintBox5 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QTableWidget* DrawGrid2 = nullptr;
+    QGroupBox* GroupBox6 = nullptr;
+    tanovavak* PaintBox6 = nullptr;
     QGroupBox* GroupBox2 = nullptr;
     QComboBox* ComboBox2 = nullptr;
     QCheckBox* CheckBox3 = nullptr;
@@ -164,9 +199,21 @@ private:
     void FormCreate();
     void maakpagina0();
     void maakpagina1();
+    void verbindpagina1();
     void zetteksten();
-    void legwaardenuit();
+    void zettekstenpagina1();
     void vulgrid();
+    void vulgrid2();
+    // The shift buttons stand on the picture of the page that shows them.
+    void zetknoppenop(QWidget* beeld);
+    static QToolButton* balkknop(QWidget* ouder, QHBoxLayout* rij, const char* naam);
+    static QPushButton* tagknop(QWidget* ouder, const char* naam, int tag = 0);
+    static QTableWidget* maakgrid(QWidget* ouder, const char* naam, int rijen, const std::array<int, 6>& breedten);
+    static void vulanovagrid(QTableWidget* grid, int rijen, const std::function<QString(int, int)>& cel);
+    // Values right-aligned 30 pixels right of the widest caption; mu = and sigma = 30 pixels
+    // right of the values (beside the first two rows), their values 15 pixels further; then the buttons.
+    static void legwaardenuit(QGroupBox* groep, const std::vector<std::pair<QLabel*, QLabel*>>& rijen, QLabel* mukop,
+                              QLabel* mu, QLabel* sigmakop, QLabel* sigma, const std::vector<QPushButton*>& knoppen);
     void stoptimer();
     void stootbegin(int pagina, std::int32_t aantal);
     void zetbediening();

@@ -68,5 +68,32 @@ TEST(Kansedit, TypingAndSteppingInRoundingMode)
     EXPECT_EQ(e.value(), 0.5L);
 }
 
+TEST(Kansedit, ANegativeNumberIsTypedFromItsSignOnWhereTheRangeHasOne)
+{
+    struct geval {
+        const char* naam;
+        long double minimum;
+        const char* getypt;
+        long double verwacht;
+    };
+    const geval gevallen[] = {
+        {"a negative mean", -1000000, "-20.5", -20.5L},
+        {"a sign and a decimal point first", -10, "-.25", -0.25L},
+        {"a plus sign", -10, "+3", 3},
+        {"no minus below a minimum of 0", 0, "-4", 4},
+    };
+    for (const geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        tkansedit e;
+        e.setRange(g.minimum, 1000000);
+        e.setValue(7);
+        QLineEdit* regel = e.findChild<QLineEdit*>();
+        ASSERT_NE(regel, nullptr);
+        regel->selectAll();
+        QTest::keyClicks(regel, QString::fromLatin1(g.getypt));
+        EXPECT_EQ(e.value(), g.verwacht);
+    }
+}
+
 } // namespace
 } // namespace pm

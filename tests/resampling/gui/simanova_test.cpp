@@ -1,6 +1,6 @@
-// The ANOVA simulation window offscreen, opened through menu codes 3009 and 3010: the first and
-// a later opening, the sample buttons, the run toggle and Clear, the shift buttons, Word, the
-// information balloons and the F panel's slider, with renders of both pictures.
+// The ANOVA simulation window's one-factor page offscreen, opened through menu code 3009: the
+// first and a later opening, the sample buttons, the run toggle and Clear, the shift buttons,
+// Word, the information balloons and the F panel's slider, with renders of both pictures.
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -21,57 +21,18 @@
 #include "output/woordform.h"
 #include "platform/random.h"
 #include "platform/zip/ziparchive.h"
-#include "resampling/gui/simanova.h"
-#include "shell/gui/modaal.h"
-#include "shell/gui/modulestarts.h"
+#include "resampling/gui/simanovavenster.h"
 #include "testsupport.h"
 
 using namespace pm;
 
 namespace {
 
-// A first opening after the program start: no models yet.
-struct Schoon {
-    Schoon()
-    {
-        anovamodel.reset();
-        twoanovamodel.reset();
-    }
-    ~Schoon()
-    {
-        anovamodel.reset();
-        twoanovamodel.reset();
-    }
-};
-
-void metvenster(std::int32_t code, const std::function<void(TsimanovaForm&)>& body)
-{
-    bool gezien = false;
-    const tmodaaltoner vorige = zetmodaaltoner([&](QDialog& d) {
-        auto* f = dynamic_cast<TsimanovaForm*>(&d);
-        if (!f)
-            return int(mrCancel);
-        EXPECT_TRUE(f->windowState() & Qt::WindowMaximized);
-        f->setWindowState(Qt::WindowNoState);
-        f->resize(1400, 860);
-        f->show();
-        QApplication::processEvents();
-        body(*f);
-        gezien = true;
-        f->okbtn->click();
-        return f->result();
-    });
-    startmodule(code);
-    zetmodaaltoner(vorige);
-    EXPECT_TRUE(gezien);
-}
+using anovatest::bewaar;
+using anovatest::metvenster;
+using anovatest::Schoon;
 
 QString cel(const TsimanovaForm& f, int r, int k) { return f.DrawGrid1->item(r, k)->text(); }
-
-void bewaar(const QImage& beeld, const char* naam)
-{
-    ASSERT_TRUE(beeld.save(test::renderFolder(QStringLiteral("resampling")) + QLatin1Char('/') + QLatin1String(naam)));
-}
 
 void muis(QWidget* w, QEvent::Type soort, int x, int y)
 {
@@ -299,30 +260,6 @@ TEST(AnovaWindow, InfoShowsThreeBalloonsAndClosingTheGeneralOneClosesAll)
         QTest::mouseClick(f.shintalgemeen, Qt::LeftButton);
         for (tballonhint* h : {f.shintalgemeen, f.shinttabel, f.shintbutton})
             EXPECT_FALSE(h->isVisible());
-    });
-}
-
-TEST(AnovaWindow, Code3010OpensTheTwoFactorPageWithItsFPanelAndSettingsNameTheirWindow)
-{
-    test::WithProfile profiel;
-    Schoon schoon;
-    programRandom().seed(2);
-    metvenster(3010, [](TsimanovaForm& f) {
-        EXPECT_EQ(f.PageControl1->currentIndex(), 1);
-        ASSERT_TRUE(twoanovamodel);
-        EXPECT_EQ(f.sim.uitkomsten2.size(), 1u);
-        EXPECT_EQ(f.Label24->text(), "Denominator = 108 Numerator = 3");
-        EXPECT_EQ(f.PaintBox3->beeld, f.uitvoerbeeld);
-        f.maaktwoanova(20);
-        EXPECT_EQ(f.sim.uitkomsten2.size(), 21u);
-
-        f.PageControl1->setCurrentIndex(0);
-        test::ScriptedDialogs meldingen;
-        QTest::mouseClick(f.BitBtn3, Qt::LeftButton);
-        QTest::mouseClick(f.Button3, Qt::LeftButton);
-        ASSERT_EQ(meldingen.shown().size(), 2u);
-        EXPECT_TRUE(meldingen.shown()[0].tekst.contains("\"Settings\""));
-        EXPECT_TRUE(meldingen.shown()[1].tekst.contains("\"Formulas of analysis of variance\""));
     });
 }
 
