@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -126,6 +127,9 @@ TEST(BayesStappen, DecisionRunFastInterruptedAndContinued)
         EXPECT_EQ(f.stapbeslis, 1);
         EXPECT_TRUE(f.Timer1->isActive());
         EXPECT_EQ(f.Timer1->interval(), 100);
+        // The ticks come by hand: on a loaded machine the real one would also fire in a click's
+        // event pass and count a step twice.
+        const QSignalBlocker handmatig(f.Timer1);
         EXPECT_FALSE(f.Startbutton->isEnabled());
         EXPECT_TRUE(f.onderbrbutton->isEnabled());
         for (int i = 0; i < 50; ++i)
