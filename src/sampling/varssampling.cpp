@@ -1,7 +1,9 @@
 #include "sampling/varssampling.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numeric>
 
 #include "core/format.h"
 #include "core/kwartielen.h"
@@ -13,32 +15,124 @@ namespace {
 
 std::int32_t wortel(std::int64_t x) { return static_cast<std::int32_t>(std::nearbyint(std::sqrt(static_cast<long double>(x)))); }
 
-// Places d under the limit against the placed dots that ieder hands out; false when it would
-// rise above the limit.
-template <class Ieder> bool plaats(tposition& d, std::int32_t r, std::int32_t limiet, Ieder ieder)
-{
-    std::int32_t h = r;
-    bool gelukt = true;
-    ieder([&](const tposition& e) {
-        if (!gelukt || &e == &d || !e.geplaatst)
-            return;
-        const std::int64_t dx = static_cast<std::int64_t>(d.x) - e.x;
-        if (std::llabs(dx) < 2 * r && h - r < e.hoogte) {
-            h = e.hoogte + wortel(4LL * r * r - dx * dx);
-            if (h > limiet)
-                gelukt = false;
-        }
-    });
-    if (gelukt) {
-        d.hoogte = h;
-        d.geplaatst = true;
-    }
-    return gelukt;
-}
-
 std::int32_t geschaald(std::int32_t h, std::int32_t ruimte, std::int32_t limiet)
 {
     return static_cast<std::int32_t>(std::nearbyint(static_cast<long double>(h) * ruimte / limiet));
+}
+
+// For each dot, the others closer than 2r in x, in index order. plaats rests a dot only on
+// those, in that order, so scanning them alone gives the heights of a scan over all dots, while
+// a pile of n dots costs n times its neighbours per round instead of n squared.
+class tdotburen {
+public:
+    // False when the lists would hold more than a cap; the caller then scans every dot.
+    bool maak(const std::vector<std::int32_t>& xs, std::int32_t r)
+    {
+        constexpr std::int64_t maxburen = std::int64_t{1} << 24;
+        const std::size_t n = xs.size();
+        std::vector<std::int32_t> volgorde(n);
+        std::iota(volgorde.begin(), volgorde.end(), 0);
+        std::stable_sort(volgorde.begin(), volgorde.end(), [&](std::int32_t a, std::int32_t b) { return xs[a] < xs[b]; });
+        std::vector<std::int64_t> gesorteerd(n);
+        for (std::size_t k = 0; k < n; ++k)
+            gesorteerd[k] = xs[volgorde[k]];
+        // The window of dot i: x in (x_i - 2r, x_i + 2r), empty for r <= 0.
+        const std::int64_t reik = 2 * static_cast<std::int64_t>(r);
+        vanaf_.assign(n, 0);
+        tot_.assign(n, 0);
+        begin_.assign(n + 1, 0);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (reik <= 0)
+                continue;
+            vanaf_[i] = std::upper_bound(gesorteerd.begin(), gesorteerd.end(), xs[i] - reik) - gesorteerd.begin();
+            tot_[i] = std::lower_bound(gesorteerd.begin(), gesorteerd.end(), xs[i] + reik) - gesorteerd.begin();
+            begin_[i + 1] = begin_[i] + (tot_[i] - vanaf_[i] - 1);
+            if (begin_[i + 1] > maxburen)
+                return false;
+        }
+        lijst_.resize(static_cast<std::size_t>(begin_[n]));
+        std::vector<std::int64_t> vul(begin_.begin(), begin_.end() - 1);
+        // j in rising order joins the list of each neighbour, so every list comes out sorted.
+        for (std::size_t j = 0; j < n; ++j)
+            for (std::int64_t k = vanaf_[j]; k < tot_[j]; ++k) {
+                const std::int32_t i = volgorde[static_cast<std::size_t>(k)];
+                if (static_cast<std::size_t>(i) != j)
+                    lijst_[static_cast<std::size_t>(vul[i]++)] = static_cast<std::int32_t>(j);
+            }
+        return true;
+    }
+    template <class Doe> void langs(std::size_t i, Doe doe) const
+    {
+        for (std::int64_t k = begin_[i]; k < begin_[i + 1]; ++k)
+            doe(lijst_[static_cast<std::size_t>(k)]);
+    }
+
+private:
+    std::vector<std::int64_t> vanaf_, tot_, begin_;
+    std::vector<std::int32_t> lijst_;
+};
+
+// The rounds of a pile: the dots van..tot-1 of alle are tried in index order under a limit that
+// rises by stap after each round, until a round places them all. A dot fits when no height its
+// scan over the placed neighbours reaches exceeds the limit; that scan changes only when a
+// neighbour is placed, so it is kept until then and a round costs little more than a look at
+// each waiting dot. Returns the limit after the last round.
+std::int32_t stapelinrondes(const std::vector<tposition*>& alle, const tdotburen* buren, std::size_t van,
+                            std::size_t tot, std::int32_t r, std::int32_t limiet, std::int32_t stap)
+{
+    const auto naast = [&](std::size_t i, auto doe) {
+        if (buren)
+            buren->langs(i, [&](std::int32_t j) { doe(static_cast<std::size_t>(j)); });
+        else
+            for (std::size_t j = 0; j < alle.size(); ++j)
+                doe(j);
+    };
+    struct tscan {
+        bool vuil = true;
+        bool geraakt = false;     // some neighbour raised it
+        std::int32_t hoogste = 0; // the highest of those raises
+        std::int32_t eind = 0;    // the height after the last
+    };
+    std::vector<tscan> scans(tot > van ? tot - van : 0);
+    bool mislukt = true;
+    while (mislukt) {
+        mislukt = false;
+        for (std::size_t i = van; i < tot; ++i) {
+            tposition& d = *alle[i];
+            if (d.geplaatst)
+                continue;
+            tscan& s = scans[i - van];
+            if (s.vuil) {
+                std::int32_t h = r;
+                s.geraakt = false;
+                naast(i, [&](std::size_t j) {
+                    const tposition& e = *alle[j];
+                    if (&e == &d || !e.geplaatst)
+                        return;
+                    const std::int64_t dx = static_cast<std::int64_t>(d.x) - e.x;
+                    if (std::llabs(dx) < 2 * r && h - r < e.hoogte) {
+                        h = e.hoogte + wortel(4LL * r * r - dx * dx);
+                        s.hoogste = s.geraakt ? std::max(s.hoogste, h) : h;
+                        s.geraakt = true;
+                    }
+                });
+                s.eind = h;
+                s.vuil = false;
+            }
+            if (s.geraakt && s.hoogste > limiet) {
+                mislukt = true;
+                continue;
+            }
+            d.hoogte = s.eind;
+            d.geplaatst = true;
+            naast(i, [&](std::size_t j) {
+                if (j >= van && j < tot)
+                    scans[j - van].vuil = true;
+            });
+        }
+        limiet += stap;
+    }
+    return limiet;
 }
 
 } // namespace
@@ -55,19 +149,16 @@ void stapeldots(std::int32_t basislijn, std::int32_t hoogte, std::int32_t eerste
         plekken[i].hoogte = 0;
         plekken[i].y = 0;
     }
-    const auto bereik = [&](auto doe) {
-        for (std::int32_t j = eerste; j <= laatste; ++j)
-            doe(plekken[j]);
-    };
-    std::int32_t limiet = 2 * r;
-    bool mislukt = true;
-    while (mislukt) {
-        mislukt = false;
-        for (std::int32_t i = eerste; i <= laatste; ++i)
-            if (!plekken[i].geplaatst && !plaats(plekken[i], r, limiet, bereik))
-                mislukt = true;
-        limiet += std::max(r, 1);
+    std::vector<tposition*> alle;
+    std::vector<std::int32_t> xs;
+    for (std::int32_t i = eerste; i <= laatste; ++i) {
+        alle.push_back(&plekken[i]);
+        xs.push_back(plekken[i].x);
     }
+    tdotburen buren;
+    const bool metburen = buren.maak(xs, r);
+    const std::int32_t limiet =
+        stapelinrondes(alle, metburen ? &buren : nullptr, 0, alle.size(), r, 2 * r, std::max(r, 1));
     for (std::int32_t i = eerste; i <= laatste; ++i) {
         tposition& p = plekken[i];
         if (limiet > hoogte)
@@ -83,22 +174,20 @@ std::int32_t stapeldotspaar(std::vector<tposition>& eerste, std::vector<tpositio
             p.geplaatst = false;
             p.hoogte = 0;
         }
-    const auto beide = [&](auto doe) {
-        for (auto* rij : {&eerste, &tweede})
-            for (const tposition& e : *rij)
-                doe(e);
-    };
-    std::int32_t hoogste = 0;
-    for (auto* rij : {&eerste, &tweede}) {
-        std::int32_t limiet = 2 * r;
-        bool mislukt = true;
-        while (mislukt) {
-            mislukt = false;
-            for (tposition& p : *rij)
-                if (!p.geplaatst && !plaats(p, r, limiet, beide))
-                    mislukt = true;
-            limiet += std::max(r, 1);
+    std::vector<tposition*> alle;
+    std::vector<std::int32_t> xs;
+    for (auto* rij : {&eerste, &tweede})
+        for (tposition& p : *rij) {
+            alle.push_back(&p);
+            xs.push_back(p.x);
         }
+    tdotburen buren;
+    const bool metburen = buren.maak(xs, r);
+    std::int32_t hoogste = 0;
+    std::size_t begin = 0;
+    for (auto* rij : {&eerste, &tweede}) {
+        stapelinrondes(alle, metburen ? &buren : nullptr, begin, begin + rij->size(), r, 2 * r, std::max(r, 1));
+        begin += rij->size();
         for (const tposition& p : *rij)
             hoogste = std::max(hoogste, p.hoogte);
     }
@@ -119,18 +208,23 @@ void stapeldotslijst(std::vector<tposition*>& lijst, std::int32_t basislijn, std
         p->x = static_cast<std::int32_t>(std::nearbyint(p->waarde * schaal + offset));
     }
     const auto aantal = static_cast<std::int32_t>(lijst.size());
+    std::vector<std::int32_t> xs;
+    for (const tposition* p : lijst)
+        xs.push_back(p->x);
+    tdotburen buren;
+    const bool metburen = buren.maak(xs, r);
+    const auto rond = [&](std::int32_t i, auto doe) {
+        if (metburen)
+            buren.langs(i, [&](std::int32_t j) { doe(*lijst[j]); });
+        else
+            alle(doe);
+    };
     std::int32_t limiet = 8;
     if (n > 0) {
-        bool mislukt = true;
-        while (mislukt) {
-            mislukt = false;
-            if (aantal <= n)
-                n = aantal - 1;
-            for (std::int32_t i = 0; i <= n; ++i)
-                if (!lijst[i]->geplaatst && !plaats(*lijst[i], r, limiet, alle))
-                    mislukt = true;
-            limiet += r;
-        }
+        if (aantal <= n)
+            n = aantal - 1;
+        limiet = stapelinrondes(lijst, metburen ? &buren : nullptr, 0, static_cast<std::size_t>(std::max(n + 1, 0)), r,
+                                limiet, r);
     }
     for (std::int32_t i = std::max(n, 0); i < aantal; ++i) {
         tposition& d = *lijst[i];
@@ -138,7 +232,7 @@ void stapeldotslijst(std::vector<tposition*>& lijst, std::int32_t basislijn, std
             continue;
         std::int32_t h = r;
         std::int32_t hoogste = h;
-        alle([&](const tposition& e) {
+        rond(i, [&](const tposition& e) {
             if (&e == &d || !e.geplaatst)
                 return;
             const std::int64_t dx = static_cast<std::int64_t>(d.x) - e.x;

@@ -1,7 +1,12 @@
 // Dot piles: heights from the neighbours, the rising limit, the unlimited phase and squeezing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <random>
+#include <vector>
 
 #include "sampling/varssampling.h"
 
@@ -129,4 +134,217 @@ TEST(DotPileList, TheLimitedPhaseAndTheSqueeze)
     EXPECT_EQ(m.hoogten(), (std::vector<std::int32_t>{4, 12, 20}));
     tlijst leeg({});
     stapeldotslijst(leeg.lijst, 50, 1000, 1, 0, 3);
+}
+
+namespace {
+
+// The piles as a scan over every dot computes them: the reference the neighbour lists must match.
+namespace volledigescan {
+
+std::int32_t wortel(std::int64_t x) { return static_cast<std::int32_t>(std::nearbyint(std::sqrt(static_cast<long double>(x)))); }
+
+template <class Ieder> bool plaats(tposition& d, std::int32_t r, std::int32_t limiet, Ieder ieder)
+{
+    std::int32_t h = r;
+    bool gelukt = true;
+    ieder([&](const tposition& e) {
+        if (!gelukt || &e == &d || !e.geplaatst)
+            return;
+        const std::int64_t dx = static_cast<std::int64_t>(d.x) - e.x;
+        if (std::llabs(dx) < 2 * r && h - r < e.hoogte) {
+            h = e.hoogte + wortel(4LL * r * r - dx * dx);
+            if (h > limiet)
+                gelukt = false;
+        }
+    });
+    if (gelukt) {
+        d.hoogte = h;
+        d.geplaatst = true;
+    }
+    return gelukt;
+}
+
+std::int32_t geschaald(std::int32_t h, std::int32_t ruimte, std::int32_t limiet)
+{
+    return static_cast<std::int32_t>(std::nearbyint(static_cast<long double>(h) * ruimte / limiet));
+}
+
+void stapel(std::int32_t basislijn, std::int32_t hoogte, std::int32_t eerste, std::int32_t laatste,
+            std::vector<tposition>& plekken, std::int32_t r)
+{
+    eerste = std::max(eerste, 0);
+    laatste = std::min<std::int32_t>(laatste, static_cast<std::int32_t>(plekken.size()) - 1);
+    if (eerste > laatste)
+        return;
+    for (std::int32_t i = eerste; i <= laatste; ++i) {
+        plekken[i].geplaatst = false;
+        plekken[i].hoogte = 0;
+        plekken[i].y = 0;
+    }
+    const auto bereik = [&](auto doe) {
+        for (std::int32_t j = eerste; j <= laatste; ++j)
+            doe(plekken[j]);
+    };
+    std::int32_t limiet = 2 * r;
+    for (bool mislukt = true; mislukt; limiet += std::max(r, 1)) {
+        mislukt = false;
+        for (std::int32_t i = eerste; i <= laatste; ++i)
+            if (!plekken[i].geplaatst && !plaats(plekken[i], r, limiet, bereik))
+                mislukt = true;
+    }
+    for (std::int32_t i = eerste; i <= laatste; ++i) {
+        if (limiet > hoogte)
+            plekken[i].hoogte = geschaald(plekken[i].hoogte, hoogte, limiet);
+        plekken[i].y = basislijn - plekken[i].hoogte;
+    }
+}
+
+std::int32_t paar(std::vector<tposition>& eerste, std::vector<tposition>& tweede, std::int32_t r)
+{
+    for (auto* rij : {&eerste, &tweede})
+        for (tposition& p : *rij) {
+            p.geplaatst = false;
+            p.hoogte = 0;
+        }
+    const auto beide = [&](auto doe) {
+        for (auto* rij : {&eerste, &tweede})
+            for (const tposition& e : *rij)
+                doe(e);
+    };
+    std::int32_t hoogste = 0;
+    for (auto* rij : {&eerste, &tweede}) {
+        std::int32_t limiet = 2 * r;
+        for (bool mislukt = true; mislukt; limiet += std::max(r, 1)) {
+            mislukt = false;
+            for (tposition& p : *rij)
+                if (!p.geplaatst && !plaats(p, r, limiet, beide))
+                    mislukt = true;
+        }
+        for (const tposition& p : *rij)
+            hoogste = std::max(hoogste, p.hoogte);
+    }
+    return hoogste;
+}
+
+void lijst(std::vector<tposition*>& lijst, std::int32_t basislijn, std::int32_t hoogte, long double schaal,
+           long double offset, std::int32_t n)
+{
+    constexpr std::int32_t r = 4;
+    const auto alle = [&](auto doe) {
+        for (tposition* e : lijst)
+            doe(*e);
+    };
+    for (tposition* p : lijst) {
+        p->geplaatst = false;
+        p->hoogte = 0;
+        p->x = static_cast<std::int32_t>(std::nearbyint(p->waarde * schaal + offset));
+    }
+    const auto aantal = static_cast<std::int32_t>(lijst.size());
+    std::int32_t limiet = 8;
+    if (n > 0) {
+        for (bool mislukt = true; mislukt; limiet += r) {
+            mislukt = false;
+            if (aantal <= n)
+                n = aantal - 1;
+            for (std::int32_t i = 0; i <= n; ++i)
+                if (!lijst[i]->geplaatst && !plaats(*lijst[i], r, limiet, alle))
+                    mislukt = true;
+        }
+    }
+    for (std::int32_t i = std::max(n, 0); i < aantal; ++i) {
+        tposition& d = *lijst[i];
+        if (d.geplaatst)
+            continue;
+        std::int32_t h = r;
+        std::int32_t hoogste = h;
+        alle([&](const tposition& e) {
+            if (&e == &d || !e.geplaatst)
+                return;
+            const std::int64_t dx = static_cast<std::int64_t>(d.x) - e.x;
+            if (std::llabs(dx) < 2 * r && h - r < e.hoogte) {
+                h = e.hoogte + wortel(4LL * r * r - dx * dx);
+                hoogste = std::max(hoogste, h);
+            }
+        });
+        d.hoogte = hoogste;
+        d.geplaatst = true;
+        limiet = std::max(limiet, hoogste);
+    }
+    for (tposition* p : lijst) {
+        if (limiet > hoogte)
+            p->hoogte = geschaald(p->hoogte, hoogte, limiet);
+        p->y = basislijn - p->hoogte;
+    }
+}
+
+} // namespace volledigescan
+
+struct tstand {
+    std::int32_t x, y, hoogte;
+    bool geplaatst;
+    bool operator==(const tstand&) const = default;
+};
+
+std::vector<tstand> standen(const std::vector<tposition>& v)
+{
+    std::vector<tstand> s;
+    for (const tposition& p : v)
+        s.push_back({p.x, p.y, p.hoogte, p.geplaatst});
+    return s;
+}
+
+// Random piles: narrow and wide spreads, radii from -1 to 9, dots outside the range already placed.
+std::vector<tposition> willekeurig(std::mt19937& g, std::int32_t n, std::int32_t breedte)
+{
+    std::vector<tposition> v(static_cast<std::size_t>(n));
+    std::uniform_int_distribution<std::int32_t> x(0, breedte), h(0, 50), munt(0, 3);
+    for (tposition& p : v) {
+        p.x = x(g);
+        p.hoogte = h(g);
+        p.geplaatst = munt(g) == 0;
+        p.waarde = static_cast<long double>(p.x) / 3;
+    }
+    return v;
+}
+
+} // namespace
+
+TEST(DotPiles, NeighbourListsGiveTheHeightsOfAFullScan)
+{
+    std::mt19937 g(20261228);
+    std::uniform_int_distribution<std::int32_t> aantal(0, 160), breedte(0, 200), straal(-1, 9), hoogte(5, 800);
+    for (int ronde = 0; ronde < 200; ++ronde) {
+        SCOPED_TRACE(ronde);
+        const std::int32_t n = aantal(g), r = straal(g), ruimte = hoogte(g);
+        std::vector<tposition> a = willekeurig(g, n, breedte(g));
+        std::uniform_int_distribution<std::int32_t> grens(-2, n + 2);
+        const std::int32_t eerste = grens(g), laatste = grens(g);
+        std::vector<tposition> b = a;
+        stapeldots(300, ruimte, eerste, laatste, a, r);
+        volledigescan::stapel(300, ruimte, eerste, laatste, b, r);
+        ASSERT_EQ(standen(a), standen(b));
+
+        std::vector<tposition> t1 = willekeurig(g, aantal(g) / 2, breedte(g)), t2 = willekeurig(g, aantal(g) / 2, breedte(g));
+        std::vector<tposition> u1 = t1, u2 = t2;
+        ASSERT_EQ(stapeldotspaar(t1, t2, r), volledigescan::paar(u1, u2, r));
+        ASSERT_EQ(standen(t1), standen(u1));
+        ASSERT_EQ(standen(t2), standen(u2));
+
+        // A list may hold one item twice; it never rests on itself.
+        std::vector<tposition> c = willekeurig(g, n, breedte(g)), d = c;
+        std::vector<tposition*> lc, ld;
+        for (std::size_t i = 0; i < c.size(); ++i) {
+            lc.push_back(&c[i]);
+            ld.push_back(&d[i]);
+        }
+        if (n > 3) {
+            lc.push_back(&c[1]);
+            ld.push_back(&d[1]);
+        }
+        std::uniform_int_distribution<std::int32_t> tot(-1, n + 3);
+        const std::int32_t m = tot(g);
+        stapeldotslijst(lc, 300, ruimte, 3, 0, m);
+        volledigescan::lijst(ld, 300, ruimte, 3, 0, m);
+        ASSERT_EQ(standen(c), standen(d));
+    }
 }
