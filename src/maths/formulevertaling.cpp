@@ -59,6 +59,33 @@ long double leesreeel(const std::uint8_t* p)
     return decodeExtended(b);
 }
 
+// A value on a block's stack is the missing value when its bytes are: every value there is
+// canonical, so equal bytes and equal values are one.
+struct tontbrekendbytes {
+    std::uint64_t mantisse;
+    std::uint16_t exponent;
+};
+
+tontbrekendbytes maakontbrekendbytes()
+{
+    const long double x = ongedefinieerd;
+    tontbrekendbytes b{};
+    std::memcpy(&b.mantisse, &x, 8);
+    std::memcpy(&b.exponent, reinterpret_cast<const char*>(&x) + 8, 2);
+    return b;
+}
+
+const tontbrekendbytes ontbrekendbytes = maakontbrekendbytes();
+
+inline bool isontbrekend(const long double& x)
+{
+    std::uint64_t m;
+    std::uint16_t e;
+    std::memcpy(&m, &x, 8);
+    std::memcpy(&e, reinterpret_cast<const char*>(&x) + 8, 2);
+    return m == ontbrekendbytes.mantisse && e == ontbrekendbytes.exponent;
+}
+
 } // namespace
 
 tformulevertaling::tformulevertaling(const tformulecode& code, const tsetup& dataset)
@@ -469,6 +496,114 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
     int m = n;
     for (int l = 0; l < n; ++l)
         actief[l] = static_cast<std::uint16_t>(l);
+    // links := links code rechts for the cases gathered, the common codes each in a loop of its
+    // own; the same values as twee gives.
+    const auto tweeover = [&](std::uint8_t code, long double* links, const long double* rechts,
+                              std::uint16_t volgende) {
+        const auto lus = [&](auto op) {
+            for (int i = 0; i < m; ++i) {
+                const int l = actief[i];
+                if (isontbrekend(links[l]) || isontbrekend(rechts[l])) {
+                    eind(l, teinde::stop);
+                    continue;
+                }
+                const long double x = op(links[l], rechts[l]);
+                if (std::isfinite(x)) {
+                    links[l] = x;
+                    waar[l] = volgende;
+                } else {
+                    eind(l, teinde::fout);
+                }
+            }
+        };
+        using L = long double;
+        switch (code) {
+        case 128: lus([](L a, L b) { return a - b; }); break;
+        case 129: lus([](L a, L b) { return a + b; }); break;
+        case 130: lus([](L a, L b) { return a * b; }); break;
+        case 131: lus([](L a, L b) { return a / b; }); break;
+        case 162: lus([](L a, L b) -> L { return a == b; }); break;
+        case 164: lus([](L a, L b) -> L { return a > b; }); break;
+        case 165: lus([](L a, L b) -> L { return a < b; }); break;
+        case 172: lus([](L a, L b) -> L { return a <= b; }); break;
+        case 173: lus([](L a, L b) -> L { return a >= b; }); break;
+        case 174: lus([](L a, L b) -> L { return a != b; }); break;
+        case 132:
+            // The square, as formulemacht's repeated squaring computes it (1 * (a * a)), its
+            // overflow the missing value; other powers as ever.
+            for (int i = 0; i < m; ++i) {
+                const int l = actief[i];
+                if (isontbrekend(links[l]) || isontbrekend(rechts[l])) {
+                    eind(l, teinde::stop);
+                    continue;
+                }
+                if (rechts[l] == 2) {
+                    const long double x = links[l] * links[l];
+                    links[l] = std::isfinite(x) ? x : ongedefinieerd;
+                    waar[l] = volgende;
+                    continue;
+                }
+                const teinde e = twee(code, links[l], rechts[l], links[l]);
+                if (e == teinde::klaar)
+                    waar[l] = volgende;
+                else
+                    eind(l, e);
+            }
+            break;
+        default:
+            for (int i = 0; i < m; ++i) {
+                const int l = actief[i];
+                if (isontbrekend(links[l]) || isontbrekend(rechts[l])) {
+                    eind(l, teinde::stop);
+                    continue;
+                }
+                const teinde e = twee(code, links[l], rechts[l], links[l]);
+                if (e == teinde::klaar)
+                    waar[l] = volgende;
+                else
+                    eind(l, e);
+            }
+            break;
+        }
+    };
+    const auto eenover = [&](std::uint8_t code, long double* boven, std::uint16_t volgende) {
+        const auto lus = [&](auto op) {
+            for (int i = 0; i < m; ++i) {
+                const int l = actief[i];
+                if (isontbrekend(boven[l])) {
+                    eind(l, teinde::stop);
+                    continue;
+                }
+                const long double x = op(boven[l]);
+                if (std::isfinite(x)) {
+                    boven[l] = x;
+                    waar[l] = volgende;
+                } else {
+                    eind(l, teinde::fout);
+                }
+            }
+        };
+        using L = long double;
+        switch (code) {
+        case 149: lus([](L a) { return std::log(a); }); break;
+        case 151: lus([](L a) { return std::sqrt(a); }); break;
+        case 158: lus([](L a) { return -a; }); break;
+        default:
+            for (int i = 0; i < m; ++i) {
+                const int l = actief[i];
+                if (isontbrekend(boven[l])) {
+                    eind(l, teinde::stop);
+                    continue;
+                }
+                const teinde e = een(code, boven[l], boven[l]);
+                if (e == teinde::klaar)
+                    waar[l] = volgende;
+                else
+                    eind(l, e);
+            }
+            break;
+        }
+    };
     for (std::size_t p = 0; p < programma_.size() && bezig > 0; ++p) {
         const int d = diepte_[p];
         if (d < 0)
@@ -573,21 +708,7 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
                     waar[actief[i]] = in.volgende;
                 break;
             }
-            long double* const links = rij - B;
-            for (int i = 0; i < m; ++i) {
-                const int l = actief[i];
-                const long double x = rij[l];
-                const long double y = links[l];
-                if (y == ongedefinieerd || x == ongedefinieerd) {
-                    eind(l, teinde::stop);
-                    continue;
-                }
-                const teinde e = twee(in.samen, y, x, links[l]);
-                if (e == teinde::klaar)
-                    waar[l] = in.volgende;
-                else
-                    eind(l, e);
-            }
+            tweeover(in.samen, rij - B, rij, in.volgende);
             break;
         }
         case top::als: {
@@ -598,7 +719,7 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
             const long double* const boven = rij - B;
             for (int i = 0; i < m; ++i) {
                 const int l = actief[i];
-                if (boven[l] == ongedefinieerd)
+                if (isontbrekend(boven[l]))
                     eind(l, teinde::stop);
                 else
                     waar[l] = boven[l] == 0 ? in.sprong : in.volgende;
@@ -614,21 +735,7 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
                 allemaal(teinde::fout);
                 break;
             }
-            const long double* const rechts = rij - B;
-            long double* const links = rij - 2 * B;
-            for (int i = 0; i < m; ++i) {
-                const int l = actief[i];
-                const long double x = links[l], y = rechts[l];
-                if (x == ongedefinieerd || y == ongedefinieerd) {
-                    eind(l, teinde::stop);
-                    continue;
-                }
-                const teinde e = twee(in.code, x, y, links[l]);
-                if (e == teinde::klaar)
-                    waar[l] = in.volgende;
-                else
-                    eind(l, e);
-            }
+            tweeover(in.code, rij - 2 * B, rij - B, in.volgende);
             break;
         }
         case top::een: {
@@ -636,20 +743,7 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
                 allemaal(teinde::fout);
                 break;
             }
-            long double* const boven = rij - B;
-            for (int i = 0; i < m; ++i) {
-                const int l = actief[i];
-                const long double x = boven[l];
-                if (x == ongedefinieerd) {
-                    eind(l, teinde::stop);
-                    continue;
-                }
-                const teinde e = een(in.code, x, boven[l]);
-                if (e == teinde::klaar)
-                    waar[l] = in.volgende;
-                else
-                    eind(l, e);
-            }
+            eenover(in.code, rij - B, in.volgende);
             break;
         }
         }
