@@ -528,6 +528,8 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
         case 172: lus([](L a, L b) -> L { return a <= b; }); break;
         case 173: lus([](L a, L b) -> L { return a >= b; }); break;
         case 174: lus([](L a, L b) -> L { return a != b; }); break;
+        case 166: lus([](L a, L b) -> L { return (a == 0 || b == 0) ? 0 : 1; }); break;
+        case 167: lus([](L a, L b) -> L { return (a != 0 || b != 0) ? 1 : 0; }); break;
         case 132:
             // The square, as formulemacht's repeated squaring computes it (1 * (a * a)), its
             // overflow the missing value; other powers as ever.
@@ -609,10 +611,12 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
         if (d < 0)
             continue;
         if (vertakt_) {
+            // Without a branch: after a condition the cases go either way at random.
             m = 0;
-            for (int l = 0; l < n; ++l)
-                if (waar[l] == p)
-                    actief[m++] = static_cast<std::uint16_t>(l);
+            for (int l = 0; l < n; ++l) {
+                actief[m] = static_cast<std::uint16_t>(l);
+                m += waar[l] == p;
+            }
             if (m == 0)
                 continue;
         }
