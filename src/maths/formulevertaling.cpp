@@ -478,7 +478,8 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
     werk.stapel.resize(static_cast<std::size_t>(diepst_ + 1) * B);
     werk.waar.assign(static_cast<std::size_t>(n), 0);
     werk.actief.resize(static_cast<std::size_t>(n));
-    for (int l = 0; l < n; ++l) {
+    // A code that reads no variable leaves the cases unread.
+    for (int l = 0; l < n && !variabelen_.empty(); ++l) {
         const trecordbytes r = personen[l]->record();
         werk.record[l] = r.data();
         werk.recordlengte[l] = static_cast<int>(r.size());
