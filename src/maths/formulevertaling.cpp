@@ -497,114 +497,64 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
     int m = n;
     for (int l = 0; l < n; ++l)
         actief[l] = static_cast<std::uint16_t>(l);
-    // links := links code rechts for the cases gathered, the common codes each in a loop of its
-    // own; the same values as twee gives.
-    const auto tweeover = [&](std::uint8_t code, long double* links, const long double* rechts,
-                              std::uint16_t volgende) {
-        const auto lus = [&](auto op) {
-            for (int i = 0; i < m; ++i) {
-                const int l = actief[i];
-                if (isontbrekend(links[l]) || isontbrekend(rechts[l])) {
-                    eind(l, teinde::stop);
-                    continue;
-                }
-                const long double x = op(links[l], rechts[l]);
-                if (std::isfinite(x)) {
-                    links[l] = x;
-                    waar[l] = volgende;
-                } else {
-                    eind(l, teinde::fout);
-                }
+    // x := op(a, b) over the cases gathered, into a's row (one operand: b is a); each common code
+    // gets a loop of its own, with the same values as twee and een give.
+    const auto lus = [&](long double* links, const long double* rechts, std::uint16_t volgende, auto op) {
+        for (int i = 0; i < m; ++i) {
+            const int l = actief[i];
+            if (isontbrekend(links[l]) || isontbrekend(rechts[l])) {
+                eind(l, teinde::stop);
+                continue;
             }
-        };
-        using L = long double;
-        switch (code) {
-        case 128: lus([](L a, L b) { return a - b; }); break;
-        case 129: lus([](L a, L b) { return a + b; }); break;
-        case 130: lus([](L a, L b) { return a * b; }); break;
-        case 131: lus([](L a, L b) { return a / b; }); break;
-        case 162: lus([](L a, L b) -> L { return a == b; }); break;
-        case 164: lus([](L a, L b) -> L { return a > b; }); break;
-        case 165: lus([](L a, L b) -> L { return a < b; }); break;
-        case 172: lus([](L a, L b) -> L { return a <= b; }); break;
-        case 173: lus([](L a, L b) -> L { return a >= b; }); break;
-        case 174: lus([](L a, L b) -> L { return a != b; }); break;
-        case 166: lus([](L a, L b) -> L { return (a == 0 || b == 0) ? 0 : 1; }); break;
-        case 167: lus([](L a, L b) -> L { return (a != 0 || b != 0) ? 1 : 0; }); break;
-        case 132:
-            // The square, as formulemacht's repeated squaring computes it (1 * (a * a)), its
-            // overflow the missing value; other powers as ever.
-            for (int i = 0; i < m; ++i) {
-                const int l = actief[i];
-                if (isontbrekend(links[l]) || isontbrekend(rechts[l])) {
-                    eind(l, teinde::stop);
-                    continue;
-                }
-                if (rechts[l] == 2) {
-                    const long double x = links[l] * links[l];
-                    links[l] = std::isfinite(x) ? x : ongedefinieerd;
-                    waar[l] = volgende;
-                    continue;
-                }
-                const teinde e = twee(code, links[l], rechts[l], links[l]);
-                if (e == teinde::klaar)
-                    waar[l] = volgende;
-                else
-                    eind(l, e);
+            long double x;
+            const teinde e = op(links[l], rechts[l], x);
+            if (e == teinde::klaar) {
+                links[l] = x;
+                waar[l] = volgende;
+            } else {
+                eind(l, e);
             }
-            break;
-        default:
-            for (int i = 0; i < m; ++i) {
-                const int l = actief[i];
-                if (isontbrekend(links[l]) || isontbrekend(rechts[l])) {
-                    eind(l, teinde::stop);
-                    continue;
-                }
-                const teinde e = twee(code, links[l], rechts[l], links[l]);
-                if (e == teinde::klaar)
-                    waar[l] = volgende;
-                else
-                    eind(l, e);
-            }
-            break;
         }
     };
-    const auto eenover = [&](std::uint8_t code, long double* boven, std::uint16_t volgende) {
-        const auto lus = [&](auto op) {
-            for (int i = 0; i < m; ++i) {
-                const int l = actief[i];
-                if (isontbrekend(boven[l])) {
-                    eind(l, teinde::stop);
-                    continue;
-                }
-                const long double x = op(boven[l]);
-                if (std::isfinite(x)) {
-                    boven[l] = x;
-                    waar[l] = volgende;
-                } else {
-                    eind(l, teinde::fout);
-                }
-            }
-        };
-        using L = long double;
+    using L = long double;
+    const auto eindig = [](L x) { return std::isfinite(x) ? teinde::klaar : teinde::fout; };
+    const auto tweeover = [&](std::uint8_t code, L* links, const L* rechts, std::uint16_t volgende) {
+        const auto met = [&](auto op) { lus(links, rechts, volgende, op); };
         switch (code) {
-        case 149: lus([](L a) { return std::log(a); }); break;
-        case 151: lus([](L a) { return std::sqrt(a); }); break;
-        case 158: lus([](L a) { return -a; }); break;
-        default:
-            for (int i = 0; i < m; ++i) {
-                const int l = actief[i];
-                if (isontbrekend(boven[l])) {
-                    eind(l, teinde::stop);
-                    continue;
-                }
-                const teinde e = een(code, boven[l], boven[l]);
-                if (e == teinde::klaar)
-                    waar[l] = volgende;
-                else
-                    eind(l, e);
-            }
+        case 128: met([&](L a, L b, L& x) { return eindig(x = a - b); }); break;
+        case 129: met([&](L a, L b, L& x) { return eindig(x = a + b); }); break;
+        case 130: met([&](L a, L b, L& x) { return eindig(x = a * b); }); break;
+        case 131: met([&](L a, L b, L& x) { return eindig(x = a / b); }); break;
+        case 162: met([](L a, L b, L& x) { x = a == b; return teinde::klaar; }); break;
+        case 164: met([](L a, L b, L& x) { x = a > b; return teinde::klaar; }); break;
+        case 165: met([](L a, L b, L& x) { x = a < b; return teinde::klaar; }); break;
+        case 172: met([](L a, L b, L& x) { x = a <= b; return teinde::klaar; }); break;
+        case 173: met([](L a, L b, L& x) { x = a >= b; return teinde::klaar; }); break;
+        case 174: met([](L a, L b, L& x) { x = a != b; return teinde::klaar; }); break;
+        case 166: met([](L a, L b, L& x) { x = (a == 0 || b == 0) ? 0 : 1; return teinde::klaar; }); break;
+        case 167: met([](L a, L b, L& x) { x = (a != 0 || b != 0) ? 1 : 0; return teinde::klaar; }); break;
+        case 132:
+            // The square as formulemacht's repeated squaring computes it (1 * (a * a)), its
+            // overflow the missing value; other powers as ever.
+            met([&](L a, L b, L& x) {
+                if (b != 2)
+                    return twee(code, a, b, x);
+                x = a * a;
+                if (!std::isfinite(x))
+                    x = ongedefinieerd;
+                return teinde::klaar;
+            });
             break;
+        default: met([&](L a, L b, L& x) { return twee(code, a, b, x); }); break;
+        }
+    };
+    const auto eenover = [&](std::uint8_t code, L* boven, std::uint16_t volgende) {
+        const auto met = [&](auto op) { lus(boven, boven, volgende, op); };
+        switch (code) {
+        case 149: met([&](L a, L, L& x) { return eindig(x = std::log(a)); }); break;
+        case 151: met([&](L a, L, L& x) { return eindig(x = std::sqrt(a)); }); break;
+        case 158: met([&](L a, L, L& x) { return eindig(x = -a); }); break;
+        default: met([&](L a, L, L& x) { return een(code, a, x); }); break;
         }
     };
     for (std::size_t p = 0; p < programma_.size() && bezig > 0; ++p) {
