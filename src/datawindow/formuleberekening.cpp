@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 #include <numeric>
+#include <type_traits>
 #include <vector>
 
 #include "core/algprocs.h"
@@ -35,17 +36,30 @@ void vulslot(const tsetup& dataset, const tformulecode& argument, tconstantentab
     long double kleinste = ongedefinieerd, grootste = -ongedefinieerd;
     std::vector<int> indices(static_cast<std::size_t>(dataset.personen().Count()));
     std::iota(indices.begin(), indices.end(), 0);
-    tformulepas(argument, constanten, dataset).elk(indices, [&](int, long double x, bool ok) {
-        if (!ok || x == ongedefinieerd)
-            return;
-        ++n;
-        som += x;
-        kwadraten += x * x;
-        if (x < kleinste)
-            kleinste = x;
-        if (x > grootste)
-            grootste = x;
-    });
+    tformulepas pas(argument, constanten, dataset);
+    // Only the sums the function takes, so the few extended registers hold them.
+    const auto tel = [&](auto kwadraat, auto uiterste) {
+        pas.elk(indices, [&](int, long double x, bool ok) {
+            if (!ok || x == ongedefinieerd)
+                return;
+            ++n;
+            som += x;
+            if constexpr (kwadraat)
+                kwadraten += x * x;
+            if constexpr (uiterste) {
+                if (x < kleinste)
+                    kleinste = x;
+                if (x > grootste)
+                    grootste = x;
+            }
+        });
+    };
+    if (functie == 196 || functie == 197)
+        tel(std::false_type{}, std::true_type{});
+    else if (functie == 190 || functie == 191 || functie == 194)
+        tel(std::false_type{}, std::false_type{});
+    else
+        tel(std::true_type{}, std::false_type{});
     const long double gemiddelde = n > 0 ? som / n : ongedefinieerd;
     long double w = 0;
     switch (functie) {
