@@ -1,6 +1,7 @@
 // A data formula computed for every case, as the data window fills a new column.
 #include <benchmark/benchmark.h>
 
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,16 @@
 namespace pm::bench {
 
 namespace {
+
+void vulkolom(const tsetup& set, const tformulecode& code, const tconstantentabel& constanten,
+              std::vector<long double>& kolom)
+{
+    std::vector<int> indices(kolom.size());
+    std::iota(indices.begin(), indices.end(), 0);
+    tformulepas(code, constanten, set).elk(indices, [&](int i, long double x, bool) {
+        kolom[static_cast<std::size_t>(i)] = x;
+    });
+}
 
 void formule(benchmark::State& state, std::int64_t n, const char* tekst)
 {
@@ -28,13 +39,7 @@ void formule(benchmark::State& state, std::int64_t n, const char* tekst)
             state.SkipWithError(("the formula does not compile: " + fout.toStdString()).c_str());
             break;
         }
-        tgegrecord w;
-        std::size_t i = 0;
-        for (const tpersoon& p : d.set->personen()) {
-            bool gelukt = true;
-            kolom[i] = evalueerformule(code, constanten, gelukt, static_cast<long double>(i + 1), &p, w, *d.set);
-            ++i;
-        }
+        vulkolom(*d.set, code, constanten, kolom);
         benchmark::DoNotOptimize(kolom.data());
     }
     state.SetItemsProcessed(state.iterations() * n);
@@ -57,13 +62,7 @@ void kolomformule(benchmark::State& state, std::int64_t n, const char* tekst)
             break;
         }
         berekenkolomwaarden(*d.set, code, constanten);
-        tgegrecord w;
-        std::size_t i = 0;
-        for (const tpersoon& p : d.set->personen()) {
-            bool gelukt = true;
-            kolom[i] = evalueerformule(code, constanten, gelukt, static_cast<long double>(i + 1), &p, w, *d.set);
-            ++i;
-        }
+        vulkolom(*d.set, code, constanten, kolom);
         benchmark::DoNotOptimize(kolom.data());
     }
     state.SetItemsProcessed(state.iterations() * n);

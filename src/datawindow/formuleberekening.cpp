@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <exception>
+#include <numeric>
+#include <type_traits>
+#include <vector>
 
 #include "core/algprocs.h"
 #include "core/vars.h"
@@ -13,15 +16,16 @@ namespace {
 
 long double eindig(long double x) { return std::isfinite(x) ? x : ongedefinieerd; }
 
-long double waardevan(const tsetup& dataset, const tformulecode& code, const tconstantentabel& constanten,
-                      bool& ok, int index, const tpersoon& p, tgegrecord& waarde)
+// The indices of the cases, from the last to the first; with alleengeselecteerd the selected
+// ones only.
+std::vector<int> achterwaarts(const tppnlist& personen, bool alleengeselecteerd)
 {
-    try {
-        return evalueerformule(code, constanten, ok, index + 1.0L, &p, waarde, dataset);
-    } catch (const std::exception&) {
-        ok = false;
-        return ongedefinieerd;
-    }
+    std::vector<int> indices;
+    indices.reserve(static_cast<std::size_t>(personen.Count()));
+    for (int i = personen.Count() - 1; i >= 0; --i)
+        if (!alleengeselecteerd || personen[i].geselecteerd)
+            indices.push_back(i);
+    return indices;
 }
 
 void vulslot(const tsetup& dataset, const tformulecode& argument, tconstantentabel& constanten,
@@ -30,21 +34,32 @@ void vulslot(const tsetup& dataset, const tformulecode& argument, tconstantentab
     std::int32_t n = 0;
     long double som = 0, kwadraten = 0;
     long double kleinste = ongedefinieerd, grootste = -ongedefinieerd;
-    tgegrecord waarde;
-    const tppnlist& personen = dataset.personen();
-    for (int i = 0; i < personen.Count(); ++i) {
-        bool ok = false;
-        const long double x = waardevan(dataset, argument, constanten, ok, i, personen[i], waarde);
-        if (!ok || x == ongedefinieerd)
-            continue;
-        ++n;
-        som += x;
-        kwadraten += x * x;
-        if (x < kleinste)
-            kleinste = x;
-        if (x > grootste)
-            grootste = x;
-    }
+    std::vector<int> indices(static_cast<std::size_t>(dataset.personen().Count()));
+    std::iota(indices.begin(), indices.end(), 0);
+    tformulepas pas(argument, constanten, dataset);
+    // Only the sums the function takes, so the few extended registers hold them.
+    const auto tel = [&](auto kwadraat, auto uiterste) {
+        pas.elk(indices, [&](int, long double x, bool ok) {
+            if (!ok || x == ongedefinieerd)
+                return;
+            ++n;
+            som += x;
+            if constexpr (kwadraat)
+                kwadraten += x * x;
+            if constexpr (uiterste) {
+                if (x < kleinste)
+                    kleinste = x;
+                if (x > grootste)
+                    grootste = x;
+            }
+        });
+    };
+    if (functie == 196 || functie == 197)
+        tel(std::false_type{}, std::true_type{});
+    else if (functie == 190 || functie == 191 || functie == 194)
+        tel(std::false_type{}, std::false_type{});
+    else
+        tel(std::true_type{}, std::false_type{});
     const long double gemiddelde = n > 0 ? som / n : ongedefinieerd;
     long double w = 0;
     switch (functie) {
@@ -107,15 +122,12 @@ void voertransformatieuit(tsetup& dataset, tvariabele& doel, const tformulecode&
 {
     if (doel.soort != soortNumber && doel.soort != soortInteger && doel.soort != soortLabel)
         return;
-    tgegrecord waarde;
     tgegrecord uitkomst;
     tppnlist& personen = dataset.personen();
-    for (int i = personen.Count() - 1; i >= 0; --i) {
-        tpersoon& p = personen[i];
-        if (alleengeselecteerd && !p.geselecteerd)
-            continue;
-        bool ok = false;
-        const long double x = waardevan(dataset, code, constanten, ok, i, p, waarde);
+    // Each case's value reads that case alone, so writing it after its block is computed changes
+    // nothing.
+    tformulepas(code, constanten, dataset).elk(achterwaarts(personen, alleengeselecteerd), [&](int i, long double x,
+                                                                                              bool ok) {
         const bool berekend = ok && x != ongedefinieerd && std::isfinite(x);
         if (doel.soort == soortNumber) {
             uitkomst.reeelwaarde = berekend ? x : ongedefinieerd;
@@ -124,8 +136,8 @@ void voertransformatieuit(tsetup& dataset, tvariabele& doel, const tformulecode&
                                      ? static_cast<std::int32_t>(std::nearbyint(x))
                                      : ontbrekendint;
         }
-        dataset.zetwaarde(doel, p, uitkomst);
-    }
+        dataset.zetwaarde(doel, personen[i], uitkomst);
+    });
     doel.samenvattinggeldig = 0;
 }
 
@@ -133,19 +145,14 @@ void filtermetformule(tsetup& dataset, tformulecode& code, tconstantentabel& con
 {
     berekenkolomwaarden(dataset, code, constanten);
     tppnlist& personen = dataset.personen();
-    tgegrecord waarde;
+    tformulepas(code, constanten, dataset).elk(achterwaarts(personen, true), [&](int i, long double x, bool ok) {
+        if (!ok || x == 0 || x == ongedefinieerd)
+            personen[i].geselecteerd = 0;
+    });
     dataset.nietgeselecteerd = 0;
-    for (int i = personen.Count() - 1; i >= 0; --i) {
-        tpersoon& p = personen[i];
-        if (p.geselecteerd) {
-            bool ok = false;
-            const long double x = waardevan(dataset, code, constanten, ok, i, p, waarde);
-            if (!ok || x == 0 || x == ongedefinieerd)
-                p.geselecteerd = 0;
-        }
+    for (const tpersoon& p : personen)
         if (!p.geselecteerd)
             ++dataset.nietgeselecteerd;
-    }
     for (tvariabele& v : dataset.variabelen())
         v.samenvattinggeldig = 0;
 }

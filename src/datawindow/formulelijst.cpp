@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <exception>
+#include <numeric>
+#include <vector>
 
 #include "core/language.h"
 #include "datawindow/formuleberekening.h"
@@ -230,22 +232,17 @@ bool verwijder(tsetup& dataset, const tlijstregel& r)
     tconstantentabel constanten = r.constanten;
     berekenkolomwaarden(dataset, code, constanten);
     bool verwijderd = false;
-    tgegrecord waarde;
-    for (int i = dataset.personen().Count() - 1; i >= 0; --i) {
-        bool ok = false;
-        long double x = ongedefinieerd;
-        try {
-            x = evalueerformule(code, constanten, ok, i + 1.0L, &dataset.personen()[i], waarde, dataset);
-        } catch (const std::exception&) {
-            ok = false;
-        }
+    std::vector<int> indices(static_cast<std::size_t>(dataset.personen().Count()));
+    std::iota(indices.rbegin(), indices.rend(), 0);
+    // From the last case to the first: a removal moves only cases already done.
+    tformulepas(code, constanten, dataset).elk(indices, [&](int i, long double x, bool ok) {
         const bool berekend = ok && x != ongedefinieerd && std::isfinite(x);
         const bool weg = (berekend && x == 1) || (!berekend && r.soort == tlijstregelsoort::verwijderalles);
         if (weg) {
             dataset.verwijderpersoon(i);
             verwijderd = true;
         }
-    }
+    });
     return verwijderd;
 }
 

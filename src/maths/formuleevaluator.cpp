@@ -586,6 +586,39 @@ long double evalueerbytecode(const tformulecode& code, const tconstantentabel& c
     return uitvoerder.voeruit();
 }
 
+tformulepas::tformulepas(const tformulecode& code, const tconstantentabel& constanten, const tsetup& dataset)
+    : code_(code), constanten_(constanten), dataset_(dataset),
+      vertaling_(std::make_unique<tformulevertaling>(code, dataset))
+{
+    if (!vertaling_->bruikbaar())
+        vertaling_.reset();
+    else if (vertaling_->blokbaar())
+        werk_ = std::make_unique<tformulevertaling::twerkblok>();
+}
+
+void tformulepas::evalueer(const int* indices, int n)
+{
+    const tppnlist& personen = dataset_.personen();
+    if (werk_) {
+        const tpersoon* gevallen[blok];
+        for (int i = 0; i < n; ++i)
+            gevallen[i] = &personen[indices[i]];
+        vertaling_->evalueerblok(constanten_, gevallen, indices, n, dataset_, uitkomst_, ok_, *werk_);
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        const tpersoon* p = &personen[indices[i]];
+        const long double nummer = indices[i] + 1.0L;
+        try {
+            uitkomst_[i] = vertaling_ ? vertaling_->evalueer(constanten_, ok_[i], nummer, p, waarde_, dataset_)
+                                      : evalueerbytecode(code_, constanten_, ok_[i], nummer, p, waarde_, dataset_);
+        } catch (const std::exception&) {
+            uitkomst_[i] = ongedefinieerd;
+            ok_[i] = false;
+        }
+    }
+}
+
 long double formulemacht(bool& ok, long double x, long double y)
 {
     ok = true;

@@ -14,11 +14,15 @@
 // repetitions. The aggregates over repetitions read herhalingen and eerstesimulatievariabele.
 //
 // All random numbers come from programRandom().
+#include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <span>
 
 #include "core/persoon.h"
 #include "core/setup.h"
 #include "maths/formulecode.h"
+#include "maths/formulevertaling.h"
 
 namespace pm {
 
@@ -32,6 +36,40 @@ long double evalueerformule(const tformulecode& code, const tconstantentabel& co
 long double evalueerbytecode(const tformulecode& code, const tconstantentabel& constanten, bool& ok,
                              long double recordnummer, const tpersoon* persoon, tgegrecord& waarde,
                              const tsetup& dataset);
+
+// One code evaluated over many cases of a data set, each case as evalueerformule gives it with
+// record number index + 1: translated once for the whole pass, run over blocks of cases where the
+// code allows, case after case otherwise, so code that draws random numbers draws them in the
+// order of the cases given. A fault thrown for a case clears its ok. The data set's variable
+// list must stay as it is during the pass; the values may change between calls.
+class tformulepas {
+public:
+    tformulepas(const tformulecode& code, const tconstantentabel& constanten, const tsetup& dataset);
+
+    // f(index, value, ok) for each case index of indices, in their order.
+    template <class F> void elk(std::span<const int> indices, F&& f)
+    {
+        for (std::size_t begin = 0; begin < indices.size(); begin += blok) {
+            const int n = static_cast<int>(std::min<std::size_t>(blok, indices.size() - begin));
+            evalueer(indices.data() + begin, n);
+            for (int i = 0; i < n; ++i)
+                f(indices[begin + static_cast<std::size_t>(i)], uitkomst_[i], ok_[i]);
+        }
+    }
+
+private:
+    static constexpr int blok = tformulevertaling::blokgrootte;
+    void evalueer(const int* indices, int n);
+
+    const tformulecode& code_;
+    const tconstantentabel& constanten_;
+    const tsetup& dataset_;
+    std::unique_ptr<tformulevertaling> vertaling_; // null where it does not cover the code
+    std::unique_ptr<tformulevertaling::twerkblok> werk_;
+    tgegrecord waarde_;
+    long double uitkomst_[blok];
+    bool ok_[blok];
+};
 
 // x to the power y: repeated squaring for a whole y (so 0^0 = 1 and (-2)^3 = -8), else
 // exp(y ln x). 1e100 where that has no value: 0 to a negative power, a negative or zero base of

@@ -39,10 +39,14 @@ std::int32_t leesint(const std::uint8_t* p)
                                      std::uint32_t(p[3]) << 24);
 }
 
+// A normal extended's bytes are its value on this host.
+constexpr bool gewoonextended =
+    std::numeric_limits<long double>::digits == 64 && std::endian::native == std::endian::little;
+
 long double leesreeel(const std::uint8_t* p)
 {
     // A normal number's bytes are its value on this host; the rest goes through the codec.
-    if constexpr (std::numeric_limits<long double>::digits == 64 && std::endian::native == std::endian::little) {
+    if constexpr (gewoonextended) {
         const unsigned exponent = (p[8] | unsigned(p[9]) << 8) & 0x7FFF;
         if (exponent != 0 && exponent != 0x7FFF && (p[7] & 0x80) != 0) {
             long double x = 0;
@@ -53,6 +57,33 @@ long double leesreeel(const std::uint8_t* p)
     Extended80Bytes b;
     std::memcpy(b.data(), p, 10);
     return decodeExtended(b);
+}
+
+// A value on a block's stack is the missing value when its bytes are: every value there is
+// canonical, so equal bytes and equal values are one.
+struct tontbrekendbytes {
+    std::uint64_t mantisse;
+    std::uint16_t exponent;
+};
+
+tontbrekendbytes maakontbrekendbytes()
+{
+    const long double x = ongedefinieerd;
+    tontbrekendbytes b{};
+    std::memcpy(&b.mantisse, &x, 8);
+    std::memcpy(&b.exponent, reinterpret_cast<const char*>(&x) + 8, 2);
+    return b;
+}
+
+const tontbrekendbytes ontbrekendbytes = maakontbrekendbytes();
+
+inline bool isontbrekend(const long double& x)
+{
+    std::uint64_t m;
+    std::uint16_t e;
+    std::memcpy(&m, &x, 8);
+    std::memcpy(&e, reinterpret_cast<const char*>(&x) + 8, 2);
+    return m == ontbrekendbytes.mantisse && e == ontbrekendbytes.exponent;
 }
 
 } // namespace
@@ -160,6 +191,61 @@ tformulevertaling::tformulevertaling(const tformulecode& code, const tsetup& dat
         }
     }
     bruikbaar_ = true;
+    bepaaldiepten();
+}
+
+void tformulevertaling::bepaaldiepten()
+{
+    diepte_.assign(programma_.size(), -1);
+    diepte_[0] = 0;
+    bool eenduidig = true;
+    const auto zet = [&](std::size_t q, int d) {
+        if (diepte_[q] < 0)
+            diepte_[q] = static_cast<std::int8_t>(d);
+        else if (diepte_[q] != d)
+            eenduidig = false;
+    };
+    // An instruction that would run the stack empty or over fails every run that reaches it,
+    // and leads nowhere.
+    for (std::size_t p = 0; p < programma_.size(); ++p) {
+        const int d = diepte_[p];
+        if (d < 0)
+            continue;
+        diepst_ = std::max(diepst_, d);
+        const tinstructie& in = programma_[p];
+        switch (in.op) {
+        case top::einde:
+        case top::fout:
+            break;
+        case top::constante:
+        case top::variabele:
+        case top::recordnummer:
+        case top::e:
+            if (d >= stapelgrootte || (in.samen != 0 && d < 1))
+                break;
+            zet(in.volgende, in.samen != 0 ? d : d + 1);
+            break;
+        case top::als:
+            vertakt_ = true;
+            if (d > 0) {
+                zet(in.volgende, d - 1);
+                zet(in.sprong, d - 1);
+            }
+            break;
+        case top::sprong:
+            zet(in.sprong, d);
+            break;
+        case top::twee:
+            if (d >= 2)
+                zet(in.volgende, d - 1);
+            break;
+        case top::een:
+            if (d > 0)
+                zet(in.volgende, d);
+            break;
+        }
+    }
+    blokbaar_ = eenduidig;
 }
 
 bool tformulevertaling::geldigvoor(const tsetup& dataset) const
@@ -173,29 +259,79 @@ bool tformulevertaling::geldigvoor(const tsetup& dataset) const
     return true;
 }
 
-namespace {
-
-// x := l code r for the codes a formula uses most, else as the shared rules compute it; false
-// where the evaluation stops.
-inline bool tweeop(std::uint8_t code, long double l, long double r, long double& x)
+// The codes a formula uses most are computed here, the rest as the shared rules compute them.
+inline tformulevertaling::teinde tformulevertaling::twee(std::uint8_t code, long double l, long double r,
+                                                         long double& x)
 {
     switch (code) {
-    case 128: x = l - r; return true;
-    case 129: x = l + r; return true;
-    case 130: x = l * r; return true;
-    case 162: x = l == r; return true;
-    case 164: x = l > r; return true;
-    case 165: x = l < r; return true;
-    case 172: x = l <= r; return true;
-    case 173: x = l >= r; return true;
-    case 174: x = l != r; return true;
-    case 166: x = (l == 0 || r == 0) ? 0 : 1; return true;
-    case 167: x = (l != 0 || r != 0) ? 1 : 0; return true;
-    default: return formulebewerking::twee(code, l, r, x);
+    case 128: x = l - r; break;
+    case 129: x = l + r; break;
+    case 130: x = l * r; break;
+    case 131: x = l / r; break; // a fault is a value that is not finite
+    case 162: x = l == r; break;
+    case 164: x = l > r; break;
+    case 165: x = l < r; break;
+    case 172: x = l <= r; break;
+    case 173: x = l >= r; break;
+    case 174: x = l != r; break;
+    case 166: x = (l == 0 || r == 0) ? 0 : 1; break;
+    case 167: x = (l != 0 || r != 0) ? 1 : 0; break;
+    default:
+        try {
+            if (!formulebewerking::twee(code, l, r, x))
+                return teinde::stop;
+        } catch (const std::exception&) {
+            return teinde::fout;
+        }
+        break;
     }
+    return std::isfinite(x) ? teinde::klaar : teinde::fout;
 }
 
-} // namespace
+inline tformulevertaling::teinde tformulevertaling::een(std::uint8_t code, long double t, long double& x)
+{
+    switch (code) {
+    case 137: x = std::fabs(t); break;
+    case 149: x = std::log(t); break;
+    case 151: x = std::sqrt(t); break;
+    case 152: x = t * t; break;
+    case 158: x = -t; break;
+    default:
+        try {
+            if (!formulebewerking::een(code, t, x))
+                return teinde::stop;
+        } catch (const std::exception&) {
+            return teinde::fout;
+        }
+        break;
+    }
+    return std::isfinite(x) ? teinde::klaar : teinde::fout;
+}
+
+inline tformulevertaling::teinde tformulevertaling::lees(const tvariabele& v, const std::uint8_t* record,
+                                                         int recordlengte, const tpersoon* persoon,
+                                                         tgegrecord& waarde, const tsetup& dataset, long double& x)
+{
+    if (record && v.soort == soortNumber) {
+        if (v.positie < 1 || v.positie - 1 + 10 > recordlengte)
+            return teinde::fout;
+        x = waarde.reeelwaarde = leesreeel(record + (v.positie - 1));
+    } else if (record && (v.soort == soortInteger || v.soort == soortLabel)) {
+        if (v.positie < 1 || v.positie - 1 + 4 > recordlengte)
+            return teinde::fout;
+        const std::int32_t i = waarde.intwaarde = leesint(record + (v.positie - 1));
+        x = i == ontbrekendint ? ongedefinieerd : static_cast<long double>(i);
+    } else {
+        // No case, or a text or a set: the data set fills the scratch value as ever.
+        dataset.geefwaarde(v, persoon, waarde);
+        x = ongedefinieerd;
+        if (v.soort == soortNumber)
+            x = waarde.reeelwaarde;
+        else if ((v.soort == soortInteger || v.soort == soortLabel) && waarde.intwaarde != ontbrekendint)
+            x = waarde.intwaarde;
+    }
+    return teinde::klaar;
+}
 
 // One run. The top of the stack stays in t, out of memory, and the values below it in s; n
 // counts them all.
@@ -224,10 +360,9 @@ tformulevertaling::teinde tformulevertaling::voeruit(const tconstantentabel& con
             if (l == ongedefinieerd || x == ongedefinieerd)
                 return teinde::stop;
             const long double r = x;
-            if (!tweeop(in->samen, l, r, x))
-                return teinde::stop;
-            if (!std::isfinite(x))
-                return teinde::fout;
+            const teinde e = twee(in->samen, l, r, x);
+            if (e != teinde::klaar)
+                return e;
         }
         if (n > 0)
             s[n - 1] = t;
@@ -256,27 +391,10 @@ tformulevertaling::teinde tformulevertaling::voeruit(const tconstantentabel& con
         case top::fout:
             return teinde::fout;
         case top::variabele: {
-            const tvariabele& v = *in->var;
             long double x;
-            if (record && v.soort == soortNumber) {
-                if (v.positie < 1 || v.positie - 1 + 10 > recordlengte)
-                    return teinde::fout;
-                x = waarde.reeelwaarde = leesreeel(record + (v.positie - 1));
-            } else if (record && (v.soort == soortInteger || v.soort == soortLabel)) {
-                if (v.positie < 1 || v.positie - 1 + 4 > recordlengte)
-                    return teinde::fout;
-                const std::int32_t i = waarde.intwaarde = leesint(record + (v.positie - 1));
-                x = i == ontbrekendint ? ongedefinieerd : static_cast<long double>(i);
-            } else {
-                // No case, or a text or a set: the data set fills the scratch value as ever.
-                dataset.geefwaarde(v, persoon, waarde);
-                x = ongedefinieerd;
-                if (v.soort == soortNumber)
-                    x = waarde.reeelwaarde;
-                else if ((v.soort == soortInteger || v.soort == soortLabel) && waarde.intwaarde != ontbrekendint)
-                    x = waarde.intwaarde;
-            }
-            e = neem(x);
+            e = lees(*in->var, record, recordlengte, persoon, waarde, dataset, x);
+            if (e == teinde::klaar)
+                e = neem(x);
             break;
         }
         case top::als: {
@@ -304,9 +422,9 @@ tformulevertaling::teinde tformulevertaling::voeruit(const tconstantentabel& con
             if (l == ongedefinieerd || r == ongedefinieerd)
                 return teinde::stop;
             long double x;
-            if (!tweeop(in->code, l, r, x))
-                return teinde::stop;
-            e = neem(x);
+            e = twee(in->code, l, r, x);
+            if (e == teinde::klaar)
+                e = neem(x);
             break;
         }
         case top::een: {
@@ -315,10 +433,9 @@ tformulevertaling::teinde tformulevertaling::voeruit(const tconstantentabel& con
             if (t == ongedefinieerd)
                 return teinde::stop;
             long double x;
-            if (!formulebewerking::een(in->code, t, x))
-                return teinde::stop;
-            if (!std::isfinite(x))
-                return teinde::fout;
+            e = een(in->code, t, x);
+            if (e != teinde::klaar)
+                return e;
             t = x;
             in = begin + in->volgende;
             continue;
@@ -343,6 +460,257 @@ long double tformulevertaling::evalueer(const tconstantentabel& constanten, bool
     if (einde == teinde::stop)
         ok = false;
     return einde == teinde::klaar ? uitkomst : ongedefinieerd;
+}
+
+// The cases that stand at one instruction are gathered in order from the lanes, each
+// instruction runs over them, and each moves on to its next instruction; jumps going forward
+// only, one walk through the instructions in order takes every case to its end. Without a
+// condition all cases go one way, and the gathered list only loses the cases that end. Values
+// that are only moved are copied as bytes: an extended load or store costs more than the
+// arithmetic.
+void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const tpersoon* const* personen,
+                                     const int* indices, int n, const tsetup& dataset, long double* uitkomst,
+                                     bool* ok, twerkblok& werk) const
+{
+    constexpr std::uint16_t weg = std::numeric_limits<std::uint16_t>::max();
+    constexpr std::size_t B = blokgrootte;
+    static constexpr long double ontbreekt = ongedefinieerd;
+    werk.stapel.resize(static_cast<std::size_t>(diepst_ + 1) * B);
+    werk.waar.assign(static_cast<std::size_t>(n), 0);
+    werk.actief.resize(static_cast<std::size_t>(n));
+    // A code that reads no variable leaves the cases unread.
+    for (int l = 0; l < n && !variabelen_.empty(); ++l) {
+        const trecordbytes r = personen[l]->record();
+        werk.record[l] = r.data();
+        werk.recordlengte[l] = static_cast<int>(r.size());
+    }
+    long double* const stapel = werk.stapel.data();
+    std::uint16_t* const waar = werk.waar.data();
+    std::uint16_t* const actief = werk.actief.data();
+    int bezig = n;
+    const auto eind = [&](int l, teinde e) {
+        std::memcpy(&uitkomst[l], &ontbreekt, sizeof(long double));
+        ok[l] = e != teinde::stop;
+        waar[l] = weg;
+        --bezig;
+    };
+    int m = n;
+    for (int l = 0; l < n; ++l)
+        actief[l] = static_cast<std::uint16_t>(l);
+    // x := op(a, b) over the cases gathered, into a's row (one operand: b is a); each common code
+    // gets a loop of its own, with the same values as twee and een give.
+    const auto lus = [&](long double* links, const long double* rechts, std::uint16_t volgende, auto op) {
+        for (int i = 0; i < m; ++i) {
+            const int l = actief[i];
+            if (isontbrekend(links[l]) || isontbrekend(rechts[l])) {
+                eind(l, teinde::stop);
+                continue;
+            }
+            long double x;
+            const teinde e = op(links[l], rechts[l], x);
+            if (e == teinde::klaar) {
+                links[l] = x;
+                waar[l] = volgende;
+            } else {
+                eind(l, e);
+            }
+        }
+    };
+    using L = long double;
+    const auto eindig = [](L x) { return std::isfinite(x) ? teinde::klaar : teinde::fout; };
+    const auto tweeover = [&](std::uint8_t code, L* links, const L* rechts, std::uint16_t volgende) {
+        const auto met = [&](auto op) { lus(links, rechts, volgende, op); };
+        switch (code) {
+        case 128: met([&](L a, L b, L& x) { return eindig(x = a - b); }); break;
+        case 129: met([&](L a, L b, L& x) { return eindig(x = a + b); }); break;
+        case 130: met([&](L a, L b, L& x) { return eindig(x = a * b); }); break;
+        case 131: met([&](L a, L b, L& x) { return eindig(x = a / b); }); break;
+        case 162: met([](L a, L b, L& x) { x = a == b; return teinde::klaar; }); break;
+        case 164: met([](L a, L b, L& x) { x = a > b; return teinde::klaar; }); break;
+        case 165: met([](L a, L b, L& x) { x = a < b; return teinde::klaar; }); break;
+        case 172: met([](L a, L b, L& x) { x = a <= b; return teinde::klaar; }); break;
+        case 173: met([](L a, L b, L& x) { x = a >= b; return teinde::klaar; }); break;
+        case 174: met([](L a, L b, L& x) { x = a != b; return teinde::klaar; }); break;
+        case 166: met([](L a, L b, L& x) { x = (a == 0 || b == 0) ? 0 : 1; return teinde::klaar; }); break;
+        case 167: met([](L a, L b, L& x) { x = (a != 0 || b != 0) ? 1 : 0; return teinde::klaar; }); break;
+        case 132:
+            // The square as formulemacht's repeated squaring computes it (1 * (a * a)), its
+            // overflow the missing value; other powers as ever.
+            met([&](L a, L b, L& x) {
+                if (b != 2)
+                    return twee(code, a, b, x);
+                x = a * a;
+                if (!std::isfinite(x))
+                    x = ongedefinieerd;
+                return teinde::klaar;
+            });
+            break;
+        default: met([&](L a, L b, L& x) { return twee(code, a, b, x); }); break;
+        }
+    };
+    const auto eenover = [&](std::uint8_t code, L* boven, std::uint16_t volgende) {
+        const auto met = [&](auto op) { lus(boven, boven, volgende, op); };
+        switch (code) {
+        case 149: met([&](L a, L, L& x) { return eindig(x = std::log(a)); }); break;
+        case 151: met([&](L a, L, L& x) { return eindig(x = std::sqrt(a)); }); break;
+        case 158: met([&](L a, L, L& x) { return eindig(x = -a); }); break;
+        default: met([&](L a, L, L& x) { return een(code, a, x); }); break;
+        }
+    };
+    for (std::size_t p = 0; p < programma_.size() && bezig > 0; ++p) {
+        const int d = diepte_[p];
+        if (d < 0)
+            continue;
+        if (vertakt_) {
+            // Without a branch: after a condition the cases go either way at random.
+            m = 0;
+            for (int l = 0; l < n; ++l) {
+                actief[m] = static_cast<std::uint16_t>(l);
+                m += waar[l] == p;
+            }
+            if (m == 0)
+                continue;
+        }
+        const tinstructie& in = programma_[p];
+        const auto allemaal = [&](teinde e) {
+            for (int i = 0; i < m; ++i)
+                eind(actief[i], e);
+        };
+        // The row of the stack the next push goes to; the rows below it hold the values.
+        long double* const rij = stapel + static_cast<std::size_t>(d) * B;
+        switch (in.op) {
+        case top::einde:
+            if (d <= 0) {
+                allemaal(teinde::fout);
+                break;
+            }
+            for (int i = 0; i < m; ++i) {
+                const int l = actief[i];
+                std::memcpy(&uitkomst[l], &stapel[l], sizeof(long double));
+                ok[l] = true;
+                waar[l] = weg;
+            }
+            bezig -= m;
+            break;
+        case top::fout:
+            allemaal(teinde::fout);
+            break;
+        case top::constante:
+        case top::recordnummer:
+        case top::e:
+        case top::variabele: {
+            if (d >= stapelgrootte || (in.samen != 0 && d < 1)) {
+                allemaal(teinde::fout);
+                break;
+            }
+            // The values go to the free row first, then stay on the stack or go into the
+            // operation; a case whose value is not finite ends here.
+            int k = 0;
+            if (in.op == top::variabele) {
+                const tvariabele& v = *in.var;
+                const int plek = v.positie - 1;
+                const bool getal = v.soort == soortNumber, geheel = v.soort == soortInteger || v.soort == soortLabel;
+                for (int i = 0; i < m; ++i) {
+                    const int l = actief[i];
+                    const std::uint8_t* const record = werk.record[l];
+                    if (getal && record && v.positie >= 1 && plek + 10 <= werk.recordlengte[l]) {
+                        const std::uint8_t* const b = record + plek;
+                        const unsigned exponent = (b[8] | unsigned(b[9]) << 8) & 0x7FFF;
+                        if (gewoonextended && exponent != 0 && exponent != 0x7FFF && (b[7] & 0x80) != 0) {
+                            std::memcpy(&rij[l], b, 10);
+                            actief[k++] = static_cast<std::uint16_t>(l);
+                            continue;
+                        }
+                    } else if (geheel && record && v.positie >= 1 && plek + 4 <= werk.recordlengte[l]) {
+                        const std::int32_t g = leesint(record + plek);
+                        if (g == ontbrekendint)
+                            std::memcpy(&rij[l], &ontbreekt, sizeof(long double));
+                        else
+                            rij[l] = g;
+                        actief[k++] = static_cast<std::uint16_t>(l);
+                        continue;
+                    }
+                    teinde e;
+                    try {
+                        e = lees(v, record, werk.recordlengte[l], personen[l], werk.waarde, dataset, rij[l]);
+                    } catch (const std::exception&) {
+                        e = teinde::fout;
+                    }
+                    if (e == teinde::klaar && !std::isfinite(rij[l]))
+                        e = teinde::fout;
+                    if (e != teinde::klaar)
+                        eind(l, e);
+                    else
+                        actief[k++] = static_cast<std::uint16_t>(l);
+                }
+            } else if (in.op == top::recordnummer) {
+                for (int i = 0; i < m; ++i)
+                    rij[actief[i]] = indices[actief[i]] + 1.0L;
+                k = m;
+            } else {
+                const long double c = in.op == top::constante ? constanten[in.code] : std::numbers::e_v<long double>;
+                if (!std::isfinite(c)) {
+                    allemaal(teinde::fout);
+                    break;
+                }
+                for (int i = 0; i < m; ++i)
+                    std::memcpy(&rij[actief[i]], &c, sizeof(long double));
+                k = m;
+            }
+            m = k;
+            if (in.samen == 0) {
+                for (int i = 0; i < m; ++i)
+                    waar[actief[i]] = in.volgende;
+                break;
+            }
+            tweeover(in.samen, rij - B, rij, in.volgende);
+            break;
+        }
+        case top::als: {
+            if (d <= 0) {
+                allemaal(teinde::fout);
+                break;
+            }
+            const long double* const boven = rij - B;
+            for (int i = 0; i < m; ++i) {
+                const int l = actief[i];
+                if (isontbrekend(boven[l]))
+                    eind(l, teinde::stop);
+                else
+                    waar[l] = boven[l] == 0 ? in.sprong : in.volgende;
+            }
+            break;
+        }
+        case top::sprong:
+            for (int i = 0; i < m; ++i)
+                waar[actief[i]] = in.sprong;
+            break;
+        case top::twee: {
+            if (d < 2) {
+                allemaal(teinde::fout);
+                break;
+            }
+            tweeover(in.code, rij - 2 * B, rij - B, in.volgende);
+            break;
+        }
+        case top::een: {
+            if (d <= 0) {
+                allemaal(teinde::fout);
+                break;
+            }
+            eenover(in.code, rij - B, in.volgende);
+            break;
+        }
+        }
+        // Without a condition the list goes on to the next instruction, less the cases that ended.
+        if (!vertakt_) {
+            int k = 0;
+            for (int i = 0; i < m; ++i)
+                if (waar[actief[i]] != weg)
+                    actief[k++] = actief[i];
+            m = k;
+        }
+    }
 }
 
 const tformulevertaling* vertaling(const tformulecode& code, const tsetup& dataset)

@@ -4,6 +4,10 @@
 // reads no random numbers and no repetitions (no aggregates, no min, max or code); for other
 // code, and for everything it computes, the byte-code evaluator remains the reference: the
 // translation gives the same value and the same ok to the last bit.
+//
+// Code whose stack holds as many values at each instruction however it is reached (all code the
+// parser makes) also runs over a block of cases at once: each instruction for every case of the
+// block that stands at it, jumps only going forward.
 #include <cstdint>
 #include <vector>
 
@@ -25,6 +29,23 @@ public:
     long double evalueer(const tconstantentabel& constanten, bool& ok, long double recordnummer,
                          const tpersoon* persoon, tgegrecord& waarde, const tsetup& dataset) const;
 
+    // Cases a block run takes at most.
+    static constexpr int blokgrootte = 256;
+    bool blokbaar() const { return blokbaar_; }
+    // Scratch space of block runs, kept between them.
+    struct twerkblok {
+        std::vector<long double> stapel;
+        std::vector<std::uint16_t> waar;
+        std::vector<std::uint16_t> actief;
+        const std::uint8_t* record[blokgrootte];
+        int recordlengte[blokgrootte];
+        tgegrecord waarde;
+    };
+    // uitkomst[i] and ok[i] as evalueer gives them for personen[i] (not null) with record number
+    // indices[i] + 1, for i < n <= blokgrootte; only for a blokbaar translation.
+    void evalueerblok(const tconstantentabel& constanten, const tpersoon* const* personen, const int* indices,
+                      int n, const tsetup& dataset, long double* uitkomst, bool* ok, twerkblok& werk) const;
+
 private:
     enum class top : std::uint8_t { constante, variabele, recordnummer, e, twee, een, als, sprong, fout, einde };
     struct tinstructie {
@@ -39,11 +60,23 @@ private:
     enum class teinde { klaar, stop, fout };
     teinde voeruit(const tconstantentabel& constanten, long double recordnummer, const tpersoon* persoon,
                    tgegrecord& waarde, const tsetup& dataset, long double& uitkomst) const;
+    // x := l code r and x := code(t), with how the run goes on.
+    static teinde twee(std::uint8_t code, long double l, long double r, long double& x);
+    static teinde een(std::uint8_t code, long double t, long double& x);
+    // The value of v in the case whose record (null: none) is given; may throw as geefwaarde does.
+    static teinde lees(const tvariabele& v, const std::uint8_t* record, int recordlengte, const tpersoon* persoon,
+                       tgegrecord& waarde, const tsetup& dataset, long double& x);
+    void bepaaldiepten();
 
     std::vector<tinstructie> programma_; // one per byte position of the code, as jumps land anywhere
     std::vector<std::pair<int, const tvariabele*>> variabelen_;
+    // The values on the stack before each instruction; -1 where no run comes.
+    std::vector<std::int8_t> diepte_;
+    int diepst_ = 0;
+    bool vertakt_ = false; // a condition can send runs different ways
     int aantalvariabelen_ = 0;
     bool bruikbaar_ = false;
+    bool blokbaar_ = false;
 };
 
 // The translation of code for dataset, made once and kept for the next calls with the same code

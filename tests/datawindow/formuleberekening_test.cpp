@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
+#include <random>
 
 #include "core/datasetfixture.h"
 #include "core/setup.h"
 #include "datawindow/formuleberekening.h"
 #include "datawindow/waardenfilter.h"
+#include "maths/formuleevaluator.h"
 #include "maths/formuleparser.h"
 
 using namespace pm;
@@ -195,6 +198,53 @@ TEST(ComputeRecords, NoRecordsStoresNothing)
 {
     Reeks r({}, {});
     EXPECT_TRUE(r.reken(QStringLiteral("@mean([x])+1")).empty());
+}
+
+// Over many records, some not selected and a fifth of x missing: each record's stored value and
+// selection are what the byte code gives for that record alone.
+TEST(ComputeRecords, ManyRecordsAsEachAlone)
+{
+    std::mt19937 gen(24);
+    std::vector<long double> x;
+    std::vector<int> gekozen;
+    for (int i = 0; i < 1000; ++i) {
+        x.push_back(gen() % 5 == 0 ? M : static_cast<long double>(gen() % 2000) / 10 - 50);
+        gekozen.push_back(gen() % 4 != 0);
+    }
+    for (const char* f : {"if([x]>50;[x]-@mean([x]);ln([x]))", "[x]*[een]", "[Record number]/([x]-4)"}) {
+        Reeks r(x, gekozen);
+        const QString formule = QString::fromLatin1(f);
+        Reeks::Code c = r.compileer(formule);
+        berekenkolomwaarden(r.set, c.code, c.constanten);
+        std::vector<long double> verwacht;
+        for (int i = 0; i < r.set.personen().Count(); ++i) {
+            tgegrecord w;
+            bool ok = false;
+            const long double v = evalueerbytecode(c.code, c.constanten, ok, i + 1.0L, &r.set.personen()[i], w, r.set);
+            verwacht.push_back(!gekozen[static_cast<std::size_t>(i)] ? 99 : ok && v != M ? v : M);
+        }
+        const std::vector<long double> uit = r.reken(formule, "r", true);
+        ASSERT_EQ(uit.size(), verwacht.size());
+        for (std::size_t k = 0; k < uit.size(); ++k)
+            ASSERT_EQ(std::memcmp(&uit[k], &verwacht[k], 10), 0)
+                << f << " record " << k + 1 << ": " << double(uit[k]) << " against " << double(verwacht[k]);
+    }
+    Reeks r(x, gekozen);
+    Reeks::Code c = r.compileer(QStringLiteral("if([x]>20 AND [x]<@mean([x])+60;1;0)"));
+    tformulecode code = c.code;
+    tconstantentabel constanten = c.constanten;
+    filtermetformule(r.set, c.code, c.constanten);
+    berekenkolomwaarden(r.set, code, constanten);
+    int niet = 0;
+    for (int i = 0; i < r.set.personen().Count(); ++i) {
+        tgegrecord w;
+        bool ok = false;
+        const long double v = evalueerbytecode(code, constanten, ok, i + 1.0L, &r.set.personen()[i], w, r.set);
+        const int blijft = gekozen[static_cast<std::size_t>(i)] && ok && v != 0 && v != M;
+        niet += !blijft;
+        ASSERT_EQ(r.set.personen()[i].geselecteerd, blijft) << "record " << i + 1;
+    }
+    EXPECT_EQ(r.set.nietgeselecteerd, niet);
 }
 
 struct Filter : Reeks {

@@ -1,7 +1,7 @@
-// The translated evaluation that evalueerformule uses case after case, against the byte-code
-// evaluator it stands in for: the same value to the last bit and the same ok, over formulas of
-// the evaluation table, the fuzz corpus, generated formulas, random byte code, and data sets
-// with missing values in every column.
+// The translated evaluation that evalueerformule uses case after case, and the pass over many
+// cases that runs it over blocks of cases, against the byte-code evaluator they stand in for: the
+// same value to the last bit and the same ok, over formulas of the evaluation table, the fuzz
+// corpus, generated formulas, random byte code, and data sets with missing values in every column.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -10,6 +10,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
@@ -89,6 +90,55 @@ public:
     tsetup set;
 };
 
+// The pass over the cases in the order given, against the byte code case after case in that
+// order: the same values, flags and random draws.
+void vergelijkpas(const tformulecode& code, const tconstantentabel& constanten, const tsetup& set,
+                  const std::vector<int>& indices, const std::string& wat)
+{
+    std::vector<long double> waarden;
+    std::vector<bool> oks;
+    programRandom().seed(11);
+    for (int i : indices) {
+        tgegrecord w;
+        bool ok = false;
+        waarden.push_back(evalueerbytecode(code, constanten, ok, i + 1.0L, &set.personen()[i], w, set));
+        oks.push_back(ok);
+    }
+    const std::uint64_t na = programRandom().below(1u << 30);
+    programRandom().seed(11);
+    std::vector<int> gezien;
+    std::vector<long double> paswaarden;
+    std::vector<bool> pasoks;
+    tformulepas(code, constanten, set).elk(indices, [&](int i, long double x, bool ok) {
+        gezien.push_back(i);
+        paswaarden.push_back(x);
+        pasoks.push_back(ok);
+    });
+    ASSERT_EQ(na, programRandom().below(1u << 30)) << wat;
+    ASSERT_EQ(gezien, indices) << wat;
+    for (std::size_t k = 0; k < indices.size(); ++k) {
+        ASSERT_TRUE(zelfdebits(waarden[k], paswaarden[k]))
+            << wat << " case " << indices[k] << ": " << double(waarden[k]) << " against " << double(paswaarden[k]);
+        ASSERT_EQ(oks[k], pasoks[k]) << wat << " case " << indices[k];
+    }
+}
+
+// Forward, backward, and every third case as a selection gives them.
+void vergelijkpassen(const tformulecode& code, const tconstantentabel& constanten, const tsetup& set,
+                     const std::string& wat)
+{
+    std::vector<int> vooruit(static_cast<std::size_t>(set.personen().Count()));
+    std::iota(vooruit.begin(), vooruit.end(), 0);
+    const std::vector<int> achteruit(vooruit.rbegin(), vooruit.rend());
+    std::vector<int> derde;
+    for (int i : achteruit)
+        if (i % 3 != 1)
+            derde.push_back(i);
+    vergelijkpas(code, constanten, set, vooruit, wat + " forward");
+    vergelijkpas(code, constanten, set, achteruit, wat + " backward");
+    vergelijkpas(code, constanten, set, derde, wat + " selected");
+}
+
 // Every case, and no case at all, by both ways.
 void vergelijk(const tformulecode& code, const tconstantentabel& constanten, const tsetup& set,
                const std::string& wat)
@@ -110,6 +160,7 @@ void vergelijk(const tformulecode& code, const tconstantentabel& constanten, con
         ASSERT_TRUE(zelfdebits(w1.reeelwaarde, w2.reeelwaarde)) << wat << " case " << c;
         ASSERT_EQ(w1.intwaarde, w2.intwaarde) << wat << " case " << c;
     }
+    vergelijkpassen(code, constanten, set, wat);
 }
 
 void vergelijktekst(const QString& formule, const tsetup& set)
@@ -123,7 +174,7 @@ void vergelijktekst(const QString& formule, const tsetup& set)
 const char* const vaste[] = {
     "2*[x]+3", "[k]*[x]", "[Record number]+[x]", "[t]", "[t]+1", "[a]", "[a]*2", "1/0", "0/[x]", "ln(0)",
     "sqrt(-1)", "exp(100000)", "cot(0)", "tan([x])", "[x]+1", "1-[x]", "sqrt([x])", "-[x]", "abs([x])",
-    "[x]^2", "if([x]>3;1;0)", "if([x];1;0)", "if([x]>1 AND [x]<3 OR [x]=10;1;0)", "if(NOT([x]>3);1;0)",
+    "[x]^2", "([x]-3)^2", "([x]*1e2500)^2", "[k]^2", "[x]^[k]", "if([x]>3;1;0)", "if([x];1;0)", "if([x]>1 AND [x]<3 OR [x]=10;1;0)", "if(NOT([x]>3);1;0)",
     "if([x]>3;1;if([x]>1;2;3))", "if([x]>3;1/0;5)", "0^0", "2^-1", "0^-1", "(-8)^(1/3)", "2^0.5",
     "(-2)^3", "[x]^1", "[x]^[y]", "int(-2.5)", "^2log(8)", "log(1000)", "ln(\x88)", "sgn(-4)+sgn(0)*10",
     "fac(5)", "fac(0)", "fac(30)", "fac(-1)", "fac([k])", "comb(5;2)", "comb(3;5)", "perm(3;5)",
@@ -181,15 +232,17 @@ TEST(Vertaling, GeneratedFormulas)
         }
     };
     Willekeurig w(5, 40);
-    int vertaald = 0, gecompileerd = 0;
+    int vertaald = 0, gecompileerd = 0, blokbaar = 0;
     for (int i = 0; i < 3000; ++i) {
         const QString f = QString::fromStdString(maak(1 + static_cast<int>(gen() % 5)));
         const Gecompileerd g = compileer(f, w.set);
         if (!g.ok)
             continue;
         ++gecompileerd;
-        if (vertaling(g.code, w.set))
+        if (const tformulevertaling* v = vertaling(g.code, w.set)) {
             ++vertaald;
+            blokbaar += v->blokbaar();
+        }
         vergelijk(g.code, g.constanten, w.set, f.toStdString());
         if (HasFatalFailure())
             return;
@@ -197,6 +250,58 @@ TEST(Vertaling, GeneratedFormulas)
     // All of these are covered; the check would be worth nothing if they were not.
     EXPECT_GT(gecompileerd, 1000);
     EXPECT_EQ(vertaald, gecompileerd);
+    EXPECT_EQ(blokbaar, gecompileerd);
+}
+
+TEST(Vertaling, PassesOverManyBlocksOfCases)
+{
+    // Blocks full and one partly filled, a fifth of every column missing.
+    Willekeurig w(10, 2 * tformulevertaling::blokgrootte + 77);
+    for (const char* f : vaste) {
+        const Gecompileerd g = compileer(decode1252(QByteArray(f)), w.set);
+        if (g.ok)
+            vergelijkpassen(g.code, g.constanten, w.set, f);
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+TEST(Vertaling, ACaseOfABlockKeepsItsOwnOutcome)
+{
+    // Among cases that all compute, in the first block and in the next: a missing x or y stops
+    // its case, a y of 0 faults its case (the logarithm of 0).
+    tsetup set;
+    tvariabele& x = test::voegvariabeletoe(set, QStringLiteral("x"), soortNumber);
+    tvariabele& y = test::voegvariabeletoe(set, QStringLiteral("y"), soortNumber);
+    const int n = tformulevertaling::blokgrootte + 40;
+    const auto xvan = [](int i) -> long double { return i == 5 || i == 300 ? ongedefinieerd : i % 7; };
+    const auto yvan = [](int i) -> long double { return i == 6 || i == 270 ? 0 : i == 7 || i == 271 ? ongedefinieerd : 2; };
+    for (int i = 0; i < n; ++i) {
+        tpersoon& p = set.nieuwpersoon();
+        test::zetreeel(set, x, p, xvan(i));
+        test::zetreeel(set, y, p, yvan(i));
+    }
+    const Gecompileerd g = compileer(QStringLiteral("if([x]>2;[x]+ln([y]);[x]*2+[y])"), set);
+    ASSERT_TRUE(g.ok);
+    ASSERT_TRUE(vertaling(g.code, set) && vertaling(g.code, set)->blokbaar());
+    std::vector<int> alle(static_cast<std::size_t>(n));
+    std::iota(alle.begin(), alle.end(), 0);
+    int gezien = 0;
+    tformulepas(g.code, g.constanten, set).elk(alle, [&](int i, long double w, bool ok) {
+        ++gezien;
+        const long double xi = xvan(i), yi = yvan(i);
+        bool verwachtok = true;
+        long double verwacht = ongedefinieerd;
+        if (xi == ongedefinieerd || yi == ongedefinieerd)
+            verwachtok = false;
+        else if (xi > 2)
+            verwacht = yi > 0 ? xi + std::log(yi) : ongedefinieerd;
+        else
+            verwacht = xi * 2 + yi;
+        EXPECT_EQ(ok, verwachtok) << "case " << i;
+        EXPECT_TRUE(zelfdebits(w, verwacht)) << "case " << i << ": " << double(w) << " against " << double(verwacht);
+    });
+    EXPECT_EQ(gezien, n);
 }
 
 TEST(Vertaling, RandomByteCode)
