@@ -4,6 +4,7 @@
 #include "core/bitsortering.h"
 #include "core/errors.h"
 #include "core/instellingen.h"
+#include "core/persoonvoorhalen.h"
 #include "core/setup.h"
 #include "core/taal.h"
 #include "maths/mat.h"
@@ -182,7 +183,9 @@ bool verzamelsleutels(tsetup& set, const tvariabele& v, bool reeel, std::vector<
                       std::int32_t& k2)
 {
     bool eerste = true;
-    for (tpersoon& p : set.personen()) {
+    for (auto it = set.personen().begin(), eind = set.personen().end(); it != eind; ++it) {
+        haalpersoonvoor(it, eind);
+        tpersoon& p = *it;
         if (!p.geselecteerd)
             continue;
         if (p.klasse1 != 0) // left alone when it already is, so the pass only reads the cases
@@ -229,7 +232,9 @@ void maakwaardenlijst(tsetup& set, twaardenlijst& lijst, const tvariabele& v)
         }
     }
     lijst.reserve(n);
-    for (tpersoon& p : set.personen()) {
+    for (auto it = set.personen().begin(), eind = set.personen().end(); it != eind; ++it) {
+        haalpersoonvoor(it, eind);
+        tpersoon& p = *it;
         if (!p.geselecteerd)
             continue;
         if (!gesplitst) {
