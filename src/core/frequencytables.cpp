@@ -1,5 +1,6 @@
 #include "core/frequencytables.h"
 
+#include "core/persoonvoorhalen.h"
 #include "core/setup.h"
 #include "core/streamfields.h"
 #include "core/summaries.h"
@@ -125,7 +126,9 @@ void tsetup::vulfreklist(tfreklist& lijst, const tindeling& indeling) const
     if (!v)
         return;
     tgegrecord w;
-    for (const tpersoon& p : *personen_) {
+    for (auto it = personen_->begin(), eind = personen_->end(); it != eind; ++it) {
+        haalpersoonvoor(it, eind);
+        const tpersoon& p = *it;
         if (!p.geselecteerd)
             continue;
         const std::int32_t g = indeling2 ? gekruist(*this, p) : gesplitst ? p.klasse1 : 0;
@@ -147,7 +150,9 @@ void tsetup::vulkruistabel(tcrosslist& lijst, const tindeling& rij, const tindel
     bool geteld = false;
     tgegrecord rw;
     tgegrecord kw;
-    for (const tpersoon& p : *personen_) {
+    for (auto it = personen_->begin(), eind = personen_->end(); it != eind; ++it) {
+        haalpersoonvoor(it, eind);
+        const tpersoon& p = *it;
         if (!p.geselecteerd)
             continue;
         const std::int32_t g = !gesplitst ? 0 : indeling2 ? gekruist(*this, p) : p.klasse1;

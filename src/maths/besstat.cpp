@@ -4,13 +4,18 @@
 #include "core/bitsortering.h"
 #include "core/errors.h"
 #include "core/instellingen.h"
+#include "core/persoonvoorhalen.h"
 #include "core/setup.h"
 #include "core/taal.h"
 #include "maths/mat.h"
 #include "maths/rekkans.h"
+#include "platform/extended80.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 namespace pm {
 
@@ -132,25 +137,72 @@ tbesstat& tbesstatlijst::Add(const QString& naam, std::unique_ptr<tbesstat> stat
 
 namespace {
 
-// The list sorted on its values' bits when every value is a double and the classes all agree,
-// false with the list untouched otherwise. Ties are then equal values, so the list comes out as
-// the comparison sort leaves it.
-bool sorteeropbits(twaardenlijst& lijst)
+// A Number slot's value. The bytes of every normal number are the host's own extended (the codec
+// keeps the arithmetic for the odd encodings), so the value list need not call it for each case.
+long double reeeluitslot(const std::uint8_t* slot)
 {
-    if (lijst.size() < bitsorteringvanaf)
-        return false;
-    const std::int32_t k1 = lijst.front().klasse1, k2 = lijst.front().klasse2;
-    std::vector<std::uint64_t> sleutels(lijst.size());
-    for (std::size_t i = 0; i < lijst.size(); ++i) {
-        const tsort& e = lijst[i];
-        // A -0 would come back as +0.
-        if (!bitsleutelvan(e.waarde, sleutels[i]) || (e.waarde == 0 && std::signbit(e.waarde)) ||
-            e.klasse1 != k1 || e.klasse2 != k2)
-            return false;
+    if constexpr (std::numeric_limits<long double>::digits == 64 && std::endian::native == std::endian::little) {
+        std::uint64_t significand;
+        std::uint16_t top;
+        std::memcpy(&significand, slot, 8);
+        std::memcpy(&top, slot + 8, 2);
+        const int exponent = top & 0x7FFF;
+        if (exponent != 0 && exponent != 0x7FFF && (significand >> 63) != 0) {
+            long double x = 0;
+            std::memcpy(&x, slot, 10);
+            return x;
+        }
     }
-    bitsorteer(sleutels, [](std::uint64_t k) { return k; });
-    for (std::size_t i = 0; i < lijst.size(); ++i)
-        lijst[i].waarde = waardevanbitsleutel(sleutels[i]);
+    Extended80Bytes b;
+    std::memcpy(b.data(), slot, b.size());
+    return decodeExtended(b);
+}
+
+// The valid value of a numeric variable in a case, false for a missing one. The slot must lie
+// inside the case's record (a RangeError otherwise, as the case's own access gives).
+bool geldigewaarde(const tpersoon& p, const tvariabele& v, bool reeel, long double& x)
+{
+    const trecordbytes r = p.record();
+    const int grootte = reeel ? 10 : 4;
+    if (v.positie < 1 || v.positie - 1 + grootte > static_cast<int>(r.size()))
+        throw RangeError();
+    const std::uint8_t* slot = r.data() + (v.positie - 1);
+    if (reeel) {
+        x = reeeluitslot(slot);
+        return x != ongedefinieerd;
+    }
+    const auto i = static_cast<std::int32_t>(std::uint32_t(slot[0]) | std::uint32_t(slot[1]) << 8 |
+                                             std::uint32_t(slot[2]) << 16 | std::uint32_t(slot[3]) << 24);
+    x = i;
+    return i != ongedefinieerdint;
+}
+
+// Without a split: the valid values' keys when each is a double, no -0, and the second classes
+// all agree (the list's order then follows from the keys alone); false otherwise.
+bool verzamelsleutels(tsetup& set, const tvariabele& v, bool reeel, std::vector<std::uint64_t>& sleutels,
+                      std::int32_t& k2)
+{
+    bool eerste = true;
+    for (auto it = set.personen().begin(), eind = set.personen().end(); it != eind; ++it) {
+        haalpersoonvoor(it, eind);
+        tpersoon& p = *it;
+        if (!p.geselecteerd)
+            continue;
+        if (p.klasse1 != 0) // left alone when it already is, so the pass only reads the cases
+            p.klasse1 = 0;
+        long double x;
+        if (!geldigewaarde(p, v, reeel, x))
+            continue;
+        if (eerste) {
+            k2 = p.klasse2;
+            eerste = false;
+        }
+        std::uint64_t k;
+        // A -0 would come back as +0.
+        if (p.klasse2 != k2 || !bitsleutelvan(x, k) || (x == 0 && std::signbit(x)))
+            return false;
+        sleutels.push_back(k);
+    }
     return true;
 }
 
@@ -159,35 +211,44 @@ bool sorteeropbits(twaardenlijst& lijst)
 void maakwaardenlijst(tsetup& set, twaardenlijst& lijst, const tvariabele& v)
 {
     lijst.clear();
-    lijst.reserve(static_cast<std::size_t>(set.personen().Count()));
     if (v.soort != soortInteger && v.soort != soortNumber && v.soort != soortLabel)
         return;
+    const bool reeel = v.soort == soortNumber;
     const bool gesplitst = gesplitstactief(set);
     const bool tweede = gesplitst && set.indeling2 != nullptr;
-    tgegrecord w;
-    for (tpersoon& p : set.personen()) {
+    const auto n = static_cast<std::size_t>(set.personen().Count());
+    if (!gesplitst && n >= bitsorteringvanaf) {
+        // Sorted on the values' bits: equal keys are equal values, so the list is the one the
+        // comparison sort leaves.
+        std::vector<std::uint64_t> sleutels;
+        sleutels.reserve(n);
+        std::int32_t k2 = 0;
+        if (verzamelsleutels(set, v, reeel, sleutels, k2) && sleutels.size() >= bitsorteringvanaf) {
+            bitsorteer(sleutels, [](std::uint64_t k) { return k; });
+            lijst.reserve(sleutels.size());
+            for (const std::uint64_t k : sleutels)
+                lijst.emplace_back(waardevanbitsleutel(k), 0, k2);
+            return;
+        }
+    }
+    lijst.reserve(n);
+    for (auto it = set.personen().begin(), eind = set.personen().end(); it != eind; ++it) {
+        haalpersoonvoor(it, eind);
+        tpersoon& p = *it;
         if (!p.geselecteerd)
             continue;
-        if (!gesplitst)
-            p.klasse1 = 0;
-        else if (p.klasse1 == ongedefinieerdint || (tweede && p.klasse2 == ongedefinieerdint))
+        if (!gesplitst) {
+            if (p.klasse1 != 0)
+                p.klasse1 = 0;
+        } else if (p.klasse1 == ongedefinieerdint || (tweede && p.klasse2 == ongedefinieerdint)) {
             continue;
-        set.geefwaarde(v, &p, w);
-        long double x;
-        if (v.soort == soortNumber) {
-            if (w.reeelwaarde == ongedefinieerd)
-                continue;
-            x = w.reeelwaarde;
-        } else {
-            if (w.intwaarde == ongedefinieerdint)
-                continue;
-            x = w.intwaarde;
         }
-        lijst.emplace_back(x, p.klasse1, p.klasse2);
+        long double x;
+        if (geldigewaarde(p, v, reeel, x))
+            lijst.emplace_back(x, p.klasse1, p.klasse2);
     }
     if (!gesplitst) {
-        if (!sorteeropbits(lijst))
-            std::sort(lijst.begin(), lijst.end(), [](const tsort& a, const tsort& b) { return a.waarde < b.waarde; });
+        std::sort(lijst.begin(), lijst.end(), [](const tsort& a, const tsort& b) { return a.waarde < b.waarde; });
     } else if (!tweede) {
         std::sort(lijst.begin(), lijst.end(), [](const tsort& a, const tsort& b) {
             return a.klasse1 != b.klasse1 ? a.klasse1 < b.klasse1 : a.waarde < b.waarde;

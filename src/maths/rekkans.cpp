@@ -188,21 +188,70 @@ long double betacf(long double x, long double a, long double b)
 
 namespace {
 
-// -ln B(a, b) as betai forms it, kept for the next call: the bisection of Be, a Student or F
-// tail over many arguments and the binomial point probabilities ask for one (a, b) again and
-// again.
-long double minlnbeta(long double a, long double b)
+// -ln B(a, b) as betai forms it, and its exponential once asked for, kept for the next call: the
+// bisection of Be, a Student or F tail over many arguments and the binomial point probabilities
+// ask for one (a, b) again and again.
+struct tbetavoorfactor {
+    long double a = 0, b = 0, g = 0, eg = 0;
+    bool bekend = false, egbekend = false;
+};
+
+tbetavoorfactor& betavoorfactor(long double a, long double b)
 {
-    thread_local long double vorigea = 0, vorigeb = 0, vorige = 0;
-    thread_local bool bekend = false;
-    if (bekend && a == vorigea && b == vorigeb)
-        return vorige;
-    const long double g = gammln(a + b) - gammln(a) - gammln(b);
-    vorigea = a;
-    vorigeb = b;
-    vorige = g;
-    bekend = true;
-    return g;
+    thread_local tbetavoorfactor v;
+    if (!v.bekend || a != v.a || b != v.b) {
+        v.g = gammln(a + b) - gammln(a) - gammln(b);
+        v.a = a;
+        v.b = b;
+        v.bekend = true;
+        v.egbekend = false;
+    }
+    return v;
+}
+
+// y to the power n / 2 by squaring, with one square root for an odd n.
+long double halvemacht(long double y, std::int32_t n)
+{
+    long double r = (n & 1) ? std::sqrt(y) : 1.0L;
+    long double p = y;
+    for (std::uint32_t k = static_cast<std::uint32_t>(n) >> 1; k != 0;) {
+        if (k & 1)
+            r *= p;
+        k >>= 1;
+        if (k != 0)
+            p *= p;
+    }
+    return r;
+}
+
+// Twice s when that is a whole number from 1 to 2048, else 0: the shapes of the Student, F and
+// binomial tails.
+std::int32_t tweemaalheel(long double s)
+{
+    if (!(s >= 0.5L && s <= 1024))
+        return 0;
+    const long double t = 2 * s;
+    const auto n = static_cast<std::int32_t>(t);
+    return static_cast<long double>(n) == t ? n : 0;
+}
+
+// x^a (1 - x)^b / B(a, b). For whole and half shapes the powers are products (and a square root),
+// far cheaper than two logarithms and an exponential, and never less exact: taken only while the
+// product stays above 1e-300, where the logarithms' own rounding is below 1e-16 relative.
+long double betavoorterm(long double x, long double a, long double b)
+{
+    tbetavoorfactor& v = betavoorfactor(a, b);
+    if (const std::int32_t na = tweemaalheel(a), nb = na ? tweemaalheel(b) : 0; nb != 0) {
+        const long double p = halvemacht(x, na) * halvemacht(1 - x, nb);
+        if (p >= 1e-300L) {
+            if (!v.egbekend) {
+                v.eg = std::exp(v.g);
+                v.egbekend = true;
+            }
+            return v.eg * p;
+        }
+    }
+    return std::exp(v.g + a * ln(x) + b * ln(1 - x));
 }
 
 } // namespace
@@ -215,7 +264,7 @@ long double betai(long double x, long double a, long double b)
         return 1;
     if (b <= 0)
         return 0;
-    const long double bt = std::exp(minlnbeta(a, b) + a * ln(x) + b * ln(1 - x));
+    const long double bt = betavoorterm(x, a, b);
     // With a = 0, bt underflows to 0 and the first branch is 0 / 0.
     if (x < (a + 1) / (a + b + 2))
         return checked(bt * betacf(x, a, b) / a, fpZeroDivide);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "maths/rekkans.h"
 
@@ -361,4 +362,101 @@ TEST(SnelBetai, FractionInDoubleStepsWithinItsTolerance)
             }
     // Rounding, not a step more or less, parts the two.
     EXPECT_LT(grootste, 1e-12L);
+}
+
+namespace {
+
+namespace logaritmen {
+
+// betai with its power term from two logarithms and an exponential, as it was before whole and
+// half shapes took products; the fraction is the live one, which this form shares.
+long double betai(long double x, long double a, long double b)
+{
+    if (x <= 0)
+        return 0;
+    if (x >= 1)
+        return 1;
+    if (b <= 0)
+        return 0;
+    const long double bt = std::exp(gammln(a + b) - gammln(a) - gammln(b) + a * std::log(x) + b * std::log(1 - x));
+    if (x < (a + 1) / (a + b + 2))
+        return bt * pm::betacf(x, a, b) / a;
+    return 1 - bt * pm::betacf(1 - x, b, a) / b;
+}
+
+long double studentrechts(std::int32_t df, long double t)
+{
+    const long double v = betai(df / (df + t * t), df / 2.0L, 0.5L) / 2;
+    return t >= 0 ? v : 1 - v;
+}
+
+} // namespace logaritmen
+
+// Arguments spread over (0, 1), packed towards both ends, where the powers are smallest.
+std::vector<long double> betaargumenten()
+{
+    std::vector<long double> x;
+    for (int i = 1; i < 1000; ++i)
+        x.push_back(i / 1000.0L);
+    for (int e = 4; e <= 300; e += 7) {
+        x.push_back(std::pow(10.0L, -e));
+        x.push_back(1 - std::pow(10.0L, -std::min(e, 18)) * 1.5L);
+    }
+    return x;
+}
+
+long double relatief(long double nieuw, long double oud)
+{
+    return oud == nieuw ? 0 : std::fabs(nieuw - oud) / std::fabs(oud);
+}
+
+} // namespace
+
+// Whole and half shapes (Student, F, binomial) take the powers as products; other shapes, far
+// tails and shapes beyond 1024 keep the logarithms. Either way within 1e-15 of the logarithms.
+TEST(SnelBetai, PowersOfWholeAndHalfShapesWithinRoundingOfTheLogarithms)
+{
+    const long double vormen[] = {0.5L, 1, 1.5L, 2, 2.5L, 3.5L, 5, 7.5L, 12, 30.5L, 64, 199.5L, 500, 1024,
+                                  1024.5L, 0.3L, 2.25L, 17.1L};
+    const std::vector<long double> xs = betaargumenten();
+    long double grootste = 0;
+    for (long double a : vormen)
+        for (long double b : vormen)
+            for (long double x : xs) {
+                long double oud = 0;
+                try {
+                    oud = logaritmen::betai(x, a, b);
+                } catch (const MathError&) {
+                    EXPECT_THROW(betai(x, a, b), MathError);
+                    continue;
+                }
+                const long double r = relatief(betai(x, a, b), oud);
+                ASSERT_LE(r, 1e-15L) << double(x) << " " << double(a) << " " << double(b);
+                grootste = std::max(grootste, r);
+            }
+    EXPECT_GT(grootste, 0.0L); // the products did run
+}
+
+TEST(SnelBetai, StudentFAndBinomialTailsWithinRoundingOfTheLogarithms)
+{
+    // The binomial tails are betai(p, k, n - k + 1).
+    // Alternating degrees of freedom, so the kept factor of each shape must follow.
+    for (std::int32_t df : {1, 2, 3, 10, 3, 30, 120, 1, 999, 2500})
+        for (long double t = -40; t <= 40; t += 0.0173L)
+            ASSERT_LE(relatief(studentrechts(df, t), logaritmen::studentrechts(df, t)), 1e-15L)
+                << df << " " << double(t);
+    for (std::int32_t d1 : {1, 2, 5, 12})
+        for (std::int32_t d2 : {1, 4, 7, 30, 200})
+            for (long double f = 0; f <= 50; f += 0.031L)
+                ASSERT_LE(relatief(fverdelingrechts(d1, d2, f),
+                                   logaritmen::betai(d2 / (d2 + d1 * f), d2 / 2.0L, d1 / 2.0L)),
+                          1e-15L)
+                    << d1 << " " << d2 << " " << double(f);
+    for (std::int32_t n : {5, 40, 700})
+        for (std::int32_t k = 1; k <= n; k += std::max(1, n / 37))
+            for (long double p : {1e-6L, 0.01L, 0.3L, 0.5L, 0.77L, 0.999L})
+                ASSERT_LE(relatief(betai(p, k, n - static_cast<long double>(k) + 1),
+                                   logaritmen::betai(p, k, n - static_cast<long double>(k) + 1)),
+                          1e-15L)
+                    << n << " " << k << " " << double(p);
 }

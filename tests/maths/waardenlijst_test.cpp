@@ -74,6 +74,10 @@ TEST(Waardenlijst, SortedAsTheComparisonSortOverManyShapes)
          [&](int i, auto& g) { return i == 777 ? 1.0L / 3 : static_cast<long double>(normaal(g)); }},
         {"a negative zero", 40000, soortNumber,
          [&](int i, auto& g) { return i % 1000 == 0 ? -0.0L : i % 1000 == 1 ? 0.0L : static_cast<long double>(normaal(g)); }},
+        {"denormal extended values", 40000, soortNumber,
+         [&](int i, auto& g) {
+             return i % 97 == 0 ? std::ldexp(static_cast<long double>(i + 1), -16440) : static_cast<long double>(normaal(g));
+         }},
         {"stale second classes", 40000, soortNumber, [&](int, auto& g) { return normaal(g); }, true},
         {"only some selected", 40000, soortNumber, [&](int, auto& g) { return normaal(g); }, false, true},
         {"integers with missing", 40000, soortInteger,
