@@ -21,7 +21,6 @@
 #include "core/dialogform.h"
 #include "core/format.h"
 #include "core/gui/maakwidget.h"
-#include "core/numbers.h"
 #include "core/setup.h"
 #include "core/taal.h"
 #include "core/tekstmaat.h"
