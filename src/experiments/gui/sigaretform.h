@@ -6,13 +6,13 @@
 #include <array>
 
 #include "experiments/sigaret.h"
+#include "experiments/sigaretbeeld.h"
 #include "games/gui/simframe.h"
 
 class QCheckBox;
 class QGroupBox;
 class QRadioButton;
 class QSpinBox;
-class QTableWidget;
 
 namespace pm {
 
@@ -26,10 +26,10 @@ public:
     std::array<QSpinBox*, 2> sigaretten{};
     std::array<QRadioButton*, 4> geslacht{}; // group 1 male, female; group 2 male, female
     QWidget* stamblad;   // "Experimental results"
-    QWidget* overlevingsvak; // the survival chart
-    std::array<QCheckBox*, 4> legenda{}; // green, lime, fuchsia, yellow
+    QWidget* overlevingsvak; // the survival chart, the legend's check boxes on it
+    std::array<QCheckBox*, sigaretlegendaposten> legenda{}; // green, lime, fuchsia, yellow
     QGroupBox* statistiekgroep;
-    QTableWidget* statistiek;
+    QWidget* statistiek; // the statistics table
     QToolButton* SpeedButton6; // Save results experiment
 
     void prepareform();
@@ -41,6 +41,11 @@ public:
     void bewaar();
     void schiklegenda();
 
+    // The pictures as the window lays them out for its current state and boxes.
+    tsigaretstamvorm stamvorm(const ttekstmaat& maat) const;
+    tsigaretoverlevingsvorm overlevingsvorm(const ttekstmaat& maat) const;
+    tsigaretstatistiekvorm statistiekvorm(const ttekstmaat& maat) const;
+
 protected:
     std::vector<tinfohint> infohints() override;
     bool eventFilter(QObject* object, QEvent* event) override;
@@ -48,8 +53,6 @@ protected:
 private:
     void instellinggewijzigd();
     void naexperiment();
-    void tekenstamblad(QPainter& p);
-    void tekenoverleving(QPainter& p);
     void schrijfstatistiek();
 };
 

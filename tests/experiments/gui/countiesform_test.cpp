@@ -62,6 +62,9 @@ TEST(SmallNumbersWindow, SimulatesAndSortsAFixture)
         EXPECT_EQ(cell(f.DrawGrid1, 0, 2), "50");
         f.DrawGrid1MouseDown(2);
         EXPECT_EQ(cell(f.DrawGrid1, 0, 2), "450");
+        f.Button2->click();
+        EXPECT_EQ(cell(f.DrawGrid1, 0, 2), "450") << "a simulation keeps the sort column and direction";
+        EXPECT_EQ(cell(f.DrawGrid1, 8, 2), "50");
         f.SpinEdit2->setValue(2);
         EXPECT_EQ(cell(f.DrawGrid2, 1, 0), "middle 5");
         QApplication::processEvents();
