@@ -318,20 +318,25 @@ tresampledatabeeld tekenrolldata(QImage& beeld, QSize maat, tRoll& m, t_as& data
     }
     c.end();
     tekenrollpool(beeld, m, d, st.verbergplaatst);
-    QPainter b(&beeld);
-    gewoon(b);
-    if (centra.A && centra.B && centra.a != ongedefinieerd && centra.b != ongedefinieerd) {
-        const std::int32_t xA = d.schaal.pixel(centra.a), xB = d.schaal.pixel(centra.b);
-        const std::int32_t R = d.maten.regelhoogte, y = d.maten.aslijn;
-        tekenbalk(b, {QPoint(xA, y + R), QPoint(xA, y + 2 * R), QPoint(xB, y + 2 * R), QPoint(xB, y + R)}, roodkleur);
+    {
+        QPainter b(&beeld);
+        gewoon(b);
+        if (centra.A && centra.B && centra.a != ongedefinieerd && centra.b != ongedefinieerd) {
+            const std::int32_t xA = d.schaal.pixel(centra.a), xB = d.schaal.pixel(centra.b);
+            const std::int32_t R = d.maten.regelhoogte, y = d.maten.aslijn;
+            tekenbalk(b, {QPoint(xA, y + R), QPoint(xA, y + 2 * R), QPoint(xB, y + 2 * R), QPoint(xB, y + R)},
+                      roodkleur);
+        }
     }
+    // the picture holds the whole pool now, with the bar over its frame
+    d.poolheel = st.verbergplaatst ? 0 : beeld.cacheKey();
     return d;
 }
 
-void tekenrollpool(QImage& beeld, const tRoll& m, const tresampledatabeeld& d, bool verbergplaatst)
+namespace {
+
+void tekenpoolballen(QImage& beeld, const tRoll& m, const tresampledatabeeld& d, bool verbergplaatst)
 {
-    if (beeld.isNull())
-        return;
     QPainter c(&beeld);
     c.setRenderHint(QPainter::Antialiasing);
     c.setPen(QPen(zilverkleur, 4));
@@ -350,6 +355,16 @@ void tekenrollpool(QImage& beeld, const tRoll& m, const tresampledatabeeld& d, b
         const QString t = k < static_cast<std::size_t>(m.waardeteksten.size()) ? m.waardeteksten[static_cast<qsizetype>(k)] : QString();
         schrijf(c, p.x - c.fontMetrics().horizontalAdvance(t) / 2, p.y - th / 2, t);
     }
+}
+
+} // namespace
+
+void tekenrollpool(QImage& beeld, const tRoll& m, tresampledatabeeld& d, bool verbergplaatst)
+{
+    if (beeld.isNull() || (!verbergplaatst && d.poolheel != 0 && d.poolheel == beeld.cacheKey()))
+        return;
+    tekenpoolballen(beeld, m, d, verbergplaatst);
+    d.poolheel = verbergplaatst ? 0 : beeld.cacheKey();
 }
 
 void tekenrollschud(QImage& beeld, QSize maat, tRoll& m, const tresampledatabeeld& data, bool metschud,

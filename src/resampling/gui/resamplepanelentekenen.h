@@ -25,6 +25,9 @@ struct tresampledatabeeld {
     tpaneelschaal schaal;
     tbalpool pool;
     tasbereik as;
+    // The picture's cache key right after the pool was drawn with every ball, or 0: while the
+    // picture is untouched since, drawing the whole pool again would change nothing.
+    qint64 poolheel = 0;
 };
 
 // The randomisation window's data panel: the dot plots, or the ball pool while a run goes on,
@@ -37,7 +40,8 @@ struct trolldatastand {
 };
 tresampledatabeeld tekenrolldata(QImage& beeld, QSize maat, tRoll& m, t_as& dataas, const trolldatastand& st);
 // The pool alone over the data panel's picture, the balls where the last scatter put them.
-void tekenrollpool(QImage& beeld, const tRoll& m, const tresampledatabeeld& d, bool verbergplaatst);
+// Skipped when the picture still shows the whole pool and every ball is to be shown.
+void tekenrollpool(QImage& beeld, const tRoll& m, tresampledatabeeld& d, bool verbergplaatst);
 // The new groups I and II. The animation panel lays its axis out by its own size over the data
 // panel's range: where the two panels are equally wide a value lies at one x in both, and a
 // narrower panel still shows every dot. Of new group I only the places below getekendI are
