@@ -15,6 +15,60 @@ namespace pm {
 
 namespace {
 
+// A dot of radius 6 with a black outline, drawn once per colour into a picture whose other
+// pixels are transparent; without antialiasing each pixel is the ellipse's or untouched, so
+// the stamp gives the pixels of drawing it in place.
+constexpr int dotrand = 2, dotmaat = 12 + 2 * dotrand + 1;
+
+QImage maakdotstempel(const QColor& kleur)
+{
+    QImage s(dotmaat, dotmaat, QImage::Format_ARGB32_Premultiplied);
+    s.fill(Qt::transparent);
+    QPainter p(&s);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(kleur);
+    p.drawEllipse(QRect(dotrand, dotrand, 12, 12));
+    return s;
+}
+
+const QImage* dotstempel(const QColor& kleur)
+{
+    struct tstempel {
+        QRgb kleur;
+        QImage beeld;
+    };
+    static std::vector<tstempel> stempels = [] {
+        std::vector<tstempel> v;
+        v.reserve(8); // never grows past this, so the pictures handed out stay where they are
+        return v;
+    }();
+    for (const tstempel& t : stempels)
+        if (t.kleur == kleur.rgba())
+            return &t.beeld;
+    if (stempels.size() >= 8)
+        return nullptr;
+    stempels.push_back({kleur.rgba(), maakdotstempel(kleur)});
+    return &stempels.back().beeld;
+}
+
+} // namespace
+
+void tekenresampledot(QPainter& c, std::int32_t x, std::int32_t y, const QColor& kleur)
+{
+    c.setBrush(kleur);
+    const QImage* s = kleur.alpha() == 255 ? dotstempel(kleur) : nullptr;
+    const bool alsgetekend = s && c.pen() == QPen(Qt::black, 1) && !c.testRenderHint(QPainter::Antialiasing) &&
+                             c.worldTransform().isIdentity() && c.compositionMode() == QPainter::CompositionMode_SourceOver &&
+                             c.opacity() == 1.0 && x > -1000000 && x < 1000000 && y > -1000000 && y < 1000000;
+    if (!alsgetekend) {
+        c.drawEllipse(QRect(x - 6, y - 6, 12, 12));
+        return;
+    }
+    c.drawImage(QPoint(x - 6 - dotrand, y - 6 - dotrand), *s);
+}
+
+namespace {
+
 const QColor limoenkleur(0, 255, 0);
 const QColor geelkleur(255, 255, 0);
 const QColor roodkleur(255, 0, 0);
@@ -64,11 +118,7 @@ void paneeltitel(QPainter& c, std::int32_t breedte, const QString& tekst, int pu
     gewoon(c);
 }
 
-void tekendot(QPainter& c, std::int32_t x, std::int32_t y, const QColor& kleur)
-{
-    c.setBrush(kleur);
-    c.drawEllipse(QRect(x - 6, y - 6, 12, 12));
-}
+void tekendot(QPainter& c, std::int32_t x, std::int32_t y, const QColor& kleur) { tekenresampledot(c, x, y, kleur); }
 
 void tekenmarker(QPainter& c, std::int32_t x, std::int32_t y, std::int32_t R, const QColor& kleur)
 {

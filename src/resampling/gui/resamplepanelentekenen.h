@@ -3,6 +3,7 @@
 // for both. Each routine sizes and paints a panel's picture from the geometry of
 // resampling/resamplepanelen.h and the run's state; none changes the run, except the pixel
 // places of balls and dots, which the step machine's falling ball and flying dot read.
+#include <QColor>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -16,7 +17,13 @@
 #include "resampling/varsbootstrap.h"
 #include "resampling/varsroll.h"
 
+class QPainter;
+
 namespace pm {
+
+// A dot of radius 6 centred at (x, y) in the colour, outlined by the painter's pen; the brush
+// is the colour afterwards.
+void tekenresampledot(QPainter& c, std::int32_t x, std::int32_t y, const QColor& kleur);
 
 // What the data panel leaves for the animation panel: its measures, the value scale of its
 // axis and (randomisation window) the ball pool.
