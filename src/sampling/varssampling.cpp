@@ -139,29 +139,46 @@ std::int32_t stapelinrondes(const std::vector<tposition*>& alle, const tdotburen
 }
 
 // stapelinrondes over neighbour lists of distinct dots, with the same rounds, scans and
-// heights: the heights sit in one array, an unplaced dot's lowest so no scan rests on it, and
-// the rise over a neighbour comes from a table of its distance.
+// heights. A scan rests only on placed neighbours, in index order, so each waiting dot keeps
+// its placed neighbours in that order with their heights and the rise over each (from a table
+// of the distance): a scan passes no unplaced dot.
 std::int32_t stapelinrondesopburen(const std::vector<tposition*>& alle, const tdotburen& buren, std::size_t van,
                                    std::size_t tot, std::int32_t r, std::int32_t limiet, std::int32_t stap)
 {
-    constexpr std::int32_t los = std::numeric_limits<std::int32_t>::min();
     const std::size_t n = alle.size();
-    std::vector<std::int32_t> xs(n), hoog(n);
-    for (std::size_t j = 0; j < n; ++j) {
-        xs[j] = alle[j]->x;
-        hoog[j] = alle[j]->geplaatst ? alle[j]->hoogte : los;
-    }
+    if (tot <= van || n == 0)
+        return limiet;
     // every neighbour lies closer than 2r
     std::vector<std::int32_t> stijging(static_cast<std::size_t>(std::max(2 * r, 1)));
     for (std::int64_t dx = 0; dx < static_cast<std::int64_t>(stijging.size()); ++dx)
         stijging[static_cast<std::size_t>(dx)] = wortel(4LL * r * r - dx * dx);
+    const auto stijgingtussen = [&](std::size_t i, std::size_t j) {
+        return stijging[static_cast<std::size_t>(std::abs(alle[i]->x - alle[j]->x))];
+    };
+    struct tbuur {
+        std::int32_t index, hoogte, stijging;
+    };
+    const std::int32_t* lijst = buren.begin(0);
+    std::vector<tbuur> geplaatst(static_cast<std::size_t>(buren.end(n - 1) - lijst));
+    std::vector<std::int32_t> aantal(tot - van, 0);
+    const auto plaatsen = [&](std::size_t j) { return geplaatst.data() + (buren.begin(j) - lijst); };
+    for (std::size_t j = van; j < tot; ++j) {
+        if (alle[j]->geplaatst)
+            continue;
+        tbuur* g = plaatsen(j);
+        for (const std::int32_t* k = buren.begin(j); k != buren.end(j); ++k) {
+            const auto i = static_cast<std::size_t>(*k);
+            if (alle[i]->geplaatst)
+                g[aantal[j - van]++] = {*k, alle[i]->hoogte, stijgingtussen(i, j)};
+        }
+    }
     struct tscan {
         bool vuil = true;
         bool geraakt = false;
         std::int32_t hoogste = 0;
         std::int32_t eind = 0;
     };
-    std::vector<tscan> scans(tot > van ? tot - van : 0);
+    std::vector<tscan> scans(tot - van);
     bool mislukt = true;
     while (mislukt) {
         mislukt = false;
@@ -172,15 +189,14 @@ std::int32_t stapelinrondesopburen(const std::vector<tposition*>& alle, const td
             if (s.vuil) {
                 std::int64_t h = r, hoogste = 0;
                 bool geraakt = false;
-                const std::int32_t x = xs[i];
-                for (const std::int32_t* k = buren.begin(i); k != buren.end(i); ++k) {
-                    const std::int64_t e = hoog[static_cast<std::size_t>(*k)];
-                    if (h - r < e) {
-                        h = e + stijging[static_cast<std::size_t>(std::abs(x - xs[static_cast<std::size_t>(*k)]))];
+                const tbuur* g = plaatsen(i);
+                const tbuur* eind = g + aantal[i - van];
+                for (; g != eind; ++g)
+                    if (h - r < g->hoogte) {
+                        h = static_cast<std::int64_t>(g->hoogte) + g->stijging;
                         hoogste = geraakt ? std::max(hoogste, h) : h;
                         geraakt = true;
                     }
-                }
                 s.eind = static_cast<std::int32_t>(h);
                 s.hoogste = static_cast<std::int32_t>(hoogste);
                 s.geraakt = geraakt;
@@ -193,11 +209,17 @@ std::int32_t stapelinrondesopburen(const std::vector<tposition*>& alle, const td
             tposition& d = *alle[i];
             d.hoogte = s.eind;
             d.geplaatst = true;
-            hoog[i] = s.eind;
+            const auto zelf = static_cast<std::int32_t>(i);
             for (const std::int32_t* k = buren.begin(i); k != buren.end(i); ++k) {
                 const auto j = static_cast<std::size_t>(*k);
-                if (j >= van && j < tot)
-                    scans[j - van].vuil = true;
+                if (j < van || j >= tot || alle[j]->geplaatst)
+                    continue;
+                tbuur* g = plaatsen(j);
+                std::int32_t p = aantal[j - van]++;
+                for (; p > 0 && g[p - 1].index > zelf; --p)
+                    g[p] = g[p - 1];
+                g[p] = {zelf, s.eind, stijgingtussen(i, j)};
+                scans[j - van].vuil = true;
             }
         }
         limiet += stap;
