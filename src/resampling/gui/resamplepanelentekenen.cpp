@@ -16,39 +16,48 @@ namespace pm {
 namespace {
 
 // A dot of radius 6 with a black outline, drawn once per colour into a picture whose other
-// pixels are transparent; without antialiasing each pixel is the ellipse's or untouched, so
-// the stamp gives the pixels of drawing it in place.
+// pixels are transparent and cut to the drawn ones; without antialiasing each pixel is the
+// ellipse's or untouched, so the stamp gives the pixels of drawing it in place.
 constexpr int dotrand = 2, dotmaat = 12 + 2 * dotrand + 1;
 
-QImage maakdotstempel(const QColor& kleur)
+struct tdotstempel {
+    QRgb kleur = 0;
+    QImage beeld;
+    QPoint hoek; // of the picture, from the dot's centre
+};
+
+tdotstempel maakdotstempel(const QColor& kleur)
 {
     QImage s(dotmaat, dotmaat, QImage::Format_ARGB32_Premultiplied);
     s.fill(Qt::transparent);
-    QPainter p(&s);
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(kleur);
-    p.drawEllipse(QRect(dotrand, dotrand, 12, 12));
-    return s;
+    {
+        QPainter p(&s);
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(kleur);
+        p.drawEllipse(QRect(dotrand, dotrand, 12, 12));
+    }
+    QRect getekend;
+    for (int y = 0; y < dotmaat; ++y)
+        for (int x = 0; x < dotmaat; ++x)
+            if (qAlpha(s.pixel(x, y)) != 0)
+                getekend |= QRect(x, y, 1, 1);
+    return {kleur.rgba(), s.copy(getekend), getekend.topLeft() - QPoint(6 + dotrand, 6 + dotrand)};
 }
 
-const QImage* dotstempel(const QColor& kleur)
+const tdotstempel* dotstempel(const QColor& kleur)
 {
-    struct tstempel {
-        QRgb kleur;
-        QImage beeld;
-    };
-    static std::vector<tstempel> stempels = [] {
-        std::vector<tstempel> v;
+    static std::vector<tdotstempel> stempels = [] {
+        std::vector<tdotstempel> v;
         v.reserve(8); // never grows past this, so the pictures handed out stay where they are
         return v;
     }();
-    for (const tstempel& t : stempels)
+    for (const tdotstempel& t : stempels)
         if (t.kleur == kleur.rgba())
-            return &t.beeld;
+            return &t;
     if (stempels.size() >= 8)
         return nullptr;
-    stempels.push_back({kleur.rgba(), maakdotstempel(kleur)});
-    return &stempels.back().beeld;
+    stempels.push_back(maakdotstempel(kleur));
+    return &stempels.back();
 }
 
 } // namespace
@@ -56,7 +65,7 @@ const QImage* dotstempel(const QColor& kleur)
 void tekenresampledot(QPainter& c, std::int32_t x, std::int32_t y, const QColor& kleur)
 {
     c.setBrush(kleur);
-    const QImage* s = kleur.alpha() == 255 ? dotstempel(kleur) : nullptr;
+    const tdotstempel* s = kleur.alpha() == 255 ? dotstempel(kleur) : nullptr;
     const bool alsgetekend = s && c.pen() == QPen(Qt::black, 1) && !c.testRenderHint(QPainter::Antialiasing) &&
                              c.worldTransform().isIdentity() && c.compositionMode() == QPainter::CompositionMode_SourceOver &&
                              c.opacity() == 1.0 && x > -1000000 && x < 1000000 && y > -1000000 && y < 1000000;
@@ -64,7 +73,7 @@ void tekenresampledot(QPainter& c, std::int32_t x, std::int32_t y, const QColor&
         c.drawEllipse(QRect(x - 6, y - 6, 12, 12));
         return;
     }
-    c.drawImage(QPoint(x - 6 - dotrand, y - 6 - dotrand), *s);
+    c.drawImage(QPoint(x, y) + s->hoek, s->beeld);
 }
 
 namespace {
