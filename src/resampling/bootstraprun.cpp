@@ -442,25 +442,36 @@ bool tbootstraprun::toets(int key, QChar teken)
     return false;
 }
 
-void tbootstraprun::landen(std::int32_t plek)
+bool tbootstraprun::zetgeland(std::int32_t plek, std::int32_t aantal)
 {
     tBoot& m = *model_;
-    if (plek < 0 || plek >= ballen())
-        return;
+    if (plek < 0 || plek >= aantal)
+        return false;
     tposition& bal = *m.steekproef[static_cast<std::size_t>(plek)];
     if (bal.geplaatst)
-        return;
+        return false;
     bal.geplaatst = true;
     const std::int32_t i = m.trekking[static_cast<std::size_t>(plek)];
     if (i >= 0 && static_cast<std::size_t>(i) < m.getrokken.size())
         ++m.getrokken[static_cast<std::size_t>(i)];
-    roep(tekengrid);
+    return true;
+}
+
+void tbootstraprun::landen(std::int32_t plek)
+{
+    if (zetgeland(plek, ballen()))
+        roep(tekengrid);
 }
 
 void tbootstraprun::allelanden()
 {
-    for (std::int32_t p = 0; p < ballen(); ++p)
-        landen(p);
+    // the grids are told once: a fast step lands a thousand balls at a time
+    const std::int32_t n = ballen();
+    bool geland = false;
+    for (std::int32_t p = 0; p < n; ++p)
+        geland = zetgeland(p, n) || geland;
+    if (geland)
+        roep(tekengrid);
 }
 
 void tbootstraprun::volgendestap(bool)

@@ -140,6 +140,8 @@ public:
 private:
     std::int32_t ballen() const;
     std::int32_t valballen() const;
+    // True when the ball at plek (of aantal) was still to land.
+    bool zetgeland(std::int32_t plek, std::int32_t aantal);
     void landen(std::int32_t plek);
     void allelanden();
     void zettimer1();

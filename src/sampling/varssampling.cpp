@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <numeric>
 
 #include "core/format.h"
@@ -66,6 +67,8 @@ public:
         for (std::int64_t k = begin_[i]; k < begin_[i + 1]; ++k)
             doe(lijst_[static_cast<std::size_t>(k)]);
     }
+    const std::int32_t* begin(std::size_t i) const { return lijst_.data() + begin_[i]; }
+    const std::int32_t* end(std::size_t i) const { return lijst_.data() + begin_[i + 1]; }
 
 private:
     std::vector<std::int64_t> vanaf_, tot_, begin_;
@@ -135,6 +138,95 @@ std::int32_t stapelinrondes(const std::vector<tposition*>& alle, const tdotburen
     return limiet;
 }
 
+// stapelinrondes over neighbour lists of distinct dots, with the same rounds, scans and
+// heights. A scan rests only on placed neighbours, in index order, so each waiting dot keeps
+// its placed neighbours in that order with their heights and the rise over each (from a table
+// of the distance): a scan passes no unplaced dot.
+std::int32_t stapelinrondesopburen(const std::vector<tposition*>& alle, const tdotburen& buren, std::size_t van,
+                                   std::size_t tot, std::int32_t r, std::int32_t limiet, std::int32_t stap)
+{
+    const std::size_t n = alle.size();
+    if (tot <= van || n == 0)
+        return limiet;
+    // every neighbour lies closer than 2r
+    std::vector<std::int32_t> stijging(static_cast<std::size_t>(std::max(2 * r, 1)));
+    for (std::int64_t dx = 0; dx < static_cast<std::int64_t>(stijging.size()); ++dx)
+        stijging[static_cast<std::size_t>(dx)] = wortel(4LL * r * r - dx * dx);
+    const auto stijgingtussen = [&](std::size_t i, std::size_t j) {
+        return stijging[static_cast<std::size_t>(std::abs(alle[i]->x - alle[j]->x))];
+    };
+    struct tbuur {
+        std::int32_t index, hoogte, stijging;
+    };
+    const std::int32_t* lijst = buren.begin(0);
+    std::vector<tbuur> geplaatst(static_cast<std::size_t>(buren.end(n - 1) - lijst));
+    std::vector<std::int32_t> aantal(tot - van, 0);
+    const auto plaatsen = [&](std::size_t j) { return geplaatst.data() + (buren.begin(j) - lijst); };
+    for (std::size_t j = van; j < tot; ++j) {
+        if (alle[j]->geplaatst)
+            continue;
+        tbuur* g = plaatsen(j);
+        for (const std::int32_t* k = buren.begin(j); k != buren.end(j); ++k) {
+            const auto i = static_cast<std::size_t>(*k);
+            if (alle[i]->geplaatst)
+                g[aantal[j - van]++] = {*k, alle[i]->hoogte, stijgingtussen(i, j)};
+        }
+    }
+    struct tscan {
+        bool vuil = true;
+        bool geraakt = false;
+        std::int32_t hoogste = 0;
+        std::int32_t eind = 0;
+    };
+    std::vector<tscan> scans(tot - van);
+    bool mislukt = true;
+    while (mislukt) {
+        mislukt = false;
+        for (std::size_t i = van; i < tot; ++i) {
+            if (alle[i]->geplaatst)
+                continue;
+            tscan& s = scans[i - van];
+            if (s.vuil) {
+                std::int64_t h = r, hoogste = 0;
+                bool geraakt = false;
+                const tbuur* g = plaatsen(i);
+                const tbuur* eind = g + aantal[i - van];
+                for (; g != eind; ++g)
+                    if (h - r < g->hoogte) {
+                        h = static_cast<std::int64_t>(g->hoogte) + g->stijging;
+                        hoogste = geraakt ? std::max(hoogste, h) : h;
+                        geraakt = true;
+                    }
+                s.eind = static_cast<std::int32_t>(h);
+                s.hoogste = static_cast<std::int32_t>(hoogste);
+                s.geraakt = geraakt;
+                s.vuil = false;
+            }
+            if (s.geraakt && s.hoogste > limiet) {
+                mislukt = true;
+                continue;
+            }
+            tposition& d = *alle[i];
+            d.hoogte = s.eind;
+            d.geplaatst = true;
+            const auto zelf = static_cast<std::int32_t>(i);
+            for (const std::int32_t* k = buren.begin(i); k != buren.end(i); ++k) {
+                const auto j = static_cast<std::size_t>(*k);
+                if (j < van || j >= tot || alle[j]->geplaatst)
+                    continue;
+                tbuur* g = plaatsen(j);
+                std::int32_t p = aantal[j - van]++;
+                for (; p > 0 && g[p - 1].index > zelf; --p)
+                    g[p] = g[p - 1];
+                g[p] = {zelf, s.eind, stijgingtussen(i, j)};
+                scans[j - van].vuil = true;
+            }
+        }
+        limiet += stap;
+    }
+    return limiet;
+}
+
 } // namespace
 
 void stapeldots(std::int32_t basislijn, std::int32_t hoogte, std::int32_t eerste, std::int32_t laatste,
@@ -157,8 +249,8 @@ void stapeldots(std::int32_t basislijn, std::int32_t hoogte, std::int32_t eerste
     }
     tdotburen buren;
     const bool metburen = buren.maak(xs, r);
-    const std::int32_t limiet =
-        stapelinrondes(alle, metburen ? &buren : nullptr, 0, alle.size(), r, 2 * r, std::max(r, 1));
+    const std::int32_t limiet = metburen ? stapelinrondesopburen(alle, buren, 0, alle.size(), r, 2 * r, std::max(r, 1))
+                                         : stapelinrondes(alle, nullptr, 0, alle.size(), r, 2 * r, std::max(r, 1));
     for (std::int32_t i = eerste; i <= laatste; ++i) {
         tposition& p = plekken[i];
         if (limiet > hoogte)
@@ -186,7 +278,10 @@ std::int32_t stapeldotspaar(std::vector<tposition>& eerste, std::vector<tpositio
     std::int32_t hoogste = 0;
     std::size_t begin = 0;
     for (auto* rij : {&eerste, &tweede}) {
-        stapelinrondes(alle, metburen ? &buren : nullptr, begin, begin + rij->size(), r, 2 * r, std::max(r, 1));
+        if (metburen)
+            stapelinrondesopburen(alle, buren, begin, begin + rij->size(), r, 2 * r, std::max(r, 1));
+        else
+            stapelinrondes(alle, nullptr, begin, begin + rij->size(), r, 2 * r, std::max(r, 1));
         begin += rij->size();
         for (const tposition& p : *rij)
             hoogste = std::max(hoogste, p.hoogte);

@@ -348,3 +348,21 @@ TEST(DotPiles, NeighbourListsGiveTheHeightsOfAFullScan)
         ASSERT_EQ(standen(c), standen(d));
     }
 }
+
+TEST(DotPiles, ATallPileOfRepeatedPlacesHasTheHeightsOfAFullScan)
+{
+    // a resample: 1,000 draws from 1,000 normal values, many on one pixel, far above the room
+    std::mt19937 g(281226);
+    std::normal_distribution<double> normaal(330, 100);
+    std::vector<std::int32_t> xs(1000);
+    for (std::int32_t& x : xs)
+        x = static_cast<std::int32_t>(std::clamp(normaal(g), 0.0, 660.0));
+    std::uniform_int_distribution<std::size_t> trek(0, xs.size() - 1);
+    std::vector<tposition> a(1000);
+    for (tposition& p : a)
+        p.x = xs[trek(g)];
+    std::vector<tposition> b = a;
+    stapeldots(250, 220, 0, 999, a, 6);
+    volledigescan::stapel(250, 220, 0, 999, b, 6);
+    EXPECT_EQ(standen(a), standen(b));
+}

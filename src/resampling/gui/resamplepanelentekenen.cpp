@@ -15,6 +15,69 @@ namespace pm {
 
 namespace {
 
+// A dot of radius 6 with a black outline, drawn once per colour into a picture whose other
+// pixels are transparent and cut to the drawn ones; without antialiasing each pixel is the
+// ellipse's or untouched, so the stamp gives the pixels of drawing it in place.
+constexpr int dotrand = 2, dotmaat = 12 + 2 * dotrand + 1;
+
+struct tdotstempel {
+    QRgb kleur = 0;
+    QImage beeld;
+    QPoint hoek; // of the picture, from the dot's centre
+};
+
+tdotstempel maakdotstempel(const QColor& kleur)
+{
+    QImage s(dotmaat, dotmaat, QImage::Format_ARGB32_Premultiplied);
+    s.fill(Qt::transparent);
+    {
+        QPainter p(&s);
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(kleur);
+        p.drawEllipse(QRect(dotrand, dotrand, 12, 12));
+    }
+    QRect getekend;
+    for (int y = 0; y < dotmaat; ++y)
+        for (int x = 0; x < dotmaat; ++x)
+            if (qAlpha(s.pixel(x, y)) != 0)
+                getekend |= QRect(x, y, 1, 1);
+    return {kleur.rgba(), s.copy(getekend), getekend.topLeft() - QPoint(6 + dotrand, 6 + dotrand)};
+}
+
+const tdotstempel* dotstempel(const QColor& kleur)
+{
+    static std::vector<tdotstempel> stempels = [] {
+        std::vector<tdotstempel> v;
+        v.reserve(8); // never grows past this, so the pictures handed out stay where they are
+        return v;
+    }();
+    for (const tdotstempel& t : stempels)
+        if (t.kleur == kleur.rgba())
+            return &t;
+    if (stempels.size() >= 8)
+        return nullptr;
+    stempels.push_back(maakdotstempel(kleur));
+    return &stempels.back();
+}
+
+} // namespace
+
+void tekenresampledot(QPainter& c, std::int32_t x, std::int32_t y, const QColor& kleur)
+{
+    c.setBrush(kleur);
+    const tdotstempel* s = kleur.alpha() == 255 ? dotstempel(kleur) : nullptr;
+    const bool alsgetekend = s && c.pen() == QPen(Qt::black, 1) && !c.testRenderHint(QPainter::Antialiasing) &&
+                             c.worldTransform().isIdentity() && c.compositionMode() == QPainter::CompositionMode_SourceOver &&
+                             c.opacity() == 1.0 && x > -1000000 && x < 1000000 && y > -1000000 && y < 1000000;
+    if (!alsgetekend) {
+        c.drawEllipse(QRect(x - 6, y - 6, 12, 12));
+        return;
+    }
+    c.drawImage(QPoint(x, y) + s->hoek, s->beeld);
+}
+
+namespace {
+
 const QColor limoenkleur(0, 255, 0);
 const QColor geelkleur(255, 255, 0);
 const QColor roodkleur(255, 0, 0);
@@ -64,11 +127,7 @@ void paneeltitel(QPainter& c, std::int32_t breedte, const QString& tekst, int pu
     gewoon(c);
 }
 
-void tekendot(QPainter& c, std::int32_t x, std::int32_t y, const QColor& kleur)
-{
-    c.setBrush(kleur);
-    c.drawEllipse(QRect(x - 6, y - 6, 12, 12));
-}
+void tekendot(QPainter& c, std::int32_t x, std::int32_t y, const QColor& kleur) { tekenresampledot(c, x, y, kleur); }
 
 void tekenmarker(QPainter& c, std::int32_t x, std::int32_t y, std::int32_t R, const QColor& kleur)
 {
@@ -318,20 +377,25 @@ tresampledatabeeld tekenrolldata(QImage& beeld, QSize maat, tRoll& m, t_as& data
     }
     c.end();
     tekenrollpool(beeld, m, d, st.verbergplaatst);
-    QPainter b(&beeld);
-    gewoon(b);
-    if (centra.A && centra.B && centra.a != ongedefinieerd && centra.b != ongedefinieerd) {
-        const std::int32_t xA = d.schaal.pixel(centra.a), xB = d.schaal.pixel(centra.b);
-        const std::int32_t R = d.maten.regelhoogte, y = d.maten.aslijn;
-        tekenbalk(b, {QPoint(xA, y + R), QPoint(xA, y + 2 * R), QPoint(xB, y + 2 * R), QPoint(xB, y + R)}, roodkleur);
+    {
+        QPainter b(&beeld);
+        gewoon(b);
+        if (centra.A && centra.B && centra.a != ongedefinieerd && centra.b != ongedefinieerd) {
+            const std::int32_t xA = d.schaal.pixel(centra.a), xB = d.schaal.pixel(centra.b);
+            const std::int32_t R = d.maten.regelhoogte, y = d.maten.aslijn;
+            tekenbalk(b, {QPoint(xA, y + R), QPoint(xA, y + 2 * R), QPoint(xB, y + 2 * R), QPoint(xB, y + R)},
+                      roodkleur);
+        }
     }
+    // the picture holds the whole pool now, with the bar over its frame
+    d.poolheel = st.verbergplaatst ? 0 : beeld.cacheKey();
     return d;
 }
 
-void tekenrollpool(QImage& beeld, const tRoll& m, const tresampledatabeeld& d, bool verbergplaatst)
+namespace {
+
+void tekenpoolballen(QImage& beeld, const tRoll& m, const tresampledatabeeld& d, bool verbergplaatst)
 {
-    if (beeld.isNull())
-        return;
     QPainter c(&beeld);
     c.setRenderHint(QPainter::Antialiasing);
     c.setPen(QPen(zilverkleur, 4));
@@ -350,6 +414,16 @@ void tekenrollpool(QImage& beeld, const tRoll& m, const tresampledatabeeld& d, b
         const QString t = k < static_cast<std::size_t>(m.waardeteksten.size()) ? m.waardeteksten[static_cast<qsizetype>(k)] : QString();
         schrijf(c, p.x - c.fontMetrics().horizontalAdvance(t) / 2, p.y - th / 2, t);
     }
+}
+
+} // namespace
+
+void tekenrollpool(QImage& beeld, const tRoll& m, tresampledatabeeld& d, bool verbergplaatst)
+{
+    if (beeld.isNull() || (!verbergplaatst && d.poolheel != 0 && d.poolheel == beeld.cacheKey()))
+        return;
+    tekenpoolballen(beeld, m, d, verbergplaatst);
+    d.poolheel = verbergplaatst ? 0 : beeld.cacheKey();
 }
 
 void tekenrollschud(QImage& beeld, QSize maat, tRoll& m, const tresampledatabeeld& data, bool metschud,

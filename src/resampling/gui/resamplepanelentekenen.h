@@ -3,6 +3,7 @@
 // for both. Each routine sizes and paints a panel's picture from the geometry of
 // resampling/resamplepanelen.h and the run's state; none changes the run, except the pixel
 // places of balls and dots, which the step machine's falling ball and flying dot read.
+#include <QColor>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -16,7 +17,13 @@
 #include "resampling/varsbootstrap.h"
 #include "resampling/varsroll.h"
 
+class QPainter;
+
 namespace pm {
+
+// A dot of radius 6 centred at (x, y) in the colour, outlined by the painter's pen; the brush
+// is the colour afterwards.
+void tekenresampledot(QPainter& c, std::int32_t x, std::int32_t y, const QColor& kleur);
 
 // What the data panel leaves for the animation panel: its measures, the value scale of its
 // axis and (randomisation window) the ball pool.
@@ -25,6 +32,9 @@ struct tresampledatabeeld {
     tpaneelschaal schaal;
     tbalpool pool;
     tasbereik as;
+    // The picture's cache key right after the pool was drawn with every ball, or 0: while the
+    // picture is untouched since, drawing the whole pool again would change nothing.
+    qint64 poolheel = 0;
 };
 
 // The randomisation window's data panel: the dot plots, or the ball pool while a run goes on,
@@ -37,7 +47,8 @@ struct trolldatastand {
 };
 tresampledatabeeld tekenrolldata(QImage& beeld, QSize maat, tRoll& m, t_as& dataas, const trolldatastand& st);
 // The pool alone over the data panel's picture, the balls where the last scatter put them.
-void tekenrollpool(QImage& beeld, const tRoll& m, const tresampledatabeeld& d, bool verbergplaatst);
+// Skipped when the picture still shows the whole pool and every ball is to be shown.
+void tekenrollpool(QImage& beeld, const tRoll& m, tresampledatabeeld& d, bool verbergplaatst);
 // The new groups I and II. The animation panel lays its axis out by its own size over the data
 // panel's range: where the two panels are equally wide a value lies at one x in both, and a
 // narrower panel still shows every dot. Of new group I only the places below getekendI are
