@@ -227,6 +227,15 @@ std::int32_t stapelinrondesopburen(const std::vector<tposition*>& alle, const td
     return limiet;
 }
 
+// The rounds of dots van … tot: over the neighbour lists where they could be made (the dots are
+// distinct there), else the full scan.
+std::int32_t stapelbereik(const std::vector<tposition*>& alle, const tdotburen& buren, bool metburen,
+                          std::size_t van, std::size_t tot, std::int32_t r)
+{
+    return metburen ? stapelinrondesopburen(alle, buren, van, tot, r, 2 * r, std::max(r, 1))
+                    : stapelinrondes(alle, nullptr, van, tot, r, 2 * r, std::max(r, 1));
+}
+
 } // namespace
 
 void stapeldots(std::int32_t basislijn, std::int32_t hoogte, std::int32_t eerste, std::int32_t laatste,
@@ -249,8 +258,7 @@ void stapeldots(std::int32_t basislijn, std::int32_t hoogte, std::int32_t eerste
     }
     tdotburen buren;
     const bool metburen = buren.maak(xs, r);
-    const std::int32_t limiet = metburen ? stapelinrondesopburen(alle, buren, 0, alle.size(), r, 2 * r, std::max(r, 1))
-                                         : stapelinrondes(alle, nullptr, 0, alle.size(), r, 2 * r, std::max(r, 1));
+    const std::int32_t limiet = stapelbereik(alle, buren, metburen, 0, alle.size(), r);
     for (std::int32_t i = eerste; i <= laatste; ++i) {
         tposition& p = plekken[i];
         if (limiet > hoogte)
@@ -278,10 +286,7 @@ std::int32_t stapeldotspaar(std::vector<tposition>& eerste, std::vector<tpositio
     std::int32_t hoogste = 0;
     std::size_t begin = 0;
     for (auto* rij : {&eerste, &tweede}) {
-        if (metburen)
-            stapelinrondesopburen(alle, buren, begin, begin + rij->size(), r, 2 * r, std::max(r, 1));
-        else
-            stapelinrondes(alle, nullptr, begin, begin + rij->size(), r, 2 * r, std::max(r, 1));
+        stapelbereik(alle, buren, metburen, begin, begin + rij->size(), r);
         begin += rij->size();
         for (const tposition& p : *rij)
             hoogste = std::max(hoogste, p.hoogte);
