@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <memory>
 #include <numeric>
 
 #include "core/format.h"
@@ -138,6 +139,22 @@ std::int32_t stapelinrondes(const std::vector<tposition*>& alle, const tdotburen
     return limiet;
 }
 
+// The rise over a neighbour by its distance in x; every neighbour lies closer than 2r.
+std::vector<std::int32_t> stijgingen(std::int32_t r)
+{
+    std::vector<std::int32_t> stijging(static_cast<std::size_t>(std::max(2 * r, 1)));
+    for (std::int64_t dx = 0; dx < static_cast<std::int64_t>(stijging.size()); ++dx)
+        stijging[static_cast<std::size_t>(dx)] = wortel(4LL * r * r - dx * dx);
+    return stijging;
+}
+
+// A raise never lowers a scan when every rise is at least r - 1: a neighbour raises a scan
+// only from under its height + r. True on whole pixels up to r = 6, the dots the windows draw.
+bool heffingenstijgen(const std::vector<std::int32_t>& stijging, std::int32_t r)
+{
+    return r > 0 && std::all_of(stijging.begin(), stijging.end(), [r](std::int32_t s) { return s >= r - 1; });
+}
+
 // stapelinrondes over neighbour lists of distinct dots, with the same rounds, scans and
 // heights. A scan rests only on placed neighbours, in index order, so each waiting dot keeps
 // its placed neighbours in that order with their heights and the rise over each (from a table
@@ -148,10 +165,7 @@ std::int32_t stapelinrondesopburen(const std::vector<tposition*>& alle, const td
     const std::size_t n = alle.size();
     if (tot <= van || n == 0)
         return limiet;
-    // every neighbour lies closer than 2r
-    std::vector<std::int32_t> stijging(static_cast<std::size_t>(std::max(2 * r, 1)));
-    for (std::int64_t dx = 0; dx < static_cast<std::int64_t>(stijging.size()); ++dx)
-        stijging[static_cast<std::size_t>(dx)] = wortel(4LL * r * r - dx * dx);
+    const std::vector<std::int32_t> stijging = stijgingen(r);
     const auto stijgingtussen = [&](std::size_t i, std::size_t j) {
         return stijging[static_cast<std::size_t>(std::abs(alle[i]->x - alle[j]->x))];
     };
@@ -227,13 +241,129 @@ std::int32_t stapelinrondesopburen(const std::vector<tposition*>& alle, const td
     return limiet;
 }
 
+// The highest raise of a scan that no neighbour raised.
+constexpr std::int32_t geen = std::numeric_limits<std::int32_t>::min();
+
+// stapelinrondes where no raise lowers a scan (heffingenstijgen). A scan then stands, after a
+// neighbour, at least at the smaller of that neighbour's height + r and its target, so a later
+// neighbour whose height + r lies at or under the largest such value so far never raises it.
+// Each waiting dot keeps only the placed neighbours that still could, in index order, with
+// the scan's state after each: a newly placed neighbour is scanned from its own place on, and
+// the rounds never scan a dot again.
+std::int32_t stapelinrondesopketens(const std::vector<tposition*>& alle, const tdotburen& buren, std::size_t van,
+                                    std::size_t tot, std::int32_t r, std::int32_t limiet, std::int32_t stap,
+                                    const std::vector<std::int32_t>& stijging)
+{
+    const std::size_t n = alle.size();
+    if (tot <= van || n == 0)
+        return limiet + stap;
+    struct tschakel {
+        std::int32_t index, drempel, doel;
+        std::int32_t sleutel; // the largest min(drempel, doel) up to here
+        std::int32_t hoogte;  // the scan's height after this neighbour
+        std::int32_t hoogste; // its highest raise up to here, geen before any
+    };
+    const auto volg = [](const tschakel& vorige, tschakel& e) {
+        const bool heft = vorige.hoogte < e.drempel;
+        e.hoogte = heft ? e.doel : vorige.hoogte;
+        e.hoogste = heft ? std::max(vorige.hoogste, e.doel) : vorige.hoogste;
+        e.sleutel = std::max(vorige.sleutel, std::min(e.drempel, e.doel));
+    };
+    // Each chain gets the room of its neighbour list, left unwritten: a chain is read only up
+    // to its length, and most of that room is never used.
+    const std::int32_t* lijst = buren.begin(0);
+    const auto ketens = std::make_unique_for_overwrite<tschakel[]>(static_cast<std::size_t>(buren.end(n - 1) - lijst));
+    const auto keten = [&](std::size_t j) { return ketens.get() + (buren.begin(j) - lijst); };
+    std::vector<std::int32_t> lengte(tot - van, 0);
+    // A copy of each chain's last link, the state of its whole scan, kept close together since
+    // most new neighbours join at the end; an empty chain has the state before any neighbour.
+    const tschakel leeg{-1, 0, 0, geen, r, geen};
+    std::vector<tschakel> laatste(tot - van, leeg);
+    std::vector<char> wacht(n, 0);
+    std::vector<tschakel> staart;
+    std::vector<std::int32_t> xs(n);
+    for (std::size_t i = 0; i < n; ++i)
+        xs[i] = alle[i]->x;
+    // neighbour i, placed at height h, joins the chain of the waiting dot j
+    const auto voegin = [&](std::size_t j, std::size_t i, std::int32_t h) {
+        tschakel& z = laatste[j - van];
+        std::int32_t& m = lengte[j - van];
+        tschakel* g = keten(j);
+        const auto index = static_cast<std::int32_t>(i);
+        tschakel nieuw{index, h + r, h + stijging[static_cast<std::size_t>(std::abs(xs[i] - xs[j]))], 0, 0, 0};
+        if (index > z.index) {
+            if (nieuw.drempel <= z.sleutel)
+                return;
+            volg(z, nieuw);
+            g[m++] = nieuw;
+            z = nieuw;
+            return;
+        }
+        std::int32_t p = m;
+        while (p > 0 && g[p - 1].index > index)
+            --p;
+        const tschakel& vorige = p > 0 ? g[p - 1] : leeg;
+        if (nieuw.drempel <= vorige.sleutel)
+            return;
+        volg(vorige, nieuw);
+        staart.assign(g + p, g + m);
+        g[p] = nieuw;
+        m = p + 1;
+        for (tschakel e : staart)
+            if (e.drempel > g[m - 1].sleutel) {
+                volg(g[m - 1], e);
+                g[m++] = e;
+            }
+        z = g[m - 1];
+    };
+    std::vector<std::int32_t> wachtend;
+    std::vector<char> staat(n);
+    for (std::size_t i = 0; i < n; ++i)
+        staat[i] = alle[i]->geplaatst ? 1 : 0;
+    const bool vooraf = std::find(staat.begin(), staat.end(), 1) != staat.end();
+    for (std::size_t j = van; j < tot; ++j)
+        if (!staat[j]) {
+            wacht[j] = 1;
+            wachtend.push_back(static_cast<std::int32_t>(j));
+            if (vooraf)
+                for (const std::int32_t* k = buren.begin(j); k != buren.end(j); ++k)
+                    if (staat[static_cast<std::size_t>(*k)])
+                        voegin(j, static_cast<std::size_t>(*k), alle[static_cast<std::size_t>(*k)]->hoogte);
+        }
+    while (true) {
+        std::size_t blijft = 0;
+        for (const std::int32_t w : wachtend) {
+            const auto i = static_cast<std::size_t>(w);
+            const tschakel& z = laatste[i - van];
+            if (z.hoogste != geen && z.hoogste > limiet) {
+                wachtend[blijft++] = w;
+                continue;
+            }
+            const std::int32_t h = z.hoogte;
+            alle[i]->hoogte = h;
+            alle[i]->geplaatst = true;
+            wacht[i] = 0;
+            for (const std::int32_t* k = buren.begin(i); k != buren.end(i); ++k)
+                if (wacht[static_cast<std::size_t>(*k)])
+                    voegin(static_cast<std::size_t>(*k), i, h);
+        }
+        limiet += stap;
+        if (blijft == 0)
+            return limiet;
+        wachtend.resize(blijft);
+    }
+}
+
 // The rounds of dots van … tot: over the neighbour lists where they could be made (the dots are
 // distinct there), else the full scan.
 std::int32_t stapelbereik(const std::vector<tposition*>& alle, const tdotburen& buren, bool metburen,
                           std::size_t van, std::size_t tot, std::int32_t r)
 {
-    return metburen ? stapelinrondesopburen(alle, buren, van, tot, r, 2 * r, std::max(r, 1))
-                    : stapelinrondes(alle, nullptr, van, tot, r, 2 * r, std::max(r, 1));
+    if (!metburen)
+        return stapelinrondes(alle, nullptr, van, tot, r, 2 * r, std::max(r, 1));
+    const std::vector<std::int32_t> stijging = stijgingen(r);
+    return heffingenstijgen(stijging, r) ? stapelinrondesopketens(alle, buren, van, tot, r, 2 * r, r, stijging)
+                                         : stapelinrondesopburen(alle, buren, van, tot, r, 2 * r, std::max(r, 1));
 }
 
 } // namespace
