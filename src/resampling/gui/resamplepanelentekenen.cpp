@@ -64,9 +64,12 @@ const tdotstempel* dotstempel(const QColor& kleur)
 
 void tekenresampledot(QPainter& c, std::int32_t x, std::int32_t y, const QColor& kleur)
 {
-    c.setBrush(kleur);
+    // a thousand dots a step: neither pen nor brush is made anew when it already stands
+    static const QPen zwart(Qt::black, 1);
+    if (c.brush().style() != Qt::SolidPattern || c.brush().color() != kleur)
+        c.setBrush(kleur);
     const tdotstempel* s = kleur.alpha() == 255 ? dotstempel(kleur) : nullptr;
-    const bool alsgetekend = s && c.pen() == QPen(Qt::black, 1) && !c.testRenderHint(QPainter::Antialiasing) &&
+    const bool alsgetekend = s && c.pen() == zwart && !c.testRenderHint(QPainter::Antialiasing) &&
                              c.worldTransform().isIdentity() && c.compositionMode() == QPainter::CompositionMode_SourceOver &&
                              c.opacity() == 1.0 && x > -1000000 && x < 1000000 && y > -1000000 && y < 1000000;
     if (!alsgetekend) {
