@@ -24,20 +24,27 @@ std::int32_t geschaald(std::int32_t h, std::int32_t ruimte, std::int32_t limiet)
 
 // For each dot, the others closer than 2r in x, in index order. plaats rests a dot only on
 // those, in that order, so scanning them alone gives the heights of a scan over all dots, while
-// a pile of n dots costs n times its neighbours per round instead of n squared.
+// a pile of n dots costs n times its neighbours per round instead of n squared. Without the
+// lists (lijsten false) it holds only the windows: each dot's neighbours, and the dot itself,
+// in order of x.
 class tdotburen {
 public:
     // False when the lists would hold more than a cap; the caller then scans every dot.
-    bool maak(const std::vector<std::int32_t>& xs, std::int32_t r)
+    bool maak(const std::vector<std::int32_t>& xs, std::int32_t r, bool lijsten = true)
     {
         constexpr std::int64_t maxburen = std::int64_t{1} << 24;
         const std::size_t n = xs.size();
-        std::vector<std::int32_t> volgorde(n);
-        std::iota(volgorde.begin(), volgorde.end(), 0);
-        std::stable_sort(volgorde.begin(), volgorde.end(), [&](std::int32_t a, std::int32_t b) { return xs[a] < xs[b]; });
+        // by x, then by index: the x made unsigned in the high half keeps its order
+        std::vector<std::uint64_t> sleutels(n);
+        for (std::size_t i = 0; i < n; ++i)
+            sleutels[i] = (std::uint64_t{static_cast<std::uint32_t>(xs[i]) ^ 0x80000000U} << 32) | i;
+        std::sort(sleutels.begin(), sleutels.end());
+        volgorde_.resize(n);
         std::vector<std::int64_t> gesorteerd(n);
-        for (std::size_t k = 0; k < n; ++k)
-            gesorteerd[k] = xs[volgorde[k]];
+        for (std::size_t k = 0; k < n; ++k) {
+            volgorde_[k] = static_cast<std::int32_t>(sleutels[k] & 0xFFFFFFFFU);
+            gesorteerd[k] = xs[static_cast<std::size_t>(volgorde_[k])];
+        }
         // The window of dot i: x in (x_i - 2r, x_i + 2r), empty for r <= 0.
         const std::int64_t reik = 2 * static_cast<std::int64_t>(r);
         vanaf_.assign(n, 0);
@@ -52,17 +59,21 @@ public:
             if (begin_[i + 1] > maxburen)
                 return false;
         }
+        lijsten_ = lijsten;
+        if (!lijsten)
+            return true;
         lijst_.resize(static_cast<std::size_t>(begin_[n]));
         std::vector<std::int64_t> vul(begin_.begin(), begin_.end() - 1);
         // j in rising order joins the list of each neighbour, so every list comes out sorted.
         for (std::size_t j = 0; j < n; ++j)
             for (std::int64_t k = vanaf_[j]; k < tot_[j]; ++k) {
-                const std::int32_t i = volgorde[static_cast<std::size_t>(k)];
+                const std::int32_t i = volgorde_[static_cast<std::size_t>(k)];
                 if (static_cast<std::size_t>(i) != j)
                     lijst_[static_cast<std::size_t>(vul[i]++)] = static_cast<std::int32_t>(j);
             }
         return true;
     }
+    bool heeftlijsten() const { return lijsten_; }
     template <class Doe> void langs(std::size_t i, Doe doe) const
     {
         for (std::int64_t k = begin_[i]; k < begin_[i + 1]; ++k)
@@ -70,10 +81,16 @@ public:
     }
     const std::int32_t* begin(std::size_t i) const { return lijst_.data() + begin_[i]; }
     const std::int32_t* end(std::size_t i) const { return lijst_.data() + begin_[i + 1]; }
+    // Where dot i's neighbours begin among those of all dots, as the lists hold them; plaats(n)
+    // is the number of them all.
+    std::int64_t plaats(std::size_t i) const { return begin_[i]; }
+    const std::int32_t* vensterbegin(std::size_t i) const { return volgorde_.data() + vanaf_[i]; }
+    const std::int32_t* vensterend(std::size_t i) const { return volgorde_.data() + tot_[i]; }
 
 private:
     std::vector<std::int64_t> vanaf_, tot_, begin_;
-    std::vector<std::int32_t> lijst_;
+    std::vector<std::int32_t> volgorde_, lijst_;
+    bool lijsten_ = true;
 };
 
 // The rounds of a pile: the dots van..tot-1 of alle are tried in index order under a limit that
@@ -241,7 +258,7 @@ std::int32_t stapelinrondesopburen(const std::vector<tposition*>& alle, const td
     return limiet;
 }
 
-// The highest raise of a scan that no neighbour raised.
+// The key of a chain before its first link.
 constexpr std::int32_t geen = std::numeric_limits<std::int32_t>::min();
 
 // stapelinrondes where no raise lowers a scan (heffingenstijgen). A scan then stands, after a
@@ -257,30 +274,27 @@ std::int32_t stapelinrondesopketens(const std::vector<tposition*>& alle, const t
     const std::size_t n = alle.size();
     if (tot <= van || n == 0)
         return limiet + stap;
+    // No raise lowers the scan, so its highest raise is where it stands: a dot fits when its
+    // scan stands at or under the limit (unraised it stands at r, under every limit).
     struct tschakel {
         std::int32_t index, drempel, doel;
         std::int32_t sleutel; // the largest min(drempel, doel) up to here
         std::int32_t hoogte;  // the scan's height after this neighbour
-        std::int32_t hoogste; // its highest raise up to here, geen before any
     };
     const auto volg = [](const tschakel& vorige, tschakel& e) {
-        const bool heft = vorige.hoogte < e.drempel;
-        e.hoogte = heft ? e.doel : vorige.hoogte;
-        e.hoogste = heft ? std::max(vorige.hoogste, e.doel) : vorige.hoogste;
+        e.hoogte = vorige.hoogte < e.drempel ? e.doel : vorige.hoogte;
         e.sleutel = std::max(vorige.sleutel, std::min(e.drempel, e.doel));
     };
     // Each chain gets the room of its neighbour list, left unwritten: a chain is read only up
     // to its length, and most of that room is never used.
-    const std::int32_t* lijst = buren.begin(0);
-    const auto ketens = std::make_unique_for_overwrite<tschakel[]>(static_cast<std::size_t>(buren.end(n - 1) - lijst));
-    const auto keten = [&](std::size_t j) { return ketens.get() + (buren.begin(j) - lijst); };
+    const auto ketens = std::make_unique_for_overwrite<tschakel[]>(static_cast<std::size_t>(buren.plaats(n)));
+    const auto keten = [&](std::size_t j) { return ketens.get() + buren.plaats(j); };
     std::vector<std::int32_t> lengte(tot - van, 0);
     // A copy of each chain's last link, the state of its whole scan, kept close together since
     // most new neighbours join at the end; an empty chain has the state before any neighbour.
-    const tschakel leeg{-1, 0, 0, geen, r, geen};
+    const tschakel leeg{-1, 0, 0, geen, r};
     std::vector<tschakel> laatste(tot - van, leeg);
     std::vector<char> wacht(n, 0);
-    std::vector<tschakel> staart;
     std::vector<std::int32_t> xs(n);
     for (std::size_t i = 0; i < n; ++i)
         xs[i] = alle[i]->x;
@@ -290,7 +304,7 @@ std::int32_t stapelinrondesopketens(const std::vector<tposition*>& alle, const t
         std::int32_t& m = lengte[j - van];
         tschakel* g = keten(j);
         const auto index = static_cast<std::int32_t>(i);
-        tschakel nieuw{index, h + r, h + stijging[static_cast<std::size_t>(std::abs(xs[i] - xs[j]))], 0, 0, 0};
+        tschakel nieuw{index, h + r, h + stijging[static_cast<std::size_t>(std::abs(xs[i] - xs[j]))], 0, 0};
         if (index > z.index) {
             if (nieuw.drempel <= z.sleutel)
                 return;
@@ -306,14 +320,20 @@ std::int32_t stapelinrondesopketens(const std::vector<tposition*>& alle, const t
         if (nieuw.drempel <= vorige.sleutel)
             return;
         volg(vorige, nieuw);
-        staart.assign(g + p, g + m);
+        // the links behind it that can still raise move up behind it; each is read before the
+        // write that may cover it
+        tschakel e = g[p];
         g[p] = nieuw;
-        m = p + 1;
-        for (tschakel e : staart)
-            if (e.drempel > g[m - 1].sleutel) {
-                volg(g[m - 1], e);
-                g[m++] = e;
+        std::int32_t w = p + 1;
+        for (std::int32_t t = p; t < m; ++t) {
+            const tschakel volgende = t + 1 < m ? g[t + 1] : e;
+            if (e.drempel > g[w - 1].sleutel) {
+                volg(g[w - 1], e);
+                g[w++] = e;
             }
+            e = volgende;
+        }
+        m = w;
         z = g[m - 1];
     };
     std::vector<std::int32_t> wachtend;
@@ -326,7 +346,7 @@ std::int32_t stapelinrondesopketens(const std::vector<tposition*>& alle, const t
             wacht[j] = 1;
             wachtend.push_back(static_cast<std::int32_t>(j));
             if (vooraf)
-                for (const std::int32_t* k = buren.begin(j); k != buren.end(j); ++k)
+                for (const std::int32_t* k = buren.vensterbegin(j); k != buren.vensterend(j); ++k)
                     if (staat[static_cast<std::size_t>(*k)])
                         voegin(j, static_cast<std::size_t>(*k), alle[static_cast<std::size_t>(*k)]->hoogte);
         }
@@ -334,16 +354,15 @@ std::int32_t stapelinrondesopketens(const std::vector<tposition*>& alle, const t
         std::size_t blijft = 0;
         for (const std::int32_t w : wachtend) {
             const auto i = static_cast<std::size_t>(w);
-            const tschakel& z = laatste[i - van];
-            if (z.hoogste != geen && z.hoogste > limiet) {
+            const std::int32_t h = laatste[i - van].hoogte;
+            if (h > limiet) {
                 wachtend[blijft++] = w;
                 continue;
             }
-            const std::int32_t h = z.hoogte;
             alle[i]->hoogte = h;
             alle[i]->geplaatst = true;
             wacht[i] = 0;
-            for (const std::int32_t* k = buren.begin(i); k != buren.end(i); ++k)
+            for (const std::int32_t* k = buren.vensterbegin(i); k != buren.vensterend(i); ++k)
                 if (wacht[static_cast<std::size_t>(*k)])
                     voegin(static_cast<std::size_t>(*k), i, h);
         }
@@ -354,16 +373,19 @@ std::int32_t stapelinrondesopketens(const std::vector<tposition*>& alle, const t
     }
 }
 
-// The rounds of dots van … tot: over the neighbour lists where they could be made (the dots are
-// distinct there), else the full scan.
+// Piles of these dots go by chains (stapelinrondesopketens), which need only the windows.
+bool stapeltinketens(std::int32_t r) { return heffingenstijgen(stijgingen(r), r); }
+
+// The rounds of dots van … tot: by chains or over the neighbour lists where buren could be made
+// (the dots are distinct there), else the full scan.
 std::int32_t stapelbereik(const std::vector<tposition*>& alle, const tdotburen& buren, bool metburen,
                           std::size_t van, std::size_t tot, std::int32_t r)
 {
     if (!metburen)
         return stapelinrondes(alle, nullptr, van, tot, r, 2 * r, std::max(r, 1));
-    const std::vector<std::int32_t> stijging = stijgingen(r);
-    return heffingenstijgen(stijging, r) ? stapelinrondesopketens(alle, buren, van, tot, r, 2 * r, r, stijging)
-                                         : stapelinrondesopburen(alle, buren, van, tot, r, 2 * r, std::max(r, 1));
+    if (buren.heeftlijsten())
+        return stapelinrondesopburen(alle, buren, van, tot, r, 2 * r, std::max(r, 1));
+    return stapelinrondesopketens(alle, buren, van, tot, r, 2 * r, r, stijgingen(r));
 }
 
 } // namespace
@@ -387,7 +409,7 @@ void stapeldots(std::int32_t basislijn, std::int32_t hoogte, std::int32_t eerste
         xs.push_back(plekken[i].x);
     }
     tdotburen buren;
-    const bool metburen = buren.maak(xs, r);
+    const bool metburen = buren.maak(xs, r, !stapeltinketens(r));
     const std::int32_t limiet = stapelbereik(alle, buren, metburen, 0, alle.size(), r);
     for (std::int32_t i = eerste; i <= laatste; ++i) {
         tposition& p = plekken[i];
@@ -412,7 +434,7 @@ std::int32_t stapeldotspaar(std::vector<tposition>& eerste, std::vector<tpositio
             xs.push_back(p.x);
         }
     tdotburen buren;
-    const bool metburen = buren.maak(xs, r);
+    const bool metburen = buren.maak(xs, r, !stapeltinketens(r));
     std::int32_t hoogste = 0;
     std::size_t begin = 0;
     for (auto* rij : {&eerste, &tweede}) {
