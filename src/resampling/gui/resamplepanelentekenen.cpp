@@ -23,7 +23,8 @@ constexpr int dotrand = 2, dotmaat = 12 + 2 * dotrand + 1;
 struct tdotstempel {
     QRgb kleur = 0;
     QImage beeld;
-    QPoint hoek; // of the picture, from the dot's centre
+    QPoint hoek;          // of the picture, from the dot's centre
+    bool dekkend = false; // every pixel opaque or untouched
 };
 
 tdotstempel maakdotstempel(const QColor& kleur)
@@ -37,11 +38,38 @@ tdotstempel maakdotstempel(const QColor& kleur)
         p.drawEllipse(QRect(dotrand, dotrand, 12, 12));
     }
     QRect getekend;
+    bool dekkend = true;
     for (int y = 0; y < dotmaat; ++y)
-        for (int x = 0; x < dotmaat; ++x)
-            if (qAlpha(s.pixel(x, y)) != 0)
+        for (int x = 0; x < dotmaat; ++x) {
+            const int a = qAlpha(s.pixel(x, y));
+            if (a != 0)
                 getekend |= QRect(x, y, 1, 1);
-    return {kleur.rgba(), s.copy(getekend), getekend.topLeft() - QPoint(6 + dotrand, 6 + dotrand)};
+            dekkend = dekkend && (a == 0 || a == 255);
+        }
+    return {kleur.rgba(), s.copy(getekend), getekend.topLeft() - QPoint(6 + dotrand, 6 + dotrand), dekkend};
+}
+
+// Copies the opaque pixels of the stamp into the picture the painter draws on, which is what
+// drawing it over them gives, where nothing but the picture's edge clips it. False where the
+// painter's picture is not such a plain image.
+bool stempelin(QPainter& c, QPoint hoek, const tdotstempel& s)
+{
+    if (!s.dekkend || c.hasClipping() || !c.device() || c.device()->devType() != QInternal::Image)
+        return false;
+    auto* doel = static_cast<QImage*>(c.device());
+    const QImage::Format f = doel->format();
+    if ((f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied) ||
+        doel->devicePixelRatio() != 1.0 || !doel->isDetached())
+        return false;
+    const QRect vlak = QRect(hoek, s.beeld.size()) & doel->rect();
+    for (int y = vlak.top(); y <= vlak.bottom(); ++y) {
+        const auto* van = reinterpret_cast<const QRgb*>(s.beeld.constScanLine(y - hoek.y())) - hoek.x();
+        auto* naar = reinterpret_cast<QRgb*>(doel->scanLine(y));
+        for (int x = vlak.left(); x <= vlak.right(); ++x)
+            if (qAlpha(van[x]) == 255)
+                naar[x] = van[x];
+    }
+    return true;
 }
 
 const tdotstempel* dotstempel(const QColor& kleur)
@@ -76,7 +104,9 @@ void tekenresampledot(QPainter& c, std::int32_t x, std::int32_t y, const QColor&
         c.drawEllipse(QRect(x - 6, y - 6, 12, 12));
         return;
     }
-    c.drawImage(QPoint(x, y) + s->hoek, s->beeld);
+    const QPoint hoek = QPoint(x, y) + s->hoek;
+    if (!stempelin(c, hoek, *s))
+        c.drawImage(hoek, s->beeld);
 }
 
 namespace {
