@@ -298,23 +298,12 @@ std::int32_t stapelinrondesopketens(const std::vector<tposition*>& alle, const t
     std::vector<std::int32_t> xs(n);
     for (std::size_t i = 0; i < n; ++i)
         xs[i] = alle[i]->x;
-    // neighbour i, placed at height h, joins the chain of the waiting dot j
-    const auto voegin = [&](std::size_t j, std::size_t i, std::int32_t h) {
-        tschakel& z = laatste[j - van];
-        std::int32_t& m = lengte[j - van];
+    // neighbour i, placed at height h, joins the chain of the waiting dot j before its end
+    const auto voegtussen = [&](std::size_t j, tschakel nieuw) {
         tschakel* g = keten(j);
-        const auto index = static_cast<std::int32_t>(i);
-        tschakel nieuw{index, h + r, h + stijging[static_cast<std::size_t>(std::abs(xs[i] - xs[j]))], 0, 0};
-        if (index > z.index) {
-            if (nieuw.drempel <= z.sleutel)
-                return;
-            volg(z, nieuw);
-            g[m++] = nieuw;
-            z = nieuw;
-            return;
-        }
+        std::int32_t& m = lengte[j - van];
         std::int32_t p = m;
-        while (p > 0 && g[p - 1].index > index)
+        while (p > 0 && g[p - 1].index > nieuw.index)
             --p;
         const tschakel& vorige = p > 0 ? g[p - 1] : leeg;
         if (nieuw.drempel <= vorige.sleutel)
@@ -334,7 +323,21 @@ std::int32_t stapelinrondesopketens(const std::vector<tposition*>& alle, const t
             e = volgende;
         }
         m = w;
-        z = g[m - 1];
+        laatste[j - van] = g[m - 1];
+    };
+    // ... or anywhere; most join at the end, which only needs the copy of the last link
+    const auto voegin = [&](std::size_t j, std::size_t i, std::int32_t h) {
+        tschakel& z = laatste[j - van];
+        tschakel nieuw{static_cast<std::int32_t>(i), h + r, h + stijging[static_cast<std::size_t>(std::abs(xs[i] - xs[j]))], 0, 0};
+        if (nieuw.index < z.index) {
+            voegtussen(j, nieuw);
+            return;
+        }
+        if (nieuw.drempel <= z.sleutel)
+            return;
+        volg(z, nieuw);
+        keten(j)[lengte[j - van]++] = nieuw;
+        z = nieuw;
     };
     std::vector<std::int32_t> wachtend;
     std::vector<char> staat(n);

@@ -365,4 +365,11 @@ TEST(DotPiles, ATallPileOfRepeatedPlacesHasTheHeightsOfAFullScan)
     stapeldots(250, 220, 0, 999, a, 6);
     volledigescan::stapel(250, 220, 0, 999, b, 6);
     EXPECT_EQ(standen(a), standen(b));
+
+    // two such piles of 500, the second resting on the first
+    std::vector<tposition> a1(a.begin(), a.begin() + 500), a2(a.begin() + 500, a.end());
+    std::vector<tposition> b1 = a1, b2 = a2;
+    EXPECT_EQ(stapeldotspaar(a1, a2, 6), volledigescan::paar(b1, b2, 6));
+    EXPECT_EQ(standen(a1), standen(b1));
+    EXPECT_EQ(standen(a2), standen(b2));
 }
