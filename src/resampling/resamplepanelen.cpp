@@ -109,7 +109,9 @@ tverdelingklassen verdelingklassen(const std::vector<std::array<long double, 2>>
     for (std::size_t i = 0; i < n; ++i) {
         const long double v = uitkomsten[i][k];
         if (as.minimum < v && v < as.maximum) {
-            const auto klasse = static_cast<std::size_t>(std::trunc((v - as.minimum) / c));
+            // positive here, so the cast truncates as std::trunc would, without its two
+            // switches of the rounding mode per value
+            const auto klasse = static_cast<std::size_t>((v - as.minimum) / c);
             ++t.tellers[std::min<std::size_t>(klasse, 80)];
         }
     }
