@@ -425,12 +425,7 @@ const std::uint8_t* tpersoon::slot(const tvariabele& v, int n) const
     return r.data() + (v.positie - 1);
 }
 
-long double tpersoon::reeel(const tvariabele& v) const
-{
-    Extended80Bytes b;
-    std::memcpy(b.data(), slot(v, 10), 10);
-    return decodeExtended(b);
-}
+long double tpersoon::reeel(const tvariabele& v) const { return decodeExtendedAt(slot(v, 10)); }
 
 void tpersoon::zetreeel(const tvariabele& v, long double x)
 {

@@ -9,13 +9,9 @@
 #include "core/taal.h"
 #include "maths/mat.h"
 #include "maths/rekkans.h"
-#include "platform/extended80.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstring>
-#include <limits>
 
 namespace pm {
 
@@ -137,42 +133,14 @@ tbesstat& tbesstatlijst::Add(const QString& naam, std::unique_ptr<tbesstat> stat
 
 namespace {
 
-// A Number slot's value. The bytes of every normal number are the host's own extended (the codec
-// keeps the arithmetic for the odd encodings), so the value list need not call it for each case.
-long double reeeluitslot(const std::uint8_t* slot)
-{
-    if constexpr (std::numeric_limits<long double>::digits == 64 && std::endian::native == std::endian::little) {
-        std::uint64_t significand;
-        std::uint16_t top;
-        std::memcpy(&significand, slot, 8);
-        std::memcpy(&top, slot + 8, 2);
-        const int exponent = top & 0x7FFF;
-        if (exponent != 0 && exponent != 0x7FFF && (significand >> 63) != 0) {
-            long double x = 0;
-            std::memcpy(&x, slot, 10);
-            return x;
-        }
-    }
-    Extended80Bytes b;
-    std::memcpy(b.data(), slot, b.size());
-    return decodeExtended(b);
-}
-
-// The valid value of a numeric variable in a case, false for a missing one. The slot must lie
-// inside the case's record (a RangeError otherwise, as the case's own access gives).
+// The valid value of a numeric variable in a case, false for a missing one.
 bool geldigewaarde(const tpersoon& p, const tvariabele& v, bool reeel, long double& x)
 {
-    const trecordbytes r = p.record();
-    const int grootte = reeel ? 10 : 4;
-    if (v.positie < 1 || v.positie - 1 + grootte > static_cast<int>(r.size()))
-        throw RangeError();
-    const std::uint8_t* slot = r.data() + (v.positie - 1);
     if (reeel) {
-        x = reeeluitslot(slot);
+        x = p.reeel(v);
         return x != ongedefinieerd;
     }
-    const auto i = static_cast<std::int32_t>(std::uint32_t(slot[0]) | std::uint32_t(slot[1]) << 8 |
-                                             std::uint32_t(slot[2]) << 16 | std::uint32_t(slot[3]) << 24);
+    const std::int32_t i = p.geheel(v);
     x = i;
     return i != ongedefinieerdint;
 }

@@ -57,15 +57,11 @@ long double decodeExtended(const Extended80Bytes& b)
     std::uint16_t top = static_cast<std::uint16_t>(b[8] | (b[9] << 8));
     bool negative = top & 0x8000;
     int exponent = top & 0x7FFF;
-    // Sorting and statistics decode every value they touch. Where the host's long double is
-    // this very format, a normal number's bytes are its value; the odd encodings (unnormals,
-    // NaN payloads) still take the arithmetic below.
-    if constexpr (std::numeric_limits<long double>::digits == 64 && std::endian::native == std::endian::little) {
-        if (exponent != 0 && exponent != kMaxExponent && (significand >> 63) != 0) {
-            long double value = 0;
-            std::memcpy(&value, b.data(), b.size());
-            return value;
-        }
+    // The odd encodings (unnormals, NaN payloads) take the arithmetic below.
+    if (extendedIsNative(b.data())) {
+        long double value = 0;
+        std::memcpy(&value, b.data(), b.size());
+        return value;
     }
     long double value;
     if (exponent == kMaxExponent) {
