@@ -209,20 +209,22 @@ tbetavoorfactor& betavoorfactor(long double a, long double b)
     return v;
 }
 
-// y to the power n / 2 by squaring, with one square root for an odd n.
-long double halvemacht(long double y, std::int32_t n)
+// begin times x to the whole power e >= 0, by squaring.
+long double heelmacht(long double x, std::int32_t e, long double begin = 1)
 {
-    long double r = (n & 1) ? std::sqrt(y) : 1.0L;
-    long double p = y;
-    for (std::uint32_t k = static_cast<std::uint32_t>(n) >> 1; k != 0;) {
-        if (k & 1)
-            r *= p;
-        k >>= 1;
-        if (k != 0)
-            p *= p;
+    long double r = begin;
+    while (e > 0) {
+        if (e & 1)
+            r *= x;
+        e >>= 1;
+        if (e > 0)
+            x *= x;
     }
     return r;
 }
+
+// y to the power n / 2 by squaring, with one square root for an odd n.
+long double halvemacht(long double y, std::int32_t n) { return heelmacht(y, n >> 1, (n & 1) ? std::sqrt(y) : 1.0L); }
 
 // Twice s when that is a whole number from 1 to 2048, else 0: the shapes of the Student, F and
 // binomial tails.
@@ -581,20 +583,6 @@ long double hyperlog(std::int32_t N, std::int32_t D, std::int32_t n, std::int32_
 } // namespace
 
 namespace {
-
-// x to the whole power e >= 0 by squaring.
-long double heelmacht(long double x, std::int32_t e)
-{
-    long double r = 1;
-    while (e > 0) {
-        if (e & 1)
-            r *= x;
-        e >>= 1;
-        if (e > 0)
-            x *= x;
-    }
-    return r;
-}
 
 // C(n, k) p^k (1 - p)^(n - k) directly, for the counts where that stays exact to a few units in
 // the last place; -1 where it cannot (a factor would leave the normal range).
