@@ -16,18 +16,6 @@ namespace {
 
 long double eindig(long double x) { return std::isfinite(x) ? x : ongedefinieerd; }
 
-// The indices of the cases, from the last to the first; with alleengeselecteerd the selected
-// ones only.
-std::vector<int> achterwaarts(const tppnlist& personen, bool alleengeselecteerd)
-{
-    std::vector<int> indices;
-    indices.reserve(static_cast<std::size_t>(personen.Count()));
-    for (int i = personen.Count() - 1; i >= 0; --i)
-        if (!alleengeselecteerd || personen[i].geselecteerd)
-            indices.push_back(i);
-    return indices;
-}
-
 void vulslot(const tsetup& dataset, const tformulecode& argument, tconstantentabel& constanten,
              std::uint8_t functie, int slot)
 {
@@ -111,6 +99,16 @@ void berekenbereik(const tsetup& dataset, tformulecode& code, tconstantentabel& 
 }
 
 } // namespace
+
+std::vector<int> achterwaarts(const tppnlist& personen, bool alleengeselecteerd)
+{
+    std::vector<int> indices;
+    indices.reserve(static_cast<std::size_t>(personen.Count()));
+    for (int i = personen.Count() - 1; i >= 0; --i)
+        if (!alleengeselecteerd || personen[i].geselecteerd)
+            indices.push_back(i);
+    return indices;
+}
 
 void berekenkolomwaarden(const tsetup& dataset, tformulecode& code, tconstantentabel& constanten)
 {

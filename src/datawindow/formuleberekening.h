@@ -4,6 +4,7 @@
 // and the filter that keeps the records for which a condition holds. The compute window, the
 // formula filter and the formula list share them.
 #include <cstdint>
+#include <vector>
 
 #include "core/setup.h"
 #include "maths/formulecode.h"
@@ -27,6 +28,10 @@ void voertransformatieuit(tsetup& dataset, tvariabele& doel, const tformulecode&
 // computed and not 0; a record whose condition cannot be computed is deselected, and none is
 // selected again. Recounts the records that are not selected and marks every summary invalid.
 void filtermetformule(tsetup& dataset, tformulecode& code, tconstantentabel& constanten);
+
+// The indices of the records from the last to the first; with alleengeselecteerd the selected
+// ones only. A pass in this order may remove or change each record once it is done.
+std::vector<int> achterwaarts(const tppnlist& personen, bool alleengeselecteerd);
 
 // Every record selected again. False when all were selected already.
 bool selecteeralles(tsetup& dataset);

@@ -2,8 +2,6 @@
 
 #include <cmath>
 #include <exception>
-#include <numeric>
-#include <vector>
 
 #include "core/language.h"
 #include "datawindow/formuleberekening.h"
@@ -232,10 +230,8 @@ bool verwijder(tsetup& dataset, const tlijstregel& r)
     tconstantentabel constanten = r.constanten;
     berekenkolomwaarden(dataset, code, constanten);
     bool verwijderd = false;
-    std::vector<int> indices(static_cast<std::size_t>(dataset.personen().Count()));
-    std::iota(indices.rbegin(), indices.rend(), 0);
     // From the last case to the first: a removal moves only cases already done.
-    tformulepas(code, constanten, dataset).elk(indices, [&](int i, long double x, bool ok) {
+    tformulepas(code, constanten, dataset).elk(achterwaarts(dataset.personen(), false), [&](int i, long double x, bool ok) {
         const bool berekend = ok && x != ongedefinieerd && std::isfinite(x);
         const bool weg = (berekend && x == 1) || (!berekend && r.soort == tlijstregelsoort::verwijderalles);
         if (weg) {

@@ -1,12 +1,12 @@
 #include "maths/formulevertaling.h"
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <memory>
 #include <numbers>
+#include <type_traits>
 
 #include "core/variabele.h"
 #include "core/vars.h"
@@ -39,25 +39,7 @@ std::int32_t leesint(const std::uint8_t* p)
                                      std::uint32_t(p[3]) << 24);
 }
 
-// A normal extended's bytes are its value on this host.
-constexpr bool gewoonextended =
-    std::numeric_limits<long double>::digits == 64 && std::endian::native == std::endian::little;
-
-long double leesreeel(const std::uint8_t* p)
-{
-    // A normal number's bytes are its value on this host; the rest goes through the codec.
-    if constexpr (gewoonextended) {
-        const unsigned exponent = (p[8] | unsigned(p[9]) << 8) & 0x7FFF;
-        if (exponent != 0 && exponent != 0x7FFF && (p[7] & 0x80) != 0) {
-            long double x = 0;
-            std::memcpy(&x, p, 10);
-            return x;
-        }
-    }
-    Extended80Bytes b;
-    std::memcpy(b.data(), p, 10);
-    return decodeExtended(b);
-}
+template <std::uint8_t C> using tcode = std::integral_constant<std::uint8_t, C>;
 
 // A value on a block's stack is the missing value when its bytes are: every value there is
 // canonical, so equal bytes and equal values are one.
@@ -315,7 +297,7 @@ inline tformulevertaling::teinde tformulevertaling::lees(const tvariabele& v, co
     if (record && v.soort == soortNumber) {
         if (v.positie < 1 || v.positie - 1 + 10 > recordlengte)
             return teinde::fout;
-        x = waarde.reeelwaarde = leesreeel(record + (v.positie - 1));
+        x = waarde.reeelwaarde = decodeExtendedAt(record + (v.positie - 1));
     } else if (record && (v.soort == soortInteger || v.soort == soortLabel)) {
         if (v.positie < 1 || v.positie - 1 + 4 > recordlengte)
             return teinde::fout;
@@ -517,26 +499,28 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
         }
     };
     using L = long double;
-    const auto eindig = [](L x) { return std::isfinite(x) ? teinde::klaar : teinde::fout; };
+    // A common code given as a constant folds twee's and een's switch away in its loop.
     const auto tweeover = [&](std::uint8_t code, L* links, const L* rechts, std::uint16_t volgende) {
-        const auto met = [&](auto op) { lus(links, rechts, volgende, op); };
+        const auto met = [&](auto c) {
+            lus(links, rechts, volgende, [&](L a, L b, L& x) { return twee(decltype(c)::value, a, b, x); });
+        };
         switch (code) {
-        case 128: met([&](L a, L b, L& x) { return eindig(x = a - b); }); break;
-        case 129: met([&](L a, L b, L& x) { return eindig(x = a + b); }); break;
-        case 130: met([&](L a, L b, L& x) { return eindig(x = a * b); }); break;
-        case 131: met([&](L a, L b, L& x) { return eindig(x = a / b); }); break;
-        case 162: met([](L a, L b, L& x) { x = a == b; return teinde::klaar; }); break;
-        case 164: met([](L a, L b, L& x) { x = a > b; return teinde::klaar; }); break;
-        case 165: met([](L a, L b, L& x) { x = a < b; return teinde::klaar; }); break;
-        case 172: met([](L a, L b, L& x) { x = a <= b; return teinde::klaar; }); break;
-        case 173: met([](L a, L b, L& x) { x = a >= b; return teinde::klaar; }); break;
-        case 174: met([](L a, L b, L& x) { x = a != b; return teinde::klaar; }); break;
-        case 166: met([](L a, L b, L& x) { x = (a == 0 || b == 0) ? 0 : 1; return teinde::klaar; }); break;
-        case 167: met([](L a, L b, L& x) { x = (a != 0 || b != 0) ? 1 : 0; return teinde::klaar; }); break;
+        case 128: met(tcode<128>{}); break;
+        case 129: met(tcode<129>{}); break;
+        case 130: met(tcode<130>{}); break;
+        case 131: met(tcode<131>{}); break;
+        case 162: met(tcode<162>{}); break;
+        case 164: met(tcode<164>{}); break;
+        case 165: met(tcode<165>{}); break;
+        case 172: met(tcode<172>{}); break;
+        case 173: met(tcode<173>{}); break;
+        case 174: met(tcode<174>{}); break;
+        case 166: met(tcode<166>{}); break;
+        case 167: met(tcode<167>{}); break;
         case 132:
             // The square as formulemacht's repeated squaring computes it (1 * (a * a)), its
             // overflow the missing value; other powers as ever.
-            met([&](L a, L b, L& x) {
+            lus(links, rechts, volgende, [&](L a, L b, L& x) {
                 if (b != 2)
                     return twee(code, a, b, x);
                 x = a * a;
@@ -545,16 +529,18 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
                 return teinde::klaar;
             });
             break;
-        default: met([&](L a, L b, L& x) { return twee(code, a, b, x); }); break;
+        default: lus(links, rechts, volgende, [&](L a, L b, L& x) { return twee(code, a, b, x); }); break;
         }
     };
     const auto eenover = [&](std::uint8_t code, L* boven, std::uint16_t volgende) {
-        const auto met = [&](auto op) { lus(boven, boven, volgende, op); };
+        const auto met = [&](auto c) {
+            lus(boven, boven, volgende, [&](L a, L, L& x) { return een(decltype(c)::value, a, x); });
+        };
         switch (code) {
-        case 149: met([&](L a, L, L& x) { return eindig(x = std::log(a)); }); break;
-        case 151: met([&](L a, L, L& x) { return eindig(x = std::sqrt(a)); }); break;
-        case 158: met([&](L a, L, L& x) { return eindig(x = -a); }); break;
-        default: met([&](L a, L, L& x) { return een(code, a, x); }); break;
+        case 149: met(tcode<149>{}); break;
+        case 151: met(tcode<151>{}); break;
+        case 158: met(tcode<158>{}); break;
+        default: lus(boven, boven, volgende, [&](L a, L, L& x) { return een(code, a, x); }); break;
         }
     };
     for (std::size_t p = 0; p < programma_.size() && bezig > 0; ++p) {
@@ -615,8 +601,7 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
                     const std::uint8_t* const record = werk.record[l];
                     if (getal && record && v.positie >= 1 && plek + 10 <= werk.recordlengte[l]) {
                         const std::uint8_t* const b = record + plek;
-                        const unsigned exponent = (b[8] | unsigned(b[9]) << 8) & 0x7FFF;
-                        if (gewoonextended && exponent != 0 && exponent != 0x7FFF && (b[7] & 0x80) != 0) {
+                        if (extendedIsNative(b)) {
                             std::memcpy(&rij[l], b, 10);
                             actief[k++] = static_cast<std::uint16_t>(l);
                             continue;
