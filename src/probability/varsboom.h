@@ -21,7 +21,7 @@
 
 #include "core/tekstmaat.h"
 #include "platform/binstream.h"
-#include "probability/modelbestand.h"
+#include "core/modelbestand.h"
 
 class QPainter;
 
