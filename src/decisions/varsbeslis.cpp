@@ -35,22 +35,6 @@ std::int32_t pixelsom(long double a, long double b)
     return pixelgrens(a + b);
 }
 
-void leeszone(BinaryStream& s, tzone& z)
-{
-    z.left = s.readI32();
-    z.top = s.readI32();
-    z.right = s.readI32();
-    z.bottom = s.readI32();
-}
-
-void schrijfzone(BinaryStream& s, const tzone& z)
-{
-    s.writeI32(z.left);
-    s.writeI32(z.top);
-    s.writeI32(z.right);
-    s.writeI32(z.bottom);
-}
-
 // A typed probability into the node; false, and the node as it was, when the parser refuses
 // the text. An empty text is refused too: the parser's missing value must not become a
 // probability.
@@ -323,8 +307,8 @@ void tbeslistak::leesvanstroom(BinaryStream& s, int niveau)
     noemer = s.readI32();
     exact = s.readBool();
     procent = s.readBool();
-    leeszone(s, naamzone);
-    leeszone(s, symboolzone);
+    leesvak(s, naamzone);
+    leesvak(s, symboolzone);
     soort = s.readU8();
     waarde = s.readExtended();
     emv = s.readExtended();
@@ -366,8 +350,8 @@ void tbeslistak::schrijfnaarstroom(BinaryStream& s) const
     s.writeI32(noemer);
     s.writeBool(exact);
     s.writeBool(procent);
-    schrijfzone(s, naamzone);
-    schrijfzone(s, symboolzone);
+    schrijfvak(s, naamzone);
+    schrijfvak(s, symboolzone);
     s.writeU8(soort);
     s.writeExtended(waarde);
     s.writeExtended(emv);

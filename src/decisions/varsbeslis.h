@@ -23,15 +23,12 @@
 #include "core/modelbestand.h"
 #include "core/tekstmaat.h"
 #include "platform/binstream.h"
+#include "probability/varsboom.h"
 
 namespace pm {
 
-// A zone of the drawing: left, top, right and bottom. A point hits it only strictly inside.
-struct tzone {
-    std::int32_t left = 0, top = 0, right = 0, bottom = 0;
-    bool binnen(int x, int y) const { return left < x && x < right && top < y && y < bottom; }
-    bool operator==(const tzone&) const = default;
-};
+// A zone of the drawing, hit only strictly inside: the click box of the probability trees.
+using tzone = tklikvak;
 
 class tbeslisboom;
 

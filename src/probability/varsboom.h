@@ -35,6 +35,10 @@ struct tklikvak {
     bool operator==(const tklikvak&) const = default;
 };
 
+// A box as the files store it: left, top, right and bottom, int32 each.
+void leesvak(BinaryStream& s, tklikvak& v);
+void schrijfvak(BinaryStream& s, const tklikvak& v);
+
 // Where the tree's texts are measured: the font of its canvas on the device it draws on.
 struct tboomcanvas {
     QFont font{QStringLiteral("MS Sans Serif"), 8};

@@ -8,7 +8,7 @@
 
 #include "beslisfixture.h"
 #include "core/vars.h"
-#include "platform/extended80.h"
+#include "core/recordbytes.h"
 #include "support/loopbackserver.h"
 #include "testsupport.h"
 
@@ -18,29 +18,17 @@ namespace {
 using test::investeerboom;
 using test::knoop;
 
+using test::Bytes;
+
 QByteArray i32(std::int32_t v)
 {
-    QByteArray b(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        b[i] = static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xFF);
-    return b;
-}
-
-QByteArray ext(long double v)
-{
-    const auto e = encodeExtended(v);
-    return QByteArray(reinterpret_cast<const char*>(e.data()), 10);
-}
-
-QByteArray kort(const QByteArray& t)
-{
-    return t.isEmpty() ? i32(0) : i32(static_cast<std::int32_t>(t.size() + 1)) + char(t.size()) + t;
+    return Bytes().i32(v);
 }
 
 // One node record as the file lays it out.
 struct Record {
     std::int32_t x = 0, y = 0, dx = 0, dy = 0;
-    QByteArray naam, kanstekst, waardetekst, resultaattekst;
+    QString naam, kanstekst, waardetekst, resultaattekst;
     std::int32_t bandboven = 0, bandonder = 0;
     long double kans = 0.5L, padkans = 1.0L;
     std::int32_t teller = 1, noemer = 2;
@@ -53,22 +41,23 @@ struct Record {
 
     QByteArray bytes() const
     {
-        QByteArray b = i32(x) + i32(y) + i32(dx) + i32(dy) + kort(naam) + kort(kanstekst) + kort(waardetekst)
-                       + kort(resultaattekst) + i32(bandboven) + i32(bandonder) + ext(kans) + ext(padkans)
-                       + i32(teller) + i32(noemer) + exact + procent;
+        Bytes b;
+        b.i32(x).i32(y).i32(dx).i32(dy).kort(naam).kort(kanstekst).kort(waardetekst).kort(resultaattekst);
+        b.i32(bandboven).i32(bandonder).ext(kans).ext(padkans).i32(teller).i32(noemer).u8(exact).u8(procent);
         for (auto v : naamzone)
-            b += i32(v);
+            b.i32(v);
         for (auto v : symboolzone)
-            b += i32(v);
-        return b + soort + ext(waarde) + ext(emv) + i32(lijnkleur) + i32(kinderen);
+            b.i32(v);
+        return b.u8(soort).ext(waarde).ext(emv).i32(lijnkleur).i32(kinderen);
     }
 };
 
 // Fields 3 to 10 after the root record.
 QByteArray staart(std::int32_t x, std::int32_t y, long double gewicht, bool metuitbetaling, char uitbetaling = 0)
 {
-    QByteArray b = QByteArray(3, '\0') + ext(100.0L) + i32(x) + i32(y) + ext(gewicht);
-    return metuitbetaling ? b + uitbetaling : b;
+    Bytes b;
+    b.zeros(3).ext(100.0L).i32(x).i32(y).ext(gewicht);
+    return metuitbetaling ? b.u8(uitbetaling) : b;
 }
 
 QByteArray opgeslagen(const tbeslisboom& b)
@@ -177,7 +166,7 @@ TEST(DtFile, EveryFieldRoundTrips)
     wortel.emv = 7;
     wortel.kinderen = 2;
     Record p;
-    p.naam = "Caf\xE9"; // é in Windows-1252
+    p.naam = QStringLiteral("Caf\u00E9"); // one byte in Windows-1252
     p.kanstekst = "25 %";
     p.waardetekst = "7";
     p.resultaattekst = "7";
@@ -201,7 +190,7 @@ TEST(DtFile, EveryFieldRoundTrips)
     q.teller = 3;
     q.kanstekst = "75 %";
     const QByteArray bytes = i32(2) + wortel.bytes() + p.bytes() + q.bytes() + QByteArray("\x01\x00\x01", 3)
-                             + ext(100.0L) + i32(11) + i32(22) + ext(100.0L) + char(0);
+                             + Bytes().ext(100.0L).i32(11).i32(22).ext(100.0L).u8(0).bytes();
     auto b = gelezen(bytes);
     EXPECT_TRUE(b->reserve1);
     EXPECT_FALSE(b->reserve2);
@@ -264,7 +253,7 @@ TEST(DtFile, ValueTextIsParsedAgain)
 {
     struct Geval {
         const char* naam;
-        QByteArray tekst;
+        QString tekst;
         long double opgeslagen;
         long double waarde;
     };
@@ -283,7 +272,7 @@ TEST(DtFile, ValueTextIsParsedAgain)
         a.waarde = g.opgeslagen;
         auto b = gelezen(i32(2) + wortel.bytes() + a.bytes() + staart(0, 0, 100.0L, true));
         EXPECT_EQ(b->wortel->kinderen[0]->waarde, g.waarde);
-        EXPECT_EQ(b->wortel->kinderen[0]->waardetekst, QString::fromLatin1(g.tekst));
+        EXPECT_EQ(b->wortel->kinderen[0]->waardetekst, g.tekst);
     }
 }
 

@@ -1,5 +1,6 @@
 // The decision-tree model: trees built with the editing operations, recomputed, stepped and
 // edited.
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "beslisfixture.h"
@@ -76,6 +77,9 @@ TEST(DecisionTree, PayoffOnlyTakesTheTypedPayoffsAndFirstBestBranch)
 
     b->stappenlijst();
     EXPECT_EQ(stapnamen(*b), QStringList({"Invest", "(root)"}));
+    // The leaves were steps of the chain before; no link of that chain is left on them.
+    EXPECT_EQ(knoop(*b, {"Keep"}).volgendestap, nullptr);
+    EXPECT_EQ(knoop(*b, {"Invest", "Up"}).vorigestap, nullptr);
     b->zettoon(false);
     EXPECT_TRUE(knoop(*b, {"Invest", "Up"}).getoond);
     EXPECT_TRUE(knoop(*b, {"Keep"}).getoond);
@@ -450,6 +454,37 @@ TEST(DecisionTree, ValuesNamesMovesAndKinds)
     b->herbereken();
     EXPECT_EQ(knoop(*b, {"Invest"}).emv, 4000);
     EXPECT_EQ(knoop(*b, {"Invest"}).gekozen, 0);
+}
+
+TEST(DecisionTree, EveryEditMarksTheTreeDirty)
+{
+    beslisklembord.reset();
+    struct Geval {
+        const char* naam;
+        std::function<void(tbeslisboom&)> bewerk;
+    };
+    const Geval gevallen[] = {
+        {"add after", [](tbeslisboom& b) { b.addBranchAfter(knoop(b, {"Keep"}), QStringLiteral("n")); }},
+        {"add before", [](tbeslisboom& b) { b.addBranchBefore(knoop(b, {"Invest"}), QStringLiteral("n")); }},
+        {"delete", [](tbeslisboom& b) { b.deleteBranches(knoop(b, {"Keep"})); }},
+        {"kind", [](tbeslisboom& b) { b.setKind(knoop(b, {"Invest"}), beslissing); }},
+        {"copy", [](tbeslisboom& b) { b.copyNode(knoop(b, {"Keep"})); }},
+        {"cut", [](tbeslisboom& b) { b.cutNode(knoop(b, {"Keep"})); }},
+        {"paste", [](tbeslisboom& b) { b.paste(knoop(b, {"Keep"})); }},
+        {"name", [](tbeslisboom& b) { b.setName(knoop(b, {"Keep"}), QStringLiteral("n")); }},
+        {"probability", [](tbeslisboom& b) { b.setProbability(knoop(b, {"Invest", "Up"}), QStringLiteral("1/2")); }},
+        {"value", [](tbeslisboom& b) { b.setValue(knoop(b, {"Keep"}), QStringLiteral("1")); }},
+        {"payoff", [](tbeslisboom& b) { b.setPayoff(knoop(b, {"Keep"}), QStringLiteral("1")); }},
+        {"move", [](tbeslisboom& b) { b.moveNode(knoop(b, {"Keep"}), 1, 1); }},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        auto b = investeerboom();
+        b->vuil = false;
+        g.bewerk(*b);
+        EXPECT_TRUE(b->vuil);
+    }
+    beslisklembord.reset();
 }
 
 TEST(DecisionTree, ParentSearch)
