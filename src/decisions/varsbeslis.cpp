@@ -416,16 +416,15 @@ std::unique_ptr<tbeslisboom> tbeslisboom::laadvanurl(const QString& naam, tleesu
             return nullptr;
         auto voorbeeld = create(3, 2, false);
         voorbeeld->herbereken();
-        voorbeeld->kansencontrole();
         return voorbeeld;
     }
     std::unique_ptr<tbeslisboom> b(new tbeslisboom());
     b->bestandsnaam = naam;
     BinaryStream s(*bron);
     uitkomst = b->lees(s);
+    // Reading ran the probability check with the recomputation.
     if (uitkomst != tleesuitkomst::gelezen)
         return nullptr;
-    b->kansencontrole();
     return b;
 }
 

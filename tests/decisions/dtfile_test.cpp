@@ -147,6 +147,7 @@ TEST(DtFile, NewTreeByteForByte)
     EXPECT_TRUE(a.exact);
     EXPECT_EQ(a.soort, kansknoop);
     EXPECT_EQ(a.ouder, b->wortel.get());
+    EXPECT_FALSE(a.nadruk);
     EXPECT_EQ(opgeslagen(*b), bytes);
 }
 

@@ -197,7 +197,7 @@ TEST(DecisionTree, TypedProbabilities)
         {"two branches: an exact complement", 2, {{"p", "1/4"}}, {0.25L, 0.75L}, {true, true}, true},
         {"three branches: the others stay", 3, {{"p", "0.25"}}, {0.25L, 0.5L, 0}, {false, false, false}, false},
         {"question mark: one minus the siblings", 3,
-         {{"q", "0.2"}, {"r", "0.3"}, {"p", "?"}}, {0.5L, 0.2L, 0.3L}, {false, false, false}, true},
+         {{"p", "0.2"}, {"q", "0.3"}, {"r", "?"}}, {0.2L, 0.3L, 0.5L}, {false, false, false}, true},
         {"empty text changes nothing", 2, {{"p", "1/4"}, {"p", ""}}, {0.25L, 0.75L}, {true, true}, true},
         {"zero denominator changes nothing", 2, {{"p", "1/4"}, {"p", "1/0"}}, {0.25L, 0.75L}, {true, true}, true},
         {"a text that is no number changes nothing", 2, {{"p", "1/4"}, {"p", "half"}}, {0.25L, 0.75L}, {true, true}, true},
@@ -384,6 +384,7 @@ TEST(DecisionTree, CopyCutPasteAndDelete)
     tbeslistak* down = invest.kinderen[1].get();
     b->cutNode(*down);
     EXPECT_EQ(beslisklembord.get(), down);
+    EXPECT_EQ(down->boom, nullptr) << "the clipboard belongs to no tree";
     EXPECT_EQ(invest.kinderen.size(), 1u);
     b->paste(*b->wortel);
     EXPECT_EQ(b->wortel->kinderen.back()->naam, "Changed");
