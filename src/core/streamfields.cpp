@@ -15,6 +15,13 @@ QString totNul(const QByteArray& bytes)
     return decode1252(nul < 0 ? bytes : bytes.left(nul));
 }
 
+// The number of bytes writeText puts out: a character the code page lacks is one '?', a
+// surrogate pair included, so a length counted in QChars would overstate it.
+std::int32_t bytelengte(const QString& t)
+{
+    return static_cast<std::int32_t>(encode1252(t).size());
+}
+
 // A count of items that each take at least minBytes cannot exceed what is left.
 std::int32_t leesaantal(BinaryStream& s, qint64 minBytes)
 {
@@ -32,8 +39,9 @@ void schrijfkortetekst(BinaryStream& s, const QString& tekst)
         s.writeI32(0);
         return;
     }
-    s.writeI32(static_cast<std::int32_t>(t.size() + 1));
-    s.writeU8(static_cast<std::uint8_t>(t.size()));
+    const std::int32_t n = bytelengte(t);
+    s.writeI32(n + 1);
+    s.writeU8(static_cast<std::uint8_t>(n));
     s.writeText(t);
 }
 
@@ -56,7 +64,7 @@ void schrijfpchar(BinaryStream& s, const std::optional<QString>& tekst)
         s.writeI32(0);
         return;
     }
-    s.writeI32(static_cast<std::int32_t>(tekst->size() + 1));
+    s.writeI32(bytelengte(*tekst) + 1);
     s.writeText(*tekst);
     s.writeU8(0);
 }
@@ -74,7 +82,7 @@ std::optional<QString> leespchar(BinaryStream& s)
 
 void schrijftekst(BinaryStream& s, const QString& tekst)
 {
-    s.writeI32(static_cast<std::int32_t>(tekst.size()));
+    s.writeI32(bytelengte(tekst));
     s.writeText(tekst);
 }
 
@@ -107,20 +115,21 @@ void schrijflijst(const QStringList& lijst, BinaryStream& s)
 {
     s.writeI32(static_cast<std::int32_t>(lijst.size()));
     for (const QString& regel : lijst) {
-        if (regel.size() < kKort) {
-            s.writeI16(static_cast<std::int16_t>(regel.size() + 1));
-            s.writeU8(static_cast<std::uint8_t>(regel.size()));
+        const std::int32_t n = bytelengte(regel);
+        if (n < kKort) {
+            s.writeI16(static_cast<std::int16_t>(n + 1));
+            s.writeU8(static_cast<std::uint8_t>(n));
             s.writeText(regel);
-        } else if (regel.size() == kKort) {
+        } else if (n == kKort) {
             // 255 characters fit neither form: write the long form with a closing zero byte,
             // which the reader drops.
             s.writeI16(static_cast<std::int16_t>(kKort + 1));
             s.writeText(regel);
             s.writeU8(0);
         } else {
-            if (regel.size() > 32767)
+            if (n > 32767)
                 throw RangeError();
-            s.writeI16(static_cast<std::int16_t>(regel.size()));
+            s.writeI16(static_cast<std::int16_t>(n));
             s.writeText(regel);
         }
     }
@@ -147,11 +156,11 @@ void leeslijst(BinaryStream& s, QStringList& lijst)
 void schrijflijst2(const QStringList& lijst, BinaryStream& s)
 {
     for (const QString& regel : lijst)
-        if (regel.size() > 32767)
+        if (bytelengte(regel) > 32767)
             throw RangeError();
     s.writeI32(static_cast<std::int32_t>(lijst.size()));
     for (const QString& regel : lijst) {
-        s.writeI16(static_cast<std::int16_t>(regel.size()));
+        s.writeI16(static_cast<std::int16_t>(bytelengte(regel)));
         s.writeText(regel);
     }
 }

@@ -12,7 +12,7 @@
 #include "core/taal.h"
 #include "core/vars.h"
 #include "platform/random.h"
-#include "probability/modelbestand.h"
+#include "core/modelbestand.h"
 
 namespace pm {
 

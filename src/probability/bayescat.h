@@ -16,7 +16,7 @@
 #include "core/breuk.h"
 #include "platform/binstream.h"
 #include "platform/random.h"
-#include "probability/modelbestand.h"
+#include "core/modelbestand.h"
 
 namespace pm {
 

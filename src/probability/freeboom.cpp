@@ -17,22 +17,6 @@ namespace {
 // A node record with three empty texts and no branches: 90 fixed bytes and 3 x 4.
 constexpr qint64 minknooprecord = 102;
 
-void leesvak(BinaryStream& s, tklikvak& v)
-{
-    v.left = s.readI32();
-    v.top = s.readI32();
-    v.right = s.readI32();
-    v.bottom = s.readI32();
-}
-
-void schrijfvak(BinaryStream& s, const tklikvak& v)
-{
-    s.writeI32(v.left);
-    s.writeI32(v.top);
-    s.writeI32(v.right);
-    s.writeI32(v.bottom);
-}
-
 void resetscroll()
 {
     freetekenstaat.scrollx = 0;

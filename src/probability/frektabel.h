@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "platform/binstream.h"
-#include "probability/modelbestand.h"
+#include "core/modelbestand.h"
 
 namespace pm {
 

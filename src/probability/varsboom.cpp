@@ -221,6 +221,22 @@ std::unique_ptr<tboom> tboom::create(QImage* bitmap, tboomcanvas canvas)
     return b;
 }
 
+void leesvak(BinaryStream& s, tklikvak& v)
+{
+    v.left = s.readI32();
+    v.top = s.readI32();
+    v.right = s.readI32();
+    v.bottom = s.readI32();
+}
+
+void schrijfvak(BinaryStream& s, const tklikvak& v)
+{
+    s.writeI32(v.left);
+    s.writeI32(v.top);
+    s.writeI32(v.right);
+    s.writeI32(v.bottom);
+}
+
 std::unique_ptr<tboom> tboom::laadvanurl(const QString& naam, QImage* bitmap, tboomcanvas canvas,
                                          tleesuitkomst& uitkomst)
 {

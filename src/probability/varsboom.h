@@ -21,7 +21,7 @@
 
 #include "core/tekstmaat.h"
 #include "platform/binstream.h"
-#include "probability/modelbestand.h"
+#include "core/modelbestand.h"
 
 class QPainter;
 
@@ -34,6 +34,10 @@ struct tklikvak {
     bool binnen(int x, int y) const { return left < x && x < right && top < y && y < bottom; }
     bool operator==(const tklikvak&) const = default;
 };
+
+// A box as the files store it: left, top, right and bottom, int32 each.
+void leesvak(BinaryStream& s, tklikvak& v);
+void schrijfvak(BinaryStream& s, const tklikvak& v);
 
 // Where the tree's texts are measured: the font of its canvas on the device it draws on.
 struct tboomcanvas {

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "platform/binstream.h"
-#include "probability/modelbestand.h"
+#include "core/modelbestand.h"
 #include "probability/varsboom.h"
 
 namespace pm::varsmarkov {

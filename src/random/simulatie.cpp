@@ -7,7 +7,7 @@
 
 #include "core/streamfields.h"
 #include "core/taal.h"
-#include "probability/modelbestand.h"
+#include "core/modelbestand.h"
 
 namespace pm {
 

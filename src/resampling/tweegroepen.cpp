@@ -10,7 +10,7 @@
 #include "core/kwartielen.h"
 #include "core/numbers.h"
 #include "core/taal.h"
-#include "probability/modelbestand.h"
+#include "core/modelbestand.h"
 
 namespace pm {
 

@@ -4,7 +4,7 @@
 
 #include "core/taal.h"
 #include "platform/random.h"
-#include "probability/modelbestand.h"
+#include "core/modelbestand.h"
 
 namespace pm {
 

@@ -6,7 +6,7 @@
 
 #include "core/taal.h"
 #include "platform/random.h"
-#include "probability/modelbestand.h"
+#include "core/modelbestand.h"
 
 namespace pm {
 

@@ -1,4 +1,5 @@
 #include <QBuffer>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "core/errors.h"
@@ -147,6 +148,39 @@ TEST(SecondListLayout, ByteImagesAndLimits)
     BinaryStream s(buf);
     EXPECT_THROW(schrijflijst2({QString(32768, QChar('a'))}, s), RangeError);
     EXPECT_EQ(buf.size(), 0) << "nothing written for a refused list";
+}
+
+// A character beyond the code page, a surrogate pair among them, is written as one '?': each
+// length must count those bytes, or the next field is read from inside the text.
+TEST(TextForms, CharactersBeyondTheCodePageKeepTheNextFieldInPlace)
+{
+    const QString vreemd = QStringLiteral("\u041A\u043E\u0442 \U0001F408 caf\u00E9");
+    const QString bewaard = QStringLiteral("??? ? caf\u00E9");
+    struct Case {
+        const char* name;
+        std::function<void(BinaryStream&)> write;
+        std::function<QString(BinaryStream&)> read;
+    };
+    const Case cases[] = {
+        {"short text", [&](BinaryStream& s) { schrijfkortetekst(s, vreemd); }, [](BinaryStream& s) { return leeskortetekst(s); }},
+        {"zero-terminated text", [&](BinaryStream& s) { schrijfpchar(s, vreemd); },
+         [](BinaryStream& s) { return leespchar(s).value_or(QString()); }},
+        {"long text", [&](BinaryStream& s) { schrijftekst(s, vreemd); }, [](BinaryStream& s) { return leestekst(s); }},
+        {"first list layout", [&](BinaryStream& s) { schrijflijst({vreemd}, s); },
+         [](BinaryStream& s) { QStringList l; leeslijst(s, l); return l.value(0); }},
+        {"second list layout", [&](BinaryStream& s) { schrijflijst2({vreemd}, s); },
+         [](BinaryStream& s) { QStringList l; leeslijst2(s, l); return l.value(0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reader r(written([&](BinaryStream& s) {
+            c.write(s);
+            s.writeI32(0x12345678);
+        }));
+        EXPECT_EQ(c.read(r.s), bewaard);
+        EXPECT_EQ(r.s.readI32(), 0x12345678);
+        EXPECT_TRUE(r.s.atEnd());
+    }
 }
 
 TEST(MemberCodes, SetToText)

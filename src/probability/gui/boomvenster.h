@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStyle>
 
-#include "probability/modelbestand.h"
+#include "core/modelbestand.h"
 
 class QButtonGroup;
 class QGroupBox;

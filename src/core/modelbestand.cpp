@@ -1,4 +1,4 @@
-#include "probability/modelbestand.h"
+#include "core/modelbestand.h"
 
 #include <QBuffer>
 #include <QFile>

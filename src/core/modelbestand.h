@@ -1,5 +1,5 @@
 #pragma once
-// What the model files of the probability modules share: how a name is opened for reading and
+// What the model files of the modules share: how a name is opened for reading and
 // how a file is written safely. A reader reports one of three outcomes and shows no message;
 // the window turns a failure into one message naming the file and keeps the model it had.
 #include <QIODevice>
