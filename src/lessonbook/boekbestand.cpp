@@ -181,7 +181,6 @@ void bewaarjpegveld(BinaryStream& s, const std::optional<QByteArray>& jpeg)
 namespace {
 void leesitem(BinaryStream& s, tstartplanning& boek, tstarter& item, int diepte)
 {
-    if (diepte > maxdiepte) schade("items nest too deep");
     const std::int32_t v = boek.leesversie;
     item.titel = leesstring(s);
     const std::int32_t aantal = s.readI32();
@@ -189,6 +188,7 @@ void leesitem(BinaryStream& s, tstartplanning& boek, tstarter& item, int diepte)
     if (controle != s.pos()) schade("an item is out of step");
     if (aantal > 0) {
         if (aantal > s.bytesLeft() / kleinsterecord) schade("more items than the file holds");
+        if (diepte >= maxdiepte) schade("items nest too deep");
         for (std::int32_t i = 0; i < aantal; ++i) {
             tstarter* kind = tstarter::create(boek);
             item.kinderen.push_back(kind);
