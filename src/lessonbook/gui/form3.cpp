@@ -59,6 +59,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent)
         bladerknoppen[i] = new QPushButton(QStringLiteral("..."), this);
         bladerknoppen[i]->setObjectName(QStringLiteral("blader%1").arg(i + 1));
         bladerknoppen[i]->setAutoDefault(false);
+        bladerknoppen[i]->setFixedWidth(32);
         labels[i]->setBuddy(FilenameEdits[i]);
         rooster->addWidget(labels[i], i, 0);
         rooster->addWidget(FilenameEdits[i], i, 1);
