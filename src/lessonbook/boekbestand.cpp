@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <limits>
 
 #include "core/mynet.h"
 #include "core/taal.h"
@@ -408,7 +409,11 @@ void tstartplanning::leeskop(BinaryStream& s, int& rij)
         rij = 18;
         tekstbreedte = s.readI32();
         paneelhoogte = s.readI32();
-        if (v <= 36) rechterbreedte = std::max(310, 1040 - maat4 - tekstbreedte - maat3 - maat5 - lijstbreedte);
+        if (v <= 36) {
+            // In 64 bits: sizes from a damaged file would overflow, and the width is held to int32.
+            const qint64 rest = 1040LL - maat4 - tekstbreedte - maat3 - maat5 - lijstbreedte;
+            rechterbreedte = std::int32_t(std::clamp<qint64>(rest, 310, std::numeric_limits<std::int32_t>::max()));
+        }
         rechterbreedte = std::max(50, rechterbreedte);
         rij = 19;
         hoogte9 = s.readI32();
@@ -549,6 +554,8 @@ void tstartplanning::kopstandaardvanaf(int rij)
     case 18:
         tekstbreedte = d.tekstbreedte;
         paneelhoogte = d.paneelhoogte;
+        // Its fix-up follows this row.
+        rechterbreedte = d.rechterbreedte;
         [[fallthrough]];
     case 19:
         hoogte9 = d.hoogte9;

@@ -99,6 +99,29 @@ TEST(DamagedFile, ItemsNestedTooDeepStopTheReading)
     kopisnieuw(*g.boek);
 }
 
+TEST(DamagedFile, CutAnywhereIsReportedOnceAndWhatIsKeptWritesStably)
+{
+    auto b = tstartplanning::create();
+    // Sizes the reader mends: a cut before the mending may not leave them as they stood.
+    b->rechterbreedte = 20;
+    b->lijstbreedte = 5;
+    b->kophoogte = 0;
+    const QByteArray heel = bytesvan(*b);
+    for (qsizetype lengte = 0; lengte < heel.size(); ++lengte) {
+        pm::test::ScriptedDialogs dialogen;
+        const tgelezen g = leesbytes(heel.left(lengte));
+        ASSERT_EQ(g.uitkomst, tleesuitkomst::beschadigd) << lengte;
+        ASSERT_EQ(dialogen.shown().size(), 1u) << lengte;
+        EXPECT_GE(g.boek->rechterbreedte, 50) << lengte;
+        EXPECT_GE(g.boek->lijstbreedte, 10) << lengte;
+        EXPECT_NE(g.boek->kophoogte, 0) << lengte;
+        const QByteArray eerst = bytesvan(*g.boek);
+        const tgelezen terug = leesbytes(eerst);
+        ASSERT_EQ(terug.uitkomst, tleesuitkomst::gelezen) << lengte;
+        EXPECT_EQ(bytesvan(*terug.boek), eerst) << lengte;
+    }
+}
+
 TEST(NewerFile, IsRefusedWithTheMessage)
 {
     const QString naam = pm::test::fixture(QStringLiteral("pbd/version-43.pbd"));

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <limits>
 
 #include "boektest.h"
 #include "oudboek.h"
@@ -88,6 +89,10 @@ TEST(OldVersions, RightPanelWidthFromTheOtherPanes)
         EXPECT_EQ(b.boek->rechterbreedte, g.rechterbreedte) << "item-list width " << g.lijstbreedte;
         EXPECT_EQ(b.boek->maat5, 105);
     }
+    // Sizes of a damaged file: the difference no longer fits 32 bits.
+    toudekop kop;
+    kop.maat3 = kop.maat4 = kop.maat5 = kop.tekstbreedte = std::numeric_limits<std::int32_t>::min();
+    EXPECT_EQ(leesoud(toudboek(36, metkind(0), kop)).boek->rechterbreedte, std::numeric_limits<std::int32_t>::max());
 }
 
 TEST(PaneSizes, AreMendedWhenRead)
