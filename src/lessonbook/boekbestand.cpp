@@ -27,7 +27,8 @@ constexpr qint64 kleinsterecord = 12;
 
 std::int32_t hernummer(std::int32_t soort, std::int32_t v)
 {
-    if (v < 13 && soort > 4) ++soort;
+    // A kind no version knows wraps as the 32-bit field would.
+    if (v < 13 && soort > 4) soort = std::int32_t(std::uint32_t(soort) + 1u);
     if (v < 14 && soort > 3) --soort;
     if (v < 15 && soort == 7) soort = 8;
     if (v < 22 && soort == 8) soort = 9;

@@ -53,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                       tsoortgeval{"v22_kind9_to_end", 22, 9, 100},
                       tsoortgeval{"v29_kind9_stays", 29, 9, 9},
                       tsoortgeval{"v30_kind9_stays", 30, 9, 9},
-                      tsoortgeval{"v14_kind3_stays", 14, 3, 3}),
+                      tsoortgeval{"v14_kind3_stays", 14, 3, 3},
+                      tsoortgeval{"v12_largest_kind_wraps", 12, 2147483647, -2147483647 - 1}),
     [](const auto& i) { return std::string(i.param.naam); });
 
 TEST(OldVersions, NotesFlagOfFilesWithoutItsByte)
