@@ -216,6 +216,12 @@ TEST(BookTexts, FontsResolveToInstalledStandIns)
     EXPECT_TRUE(f.bold());
     EXPECT_TRUE(f.italic());
     EXPECT_FALSE(QFontInfo(f).family().isEmpty());
+    EXPECT_FALSE(f.fixedPitch());
+    EXPECT_FALSE(f.strikeOut());
+    const QFont vast = tlettertype{QStringLiteral("Courier New"), 8, -13, 2, 0}.font();
+    EXPECT_TRUE(vast.fixedPitch());
+    EXPECT_TRUE(vast.strikeOut());
+    EXPECT_FALSE(vast.bold());
     EXPECT_EQ(tlettertype{}.qkleur(), QColor(Qt::black)) << "the system's text colour";
     EXPECT_EQ((tlettertype{QString(), 0, 0, 0, 0x0000FF}.qkleur()), QColor(Qt::red));
 }
@@ -341,6 +347,7 @@ TEST(UnreadableText, ShowsEmptyIsReportedOnceAndComesBackUnchanged)
     ASSERT_EQ(dialogen.shown().size(), 1u);
     EXPECT_TRUE(dialogen.lastText().contains(b->bestandsnaam));
     EXPECT_FALSE(terug->wortel->kinderen[1]->tekst->leesbaar());
+    EXPECT_EQ(terug->onleesbareteksten(), 3);
     EXPECT_TRUE(terug->wortel->kinderen[0]->tekst == nullptr || terug->wortel->kinderen[0]->tekst->leesbaar());
 
     ASSERT_TRUE(terug->bewaar());

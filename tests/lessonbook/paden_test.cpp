@@ -14,14 +14,15 @@ using namespace pm::lessonbook::test;
 namespace {
 
 // A program file of the test's own: its permissions and its modification time.
-void maakprogramma(const QString& naam, QFileDevice::Permissions rechten, QDate datum = QDate(2020, 5, 1))
+void maakprogramma(const QString& naam, QFileDevice::Permissions rechten,
+                   QDateTime datum = QDateTime(QDate(2020, 5, 1), QTime(12, 0)))
 {
     QDir().mkpath(QFileInfo(naam).absolutePath());
     QFile f(naam);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write("#!/bin/sh\n");
     f.flush(); // a later flush would set the time to now
-    ASSERT_TRUE(f.setFileTime(QDateTime(datum, QTime(12, 0)), QFileDevice::FileModificationTime));
+    ASSERT_TRUE(f.setFileTime(datum, QFileDevice::FileModificationTime));
     f.close();
     ASSERT_TRUE(f.setPermissions(rechten));
 }
@@ -48,6 +49,27 @@ private:
     QByteArray vorig_;
 };
 
+TEST(StoredNames, BecomeNamesOnThisSystem)
+{
+    struct {
+        const char* opgeslagen;
+        const char* verwacht;
+    } const gevallen[] = {
+        {"", ""},
+        {"dice.KWS", "/books/algebra/dice.KWS"},
+        {"..\\data\\x.KWS", "/books/data/x.KWS"},
+        {"./a/../b.les", "/books/algebra/b.les"},
+        {"/opt/bin/../pellimor", "/opt/pellimor"},
+        {"C:\\Lessons\\dice.KWS", "C:\\Lessons\\dice.KWS"},
+        {"http:\\\\example.org\\a.pbd", "http://example.org/a.pbd"},
+        {"HTTPS://example.org/x\\y", "HTTPS://example.org/x/y"},
+    };
+    for (const auto& g : gevallen)
+        EXPECT_EQ(volledigenaam(QString::fromLatin1(g.opgeslagen), QStringLiteral("/books/algebra/")),
+                  QString::fromLatin1(g.verwacht))
+            << g.opgeslagen;
+}
+
 TEST(ProgramPaths, WithoutTheFileEveryKeyHasItsDefault)
 {
     const Programmamap programma;
@@ -59,6 +81,9 @@ TEST(ProgramPaths, WithoutTheFileEveryKeyHasItsDefault)
     EXPECT_EQ(paden.menu, 1);
     EXPECT_EQ(tstartplanning::create()->bewaarrelatief, 0);
     EXPECT_TRUE(pm::twachtwoord::uitopgeslagen(paden.auteurwoord).gehasht()) << "no word is kept in the clear";
+    const tpaden nieuw;
+    EXPECT_EQ(nieuw.opgeslagen[pPOLL], "pellimor") << "the defaults before the file is read";
+    EXPECT_EQ(nieuw.opgeslagen[pCC], "CC.EXE");
 }
 
 TEST(ProgramPaths, RelativePathsExpandAgainstTheProgramsFolder)
@@ -197,7 +222,7 @@ struct tzoekgeval {
     const char* naam;
     const char* bestand; // under the program folder ("prog/") or the PATH folder ("path/")
     QFileDevice::Permissions rechten;
-    QDate datum;
+    QDateTime datum;
     bool gevonden;
 };
 
@@ -227,14 +252,18 @@ constexpr QFileDevice::Permissions nietuitvoerbaar = QFileDevice::ReadOwner | QF
 INSTANTIATE_TEST_SUITE_P(
     Files, ProgramSearch,
     ::testing::Values(
-        tzoekgeval{"dated_2003_is_too_old", "prog/QUORVEL.EXE", uitvoerbaar, QDate(2003, 1, 1), false},
-        tzoekgeval{"dated_2004_is_accepted", "prog/QUORVEL.EXE", uitvoerbaar, QDate(2004, 1, 1), true},
-        tzoekgeval{"name_without_extension_in_path", "path/quorvel", uitvoerbaar, QDate(2020, 1, 1), true},
-        tzoekgeval{"any_case", "path/Quorvel.Exe", uitvoerbaar, QDate(2020, 1, 1), true},
-        tzoekgeval{"writable_by_others", "path/quorvel", doorelkeschrijfbaar, QDate(2020, 1, 1), false},
-        tzoekgeval{"without_execute_permission", "path/quorvel", nietuitvoerbaar, QDate(2020, 1, 1), false},
-        tzoekgeval{"in_a_subfolder_of_path", "path/sub/quorvel", uitvoerbaar, QDate(2020, 1, 1), false},
-        tzoekgeval{"other_name", "path/quorvel2", uitvoerbaar, QDate(2020, 1, 1), false}),
+        tzoekgeval{"dated_2003_is_too_old", "prog/QUORVEL.EXE", uitvoerbaar, QDateTime(QDate(2003, 1, 1), QTime(12, 0)), false},
+        tzoekgeval{"dated_at_the_earliest_moment", "prog/QUORVEL.EXE", uitvoerbaar,
+                   QDateTime(QDate(2003, 10, 6), QTime(0, 0)), false},
+        tzoekgeval{"dated_a_minute_later", "prog/QUORVEL.EXE", uitvoerbaar,
+                   QDateTime(QDate(2003, 10, 6), QTime(0, 1)), true},
+        tzoekgeval{"dated_2004_is_accepted", "prog/QUORVEL.EXE", uitvoerbaar, QDateTime(QDate(2004, 1, 1), QTime(12, 0)), true},
+        tzoekgeval{"name_without_extension_in_path", "path/quorvel", uitvoerbaar, QDateTime(QDate(2020, 1, 1), QTime(12, 0)), true},
+        tzoekgeval{"any_case", "path/Quorvel.Exe", uitvoerbaar, QDateTime(QDate(2020, 1, 1), QTime(12, 0)), true},
+        tzoekgeval{"writable_by_others", "path/quorvel", doorelkeschrijfbaar, QDateTime(QDate(2020, 1, 1), QTime(12, 0)), false},
+        tzoekgeval{"without_execute_permission", "path/quorvel", nietuitvoerbaar, QDateTime(QDate(2020, 1, 1), QTime(12, 0)), false},
+        tzoekgeval{"in_a_subfolder_of_path", "path/sub/quorvel", uitvoerbaar, QDateTime(QDate(2020, 1, 1), QTime(12, 0)), false},
+        tzoekgeval{"other_name", "path/quorvel2", uitvoerbaar, QDateTime(QDate(2020, 1, 1), QTime(12, 0)), false}),
     [](const auto& i) { return std::string(i.param.naam); });
 
 TEST(ProgramSearch, AfterOpeningABookAMissingProgramIsFoundAndStored)

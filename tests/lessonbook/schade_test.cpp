@@ -122,6 +122,25 @@ TEST(DamagedFile, CutAnywhereIsReportedOnceAndWhatIsKeptWritesStably)
     }
 }
 
+TEST(DamagedFile, OneItemRecordNestsAsDeepAsABook)
+{
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    pm::BinaryStream w(buf);
+    for (int i = 0; i < 1001; ++i) {
+        w.writeI32(0);
+        w.writeI32(1);
+        w.writeI32(std::int32_t(w.pos() + 4));
+    }
+    buf.close();
+    buf.open(QIODevice::ReadOnly);
+    pm::BinaryStream s(buf);
+    auto boek = tstartplanning::create();
+    EXPECT_THROW(tstarter::createuitstream(s, *boek), pm::StreamError);
+    EXPECT_EQ(boek->aantalitems(), 2u + 1000u);
+}
+
 TEST(NewerFile, IsRefusedWithTheMessage)
 {
     const QString naam = pm::test::fixture(QStringLiteral("pbd/version-43.pbd"));
@@ -186,6 +205,13 @@ TEST_F(EndDate, OneSecondPastGivesTheEmptyBookWithoutAName)
     EXPECT_EQ(leesbestand(b->bestandsnaam), bytes);
 }
 
+TEST_F(EndDate, TheVeryMomentStillOpens)
+{
+    auto b = tstartplanning::create();
+    b->einddatum = naardatumtijd(nu_);
+    EXPECT_FALSE(leesbytes(bytesvan(*b)).boek->verlopen);
+}
+
 TEST_F(EndDate, OneSecondAheadOpens)
 {
     auto b = tstartplanning::create();
@@ -214,6 +240,13 @@ TEST(WebBook, LoadsFromTheAddressIntoTheProgramsFolder)
     ASSERT_TRUE(w->wortel);
     EXPECT_EQ(w->wortel->kinderen[0]->titel, "from the web");
     EXPECT_TRUE(dialogen.shown().empty());
+
+    // Backslashes, as books made on Windows name their addresses.
+    QString scheef = server.url(QStringLiteral("/boek.pbd"));
+    scheef.replace(QChar('/'), QChar('\\'));
+    auto ookweb = tstartplanning::createuiturl(scheef, u);
+    EXPECT_EQ(u, tleesuitkomst::gelezen);
+    EXPECT_EQ(ookweb->bestandsnaam, server.url(QStringLiteral("/boek.pbd")));
 
     auto mis = tstartplanning::createuiturl(server.url(QStringLiteral("/missing.pbd")), u);
     ASSERT_TRUE(mis);
