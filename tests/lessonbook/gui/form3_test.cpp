@@ -64,6 +64,19 @@ TEST_F(Form3, OkGivesBackThePathsAndTheBoxes)
     f.show();
     EXPECT_EQ(f.Label9->text(), "Enter the map where the program is placed");
     EXPECT_FALSE(f.CheckBox1->isChecked()) << "filled from the menu flag";
+    const char* const labels[] = {"Quorvel", "Curvecraft", "Thoughtweb", "Atlaslook",
+                                  "Lessons", "Textloom",   "Quizforge",  "pellimor"};
+    for (int i = 0; i < TForm3::aantalvelden; ++i) {
+        EXPECT_EQ(f.labels[i]->text(), labels[i]);
+        EXPECT_EQ(f.findChild<QLineEdit*>(QStringLiteral("FilenameEdit%1").arg(i + 1)), f.FilenameEdits[i]);
+        EXPECT_LT(f.labels[i]->geometry().right(), f.FilenameEdits[i]->geometry().left()) << "each label before its field";
+    }
+    EXPECT_EQ(f.veld(pQUORVEL), f.FilenameEdits[0]);
+    EXPECT_EQ(f.veld(pPOLL), f.FilenameEdits[7]);
+    EXPECT_EQ(f.CheckBox1->text(), "Show menu Coursefolio");
+    EXPECT_EQ(f.CheckBox2->text(), "Associaties Windows");
+    EXPECT_EQ(f.CheckBox3->text(), "Verwijder Associaties Windows");
+    EXPECT_EQ(f.Button1->text(), "Fill automatic");
     std::array<QString, aantalprogrammas> getypt;
     for (int i = 0; i < aantalprogrammas; ++i) {
         getypt[i] = QStringLiteral("/opt/p%1/%2").arg(i).arg(QString::fromLatin1(sleutelnaam(tprogramma(i))));
