@@ -128,7 +128,8 @@ tstarter* tstarter::createkopie(tstartplanning& boek, const tstarter& bron, bool
     s->hoofdprogramma = bron.hoofdprogramma;
     s->dienstvlag = bron.dienstvlag;
     if (metkinderen)
-        for (const tstarter* k : bron.kinderen) s->kinderen.push_back(createkopie(boek, *k, true));
+        for (const tstarter* k : bron.kinderen)
+            s->kinderen.push_back(createkopie(boek, *k, true));
     return s;
 }
 
@@ -138,8 +139,10 @@ void leeglijsten(tstarter* item)
     std::vector<tstarter*> rij{item};
     // Deepest first, without recursion: a tree may be as deep as the file allows.
     for (std::size_t i = 0; i < rij.size(); ++i)
-        for (tstarter* k : rij[i]->kinderen) rij.push_back(k);
-    for (auto it = rij.rbegin(); it != rij.rend(); ++it) (*it)->kinderen.clear();
+        for (tstarter* k : rij[i]->kinderen)
+            rij.push_back(k);
+    for (auto it = rij.rbegin(); it != rij.rend(); ++it)
+        (*it)->kinderen.clear();
 }
 
 namespace {
@@ -151,12 +154,14 @@ template <typename F> void elkitem(tstarter* item, F f)
         tstarter* s = rij.back();
         rij.pop_back();
         f(*s);
-        for (auto it = s->kinderen.rbegin(); it != s->kinderen.rend(); ++it) rij.push_back(*it);
+        for (auto it = s->kinderen.rbegin(); it != s->kinderen.rend(); ++it)
+            rij.push_back(*it);
     }
 }
 } // namespace
 
-void oudelayout(tstarter* item, std::int32_t tekstbreedte, std::int32_t rechterbreedte, std::int32_t paneelhoogte)
+void oudelayout(tstarter* item, std::int32_t tekstbreedte, std::int32_t rechterbreedte,
+                std::int32_t paneelhoogte)
 {
     elkitem(item, [&](tstarter& s) { s.layout = {tekstbreedte, rechterbreedte, paneelhoogte}; });
 }
@@ -190,7 +195,10 @@ tdatumklok zetdatumklok(tdatumklok klok)
     return std::exchange(datumklok(), std::move(klok));
 }
 
-QDateTime huidigedatumtijd() { return datumklok()(); }
+QDateTime huidigedatumtijd()
+{
+    return datumklok()();
+}
 
 double naardatumtijd(const QDateTime& t)
 {
@@ -240,7 +248,8 @@ void tstartplanning::nulvelden()
     tekstA.clear();
     studieadvies.clear();
     lijstkleur = kopkleur = achtergrondkleur = 0;
-    for (tlettertype* f : {&regel1font, &regel2font, &regel3font, &subtitelfont, &titelfont, &lijstfont, &kopfont})
+    for (tlettertype* f :
+         {&regel1font, &regel2font, &regel3font, &subtitelfont, &titelfont, &lijstfont, &kopfont})
         *f = tlettertype{QString(), 0, 0, 0, 0};
     maat1 = kophoogte = maat3 = maat4 = maat5 = 0;
     tekstbreedte = paneelhoogte = rechterbreedte = hoogte9 = hoogte10 = 0;
@@ -274,7 +283,8 @@ std::vector<tstarter*> tak(tstarter* item)
 void tstartplanning::verwijder(tstarter* item)
 {
     if (!item || !bezit(item)) return;
-    for (auto& [p, s] : opslag_) std::erase(s->kinderen, item);
+    for (auto& [p, s] : opslag_)
+        std::erase(s->kinderen, item);
     if (wortel == item) wortel = nullptr;
     if (onthouden == item) onthouden = nullptr;
     for (tstarter* s : tak(item)) {
@@ -286,7 +296,8 @@ void tstartplanning::verwijder(tstarter* item)
 void tstartplanning::overnemen(tstartplanning& van, tstarter* item)
 {
     if (!item || &van == this || !van.bezit(item)) return;
-    for (auto& [p, s] : van.opslag_) std::erase(s->kinderen, item);
+    for (auto& [p, s] : van.opslag_)
+        std::erase(s->kinderen, item);
     if (van.wortel == item) van.wortel = nullptr;
     for (tstarter* s : tak(item)) {
         auto it = van.opslag_.find(s);

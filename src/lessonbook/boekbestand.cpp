@@ -23,7 +23,10 @@ constexpr int maxdiepte = 1000;
 // Title length, child count and position check: no item record is smaller.
 constexpr qint64 kleinsterecord = 12;
 
-[[noreturn]] void schade(const char* wat) { throw StreamError(wat); }
+[[noreturn]] void schade(const char* wat)
+{
+    throw StreamError(wat);
+}
 
 std::int32_t hernummer(std::int32_t soort, std::int32_t v)
 {
@@ -88,7 +91,10 @@ tRVF leesrvf(BinaryStream& s)
     return t;
 }
 
-void bewaarrvf(BinaryStream& s, const tRVF& t) { writeRichBlock(s, RichBlock{QByteArray(), t.inhoud}, 0); }
+void bewaarrvf(BinaryStream& s, const tRVF& t)
+{
+    writeRichBlock(s, RichBlock{QByteArray(), t.inhoud}, 0);
+}
 
 std::optional<QByteArray> leesbitmapveld(BinaryStream& s)
 {
@@ -98,12 +104,13 @@ std::optional<QByteArray> leesbitmapveld(BinaryStream& s)
     if (s.bytesLeft() < kop) schade("a bitmap runs past the end");
     QByteArray b = s.readBytes(kop);
     const auto u32 = [&](int at) {
-        return quint32(quint8(b[at])) | quint32(quint8(b[at + 1])) << 8 | quint32(quint8(b[at + 2])) << 16
-               | quint32(quint8(b[at + 3])) << 24;
+        return quint32(quint8(b[at])) | quint32(quint8(b[at + 1])) << 8 | quint32(quint8(b[at + 2])) << 16 |
+               quint32(quint8(b[at + 3])) << 24;
     };
     const quint32 grootte = u32(2);
     const quint32 infogrootte = u32(14);
-    if (!b.startsWith("BM") || infogrootte < 12 || grootte < 14 + 12 || quint64(grootte) < 14 + quint64(infogrootte))
+    if (!b.startsWith("BM") || infogrootte < 12 || grootte < 14 + 12 ||
+        quint64(grootte) < 14 + quint64(infogrootte))
         schade("no bitmap");
     if (qint64(grootte) - kop > s.bytesLeft()) schade("a bitmap runs past the end");
     b += s.readBytes(qint64(grootte) - kop);
@@ -128,7 +135,8 @@ QByteArray leesjpegzondergrootte(BinaryStream& s)
     };
     const auto marker = [&] {
         std::uint8_t m = byte();
-        while (m == 0xFF) m = byte(); // fill bytes
+        while (m == 0xFF)
+            m = byte(); // fill bytes
         return m;
     };
     if (byte() != 0xFF || byte() != 0xD8) schade("no JPEG picture");
@@ -201,10 +209,12 @@ void leesitem(BinaryStream& s, tstartplanning& boek, tstarter& item, int diepte)
     if (s.readU8()) item.tekst = std::make_unique<tRVF>(leesrvf(s));
     if (v < 19) s.skip(2);
     item.soort = hernummer(s.readI32(), v);
-    for (std::int32_t& r : item.reserve4) r = s.readI32();
-    for (std::int32_t& r : item.reserve2) r = s.readI32();
-    for (QString* t : {&item.statdata, &item.statinstellingen, &item.grafiekbestand, &item.grafiekinstellingen,
-                       &item.extraprogramma})
+    for (std::int32_t& r : item.reserve4)
+        r = s.readI32();
+    for (std::int32_t& r : item.reserve2)
+        r = s.readI32();
+    for (QString* t : {&item.statdata, &item.statinstellingen, &item.grafiekbestand,
+                       &item.grafiekinstellingen, &item.extraprogramma})
         *t = leesstring(s);
     item.grafiekcode = s.readI32();
     item.statistiekcode = s.readI32();
@@ -241,7 +251,8 @@ void leesitem(BinaryStream& s, tstartplanning& boek, tstarter& item, int diepte)
         item.kaartniveau = 0;
     }
     if (v >= 29) {
-        for (std::int32_t* w : {&item.links, &item.breedte, &item.boven, &item.hoogte}) *w = s.readI32();
+        for (std::int32_t* w : {&item.links, &item.breedte, &item.boven, &item.hoogte})
+            *w = s.readI32();
     } else {
         item.links = item.breedte = item.boven = item.hoogte = -1;
     }
@@ -255,9 +266,11 @@ void leesitem(BinaryStream& s, tstartplanning& boek, tstarter& item, int diepte)
         item.statles = leesstring(s);
     }
     if (v >= 38)
-        for (std::int32_t& l : item.layout) l = s.readI32();
+        for (std::int32_t& l : item.layout)
+            l = s.readI32();
     if (v >= 40) {
-        for (QString& t : item.diensttekst) t = leesstring(s);
+        for (QString& t : item.diensttekst)
+            t = leesstring(s);
         item.wiskundepleinindex = s.readI32();
         item.catalogusindexb = s.readI32();
         item.hoofdprogramma = s.readU8();
@@ -293,30 +306,38 @@ void tstarter::bewaar(BinaryStream& s) const
     bewaarstring(s, titel);
     s.writeI32(static_cast<std::int32_t>(kinderen.size()));
     s.writeI32(static_cast<std::int32_t>(s.pos() + 4));
-    for (const tstarter* k : kinderen) k->bewaar(s);
+    for (const tstarter* k : kinderen)
+        k->bewaar(s);
     s.writeU8(tekstisrtf);
     s.writeU8(tekst ? 1 : 0);
     if (tekst) bewaarrvf(s, *tekst);
     s.writeI32(soort);
-    for (std::int32_t r : reserve4) s.writeI32(r);
-    for (std::int32_t r : reserve2) s.writeI32(r);
-    for (const QString* t : {&statdata, &statinstellingen, &grafiekbestand, &grafiekinstellingen, &extraprogramma})
+    for (std::int32_t r : reserve4)
+        s.writeI32(r);
+    for (std::int32_t r : reserve2)
+        s.writeI32(r);
+    for (const QString* t :
+         {&statdata, &statinstellingen, &grafiekbestand, &grafiekinstellingen, &extraprogramma})
         bewaarstring(s, *t);
     s.writeI32(grafiekcode);
     s.writeI32(statistiekcode);
-    for (const QString* t : {&extrabestand, &associatiebestand, &subboek}) bewaarstring(s, *t);
-    s.writeU8(heefttekst);
-    for (const QString* t : {&plaatjebestand, &mindmap, &grafiektekst1, &stattekst1, &grafiektekst2, &stattekst2,
-                             &mindmaptekst, &lessentekst, &lessen, &kaarttekst, &kaart})
+    for (const QString* t : {&extrabestand, &associatiebestand, &subboek})
         bewaarstring(s, *t);
-    for (std::int32_t w : {kaartwaarde, kaartmodus, kaartniveau, links, breedte, boven, hoogte}) s.writeI32(w);
+    s.writeU8(heefttekst);
+    for (const QString* t : {&plaatjebestand, &mindmap, &grafiektekst1, &stattekst1, &grafiektekst2,
+                             &stattekst2, &mindmaptekst, &lessentekst, &lessen, &kaarttekst, &kaart})
+        bewaarstring(s, *t);
+    for (std::int32_t w : {kaartwaarde, kaartmodus, kaartniveau, links, breedte, boven, hoogte})
+        s.writeI32(w);
     bewaarstring(s, statstartbestand);
     bewaarstring(s, grafiekstartbestand);
     s.writeU8(toonvenster);
     bewaarstring(s, grafiekles);
     bewaarstring(s, statles);
-    for (std::int32_t l : layout) s.writeI32(l);
-    for (const QString& t : diensttekst) bewaarstring(s, t);
+    for (std::int32_t l : layout)
+        s.writeI32(l);
+    for (const QString& t : diensttekst)
+        bewaarstring(s, t);
     s.writeI32(wiskundepleinindex);
     s.writeI32(catalogusindexb);
     s.writeU8(hoofdprogramma);
@@ -334,7 +355,8 @@ void tstartplanning::leeskop(BinaryStream& s, int& rij)
     const std::int32_t v = leesversie;
     rij = 4;
     if (v < 12)
-        for (int i = 0; i < 3; ++i) leesstring(s);
+        for (int i = 0; i < 3; ++i)
+            leesstring(s);
     regel1 = leesstring(s);
     regel2 = leesstring(s);
     subtitel = leesstring(s);
@@ -413,7 +435,8 @@ void tstartplanning::leeskop(BinaryStream& s, int& rij)
         if (v <= 36) {
             // In 64 bits: sizes from a damaged file would overflow, and the width is held to int32.
             const qint64 rest = 1040LL - maat4 - tekstbreedte - maat3 - maat5 - lijstbreedte;
-            rechterbreedte = std::int32_t(std::clamp<qint64>(rest, 310, std::numeric_limits<std::int32_t>::max()));
+            rechterbreedte =
+                std::int32_t(std::clamp<qint64>(rest, 310, std::numeric_limits<std::int32_t>::max()));
         }
         rechterbreedte = std::max(50, rechterbreedte);
         rij = 19;
@@ -454,8 +477,10 @@ void tstartplanning::leeskop(BinaryStream& s, int& rij)
     }
     rij = 24;
     if (v >= 11) {
-        for (QPoint& p : regelpositie) p.setX(s.readI32());
-        for (QPoint& p : regelpositie) p.setY(s.readI32());
+        for (QPoint& p : regelpositie)
+            p.setX(s.readI32());
+        for (QPoint& p : regelpositie)
+            p.setY(s.readI32());
     } else {
         regelpositie = {QPoint(201, 11), QPoint(201, 41), QPoint(201, 74)};
     }
@@ -466,7 +491,8 @@ void tstartplanning::leeskop(BinaryStream& s, int& rij)
     rij = 27;
     if (v >= 23) {
         toonklok = s.readU8();
-        for (std::int32_t& k : klokkleuren) k = s.readI32();
+        for (std::int32_t& k : klokkleuren)
+            k = s.readI32();
     } else {
         toonklok = 1;
         klokkleuren = {255, 0x800000, 0};
@@ -480,17 +506,22 @@ void tstartplanning::leeskop(BinaryStream& s, int& rij)
     bewaarrelatief = v >= 34 ? s.readU8() : paden.bewaarrelatief;
     rij = 31;
     if (v >= 35) {
-        for (std::uint8_t& b : beperkingen) b = s.readU8();
+        for (std::uint8_t& b : beperkingen)
+            b = s.readU8();
     } else {
         beperkingen.fill(1);
     }
     rij = 32;
     if (v >= 40) {
-        for (QString& t : catalogusteksten) t = leesstring(s);
-        for (std::int32_t& i : catalogusindex) i = s.readI32();
-        for (std::uint8_t& f : catalogusvlag) f = s.readU8();
+        for (QString& t : catalogusteksten)
+            t = leesstring(s);
+        for (std::int32_t& i : catalogusindex)
+            i = s.readI32();
+        for (std::uint8_t& f : catalogusvlag)
+            f = s.readU8();
     } else {
-        for (QString& t : catalogusteksten) t.clear();
+        for (QString& t : catalogusteksten)
+            t.clear();
         catalogusindex.fill(ontbrekendint);
         catalogusvlag.fill(1);
     }
@@ -506,7 +537,9 @@ void tstartplanning::kopstandaardvanaf(int rij)
     switch (rij) {
     case 1:
     case 2:
-    case 3: einddatum = d.einddatum; [[fallthrough]];
+    case 3:
+        einddatum = d.einddatum;
+        [[fallthrough]];
     case 4:
         regel1 = d.regel1;
         regel2 = d.regel2;
@@ -532,16 +565,28 @@ void tstartplanning::kopstandaardvanaf(int rij)
         titelfont = d.titelfont;
         lijstfont = d.lijstfont;
         [[fallthrough]];
-    case 9: kopfont = d.kopfont; [[fallthrough]];
+    case 9:
+        kopfont = d.kopfont;
+        [[fallthrough]];
     case 10:
         lijstkleur = d.lijstkleur;
         kopkleur = d.kopkleur;
         [[fallthrough]];
-    case 11: notitievlag = d.notitievlag; [[fallthrough]];
-    case 12: notities = d.notities; [[fallthrough]];
-    case 13: achtergrondkleur = d.achtergrondkleur; [[fallthrough]];
-    case 14: lijstbreedte = d.lijstbreedte; [[fallthrough]];
-    case 15: notitiestonen = d.notitiestonen; [[fallthrough]];
+    case 11:
+        notitievlag = d.notitievlag;
+        [[fallthrough]];
+    case 12:
+        notities = d.notities;
+        [[fallthrough]];
+    case 13:
+        achtergrondkleur = d.achtergrondkleur;
+        [[fallthrough]];
+    case 14:
+        lijstbreedte = d.lijstbreedte;
+        [[fallthrough]];
+    case 15:
+        notitiestonen = d.notitiestonen;
+        [[fallthrough]];
     case 16:
         maat1 = d.maat1;
         kophoogte = d.kophoogte;
@@ -562,31 +607,54 @@ void tstartplanning::kopstandaardvanaf(int rij)
         hoogte9 = d.hoogte9;
         hoogte10 = d.hoogte10;
         [[fallthrough]];
-    case 20: studieadvies = d.studieadvies; [[fallthrough]];
+    case 20:
+        studieadvies = d.studieadvies;
+        [[fallthrough]];
     case 21:
         plaatjes[plLinks].jpeg = d.plaatjes[plLinks].jpeg;
         plaatjes[plAchtergrond].jpeg = d.plaatjes[plAchtergrond].jpeg;
         [[fallthrough]];
-    case 22: plaatjes[plMidden] = d.plaatjes[plMidden]; [[fallthrough]];
-    case 23: plaatjes[plRechts] = d.plaatjes[plRechts]; [[fallthrough]];
-    case 24: regelpositie = d.regelpositie; [[fallthrough]];
-    case 25: centreerkop = d.centreerkop; [[fallthrough]];
-    case 26: reservebreedte = d.reservebreedte; [[fallthrough]];
+    case 22:
+        plaatjes[plMidden] = d.plaatjes[plMidden];
+        [[fallthrough]];
+    case 23:
+        plaatjes[plRechts] = d.plaatjes[plRechts];
+        [[fallthrough]];
+    case 24:
+        regelpositie = d.regelpositie;
+        [[fallthrough]];
+    case 25:
+        centreerkop = d.centreerkop;
+        [[fallthrough]];
+    case 26:
+        reservebreedte = d.reservebreedte;
+        [[fallthrough]];
     case 27:
         toonklok = d.toonklok;
         klokkleuren = d.klokkleuren;
         [[fallthrough]];
-    case 28: icoonnummer = 0; [[fallthrough]];
-    case 29: updateadres = d.updateadres; [[fallthrough]];
-    case 30: bewaarrelatief = d.bewaarrelatief; [[fallthrough]];
-    case 31: beperkingen = d.beperkingen; [[fallthrough]];
+    case 28:
+        icoonnummer = 0;
+        [[fallthrough]];
+    case 29:
+        updateadres = d.updateadres;
+        [[fallthrough]];
+    case 30:
+        bewaarrelatief = d.bewaarrelatief;
+        [[fallthrough]];
+    case 31:
+        beperkingen = d.beperkingen;
+        [[fallthrough]];
     case 32:
         catalogusteksten = d.catalogusteksten;
         catalogusindex = d.catalogusindex;
         catalogusvlag = d.catalogusvlag;
         [[fallthrough]];
-    case 33: commentaar = d.commentaar; break;
-    default: break;
+    case 33:
+        commentaar = d.commentaar;
+        break;
+    default:
+        break;
     }
 }
 
@@ -617,10 +685,11 @@ tleesuitkomst tstartplanning::leesstream(BinaryStream& s)
         leesversie = s.readI32();
         if (leesversie > versie) {
             geweigerd = true;
-            melding(meldtekst(QStringLiteral("This file is made with a more recent version of the Coursefolio\r"
-                                             "Cannot load file"),
-                              naam),
-                    QString(), mtError, mbOK);
+            melding(
+                meldtekst(QStringLiteral("This file is made with a more recent version of the Coursefolio\r"
+                                         "Cannot load file"),
+                          naam),
+                QString(), mtError, mbOK);
             return tleesuitkomst::beschadigd;
         }
         if (leesversie < 1) schade("no lesson book");
@@ -643,13 +712,15 @@ tleesuitkomst tstartplanning::leesstream(BinaryStream& s)
         kopstandaardvanaf(rij);
         gewijzigd = 0;
         if (leesversie < 38) oudelayout(wortel, tekstbreedte, rechterbreedte, paneelhoogte);
-        for (tplaatje& p : plaatjes) p.decodeer();
+        for (tplaatje& p : plaatjes)
+            p.decodeer();
         melding(meldtekst(QStringLiteral("Error while loading"), naam), QString(), mtError, mbOK);
         return tleesuitkomst::beschadigd;
     }
     gewijzigd = 0;
     if (leesversie < 38) oudelayout(wortel, tekstbreedte, rechterbreedte, paneelhoogte);
-    for (tplaatje& p : plaatjes) p.decodeer();
+    for (tplaatje& p : plaatjes)
+        p.decodeer();
     return tleesuitkomst::gelezen;
 }
 
@@ -663,12 +734,14 @@ void tstartplanning::schrijf(BinaryStream& s) const
         const tstarter leegitem;
         leegitem.bewaar(s);
     }
-    for (const QString* t : {&regel1, &regel2, &subtitel, &regel3, &titel}) bewaarstring(s, *t);
+    for (const QString* t : {&regel1, &regel2, &subtitel, &regel3, &titel})
+        bewaarstring(s, *t);
     bewaarbitmapveld(s, plaatjes[plLinks].bitmap);
     bewaarbitmapveld(s, plaatjes[plAchtergrond].bitmap);
     bewaarstring(s, tekstA);
     bewaarstring(s, tekstB);
-    for (const tlettertype* f : {&regel1font, &regel2font, &regel3font, &subtitelfont, &titelfont, &lijstfont, &kopfont})
+    for (const tlettertype* f :
+         {&regel1font, &regel2font, &regel3font, &subtitelfont, &titelfont, &lijstfont, &kopfont})
         bewaarfont(s, *f);
     s.writeI32(lijstkleur);
     s.writeI32(kopkleur);
@@ -677,7 +750,8 @@ void tstartplanning::schrijf(BinaryStream& s) const
     s.writeI32(achtergrondkleur);
     s.writeI32(lijstbreedte);
     s.writeU8(notitiestonen);
-    for (std::int32_t w : {maat1, kophoogte, maat3, maat4, rechterbreedte, tekstbreedte, paneelhoogte, hoogte9, hoogte10})
+    for (std::int32_t w :
+         {maat1, kophoogte, maat3, maat4, rechterbreedte, tekstbreedte, paneelhoogte, hoogte9, hoogte10})
         s.writeI32(w);
     bewaarstring(s, studieadvies);
     bewaarjpegveld(s, plaatjes[plLinks].jpeg);
@@ -686,27 +760,34 @@ void tstartplanning::schrijf(BinaryStream& s) const
         bewaarbitmapveld(s, plaatjes[p].bitmap);
         bewaarjpegveld(s, plaatjes[p].jpeg);
     }
-    for (const QPoint& p : regelpositie) s.writeI32(p.x());
-    for (const QPoint& p : regelpositie) s.writeI32(p.y());
+    for (const QPoint& p : regelpositie)
+        s.writeI32(p.x());
+    for (const QPoint& p : regelpositie)
+        s.writeI32(p.y());
     s.writeU8(centreerkop);
     s.writeI32(reservebreedte);
     s.writeU8(toonklok);
-    for (std::int32_t k : klokkleuren) s.writeI32(k);
+    for (std::int32_t k : klokkleuren)
+        s.writeI32(k);
     s.writeI32(icoonnummer);
     bewaarstring(s, updateadres);
     s.writeU8(bewaarrelatief);
-    for (std::uint8_t b : beperkingen) s.writeU8(b);
-    for (const QString& t : catalogusteksten) bewaarstring(s, t);
-    for (std::int32_t i : catalogusindex) s.writeI32(i);
-    for (std::uint8_t f : catalogusvlag) s.writeU8(f);
+    for (std::uint8_t b : beperkingen)
+        s.writeU8(b);
+    for (const QString& t : catalogusteksten)
+        bewaarstring(s, t);
+    for (std::int32_t i : catalogusindex)
+        s.writeI32(i);
+    for (std::uint8_t f : catalogusvlag)
+        s.writeU8(f);
     bewaarrvf(s, commentaar);
 }
 
 bool tstartplanning::bewaar()
 {
     const auto meld = [this] {
-        melding(QStringLiteral("The Coursefolio ") + bestandsnaam + QStringLiteral(" cannot be saved"), QString(),
-                mtError, mbOK);
+        melding(QStringLiteral("The Coursefolio ") + bestandsnaam + QStringLiteral(" cannot be saved"),
+                QString(), mtError, mbOK);
         return false;
     };
     if (bestandsnaam.isEmpty()) return meld();
@@ -720,9 +801,9 @@ namespace {
 void meldonleesbaar(const tstartplanning& b)
 {
     if (b.onleesbareteksten() == 0) return;
-    melding(QStringLiteral("Some texts of ") + b.naam
-                + QStringLiteral(" were made with the Windows program or are damaged: they show empty here "
-                                 "and are saved unchanged"),
+    melding(QStringLiteral("Some texts of ") + b.naam +
+                QStringLiteral(" were made with the Windows program or are damaged: they show empty here "
+                               "and are saved unchanged"),
             QString(), mtWarning, mbOK);
 }
 } // namespace
@@ -742,7 +823,8 @@ std::unique_ptr<tstartplanning> tstartplanning::leesuit(std::unique_ptr<tstartpl
     return b;
 }
 
-std::unique_ptr<tstartplanning> tstartplanning::createuitbestand(const QString& bestand, tleesuitkomst& uitkomst)
+std::unique_ptr<tstartplanning> tstartplanning::createuitbestand(const QString& bestand,
+                                                                 tleesuitkomst& uitkomst)
 {
     std::unique_ptr<tstartplanning> b = leeg();
     b->naam = bestand;

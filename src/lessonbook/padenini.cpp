@@ -37,19 +37,27 @@ const QString kAuteurwoordhash = QStringLiteral(
     "{PBKDF2-SHA256}600000$FPC4szOzXDJroV8mcoTlXA==$eQ1PcKGVDr0jDCHj5fNENx0/4DAJLTXtPypLg+SMRQY=");
 } // namespace
 
-const char* sleutelnaam(tprogramma p) { return kSleutels[p].naam; }
-QString standaardpad(tprogramma p) { return QString::fromLatin1(kSleutels[p].standaard); }
+const char* sleutelnaam(tprogramma p)
+{
+    return kSleutels[p].naam;
+}
+QString standaardpad(tprogramma p)
+{
+    return QString::fromLatin1(kSleutels[p].standaard);
+}
 
 tpaden::tpaden() : auteurwoord(kAuteurwoordhash)
 {
     // The expanded forms wait for leespadenini: before the application runs there is no folder.
-    for (int i = 0; i < aantalprogrammas; ++i) opgeslagen[i] = standaardpad(tprogramma(i));
+    for (int i = 0; i < aantalprogrammas; ++i)
+        opgeslagen[i] = standaardpad(tprogramma(i));
 }
 
 void tpaden::vernieuwvolledig()
 {
     const QString m = programmamap();
-    for (int i = 0; i < aantalprogrammas; ++i) volledig[i] = volledigenaam(opgeslagen[i], m);
+    for (int i = 0; i < aantalprogrammas; ++i)
+        volledig[i] = volledigenaam(opgeslagen[i], m);
 }
 
 bool tpaden::isauteurwoord(const QString& tekst) const
@@ -60,13 +68,17 @@ bool tpaden::isauteurwoord(const QString& tekst) const
     return w.gehasht() && w.klopt(tekst);
 }
 
-QString padenini() { return programmamap() + QStringLiteral("guide.INI"); }
+QString padenini()
+{
+    return programmamap() + QStringLiteral("guide.INI");
+}
 
 void leespadenini()
 {
     const tinifile ini = tinifile::vanbestand(padenini());
     for (int i = 0; i < aantalprogrammas; ++i)
-        paden.opgeslagen[i] = ini.readstring(kSectie, QString::fromLatin1(kSleutels[i].naam), standaardpad(tprogramma(i)));
+        paden.opgeslagen[i] =
+            ini.readstring(kSectie, QString::fromLatin1(kSleutels[i].naam), standaardpad(tprogramma(i)));
     paden.menu = ini.readinteger(kSectie, QStringLiteral("menupathbinder"), 1) != 0 ? 1 : 0;
     paden.bewaarrelatief = ini.readinteger(kSectie, QStringLiteral("BEWAARRELATIEF"), 0) != 0 ? 1 : 0;
     paden.auteurwoord = ini.readstring(kSectie, QStringLiteral("AUTEURWOORD"), kAuteurwoordhash);
@@ -128,7 +140,8 @@ QString zoekprogramma(const QString& naam, double vroegste)
 {
     if (naam.isEmpty()) return QString();
     QStringList mappen{programmamap()};
-    for (const QString& m : qEnvironmentVariable("PATH").split(QChar(':'), Qt::SkipEmptyParts)) mappen << m;
+    for (const QString& m : qEnvironmentVariable("PATH").split(QChar(':'), Qt::SkipEmptyParts))
+        mappen << m;
     for (const QString& m : mappen) {
         const QDir map(m);
         const QFileInfoList lijst = map.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);

@@ -24,8 +24,8 @@ bool begintmetstation(const QString& naam)
 bool iswebnaam(const QString& naam)
 {
     const QString l = naam.toLower();
-    return l.startsWith(QStringLiteral("http://")) || l.startsWith(QStringLiteral("https://"))
-           || l.startsWith(QStringLiteral("http:\\")) || l.startsWith(QStringLiteral("https:\\"));
+    return l.startsWith(QStringLiteral("http://")) || l.startsWith(QStringLiteral("https://")) ||
+           l.startsWith(QStringLiteral("http:\\")) || l.startsWith(QStringLiteral("https:\\"));
 }
 } // namespace
 
@@ -35,9 +35,15 @@ QString programmabestand()
     return QCoreApplication::applicationFilePath();
 }
 
-void zetprogrammabestand(const QString& bestand) { gezetbestand() = bestand; }
+void zetprogrammabestand(const QString& bestand)
+{
+    gezetbestand() = bestand;
+}
 
-QString programmamap() { return mapvan(programmabestand()); }
+QString programmamap()
+{
+    return mapvan(programmabestand());
+}
 
 QString mapvan(const QString& bestand)
 {

@@ -28,7 +28,8 @@ QStringList titels(const tstartplanning& b)
     QStringList t;
     if (!b.wortel) return t;
     t << b.wortel->titel;
-    for (const tstarter* k : b.wortel->kinderen) t << k->titel;
+    for (const tstarter* k : b.wortel->kinderen)
+        t << k->titel;
     return t;
 }
 
@@ -49,9 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)boek->onleesbareteksten();
     QByteArray eerst = opgeslagen(*boek);
     auto terug = lees(eerst, u);
-    if (u != tleesuitkomst::gelezen || opgeslagen(*terug) != eerst || titels(*terug) != titels(*boek)
-        || terug->aantalitems() != boek->aantalitems() || terug->regel1 != boek->regel1
-        || terug->beperkingen != boek->beperkingen)
+    if (u != tleesuitkomst::gelezen || opgeslagen(*terug) != eerst || titels(*terug) != titels(*boek) ||
+        terug->aantalitems() != boek->aantalitems() || terug->regel1 != boek->regel1 ||
+        terug->beperkingen != boek->beperkingen)
         __builtin_trap();
     return 0;
 }

@@ -16,8 +16,8 @@ namespace {
 
 std::int32_t i32op(const QByteArray& b, int at)
 {
-    return std::int32_t(quint32(quint8(b[at])) | quint32(quint8(b[at + 1])) << 8 | quint32(quint8(b[at + 2])) << 16
-                        | quint32(quint8(b[at + 3])) << 24);
+    return std::int32_t(quint32(quint8(b[at])) | quint32(quint8(b[at + 1])) << 8 |
+                        quint32(quint8(b[at + 2])) << 16 | quint32(quint8(b[at + 3])) << 24);
 }
 
 QByteArray bmpbytes(int w, int h, QColor c)
@@ -52,9 +52,9 @@ TEST(NewBook, HasTheDefaultsOfTheLayout)
     EXPECT_EQ(b->einddatum, 50000.0);
     EXPECT_EQ(b->lijstkleur, 0xDFFEFF);
     EXPECT_EQ(b->kopkleur, 0xFFFF00);
-    const std::array<std::int32_t, 10> maten{b->maat1,        b->kophoogte,      b->maat3,   b->maat4,
-                                             b->maat5,        b->tekstbreedte,   b->paneelhoogte,
-                                             b->rechterbreedte, b->hoogte9,      b->hoogte10};
+    const std::array<std::int32_t, 10> maten{b->maat1,   b->kophoogte,    b->maat3,        b->maat4,
+                                             b->maat5,   b->tekstbreedte, b->paneelhoogte, b->rechterbreedte,
+                                             b->hoogte9, b->hoogte10};
     EXPECT_EQ(maten, (std::array<std::int32_t, 10>{79, 51, 79, 91, 105, 105, 49, 301, 48, 40}));
     for (const tstarter* s : {static_cast<const tstarter*>(b->wortel), &item}) {
         EXPECT_EQ(s->hoofdprogramma, 0) << "a new item starts Pellimor";
@@ -88,7 +88,8 @@ TEST(NewBook, IsWrittenAsTheFileImage)
         {"first header line length", 470, 11},
         {"comment block", 962, 0},
     };
-    for (const tplek& p : plekken) EXPECT_EQ(i32op(bytes, p.offset), p.waarde) << p.wat;
+    for (const tplek& p : plekken)
+        EXPECT_EQ(i32op(bytes, p.offset), p.waarde) << p.wat;
     EXPECT_EQ(bytes.mid(16, 14), "First exercise");
     EXPECT_EQ(bytes.mid(42, 6), "Item 1");
     EXPECT_EQ(bytes.mid(470, 15), QByteArray("\x0B\0\0\0Coursefolio", 15));
@@ -151,7 +152,8 @@ std::unique_ptr<tstartplanning> volboek(bool middenalsjpeg)
     b->updateadres = QStringLiteral("https://example.org/updates/");
     b->einddatum = 60000.5;
     b->bewaarrelatief = 1;
-    for (std::size_t i = 0; i < b->beperkingen.size(); ++i) b->beperkingen[i] = (i % 3 == 1) ? 0 : 1;
+    for (std::size_t i = 0; i < b->beperkingen.size(); ++i)
+        b->beperkingen[i] = (i % 3 == 1) ? 0 : 1;
     b->catalogusteksten = {QStringLiteral("c1"), QStringLiteral("c2"), QStringLiteral("c3")};
     b->catalogusindex = {11, 12};
     b->catalogusvlag = {0, 1, 0};
@@ -348,7 +350,8 @@ TEST(UnreadableText, ShowsEmptyIsReportedOnceAndComesBackUnchanged)
     EXPECT_TRUE(dialogen.lastText().contains(b->bestandsnaam));
     EXPECT_FALSE(terug->wortel->kinderen[1]->tekst->leesbaar());
     EXPECT_EQ(terug->onleesbareteksten(), 3);
-    EXPECT_TRUE(terug->wortel->kinderen[0]->tekst == nullptr || terug->wortel->kinderen[0]->tekst->leesbaar());
+    EXPECT_TRUE(terug->wortel->kinderen[0]->tekst == nullptr ||
+                terug->wortel->kinderen[0]->tekst->leesbaar());
 
     ASSERT_TRUE(terug->bewaar());
     EXPECT_EQ(leesbestand(b->bestandsnaam), eerst);

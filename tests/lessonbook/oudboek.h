@@ -51,15 +51,18 @@ private:
     void font()
     {
         str(QStringLiteral("Arial"));
-        for (std::int32_t w : {0, -16, 0, 0}) s.writeI32(w);
+        for (std::int32_t w : {0, -16, 0, 0})
+            s.writeI32(w);
     }
     void i32s(std::initializer_list<std::int32_t> w)
     {
-        for (std::int32_t x : w) s.writeI32(x);
+        for (std::int32_t x : w)
+            s.writeI32(x);
     }
     void strs(int n)
     {
-        for (int i = 0; i < n; ++i) str();
+        for (int i = 0; i < n; ++i)
+            str();
     }
     void jpeg(const std::optional<QByteArray>& j)
     {
@@ -74,7 +77,8 @@ private:
         str(it.titel);
         s.writeI32(std::int32_t(it.kinderen.size()));
         s.writeI32(std::int32_t(s.pos() + 4));
-        for (const toudeitem& k : it.kinderen) item(k);
+        for (const toudeitem& k : it.kinderen)
+            item(k);
         if (v_ >= 19) s.writeU8(0);
         s.writeU8(0); // no item text
         if (v_ < 19) s.writeU8(0), s.writeU8(0);
@@ -136,7 +140,8 @@ private:
         if (v_ >= 26) str();
         if (v_ >= 34) s.writeU8(0);
         if (v_ >= 35)
-            for (int i = 0; i < 17; ++i) s.writeU8(1);
+            for (int i = 0; i < 17; ++i)
+                s.writeU8(1);
         if (v_ >= 40) strs(3), i32s({0, 0}), s.writeU8(1), s.writeU8(1), s.writeU8(1);
         if (v_ >= 41) s.writeI32(0);
     }

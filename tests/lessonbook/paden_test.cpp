@@ -27,10 +27,10 @@ void maakprogramma(const QString& naam, QFileDevice::Permissions rechten,
     ASSERT_TRUE(f.setPermissions(rechten));
 }
 
-constexpr QFileDevice::Permissions uitvoerbaar = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                                 | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser
-                                                 | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
-                                                 | QFileDevice::ExeOther;
+constexpr QFileDevice::Permissions uitvoerbaar =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadUser |
+    QFileDevice::WriteUser | QFileDevice::ExeUser | QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+    QFileDevice::ReadOther | QFileDevice::ExeOther;
 
 QStringList regels(const QString& bestand)
 {
@@ -80,7 +80,8 @@ TEST(ProgramPaths, WithoutTheFileEveryKeyHasItsDefault)
     EXPECT_EQ(paden.bewaarrelatief, 0);
     EXPECT_EQ(paden.menu, 1);
     EXPECT_EQ(tstartplanning::create()->bewaarrelatief, 0);
-    EXPECT_TRUE(pm::twachtwoord::uitopgeslagen(paden.auteurwoord).gehasht()) << "no word is kept in the clear";
+    EXPECT_TRUE(pm::twachtwoord::uitopgeslagen(paden.auteurwoord).gehasht())
+        << "no word is kept in the clear";
     const tpaden nieuw;
     EXPECT_EQ(nieuw.opgeslagen[pPOLL], "pellimor") << "the defaults before the file is read";
     EXPECT_EQ(nieuw.opgeslagen[pCC], "CC.EXE");
@@ -91,7 +92,8 @@ TEST(ProgramPaths, RelativePathsExpandAgainstTheProgramsFolder)
     const Programmamap programma;
     const QString ouder = QFileInfo(programma.map() + "..").canonicalFilePath();
     for (const char* opgeslagen : {"../tools/CC.EXE", "..\\tools\\CC.EXE"}) {
-        schrijfbestand(padenini(), QByteArray("[PATHBINDER]\r\nCC=") + opgeslagen + "\r\nbewaarrelatief=1\r\n");
+        schrijfbestand(padenini(),
+                       QByteArray("[PATHBINDER]\r\nCC=") + opgeslagen + "\r\nbewaarrelatief=1\r\n");
         leespadenini();
         EXPECT_EQ(paden.opgeslagen[pCC], QString::fromLatin1(opgeslagen)) << "held as stored";
         EXPECT_EQ(paden.volledig[pCC], ouder + "/tools/CC.EXE") << opgeslagen;
@@ -180,7 +182,8 @@ TEST(AuthorWord, OnlyAHashedValueLetsAWordThrough)
     }
     paden.menu = 0;
     ASSERT_TRUE(bewaarpadenini());
-    EXPECT_TRUE(regels(padenini()).contains("AUTEURWOORD=" + QString::fromLatin1("{PBKDF2-SHA256}600000$AAAA$BBBB")))
+    EXPECT_TRUE(
+        regels(padenini()).contains("AUTEURWOORD=" + QString::fromLatin1("{PBKDF2-SHA256}600000$AAAA$BBBB")))
         << "saving leaves the key as it stands";
 }
 
@@ -213,7 +216,8 @@ TEST(StatisticsProgram, TheOldProgramOnlyWhenItIsThere)
             paden.opgeslagen[pQUORVEL] = QString::fromLatin1(g.quorvel);
         }
         paden.vernieuwvolledig();
-        EXPECT_EQ(statistiekprogramma(item), g.oudprogramma ? programma.pad(QString::fromLatin1(g.quorvel)) : pellimor)
+        EXPECT_EQ(statistiekprogramma(item),
+                  g.oudprogramma ? programma.pad(QString::fromLatin1(g.quorvel)) : pellimor)
             << g.wat;
     }
 }
@@ -246,24 +250,31 @@ TEST_P(ProgramSearch, AcceptsOnlyAnInstalledProgram)
 }
 
 constexpr QFileDevice::Permissions doorelkeschrijfbaar = uitvoerbaar | QFileDevice::WriteOther;
-constexpr QFileDevice::Permissions nietuitvoerbaar = QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                      | QFileDevice::ReadUser | QFileDevice::WriteUser;
+constexpr QFileDevice::Permissions nietuitvoerbaar =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ProgramSearch,
-    ::testing::Values(
-        tzoekgeval{"dated_2003_is_too_old", "prog/QUORVEL.EXE", uitvoerbaar, QDateTime(QDate(2003, 1, 1), QTime(12, 0)), false},
-        tzoekgeval{"dated_at_the_earliest_moment", "prog/QUORVEL.EXE", uitvoerbaar,
-                   QDateTime(QDate(2003, 10, 6), QTime(0, 0)), false},
-        tzoekgeval{"dated_a_minute_later", "prog/QUORVEL.EXE", uitvoerbaar,
-                   QDateTime(QDate(2003, 10, 6), QTime(0, 1)), true},
-        tzoekgeval{"dated_2004_is_accepted", "prog/QUORVEL.EXE", uitvoerbaar, QDateTime(QDate(2004, 1, 1), QTime(12, 0)), true},
-        tzoekgeval{"name_without_extension_in_path", "path/quorvel", uitvoerbaar, QDateTime(QDate(2020, 1, 1), QTime(12, 0)), true},
-        tzoekgeval{"any_case", "path/Quorvel.Exe", uitvoerbaar, QDateTime(QDate(2020, 1, 1), QTime(12, 0)), true},
-        tzoekgeval{"writable_by_others", "path/quorvel", doorelkeschrijfbaar, QDateTime(QDate(2020, 1, 1), QTime(12, 0)), false},
-        tzoekgeval{"without_execute_permission", "path/quorvel", nietuitvoerbaar, QDateTime(QDate(2020, 1, 1), QTime(12, 0)), false},
-        tzoekgeval{"in_a_subfolder_of_path", "path/sub/quorvel", uitvoerbaar, QDateTime(QDate(2020, 1, 1), QTime(12, 0)), false},
-        tzoekgeval{"other_name", "path/quorvel2", uitvoerbaar, QDateTime(QDate(2020, 1, 1), QTime(12, 0)), false}),
+    ::testing::Values(tzoekgeval{"dated_2003_is_too_old", "prog/QUORVEL.EXE", uitvoerbaar,
+                                 QDateTime(QDate(2003, 1, 1), QTime(12, 0)), false},
+                      tzoekgeval{"dated_at_the_earliest_moment", "prog/QUORVEL.EXE", uitvoerbaar,
+                                 QDateTime(QDate(2003, 10, 6), QTime(0, 0)), false},
+                      tzoekgeval{"dated_a_minute_later", "prog/QUORVEL.EXE", uitvoerbaar,
+                                 QDateTime(QDate(2003, 10, 6), QTime(0, 1)), true},
+                      tzoekgeval{"dated_2004_is_accepted", "prog/QUORVEL.EXE", uitvoerbaar,
+                                 QDateTime(QDate(2004, 1, 1), QTime(12, 0)), true},
+                      tzoekgeval{"name_without_extension_in_path", "path/quorvel", uitvoerbaar,
+                                 QDateTime(QDate(2020, 1, 1), QTime(12, 0)), true},
+                      tzoekgeval{"any_case", "path/Quorvel.Exe", uitvoerbaar,
+                                 QDateTime(QDate(2020, 1, 1), QTime(12, 0)), true},
+                      tzoekgeval{"writable_by_others", "path/quorvel", doorelkeschrijfbaar,
+                                 QDateTime(QDate(2020, 1, 1), QTime(12, 0)), false},
+                      tzoekgeval{"without_execute_permission", "path/quorvel", nietuitvoerbaar,
+                                 QDateTime(QDate(2020, 1, 1), QTime(12, 0)), false},
+                      tzoekgeval{"in_a_subfolder_of_path", "path/sub/quorvel", uitvoerbaar,
+                                 QDateTime(QDate(2020, 1, 1), QTime(12, 0)), false},
+                      tzoekgeval{"other_name", "path/quorvel2", uitvoerbaar,
+                                 QDateTime(QDate(2020, 1, 1), QTime(12, 0)), false}),
     [](const auto& i) { return std::string(i.param.naam); });
 
 TEST(ProgramSearch, AfterOpeningABookAMissingProgramIsFoundAndStored)

@@ -51,32 +51,31 @@ TEST_P(DamagedFile, IsReportedOnceAndKeepsWhatWasRead)
     std::vector<QString> titels;
     if (b->wortel) {
         titels.push_back(b->wortel->titel);
-        for (const tstarter* k : b->wortel->kinderen) titels.push_back(k->titel);
+        for (const tstarter* k : b->wortel->kinderen)
+            titels.push_back(k->titel);
     }
     std::vector<QString> verwacht(g.items.begin(), g.items.end());
     EXPECT_EQ(titels, verwacht);
     if (g.kopnieuw) kopisnieuw(*b);
-    for (const tlettertype* f : {&b->regel1font, &b->regel2font, &b->regel3font, &b->subtitelfont, &b->titelfont,
-                                 &b->lijstfont, &b->kopfont})
+    for (const tlettertype* f : {&b->regel1font, &b->regel2font, &b->regel3font, &b->subtitelfont,
+                                 &b->titelfont, &b->lijstfont, &b->kopfont})
         EXPECT_NE(f->hoogte, 0);
     EXPECT_EQ(b->bestandsnaam, naam) << "a damaged book keeps its name";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fixtures, DamagedFile,
-    ::testing::Values(tschade{"version-0.pbd", {}},
-                      tschade{"string-past-end.pbd", {""}},
-                      tschade{"huge-child-count.pbd", {"First exercise"}},
-                      tschade{"position-check.pbd", {"First exercise", "Item 1"}},
-                      tschade{"jpeg-size-past-end.pbd", {"First exercise", "Item 1"}},
-                      tschade{"bitmap-size-past-end.pbd", {"First exercise", "Item 1"}},
-                      tschade{"v6-jpeg-without-end.pbd", {"root", "child"}, false}),
-    [](const auto& i) {
-        std::string n = i.param.bestand;
-        for (char& c : n)
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        return n;
-    });
+INSTANTIATE_TEST_SUITE_P(Fixtures, DamagedFile,
+                         ::testing::Values(tschade{"version-0.pbd", {}}, tschade{"string-past-end.pbd", {""}},
+                                           tschade{"huge-child-count.pbd", {"First exercise"}},
+                                           tschade{"position-check.pbd", {"First exercise", "Item 1"}},
+                                           tschade{"jpeg-size-past-end.pbd", {"First exercise", "Item 1"}},
+                                           tschade{"bitmap-size-past-end.pbd", {"First exercise", "Item 1"}},
+                                           tschade{"v6-jpeg-without-end.pbd", {"root", "child"}, false}),
+                         [](const auto& i) {
+                             std::string n = i.param.bestand;
+                             for (char& c : n)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return n;
+                         });
 
 TEST(DamagedFile, ItemsNestedTooDeepStopTheReading)
 {
@@ -150,7 +149,9 @@ TEST(NewerFile, IsRefusedWithTheMessage)
     EXPECT_EQ(u, tleesuitkomst::beschadigd);
     ASSERT_EQ(dialogen.shown().size(), 1u);
     EXPECT_EQ(dialogen.shown()[0].tekst,
-              QStringLiteral("This file is made with a more recent version of the Coursefolio\rCannot load file\r") + naam);
+              QStringLiteral(
+                  "This file is made with a more recent version of the Coursefolio\rCannot load file\r") +
+                  naam);
     EXPECT_EQ(dialogen.shown()[0].soort, pm::mtError);
 }
 
@@ -193,7 +194,8 @@ TEST_F(EndDate, OneSecondPastGivesTheEmptyBookWithoutAName)
     EXPECT_EQ(u, tleesuitkomst::gelezen);
     EXPECT_TRUE(dialogen.shown().empty());
     EXPECT_EQ(t->regel1, "This Coursefolio is out of date");
-    for (const QString* leeg : {&t->regel2, &t->regel3, &t->subtitel, &t->titel}) EXPECT_TRUE(leeg->isEmpty());
+    for (const QString* leeg : {&t->regel2, &t->regel3, &t->subtitel, &t->titel})
+        EXPECT_TRUE(leeg->isEmpty());
     ASSERT_TRUE(t->wortel);
     EXPECT_EQ(t->wortel->titel, "First exercise");
     ASSERT_EQ(t->wortel->kinderen.size(), 1u);

@@ -46,14 +46,11 @@ INSTANTIATE_TEST_SUITE_P(
     Versions, KindRenumbering,
     ::testing::Values(tsoortgeval{"v12_kind6_up_and_down_again", 12, 6, 6},
                       tsoortgeval{"v12_kind5_up_and_down_again", 12, 5, 5},
-                      tsoortgeval{"v12_kind4_down_only", 12, 4, 3},
-                      tsoortgeval{"v13_kind4_down", 13, 4, 3},
+                      tsoortgeval{"v12_kind4_down_only", 12, 4, 3}, tsoortgeval{"v13_kind4_down", 13, 4, 3},
                       tsoortgeval{"v14_kind7_through_8_and_9_to_end", 14, 7, 100},
                       tsoortgeval{"v20_kind8_through_9_to_end", 20, 8, 100},
-                      tsoortgeval{"v22_kind9_to_end", 22, 9, 100},
-                      tsoortgeval{"v29_kind9_stays", 29, 9, 9},
-                      tsoortgeval{"v30_kind9_stays", 30, 9, 9},
-                      tsoortgeval{"v14_kind3_stays", 14, 3, 3},
+                      tsoortgeval{"v22_kind9_to_end", 22, 9, 100}, tsoortgeval{"v29_kind9_stays", 29, 9, 9},
+                      tsoortgeval{"v30_kind9_stays", 30, 9, 9}, tsoortgeval{"v14_kind3_stays", 14, 3, 3},
                       tsoortgeval{"v12_largest_kind_wraps", 12, 2147483647, -2147483647 - 1}),
     [](const auto& i) { return std::string(i.param.naam); });
 
@@ -93,7 +90,8 @@ TEST(OldVersions, RightPanelWidthFromTheOtherPanes)
     // Sizes of a damaged file: the difference no longer fits 32 bits.
     toudekop kop;
     kop.maat3 = kop.maat4 = kop.maat5 = kop.tekstbreedte = std::numeric_limits<std::int32_t>::min();
-    EXPECT_EQ(leesoud(toudboek(36, metkind(0), kop)).boek->rechterbreedte, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(leesoud(toudboek(36, metkind(0), kop)).boek->rechterbreedte,
+              std::numeric_limits<std::int32_t>::max());
 }
 
 TEST(PaneSizes, AreMendedWhenRead)
@@ -168,8 +166,10 @@ TEST(OldVersions, TakeTheFixedValuesOfWhatTheyLack)
 
     const tgelezen v27 = leesoud(toudboek(27, metkind(0)));
     EXPECT_EQ(v27.boek->kopfont.naam, "Arial") << "read from the file";
-    EXPECT_EQ(leesoud(toudboek(26, metkind(0))).boek->kopfont, leesoud(toudboek(26, metkind(0))).boek->titelfont);
-    EXPECT_EQ(leesoud(toudboek(4, metkind(0))).boek->kopfont, tlettertype::maak(QStringLiteral("MS Sans Serif"), 12, 2));
+    EXPECT_EQ(leesoud(toudboek(26, metkind(0))).boek->kopfont,
+              leesoud(toudboek(26, metkind(0))).boek->titelfont);
+    EXPECT_EQ(leesoud(toudboek(4, metkind(0))).boek->kopfont,
+              tlettertype::maak(QStringLiteral("MS Sans Serif"), 12, 2));
 }
 
 TEST(OldVersions, UpdateAddressAndStoreRelativeComeFromTheSettings)

@@ -48,7 +48,8 @@ void bewaaruitklap(tstartplanning& boek, QTreeWidget& boom)
         item.selectiemerk = 0;
     });
     if (tstarter* boven = itemvan(boom.itemAt(0, 0)); boven && boek.bezit(boven)) boven->bovenmerk = 1;
-    if (tstarter* gekozen = itemvan(boom.currentItem()); gekozen && boek.bezit(gekozen)) gekozen->selectiemerk = 1;
+    if (tstarter* gekozen = itemvan(boom.currentItem()); gekozen && boek.bezit(gekozen))
+        gekozen->selectiemerk = 1;
 }
 
 void hersteluitklap(tstartplanning& boek, QTreeWidget& boom)

@@ -73,7 +73,8 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent)
     CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
     CheckBox3 = new QCheckBox(this);
     CheckBox3->setObjectName(QStringLiteral("CheckBox3"));
-    for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox3}) hoofd->addWidget(c);
+    for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox3})
+        hoofd->addWidget(c);
     auto* onder = okrij(this, OKBtn, CancelBtn, HelpBtn);
     Button1 = new QPushButton(this);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -91,7 +92,8 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent)
 
 void TForm3::FormCreate()
 {
-    for (int i = 0; i < aantalvelden; ++i) labels[i]->setText(QString::fromLatin1(kVelden[i].label));
+    for (int i = 0; i < aantalvelden; ++i)
+        labels[i]->setText(QString::fromLatin1(kVelden[i].label));
     CheckBox1->setText(QStringLiteral("Show menu Coursefolio"));
     CheckBox2->setText(QStringLiteral("Associaties Windows"));
     CheckBox3->setText(QStringLiteral("Verwijder Associaties Windows"));
@@ -111,21 +113,24 @@ QLineEdit* TForm3::veld(tprogramma p) const
 
 void TForm3::vul(const tpaden& p)
 {
-    for (int i = 0; i < aantalvelden; ++i) FilenameEdits[i]->setText(p.opgeslagen[kVelden[i].programma]);
+    for (int i = 0; i < aantalvelden; ++i)
+        FilenameEdits[i]->setText(p.opgeslagen[kVelden[i].programma]);
     CheckBox1->setChecked(p.menu != 0);
 }
 
 std::array<QString, aantalprogrammas> TForm3::paden() const
 {
     std::array<QString, aantalprogrammas> uit;
-    for (int i = 0; i < aantalvelden; ++i) uit[kVelden[i].programma] = FilenameEdits[i]->text();
+    for (int i = 0; i < aantalvelden; ++i)
+        uit[kVelden[i].programma] = FilenameEdits[i]->text();
     return uit;
 }
 
 void TForm3::bladerClick(int i)
 {
     QString naam = FilenameEdits[i]->text();
-    if (openbestandsdialoog(naam, QString(), QString::fromLatin1(kVelden[i].filter))) FilenameEdits[i]->setText(naam);
+    if (openbestandsdialoog(naam, QString(), QString::fromLatin1(kVelden[i].filter)))
+        FilenameEdits[i]->setText(naam);
 }
 
 void TForm3::Button1Click()
@@ -149,6 +154,9 @@ void TForm3::Button1Click()
     vulaan(pVRAGEN, {"Lessons"});
 }
 
-void TForm3::HelpBtnClick() { toonboekhulp(); }
+void TForm3::HelpBtnClick()
+{
+    toonboekhulp();
+}
 
 } // namespace pm::lessonbook

@@ -32,7 +32,8 @@ QStringList nodes(const QTreeWidget& boom)
     QStringList uit;
     for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(&boom)); *it; ++it) {
         QString pad = (*it)->text(0);
-        for (QTreeWidgetItem* p = (*it)->parent(); p; p = p->parent()) pad = p->text(0) + "/" + pad;
+        for (QTreeWidgetItem* p = (*it)->parent(); p; p = p->parent())
+            pad = p->text(0) + "/" + pad;
         uit << pad;
     }
     return uit;

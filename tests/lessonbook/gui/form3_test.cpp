@@ -20,9 +20,9 @@ namespace {
 void maakprogramma(const QString& naam)
 {
     schrijfbestand(naam, "#!/bin/sh\n");
-    QFile(naam).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                               | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser
-                               | QFileDevice::ReadGroup | QFileDevice::ExeGroup);
+    QFile(naam).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                               QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser |
+                               QFileDevice::ReadGroup | QFileDevice::ExeGroup);
 }
 
 class Form3 : public ::testing::Test {
@@ -50,7 +50,8 @@ TEST_F(Form3, FillAutomaticSearchesOnlyEmptyOrMissingFields)
     QTest::mouseClick(f.Button1, Qt::LeftButton);
     EXPECT_EQ(f.veld(pCC)->text(), programma_.pad(QStringLiteral("CR.EXE"))) << "no CC.EXE: the other name";
     EXPECT_EQ(f.veld(pTHOUGHTWEB)->text(), eigen) << "a field naming an existing file stays";
-    EXPECT_EQ(f.veld(pKAART)->text(), programma_.pad(QStringLiteral("Atlaslook"))) << "a missing file is searched";
+    EXPECT_EQ(f.veld(pKAART)->text(), programma_.pad(QStringLiteral("Atlaslook")))
+        << "a missing file is searched";
     EXPECT_EQ(f.veld(pRVF)->text(), "missing/Textloom.exe") << "not a searched field";
     EXPECT_EQ(f.veld(pQUORVEL)->text(), "QUORVEL.EXE") << "nothing found: unchanged";
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy cursor is gone";
@@ -69,7 +70,8 @@ TEST_F(Form3, OkGivesBackThePathsAndTheBoxes)
     for (int i = 0; i < TForm3::aantalvelden; ++i) {
         EXPECT_EQ(f.labels[i]->text(), labels[i]);
         EXPECT_EQ(f.findChild<QLineEdit*>(QStringLiteral("FilenameEdit%1").arg(i + 1)), f.FilenameEdits[i]);
-        EXPECT_LT(f.labels[i]->geometry().right(), f.FilenameEdits[i]->geometry().left()) << "each label before its field";
+        EXPECT_LT(f.labels[i]->geometry().right(), f.FilenameEdits[i]->geometry().left())
+            << "each label before its field";
     }
     EXPECT_EQ(f.veld(pQUORVEL), f.FilenameEdits[0]);
     EXPECT_EQ(f.veld(pPOLL), f.FilenameEdits[7]);
@@ -84,7 +86,8 @@ TEST_F(Form3, OkGivesBackThePathsAndTheBoxes)
         e->clear();
         QTest::keyClicks(e, getypt[i]);
     }
-    for (QCheckBox* c : {f.CheckBox1, f.CheckBox3}) QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(6, c->height() / 2));
+    for (QCheckBox* c : {f.CheckBox1, f.CheckBox3})
+        QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(6, c->height() / 2));
     f.grab().save(pm::test::renderFolder(QStringLiteral("lessonbook")) + QStringLiteral("/form3.png"));
     QTest::mouseClick(f.OKBtn, Qt::LeftButton);
     EXPECT_EQ(f.result(), QDialog::Accepted);
@@ -117,7 +120,8 @@ TEST_F(Form3, BrowsingOffersTheProgramAndEveryFile)
 TEST_F(Form3, HelpOpensTheFileBesideTheProgramOrSaysThereIsNone)
 {
     std::vector<QString> geopend;
-    const pm::thulpopener vorig = pm::zethulpopener([&](const QString& doel, bool) { geopend.push_back(doel); });
+    const pm::thulpopener vorig =
+        pm::zethulpopener([&](const QString& doel, bool) { geopend.push_back(doel); });
     pm::test::ScriptedDialogs dialogen;
     TForm3 f;
     f.show();
