@@ -82,14 +82,8 @@ void bewaarfont(BinaryStream& s, const tlettertype& f)
     s.writeI32(f.kleur);
 }
 
-tRVF leesrvf(BinaryStream& s)
-{
-    const std::int32_t n = s.readI32();
-    if (n > s.bytesLeft()) schade("a text block runs past the end");
-    tRVF t;
-    if (n > 0) t.inhoud = s.readBytes(n);
-    return t;
-}
+// The layer's block checks its length against the bytes left before it reads.
+tRVF leesrvf(BinaryStream& s) { return tRVF{readRichBlock(s, 0).document}; }
 
 void bewaarrvf(BinaryStream& s, const tRVF& t)
 {

@@ -105,6 +105,9 @@ TEST(DamagedFile, CutAnywhereIsReportedOnceAndWhatIsKeptWritesStably)
     b->rechterbreedte = 20;
     b->lijstbreedte = 5;
     b->kophoogte = 0;
+    // And blocks whose length a cut leaves standing past the end.
+    b->notities.inhoud = "{\\rtf1\\ansi notes}";
+    b->wortel->kinderen[0]->tekst = std::make_unique<tRVF>(tRVF{QByteArray("{\\rtf1\\ansi item}")});
     const QByteArray heel = bytesvan(*b);
     for (qsizetype lengte = 0; lengte < heel.size(); ++lengte) {
         pm::test::ScriptedDialogs dialogen;
