@@ -83,7 +83,10 @@ void bewaarfont(BinaryStream& s, const tlettertype& f)
 }
 
 // The layer's block checks its length against the bytes left before it reads.
-tRVF leesrvf(BinaryStream& s) { return tRVF{readRichBlock(s, 0).document}; }
+tRVF leesrvf(BinaryStream& s)
+{
+    return tRVF{readRichBlock(s, 0).document};
+}
 
 void bewaarrvf(BinaryStream& s, const tRVF& t)
 {

@@ -1,3 +1,4 @@
+#include <QBuffer>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -196,6 +197,44 @@ QByteArray kunstjpeg(char kleur)
     return j;
 }
 
+TEST(BitmapField, LengthComesFromItsOwnHeader)
+{
+    const auto veld = [](const char* kop, quint32 grootte, quint32 info, int staart) {
+        QByteArray b(1, '\1');
+        b += QByteArray(kop, 2);
+        for (quint32 w : {grootte, 0u, 54u, info})
+            for (int i = 0; i < 4; ++i)
+                b += char((w >> (8 * i)) & 0xFF);
+        b += QByteArray(staart, '\0');
+        return b;
+    };
+    struct {
+        const char* wat;
+        QByteArray bytes;
+        bool goed;
+    } const gevallen[] = {
+        {"a whole bitmap", veld("BM", 70, 40, 70 - 18), true},
+        {"not BM", veld("XM", 70, 40, 70 - 18), false},
+        {"size below the two headers", veld("BM", 25, 12, 25), false},
+        {"info header too small", veld("BM", 70, 8, 70 - 18), false},
+        {"info header larger than the size", veld("BM", 60, 124, 60), false},
+        {"size past the end", veld("BM", 70, 40, 70 - 19), false},
+    };
+    for (const auto& g : gevallen) {
+        QByteArray bytes = g.bytes;
+        QBuffer in(&bytes);
+        in.open(QIODevice::ReadOnly);
+        pm::BinaryStream s(in);
+        if (g.goed) {
+            const std::optional<QByteArray> bmp = leesbitmapveld(s);
+            ASSERT_TRUE(bmp) << g.wat;
+            EXPECT_EQ(*bmp, bytes.mid(1)) << g.wat;
+        } else {
+            EXPECT_THROW(leesbitmapveld(s), pm::StreamError) << g.wat;
+        }
+    }
+}
+
 TEST(OldVersions, JpegsWithoutSizeEndAtTheirEndMarker)
 {
     for (std::int32_t versie : {5, 6}) {
@@ -213,10 +252,19 @@ TEST(OldVersions, JpegsWithoutSizeEndAtTheirEndMarker)
 TEST(OldVersions, EveryVersionReadsAndWritesAsVersion42)
 {
     for (std::int32_t versie = 1; versie <= 42; ++versie) {
-        const tgelezen b = leesoud(toudboek(versie, metkind(2)));
+        QByteArray oud = toudboek(versie, metkind(2)).bytes();
+        QBuffer in(&oud);
+        in.open(QIODevice::ReadOnly);
+        pm::BinaryStream s(in);
+        tgelezen b;
+        b.boek = tstartplanning::leeg();
+        b.uitkomst = b.boek->leesstream(s);
         ASSERT_EQ(b.uitkomst, tleesuitkomst::gelezen) << versie;
+        EXPECT_TRUE(s.atEnd()) << "every row of version " << versie << " is read, and no other";
         ASSERT_EQ(b.boek->wortel->kinderen.size(), 1u) << versie;
         EXPECT_EQ(b.boek->wortel->kinderen[0]->titel, "child") << versie;
+        // The line positions lie after every gated row of the header.
+        EXPECT_EQ(b.boek->regelpositie[1].y(), versie >= 11 ? 51 : 41) << versie;
         const QByteArray nieuw = bytesvan(*b.boek);
         const tgelezen terug = leesbytes(nieuw);
         ASSERT_EQ(terug.uitkomst, tleesuitkomst::gelezen) << versie;
