@@ -1,4 +1,5 @@
 #include <QBuffer>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -195,6 +196,24 @@ QByteArray kunstjpeg(char kleur)
     j += QByteArray("\xFF\xFF\xC4\x00\x03\x07", 6); // fill bytes, then a table between scans
     j += QByteArray("\xFF\xDA\x00\x02\x55\xFF\xD9", 7);
     return j;
+}
+
+TEST(StringBlock, ALengthOfZeroOrLessIsAnEmptyText)
+{
+    for (std::int32_t lengte : {-5, 0, 3}) {
+        QByteArray bytes;
+        QBuffer uit(&bytes);
+        uit.open(QIODevice::WriteOnly);
+        pm::BinaryStream w(uit);
+        w.writeI32(lengte);
+        w.writeBytes("abcdef");
+        uit.close();
+        QBuffer in(&bytes);
+        in.open(QIODevice::ReadOnly);
+        pm::BinaryStream s(in);
+        EXPECT_EQ(leesstring(s), lengte > 0 ? QStringLiteral("abc") : QString()) << lengte;
+        EXPECT_EQ(s.pos(), 4 + std::max(lengte, 0)) << lengte;
+    }
 }
 
 TEST(BitmapField, LengthComesFromItsOwnHeader)
