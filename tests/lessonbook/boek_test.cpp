@@ -241,12 +241,18 @@ TEST(ItemCopy, CopiesTheWholeBranchAndLeavesTheSourceAlone)
         bron.kinderen.push_back(k);
     }
     bron.kinderen[1]->uitgeklapt = 1;
+    tstarter* kleinkind = tstarter::create(*b);
+    kleinkind->titel = QStringLiteral("Sub 2a");
+    bron.kinderen[1]->kinderen.push_back(kleinkind);
 
     tstarter* kopie = tstarter::createkopie(*b, bron, true);
     ASSERT_EQ(kopie->kinderen.size(), 2u);
     EXPECT_NE(kopie->kinderen[0], bron.kinderen[0]);
     EXPECT_EQ(kopie->kinderen[1]->titel, "Sub 2");
     EXPECT_EQ(kopie->kinderen[1]->tekst->inhoud, "{\\rtf1 Sub 2}");
+    ASSERT_EQ(kopie->kinderen[1]->kinderen.size(), 1u) << "the whole branch, not one level";
+    EXPECT_NE(kopie->kinderen[1]->kinderen[0], kleinkind);
+    EXPECT_EQ(kopie->kinderen[1]->kinderen[0]->titel, "Sub 2a");
     EXPECT_EQ(kopie->uitgeklapt + kopie->bovenmerk + kopie->selectiemerk + kopie->kinderen[1]->uitgeklapt, 0)
         << "the tree state starts at 0";
 
@@ -284,7 +290,9 @@ TEST(ItemOwnership, TheBookHoldsItsItemsWhetherOrNotTheListsDo)
     b->wortel->kinderen = {item};
     item->kinderen = {sub};
     sub->kinderen = {subsub};
+    b->onthouden = subsub;
     b->verwijder(sub);
+    EXPECT_EQ(b->onthouden, nullptr) << "no reference to a freed item stays";
     EXPECT_EQ(b->aantalitems(), 2u);
     EXPECT_TRUE(item->kinderen.empty());
     EXPECT_FALSE(b->bezit(subsub));

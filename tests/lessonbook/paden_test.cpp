@@ -277,6 +277,17 @@ INSTANTIATE_TEST_SUITE_P(
                                  QDateTime(QDate(2020, 1, 1), QTime(12, 0)), false}),
     [](const auto& i) { return std::string(i.param.naam); });
 
+TEST(ProgramSearch, OnlyAnExeNameMayBeFoundWithoutItsExtension)
+{
+    const Programmamap programma;
+    QTemporaryDir pad;
+    const EigenPath eigen(pad.path());
+    maakprogramma(pad.filePath(QStringLiteral("Atlas")), uitvoerbaar);
+    EXPECT_EQ(zoekprogramma(QStringLiteral("Atlaslook")), QString());
+    maakprogramma(pad.filePath(QStringLiteral("atlaslook")), uitvoerbaar);
+    EXPECT_EQ(zoekprogramma(QStringLiteral("Atlaslook")), pad.filePath(QStringLiteral("atlaslook")));
+}
+
 TEST(ProgramSearch, AfterOpeningABookAMissingProgramIsFoundAndStored)
 {
     const Programmamap programma;
