@@ -18,6 +18,8 @@ public:
     static twachtwoord nieuw(const QString& wachtwoord);
 
     bool leeg() const { return vorm_ == Vorm::geen; }
+    // The salted hash: neither empty, nor the old form, nor a value that cannot be read.
+    bool gehasht() const { return vorm_ == Vorm::hash; }
     bool klopt(const QString& getypt) const;
     // What the file receives: empty, or the hashed form (an old-form password is hashed first).
     QString opgeslagen() const;

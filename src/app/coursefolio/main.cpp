@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "core/gui/bestandsdialoogvensters.h"
 #include "core/gui/taaldialogs.h"
 #include "core/taal.h"
 #include "platform/desktop/display.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Coursefolio"));
     pm::zetfoutkop(QStringLiteral("Error"));
     pm::installeermeldingdialogen();
+    pm::installeerbestandsdialogen();
     pm::melding(QStringLiteral("Coursefolio"), QString(), pm::mtInformation, pm::mbOK);
     return 0;
 }

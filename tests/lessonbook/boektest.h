@@ -1,0 +1,87 @@
+#pragma once
+// What the book tests share: a book's bytes, a book read from bytes, and a program folder of
+// the test's own.
+#include <QBuffer>
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "lessonbook/boek.h"
+#include "lessonbook/padenini.h"
+#include "lessonbook/programmamap.h"
+
+namespace pm::lessonbook::test {
+
+inline QByteArray bytesvan(const tstartplanning& b)
+{
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
+    BinaryStream s(out);
+    b.schrijf(s);
+    return bytes;
+}
+
+struct tgelezen {
+    std::unique_ptr<tstartplanning> boek;
+    tleesuitkomst uitkomst = tleesuitkomst::gelezen;
+};
+
+// Reads as a book being opened does: from a fresh book with zeroed fields.
+inline tgelezen leesbytes(QByteArray bytes)
+{
+    QBuffer in(&bytes);
+    in.open(QIODevice::ReadOnly);
+    BinaryStream s(in);
+    tgelezen g;
+    g.boek = tstartplanning::leeg();
+    g.uitkomst = g.boek->leesstream(s);
+    return g;
+}
+
+inline void schrijfbestand(const QString& naam, const QByteArray& bytes)
+{
+    QFile f(naam);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+inline QByteArray leesbestand(const QString& naam)
+{
+    QFile f(naam);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// While alive the program lies in a temporary folder of its own, with the paths at their
+// defaults for that folder; afterwards they are as before.
+class Programmamap {
+public:
+    Programmamap()
+    {
+        vorigbestand_ = programmabestand();
+        vorigepaden_ = paden;
+        zetprogrammabestand(map_.filePath(QStringLiteral("coursefolio")));
+        paden = tpaden();
+        paden.vernieuwvolledig();
+    }
+    ~Programmamap()
+    {
+        zetprogrammabestand(vorigbestand_);
+        paden = vorigepaden_;
+    }
+    Programmamap(const Programmamap&) = delete;
+    Programmamap& operator=(const Programmamap&) = delete;
+
+    QString pad(const QString& naam) const { return map_.filePath(naam); }
+    QString map() const { return map_.path() + QChar('/'); }
+
+private:
+    QTemporaryDir map_;
+    QString vorigbestand_;
+    tpaden vorigepaden_;
+};
+
+} // namespace pm::lessonbook::test
