@@ -1,7 +1,9 @@
 #pragma once
 // The text and list forms that every file of the program is made of, and the member codes
 // (the text form of a Multiple-response value). Integers are little-endian, characters single
-// Windows-1252 bytes. None of these positions or closes the stream; a short read throws
+// Windows-1252 bytes. Every length a writer writes counts the bytes that follow, encoded first:
+// a character the code page lacks is one '?', a surrogate pair included, and counts as a lost
+// text of the stream. None of these positions or closes the stream; a short read throws
 // StreamError, a count or length outside its form throws RangeError.
 #include <QString>
 #include <QStringList>
@@ -13,7 +15,7 @@
 namespace pm {
 
 // int32 n (0 for empty, else length + 1), a length byte and at most 255 characters.
-// A longer text is cut to its first 255 characters.
+// A longer text is cut to its first 255 characters (bytes once encoded).
 void schrijfkortetekst(BinaryStream& s, const QString& tekst);
 QString leeskortetekst(BinaryStream& s);
 
@@ -37,6 +39,10 @@ void leeslijst(BinaryStream& s, QStringList& lijst);
 // Second list layout: int32 count, per line int16 length and the characters.
 void schrijflijst2(const QStringList& lijst, BinaryStream& s);
 void leeslijst2(BinaryStream& s, QStringList& lijst);
+
+// When texts written to s lost characters to the code page, one warning that the file naam is
+// saved with them as "?", how many texts and where the first was.
+void meldverlorenteksten(const BinaryStream& s, const QString& naam);
 
 // Member codes: one character of codealfabet per member, ascending.
 QString setnaartekst(const tset& set);
