@@ -19,11 +19,11 @@ namespace pm {
 void schrijfkortetekst(BinaryStream& s, const QString& tekst);
 QString leeskortetekst(BinaryStream& s);
 
-// int32 n = characters + 1, the characters and a zero byte; no text (nullopt) is int32 0.
+// int32 n = bytes + 1, the bytes and a zero byte; no text (nullopt) is int32 0.
 void schrijfpchar(BinaryStream& s, const std::optional<QString>& tekst);
 std::optional<QString> leespchar(BinaryStream& s);
 
-// int32 length and the characters.
+// int32 length in bytes and the bytes.
 void schrijftekst(BinaryStream& s, const QString& tekst);
 QString leestekst(BinaryStream& s);
 
@@ -36,7 +36,7 @@ QStringList leestekstlijst(BinaryStream& s);
 void schrijflijst(const QStringList& lijst, BinaryStream& s);
 void leeslijst(BinaryStream& s, QStringList& lijst);
 
-// Second list layout: int32 count, per line int16 length and the characters.
+// Second list layout: int32 count, per line int16 length in bytes and the bytes.
 void schrijflijst2(const QStringList& lijst, BinaryStream& s);
 void leeslijst2(BinaryStream& s, QStringList& lijst);
 
