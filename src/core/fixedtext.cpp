@@ -14,7 +14,7 @@ QString leesvasttekst(BinaryStream& s, int veldgrootte)
 void schrijfvasttekst(BinaryStream& s, const QString& tekst, int veldgrootte)
 {
     QByteArray veld(veldgrootte, '\0');
-    const QByteArray bytes = encode1252(tekst.left(veldgrootte - 1));
+    const QByteArray bytes = s.encodeText(tekst, veldgrootte - 1);
     veld[0] = static_cast<char>(bytes.size());
     veld.replace(1, bytes.size(), bytes);
     s.writeBytes(veld);

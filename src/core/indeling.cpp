@@ -145,7 +145,7 @@ void tfreeindeling::storeold(BinaryStream& s) const
 {
     s.writeI32(Count());
     for (const regel& r : regels_) {
-        const QByteArray bytes = encode1252(r.tekst.left(255));
+        const QByteArray bytes = s.encodeText(r.tekst, 255);
         s.writeI16(static_cast<std::int16_t>(bytes.size() + 1));
         s.writeU8(static_cast<std::uint8_t>(bytes.size()));
         s.writeBytes(bytes);

@@ -128,6 +128,7 @@ void tsetup::store(BinaryStream& s)
     variabelen_->store(s);
     personen_->store(s);
     schrijflijst(kortelijnen(informatie), s);
+    s.placeLostText([] { return QStringLiteral("the file information"); });
     s.writeU8(plotoptie);
     s.writeU8(gesplitst);
     s.writeI16(gereserveerd);
@@ -144,12 +145,13 @@ void tsetup::bewaarnaar(const QString& naam, bool oud)
     };
     if (!f.open(QIODevice::WriteOnly))
         throw fout();
+    BinaryStream s(f);
     try {
-        BinaryStream s(f);
         if (oud) {
             variabelen_->storeold(s);
             personen_->store(s);
             schrijflijst(kortelijnen(informatie), s);
+            s.placeLostText([] { return QStringLiteral("the file information"); });
             s.writeU8(gesplitst);
             s.writeI16(gereserveerd);
             s.writeU8(0);
@@ -162,6 +164,7 @@ void tsetup::bewaarnaar(const QString& naam, bool oud)
     }
     if (!f.commit())
         throw fout();
+    meldverlorenteksten(s, naam);
 }
 
 void tsetup::bewaar(const QString& naam)

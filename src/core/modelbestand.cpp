@@ -5,6 +5,7 @@
 #include <QSaveFile>
 
 #include "core/mynet.h"
+#include "core/streamfields.h"
 
 namespace pm {
 
@@ -30,8 +31,8 @@ bool bewaarmodel(const QString& naam, const std::function<void(BinaryStream&)>& 
         return false;
     QBuffer inhoud;
     inhoud.open(QIODevice::WriteOnly);
+    BinaryStream s(inhoud);
     try {
-        BinaryStream s(inhoud);
         schrijf(s);
     } catch (const StreamError&) {
         return false;
@@ -43,9 +44,10 @@ bool bewaarmodel(const QString& naam, const std::function<void(BinaryStream&)>& 
     if (!bestand.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     const QByteArray& bytes = inhoud.data();
-    if (bestand.write(bytes) != bytes.size())
+    if (bestand.write(bytes) != bytes.size() || !bestand.commit())
         return false;
-    return bestand.commit();
+    meldverlorenteksten(s, naam);
+    return true;
 }
 
 } // namespace pm

@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "core/persoonopslag.h"
 #include "core/streamfields.h"
+#include "core/taal.h"
 #include "core/variabele.h"
 #include "platform/codepage.h"
 #include "platform/extended80.h"
@@ -102,10 +103,38 @@ void zetin(std::vector<QString>& e, std::uint8_t* slot, const QString& t)
         if (vrij == e.end())
             e.emplace_back();
     }
-    e[k - 1] = t.left(maxtekstlengte);
+    e[k - 1] = casetekst(t);
     schrijfword(slot, k);
 }
 } // namespace
+
+QString casetekst(const QString& t)
+{
+    if (t.size() <= maxtekstlengte)
+        return t;
+    const bool halfpaar = t[maxtekstlengte - 1].isHighSurrogate() && t[maxtekstlengte].isLowSurrogate();
+    return t.left(halfpaar ? maxtekstlengte - 1 : maxtekstlengte);
+}
+
+QString tafgekapteteksten::kap(const QString& t, const tvariabele& v, int geval)
+{
+    QString kort = casetekst(t);
+    if (kort.size() < t.size() && aantal_++ == 0)
+        eerste_ = QStringLiteral("variable %1, case %2").arg(v.naam).arg(geval);
+    return kort;
+}
+
+void tafgekapteteksten::meld() const
+{
+    if (aantal_ == 0)
+        return;
+    melding(QStringLiteral("%1 longer than %2 characters, which a case cannot hold: only the first %2 are kept. "
+                           "The first is in %3.")
+                .arg(aantal_ == 1 ? QStringLiteral("1 text was") : QStringLiteral("%1 texts were").arg(aantal_))
+                .arg(maxtekstlengte)
+                .arg(eerste_),
+            QString(), mtWarning, mbOK);
+}
 
 bool operator==(const trecordbytes& a, const trecordbytes& b)
 {
@@ -563,8 +592,21 @@ void tppnlist::store(BinaryStream& s) const
     // The cases go out a block at a time.
     std::vector<std::uint8_t> bytes;
     bytes.reserve(std::size_t(1) << 20);
+    int nummer = 0;
     for (const tpersoon& p : *this) {
+        ++nummer;
         p.storein(s, bytes);
+        s.placeLostText([&] {
+            // Found again only for the case that lost the first text.
+            for (const tvariabele& v : p.lijst()) {
+                bool verloren = false;
+                if (istekst(v))
+                    encode1252(p.tekst(v), &verloren);
+                if (verloren)
+                    return QStringLiteral("variable %1, case %2").arg(v.naam).arg(nummer);
+            }
+            return QStringLiteral("case %1").arg(nummer);
+        });
         if (bytes.size() >= std::size_t(1) << 20) {
             s.writeBytes(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
             bytes.clear();

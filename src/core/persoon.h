@@ -41,6 +41,24 @@ class tvarlist;
 
 inline constexpr int maxtekstlengte = 255;
 
+// A text as a case holds it: its first maxtekstlengte UTF-16 units, less one where the cut would
+// split a surrogate pair. Whoever hands a case a longer text tells the user of the cut.
+QString casetekst(const QString& t);
+
+// The texts cut to a case's length while a data set is filled, told to the user once.
+class tafgekapteteksten {
+public:
+    // t as a case holds it, counted when that is shorter; geval counts from 1.
+    QString kap(const QString& t, const tvariabele& v, int geval);
+    int aantal() const { return aantal_; }
+    // One warning with the count and the first place, when any text was cut.
+    void meld() const;
+
+private:
+    int aantal_ = 0;
+    QString eerste_;
+};
+
 // One value of any type passed between a case and its users.
 struct tgegrecord {
     std::int32_t intwaarde = 0;

@@ -45,6 +45,23 @@ tregelschrijven schrijfregelsutf8(const QString& naam, const QStringList& regels
     return schrijfregels(naam, regels, fout, [](const QString& r) { return r.toUtf8(); });
 }
 
+QString opeenregel(const QString& regel)
+{
+    QString uit;
+    uit.reserve(regel.size());
+    for (qsizetype i = 0; i < regel.size(); ++i) {
+        const QChar c = regel[i];
+        if (c != QChar('\r') && c != QChar('\n')) {
+            uit += c;
+            continue;
+        }
+        uit += QChar(' ');
+        if (c == QChar('\r') && i + 1 < regel.size() && regel[i + 1] == QChar('\n'))
+            ++i;
+    }
+    return uit;
+}
+
 QStringList regelsutf8of1252(const QByteArray& bestand)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);

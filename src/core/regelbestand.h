@@ -14,6 +14,10 @@ tregelschrijven schrijfregels1252(const QString& naam, const QStringList& regels
 // The same in UTF-8, which regelsutf8of1252 reads back.
 tregelschrijven schrijfregelsutf8(const QString& naam, const QStringList& regels, QString& fout);
 
+// A line of such a file that holds one record: every line break inside it (CR LF, CR or LF) as
+// one blank, so that a value of several lines keeps its record on one line. Tabs stay.
+QString opeenregel(const QString& regel);
+
 // A text file from outside as lines: UTF-8 when it is valid UTF-8 (a leading byte-order mark
 // dropped), else Windows-1252, in which every byte is a character; LF or CR LF ends a line.
 QStringList regelsutf8of1252(const QByteArray& bestand);

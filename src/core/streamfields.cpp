@@ -1,7 +1,10 @@
 #include "core/streamfields.h"
 
 #include "core/errors.h"
+#include "core/taal.h"
 #include "platform/codepage.h"
+
+#include <vector>
 
 namespace pm {
 
@@ -13,13 +16,6 @@ QString totNul(const QByteArray& bytes)
 {
     qsizetype nul = bytes.indexOf('\0');
     return decode1252(nul < 0 ? bytes : bytes.left(nul));
-}
-
-// The number of bytes writeText puts out: a character the code page lacks is one '?', a
-// surrogate pair included, so a length counted in QChars would overstate it.
-std::int32_t bytelengte(const QString& t)
-{
-    return static_cast<std::int32_t>(encode1252(t).size());
 }
 
 // A count of items that each take at least minBytes cannot exceed what is left.
@@ -34,15 +30,14 @@ std::int32_t leesaantal(BinaryStream& s, qint64 minBytes)
 
 void schrijfkortetekst(BinaryStream& s, const QString& tekst)
 {
-    const QString t = tekst.left(kKort);
-    if (t.isEmpty()) {
+    const QByteArray b = s.encodeText(tekst, kKort);
+    if (b.isEmpty()) {
         s.writeI32(0);
         return;
     }
-    const std::int32_t n = bytelengte(t);
-    s.writeI32(n + 1);
-    s.writeU8(static_cast<std::uint8_t>(n));
-    s.writeText(t);
+    s.writeI32(static_cast<std::int32_t>(b.size() + 1));
+    s.writeU8(static_cast<std::uint8_t>(b.size()));
+    s.writeBytes(b);
 }
 
 QString leeskortetekst(BinaryStream& s)
@@ -64,8 +59,9 @@ void schrijfpchar(BinaryStream& s, const std::optional<QString>& tekst)
         s.writeI32(0);
         return;
     }
-    s.writeI32(bytelengte(*tekst) + 1);
-    s.writeText(*tekst);
+    const QByteArray b = s.encodeText(*tekst);
+    s.writeI32(static_cast<std::int32_t>(b.size() + 1));
+    s.writeBytes(b);
     s.writeU8(0);
 }
 
@@ -82,8 +78,9 @@ std::optional<QString> leespchar(BinaryStream& s)
 
 void schrijftekst(BinaryStream& s, const QString& tekst)
 {
-    s.writeI32(bytelengte(tekst));
-    s.writeText(tekst);
+    const QByteArray b = s.encodeText(tekst);
+    s.writeI32(static_cast<std::int32_t>(b.size()));
+    s.writeBytes(b);
 }
 
 QString leestekst(BinaryStream& s)
@@ -115,22 +112,22 @@ void schrijflijst(const QStringList& lijst, BinaryStream& s)
 {
     s.writeI32(static_cast<std::int32_t>(lijst.size()));
     for (const QString& regel : lijst) {
-        const std::int32_t n = bytelengte(regel);
-        if (n < kKort) {
-            s.writeI16(static_cast<std::int16_t>(n + 1));
-            s.writeU8(static_cast<std::uint8_t>(n));
-            s.writeText(regel);
-        } else if (n == kKort) {
-            // 255 characters fit neither form: write the long form with a closing zero byte,
-            // which the reader drops.
+        const QByteArray b = s.encodeText(regel);
+        if (b.size() < kKort) {
+            s.writeI16(static_cast<std::int16_t>(b.size() + 1));
+            s.writeU8(static_cast<std::uint8_t>(b.size()));
+            s.writeBytes(b);
+        } else if (b.size() == kKort) {
+            // 255 bytes fit neither form: write the long form with a closing zero byte, which
+            // the reader drops.
             s.writeI16(static_cast<std::int16_t>(kKort + 1));
-            s.writeText(regel);
+            s.writeBytes(b);
             s.writeU8(0);
         } else {
-            if (n > 32767)
+            if (b.size() > 32767)
                 throw RangeError();
-            s.writeI16(static_cast<std::int16_t>(n));
-            s.writeText(regel);
+            s.writeI16(static_cast<std::int16_t>(b.size()));
+            s.writeBytes(b);
         }
     }
 }
@@ -155,13 +152,17 @@ void leeslijst(BinaryStream& s, QStringList& lijst)
 
 void schrijflijst2(const QStringList& lijst, BinaryStream& s)
 {
-    for (const QString& regel : lijst)
-        if (bytelengte(regel) > 32767)
-            throw RangeError();
-    s.writeI32(static_cast<std::int32_t>(lijst.size()));
+    std::vector<QByteArray> regels;
+    regels.reserve(static_cast<std::size_t>(lijst.size()));
     for (const QString& regel : lijst) {
-        s.writeI16(static_cast<std::int16_t>(bytelengte(regel)));
-        s.writeText(regel);
+        regels.push_back(s.encodeText(regel));
+        if (regels.back().size() > 32767)
+            throw RangeError();
+    }
+    s.writeI32(static_cast<std::int32_t>(lijst.size()));
+    for (const QByteArray& b : regels) {
+        s.writeI16(static_cast<std::int16_t>(b.size()));
+        s.writeBytes(b);
     }
 }
 
@@ -173,6 +174,37 @@ void leeslijst2(BinaryStream& s, QStringList& lijst)
         std::int16_t len = s.readI16();
         lijst.append(len <= 0 ? QString() : s.readText(len));
     }
+}
+
+namespace {
+// A text from a file for a message: at most its first max characters, its format and control
+// characters (a right-to-left override would turn the message around) as '?'.
+QString inmelding(const QString& tekst, qsizetype max)
+{
+    QString uit;
+    qsizetype i = 0;
+    for (; i < tekst.size(); ++i) {
+        if (uit.size() >= max && !tekst[i].isLowSurrogate())
+            break;
+        const QChar::Category c = tekst[i].category();
+        uit += c == QChar::Other_Format || c == QChar::Other_Control ? QChar('?') : tekst[i];
+    }
+    return i < tekst.size() ? uit + QStringLiteral("...") : uit;
+}
+} // namespace
+
+void meldverlorenteksten(const BinaryStream& s, const QString& naam)
+{
+    if (!s.lostText())
+        return;
+    const int n = s.lostTexts();
+    QString t = QStringLiteral("The file %1 is saved, but %2 held characters that the file cannot hold; "
+                               "they are saved as \"?\". The first is \"%3\"")
+                    .arg(naam, n == 1 ? QStringLiteral("1 text") : QStringLiteral("%1 texts").arg(n),
+                         inmelding(s.firstLostText(), 40));
+    if (!s.firstLostPlace().isEmpty())
+        t += QStringLiteral(" (") + inmelding(s.firstLostPlace(), 120) + QChar(')');
+    melding(t + QChar('.'), QString(), mtWarning, mbOK);
 }
 
 QString setnaartekst(const tset& set)

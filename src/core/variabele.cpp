@@ -318,8 +318,10 @@ void tvarlist::store(BinaryStream& s)
 {
     s.writeI16(static_cast<std::int16_t>(recordlengte));
     s.writeI32(Count());
-    for (tvariabele& v : *this)
+    for (tvariabele& v : *this) {
         v.store(s);
+        s.placeLostText([&] { return QStringLiteral("variable ") + v.naam; });
+    }
     berekenposities();
 }
 
@@ -327,8 +329,10 @@ void tvarlist::storeold(BinaryStream& s)
 {
     s.writeI16(static_cast<std::int16_t>(recordlengte));
     s.writeI32(Count());
-    for (tvariabele& v : *this)
+    for (tvariabele& v : *this) {
         v.storeold(s);
+        s.placeLostText([&] { return QStringLiteral("variable ") + v.naam; });
+    }
     berekenposities();
 }
 

@@ -140,6 +140,7 @@ std::unique_ptr<tsetup> bouwdataset(const texcelblad& blad, const std::vector<Tp
     lijst.berekenposities();
     set->maakleegpersoon();
     const int n = std::min<int>(static_cast<int>(kolommen.size()), blad.kolommen);
+    tafgekapteteksten afgekapt;
     for (int r = 1; r < blad.rijen(); ++r) {
         tpersoon& p = set->nieuwpersoon();
         for (int c = 0; c < n; ++c) {
@@ -164,12 +165,13 @@ std::unique_ptr<tsetup> bouwdataset(const texcelblad& blad, const std::vector<Tp
                 w.intwaarde = i >= 0 ? i + 1 : ontbrekendint;
                 break;
             }
-            default: w.tekst = t.left(maxtekstlengte); break;
+            default: w.tekst = afgekapt.kap(t, lijst[c], r); break;
             }
             set->zetwaarde(lijst[c], p, w);
         }
     }
     for (tvariabele& v : lijst) set->bijwerkenvariabele(v);
+    afgekapt.meld();
     return set;
 }
 

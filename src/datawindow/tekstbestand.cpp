@@ -136,6 +136,7 @@ std::unique_ptr<tsetup> leestekstbestand(const QByteArray& bytes, const QString&
     if (lijst.recordlengte > maxrecordpositie) throw RangeError();
     set->maakleegpersoon();
 
+    tafgekapteteksten afgekapt;
     for (int r = start; r < regels.size(); ++r) {
         const QStringList v = velden(regels[r], n);
         tpersoon& p = set->nieuwpersoon();
@@ -149,12 +150,13 @@ std::unique_ptr<tsetup> leestekstbestand(const QByteArray& bytes, const QString&
             switch (var.soort) {
             case soortInteger: w.intwaarde = getal ? static_cast<std::int32_t>(std::nearbyint(x)) : ontbrekendint; break;
             case soortNumber: w.reeelwaarde = getal ? x : ontbrekendreeel; break;
-            default: w.tekst = veld; break;
+            default: w.tekst = afgekapt.kap(veld, var, r - start + 1); break;
             }
             set->zetwaarde(var, p, w);
         }
     }
     for (tvariabele& v : lijst) set->bijwerkenvariabele(v);
+    afgekapt.meld();
     return set;
 }
 
@@ -212,7 +214,7 @@ QStringList exportregels(const tsetup& set, bool spss)
                 cellen.append(v.naam + QLatin1Char(':') + tekst);
             }
         }
-        regels.append(cellen.join(QLatin1Char('\t')));
+        regels.append(opeenregel(cellen.join(QLatin1Char('\t'))));
     }
     return regels;
 }

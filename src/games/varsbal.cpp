@@ -336,10 +336,8 @@ bool tball::bewaar(const QString& naam) const
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    {
-        BinaryStream s(buffer);
-        schrijf(s);
-    }
+    BinaryStream s(buffer);
+    schrijf(s);
     QSaveFile bestand(naam);
     bool goed = !naam.isEmpty() && bestand.open(QIODevice::WriteOnly);
     if (goed && !schrijver()(bestand, buffer.data())) {
@@ -350,6 +348,8 @@ bool tball::bewaar(const QString& naam) const
         goed = bestand.commit();
     if (!goed)
         melding(QStringLiteral("The file %1 cannot be saved").arg(naam), QString(), mtWarning, mbOK);
+    else
+        meldverlorenteksten(s, naam);
     return goed;
 }
 

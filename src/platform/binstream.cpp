@@ -157,11 +157,29 @@ void BinaryStream::writeExtended(long double v)
     writeBytes(reinterpret_cast<const char*>(b.data()), 10);
 }
 
-void BinaryStream::writeText(const QString& text)
+QByteArray BinaryStream::encodeText(const QString& text, qsizetype maxBytes)
 {
+    qsizetype end = text.size();
+    if (maxBytes >= 0) {
+        qsizetype i = 0;
+        for (qsizetype bytes = 0; i < text.size() && bytes < maxBytes; ++bytes)
+            i += text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+        end = i;
+    }
     bool lossy = false;
-    writeBytes(encode1252(text, &lossy));
-    lostText_ = lostText_ || lossy;
+    const QString kept = end < text.size() ? text.left(end) : text;
+    QByteArray out = encode1252(kept, &lossy);
+    if (lossy && lostTexts_++ == 0)
+        firstLost_ = kept;
+    return out;
+}
+
+void BinaryStream::clearLostText()
+{
+    lostTexts_ = 0;
+    placed_ = false;
+    firstLost_.clear();
+    lostPlace_.clear();
 }
 
 } // namespace pm

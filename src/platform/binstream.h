@@ -59,16 +59,38 @@ public:
     void writeBool(bool v) { writeU8(v ? 1 : 0); }
     void writeBytes(const QByteArray& bytes);
     void writeBytes(const char* data, qint64 n);
-    // Writes the text as Windows-1252; characters the code page lacks become '?' and set lostText().
-    void writeText(const QString& text);
+    // The bytes of the text in Windows-1252, one per character (a surrogate pair is one), at most
+    // maxBytes of them when maxBytes >= 0. Characters the code page lacks become '?', and a text
+    // that lost any of its kept characters counts in lostTexts(). A writer of a counted text
+    // writes the size of these bytes, never the text's own length.
+    QByteArray encodeText(const QString& text, qsizetype maxBytes = -1);
+    void writeText(const QString& text) { writeBytes(encodeText(text)); }
 
-    bool lostText() const { return lostText_; }
-    void clearLostText() { lostText_ = false; }
+    // The texts written so far that lost characters, the first of them as it was given, and
+    // where it stood as the writers named it (see placeLostText).
+    bool lostText() const { return lostTexts_ > 0; }
+    int lostTexts() const { return lostTexts_; }
+    const QString& firstLostText() const { return firstLost_; }
+    const QString& firstLostPlace() const { return lostPlace_; }
+    // A writer calls this after each part it writes (a variable, a case, a question): the first
+    // call after the first loss names its place, so the innermost part names it. where() is only
+    // called then.
+    template <typename F> void placeLostText(F&& where)
+    {
+        if (lostTexts_ > 0 && !placed_) {
+            lostPlace_ = where();
+            placed_ = true;
+        }
+    }
+    void clearLostText();
 
 private:
     void readRaw(char* into, qint64 n);
     QIODevice& dev_;
-    bool lostText_ = false;
+    int lostTexts_ = 0;
+    bool placed_ = false;
+    QString firstLost_;
+    QString lostPlace_;
     mutable qint64 leesgrootte_ = -1; // size of a read-only device, once asked
 };
 

@@ -431,8 +431,10 @@ void tmatricen::schrijf(BinaryStream& s) const
 {
     s.writeI32(mrkversie);
     s.writeI32(static_cast<std::int32_t>(matrices.size()));
-    for (const auto& m : matrices)
+    for (const auto& m : matrices) {
         m->schrijf(s);
+        s.placeLostText([&] { return QStringLiteral("matrix ") + m->naam; });
+    }
 }
 
 bool tmatricen::bewaar(const QString& naam) const

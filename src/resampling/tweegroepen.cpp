@@ -9,6 +9,7 @@
 #include "core/errors.h"
 #include "core/kwartielen.h"
 #include "core/numbers.h"
+#include "core/streamfields.h"
 #include "core/taal.h"
 #include "core/modelbestand.h"
 
@@ -221,8 +222,8 @@ bool bewaarresampling(const QString& naam, const std::function<void(BinaryStream
         return false;
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
+    BinaryStream s(buffer);
     try {
-        BinaryStream s(buffer);
         schrijf(s);
     } catch (const RangeError&) {
         return false; // a line too long for its int16 length
@@ -236,7 +237,10 @@ bool bewaarresampling(const QString& naam, const std::function<void(BinaryStream
         bestand.cancelWriting();
         return false;
     }
-    return bestand.commit();
+    if (!bestand.commit())
+        return false;
+    meldverlorenteksten(s, naam);
+    return true;
 }
 
 void meldlezing(tresamplinglezing uitkomst, const QString& naam)

@@ -105,7 +105,7 @@ QStringList txtregels(const tsetup& set)
                 tekst = QChar('\'') + tekst + QChar('\'');
             cellen.append(v.naam + QChar(':') + tekst);
         }
-        regels.append(cellen.join(QChar('\t')));
+        regels.append(opeenregel(cellen.join(QChar('\t'))));
     }
     return regels;
 }

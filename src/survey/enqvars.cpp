@@ -206,6 +206,7 @@ void tquestion::bewaar(BinaryStream& s) const
             schrijftekst(s, k);
     }
     schrijftekst(s, tweedenaam);
+    s.placeLostText([&] { return QStringLiteral("question \"") + titel + QChar('"'); });
     s.writeI32(static_cast<std::int32_t>(kinderen_.size()));
     s.writeI32(reserve);
     s.writeBool(vereist);
@@ -409,6 +410,7 @@ void tenquete::schrijf(BinaryStream& s)
     if (slottekst)
         slottekst->bewaar(s);
     schrijftekst(s, webdata);
+    s.placeLostText([] { return QStringLiteral("the survey's fonts and web settings"); });
     if (gegevens)
         gegevens->store(s);
 }
@@ -416,10 +418,10 @@ void tenquete::schrijf(BinaryStream& s)
 bool tenquete::bewaar(const QString& naam)
 {
     QSaveFile f(naam);
+    BinaryStream s(f);
     bool gelukt = f.open(QIODevice::WriteOnly);
     if (gelukt) {
         try {
-            BinaryStream s(f);
             schrijf(s);
         } catch (const StreamError&) {
             gelukt = false;
@@ -437,6 +439,7 @@ bool tenquete::bewaar(const QString& naam)
     if (gegevens)
         zondergegevens = false;
     gewijzigd = false;
+    meldverlorenteksten(s, naam);
     return true;
 }
 

@@ -2,6 +2,8 @@
 // Small data sets for the case, data-file and variable-operation tests.
 #include <QString>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/setup.h"
 
@@ -58,6 +60,19 @@ inline QString toon(const tsetup& set, const tvariabele& v, const tpersoon& p)
     bool vast = false;
     set.geeftekst(&v, p, t, numeriek, vast);
     return t;
+}
+
+// Every value of every case as shown, a case a line, its values between bars.
+inline std::vector<std::string> toonwaarden(const tsetup& set)
+{
+    std::vector<std::string> uit;
+    for (const tpersoon& p : set.personen()) {
+        QStringList regel;
+        for (const tvariabele& v : set.variabelen())
+            regel.append(toon(set, v, p));
+        uit.push_back(regel.join('|').toStdString());
+    }
+    return uit;
 }
 
 } // namespace pm::test

@@ -86,18 +86,7 @@ std::unique_ptr<tsetup> volledig()
     return set;
 }
 
-// Every value of every case as shown.
-std::vector<std::string> waarden(const tsetup& set)
-{
-    std::vector<std::string> uit;
-    for (const tpersoon& p : set.personen()) {
-        QStringList regel;
-        for (const tvariabele& v : set.variabelen())
-            regel.append(toon(set, v, p));
-        uit.push_back(regel.join('|').toStdString());
-    }
-    return uit;
-}
+std::vector<std::string> waarden(const tsetup& set) { return toonwaarden(set); }
 
 bool allegeselecteerd(const tsetup& set)
 {

@@ -139,7 +139,13 @@ TEST(SpreadsheetImport, SmallFilesOfBothFormatsGiveTheSameDataSet)
         EXPECT_EQ(k[1].gekozensoort, soortMultiple);
         EXPECT_EQ(k[1].antwoorddelen, (QStringList{"a", "b", "c"}));
         EXPECT_EQ(k[2].gekozensoort, soortText);
+        ScriptedDialogs dialogs;
         auto s = bouwdataset(b, k);
+        ASSERT_EQ(dialogs.shown().size(), 1u) << "the cut of the long cell is told";
+        EXPECT_EQ(dialogs.shown()[0].soort, mtWarning);
+        EXPECT_TRUE(dialogs.lastText().startsWith("1 text was longer than 255 characters"));
+        EXPECT_TRUE(dialogs.lastText().endsWith("The first is in variable " + k[2].naam + ", case 1."))
+            << dialogs.lastText().toStdString();
         const tvarlist& l = s->variabelen();
         EXPECT_EQ(l[0].naam, "n");
         const tmultipuntlist& o = l[1].indeling().opties;

@@ -149,9 +149,14 @@ TEST(TextImport, BytesAreWindows1252AndLineEndsOfEveryKindSplit)
 TEST(TextImport, ALongTextIsCutAndSurvivesASaveAndLoad)
 {
     const QByteArray lang(600, 'x');
+    ScriptedDialogs dialogs;
     auto s = leestekstbestand("note;n\n" + lang + ";1\n", standaard, "-", true);
     ASSERT_EQ(s->personen().Count(), 1);
     EXPECT_EQ(waarde(*s, 0, 0), QString(maxtekstlengte, 'x'));
+    ASSERT_EQ(dialogs.shown().size(), 1u) << "the cut is told";
+    EXPECT_EQ(dialogs.lastText(), "1 text was longer than 255 characters, which a case cannot hold: only the first "
+                                  "255 are kept. The first is in variable note, case 1.");
+    EXPECT_EQ(dialogs.shown()[0].soort, mtWarning);
     QTemporaryDir map;
     const QString naam = map.filePath("long.kws");
     s->bewaar(naam);
@@ -159,6 +164,25 @@ TEST(TextImport, ALongTextIsCutAndSurvivesASaveAndLoad)
     ASSERT_EQ(terug->personen().Count(), 1);
     EXPECT_EQ(waarde(*terug, 0, 0), QString(maxtekstlengte, 'x'));
     EXPECT_EQ(waarde(*terug, 1, 0), "1");
+}
+
+TEST(TextImport, CutsAreCountedAndTheFirstIsNamed)
+{
+    ScriptedDialogs dialogs;
+    const QByteArray lang(256, 'y');
+    auto s = leestekstbestand("n;note;name\n1;short;b\n2;" + lang + ";c\n3;" + lang + ";" + lang + "\n", standaard,
+                              "-", true);
+    ASSERT_EQ(s->personen().Count(), 3);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_TRUE(dialogs.lastText().startsWith("3 texts were longer")) << dialogs.lastText().toStdString();
+    EXPECT_TRUE(dialogs.lastText().endsWith("variable note, case 2.")) << dialogs.lastText().toStdString();
+    EXPECT_EQ(waarde(*s, 1, 0), "short");
+    EXPECT_EQ(waarde(*s, 2, 2), QString(255, 'y'));
+
+    // Exactly 255 characters, or none too long: nothing to tell.
+    ScriptedDialogs stil;
+    leestekstbestand("note\n" + QByteArray(255, 'z') + "\n", standaard, "-", true);
+    EXPECT_TRUE(stil.shown().empty());
 }
 
 TEST(TextImport, AFileThatCannotBeReadIsToldAndGivesNothing)
@@ -238,6 +262,25 @@ TEST(TextExport, BothVariantsByteForByte)
               QByteArray("len\tsex\t\"name\"\tapple\tpear\tplum\r\n"
                          "len:1.5\tsex:'boy'\tname:'Ann'\t1\t0\t1\r\n"
                          "len:**\tsex:'girl'\tname:'Bob'\t0\t1\t0\r\n"));
+}
+
+TEST(TextExport, AValueOfSeveralLinesKeepsItsCaseOnOneLine)
+{
+    auto s = std::make_unique<tsetup>();
+    tvariabele& naam = voegvariabeletoe(*s, "name", soortText, 0);
+    tvariabele& fruit = voegvariabeletoe(*s, "fruit", soortMultiple, 0);
+    fruit.indeling().opties.voegtoe(QChar('A'), "apple");
+    tvariabele& memo = voegvariabeletoe(*s, "memo", soortMemo, 0);
+    zettekst(*s, memo, s->nieuwpersoon(), "one\r\ntwo\nthree\rfour\tfive");
+    zettekst(*s, naam, s->nieuwpersoon(), "B\r\r\nob");
+    for (bool spss : {false, true}) {
+        SCOPED_TRACE(spss ? "with the options spread" : "plain");
+        const QList<QByteArray> regels = geschreven(exportregels(*s, spss)).split('\n');
+        ASSERT_EQ(regels.size(), 4) << "a head line and one line per case, each ended";
+        EXPECT_TRUE(regels[1].endsWith("memo:one two three four\tfive\r")) << regels[1].toStdString();
+        EXPECT_TRUE(regels[2].contains("name:'B  ob'")) << regels[2].toStdString();
+        EXPECT_TRUE(regels[3].isEmpty());
+    }
 }
 
 TEST(TextExport, AFileThatCannotBeWrittenKeepsTheOldOne)

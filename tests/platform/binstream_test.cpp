@@ -181,6 +181,48 @@ TEST(BinaryStream, TextOutsideTheCodePageIsReported)
     EXPECT_EQ(buf.data(), QByteArray("caf\xe9 \x80?"));
 }
 
+TEST(BinaryStream, EncodedTextsAreCutByCharactersAndKeepTheFirstLoss)
+{
+    const QString pair = QStringLiteral("\U0001F600");
+    struct Case {
+        const char* name;
+        QString text;
+        qsizetype maxBytes;
+        QByteArray bytes;
+        QString firstLost; // empty: nothing lost
+    };
+    const Case cases[] = {
+        {"no limit", "a" + pair + "b", -1, "a?b", "a" + pair + "b"},
+        {"a pair at the cut stays whole", "a" + pair + "b", 2, "a?", "a" + pair},
+        {"the cut before the pair loses nothing", "a" + pair + "b", 1, "a", QString()},
+        {"a limit of nothing", QStringLiteral("abc"), 0, "", QString()},
+        {"a lone high half at the end", "ab" + pair.left(1), 3, "ab?", "ab" + pair.left(1)},
+        {"a lone low half", pair.right(1) + "x", -1, "?x", pair.right(1) + "x"},
+        {"a lone low half is one character at the cut", "x" + pair.right(1) + "yz", 2, "x?", "x" + pair.right(1)},
+        {"a lone high half is one character at the cut", pair.left(1) + "xy", 2, "?x", pair.left(1) + "x"},
+        {"shorter than the limit", QStringLiteral("caf\u00e9"), 10, "caf\xe9", QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QBuffer buf;
+        buf.open(QIODevice::WriteOnly);
+        BinaryStream s(buf);
+        EXPECT_EQ(s.encodeText(c.text, c.maxBytes), c.bytes);
+        EXPECT_EQ(s.lostTexts(), c.firstLost.isEmpty() ? 0 : 1);
+        EXPECT_EQ(s.firstLostText(), c.firstLost);
+        EXPECT_TRUE(buf.data().isEmpty()) << "encoding writes nothing";
+    }
+    QBuffer buf;
+    buf.open(QIODevice::WriteOnly);
+    BinaryStream s(buf);
+    s.writeText(pair);
+    s.placeLostText([] { return QStringLiteral("here"); });
+    s.clearLostText();
+    EXPECT_FALSE(s.lostText());
+    EXPECT_TRUE(s.firstLostText().isEmpty());
+    EXPECT_TRUE(s.firstLostPlace().isEmpty());
+}
+
 TEST(CodePage, EveryByteRoundTrips)
 {
     QByteArray all;

@@ -283,6 +283,39 @@ TEST(MrkFile, SavedFileAndMissingFile)
     EXPECT_FALSE(l.bewaar(map.filePath("geen/map/ketens.mrk")));
 }
 
+TEST(MrkFile, TextsOutsideTheCodePageAreSavedAsQuestionMarksAndTold)
+{
+    QTemporaryDir map;
+    const QString naam = map.filePath("ketens.mrk");
+    tmatricen l = markov2lijst();
+    l.matrices.push_back(tmatrix::markovvoorbeeld(2));
+    tmatrix& tweede = *l.matrices[1];
+    tweede.naam = QStringLiteral("emoji \U0001F600");
+    tweede.vectornaam = QStringLiteral("cafe\u0301");
+    tweede.toestandnamen[2] = QStringLiteral("\u041F\u0440\u0438");
+    tweede.commentaar = {QStringLiteral("\u202Eabc"), QStringLiteral("plain")};
+    tweede.toestanden[1].x = 140;
+    test::ScriptedDialogs d;
+    ASSERT_TRUE(l.bewaar(naam));
+    ASSERT_EQ(d.shown().size(), 1u);
+    EXPECT_EQ(d.shown()[0].soort, mtWarning);
+    EXPECT_TRUE(d.lastText().contains("but 4 texts held")) << d.lastText().toStdString();
+    EXPECT_TRUE(d.lastText().endsWith(QStringLiteral("(matrix emoji \U0001F600)."))) << d.lastText().toStdString();
+
+    tleesuitkomst u;
+    auto t = tmatricen::lees(naam, u);
+    ASSERT_EQ(u, tleesuitkomst::gelezen);
+    ASSERT_EQ(t->matrices.size(), 2u);
+    const tmatrix& m = *t->matrices[1];
+    EXPECT_EQ(m.naam, "emoji ?");
+    EXPECT_EQ(m.vectornaam, "cafe?");
+    EXPECT_EQ(m.toestandnamen[1], "A");
+    EXPECT_EQ(m.toestandnamen[2], "???");
+    EXPECT_EQ(m.commentaar, (QStringList{"?abc", "plain"}));
+    EXPECT_EQ(m.toestanden[1].x, 140);
+    EXPECT_EQ(t->matrices[0]->naam, "Markov2");
+}
+
 TEST(MrkFile, AddressInCapitalsIsFetched)
 {
     test::LoopbackServer server;

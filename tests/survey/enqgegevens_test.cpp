@@ -172,3 +172,23 @@ TEST(SurveyData, AFileThatCannotBeWrittenSaysWhy)
     EXPECT_FALSE(schrijftxt(map.filePath(QStringLiteral("missing/a.txt")), {QStringLiteral("x")}, fout));
     EXPECT_FALSE(fout.isEmpty());
 }
+
+TEST(SurveyData, AMemoOfSeveralLinesKeepsItsRespondentOnOneLine)
+{
+    auto set = antwoordset();
+    tvariabele& memo = voegvariabeletoe(*set, QStringLiteral("remark"), soortMemo, 0);
+    respondent(*set, QStringLiteral("Ann"), 12);
+    respondent(*set, QStringLiteral("B\r\nob"), 13);
+    zettekst(*set, memo, set->personen()[0], QStringLiteral("first line\r\nsecond\nthird\rfourth\tlast"));
+    QTemporaryDir map;
+    const QString naam = map.filePath(QStringLiteral("a.txt"));
+    QString fout;
+    ASSERT_TRUE(schrijftxt(naam, txtregels(*set), fout)) << fout.toStdString();
+    QFile f(naam);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> regels = f.readAll().split('\n');
+    ASSERT_EQ(regels.size(), 4) << "a head line and one line per respondent";
+    EXPECT_TRUE(regels[1].startsWith("name:'Ann'\t")) << regels[1].toStdString();
+    EXPECT_TRUE(regels[1].endsWith("\tremark:first line second third fourth\tlast\r")) << regels[1].toStdString();
+    EXPECT_TRUE(regels[2].startsWith("name:'B ob'\tage:13\t")) << regels[2].toStdString();
+}

@@ -512,3 +512,56 @@ TEST(SurveyFile, FontsKeepTheirWindowsSize)
 }
 
 } // namespace
+
+TEST(SurveyFile, TextsOutsideTheCodePageAreSavedAsQuestionMarksAndTold)
+{
+    const QString emoji = QStringLiteral("emoji \U0001F600");
+    const QString cyrillisch = QStringLiteral("\u041F\u0440\u0438\u0432\u0435\u0442");
+    struct Case {
+        const char* name;
+        std::function<void(tenquete&)> change;
+        QString place;
+    };
+    const Case cases[] = {
+        {"a question's title",
+         [&](tenquete& e) { e.wortel->kinderen()[0]->kinderen()[0]->titel = emoji; }, "question \"" + emoji + "\""},
+        {"a choice of a question",
+         [&](tenquete& e) { e.wortel->kinderen()[0]->kinderen()[0]->kinderen()[0]->keuzes->append(cyrillisch); },
+         "question \"Keuzes\""},
+        {"a font name", [&](tenquete& e) { e.boomfont.Name = "cafe\u0301"; }, "the survey's fonts and web settings"},
+        {"an answer", [&](tenquete& e) { zettekst(*e.gegevens, e.gegevens->variabelen()[5], e.gegevens->personen()[1],
+                                                  "\u202Eabc\r\n" + emoji); },
+         "variable Note, case 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedDialogs d;
+        QTemporaryDir map;
+        const QString pad = map.filePath("klas.poll");
+        auto e = volledig();
+        c.change(*e);
+        ASSERT_TRUE(e->bewaar(pad));
+        ASSERT_EQ(d.shown().size(), 1u);
+        EXPECT_EQ(d.shown()[0].soort, mtWarning);
+        EXPECT_TRUE(d.lastText().contains("but 1 text held")) << d.lastText().toStdString();
+        EXPECT_TRUE(d.lastText().endsWith("(" + c.place + ").")) << d.lastText().toStdString();
+
+        auto terug = tenquete::leesbestand(pad);
+        ASSERT_TRUE(terug) << "the saved survey opens again";
+        auto schoon = volledig();
+        const tquestion& a1 = *terug->wortel->kinderen()[0]->kinderen()[0];
+        EXPECT_EQ(a1.titel, c.place.startsWith("question \"emoji") ? QStringLiteral("emoji ?") : QStringLiteral("Vragen \u00e9\u00e9n"));
+        QStringList keuzes{"ja", "nee", ""};
+        if (c.place == "question \"Keuzes\"")
+            keuzes.append("??????");
+        EXPECT_EQ(*a1.kinderen()[0]->keuzes, keuzes);
+        EXPECT_EQ(terug->boomfont.Name, e->boomfont.Name.endsWith(QChar(0x0301)) ? "cafe?" : schoon->boomfont.Name);
+        EXPECT_EQ(terug->webdata, schoon->webdata);
+        ASSERT_EQ(terug->gegevens->personen().Count(), 3);
+        const tvariabele& memo = terug->gegevens->variabelen()[5];
+        EXPECT_EQ(toon(*terug->gegevens, memo, terug->gegevens->personen()[1]),
+                  c.place.startsWith("variable") ? QStringLiteral("?abc\r\nemoji ?") : QStringLiteral("caf\u00e9 1"));
+        EXPECT_EQ(toon(*terug->gegevens, memo, terug->gegevens->personen()[2]), QStringLiteral("caf\u00e9 2"));
+        EXPECT_EQ(terug->gegevens->personen()[2].reeel(terug->gegevens->variabelen()[1]), 152.5L);
+    }
+}

@@ -1,5 +1,6 @@
 #include "datawindow/gui/drawgrid.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -13,6 +14,19 @@
 
 namespace pm {
 
+void markeerlengte(QWidget& editor, qsizetype lengte)
+{
+    const bool telang = lengte > maxtekstlengte;
+    if (telang == editor.property("telang").toBool())
+        return;
+    editor.setProperty("telang", telang);
+    QPalette p = editor.palette();
+    p.setColor(QPalette::Base, telang ? QColor(Qt::red) : QApplication::palette(&editor).color(QPalette::Base));
+    editor.setPalette(p);
+    editor.setToolTip(telang ? QStringLiteral("A text holds at most %1 characters: the rest is not kept.").arg(maxtekstlengte)
+                             : QString());
+}
+
 TDrawGrid::TDrawGrid(QWidget* parent) : QAbstractScrollArea(parent), editor_(new QLineEdit(viewport()))
 {
     setFocusPolicy(Qt::StrongFocus);
@@ -20,7 +34,8 @@ TDrawGrid::TDrawGrid(QWidget* parent) : QAbstractScrollArea(parent), editor_(new
     viewport()->setMouseTracking(true);
     rowHeight_ = rijhoogte;
     editor_->setFrame(false);
-    editor_->setMaxLength(maxtekstlengte);
+    // No length cap: a cap cuts a pasted text without a word.
+    connect(editor_, &QLineEdit::textChanged, this, [this](const QString& t) { markeerlengte(*editor_, t.size()); });
     editor_->hide();
     editor_->installEventFilter(this);
     colWidths_.assign(5, 64);

@@ -4,7 +4,8 @@
 // no more than a screenful. Fixed columns and the fixed header row stay in place while the rest
 // scrolls; columns can be resized by dragging a header border, never moved; rows keep one height.
 //
-// The in-place editor takes a typed text; the owner gets it (OnSetEditText) when the cell is
+// The in-place editor takes a typed text, red while it is longer than a case's text holds (the
+// rest is not kept); the owner gets it (OnSetEditText) when the cell is
 // left, by Enter, a move or a click elsewhere. OnKeyPress sees every character first and may
 // consume it by clearing it.
 #include <QAbstractScrollArea>
@@ -13,6 +14,12 @@
 #include <vector>
 
 class QLineEdit;
+
+namespace pm {
+// Red, with the reason as its tool tip, while a text of lengte characters is more than a case's
+// text holds; as it was otherwise.
+void markeerlengte(QWidget& editor, qsizetype lengte);
+} // namespace pm
 
 namespace pm {
 

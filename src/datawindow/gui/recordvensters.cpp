@@ -12,6 +12,7 @@
 #include "core/help.h"
 #include "core/persoon.h"
 #include "core/setup.h"
+#include "datawindow/gui/drawgrid.h"
 
 namespace pm {
 
@@ -91,10 +92,12 @@ Tmaakmemoform::Tmaakmemoform(QWidget* parent) : QDialog(parent)
     lay->addWidget(Memo1);
     lay->addLayout(knoppenrij(this, OKBtn, Annuleren, QStringLiteral("Annuleren")));
     // The value is stored in a case's text slot, which holds no more.
+    // A cut shows: the memo turns red with the reason until the text is shorter again.
     connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
         const QString t = Memo1->toPlainText();
+        markeerlengte(*Memo1, t.size() < maxtekstlengte ? t.size() : maxtekstlengte + 1);
         if (t.size() <= maxtekstlengte) return;
-        Memo1->setPlainText(t.left(maxtekstlengte));
+        Memo1->setPlainText(casetekst(t));
         Memo1->moveCursor(QTextCursor::End);
     });
 }

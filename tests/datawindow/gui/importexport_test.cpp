@@ -228,6 +228,7 @@ TEST_F(ImportExport, SpreadsheetImportShowsTheColumnsAndAsksBeforeReplacing)
     huidigesetup->gewijzigd = 1;
     open();
     test::ScriptedDialogs dialogs;
+    dialogs.answer(mrOk); // the sheet's 600-character cell is cut, and that is told first
     dialogs.answer(mrNo);
     opmodaal<Texcelform>([&](Texcelform& f) {
         EXPECT_EQ(f.windowTitle(), "Import Excel file");
@@ -261,8 +262,9 @@ TEST_F(ImportExport, SpreadsheetImportShowsTheColumnsAndAsksBeforeReplacing)
     });
     menu("ImportExcelbestand1");
     ASSERT_TRUE(allesgezien());
-    ASSERT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_TRUE(isvraag(dialogs.shown()[0]));
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_TRUE(dialogs.shown()[0].tekst.startsWith("1 text was longer than 255 characters"));
+    EXPECT_TRUE(isvraag(dialogs.shown()[1]));
     ASSERT_EQ(huidigesetup->variabelen().Count(), 3);
     const tmultipuntlist& o = huidigesetup->variabelen()[1].indeling().opties;
     ASSERT_EQ(o.Count(), 3);

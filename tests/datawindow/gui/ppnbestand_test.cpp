@@ -403,7 +403,10 @@ TEST_F(RecordCommands, TheMemoWindowStoresTheEditedValue)
         EXPECT_EQ(f.Memo1->toPlainText(), QStringLiteral("likes maths"));
         f.Memo1->setPlainText(QString(300, QChar('x')));
         EXPECT_EQ(f.Memo1->toPlainText().size(), maxtekstlengte);
+        EXPECT_EQ(f.Memo1->toolTip(), "A text holds at most 255 characters: the rest is not kept.") << "the cut is told";
+        EXPECT_EQ(f.Memo1->palette().color(QPalette::Base), QColor(Qt::red));
         f.Memo1->setPlainText(QStringLiteral("likes statistics"));
+        EXPECT_TRUE(f.Memo1->toolTip().isEmpty());
         QTest::mouseClick(f.OKBtn, Qt::LeftButton);
     });
     venster->Button1Click();

@@ -562,6 +562,27 @@ TEST_F(DataWindow, TheCellEditorHoldsAtMostTheLongestText)
     EXPECT_EQ(cel(3, 1), QString(maxtekstlengte, QChar('x')));
 }
 
+TEST_F(DataWindow, ATooLongTextTurnsTheCellEditorRedWithTheReason)
+{
+    open();
+    QLineEdit& editor = *grid().InplaceEditor();
+    const QColor gewoon = editor.palette().color(QPalette::Base);
+    typ(4, 1, QString(maxtekstlengte, QChar('x')), false);
+    EXPECT_EQ(editor.palette().color(QPalette::Base), gewoon) << "255 characters fit";
+    EXPECT_TRUE(editor.toolTip().isEmpty());
+    editor.insert(QStringLiteral("yz")); // as a paste does
+    EXPECT_EQ(editor.text().size(), maxtekstlengte + 2) << "nothing is cut without a word";
+    EXPECT_EQ(editor.palette().color(QPalette::Base), QColor(Qt::red));
+    EXPECT_EQ(editor.toolTip(), "A text holds at most 255 characters: the rest is not kept.");
+    editor.backspace();
+    editor.backspace();
+    EXPECT_EQ(editor.palette().color(QPalette::Base), gewoon);
+    EXPECT_TRUE(editor.toolTip().isEmpty());
+    QTest::keyClick(&editor, Qt::Key_Return);
+    EXPECT_EQ(cel(3, 1), QString(maxtekstlengte, QChar('x')));
+    EXPECT_TRUE(dialogs.shown().empty()) << "no box while the user types";
+}
+
 TEST_F(DataWindow, TheSelectedColumnsDescriptionShowsOnTheToolbar)
 {
     huidigesetup->variabelen()[1].omschrijving = "school class";
