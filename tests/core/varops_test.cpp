@@ -355,6 +355,29 @@ TEST(VariableOperations, DeletingBothDividedVariablesUndividesTheDataSet)
     EXPECT_EQ(d.set.gesplitst, 0);
     EXPECT_EQ(d.set.groepen, 1);
     EXPECT_EQ(d.veld(&tpersoon::groep), Getallen({0, 0, 0, 0, 0}));
+    EXPECT_EQ(d.veld(&tpersoon::klasse1), Getallen({0, 0, 0, 0, 0}));
+    EXPECT_EQ(d.veld(&tpersoon::klasse2), Getallen({0, 0, 0, 0, 0}));
+}
+
+TEST(VariableOperations, ATextConvertsToANumberOnlyWhereItReadsAsOne)
+{
+    tsetup set;
+    tvariabele& v = voegvariabeletoe(set, "V", soortText);
+    for (const char* t : {"2.5", "", "*7", "abc", "-3"})
+        zettekst(set, v, set.nieuwpersoon(), QString::fromLatin1(t));
+    for (std::int16_t soort : {soortNumber, soortInteger}) {
+        SCOPED_TRACE(soort);
+        tsetup kopie;
+        tvariabele& w = voegvariabeletoe(kopie, "V", soortText);
+        for (const tpersoon& p : set.personen())
+            zettekst(kopie, w, kopie.nieuwpersoon(), p.tekst(v));
+        auto nieuw = tvariabele::createcopy(w);
+        nieuw->soort = soort;
+        nieuw->ndecimalen = 1;
+        kopie.wijzigvariabele(&w, std::move(nieuw), 0);
+        EXPECT_EQ(kolom(kopie, 0), soort == soortNumber ? Regels({"2.5", "**", "**", "**", "-3.0"})
+                                                         : Regels({"2", "*", "*", "*", "-3"}));
+    }
 }
 
 TEST(VariableOperations, ATypeChangeKeepsEveryValueTheNewTypeCanHold)
