@@ -415,3 +415,28 @@ TEST(VariableOperations, ATypeChangeKeepsEveryValueTheNewTypeCanHold)
         EXPECT_EQ(kolom(set, 0), r.uit);
     }
 }
+
+// The new definition's classes land in the object the variable keeps, by either way in.
+TEST(VariableOperations, AChangedClassDefinitionArrivesInTheDefinitionTheVariableKeeps)
+{
+    for (bool zelfdeindeling : {false, true}) {
+        SCOPED_TRACE(zelfdeindeling);
+        Verdeeld d;
+        tvariabele* a = &d.set.variabelen()[2];
+        const tindeling* klassen = &a->indeling();
+        auto lijst = tvarlist::createcopy(d.set.variabelen());
+        tindeling& nieuw = (*lijst)[2].indeling();
+        nieuw.vast.start = 0;
+        nieuw.vast.breedte = 2.5L;
+        nieuw.vast.aantal = 3;
+        if (zelfdeindeling)
+            d.set.vervangvariabelen(std::move(lijst));
+        else
+            d.set.herstructureer(std::move(lijst));
+        ASSERT_EQ(&d.set.variabelen()[2], a);
+        EXPECT_EQ(&a->indeling(), klassen);
+        EXPECT_EQ(a->indeling().eigenaar, a);
+        EXPECT_EQ(a->indeling().vast.breedte, 2.5L);
+        EXPECT_EQ(a->indeling().vast.aantal, 3);
+    }
+}
