@@ -251,6 +251,20 @@ std::unique_ptr<tindeling> tindeling::createcopy(const tindeling& bron)
     return kopie;
 }
 
+void tindeling::neemover(tindeling& bron)
+{
+    vast = bron.vast;
+    vrij = std::move(bron.vrij);
+    labels = std::move(bron.labels);
+    opties = std::move(bron.opties);
+    grenzen = std::move(bron.grenzen);
+    klassenaantal = bron.klassenaantal;
+    soort = bron.soort;
+    titels = std::move(bron.titels);
+    eerstegrens = bron.eerstegrens;
+    laatstegrens = bron.laatstegrens;
+}
+
 std::unique_ptr<tindeling> tindeling::load(BinaryStream& s)
 {
     auto d = std::make_unique<tindeling>();

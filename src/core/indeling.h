@@ -98,6 +98,9 @@ public:
     static std::unique_ptr<tindeling> load(BinaryStream& s);
     void store(BinaryStream& s) const;
     void storeold(BinaryStream& s) const;
+    // Takes every field of bron but its owner, so this object (and whoever holds it) now
+    // describes bron's classes; bron is left emptied.
+    void neemover(tindeling& bron);
 
     tvariabele* eigenaar = nullptr;
     tfixedIndeling vast;

@@ -1,12 +1,22 @@
 #include "core/persoonopslag.h"
 
+#include <sanitizer/asan_interface.h>
 #include <sys/mman.h>
 
 #include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <new>
+#include <unordered_map>
 #include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define PM_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PM_ASAN 1
+#endif
+#endif
 
 namespace pm::opslag {
 
@@ -27,6 +37,44 @@ constexpr std::size_t grotepagina = std::size_t(2) << 20;
 constexpr std::size_t bewaargrens = std::size_t(256) << 20;
 
 std::atomic<std::int64_t> gemapt{0};
+
+// Under the address sanitizer every byte of a block that no live slice holds is poisoned, so a
+// read through a freed case, or past the end of a live one, is reported like any heap fault. The
+// macros do nothing in other builds.
+#ifdef PM_ASAN
+// The sizes of the live slices, which geefterug is not told.
+std::mutex& maatslot()
+{
+    static auto* m = new std::mutex;
+    return *m;
+}
+std::unordered_map<const void*, std::size_t>& maten()
+{
+    static auto* m = new std::unordered_map<const void*, std::size_t>;
+    return *m;
+}
+void onthoudmaat(const void* p, std::size_t n)
+{
+    std::lock_guard<std::mutex> l(maatslot());
+    maten()[p] = n;
+}
+void vergiftigslice(const void* p)
+{
+    std::size_t n = 0;
+    {
+        std::lock_guard<std::mutex> l(maatslot());
+        const auto it = maten().find(p);
+        if (it == maten().end())
+            return;
+        n = it->second;
+        maten().erase(it);
+    }
+    ASAN_POISON_MEMORY_REGION(p, n);
+}
+#else
+void onthoudmaat(const void*, std::size_t) {}
+void vergiftigslice(const void*) {}
+#endif
 
 std::mutex& blokslot()
 {
@@ -89,6 +137,9 @@ blok* maakblok(std::size_t grootte)
         p = mapuitgelijnd(grootte);
     }
     gemapt.fetch_add(static_cast<std::int64_t>(grootte), std::memory_order_relaxed);
+    ASAN_UNPOISON_MEMORY_REGION(p, kop);
+    if (grootte == blokgrootte)
+        ASAN_POISON_MEMORY_REGION(static_cast<char*>(p) + kop, grootte - kop);
     return new (p) blok{{1}, grootte};
 }
 
@@ -101,10 +152,13 @@ void laatlos(blok* b) noexcept
         if (grootte == blokgrootte) {
             std::lock_guard<std::mutex> l(blokslot());
             if (bewaard().size() < bewaargrens / blokgrootte) {
+                ASAN_POISON_MEMORY_REGION(b, grootte);
                 bewaard().push_back(b);
                 return;
             }
         }
+        // The addresses may be mapped again for anything else.
+        ASAN_UNPOISON_MEMORY_REGION(b, grootte);
         munmap(b, grootte);
     }
 }
@@ -132,7 +186,10 @@ void* eigenblok(std::size_t n)
 {
     const std::size_t grootte = (kop + n + blokgrootte - 1) / blokgrootte * blokgrootte;
     blok* b = maakblok(grootte);
-    return reinterpret_cast<char*>(b) + kop; // the block's own count is this slice's
+    char* slice = reinterpret_cast<char*>(b) + kop; // the block's own count is this slice's
+    ASAN_UNPOISON_MEMORY_REGION(slice, n);
+    ASAN_POISON_MEMORY_REGION(slice + n, grootte - kop - n);
+    return slice;
 }
 
 } // namespace
@@ -154,13 +211,17 @@ void* neem(std::size_t n, std::size_t uitlijning)
     }
     h.b->levend.fetch_add(1, std::memory_order_relaxed);
     h.vrij = begin + n;
-    return reinterpret_cast<char*>(h.b) + begin;
+    char* slice = reinterpret_cast<char*>(h.b) + begin;
+    ASAN_UNPOISON_MEMORY_REGION(slice, n);
+    onthoudmaat(slice, n);
+    return slice;
 }
 
 void geefterug(void* p) noexcept
 {
     if (!p)
         return;
+    vergiftigslice(p);
     const auto adres = reinterpret_cast<std::uintptr_t>(p);
     laatlos(reinterpret_cast<blok*>(adres & ~(blokgrootte - 1)));
 }

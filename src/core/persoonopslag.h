@@ -4,7 +4,8 @@
 // a pass over all of them reads memory in order. A block is free when the last slice in it is, and is
 // then kept for reuse (up to 256 MiB of them) or given back to the system.
 // Slices are never reused one by one: a data set that deletes most of its cases keeps the blocks
-// of the survivors until those go too.
+// of the survivors until those go too. Under the address sanitizer every byte no live slice holds
+// is poisoned, so a read through a freed case is reported even while its block lives.
 #include <cstddef>
 #include <cstdint>
 

@@ -27,11 +27,18 @@ bool isgeheel(std::int32_t soort) { return soort == soortInteger || soort == soo
 void zetomgezet(tsetup& set, tvariabele& v, tpersoon& n, const tvariabele& o, const tpersoon& c)
 {
     QString t;
-    bool numeriek = false;
-    bool vast = false;
-    set.geeftekst(&o, c, t, numeriek, vast);
-    if (t.startsWith(QChar('*')) && numeriek)
-        t.clear();
+    if (isgeheel(o.soort) && !istekst(v.soort)) {
+        // A number is read as the number, never as the label the window shows for it.
+        const std::int32_t i = c.geheel(o);
+        if (i != ontbrekendint)
+            t = QString::number(i);
+    } else {
+        bool numeriek = false;
+        bool vast = false;
+        set.geeftekst(&o, c, t, numeriek, vast);
+        if (t.startsWith(QChar('*')) && numeriek)
+            t.clear();
+    }
     tgegrecord w;
     QString melding;
     long double x = 0;
@@ -168,6 +175,8 @@ void tsetup::herstructureer(std::unique_ptr<tvarlist> nieuw)
         auto n = tpersoon::createrecordcopy(*sjabloon);
         n->geselecteerd = c.geselecteerd;
         n->klasse1 = c.klasse1;
+        n->klasse2 = c.klasse2;
+        n->groep = c.groep;
         for (tvariabele& v : *nieuw) {
             const tvariabele* o = v.origineel;
             if (!o)
@@ -190,11 +199,50 @@ void tsetup::herstructureer(std::unique_ptr<tvarlist> nieuw)
         personen_->Delete(i);
         personen_->Insert(i, std::move(n));
     }
-    variabelen_ = std::move(nieuw);
+    neemvariabelenover(std::move(nieuw));
     personen_->leegpersoon = std::move(sjabloon);
-    // Nothing may point at the freed list any more.
+}
+
+void tsetup::neemvariabelenover(std::unique_ptr<tvarlist> nieuw)
+{
+    // Each new definition moves into the object of the variable it stands for, so that object
+    // (and every pointer or reference to it) lives on; the objects of variables left out go.
+    std::vector<std::unique_ptr<tvariabele>> oud;
+    while (variabelen_->Count() > 0)
+        oud.push_back(variabelen_->Extract(variabelen_->Count() - 1));
+    for (int k = 0; k < nieuw->Count(); ++k) {
+        tvariabele& v = (*nieuw)[k];
+        auto blijft = std::find_if(oud.begin(), oud.end(), [&](const auto& o) { return o && o.get() == v.origineel; });
+        if (blijft == oud.end())
+            continue;
+        std::unique_ptr<tvariabele> object = std::move(*blijft);
+        object->neemover(v);
+        nieuw->Extract(k);
+        nieuw->Insert(k, std::move(object));
+    }
+    variabelen_ = std::move(nieuw);
     for (tvariabele& v : *variabelen_)
         v.origineel = nullptr;
+    vergeetvariabelen(oud);
+}
+
+void tsetup::vergeetvariabelen(const std::vector<std::unique_ptr<tvariabele>>& weg)
+{
+    auto isweg = [&](const std::unique_ptr<tindeling>& d) {
+        return d && std::any_of(weg.begin(), weg.end(), [&](const auto& w) { return w.get() == d->eigenaar; });
+    };
+    const bool eerste = isweg(indeling1);
+    const bool tweede = isweg(indeling2);
+    if (!eerste && !tweede)
+        return;
+    // A division on a variable that is gone is cancelled; a second left alone becomes the first.
+    if (tweede)
+        indeling2.reset();
+    if (eerste) {
+        indeling1 = std::move(indeling2);
+        gesplitst = indeling1 ? 1 : 0;
+    }
+    vernieuwsplitsing();
 }
 
 void tsetup::vervangvariabelen(std::unique_ptr<tvarlist> nieuw)
@@ -205,9 +253,7 @@ void tsetup::vervangvariabelen(std::unique_ptr<tvarlist> nieuw)
         return;
     }
     personen_->verwijsnaar(*nieuw);
-    variabelen_ = std::move(nieuw);
-    for (tvariabele& v : *variabelen_)
-        v.origineel = nullptr;
+    neemvariabelenover(std::move(nieuw));
 }
 
 bool tsetup::vergelijk(const tvariabele& v, const tpersoon& a, const tpersoon& b) const

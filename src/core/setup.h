@@ -8,6 +8,13 @@
 // return to is not owned.
 // Every case is laid out by the current variable list; changing the variables goes through
 // herstructureer, which rebuilds every case.
+//
+// References to variables: a variable keeps its object for as long as it is part of the data
+// set. Every variable operation (herstructureer, vervangvariabelen and the operations built on
+// them) moves a changed definition into the object of the variable it stands for, so pointers,
+// tverwijzing references and the divisions' owners stay valid through a change of type, name or
+// place. Only a variable that is removed loses its object: a division on it is cancelled here,
+// and a tverwijzing to it finds nothing; a plain pointer to it must be dropped by its holder.
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -78,6 +85,9 @@ public:
     // Rebuilds every case for the new list, whose variables name their old ones in origineel,
     // and installs it with a new template.
     void herstructureer(std::unique_ptr<tvarlist> nieuw);
+    // Recomputes every case's classes of both divisions, the class counts, the group count and
+    // every case's group for the divisions the data set holds (the first only while gesplitst).
+    void vernieuwsplitsing();
     // Installs a list that lays the cases out as the current one does (zelfdeindeling: only
     // names, comments, decimals, classes or labels changed) without touching a case record: the
     // cases and the template are pointed at it before the old list is freed. A list laid out
@@ -107,6 +117,7 @@ public:
     bool geefgetal(const tvariabele& v, const tpersoon& p, long double& x) const;
     void vulvariabelen(tnaamlijst& lijst, bool metminimum, std::int32_t masker, std::int32_t minimum);
     // Class numbers of every case and the per-class statistics of the first (second) split.
+    // Both also bring the class counts, the group count and every case's group up to date.
     void maakgroepen();
     void maakgroepen2();
     // i from 1; the first split runs fastest.
@@ -151,6 +162,9 @@ public:
 
 private:
     void sorteeropsleutel(const tvariabele& v);
+    void neemvariabelenover(std::unique_ptr<tvarlist> nieuw);
+    void vergeetvariabelen(const std::vector<std::unique_ptr<tvariabele>>& weg);
+    void telgroepen();
     bool laad(BinaryStream& s);
     void bewaarnaar(const QString& naam, bool oud);
 

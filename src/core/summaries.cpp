@@ -233,11 +233,49 @@ void tsetup::vulvariabelen(tnaamlijst& lijst, bool metminimum, std::int32_t mask
 void tsetup::maakgroepen()
 {
     maakgroependeel(*this, indeling1.get(), statistiek1, statistiekgeldig1, &tpersoon::klasse1);
+    telgroepen();
 }
 
 void tsetup::maakgroepen2()
 {
     maakgroependeel(*this, indeling2.get(), statistiek2, statistiekgeldig2, &tpersoon::klasse2);
+    telgroepen();
+}
+
+// Readers of the crossed groups take these counts and the cases' groups instead of the
+// divisions, so whatever changes a division's classes ends here.
+void tsetup::telgroepen()
+{
+    const bool eerste = gesplitst && indeling1;
+    klassen1 = eerste ? static_cast<std::int32_t>(indeling1->titels.size()) : 1;
+    klassen2 = indeling2 ? static_cast<std::int32_t>(indeling2->titels.size()) : 1;
+    for (tpersoon& p : *personen_) {
+        const std::int32_t k1 = eerste ? p.klasse1 : 0;
+        if (!indeling2)
+            p.groep = k1;
+        else if (k1 != geen && p.klasse2 != geen)
+            p.groep = k1 * klassen2 + p.klasse2;
+        else
+            p.groep = geen;
+    }
+    groepen = klassen1 * klassen2;
+}
+
+void tsetup::vernieuwsplitsing()
+{
+    statistiekgeldig1 = 0;
+    statistiekgeldig2 = 0;
+    if (gesplitst && indeling1)
+        maakgroependeel(*this, indeling1.get(), statistiek1, statistiekgeldig1, &tpersoon::klasse1);
+    else
+        for (tpersoon& p : *personen_)
+            p.klasse1 = 0;
+    if (indeling2)
+        maakgroependeel(*this, indeling2.get(), statistiek2, statistiekgeldig2, &tpersoon::klasse2);
+    else
+        for (tpersoon& p : *personen_)
+            p.klasse2 = 0;
+    telgroepen();
 }
 
 void tsetup::splitsnaam(int i, QString& tekst) const

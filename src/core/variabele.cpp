@@ -68,6 +68,44 @@ std::unique_ptr<tvariabele> tvariabele::createcopy(const tvariabele& bron)
     return v;
 }
 
+void tvariabele::neemover(tvariabele& bron)
+{
+    if (&bron == this)
+        return;
+    naam = bron.naam;
+    soort = bron.soort;
+    intminimum = bron.intminimum;
+    intmaximum = bron.intmaximum;
+    reeelminimum = bron.reeelminimum;
+    reeelmaximum = bron.reeelmaximum;
+    instellingA = bron.instellingA;
+    instellingB = bron.instellingB;
+    ndecimalen = bron.ndecimalen;
+    instellingC = bron.instellingC;
+    omschrijving = bron.omschrijving;
+    instellingD = bron.instellingD;
+    instellingE = bron.instellingE;
+    waardebreedte = bron.waardebreedte;
+    labelbreedte = bron.labelbreedte;
+    instellingwoorden = bron.instellingwoorden;
+    toonlabels = bron.toonlabels;
+    positie = bron.positie;
+    lijstindex = bron.lijstindex;
+    origineel = bron.origineel;
+    bovengrensreeel = bron.bovengrensreeel;
+    ondergrensreeel = bron.ondergrensreeel;
+    bovengrensint = bron.bovengrensint;
+    ondergrensint = bron.ondergrensint;
+    ledenunie = bron.ledenunie;
+    instellingintegers = bron.instellingintegers;
+    samenvattinggeldig = bron.samenvattinggeldig;
+    aantalgeldig = bron.aantalgeldig;
+    plotmerk = bron.plotmerk;
+    geheel = bron.geheel;
+    tweedetekst = bron.tweedetekst;
+    indeling_->neemover(*bron.indeling_);
+}
+
 void tvariabele::zetindeling(std::unique_ptr<tindeling> nieuw)
 {
     if (!nieuw)

@@ -40,6 +40,9 @@ public:
 
     tindeling& indeling() { return *indeling_; }
     const tindeling& indeling() const { return *indeling_; }
+    // Takes bron's whole definition (its class definition moved into this one's own object) but
+    // not its serial number: a variable replaced this way stays the object others refer to.
+    void neemover(tvariabele& bron);
     // Frees the definition and takes nieuw (not none) as its own, as its owner. A data set whose
     // second split used the old one must cancel that split.
     void zetindeling(std::unique_ptr<tindeling> nieuw);

@@ -96,6 +96,11 @@ tlijstregel leesdefinitie(tlijstregel r, const QString& rechts, int nummer, cons
 tlijstregel leesdatumregel(tlijstregel r, const QString& rechts, int nummer, const tvarlist& lijst)
 {
     r.soort = tlijstregelsoort::datum;
+    // A day number goes only into a numeric variable: any other target would be emptied.
+    const std::int16_t doelsoort = lijst[r.doelindex].soort;
+    if (doelsoort != soortNumber && doelsoort != soortInteger && doelsoort != soortLabel)
+        return fout(r, QStringLiteral("Variable ") + r.doel + QStringLiteral(" must be a Number or Integer variable")
+                           + inregel + QString::number(nummer));
     const int open = rechts.indexOf(QChar('['));
     const int dicht = rechts.indexOf(QChar(']'));
     if (open < 0 || dicht < open)

@@ -319,3 +319,59 @@ TEST(CaseBlocks, CasesOutliveTheThreadThatMadeThem)
     EXPECT_EQ(losgemaakt->geheel(d.geheel), -3);
     EXPECT_FALSE(kopie->record() == opstapel.record()) << "the freed text's handle is gone from the source only";
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+#define PM_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PM_TEST_ASAN 1
+#endif
+#endif
+#ifdef PM_TEST_ASAN
+#include <sanitizer/asan_interface.h>
+#endif
+
+// Under the address sanitizer a case freed inside a block that still holds live cases, and the
+// unused rest of a block, read as poisoned; a live case, its record and its texts do not.
+TEST(CaseBlocks, FreedAndUnusedSlicesArePoisonedForTheSanitizer)
+{
+#ifndef PM_TEST_ASAN
+    GTEST_SKIP() << "only the sanitizer build marks memory";
+#else
+    tsetup set;
+    tvariabele& x = voegvariabeletoe(set, "x", soortNumber);
+    tvariabele& t = voegvariabeletoe(set, "t", soortText);
+    for (int i = 0; i < 3; ++i) {
+        tpersoon& p = set.nieuwpersoon();
+        zetreeel(set, x, p, i);
+        zettekst(set, t, p, QStringLiteral("case %1").arg(i));
+    }
+    const tpersoon* weg = &set.personen()[1];
+    const std::uint8_t* wegrecord = weg->record().data();
+    const tpersoon& blijft = set.personen()[2];
+    const trecordbytes r = blijft.record();
+    set.verwijderpersoon(1);
+    EXPECT_TRUE(__asan_address_is_poisoned(weg));
+    EXPECT_TRUE(__asan_address_is_poisoned(wegrecord));
+    EXPECT_EQ(__asan_region_is_poisoned(const_cast<tpersoon*>(&blijft), sizeof(tpersoon)), nullptr);
+    EXPECT_EQ(__asan_region_is_poisoned(const_cast<std::uint8_t*>(r.data()), r.size()), nullptr);
+    EXPECT_EQ(blijft.tekst(t), QStringLiteral("case 2"));
+    // The bytes right after the last slice of the current block are not handed out yet.
+    auto& nieuw = set.nieuwpersoon();
+    const trecordbytes n = nieuw.record();
+    EXPECT_TRUE(__asan_address_is_poisoned(n.data() + n.size() + 64));
+    // A slice too large to share a block is poisoned past its end as well.
+    auto groot = std::make_unique<tvarlist>();
+    for (int i = 0; i < 2000; ++i) {
+        auto v = std::make_unique<tvariabele>();
+        v->naam = QStringLiteral("v%1").arg(i);
+        v->soort = soortNumber;
+        groot->Add(std::move(v));
+    }
+    groot->berekenposities();
+    auto breed = maakleegrecord(*groot);
+    const trecordbytes b = breed->record();
+    EXPECT_EQ(__asan_region_is_poisoned(const_cast<std::uint8_t*>(b.data()), b.size()), nullptr);
+    EXPECT_TRUE(__asan_address_is_poisoned(b.data() + b.size() + 8));
+#endif
+}

@@ -215,3 +215,228 @@ TEST(VariableOperations, DatesToDayNumbers)
     tvariabele& tekst = voegvariabeletoe(set, "Date", soortText);
     EXPECT_THROW(set.datumnaargetal(tekst, tekst, 8, 0), RangeError);
 }
+
+namespace {
+
+// Two divided Label variables G and H and a Number A; the data set is divided on G and then H.
+struct Verdeeld {
+    Verdeeld()
+    {
+        tvariabele& g = voegvariabeletoe(set, "G", soortLabel);
+        tvariabele& h = voegvariabeletoe(set, "H", soortLabel);
+        tvariabele& a = voegvariabeletoe(set, "A", soortNumber, 1);
+        const struct {
+            std::int32_t g, h;
+            long double a;
+        } rijen[] = {{1, 1, 1.5L}, {1, 2, 2.5L}, {2, 1, 3.5L}, {2, 2, 4.5L}, {2, ontbrekendint, 5.5L}};
+        for (const auto& r : rijen) {
+            tpersoon& p = set.nieuwpersoon();
+            zetgeheel(set, g, p, r.g);
+            zetgeheel(set, h, p, r.h);
+            zetreeel(set, a, p, r.a);
+        }
+        set.indeling1 = deling(g);
+        set.indeling2 = deling(h);
+        set.gesplitst = 1;
+        set.vernieuwsplitsing();
+    }
+    std::unique_ptr<tindeling> deling(tvariabele& v)
+    {
+        set.bijwerkenvariabele(v);
+        auto d = tindeling::createcopy(v.indeling());
+        d->eigenaar = &v;
+        d->klaarmaken();
+        return d;
+    }
+    std::vector<std::int32_t> veld(std::int32_t tpersoon::*f) const
+    {
+        std::vector<std::int32_t> uit;
+        for (const tpersoon& p : set.personen())
+            uit.push_back(p.*f);
+        return uit;
+    }
+    tsetup set;
+};
+
+using Getallen = std::vector<std::int32_t>;
+constexpr std::int32_t geen = ongedefinieerdint;
+
+} // namespace
+
+TEST(VariableOperations, AVariableThatStaysKeepsItsObjectItsDefinitionAndItsDivision)
+{
+    struct Row {
+        const char* name;
+        std::function<void(tsetup&)> change;
+        const char* naam; // G's name afterwards; none when G is gone
+        Regels gwaarden;
+    };
+    const Row rows[] = {
+        {"its type changes",
+         [](tsetup& s) {
+             auto v = tvariabele::createcopy(s.variabelen()[0]);
+             v->soort = soortNumber;
+             v->ndecimalen = 0;
+             s.wijzigvariabele(&s.variabelen()[0], std::move(v), 0);
+         },
+         "G", {"1", "1", "2", "2", "2"}},
+        {"it is renamed",
+         [](tsetup& s) {
+             auto v = tvariabele::createcopy(s.variabelen()[0]);
+             v->naam = "Sex";
+             s.wijzigvariabele(&s.variabelen()[0], std::move(v), 0);
+         },
+         "Sex", {"Yes", "Yes", "No", "No", "No"}},
+        {"another is deleted", [](tsetup& s) { s.verwijdervariabele(s.variabelen()[2]); }, "G",
+         {"Yes", "Yes", "No", "No", "No"}},
+        {"the list is rebuilt in another order",
+         [](tsetup& s) {
+             auto lijst = tvarlist::createcopy(s.variabelen());
+             lijst->Insert(0, lijst->Extract(2));
+             s.herstructureer(std::move(lijst));
+         },
+         "G", {"Yes", "Yes", "No", "No", "No"}},
+        {"it is deleted", [](tsetup& s) { s.verwijdervariabele(s.variabelen()[0]); }, nullptr, {}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Verdeeld d;
+        tsetup& set = d.set;
+        tvariabele* g = &set.variabelen()[0];
+        tvariabele* h = &set.variabelen()[1];
+        const tverwijzing<tvariabele> verwijzing(g);
+        const tverwijzing<tvariabele> andere(h);
+        const tindeling* klassen = &g->indeling();
+        r.change(set);
+        EXPECT_EQ(andere.in(set.variabelen()), h) << "H stays the object it was";
+        EXPECT_EQ(&h->indeling(), &set.variabelen()[set.variabelen().zoeknaam("H")].indeling());
+        if (r.naam) {
+            ASSERT_EQ(verwijzing.in(set.variabelen()), g);
+            EXPECT_EQ(g->naam, QString(r.naam));
+            EXPECT_EQ(&g->indeling(), klassen);
+            EXPECT_EQ(g->indeling().eigenaar, g);
+            ASSERT_TRUE(set.indeling1 && set.indeling2);
+            EXPECT_EQ(set.indeling1->eigenaar, g);
+            EXPECT_EQ(set.indeling2->eigenaar, h);
+            EXPECT_EQ(kolom(set, set.variabelen().zoeknaam(r.naam)), r.gwaarden);
+            EXPECT_EQ(d.veld(&tpersoon::klasse1), Getallen({0, 0, 1, 1, 1}));
+            EXPECT_EQ(d.veld(&tpersoon::klasse2), Getallen({0, 1, 0, 1, geen}));
+            EXPECT_EQ(d.veld(&tpersoon::groep), Getallen({0, 1, 2, 3, geen}));
+            EXPECT_EQ(set.groepen, 4);
+        } else {
+            EXPECT_EQ(verwijzing.in(set.variabelen()), nullptr);
+            ASSERT_TRUE(set.indeling1);
+            EXPECT_EQ(set.indeling1->eigenaar, h) << "the second division becomes the first";
+            EXPECT_EQ(set.indeling2, nullptr);
+            EXPECT_EQ(set.gesplitst, 1);
+            EXPECT_EQ(d.veld(&tpersoon::klasse1), Getallen({0, 1, 0, 1, geen}));
+            EXPECT_EQ(d.veld(&tpersoon::klasse2), Getallen({0, 0, 0, 0, 0}));
+            EXPECT_EQ(d.veld(&tpersoon::groep), Getallen({0, 1, 0, 1, geen}));
+            EXPECT_EQ(set.klassen1, 2);
+            EXPECT_EQ(set.klassen2, 1);
+            EXPECT_EQ(set.groepen, 2);
+        }
+        const int a = set.variabelen().zoeknaam("A");
+        if (a >= 0)
+            EXPECT_EQ(kolom(set, a), Regels({"1.5", "2.5", "3.5", "4.5", "5.5"}));
+    }
+}
+
+TEST(VariableOperations, DeletingBothDividedVariablesUndividesTheDataSet)
+{
+    Verdeeld d;
+    d.set.verwijdervariabele(d.set.variabelen()[1]);
+    EXPECT_EQ(d.set.indeling2, nullptr);
+    ASSERT_TRUE(d.set.indeling1);
+    EXPECT_EQ(d.set.groepen, 2);
+    EXPECT_EQ(d.veld(&tpersoon::groep), Getallen({0, 0, 1, 1, 1}));
+    d.set.verwijdervariabele(d.set.variabelen()[0]);
+    EXPECT_EQ(d.set.indeling1, nullptr);
+    EXPECT_EQ(d.set.gesplitst, 0);
+    EXPECT_EQ(d.set.groepen, 1);
+    EXPECT_EQ(d.veld(&tpersoon::groep), Getallen({0, 0, 0, 0, 0}));
+    EXPECT_EQ(d.veld(&tpersoon::klasse1), Getallen({0, 0, 0, 0, 0}));
+    EXPECT_EQ(d.veld(&tpersoon::klasse2), Getallen({0, 0, 0, 0, 0}));
+}
+
+TEST(VariableOperations, ATextConvertsToANumberOnlyWhereItReadsAsOne)
+{
+    tsetup set;
+    tvariabele& v = voegvariabeletoe(set, "V", soortText);
+    for (const char* t : {"2.5", "", "*7", "abc", "-3"})
+        zettekst(set, v, set.nieuwpersoon(), QString::fromLatin1(t));
+    for (std::int16_t soort : {soortNumber, soortInteger}) {
+        SCOPED_TRACE(soort);
+        tsetup kopie;
+        tvariabele& w = voegvariabeletoe(kopie, "V", soortText);
+        for (const tpersoon& p : set.personen())
+            zettekst(kopie, w, kopie.nieuwpersoon(), p.tekst(v));
+        auto nieuw = tvariabele::createcopy(w);
+        nieuw->soort = soort;
+        nieuw->ndecimalen = 1;
+        kopie.wijzigvariabele(&w, std::move(nieuw), 0);
+        EXPECT_EQ(kolom(kopie, 0), soort == soortNumber ? Regels({"2.5", "**", "**", "**", "-3.0"})
+                                                         : Regels({"2", "*", "*", "*", "-3"}));
+    }
+}
+
+TEST(VariableOperations, ATypeChangeKeepsEveryValueTheNewTypeCanHold)
+{
+    struct Row {
+        const char* name;
+        std::int16_t van;
+        bool labels; // the source has value labels, shown
+        std::int16_t naar;
+        Regels uit;
+    };
+    const Row rows[] = {
+        {"labelled Integer to Number", soortInteger, true, soortNumber, {"1", "2", "7", "**"}},
+        {"Label to Number", soortLabel, true, soortNumber, {"1", "2", "7", "**"}},
+        {"plain Integer to Number", soortInteger, false, soortNumber, {"1", "2", "7", "**"}},
+        {"labelled Integer to Text shows the labels", soortInteger, true, soortText, {"one", "two", "7", ""}},
+        {"Label to Integer keeps the codes", soortLabel, true, soortInteger, {"one", "two", "7", "*"}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        tsetup set;
+        tvariabele& v = voegvariabeletoe(set, "V", r.van, 0);
+        v.indeling().labels.Clear();
+        if (r.labels) {
+            v.indeling().labels.voegtoe(1, "one");
+            v.indeling().labels.voegtoe(2, "two");
+        }
+        v.toonlabels = 1;
+        for (std::int32_t x : {1, 2, 7, ontbrekendint})
+            zetgeheel(set, v, set.nieuwpersoon(), x);
+        auto kopie = tvariabele::createcopy(v);
+        kopie->soort = r.naar;
+        kopie->ndecimalen = 0;
+        set.wijzigvariabele(&v, std::move(kopie), 0);
+        EXPECT_EQ(kolom(set, 0), r.uit);
+    }
+}
+
+// The new definition's classes land in the object the variable keeps, by either way in.
+TEST(VariableOperations, AChangedClassDefinitionArrivesInTheDefinitionTheVariableKeeps)
+{
+    for (bool zelfdeindeling : {false, true}) {
+        SCOPED_TRACE(zelfdeindeling);
+        Verdeeld d;
+        tvariabele* a = &d.set.variabelen()[2];
+        const tindeling* klassen = &a->indeling();
+        auto lijst = tvarlist::createcopy(d.set.variabelen());
+        tindeling& nieuw = (*lijst)[2].indeling();
+        nieuw.vast.start = 0;
+        nieuw.vast.breedte = 2.5L;
+        nieuw.vast.aantal = 3;
+        if (zelfdeindeling)
+            d.set.vervangvariabelen(std::move(lijst));
+        else
+            d.set.herstructureer(std::move(lijst));
+        ASSERT_EQ(&d.set.variabelen()[2], a);
+        EXPECT_EQ(&a->indeling(), klassen);
+        EXPECT_EQ(a->indeling().eigenaar, a);
+        EXPECT_EQ(a->indeling().vast.breedte, 2.5L);
+        EXPECT_EQ(a->indeling().vast.aantal, 3);
+    }
+}

@@ -166,6 +166,7 @@ TEST(FormulaListLine, FailureMessagesNameTheirLine)
         {"date: brackets reversed", "k = TRANSFORMDATE(]d[,2 , 1 )", ""},
         {"date: no format", "k = TRANSFORMDATE([d])", ""},
         {"date: no origin", "k = TRANSFORMDATE([d],2 , )", ""},
+        {"date into a Text", "d = TRANSFORMDATE([d],2 , 1 )", "Variable d must be a Number or Integer variable ín line 3"},
     };
     for (const Fout& f : fouten) {
         SCOPED_TRACE(f.naam);
@@ -339,3 +340,36 @@ TEST(FormulaListApply, DateTextsBecomeDayNumbersFromTheOrigin)
 }
 
 } // namespace
+
+TEST(FormulaList, ADateIntoAVariableThatCannotHoldANumberEmptiesNothing)
+{
+    for (std::int16_t soort : {soortText, soortMemo, soortMultiple}) {
+        SCOPED_TRACE(soort);
+        tsetup set;
+        tvariabele& x = voegvariabeletoe(set, "x", soortNumber, 0);
+        tvariabele& d = voegvariabeletoe(set, "d", soortText, 0);
+        tvariabele& doel = voegvariabeletoe(set, "t", soort, 0);
+        tgegrecord w;
+        w.tekst = QStringLiteral("keep");
+        w.set.voegtoe(1);
+        for (const char* datum : {"1-1-2000", "3-1-2000"}) {
+            tpersoon& p = set.nieuwpersoon();
+            zetreeel(set, x, p, 5);
+            zettekst(set, d, p, QString::fromLatin1(datum));
+            set.zetwaarde(doel, p, w);
+        }
+        const tlijstuitkomst u = pastlijsttoe(set, {"x = 1", "t = TRANSFORMDATE([d],2 , 1 )"}, false);
+        EXPECT_FALSE(u.gelukt);
+        EXPECT_EQ(u.regel, 2);
+        EXPECT_EQ(u.melding, QStringLiteral("Variable t must be a Number or Integer variable ín line 2"));
+        for (const tpersoon& p : set.personen()) {
+            tgegrecord na;
+            set.geefwaarde(set.variabelen()[2], &p, na);
+            if (soort == soortMultiple)
+                EXPECT_TRUE(na.set.bevat(1));
+            else
+                EXPECT_EQ(na.tekst, QStringLiteral("keep"));
+            EXPECT_EQ(p.reeel(set.variabelen()[0]), 1) << "the line above took effect";
+        }
+    }
+}

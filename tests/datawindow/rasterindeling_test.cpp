@@ -175,8 +175,13 @@ TEST(Reference, ASerialNumberKeepsAFreedAddressFromMatching)
     tsetup& set = leeg(s, {"A", "B"});
     tverwijzing<tvariabele> ref(&set.variabelen()[1]);
     EXPECT_EQ(ref.in(set.variabelen()), &set.variabelen()[1]);
-    // Replace the list: even where an address comes back, the serial number does not.
-    set.wijzigvariabele(nullptr, nullptr, -2);
+    // The variable goes and a new one comes: even where its address comes back, the serial
+    // number does not.
+    set.verwijdervariabele(set.variabelen()[1]);
+    auto nieuw = std::make_unique<tvariabele>();
+    nieuw->naam = "B";
+    nieuw->soort = soortNumber;
+    set.wijzigvariabele(nullptr, std::move(nieuw), -2);
     EXPECT_EQ(ref.in(set.variabelen()), nullptr);
     tverwijzing<const tsetup> sref(s.get());
     EXPECT_TRUE(sref.is(s.get()));

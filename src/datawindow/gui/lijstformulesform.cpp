@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -294,6 +295,12 @@ void Tlijstformulesform::Button3Click()
     f.Button2->hide();
     f.OKBtn->setEnabled(true);
     f.prepareform();
+    // CREATEVAR makes only numeric variables: the other types are not offered.
+    for (int i = f.ComboBox1->count() - 1; i >= 0; --i) {
+        const int soort = f.ComboBox1->itemData(i).toInt();
+        if (soort != soortNumber && soort != soortInteger && soort != soortLabel)
+            f.ComboBox1->removeItem(i);
+    }
     if (f.exec() != mrOk)
         return;
     const QString regel = nieuw->naam + QStringLiteral(" = CREATEVAR(") + QString::number(nieuw->soort)

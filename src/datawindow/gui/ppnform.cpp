@@ -443,13 +443,16 @@ void Tppnform::prepareform()
         if (huidigesetup)
             for (tvariabele& v : huidigesetup->variabelen()) v.toonlabels = 0;
     }
+    if (!instelling)
+        melding(QStringLiteral("No profile has been loaded: the data window shows all its commands."), QString(),
+                mtWarning, mbOK);
     maakcaption();
     Panel10->setVisible(plotmodus);
     Panel1->setVisible(!plotmodus);
     Notebook1->setVisible(huidigesetup != nullptr);
     if (huidigesetup) {
         const auto schakel = [this](const char* naam, int nr) {
-            if (QAction* a = actie(QString::fromLatin1(naam))) a->setVisible(instelling->aan(nr));
+            if (QAction* a = actie(QString::fromLatin1(naam))) a->setVisible(profielaan(nr));
         };
         schakel("Formulier1", sw::selbol_formulier);
         schakel("Cumulatievefrequentie3", sw::selbol_perc_cum_dataplot);
@@ -538,6 +541,9 @@ void Tppnform::pasregelstoe()
     }
 }
 
+// Without a profile nothing is restricted (prepareform has said so).
+bool Tppnform::profielaan(int schakelaar) { return !instelling || instelling->aan(schakelaar); }
+
 void Tppnform::dosettings()
 {
     static const char* const items[] = {
@@ -548,7 +554,7 @@ void Tppnform::dosettings()
         "aggregatie1", "Koppelen1", "Importeren1", "importerenplot", "Exporteren1", "exporterenplot", "Bulkuitvoer1"};
     for (const char* naam : items) {
         const tcommando* c = zoekcommando(naam);
-        if (QAction* a = actie(QString::fromLatin1(naam)); a && c) a->setVisible(instelling->aan(c->schakelaar));
+        if (QAction* a = actie(QString::fromLatin1(naam)); a && c) a->setVisible(profielaan(c->schakelaar));
     }
 }
 

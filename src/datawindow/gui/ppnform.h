@@ -98,6 +98,7 @@ public:
     void maakcaption();
     void geeftelling();
     void dosettings();
+    static bool profielaan(int schakelaar);
     // Data-plot mode: the launcher's part for code 7000 before prepareform.
     void zetplotmodus();
     // The data plot of the current data set: bar (-1), line (0) or pie (1).

@@ -102,17 +102,10 @@ void Tppnform::Wijzigen1Click()
         DrawGrid1->setCell(std::max(laatstekolom_, DrawGrid1->FixedCols()), 1);
         huidigevar = indeling.variabele(DrawGrid1->Col());
     } else {
-        // Same type, same record slot: every case keeps its bytes.
-        tvarlist& lijst = huidigesetup->variabelen();
-        int i = 0;
-        while (&lijst[i] != v) ++i;
-        kopie->origineel = nullptr;
-        tvariabele* nieuw = &lijst.Insert(i, std::move(kopie));
+        // Same type, same record slot: every case keeps its bytes, and the variable its object.
         if (huidigesetup->indeling2 && huidigesetup->indeling2->eigenaar == v) huidigesetup->indeling2.reset();
-        for (tvariabele*& t : indeling.toonvars)
-            if (t == v) t = nieuw;
-        lijst.Delete(i + 1);
-        kolomvar = nieuw;
+        kopie->origineel = nullptr;
+        v->neemover(*kopie);
         huidigevar = indeling.variabele(DrawGrid1->Col());
         bezigmetladen = false;
         huidigesetup->gewijzigd = 1;

@@ -275,8 +275,8 @@ void voerweergaveuit(Tppnform& w, const tweergave& rij, const tcommando& c)
     } else if (naam == QLatin1String("puntenwolk1Click")) {
         o.venstercaption = QStringLiteral("Scatter plot ") + datacaption;
         o.betrouwbaarheid = betrouwbaarheid;
-        const bool s111 = instelling->aan(111);
-        const bool s113 = instelling->aan(113);
+        const bool s111 = Tppnform::profielaan(111);
+        const bool s113 = Tppnform::profielaan(113);
         o.panel5zichtbaar = o.checkbox4zichtbaar = s111;
         o.checkbox4uit = !s111;
         o.checkbox5zichtbaar = s113;

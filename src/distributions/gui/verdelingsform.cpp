@@ -114,6 +114,9 @@ Tverdelingsform::Tverdelingsform(QWidget* parent) : TshoweditForm(parent)
 
     PageControl1 = new QTabWidget(this);
     hoofd->addWidget(PageControl1, 1);
+    // Direct calls, not a loop over a table of member-function pointers: GCC 12's bounds
+    // sanitizer miscompiles a call written as (this->*tabel[i])(...), reading the element at a
+    // garbage index (it does not with the element copied to a local first, nor under clang).
     auto pagina = [this](int i) {
         auto* p = new QWidget(PageControl1);
         PageControl1->addTab(p, QString::fromLatin1(tabteksten[i]));

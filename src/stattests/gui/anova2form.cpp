@@ -428,8 +428,8 @@ void Tanova2form::done(int r)
 }
 
 // Without a row factor the data set gets back what vul took; otherwise the chosen factors stay
-// and the remembered divisions go. Either way its group statistics are rebuilt by whoever reads
-// them next.
+// and the remembered divisions go. Either way every case's classes and groups, and the counts
+// that readers of the crossed groups take, are made again for the divisions that stay.
 void Tanova2form::sluit()
 {
     if (gesloten_ || !set_)
@@ -443,8 +443,7 @@ void Tanova2form::sluit()
     }
     bewaardeindeling1.reset();
     bewaardeindeling2.reset();
-    set_->statistiekgeldig1 = 0;
-    set_->statistiekgeldig2 = 0;
+    set_->vernieuwsplitsing();
 }
 
 int starttanova2form(toverdracht& o)

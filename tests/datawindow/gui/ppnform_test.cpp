@@ -684,3 +684,22 @@ TEST_F(Starts, Code7000OpensInDataPlotModeWithLabelsOff)
 }
 
 } // namespace
+
+class DataWindowWithoutProfile : public test::StartTest {};
+
+TEST_F(DataWindowWithoutProfile, SaysSoAndShowsEveryCommand)
+{
+    instelling.reset();
+    huidigesetup = test::datavensterset();
+    test::ScriptedDialogs dialogs;
+    Tppnform venster;
+    venster.prepareform();
+    venster.show();
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.lastText(), QStringLiteral("No profile has been loaded: the data window shows all its commands."));
+    for (const char* naam : {"Formulier1", "Kruistabel1", "Variantieanalyse1"}) {
+        QAction* a = venster.actie(QString::fromLatin1(naam));
+        ASSERT_NE(a, nullptr) << naam;
+        EXPECT_TRUE(a->isVisible()) << naam;
+    }
+}

@@ -21,10 +21,13 @@
 #include "core/vars.h"
 #include "datawindow/datavenster.h"
 #include "datawindow/gui/drawgrid.h"
+#include "datawindow/gui/lijstformulesform.h"
 #include "datawindow/gui/nieuwvarsform.h"
 #include "datawindow/gui/ontwerpform.h"
 #include "datawindow/gui/ontwerpvarform.h"
+#include "datawindow/formulelijst.h"
 #include "datawindow/gui/ppnform.h"
+#include "datawindow/splitsing.h"
 #include "shell/startglobals.h"
 
 using namespace pm;
@@ -387,3 +390,125 @@ TEST_F(VariableDesign, ClickingTheFifthColumnWithThreeShownDefinesTwoNewVariable
 }
 
 } // namespace
+
+// The window holds the variable "class" as its current column and its shown columns, the data set
+// is divided on "class" and then "smokes", and the variable's class definition is held too. Each
+// operation must leave every one of them at a live object with the right name and values, or
+// cancelled; the repaint reads the window's own pointers (the sanitizer build sees a stale one).
+TEST_F(VariableDesign, EveryVariableOperationLeavesTheWindowAndTheDivisionsAtLiveVariables)
+{
+    struct Row {
+        const char* name;
+        std::function<void()> doe;
+        const char* naam; // the name "class" has afterwards; none when it is gone
+        QStringList waarden;
+        bool gedeeld; // the division on "class" (and "smokes") stays
+    };
+    const Row rows[] = {
+        {"its type changes",
+         [this] {
+             opmodaal<Tontwerpvarform>([](Tontwerpvarform& f) {
+                 kies(f.ComboBox1, "Number");
+                 QTest::mouseClick(f.OKBtn, Qt::LeftButton);
+             });
+             QTest::mouseDClick(venster->DrawGrid1->viewport(), Qt::LeftButton, {},
+                                venster->DrawGrid1->CellRect(2, 0).center());
+         },
+         "class", {"1.000", "2.000", "**", "3.000"}, false},
+        {"it is renamed",
+         [this] {
+             opmodaal<Tontwerpvarform>([](Tontwerpvarform& f) {
+                 f.Edit2->selectAll();
+                 QTest::keyClicks(f.Edit2, "group");
+                 QTest::mouseClick(f.OKBtn, Qt::LeftButton);
+             });
+             QTest::mouseDClick(venster->DrawGrid1->viewport(), Qt::LeftButton, {},
+                                venster->DrawGrid1->CellRect(2, 0).center());
+         },
+         "group", {"1", "2", "*", "3"}, false},
+        {"another is deleted",
+         [this] {
+             kolomklik(1);
+             dialogs.answer(mrYes);
+             venster->Verwijderkenmerk1Click();
+         },
+         "class", {"1", "2", "*", "3"}, true},
+        {"the formula list adds one",
+         [] {
+             EXPECT_TRUE(pastlijsttoe(*huidigesetup, {"extra = CREATEVAR(2,1,'')"}, false).gelukt);
+         },
+         "class", {"1", "2", "*", "3"}, true},
+        {"it is deleted",
+         [this] {
+             kolomklik(2);
+             dialogs.answer(mrYes);
+             venster->Verwijderkenmerk1Click();
+         },
+         nullptr, {}, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        huidigesetup = test::datavensterset();
+        tsetup& set = *huidigesetup;
+        open();
+        tvariabele* klas = &set.variabelen()[1];
+        tvariabele* rookt = &set.variabelen()[2];
+        zetsplitsing(set, nieuwesplitsing(set, *klas), nieuwesplitsing(set, *rookt));
+        const std::int32_t groepen = set.groepen;
+        ASSERT_GT(groepen, 1);
+        kolomklik(2);
+        ASSERT_EQ(venster->kolomvar.in(set.variabelen()), klas);
+        const tverwijzing<tvariabele> vast(klas);
+        const tindeling* klassen = &klas->indeling();
+
+        r.doe();
+        ASSERT_TRUE(allesgezien());
+        venster->invalidategrids();
+        EXPECT_FALSE(venster->DrawGrid1->grab().isNull());
+
+        const int i = set.variabelen().zoeknaam(r.naam ? r.naam : "class");
+        if (r.naam) {
+            ASSERT_GE(i, 0);
+            EXPECT_EQ(&set.variabelen()[i], klas) << "the variable keeps its object";
+            EXPECT_EQ(vast.in(set.variabelen()), klas);
+            EXPECT_EQ(&klas->indeling(), klassen);
+            EXPECT_EQ(klas->indeling().eigenaar, klas);
+            QStringList waarden;
+            for (int rij = 1; rij <= 4; ++rij) waarden << cel(i, rij);
+            EXPECT_EQ(waarden, r.waarden);
+            const auto& getoond = venster->toonvars();
+            EXPECT_NE(std::find(getoond.begin(), getoond.end(), klas), getoond.end());
+        } else {
+            EXPECT_EQ(i, -1);
+            EXPECT_EQ(vast.in(set.variabelen()), nullptr);
+        }
+        if (r.gedeeld) {
+            ASSERT_TRUE(set.indeling1 && set.indeling2);
+            EXPECT_EQ(set.indeling1->eigenaar, klas);
+            EXPECT_EQ(set.indeling2->eigenaar, rookt);
+            EXPECT_EQ(set.groepen, groepen);
+        } else if (set.indeling1) {
+            EXPECT_EQ(set.indeling1->eigenaar, rookt) << "only the division on smokes can stay";
+            EXPECT_EQ(set.indeling2, nullptr);
+            EXPECT_EQ(set.groepen, set.klassen1);
+        }
+        venster.reset();
+    }
+}
+
+TEST_F(VariableDesign, TheFormulaListsNewVariableOffersOnlyTheTypesItCanCreate)
+{
+    Tlijstformulesform lijst;
+    lijst.dataset = huidigesetup.get();
+    QStringList typen;
+    opmodaal<Tontwerpvarform>([&](Tontwerpvarform& f) {
+        for (int k = 0; k < f.ComboBox1->count(); ++k) typen << f.ComboBox1->itemText(k);
+        QTest::mouseClick(f.OKBtn, Qt::LeftButton);
+    });
+    lijst.Button3Click();
+    ASSERT_TRUE(allesgezien());
+    EXPECT_FALSE(typen.isEmpty());
+    EXPECT_FALSE(typen.contains("Text"));
+    EXPECT_FALSE(typen.contains("Multiple-response"));
+    EXPECT_TRUE(typen.contains("Number"));
+}

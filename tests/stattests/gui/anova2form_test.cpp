@@ -13,20 +13,24 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <numeric>
 
 #include "../anova2fixture.h"
 #include "core/assen.h"
 #include "core/format.h"
 #include "core/setup.h"
 #include "core/taal.h"
+#include "core/frequencytables.h"
 #include "core/vars.h"
 #include "datawindow/gui/ppnform.h"
+#include "descriptive/kruistabel.h"
 #include "datawindow/kiezers/gui/eenvarform.h"
 #include "platform/tcolor.h"
 #include "shell/startglobals.h"
 #include "stattests/anova2plot.h"
 #include "stattests/gui/anova2form.h"
 #include "stattests/gui/groupform.h"
+#include "stattests/regressie.h"
 #include "testsupport.h"
 #include "vensterbediening.h"
 
@@ -168,8 +172,13 @@ TEST_F(Anova2venster, OpeningTakesTheDivisionsAndClosingWithoutARowFactorGivesTh
     EXPECT_EQ(s.indeling1.get(), eerste);
     EXPECT_EQ(s.indeling2.get(), tweede);
     EXPECT_EQ(s.gesplitst, 1);
-    EXPECT_EQ(s.statistiekgeldig1, 0);
-    EXPECT_EQ(s.statistiekgeldig2, 0);
+    // The classes the window gave the cases are made again for the divisions given back.
+    EXPECT_EQ(s.statistiekgeldig1, 1);
+    EXPECT_EQ(s.statistiekgeldig2, 1);
+    EXPECT_EQ(s.statistiek1.size(), static_cast<std::size_t>(eerste->titels.size()));
+    EXPECT_EQ(s.groepen, eerste->titels.size() * tweede->titels.size());
+    for (const tpersoon& p : s.personen())
+        EXPECT_EQ(p.groep, p.klasse1 * s.klassen2 + p.klasse2);
 }
 
 TEST_F(Anova2venster, ColumnFactorFirstComputesNothingAndACancelledRowFactorIsKept)
@@ -358,4 +367,65 @@ TEST_F(Anova2venster, EmptyColumnIsReportedAndTheTableOfMeansShowsIt)
         EXPECT_EQ(f.geefcelgrid4(1, 1), QString());
         EXPECT_EQ(f.geefcelgrid5(0, 1), "A");
     });
+}
+
+// The cells of two rows and three columns hold 1 to 6 cases in row-major order, so a reader that
+// merges two crossed classes or leaves one out counts otherwise.
+TEST_F(Anova2venster, ClosingWithTwoFactorsLeavesOneGroupPerCrossedClassForEveryReader)
+{
+    tsetup& s = nieuw();
+    const tanova2data d = vulanova2(s, 2, {{1}, {1, 2}, {1, 2, 3}, {1, 2, 3, 4}, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5, 6}});
+    ASSERT_EQ(s.gesplitst, 0);
+    ASSERT_EQ(s.indeling1, nullptr);
+    open([&](Tanova2form& f) {
+        kiesfactor(f.ComboBox1, "B");
+        kiesfactor(f.ComboBox2, "A");
+        kies(f.ComboBox3, "y");
+        EXPECT_EQ(f.allesgekozen, 1);
+    });
+    ASSERT_TRUE(s.indeling1 && s.indeling2);
+    const std::vector<std::int32_t> handtelling = {1, 2, 3, 4, 5, 6};
+    EXPECT_EQ(s.groepen, 6);
+    for (const tpersoon& p : s.personen())
+        EXPECT_EQ(p.groep, (p.geheel(*d.a) - 1) * 3 + p.geheel(*d.b) - 1);
+
+    // The scatter plot's regression per subgroup.
+    tregression totaal;
+    std::vector<std::unique_ptr<tregression>> groepen = maakgroepen(s);
+    calculate(s, *d.y, *d.y, totaal, groepen);
+    std::vector<std::int32_t> punten;
+    for (const auto& g : groepen)
+        punten.push_back(g->n);
+    EXPECT_EQ(punten, handtelling);
+
+    // The frequency table of y, one column per group.
+    auto klassen = tindeling::createcopy(d.y->indeling());
+    klassen->eigenaar = d.y;
+    s.bijwerkenvariabele(*d.y);
+    klassen->klaarmaken();
+    tfreklist kolommen;
+    for (std::int32_t g = 0; g < s.groepen; ++g)
+        kolommen.Add(std::make_unique<tfrekcolumn>(klassen->klassenaantal + 1));
+    s.vulfreklist(kolommen, *klassen);
+    std::vector<std::int32_t> geteld;
+    for (int g = 0; g < kolommen.Count(); ++g)
+        geteld.push_back(std::accumulate(kolommen[g].aantallen.begin(), kolommen[g].aantallen.end(), 0));
+    EXPECT_EQ(geteld, handtelling);
+
+    // The cross table of A by B: one table per group.
+    tkruisview kruis;
+    kruis.rijindeling = tindeling::createcopy(d.a->indeling());
+    kruis.kolomindeling = tindeling::createcopy(d.b->indeling());
+    kruis.maakuitvoer(s);
+    ASSERT_TRUE(kruis.kruislijst);
+    ASSERT_EQ(kruis.kruislijst->Count(), 6);
+    std::vector<std::int32_t> intabel;
+    for (int g = 0; g < kruis.kruislijst->Count(); ++g) {
+        const tcross& t = (*kruis.kruislijst)[g];
+        std::int32_t n = 0;
+        for (int k = 0; k < t.Count(); ++k)
+            n += std::accumulate(t[k].aantallen.begin(), t[k].aantallen.end(), 0);
+        intabel.push_back(n);
+    }
+    EXPECT_EQ(intabel, handtelling);
 }
