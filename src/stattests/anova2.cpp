@@ -131,8 +131,8 @@ private:
             xy[a] = S[a][q + 1];
         if (!inverteermatrix(q, S, inverse))
             return false;
-        // The factorisation takes a pivot left by rounding for a real one; a singular block shows
-        // in the product with its "inverse".
+        // A second guard after the inversion's own refusal of a singular block: an "inverse" too
+        // inexact to use shows in the product.
         for (std::int32_t a = 0; a <= q; ++a)
             for (std::int32_t c = 0; c <= q; ++c) {
                 long double s = 0;

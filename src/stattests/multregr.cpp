@@ -45,9 +45,8 @@ void sorteerresiduen(std::vector<tpersoon*>& l, int links, int rechts)
         sorteerresiduen(l, i, rechts);
 }
 
-// Whether C is the inverse of the block 0..k of A. The Cholesky inversion reports only a
-// negative pivot; exactly collinear columns leave a pivot of rounding size and a meaningless
-// "inverse", which this catches.
+// Whether C is the inverse of the block 0..k of A: a second guard, after the inversion's own
+// refusal of collinear columns, against an "inverse" too inexact to use.
 bool isinverse(std::int32_t k, const tmatrix& A, const tmatrix& C)
 {
     for (std::int32_t i = 0; i <= k; ++i)
