@@ -88,8 +88,10 @@ public:
         long double verklaard = 0;
         for (std::int32_t a = 0; a < p; ++a)
             verklaard += (*coef)[a] * (*xyvector)[a];
-        sse = kwadratensom(checked(syy - verklaard), syy);
         const long double totaal = kwadratensom(checked(syy - deel(sy * sy, r_.N)), syy);
+        // Against the spread about the mean: values far from 0 with a small spread are no exact
+        // fit. Without spread there is nothing left to explain.
+        sse = totaal > 0 ? kwadratensom(checked(syy - verklaard), totaal) : 0;
         ssr = checked(totaal - sse);
         if (sst)
             *sst = totaal;

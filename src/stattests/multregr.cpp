@@ -107,7 +107,9 @@ bool maakuitvoer(tsetup& set, tmultregressie& r, const tvariabele& afhankelijke,
             r.bxy += b[i] * xy[i];
         const long double somy = (*r.sommenvector)[k + 1];
         r.ssttotaal = kwadratensom(checked(r.kwadratensomy - somy * somy / n), r.kwadratensomy);
-        r.ssresidu = kwadratensom(checked(r.kwadratensomy - r.bxy), r.kwadratensomy);
+        // Against the spread about the mean: values far from 0 with a small spread are no exact
+        // fit. Without spread there is nothing left to explain.
+        r.ssresidu = r.ssttotaal > 0 ? kwadratensom(checked(r.kwadratensomy - r.bxy), r.ssttotaal) : 0;
         if (r.ssresidu > 0) {
             r.residustandaard = std::sqrt(r.ssresidu / n);
         } else {
