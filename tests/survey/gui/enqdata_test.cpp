@@ -397,6 +397,41 @@ TEST_F(DataCommands, ARecordDeletedInTheDataWindowStaysAndMarksTheSurveyChanged)
     EXPECT_EQ(f.Label2->text(), QStringLiteral("The survey is completed by 2 persons"));
 }
 
+// A copy saved from the data window's own "Save" or "Save file" is not the survey file: the
+// survey stays marked changed, so its Save is offered and closing asks.
+TEST_F(DataCommands, AnEditSavedFromTheDataWindowStillMarksTheSurveyChanged)
+{
+    const char* const opslaan[] = {"Opslaanbestand1", "BitBtn8"};
+    for (const char* naam : opslaan) {
+        SCOPED_TRACE(naam);
+        maak(enquete(), QStringLiteral("own.poll"), 3);
+        Ttoonenqueteform& f = open();
+        ASSERT_FALSE(huidigeenquete->gewijzigd);
+        const QString kopie = pad(QStringLiteral("copy.kws"));
+        toner = [&](QDialog& d) {
+            if (auto* p = qobject_cast<Tppnform*>(&d)) {
+                p->recordrij = 2;
+                p->actie(QStringLiteral("Verwijderrecord1"))->trigger();
+                bestanden.choose(kopie);
+                const QString opdracht = QString::fromLatin1(naam);
+                if (QToolButton* b = p->knop(opdracht))
+                    b->click();
+                else
+                    p->actie(opdracht)->trigger();
+            }
+            return mrNone;
+        };
+        QTest::mouseClick(f.nieuwButton, Qt::LeftButton);
+        ASSERT_TRUE(QFile::exists(kopie)) << "saved from the data window";
+        EXPECT_EQ(waarden(*tsetup::leesbestand(kopie)), (QStringList{"own 1|1|2|1", "own 3|3|1|1"}));
+        EXPECT_EQ(waarden(*huidigeenquete->gegevens), (QStringList{"own 1|1|2|1", "own 3|3|1|1"}));
+        EXPECT_TRUE(huidigeenquete->gewijzigd) << "else the survey's Save stays off and closing does not ask";
+        EXPECT_TRUE(f.BitBtn4->isEnabled());
+        QFile::remove(kopie);
+        venster.reset();
+    }
+}
+
 // --- Data file and Excel -----------------------------------------------------------------
 
 TEST_F(DataCommands, SaveDataForQuorvelWritesTheDataFileInTheUsersFolder)
