@@ -135,6 +135,8 @@ TEST(TextImport, AnEmptyFirstFieldKeepsTheRowInItsColumns)
         {"leading semicolon", "a;b;c\n;5;6\n", standaard, 1, {"*", "5", "6"}},
         {"blanks separate: leading blanks go", "a b c\n  5 6\n", QStringLiteral(" "), 1, {"5", "6", "*"}},
         {"tab not chosen: a leading tab is trimmed", "a;b;c\n\t5;6\n", QStringLiteral(";"), 1, {"5", "6", "*"}},
+        // The blank after the last tab goes, so the header names no fourth, empty variable.
+        {"a blank after a trailing tab", "a\tb\tc\t \n4\t5\t6\n", standaard, 1, {"4", "5", "6"}},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
