@@ -199,6 +199,12 @@ void tbreuk::zettekst(const QString& tekst)
 {
     geldig = leesbreuk(tekst, waarde, teller, noemer, invoertekst, procent, exact);
     toontekst = tekst;
+    // A refused text holds no number, as its field shows none: no value read before it may
+    // go on into sums.
+    if (!geldig) {
+        waarde = ontbrekendreeel;
+        exact = false;
+    }
 }
 
 void tbreuk::maaktekst(bool alsprocent)

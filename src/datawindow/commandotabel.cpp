@@ -189,8 +189,8 @@ const std::vector<tcommando> tabel = {
     {"Relatievefrequentie1", P::PopupMenu1, "", "% frequentie %s", "Relative frequency %s", G, R::altijd, Z::plotgetal, "Relatievefrequentie1Click", ""},
     {"Cumulatievefrequentie2", P::PopupMenu1, "", "Cumulatieve frequentie %s", "Cumulative frequency %s", G, R::altijd, Z::plotgetal, "Cumulatievefrequentie2Click", ""},
     {"Cumfrequentie1", P::PopupMenu1, "", "Cum. % frequentie %s", "Relative cumulative frequency %s", G, R::altijd, Z::plotgetal, "Cumfrequentie1Click", ""},
-    {"Wijzigen1", P::PopupMenu1, "", "Wijzigen %s ", "Edit %s ", G, R::altijd, Z::altijd, "Wijzigen1Click", "", true},
-    {"Verwijderkenmerk1", P::PopupMenu1, "", "Verwijder %s", "Delete %s", G, R::altijd, Z::altijd, "Verwijderkenmerk1Click", ""},
+    {"Wijzigen1", P::PopupMenu1, "", "Wijzigen %s ", "Edit %s ", G, R::geenenquetedata, Z::altijd, "Wijzigen1Click", "", true},
+    {"Verwijderkenmerk1", P::PopupMenu1, "", "Verwijder %s", "Delete %s", G, R::geenenquetedata, Z::altijd, "Verwijderkenmerk1Click", ""},
     {"Voorkenmerk1", P::PopupMenu1, "", "Variabele invoegen voor %s ", "Insert variable before %s ", G, R::altijd, Z::altijd, "Voorkenmerk1Click", ""},
     {"Toevoegenkenmerk1", P::PopupMenu1, "", "Variabele invoegen na %s ", "Insert variable after %s ", G, R::altijd, Z::altijd, "Toevoegenkenmerk1Click", ""},
 

@@ -28,6 +28,7 @@ enum class tregel : std::uint8_t {
     gesplitst,         // a division is active
     toonvars,          // at least one variable shown
     geenmultipunt,     // the popup's variable is not Multiple-response
+    geenenquetedata,   // not while the data are a survey's responses
 };
 
 // Visibility of popup items beyond their switch.

@@ -16,12 +16,18 @@ namespace {
 
 bool isblank(QChar c) { return c == QChar(' '); }
 
-// Trim as the line reader does: every character up to the blank, control characters included.
-QString trimregel(const QString& s)
+// Trim as the line reader does: every character up to the blank, control characters included,
+// except a separator that ends a field (a tab, when tabs separate): an empty first field stays.
+// A line of nothing but such characters is still empty.
+QString trimregel(const QString& s, const QString& scheiding)
 {
+    const auto weg = [&](QChar c) { return c.unicode() <= 32 && (isblank(c) || !scheiding.contains(c)); };
     qsizetype a = 0, b = s.size();
     while (a < b && s[a].unicode() <= 32) ++a;
-    while (b > a && s[b - 1].unicode() <= 32) --b;
+    if (a == b) return QString();
+    a = 0;
+    while (a < b && weg(s[a])) ++a;
+    while (b > a && weg(s[b - 1])) --b;
     return s.mid(a, b - a);
 }
 
@@ -63,7 +69,7 @@ QString volgendveld(const QString& regel, int& positie, const QString& scheiding
     return veld.trimmed();
 }
 
-QStringList tekstregels(const QByteArray& bytes)
+QStringList tekstregels(const QByteArray& bytes, const QString& scheiding)
 {
     const QString tekst = decode1252(bytes);
     QStringList regels;
@@ -71,7 +77,7 @@ QStringList tekstregels(const QByteArray& bytes)
     const qsizetype n = tekst.size();
     for (qsizetype i = 0; i <= n; ++i) {
         if (i < n && tekst[i] != QChar('\r') && tekst[i] != QChar('\n')) continue;
-        const QString r = trimregel(tekst.mid(begin, i - begin));
+        const QString r = trimregel(tekst.mid(begin, i - begin), scheiding);
         if (!r.isEmpty()) regels.append(r);
         if (i + 1 < n && tekst[i] == QChar('\r') && tekst[i + 1] == QChar('\n')) ++i;
         begin = i + 1;
@@ -83,7 +89,7 @@ std::unique_ptr<tsetup> leestekstbestand(const QByteArray& bytes, const QString&
                                          const QString& ontbrekend, bool kopregel)
 {
     auto set = std::make_unique<tsetup>();
-    const QStringList regels = tekstregels(bytes);
+    const QStringList regels = tekstregels(bytes, scheiding);
     if (regels.isEmpty()) return set;
 
     const auto velden = [&](const QString& regel, int maximum) {

@@ -19,8 +19,9 @@ inline const QString scheidingstekens = QStringLiteral(";,\"' \t");
 // missing-value text only mean something when their characters are in scheiding.
 QString volgendveld(const QString& regel, int& positie, const QString& scheiding);
 
-// The lines of the buffer, each trimmed of blanks and control characters; empty lines dropped.
-QStringList tekstregels(const QByteArray& bytes);
+// The lines of the buffer, each trimmed of blanks and control characters other than the
+// separators among them (a tab that separates stays); lines without content dropped.
+QStringList tekstregels(const QByteArray& bytes, const QString& scheiding);
 
 // A new data set from the lines: variables from the first line (names, or V1, V2 … without a
 // header row), types guessed from the data, one case per further line. Texts longer than a case

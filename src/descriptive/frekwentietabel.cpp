@@ -52,8 +52,6 @@ QString tfrektabel::groepnaam(std::int32_t g) const
 void frekberekenen(const tsetup& set, tindeling& indeling, std::unique_ptr<tfreklist>& lijst,
                    std::unique_ptr<tfrekcolumn>& totaal)
 {
-    lijst = std::make_unique<tfreklist>();
-    totaal.reset();
     indeling.klaarmaken();
     indeling.maakgrenzen();
     const auto n = static_cast<std::int32_t>(indeling.titels.size()) + 1;
@@ -63,7 +61,7 @@ void frekberekenen(const tsetup& set, tindeling& indeling, std::unique_ptr<tfrek
         groepen = static_cast<std::int32_t>(set.indeling1->titels.size());
         if (set.indeling2) groepen *= static_cast<std::int32_t>(set.indeling2->titels.size());
     }
-    // Made before any is added, so a refused size leaves an empty list.
+    // Built aside and handed over at the end, so a refused size leaves the caller's list as it was.
     auto nieuw = std::make_unique<tfreklist>();
     for (std::int32_t g = 0; g < groepen; ++g) nieuw->Add(std::make_unique<tfrekcolumn>(n));
     std::unique_ptr<tfrekcolumn> som;

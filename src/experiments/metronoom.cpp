@@ -48,6 +48,10 @@ tscore* tmetronoommodel::tik(long double dezetik, std::int32_t tempokeuze, std::
         vorigetik = dezetik;
         return nullptr;
     }
+    // A millisecond clock reads two quick taps alike: no time to measure a tempo by, so the
+    // second counts as the same tap.
+    if (!(dezetik > vorigetik))
+        return nullptr;
     auto s = std::make_unique<tscore>();
     s->tempo = 60000.0L / (dezetik - vorigetik);
     s->tempokeuze = tempokeuze;

@@ -47,8 +47,9 @@ public:
 
     // A new game: no taps yet, the next tap only starts the timing.
     void startspel();
-    // A tap read at dezetik ms. The starting tap gives none; every other tap is recorded,
-    // numbered on for its player and setting, and returned.
+    // A tap read at dezetik ms. The starting tap gives none, nor does a tap at no later reading
+    // than the previous one; every other tap is recorded, numbered on for its player and
+    // setting, and returned.
     tscore* tik(long double dezetik, std::int32_t tempokeuze, std::int32_t instelling, const QString& speler);
     void wis();
 

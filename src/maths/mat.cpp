@@ -51,7 +51,7 @@ void tmatrix::wis()
 }
 
 // Cholesky: A = U^T U with U upper triangular, then A^-1 = U^-1 U^-T. Every stored value goes
-// through checked(), so a zero pivot or an overflow ends in false instead of infinities.
+// through checked(), so an overflow ends in false instead of infinities.
 bool inverteermatrix(std::int32_t n, const tmatrix& A, tmatrix& B)
 {
     tmatrix L(n);
@@ -62,7 +62,9 @@ bool inverteermatrix(std::int32_t n, const tmatrix& A, tmatrix& B)
             for (std::int32_t k = 0; k < i; ++k)
                 s += B[k][i] * B[k][i];
             const long double d = A[i][i] - s;
-            if (d < 0)
+            // Collinear columns leave a pivot of rounding size rather than an exact zero; a
+            // factor built on it gives an "inverse" of noise.
+            if (!(d > 1e-14L * std::fabs(A[i][i])))
                 return false;
             B[i][i] = checked(std::sqrt(d));
             for (std::int32_t j = i + 1; j <= n; ++j) {

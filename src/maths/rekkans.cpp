@@ -492,7 +492,7 @@ double wichura(double q, double r)
 // iteration itself decides.
 long double ZET(long double p)
 {
-    if (p <= 0 || p >= 1)
+    if (!(p > 0 && p < 1))
         throw MathError(tekstZet);
     if (p == 0.5L)
         return 0;

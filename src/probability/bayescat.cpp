@@ -6,6 +6,7 @@
 
 #include "core/errors.h"
 #include "core/streamfields.h"
+#include "core/vars.h"
 
 namespace pm {
 
@@ -170,9 +171,13 @@ std::unique_ptr<tbayescatlist> tbayescatlist::leeg()
 void tbayescatlist::berekenen()
 {
     nulexact(priorsom);
-    for (const auto& r : namen)
+    // A prior whose text holds no number leaves no sum to show.
+    bool zondergetal = false;
+    for (const auto& r : namen) {
         veiligoptellen(priorsom, r.categorie->prior);
-    priorsomeen = std::fabs(static_cast<double>(priorsom.waarde - 1)) < 1e-5;
+        zondergetal = zondergetal || r.categorie->prior.waarde == ontbrekendreeel;
+    }
+    priorsomeen = !zondergetal && std::fabs(static_cast<double>(priorsom.waarde - 1)) < 1e-5;
     if (priorsomeen) {
         nulexact(productsom);
         for (auto& r : namen) {
@@ -203,6 +208,10 @@ void tbayescatlist::berekenen()
     }
     opmaak(priorsom, false);
     opmaak(productsom, false);
+    if (zondergetal) {
+        priorsom.geldig = false;
+        priorsom.toontekst.clear();
+    }
 }
 
 void tbayescatlist::invoegen(bool voor, std::int32_t index)

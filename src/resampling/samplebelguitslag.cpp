@@ -305,7 +305,12 @@ std::optional<tsbacceptatie> bepalengrenzen(const tsample& run, long double c)
     uit.laag = goedlaag;
     uit.hoog = goedhoog;
     uit.marge = std::max(p - static_cast<long double>(goedlaag) / n, static_cast<long double>(goedhoog) / n - p);
-    uit.binnen = tel(run, [&](std::int32_t k) { return k >= goedlaag && k <= goedhoog; });
+    // Counted by the intervals p-hat -/+ margin themselves: an asymmetric pair's shorter side
+    // reaches one count further out there.
+    tsbintervalinstelling zondertheorie;
+    zondertheorie.theorie = false;
+    zondertheorie.marge = uit.marge;
+    uit.binnen = telcorrect(zondertheorie, run);
     return uit;
 }
 

@@ -107,6 +107,8 @@ Dataplotwissel::~Dataplotwissel()
     uitgesteld().clear();
 }
 
+bool Dataplotwissel::actief() { return wisseldiepte > 0; }
+
 void Dataplotwissel::laatvrij(std::unique_ptr<tsetup> set)
 {
     if (!set) return;

@@ -51,6 +51,8 @@ public:
     Dataplotwissel(const Dataplotwissel&) = delete;
     Dataplotwissel& operator=(const Dataplotwissel&) = delete;
     bool buitenste() const { return buitenste_; }
+    // Whether a guard lives, so that the data-plot set is the current one.
+    static bool actief();
     // A data set that the current one replaced: freed now under the outermost guard alone,
     // otherwise when the outermost ends, since an outer window may still hold it.
     static void laatvrij(std::unique_ptr<tsetup> set);

@@ -88,8 +88,10 @@ public:
         long double verklaard = 0;
         for (std::int32_t a = 0; a < p; ++a)
             verklaard += (*coef)[a] * (*xyvector)[a];
-        sse = kwadratensom(checked(syy - verklaard), syy);
         const long double totaal = kwadratensom(checked(syy - deel(sy * sy, r_.N)), syy);
+        // Against the spread about the mean: values far from 0 with a small spread are no exact
+        // fit. Without spread there is nothing left to explain.
+        sse = totaal > 0 ? kwadratensom(checked(syy - verklaard), totaal) : 0;
         ssr = checked(totaal - sse);
         if (sst)
             *sst = totaal;
@@ -131,8 +133,8 @@ private:
             xy[a] = S[a][q + 1];
         if (!inverteermatrix(q, S, inverse))
             return false;
-        // The factorisation takes a pivot left by rounding for a real one; a singular block shows
-        // in the product with its "inverse".
+        // A second guard after the inversion's own refusal of a singular block: an "inverse" too
+        // inexact to use shows in the product.
         for (std::int32_t a = 0; a <= q; ++a)
             for (std::int32_t c = 0; c <= q; ++c) {
                 long double s = 0;

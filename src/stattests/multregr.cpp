@@ -45,9 +45,8 @@ void sorteerresiduen(std::vector<tpersoon*>& l, int links, int rechts)
         sorteerresiduen(l, i, rechts);
 }
 
-// Whether C is the inverse of the block 0..k of A. The Cholesky inversion reports only a
-// negative pivot; exactly collinear columns leave a pivot of rounding size and a meaningless
-// "inverse", which this catches.
+// Whether C is the inverse of the block 0..k of A: a second guard, after the inversion's own
+// refusal of collinear columns, against an "inverse" too inexact to use.
 bool isinverse(std::int32_t k, const tmatrix& A, const tmatrix& C)
 {
     for (std::int32_t i = 0; i <= k; ++i)
@@ -108,7 +107,9 @@ bool maakuitvoer(tsetup& set, tmultregressie& r, const tvariabele& afhankelijke,
             r.bxy += b[i] * xy[i];
         const long double somy = (*r.sommenvector)[k + 1];
         r.ssttotaal = kwadratensom(checked(r.kwadratensomy - somy * somy / n), r.kwadratensomy);
-        r.ssresidu = kwadratensom(checked(r.kwadratensomy - r.bxy), r.kwadratensomy);
+        // Against the spread about the mean: values far from 0 with a small spread are no exact
+        // fit. Without spread there is nothing left to explain.
+        r.ssresidu = r.ssttotaal > 0 ? kwadratensom(checked(r.kwadratensomy - r.bxy), r.ssttotaal) : 0;
         if (r.ssresidu > 0) {
             r.residustandaard = std::sqrt(r.ssresidu / n);
         } else {

@@ -110,8 +110,17 @@ TEST(Breuk, SetTextKeepsTheTypedFormAndValidity)
     EXPECT_FALSE(c.geldig);
     EXPECT_EQ(c.toontekst, QStringLiteral("1.5/3"));
     EXPECT_EQ(c.invoertekst, QStringLiteral("2/5"));
-    EXPECT_EQ(c.teller, 2);
-    EXPECT_EQ(c.waarde, 0.4L);
+    // The refused text holds no number: the 2/5 read before must not live on in sums.
+    EXPECT_EQ(c.waarde, ontbrekendreeel);
+    EXPECT_FALSE(c.exact);
+    for (const char* tekst : {"1/x", "1/", "abc", "1/0", "3,5/2"}) {
+        c = getypt("1/4");
+        c.zettekst(QString::fromLatin1(tekst));
+        EXPECT_FALSE(c.geldig) << tekst;
+        EXPECT_EQ(c.toontekst, QString::fromLatin1(tekst));
+        EXPECT_EQ(c.waarde, ontbrekendreeel) << tekst;
+        EXPECT_FALSE(c.exact) << tekst;
+    }
 
     c.zettekst(QString());
     EXPECT_FALSE(c.geldig);

@@ -116,13 +116,37 @@ TEST(TextImport, RecordsGetTheirValuesAndMissingOnes)
     EXPECT_TRUE(s->bestandsnaam.isEmpty());
 }
 
-TEST(TextImport, ALeadingTabIsTrimmedAwaySoTheValuesShiftLeft)
+// A separator at the start of a row is an empty first field, not a blank to trim: the row keeps
+// its columns. Blanks themselves still go, and a row of nothing but separators is no record.
+TEST(TextImport, AnEmptyFirstFieldKeepsTheRowInItsColumns)
 {
-    auto s = lees("a\tb\tc\n\t\t5\t6\n");
-    ASSERT_EQ(s->personen().Count(), 1);
-    EXPECT_EQ(waarde(*s, 0, 0), "5");
-    EXPECT_EQ(waarde(*s, 1, 0), "6");
-    EXPECT_EQ(waarde(*s, 2, 0), "*");
+    struct Geval {
+        const char* naam;
+        const char* tekst;
+        QString scheiding;
+        int records;
+        QStringList eerste; // the first record's values of a, b, c
+    } gevallen[] = {
+        {"leading tab", "a\tb\tc\n\t5\t6\n", standaard, 1, {"*", "5", "6"}},
+        {"two leading tabs", "a\tb\tc\n\t\t5\t6\n", standaard, 1, {"*", "*", "5"}},
+        {"a blank before the tab", "a\tb\tc\n \t5\t6\n", standaard, 1, {"*", "5", "6"}},
+        {"a trailing tab", "a\tb\tc\n4\t5\t\n", standaard, 1, {"4", "5", "*"}},
+        {"tabs only: no record", "a\tb\tc\n\t\t\n7\t8\t9\n", standaard, 1, {"7", "8", "9"}},
+        {"leading semicolon", "a;b;c\n;5;6\n", standaard, 1, {"*", "5", "6"}},
+        {"blanks separate: leading blanks go", "a b c\n  5 6\n", QStringLiteral(" "), 1, {"5", "6", "*"}},
+        {"tab not chosen: a leading tab is trimmed", "a;b;c\n\t5;6\n", QStringLiteral(";"), 1, {"5", "6", "*"}},
+        // The blank after the last tab goes, so the header names no fourth, empty variable.
+        {"a blank after a trailing tab", "a\tb\tc\t \n4\t5\t6\n", standaard, 1, {"4", "5", "6"}},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        auto s = lees(g.tekst, g.scheiding);
+        ASSERT_EQ(s->variabelen().Count(), 3);
+        EXPECT_EQ(s->variabelen()[0].naam, "a");
+        ASSERT_EQ(s->personen().Count(), g.records);
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(waarde(*s, c, 0), g.eerste[c]) << c;
+    }
 }
 
 TEST(TextImport, WithoutAHeaderRowTheVariablesAreNumberedAndTheFirstLineIsARecord)

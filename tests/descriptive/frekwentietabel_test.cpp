@@ -331,4 +331,30 @@ TEST(FrekCount, TheLimitOf1001Classes)
     }
 }
 
+TEST(FrekCount, ARefusedSizeLeavesTheCallersTablesAsTheyWere)
+{
+    tsetup set;
+    tvariabele& v = test::voegvariabeletoe(set, "code", soortInteger, 0);
+    v.soort = soortLabel;
+    for (int i = 1; i <= 3; ++i) v.indeling().labels.voegtoe(i, QString::number(i));
+    test::zetgeheel(set, v, set.nieuwpersoon(), 2);
+    auto d = tindeling::createcopy(v.indeling());
+    d->eigenaar = &v;
+    std::unique_ptr<tfreklist> lijst;
+    std::unique_ptr<tfrekcolumn> totaal = std::make_unique<tfrekcolumn>(4);
+    frekberekenen(set, *d, lijst, totaal);
+    ASSERT_TRUE(lijst);
+    totaal = std::make_unique<tfrekcolumn>(4);
+    const tfreklist* vorige = lijst.get();
+    const tfrekcolumn* vorigtotaal = totaal.get();
+
+    for (int i = 4; i <= 1001; ++i) d->labels.voegtoe(i, QString::number(i));
+    EXPECT_THROW(frekberekenen(set, *d, lijst, totaal), RangeError);
+    ASSERT_EQ(lijst.get(), vorige);
+    ASSERT_EQ(lijst->Count(), 1);
+    EXPECT_EQ((*lijst)[0].totaal, 1);
+    EXPECT_EQ((*lijst)[0].aantallen[1], 1);
+    EXPECT_EQ(totaal.get(), vorigtotaal);
+}
+
 } // namespace

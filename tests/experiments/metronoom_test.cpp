@@ -83,6 +83,21 @@ TEST(Metronome, FirstIntervalIsKeptWhenTheStartingTapReadsZeroMilliseconds)
     EXPECT_EQ(s->nummer, 1);
 }
 
+TEST(Metronome, ATapAtTheSameReadingAsThePreviousOneIsNoTempo)
+{
+    tmetronoommodel m;
+    const auto taps = game(m, 100, {600, 600, 1100}, "Ann", 52);
+    ASSERT_EQ(taps.size(), 3u);
+    ASSERT_NE(taps[0], nullptr);
+    EXPECT_EQ(taps[1], nullptr) << "no time between two taps";
+    ASSERT_NE(taps[2], nullptr);
+    EXPECT_EQ(static_cast<double>(taps[2]->tempo), 120.0) << "measured from the tap the double one repeated";
+    EXPECT_EQ(taps[2]->nummer, 2);
+    ASSERT_EQ(m.resultaten.size(), 2u);
+    for (const auto& s : m.resultaten)
+        EXPECT_TRUE(std::isfinite(s->tempo));
+}
+
 TEST(Metronome, TheDataSetHasOneCasePerTapAndOneTempoLabelPerChoiceThatOccurs)
 {
     tmetronoommodel m;

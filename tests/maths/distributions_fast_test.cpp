@@ -214,7 +214,7 @@ TEST(SnelZet, ArgumentsAndFlatBracketAsBefore)
     EXPECT_EQ(ZET(0.5L), 0.0L);
     EXPECT_THROW(ZET(0), MathError);
     EXPECT_THROW(ZET(1), MathError);
-    EXPECT_TRUE(std::isnan(static_cast<double>(ZET(NAN))));
+    EXPECT_THROW(ZET(NAN), MathError);
 }
 
 TEST(SnelBinomkans, PointWithinTheTailsTolerance)

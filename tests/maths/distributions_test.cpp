@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "maths/rekkans.h"
@@ -93,6 +94,9 @@ TEST(Zet, ArgumentsOutsideTheOpenInterval)
         EXPECT_EQ(tekstVan([p] { ZET(p); }), tekstZet) << double(p);
         EXPECT_EQ(tekstVan([p] { ZET1(p); }), tekstZet1) << double(p);
     }
+    // No number at all is outside the interval too, not a NaN quantile.
+    for (long double p : {std::numeric_limits<long double>::quiet_NaN(), -std::numeric_limits<long double>::quiet_NaN()})
+        EXPECT_EQ(tekstVan([p] { ZET(p); }), tekstZet);
 }
 
 TEST(Student, TailAndQuantileAgainstScipy)

@@ -118,6 +118,42 @@ TEST(Inverteermatrix, ProductIsIdentity)
         }
 }
 
+// Sums-and-cross-products matrices as the regression windows build them (a column of ones
+// first). A column that is a combination of the others leaves a pivot of rounding size, not an
+// exact zero, and of either sign: that is not positive definite, whereas a barely independent
+// column or far-off values with a small spread still are.
+TEST(Inverteermatrix, CollinearSumsAreRefusedNearlyCollinearOnesNot)
+{
+    struct Geval {
+        const char* naam;
+        int n;
+        long double (*derde)(long double x1, long double x2, int i);
+        bool gelukt;
+    };
+    const Geval gevallen[] = {
+        {"the sum", 10, [](long double x1, long double x2, int) { return x1 + x2; }, false},
+        {"a part of the sum", 40, [](long double x1, long double x2, int) { return (x1 + x2) / 7; }, false},
+        {"a multiple", 10, [](long double, long double x2, int) { return 0.37L * x2; }, false},
+        {"a combination", 10, [](long double x1, long double x2, int) { return 0.7L * x1 + 1.3L * x2; }, false},
+        {"a combination with the constant", 200, [](long double x1, long double x2, int) { return 2.7L - 0.1L * x1 + x2 / 3; },
+         false},
+        {"barely independent", 40, [](long double x1, long double x2, int i) { return x1 + x2 + 1e-4L * (i % 3); }, true},
+        {"far off with a small spread", 40, [](long double, long double, int i) { return 1e5L + 0.01L * (i % 4); }, true},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        tmatrix A(3), B(3);
+        for (int i = 0; i < g.n; ++i) {
+            const long double x1 = 0.1L * i + 0.37L, x2 = 1.0L / (i + 3);
+            const long double rij[4] = {1, x1, x2, g.derde(x1, x2, i)};
+            for (std::int32_t a = 0; a <= 3; ++a)
+                for (std::int32_t b = 0; b <= 3; ++b)
+                    A[a][b] += rij[a] * rij[b];
+        }
+        EXPECT_EQ(inverteermatrix(3, A, B), g.gelukt);
+    }
+}
+
 TEST(Inverteermatrix, SizeBeyondTheMatricesIsFalseNotAThrow)
 {
     const tmatrix A = matrixVan({{4, 2}, {2, 3}});

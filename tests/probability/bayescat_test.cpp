@@ -130,6 +130,22 @@ TEST(BayesBerekenen, InvalidPriorKeepsItsTypedText)
     l->berekenen();
     EXPECT_FALSE(l->categorie(0).prior.geldig);
     EXPECT_EQ(l->categorie(0).prior.toontekst, QStringLiteral("1/x"));
+    // Typed over 1/4 it leaves no 1/4 behind: the priors have no sum, and a prior that reads
+    // again brings the sum and the posteriors back.
+    struct Geval {
+        const char* prior;
+        bool someen;
+        const char* som;
+    };
+    const Geval gevallen[] = {{"1/x", false, ""}, {"abc", false, ""}, {"", false, ""}, {"1/2", false, "5/4"}, {"1/4", true, "1"}};
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.prior);
+        l->categorie(0).prior.zettekst(QString::fromLatin1(g.prior));
+        l->berekenen();
+        EXPECT_EQ(l->priorsomeen, g.someen);
+        EXPECT_EQ(l->priorsom.toontekst, QString::fromLatin1(g.som));
+    }
+    EXPECT_EQ(l->categorie(0).posterior.toontekst, QStringLiteral("2/5"));
 }
 
 TEST(BayesLijst, Invoegen)

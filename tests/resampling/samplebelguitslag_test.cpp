@@ -128,6 +128,38 @@ TEST(SampleBelgLimits, ASeededRunNeverRejectsMoreThanAlphaOfItsSamples)
     }
 }
 
+// The correct count of the search is the number of intervals p-hat -/+ margin that hold p, as
+// the intervals are drawn and counted sample by sample. With m = n p on a half count the pair
+// can end a whole count longer on one side, and the margin then reaches one count further out
+// on the other.
+TEST(SampleBelgLimits, TheCorrectCountOfTheSearchIsThatOfTheIntervals)
+{
+    struct Geval {
+        std::int32_t n;
+        long double p, c;
+    };
+    const Geval gevallen[] = {{25, 0.3L, 0.8L}, {25, 0.6L, 0.8L}, {50, 0.53L, 0.9L}, {60, 0.525L, 0.95L},
+                              {20, 0.515L, 0.9L}, {37, 0.33L, 0.95L}, {5, 0.1L, 0.8L}};
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(::testing::Message() << g.n << " " << static_cast<double>(g.p) << " " << static_cast<double>(g.c));
+        // Every count drawn at least once, more often near n p.
+        std::vector<std::int32_t> k;
+        for (std::int32_t i = 0; i <= g.n; ++i)
+            for (std::int32_t t = 0; t <= 20 / (1 + std::abs(i - static_cast<std::int32_t>(g.n * g.p))); ++t)
+                k.push_back(i);
+        auto run = tsample::create(static_cast<std::int32_t>(k.size()), g.n);
+        run->proportie = g.p;
+        for (std::size_t i = 0; i < k.size(); ++i)
+            run->noteer(static_cast<std::int32_t>(i + 1), k[i]);
+        const auto a = bepalengrenzen(*run, g.c);
+        ASSERT_TRUE(a);
+        tsbintervalinstelling s;
+        s.theorie = false;
+        s.marge = a->marge;
+        EXPECT_EQ(a->binnen, telcorrect(s, *run));
+    }
+}
+
 TEST(SampleBelgLimits, TheTwoSidedSearchRefusesALevelWhoseWideningWouldNeverEnd)
 {
     const auto run = twintigmonsters();

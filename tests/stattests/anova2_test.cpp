@@ -129,6 +129,31 @@ TEST(Anova2, SumsOfSquaresAndFAgainstR)
     }
 }
 
+// Moving every value by the same amount changes no sum of squares; far from 0 the error term is
+// measured against the spread, not taken for an exact fit.
+TEST(Anova2, AShiftOfAllValuesLeavesBothTables)
+{
+    const Analyse basis(2, fixtureJ);
+    ASSERT_TRUE(basis.gelukt);
+    // Beyond 2e7 the total itself is within rounding of the sum of squares of the values.
+    for (const long double verschuiving : {1e4L, 1e7L, 2e7L}) {
+        SCOPED_TRACE(static_cast<double>(verschuiving));
+        std::vector<std::vector<long double>> cellen = fixtureJ;
+        for (auto& cel : cellen)
+            for (long double& y : cel)
+                y += verschuiving;
+        const Analyse a(2, cellen);
+        ASSERT_TRUE(a.gelukt);
+        ASSERT_EQ(a.r.metgeldig, 1);
+        ASSERT_EQ(a.r.zondergeldig, 1);
+        for (std::size_t i = 0; i < 5; ++i)
+            EXPECT_TRUE(relatief(a.r.met[i].ss, basis.r.met[i].ss, 1e-6L)) << "with, row " << i;
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_TRUE(relatief(a.r.zonder[i].ss, basis.r.zonder[i].ss, 1e-6L)) << "without, row " << i;
+        EXPECT_TRUE(relatief(a.r.zonder[0].f, basis.r.zonder[0].f, 1e-6L));
+    }
+}
+
 TEST(Anova2, FixtureJCellsTablesAndFittedValues)
 {
     Analyse a(2, fixtureJ);

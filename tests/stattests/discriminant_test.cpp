@@ -97,3 +97,31 @@ TEST(Discriminant, FailuresSayBerekeningenNietGelukt)
     }
     EXPECT_FALSE(berekendiscriminant(f.set, *f.groep, f.vars, tgrenzen{1, 2, 10, 20}, r)); // empty group
 }
+
+TEST(Discriminant, APredictorThatIsACombinationOfTheOthersSaysBerekeningenNietGelukt)
+{
+    // Decimal weights: the within-groups matrix is singular only up to rounding.
+    tsetup set;
+    tvariabele& groep = voegvariabeletoe(set, "groep", soortInteger, 0);
+    groep.indeling().labels.voegtoe(1, "een");
+    groep.indeling().labels.voegtoe(2, "twee");
+    std::vector<tvariabele*> keuze = {&voegvariabeletoe(set, "x1", soortNumber, 2), &voegvariabeletoe(set, "x2", soortNumber, 2),
+                                      &voegvariabeletoe(set, "som", soortNumber, 2)};
+    const long double x1[] = {2.1L, 3.3L, 3.7L, 4.2L, 5.9L, 6.1L, 6.6L, 7.3L, 8.8L};
+    const long double x2[] = {5.3L, 4.1L, 6.9L, 5.2L, 6.7L, 8.3L, 7.1L, 9.9L, 8.4L};
+    for (int i = 0; i < 9; ++i) {
+        tpersoon& p = set.nieuwpersoon();
+        zetgeheel(set, groep, p, i < 4 ? 1 : 2);
+        zetreeel(set, *keuze[0], p, x1[i]);
+        zetreeel(set, *keuze[1], p, x2[i]);
+        zetreeel(set, *keuze[2], p, 0.1L * x1[i] + 0.3L * x2[i]);
+    }
+    tgrenzen g;
+    labelgrenzen(groep, true, g);
+    tdiscriminant r;
+    EXPECT_FALSE(berekendiscriminant(set, groep, keuze, g, r));
+    EXPECT_EQ(discriminantregels(r, keuze), QStringList{"Berekeningen niet gelukt"});
+    EXPECT_TRUE(r.scores.empty());
+    keuze.pop_back();
+    EXPECT_TRUE(berekendiscriminant(set, groep, keuze, g, r)) << "the two that are not collinear";
+}

@@ -140,6 +140,31 @@ TEST(Multregr, OneIndependentVariableTakesCaseNineAndTSquaredIsF)
     EXPECT_TRUE(relatief(h.r.msregressie / h.r.msresidu, 356.0232558L, rel));
 }
 
+// The same data moved far from 0: the residual sum of squares is measured against the spread
+// of y, so no shift turns the fit into an exact one.
+TEST(Multregr, AShiftOfYLeavesTheResidualAndTheCorrelation)
+{
+    FixtureH basis;
+    ASSERT_TRUE(basis.fit({basis.x1, basis.x2}));
+    ASSERT_GT(basis.r.ssresidu, 0);
+    // Sums of squares of y far from 0 lose digits to rounding: a tolerance for that, far below
+    // the whole residual. Beyond 4e7 the total itself is within rounding of the sum of y².
+    for (const long double verschuiving : {1e4L, 5e6L, 1e7L}) {
+        SCOPED_TRACE(static_cast<double>(verschuiving));
+        FixtureH f;
+        for (tpersoon& p : f.set.personen()) {
+            long double y = 0;
+            if (f.set.geefgetal(*f.y, p, y))
+                zetreeel(f.set, *f.y, p, y + verschuiving);
+        }
+        ASSERT_TRUE(f.fit({f.x1, f.x2}));
+        EXPECT_TRUE(relatief(f.r.ssresidu, basis.r.ssresidu, 1e-2L)) << static_cast<double>(f.r.ssresidu);
+        EXPECT_TRUE(relatief(f.r.residustandaard, basis.r.residustandaard, 1e-2L));
+        EXPECT_TRUE(relatief(f.r.multipeler, basis.r.multipeler, 1e-4L));
+        EXPECT_TRUE(relatief((*f.r.coefficienten)[1], (*basis.r.coefficienten)[1], 1e-6L));
+    }
+}
+
 TEST(Multregr, FitsThatCannotBeFormed)
 {
     Separators punt('.', ',');

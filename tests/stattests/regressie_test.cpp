@@ -114,6 +114,11 @@ TEST(Regressie, EdgeCasesOfTheFits)
         {"three pairs: no quadratic", {{1, 1}, {2, 3}, {3, 2}}, true, false, true, true},
         {"two pairs with y > 0 among many", {{1, -1}, {2, 3}, {3, -2}, {4, 5}, {5, -4}}, true, true, false, false},
         {"x = 0 counts for all but the power model", {{0, 1}, {1, 3}, {2, 2}, {3, 5}}, true, true, true, true},
+        // x² is then a line in x; rounding leaves the quadratic system a pivot just above zero.
+        {"x with two decimal values: no quadratic", {{0.1L, 1}, {0.7L, 2}, {0.1L, 1.5L}, {0.7L, 4}, {0.1L, 2.5L}, {0.7L, 3}},
+         true, false, true, true},
+        {"x with two other decimal values: no quadratic", {{1.3L, 1}, {2.9L, 2}, {2.9L, 1.5L}, {1.3L, 4}, {1.3L, 2.5L}},
+         true, false, true, true},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);

@@ -127,6 +127,9 @@ void Tppnform::Open1Click()
 
 bool Tppnform::schrijf(const QString& naam)
 {
+    // The survey's answers are stored in the survey file: a copy saved here does not put the
+    // edits there, so they stay marked changed.
+    const std::uint8_t gewijzigd = huidigesetup->gewijzigd;
     try {
         huidigesetup->bewaar(naam);
     } catch (const FileCreateError& e) {
@@ -134,6 +137,7 @@ bool Tppnform::schrijf(const QString& naam)
         return false;
     }
     huidigesetup->volledigpad = naam;
+    if (enquetedata) huidigesetup->gewijzigd = gewijzigd;
     return true;
 }
 

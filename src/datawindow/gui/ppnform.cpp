@@ -536,6 +536,8 @@ void Tppnform::pasregelstoe()
         case tregel::nietgeselecteerd: a->setEnabled(nietgekozen > 0); break;
         case tregel::gesplitst: a->setEnabled(gesplitst); break;
         case tregel::toonvars: a->setEnabled(!toonvars().empty()); break;
+        // A survey's variables are its questions: changed here, the answers would be refused at close.
+        case tregel::geenenquetedata: a->setEnabled(!enquetedata); break;
         default: break;
         }
     }

@@ -19,6 +19,7 @@
 #include "datawindow/gui/weergaven.h"
 #include "datawindow/steekproef.h"
 #include "platform/random.h"
+#include "shell/launcher.h"
 
 namespace pm {
 
@@ -108,6 +109,7 @@ void Tsteekproefform::OKBtnClick()
     done(mrOk);
 
     Tppnform& eerste = *gegevensvenster;
+    int uitkomst = mrNone;
     eerste.verdwijneditor();
     // QDialog's own hide would end the first window's modal loop; only the window is hidden.
     eerste.QWidget::setVisible(false);
@@ -123,7 +125,7 @@ void Tsteekproefform::OKBtnClick()
         venster->prepareformulier();
         venster->setWindowTitle(QStringLiteral("Data analysis : ") +
                                 format(QStringLiteral("Sample : %d records from file %s"), {n, broncaption}));
-        venster->exec();
+        uitkomst = venster->exec();
     }
     // The sample, or whatever the sample window made current instead, is freed here.
     huidigesetup = std::move(bron_);
@@ -131,6 +133,9 @@ void Tsteekproefform::OKBtnClick()
     eerste.showeditor();
     eerste.maakcaption();
     eerste.invalidategrids();
+    // "Towards Data plot" asked for in the sample window is the launcher's to carry out, as
+    // when the first window asks.
+    if (uitkomst == mrAnderedataset) static_cast<QDialog&>(eerste).done(mrAnderedataset);
 }
 
 void toonsteekproef(Tppnform& venster)

@@ -272,13 +272,17 @@ void Tbootstrapform::SpeedButton5Click()
     QString naam = bestandsnaam_.isEmpty() ? bestandenmap : bestandsnaam_;
     if (!bestandsdialoog(vraag, naam))
         return;
+    const std::int32_t getrokken = run_->modus;
     // Only a clean read replaces the model; otherwise what was typed stays.
     if (!openboot(naam))
         return;
     bestandsnaam_ = naam;
     run_->setmodel(huidigeboot.get());
-    // The collected resamples stay on show until the next Start.
+    // The collected resamples stay on show until the next Start, but only under the mode whose
+    // statistic they are: a file opens in its own mode.
     setform();
+    if (run_->modus != getrokken)
+        maakschoon();
 }
 
 void Tbootstrapform::SpeedButton1Click()

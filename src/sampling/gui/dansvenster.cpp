@@ -102,6 +102,8 @@ bool dansvarinset(const tsetup* set, const tvariabele* v)
     return false;
 }
 
+bool dansvensterziethuidigeset() { return Dataplotwissel::actief(); }
+
 bool neemgekozenset(std::unique_ptr<tsetup>& bewaard, bool gekozen)
 {
     const bool nieuw = huidigesetup && huidigesetup->variabelen().Count() > 0 && huidigesetup.get() != bewaard.get();

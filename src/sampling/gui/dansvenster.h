@@ -58,6 +58,9 @@ void zetdanstimer(QTimer& timer, bool aan, std::int32_t interval);
 // Whether v is one of the data set's variables, compared by address only: a variable of another
 // data set is never read through.
 bool dansvarinset(const tsetup* set, const tvariabele* v);
+// Whether the dancing-samples window will show the current data set: it makes the data-plot set
+// current, which the current set already is while the data-plot set's guard lives.
+bool dansvensterziethuidigeset();
 
 // After the many-samples chooser, with huidigesetup as the chooser left it and bewaard the data
 // set in use: when the user chose (gekozen) in a file of its own, the one in use is offered for

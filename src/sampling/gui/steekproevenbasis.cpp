@@ -348,7 +348,9 @@ void tsteekproevenbasis::preparemetset()
     if (set) set->vulvariabelen(namen, true, numeriekesoorten, minimumgeldig);
     dstList->clear();
     vullijst(SrcList, namen);
-    vullijst(ListBox1, namen);
+    // The dancing page offers only what the dancing-samples window can take: variables of the
+    // data set it will show.
+    vullijst(ListBox1, dansvensterziethuidigeset() ? namen : tnaamlijst());
     vullijst(ListBox2, namen);
     if (SrcList->count() == 1) MoveAll(SrcList, dstList);
     BitBtn1->setEnabled(false);

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
 #include <set>
@@ -19,6 +20,7 @@
 #include "datawindow/gui/ppnform.h"
 #include "datawindow/gui/steekproefform.h"
 #include "scriptedfiledialogs.h"
+#include "shell/launcher.h"
 #include "shell/startglobals.h"
 #include "testsupport.h"
 
@@ -259,6 +261,42 @@ TEST_F(Sample, TheFirstDataWindowStaysOpenAfterTheSampleWindowCloses)
     EXPECT_EQ(venster->exec(), 42);
     EXPECT_TRUE(gezien.venster);
     EXPECT_TRUE(nogopen);
+}
+
+// A result of 30 from the sample window (its "Towards Data plot", or a view's) ends the first
+// data window with 30 too, so the launcher opens the data plot as it does from the data window.
+TEST_F(Sample, TheSampleWindowsResult30IsHandedOnByTheFirstWindow)
+{
+    const struct {
+        const char* naam;
+        std::function<void(Tppnform&)> actie;
+        int uitkomst;
+    } gevallen[] = {
+        {"Towards Data plot", [](Tppnform& w) { w.knop(QStringLiteral("SpeedButton14"))->click(); }, mrAnderedataset},
+        {"a view's result 30", [](Tppnform& w) { static_cast<QDialog&>(w).done(mrAnderedataset); }, mrAnderedataset},
+        {"Close", [](Tppnform& w) { w.actie(QStringLiteral("Hoofdmenu2"))->trigger(); }, 42},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        tsetup& s = klas(30, 100);
+        const tsetup* vol = &s;
+        venster = std::make_unique<Tppnform>();
+        venster->prepareform();
+        QTimer::singleShot(0, [this, &g] {
+            trek(10, g.actie);
+            // Still open after the sample window: the test ends it. Bound to the window, so a
+            // window already ended takes the timer with it.
+            QDialog* eerste = venster.get();
+            QTimer::singleShot(0, eerste, [eerste] {
+                if (eerste->isVisible()) eerste->done(42);
+            });
+        });
+        EXPECT_EQ(venster->exec(), g.uitkomst);
+        EXPECT_TRUE(gezien.venster);
+        EXPECT_EQ(huidigesetup.get(), vol) << "the full data set is back";
+        gezien = {};
+        venster.reset();
+    }
 }
 
 TEST_F(Sample, SaveOnDiskAsksForANameInTheOwnFilesFolder)

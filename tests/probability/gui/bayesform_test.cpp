@@ -403,9 +403,11 @@ TEST(BayesCategorieen, InvalidPriorShowsRedWithItsTooltip)
         ASSERT_NE(e, nullptr);
         e->selectAll();
         QTest::keyClicks(e, QStringLiteral("1/x"));
-        // "1/" and "1/x" do not read, so the prior keeps the 1 typed first: the sum is 1 + 3/4.
-        EXPECT_EQ(cel(f, 3, 2), QStringLiteral("7/4"));
+        // "1/" and "1/x" do not read: the prior holds no number, not the 1 typed first, so
+        // there is no sum of the priors and nothing is computed from them.
+        EXPECT_EQ(cel(f, 3, 2), QString());
         EXPECT_FALSE(bayescategorieen->priorsomeen);
+        EXPECT_EQ(cel(f, 1, 4), QString());
         EXPECT_EQ(cel(f, 1, 2), QStringLiteral("1/x"));
         EXPECT_EQ(f.DrawGrid1->model()->index(1, 2).data(Qt::ToolTipRole).toString(),
                   QStringLiteral("1/x is not a valid number"));

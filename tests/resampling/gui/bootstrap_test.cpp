@@ -340,12 +340,58 @@ TEST(BootstrapWindow, ANewWindowShowsSlopeAndAnOpenedFileShowsOneSampleWithConst
         EXPECT_TRUE(f.RadioButton5->isChecked()) << "a file holds no choices";
         EXPECT_TRUE(f.RadioButton1->isChecked());
         EXPECT_TRUE(f.RadioButton3->isChecked());
-        EXPECT_EQ(f.Label42->text(), "2") << "Open keeps the collected resamples";
+        EXPECT_EQ(f.Label42->text(), "0") << "resamples of another mode than the file's are dropped";
         EXPECT_EQ(f.LMDSpinEdit2->value(), 3000);
         EXPECT_EQ(f.Label26->text(), "3");
         EXPECT_EQ(cel(f.DrawGrid1, 2, 1), "6");
         EXPECT_EQ(f.DrawGrid1->model()->rowCount(), 8);
     });
+}
+
+// Open keeps the collected resamples on show only when the mode a file opens in (one sample) is
+// the mode they were drawn in; otherwise they would be counted as another statistic.
+TEST(BootstrapWindow, OpenKeepsTheCollectionOnlyUnderItsOwnMode)
+{
+    struct Geval {
+        const char* naam;
+        int getrokken;
+        bool bewaard;
+    };
+    const Geval gevallen[] = {{"drawn as one sample", 0, true}, {"drawn as two samples", 1, false}, {"drawn as regression", 2, false}};
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        test::WithProfile profiel;
+        Model data(elf, "1 2", "3 4", "1 2 3", "2 4 7");
+        QTemporaryDir map;
+        tBoot bron;
+        bron.lijst1 = regels("4 5 6");
+        const QString naam = map.filePath("les.boot");
+        ASSERT_TRUE(bron.bewaar(naam));
+        metvenster([&](Tbootstrapform& f) {
+            f.ComboBox2->setCurrentIndex(g.getrokken);
+            f.SpeedButton6->click();
+            f.Startbutton->click();
+            f.Timer1Timer();
+            f.stopbutton->click();
+            ASSERT_EQ(f.Label42->text(), "2");
+            const QString gemiddelde = f.Label38->text();
+            test::ScriptedFileDialogs bestanden;
+            bestanden.choose(naam);
+            f.SpeedButton5->click();
+            ASSERT_EQ(bestanden.asked().size(), 1u);
+            EXPECT_EQ(f.ComboBox2->currentIndex(), 0);
+            EXPECT_EQ(f.run().modus, 0);
+            if (g.bewaard) {
+                EXPECT_EQ(f.Label42->text(), "2");
+                EXPECT_EQ(f.Label38->text(), gemiddelde);
+                EXPECT_EQ(f.run().uitkomsten.size(), 2u);
+            } else {
+                EXPECT_EQ(f.Label42->text(), "0");
+                EXPECT_EQ(f.Label66->text(), "....");
+                EXPECT_TRUE(f.run().uitkomsten.empty());
+            }
+        });
+    }
 }
 
 TEST(BootstrapWindow, GridEditsGoStraightIntoTheModelsLists)

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 #include "core/datasetfixture.h"
@@ -30,6 +31,7 @@
 #include "sampling/gui/veelplots.h"
 #include "shell/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
+#include "shell/launcher.h"
 #include "stattests/gui/tweevar.h"
 #include "support/scriptedfiledialogs.h"
 #include "testsupport.h"
@@ -179,9 +181,10 @@ TEST_F(ManySamplesWindow, StatisticsPageIsPreparedFromThePopulation)
         EXPECT_EQ(f.LMDSpinEdit1->maximum(), g.N);
         EXPECT_EQ(f.LMDSpinEdit2->value(), 100);
         EXPECT_EQ(f.LMDSpinEdit2->maximum(), 100000);
-        // z has nine valid values and t is text: neither is offered.
+        // z has nine valid values and t is text: neither is offered. The dancing page offers
+        // nothing of a set the dancing window will not show.
         EXPECT_EQ(namen(f.SrcList), (QStringList{"x", "y"}));
-        EXPECT_EQ(namen(f.ListBox1), (QStringList{"x", "y"}));
+        EXPECT_TRUE(namen(f.ListBox1).isEmpty());
         EXPECT_EQ(namen(f.ListBox2), (QStringList{"x", "y"}));
         EXPECT_TRUE(f.dstList->count() == 0 && !f.OKBtn->isEnabled());
         EXPECT_EQ(f.PageControl1->currentWidget(), f.TabSheet1) << "the first page is the dancing samples";
@@ -361,7 +364,9 @@ TEST_F(ManySamplesWindow, ScatterPageDoubleClicksAndStaleVariables)
 
 TEST_F(ManySamplesWindow, DancingPageInfoAndTheDancingButtons)
 {
-    huidigesetup = populatie(40);
+    // On the data-plot set, as from the data window in data-plot mode.
+    tweedesetup = populatie(40);
+    const Dataplotwissel wissel;
     Tsteekproevenform f;
     klaarzetten(f);
     EXPECT_FALSE(f.BitBtn1->isEnabled());
@@ -380,20 +385,22 @@ TEST_F(ManySamplesWindow, DancingPageInfoAndTheDancingButtons)
     EXPECT_TRUE(f.ballon->tekst().endsWith("\nMost speak for themselves.\n\nThe results are shown in the data table."));
     EXPECT_EQ(f.ballon->pos(), f.mapToGlobal(QPoint(300, 200)));
 
-    // The dancing-samples window works on the data-plot set, which holds none of this set's
-    // variables, so it starts without one; the cases are all selected again afterwards.
+    // The dancing-samples window works on the data-plot set, this one: it starts with the
+    // variable; the cases are all selected again afterwards.
     {
         Modaal m;
         bool gezien = false;
+        const tvariabele* x = variabelevan(item(f.ListBox1, "x"));
         m.bij<Tveelgrafform>([&](Tveelgrafform& d) {
             gezien = true;
-            EXPECT_EQ(d.model.variabele(), nullptr);
+            EXPECT_EQ(d.model.variabele(), x);
+            EXPECT_EQ(d.model.set(), huidigesetup.get());
             return 0;
         });
         f.BitBtn1->click();
         EXPECT_TRUE(gezien);
     }
-    // So do the dancing scatter plots, without the pair; the pair goes to the two-variable window.
+    // So do the dancing scatter plots, with the pair; the pair goes to the two-variable window too.
     f.PageControl1->setCurrentWidget(f.TabSheet2);
     f.ListBox2->setCurrentItem(item(f.ListBox2, "x"));
     f.IncludeBtn->click();
@@ -403,10 +410,10 @@ TEST_F(ManySamplesWindow, DancingPageInfoAndTheDancingButtons)
     {
         Modaal m;
         bool gezien = false;
+        const tvariabele* x = variabelevan(item(f.ListBox2, "x"));
         m.bij<Tveelplotsform>([&](Tveelplotsform& d) {
             gezien = true;
-            EXPECT_EQ(d.model.horizontalevariabele(), nullptr);
-            EXPECT_FALSE(d.tekening.banier.isEmpty());
+            EXPECT_EQ(d.model.horizontalevariabele(), x);
             return 0;
         });
         f.BitBtn2->click();
@@ -415,6 +422,48 @@ TEST_F(ManySamplesWindow, DancingPageInfoAndTheDancingButtons)
     EXPECT_EQ(tweevarform->eerste(), variabelevan(item(f.ListBox2, "x")));
     EXPECT_EQ(tweevarform->tweede(), variabelevan(item(f.ListBox2, "y")));
     EXPECT_TRUE(allesgeselecteerd(*huidigesetup));
+}
+
+// The dancing page hands its variable to the dancing-samples window, which shows the data-plot
+// set: it offers the variables only when that set is the current one, so a variable offered is
+// one the window starts with.
+TEST_F(ManySamplesWindow, TheDancingPageOffersOnlyVariablesTheDancingWindowCanTake)
+{
+    struct Geval {
+        const char* naam;
+        bool dataplotset;
+    };
+    for (const Geval& g : {Geval{"from the data-analysis set", false}, Geval{"from the data-plot set", true}}) {
+        SCOPED_TRACE(g.naam);
+        std::optional<Dataplotwissel> wissel;
+        if (g.dataplotset) {
+            tweedesetup = populatie(40);
+            wissel.emplace();
+        } else {
+            huidigesetup = populatie(40);
+            tweedesetup = populatie(12, QStringLiteral("plot.kws"));
+        }
+        Tsteekproevenform f;
+        klaarzetten(f);
+        EXPECT_EQ(namen(f.SrcList), (QStringList{"x", "y"})) << "the other pages are as before";
+        if (!g.dataplotset) {
+            EXPECT_EQ(f.ListBox1->count(), 0);
+            EXPECT_FALSE(f.BitBtn1->isEnabled());
+            continue;
+        }
+        ASSERT_EQ(namen(f.ListBox1), (QStringList{"x", "y"}));
+        f.ListBox1->setCurrentItem(item(f.ListBox1, "y"));
+        const tvariabele* y = variabelevan(item(f.ListBox1, "y"));
+        Modaal m;
+        bool gezien = false;
+        m.bij<Tveelgrafform>([&](Tveelgrafform& d) {
+            gezien = true;
+            EXPECT_EQ(d.model.variabele(), y);
+            return 0;
+        });
+        f.BitBtn1->click();
+        EXPECT_TRUE(gezien);
+    }
 }
 
 TEST_F(ManySamplesWindow, TwinWithoutADataSetOpensAFile)
@@ -449,7 +498,9 @@ TEST_F(ManySamplesWindow, TwinWithoutADataSetOpensAFile)
 
 TEST_F(ManySamplesWindow, TwinChoosesForTheDancingWindowsAndCloses)
 {
-    huidigesetup = populatie(40);
+    // On the data-plot set, as the launcher and the dancing windows open it.
+    tweedesetup = populatie(40);
+    const Dataplotwissel wissel;
     for (const int pagina : {1, 2}) {
         Tsteekproeven2form f;
         klaarzetten(f);

@@ -25,6 +25,7 @@
 #include "output/woordform.h"
 #include "scriptedfiledialogs.h"
 #include "shell/gui/modaal.h"
+#include "survey/enqgegevens.h"
 #include "survey/enqvars.h"
 #include "survey/gui/enqkoppel.h"
 #include "survey/gui/toonenquete.h"
@@ -333,11 +334,10 @@ TEST_F(DataCommands, ViewDataRefusesAChangedStructureAndRestoresTheAnswers)
              v->soort = soortNumber;
              huidigesetup->wijzigvariabele(nullptr, std::move(v), -2);
          }},
-        {"a variable deleted from the column menu",
-         [this](Tppnform& p) {
-             p.kolomvar = &huidigesetup->variabelen()[1];
-             dialogen.answer(mrYes);
-             p.actie(QStringLiteral("Verwijderkenmerk1"))->trigger();
+        {"a variable deleted",
+         [](Tppnform& p) {
+             p.bezigmetladen = true;
+             huidigesetup->verwijdervariabele(huidigesetup->variabelen()[1]);
          }},
         {"a type changed",
          [](Tppnform& p) {
@@ -379,6 +379,51 @@ TEST_F(DataCommands, ViewDataRefusesAChangedStructureAndRestoresTheAnswers)
     }
 }
 
+// The survey's variables are its questions: the column menu's "Edit" and "Delete" are off while
+// the answers are shown, so nothing leads to the refusal at close and the value edits stay.
+TEST_F(DataCommands, TheColumnMenuCannotEditOrDeleteASurveysVariable)
+{
+    maak(enquete(), QStringLiteral("own.poll"), 3);
+    Ttoonenqueteform& f = open();
+    toner = [&](QDialog& d) -> int {
+        auto* p = qobject_cast<Tppnform*>(&d);
+        if (!p)
+            return mrCancel;
+        p->recordrij = 2;
+        p->actie(QStringLiteral("Verwijderrecord1"))->trigger();
+        for (const char* naam : {"Wijzigen1", "Verwijderkenmerk1"}) {
+            SCOPED_TRACE(naam);
+            QAction* a = p->actie(QString::fromLatin1(naam));
+            if (!a) {
+                ADD_FAILURE() << "no action";
+                continue;
+            }
+            EXPECT_FALSE(a->isEnabled());
+            p->kolomvar = &huidigesetup->variabelen()[1];
+            dialogen.answer(mrYes);
+            a->trigger();
+            EXPECT_EQ(huidigesetup->variabelen().Count(), 3);
+        }
+        // Laid out again, as after any change, they stay off.
+        p->prepareform();
+        EXPECT_FALSE(p->actie(QStringLiteral("Wijzigen1"))->isEnabled());
+        EXPECT_FALSE(p->actie(QStringLiteral("Verwijderkenmerk1"))->isEnabled());
+        return mrNone;
+    };
+    QTest::mouseClick(f.nieuwButton, Qt::LeftButton);
+    for (const tmelding& m : dialogen.shown())
+        EXPECT_FALSE(m.tekst.startsWith(QStringLiteral("Setup of the survey has changed"))) << m.tekst.toStdString();
+    EXPECT_EQ(waarden(*huidigeenquete->gegevens), (QStringList{"own 1|1|2|1", "own 3|3|1|1"}));
+    EXPECT_TRUE(huidigeenquete->gewijzigd);
+
+    // Outside the survey the same window offers both.
+    huidigesetup = kopieviastroom(*huidigeenquete->gegevens);
+    Tppnform gewoon;
+    gewoon.prepareform();
+    EXPECT_TRUE(gewoon.actie(QStringLiteral("Wijzigen1"))->isEnabled());
+    EXPECT_TRUE(gewoon.actie(QStringLiteral("Verwijderkenmerk1"))->isEnabled());
+}
+
 TEST_F(DataCommands, ARecordDeletedInTheDataWindowStaysAndMarksTheSurveyChanged)
 {
     maak(enquete(), QStringLiteral("own.poll"), 3);
@@ -395,6 +440,41 @@ TEST_F(DataCommands, ARecordDeletedInTheDataWindowStaysAndMarksTheSurveyChanged)
     EXPECT_EQ(waarden(*huidigeenquete->gegevens), (QStringList{"own 1|1|2|1", "own 3|3|1|1"}));
     EXPECT_TRUE(huidigeenquete->gewijzigd) << "else closing would not ask and the edit would be lost";
     EXPECT_EQ(f.Label2->text(), QStringLiteral("The survey is completed by 2 persons"));
+}
+
+// A copy saved from the data window's own "Save" or "Save file" is not the survey file: the
+// survey stays marked changed, so its Save is offered and closing asks.
+TEST_F(DataCommands, AnEditSavedFromTheDataWindowStillMarksTheSurveyChanged)
+{
+    const char* const opslaan[] = {"Opslaanbestand1", "BitBtn8"};
+    for (const char* naam : opslaan) {
+        SCOPED_TRACE(naam);
+        maak(enquete(), QStringLiteral("own.poll"), 3);
+        Ttoonenqueteform& f = open();
+        ASSERT_FALSE(huidigeenquete->gewijzigd);
+        const QString kopie = pad(QStringLiteral("copy.kws"));
+        toner = [&](QDialog& d) {
+            if (auto* p = qobject_cast<Tppnform*>(&d)) {
+                p->recordrij = 2;
+                p->actie(QStringLiteral("Verwijderrecord1"))->trigger();
+                bestanden.choose(kopie);
+                const QString opdracht = QString::fromLatin1(naam);
+                if (QToolButton* b = p->knop(opdracht))
+                    b->click();
+                else
+                    p->actie(opdracht)->trigger();
+            }
+            return mrNone;
+        };
+        QTest::mouseClick(f.nieuwButton, Qt::LeftButton);
+        ASSERT_TRUE(QFile::exists(kopie)) << "saved from the data window";
+        EXPECT_EQ(waarden(*tsetup::leesbestand(kopie)), (QStringList{"own 1|1|2|1", "own 3|3|1|1"}));
+        EXPECT_EQ(waarden(*huidigeenquete->gegevens), (QStringList{"own 1|1|2|1", "own 3|3|1|1"}));
+        EXPECT_TRUE(huidigeenquete->gewijzigd) << "else the survey's Save stays off and closing does not ask";
+        EXPECT_TRUE(f.BitBtn4->isEnabled());
+        QFile::remove(kopie);
+        venster.reset();
+    }
 }
 
 // --- Data file and Excel -----------------------------------------------------------------
