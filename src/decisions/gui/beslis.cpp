@@ -427,6 +427,7 @@ void TbeslisForm::tekenen()
         if (QSize(b.vlakbreedte, b.vlakhoogte) != PaintBox1->size()) {
             const QSignalBlocker h(ScrollBox1->horizontalScrollBar()), v(ScrollBox1->verticalScrollBar());
             PaintBox1->resize(b.vlakbreedte, b.vlakhoogte);
+            balken();
             ScrollBox1->horizontalScrollBar()->setValue(beslisscrollpositie.x);
             ScrollBox1->verticalScrollBar()->setValue(beslisscrollpositie.y);
         }
@@ -445,6 +446,16 @@ void TbeslisForm::vergrootvlak()
     const int w = ScrollBox1->width() - vbalkbreedte, h = ScrollBox1->height() - hbalkhoogte;
     if (PaintBox1->width() < w || PaintBox1->height() < h)
         PaintBox1->resize(std::max(PaintBox1->width(), w), std::max(PaintBox1->height(), h));
+    balken();
+}
+
+void TbeslisForm::balken()
+{
+    // Set outright, so that whether a bar is seen is known at once and not after a layout pass.
+    const QSignalBlocker h(ScrollBox1->horizontalScrollBar()), v(ScrollBox1->verticalScrollBar());
+    const int w = ScrollBox1->width() - vbalkbreedte, hg = ScrollBox1->height() - hbalkhoogte;
+    ScrollBox1->setHorizontalScrollBarPolicy(PaintBox1->width() > w ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    ScrollBox1->setVerticalScrollBarPolicy(PaintBox1->height() > hg ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
 bool TbeslisForm::eventFilter(QObject* object, QEvent* event)

@@ -169,6 +169,7 @@ private:
     void openedit(int links, int boven, const QString& tekst, int breedte, int drempel);
     void zettoonvakjes();
     void vergrootvlak();
+    void balken();
     bool sluitend_ = false;
 };
 

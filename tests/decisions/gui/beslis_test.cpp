@@ -10,13 +10,16 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
 #include "../beslisfixture.h"
+#include "core/gui/ballonhint.h"
 #include "core/gui/fontdialoog.h"
+#include "core/help.h"
 #include "core/instellingen.h"
 #include "core/vars.h"
 #include "decisions/gui/beslis.h"
@@ -263,6 +266,11 @@ TEST_F(DecisionWindow, SteppingThroughTheInduction)
         EXPECT_EQ(b.oplichtvak, nu({"Invest", "Up"}).emvzone);
         EXPECT_FALSE(nu({"Invest", "Down"}).getoond);
         EXPECT_FALSE(b.wortel->getoond);
+        // The highlight blinks around the current step's EMV as an overlay.
+        QTest::qWait(350);
+        ASSERT_TRUE(f.knipperaan);
+        const QImage knipper = f.PaintBox1->grab().toImage();
+        EXPECT_EQ(knipper.pixel(b.oplichtvak.left, (b.oplichtvak.top + b.oplichtvak.bottom) / 2) & 0xFFFFFF, 0xFF0000u);
         bewaarbeeld(f, QStringLiteral("stepping-invest.png"));
 
         const std::vector<tbeslistak*> volgorde = {&nu({"Invest", "Down"}), &nu({"Invest"}), &nu({"Keep"}),
@@ -412,6 +420,105 @@ TEST_F(DecisionWindow, WordOutputAndTheFontSeam)
     });
     woordform.reset();
     bestandenmap = oudemap;
+}
+
+TEST_F(DecisionWindow, DraggingANodeMovesItsSubtreeAndWidensThePaintBox)
+{
+    metvenster([&](TbeslisForm& f) {
+        tbeslisboom& b = *huidigebeslisboom;
+        tbeslistak& klein = nu({"Small Plant"});
+        const QPoint van = midden(klein.symboolzone);
+        const int x = klein.x, y = klein.y, kindx = nu({"Small Plant", "Low demand"}).x;
+        const int breedte = f.PaintBox1->width();
+        QTest::mousePress(f.PaintBox1, Qt::LeftButton, {}, van);
+        QTest::mouseMove(f.PaintBox1, van + QPoint(30, 10));
+        EXPECT_TRUE(f.bandgetekend);
+        // Dropped beyond the paint box's right edge: moved by the distance as reported.
+        const QPoint naar = van + QPoint(breedte + 100, 20);
+        QTest::mouseRelease(f.PaintBox1, Qt::LeftButton, {}, naar);
+        EXPECT_FALSE(f.bandgetekend);
+        EXPECT_EQ(klein.x, x + breedte + 100);
+        EXPECT_EQ(klein.y, y + 20);
+        EXPECT_EQ(nu({"Small Plant", "Low demand"}).x, kindx + breedte + 100);
+        EXPECT_EQ(f.PaintBox1->width(), b.kader.right + 200);
+
+        // The scroll bar is seen now, and its position is the one painted at.
+        QApplication::processEvents();
+        QScrollBar* h = f.ScrollBox1->horizontalScrollBar();
+        ASSERT_TRUE(h->isVisible());
+        h->setValue(120);
+        EXPECT_EQ(beslisscrollpositie.x, 120);
+        EXPECT_EQ(b.bron.left, std::max(120, b.kader.left));
+
+        // "Format tree" puts it back in its band.
+        f.formatknop->click();
+        EXPECT_EQ(klein.y - b.wortel->y, klein.dy);
+        EXPECT_EQ(klein.dx, (2 * b.kolombreedte) / 3);
+    });
+}
+
+TEST_F(DecisionWindow, HiddenScrollBarsCountAsPositionZero)
+{
+    metvenster([&](TbeslisForm& f) {
+        ASSERT_FALSE(f.ScrollBox1->verticalScrollBar()->isVisible());
+        f.ScrollBox1->verticalScrollBar()->setRange(0, 500);
+        f.ScrollBox1->verticalScrollBar()->setValue(300);
+        f.tekenen();
+        EXPECT_EQ(beslisscrollpositie.y, 0);
+        EXPECT_EQ(f.scrolly(), 0);
+    });
+}
+
+TEST_F(DecisionWindow, EmphasisShowItemsNewTreeInfoHelpAndClose)
+{
+    const QString oudadres = hulpadres;
+    auto oudsysteem = std::move(helpsysteem);
+    hulpadres = QStringLiteral("https://help.example/pages/");
+    QStringList geopend;
+    auto oudopener = zethulpopener([&](const QString& doel, bool) { geopend << doel; });
+    toonhulp(106);
+    metvenster([&](TbeslisForm& f) {
+        tbeslisboom& b = *huidigebeslisboom;
+        tbeslistak& geen = nu({"No Plant"});
+        const QPoint lijn((geen.naamzone.right + geen.x) / 2, geen.y);
+        QTest::mouseClick(f.PaintBox1, Qt::LeftButton, {}, lijn);
+        EXPECT_TRUE(geen.nadruk);
+        QTest::mouseClick(f.PaintBox1, Qt::LeftButton, {}, lijn);
+        EXPECT_FALSE(geen.nadruk);
+
+        f.toonnamen->click();
+        f.toonemv->click();
+        EXPECT_FALSE(b.toonnamen);
+        EXPECT_FALSE(b.toonemv);
+        EXPECT_TRUE(b.tooncosten);
+        f.startknop->click();
+        EXPECT_TRUE(f.toonemv->isChecked());
+
+        f.inforbutton->click();
+        ASSERT_TRUE(f.shintalgemeen->isVisible());
+        ASSERT_TRUE(f.shintberekening->isVisible());
+        EXPECT_TRUE(f.shintalgemeen->tekst().startsWith(QStringLiteral("A decision tree is a decision support tool")));
+        EXPECT_TRUE(f.shintberekening->tekst().startsWith(QStringLiteral("Calculations are done by backward induction.")));
+        f.shintberekening->hide();
+        EXPECT_FALSE(f.shintalgemeen->isVisible());
+
+        f.SpeedButton1->click();
+        EXPECT_FALSE(b.stappen);
+        ASSERT_NE(huidigebeslisboom.get(), nullptr);
+        ASSERT_EQ(huidigebeslisboom->wortel->kinderen.size(), 1u);
+        EXPECT_EQ(huidigebeslisboom->wortel->kinderen[0]->naam, QStringLiteral("A"));
+        EXPECT_TRUE(f.toonnamen->isChecked());
+        EXPECT_TRUE(huidigebeslisboom->toonnamen);
+
+        f.infobutton->click();
+        f.OKBtn->click();
+        EXPECT_FALSE(f.isVisible());
+    });
+    zethulpopener(oudopener);
+    hulpadres = oudadres;
+    helpsysteem = std::move(oudsysteem);
+    ASSERT_EQ(geopend.size(), 2);
+    EXPECT_EQ(geopend[1], geopend[0]);
 }
 
 TEST_F(DecisionWindow, RenderOfATreeWithAnInvalidChanceNode)
