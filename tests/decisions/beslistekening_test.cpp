@@ -37,11 +37,18 @@ TEST(DecisionLayout, MetricsComeFromTheHeightOfH)
 {
     auto b = investeerboom();
     b->maat = std::make_shared<Acht>();
+    b->h = b->m = b->bandhoogte = b->kolombreedte = 0;
     b->metrieken();
     EXPECT_EQ(b->h, 9);
     EXPECT_EQ(b->m, 4);
     EXPECT_EQ(b->bandhoogte, 54);
     EXPECT_EQ(b->kolombreedte, 128);
+
+    // The automatic layout takes them itself.
+    b->h = b->bandhoogte = 0;
+    b->netteboom();
+    EXPECT_EQ(b->h, 9);
+    EXPECT_EQ(b->bandhoogte, 54);
 }
 
 TEST(DecisionLayout, BandsGiveEveryLeafItsOwnRowAndNodesTheMiddle)
@@ -160,10 +167,13 @@ TEST(DecisionLayout, MarginsMoveTheTreeAndWidenThePaintBox)
     EXPECT_EQ(b->vlakbreedte, b->kader.right + 200);
     EXPECT_EQ(b->vlakhoogte, 2000);
 
-    // Inside the margins and far from the edges nothing moves or grows.
+    // Inside the margins and far from the edges nothing moves or grows, also when the box
+    // touches a margin.
     b->vlakbreedte = 5000;
+    beslismarge = {b->kader.left, b->kader.top};
     b->randen();
     EXPECT_EQ(b->wortel->x, 116);
+    EXPECT_EQ(b->kader.top, 40);
     EXPECT_EQ(b->vlakbreedte, 5000);
     beslismarge = oud;
 }
@@ -194,6 +204,11 @@ TEST(DecisionLayout, ExtentCountsTheLeavesPayoffText)
 }
 
 // ----------------------------------------------------------------------------- drawing
+
+QPoint midden(const tzone& v)
+{
+    return QPoint((v.left + v.right) / 2, (v.top + v.bottom) / 2);
+}
 
 struct Tekening {
     std::unique_ptr<tbeslisboom> boom;
@@ -247,6 +262,11 @@ TEST(DecisionDrawing, AnInvalidChanceNodeTurnsItsAndItsAncestorsBranchesRed)
     for (auto pad : {std::initializer_list<const char*>{"Invest"}, {"Keep"}, {"Invest", "Up"}, {"Invest", "Down"}})
         EXPECT_EQ(takkleur(d, knoop(boom, pad)), rood & 0xFFFFFF);
     EXPECT_TRUE(heeftrood(d.beeld, knoop(boom, {"Invest", "Up"}).kanszone));
+    // The names, above their branch lines, stay black after a red branch.
+    for (auto pad : {std::initializer_list<const char*>{"Invest", "Up"}, {"Keep"}}) {
+        const tbeslistak& t = knoop(boom, pad);
+        EXPECT_FALSE(heeftrood(d.beeld, tzone{t.naamzone.left, t.naamzone.top, t.naamzone.right, t.y - 3}));
+    }
     d.beeld.save(test::renderFolder(QStringLiteral("decisions")) + QStringLiteral("/invalid-chance-node.png"));
 
     // Made valid again, the lines and texts are black.
@@ -302,12 +322,38 @@ TEST(DecisionDrawing, AnEmphasisedBranchIsThreePenWidthsWide)
     test::WithProfile profiel;
     instelling->selbol_lijndikte = 2;
     auto b = gemeten();
-    knoop(*b, {"Keep"}).nadruk = true;
+    knoop(*b, {"Invest"}).nadruk = true;
     Tekening d = teken(std::move(b));
     const tbeslistak& keep = knoop(*d.boom, {"Keep"});
     const tbeslistak& invest = knoop(*d.boom, {"Invest"});
-    EXPECT_EQ(dikte(d.beeld, (keep.nadrukzone.left + keep.x) / 2 + 10, keep.y), 6);
-    EXPECT_EQ(dikte(d.beeld, (invest.nadrukzone.left + invest.x) / 2 + 10, invest.y), 2);
+    EXPECT_EQ(dikte(d.beeld, (invest.nadrukzone.left + invest.x) / 2 + 10, invest.y), 6);
+    // The branch drawn after it has the pen's own width again.
+    EXPECT_EQ(dikte(d.beeld, (keep.nadrukzone.left + keep.x) / 2 + 10, keep.y), 2);
+}
+
+bool heeftdonker(const QImage& beeld, const tzone& z)
+{
+    for (int x = z.left; x < z.right; ++x)
+        for (int y = z.top; y < z.bottom; ++y)
+            if (qGray(beeld.pixel(x, y)) < 100)
+                return true;
+    return false;
+}
+
+TEST(DecisionDrawing, SymbolsAreYellowAndTheEmvShowsOnlyWhenAsked)
+{
+    test::WithProfile profiel;
+    for (bool emv : {true, false}) {
+        SCOPED_TRACE(emv);
+        auto b = gemeten();
+        b->toonemv = emv;
+        Tekening d = teken(std::move(b));
+        const tbeslistak& invest = knoop(*d.boom, {"Invest"});
+        EXPECT_EQ(d.beeld.pixel(midden(invest.symboolzone)) & 0xFFFFFF, qRgb(255, 255, 0) & 0xFFFFFFu);
+        // The part of the EMV zone left of the symbol holds only the text.
+        const tzone tekst{invest.emvzone.left, invest.emvzone.top, invest.emvzone.right, invest.symboolzone.top - 1};
+        EXPECT_EQ(heeftdonker(d.beeld, tekst), emv);
+    }
 }
 
 TEST(DecisionDrawing, CurrentStepShowsQuestionMarksInRedAndTheOthersEmv)

@@ -668,22 +668,23 @@ void TbeslisForm::edit2afsluiten()
 
 // ------------------------------------------------------------------------- context menu
 
-void TbeslisForm::Takna1Click()
+void TbeslisForm::voegtaktoe(void (tbeslisboom::*toevoegen)(tbeslistak&, const QString&))
 {
     QString naam;
     if (!popupknoop || !invoervraag(QStringLiteral("Insert new branch"), QStringLiteral("Enter name branch"), naam))
         return;
-    huidigebeslisboom->addBranchAfter(*popupknoop, naam);
+    (huidigebeslisboom.get()->*toevoegen)(*popupknoop, naam);
     tekenen();
+}
+
+void TbeslisForm::Takna1Click()
+{
+    voegtaktoe(&tbeslisboom::addBranchAfter);
 }
 
 void TbeslisForm::Takvoor1Click()
 {
-    QString naam;
-    if (!popupknoop || !invoervraag(QStringLiteral("Insert new branch"), QStringLiteral("Enter name branch"), naam))
-        return;
-    huidigebeslisboom->addBranchBefore(*popupknoop, naam);
-    tekenen();
+    voegtaktoe(&tbeslisboom::addBranchBefore);
 }
 
 void TbeslisForm::Takverwijderen1Click()

@@ -170,6 +170,7 @@ private:
     void zettoonvakjes();
     void vergrootvlak();
     void balken();
+    void voegtaktoe(void (tbeslisboom::*toevoegen)(tbeslistak&, const QString&));
     bool sluitend_ = false;
 };
 
