@@ -347,7 +347,12 @@ TEST_F(DecisionWindow, ADamagedFileAndAFailedSaveKeepTheTreeAndItsName)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     metvenster([&](TbeslisForm& f) {
+        f.tooncosten->click();
+        ASSERT_FALSE(huidigebeslisboom->tooncosten);
         open(f, naam);
+        // A tree opened shows everything again.
+        EXPECT_TRUE(f.tooncosten->isChecked());
+        EXPECT_TRUE(huidigebeslisboom->tooncosten);
         const QString titel = f.windowTitle();
         EXPECT_EQ(titel, QStringLiteral("Decision trees File ") + naam);
         tbeslisboom* voor = huidigebeslisboom.get();
@@ -457,6 +462,32 @@ TEST_F(DecisionWindow, DraggingANodeMovesItsSubtreeAndWidensThePaintBox)
     });
 }
 
+TEST_F(DecisionWindow, ChangingTheKindOfANodeThroughTheMenu)
+{
+    metvenster([&](TbeslisForm& f) {
+        struct Geval {
+            QAction* actie;
+            std::uint8_t soort;
+        };
+        for (const Geval& g : {Geval{f.Beslissing1, beslissing}, Geval{f.Kans1, kansknoop}}) {
+            f.toonpopup = [&](QMenu&, QPoint) { g.actie->trigger(); };
+            QTest::mouseClick(f.PaintBox1, Qt::RightButton, {}, midden(nu({"Small Plant"}).symboolzone));
+            EXPECT_EQ(nu({"Small Plant"}).soort, g.soort);
+        }
+    });
+}
+
+TEST_F(DecisionWindow, ResizingGrowsThePaintBoxToTheScrollBox)
+{
+    metvenster([&](TbeslisForm& f) {
+        f.resize(1600, 1100);
+        QApplication::processEvents();
+        EXPECT_GE(f.PaintBox1->width(), f.ScrollBox1->width() - f.vbalkbreedte);
+        EXPECT_GE(f.PaintBox1->height(), f.ScrollBox1->height() - f.hbalkhoogte);
+        EXPECT_EQ(huidigebeslisboom->clientbreedte, f.ScrollBox1->width() - f.vbalkbreedte);
+    });
+}
+
 TEST_F(DecisionWindow, HiddenScrollBarsCountAsPositionZero)
 {
     metvenster([&](TbeslisForm& f) {
@@ -511,8 +542,11 @@ TEST_F(DecisionWindow, EmphasisShowItemsNewTreeInfoHelpAndClose)
         EXPECT_TRUE(huidigebeslisboom->toonnamen);
 
         f.infobutton->click();
+        f.inforbutton->click();
         f.OKBtn->click();
         EXPECT_FALSE(f.isVisible());
+        EXPECT_FALSE(f.shintalgemeen->isVisible());
+        EXPECT_FALSE(f.shintberekening->isVisible());
     });
     zethulpopener(oudopener);
     hulpadres = oudadres;
