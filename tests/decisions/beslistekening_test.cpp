@@ -353,6 +353,25 @@ TEST(DecisionDrawing, SymbolsAreYellowAndTheEmvShowsOnlyWhenAsked)
         // The part of the EMV zone left of the symbol holds only the text.
         const tzone tekst{invest.emvzone.left, invest.emvzone.top, invest.emvzone.right, invest.symboolzone.top - 1};
         EXPECT_EQ(heeftdonker(d.beeld, tekst), emv);
+        // A chance node is an ellipse, a decision a rectangle: only the latter fills its corner.
+        const tzone& wortel = d.boom->wortel->symboolzone;
+        EXPECT_EQ(d.beeld.pixel(invest.symboolzone.left + 2, invest.symboolzone.top + 2) & 0xFFFFFF, 0xFFFFFFu);
+        EXPECT_EQ(d.beeld.pixel(wortel.left + 2, wortel.top + 2) & 0xFFFFFF, qRgb(255, 255, 0) & 0xFFFFFFu);
+    }
+}
+
+TEST(DecisionDrawing, ProbabilitiesStandOnlyBelowChanceNodesAndWhenShown)
+{
+    test::WithProfile profiel;
+    for (bool kansen : {true, false}) {
+        SCOPED_TRACE(kansen);
+        auto b = gemeten();
+        b->toonkansen = kansen;
+        Tekening d = teken(std::move(b));
+        const tbeslistak& up = knoop(*d.boom, {"Invest", "Up"});
+        EXPECT_EQ(heeftdonker(d.beeld, tzone{up.kanszone.left, up.kanszone.top, up.x - 2, up.y - 3}), kansen);
+        // Below the decision root the zone is empty and its "0" is not drawn at the corner.
+        EXPECT_FALSE(heeftdonker(d.beeld, tzone{0, 0, 20, 15}));
     }
 }
 
