@@ -532,27 +532,29 @@ void TbeslisForm::PaintBox1MouseDown(Qt::MouseButton knop, Qt::KeyboardModifiers
     tbeslistak* n = b.raaktak;
     const int zone = b.raakzone;
     if (knop == Qt::LeftButton) {
+        // The in-place edit box of each text zone: where, what, its width, and the text width
+        // above which it widens.
+        struct Veld {
+            const tzone* vak = nullptr;
+            const QString* tekst = nullptr;
+            int breedte = 0, drempel = 0;
+        };
+        const Veld velden[] = {{&n->naamzone, &n->naam, 60, 50},
+                               {},
+                               {&n->kanszone, &n->kanstekst, 40, 30},
+                               {&n->waardezone, &n->waardetekst, 60, 50},
+                               {&n->emvzone, &n->resultaattekst, 60, 50}};
         switch (zone) {
         case 0:
-            bewerkknoop = n;
-            bewerkzone = zone;
-            openedit(n->naamzone.left, n->naamzone.top, n->naam, 60, 50);
-            break;
         case 2:
-            bewerkknoop = n;
-            bewerkzone = zone;
-            openedit(n->kanszone.left, n->kanszone.top, n->kanstekst, 40, 30);
-            break;
         case 3:
+        case 4: {
+            const Veld& v = velden[zone];
             bewerkknoop = n;
             bewerkzone = zone;
-            openedit(n->waardezone.left, n->waardezone.top, n->waardetekst, 60, 50);
+            openedit(v.vak->left, v.vak->top, *v.tekst, v.breedte, v.drempel);
             break;
-        case 4:
-            bewerkknoop = n;
-            bewerkzone = zone;
-            openedit(n->emvzone.left, n->emvzone.top, n->resultaattekst, 60, 50);
-            break;
+        }
         case 1:
             sleepknoop = n;
             drukpunt = punt;

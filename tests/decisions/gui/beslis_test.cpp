@@ -211,6 +211,7 @@ TEST_F(DecisionWindow, EditBoxEscapeEnterAndARefusedValue)
         QTest::mouseClick(f.PaintBox1, Qt::LeftButton, {}, midden(nu({"Keep"}).naamzone));
         ASSERT_TRUE(f.Edit2->isVisible());
         EXPECT_EQ(f.Edit2->text(), QStringLiteral("Keep"));
+        EXPECT_EQ(f.Edit2->width(), 60);
         f.Edit2->setText(QStringLiteral("Sell"));
         QTest::keyClick(f.Edit2, Qt::Key_Escape);
         EXPECT_FALSE(f.Edit2->isVisible());
@@ -558,6 +559,13 @@ TEST_F(DecisionWindow, EmphasisShowItemsNewTreeInfoHelpAndClose)
 TEST_F(DecisionWindow, RenderOfATreeWithAnInvalidChanceNode)
 {
     metvenster([&](TbeslisForm& f) {
+        // A name wider than 50 pixels widens its box to the text and 10 more.
+        QTest::mouseClick(f.PaintBox1, Qt::LeftButton, {}, midden(nu({"Small Plant", "Moderate demand"}).naamzone));
+        ASSERT_TRUE(f.Edit2->isVisible());
+        const int breedte = huidigebeslisboom->breedte(QStringLiteral("Moderate demand"));
+        ASSERT_GT(breedte, 50);
+        EXPECT_EQ(f.Edit2->width(), breedte + 10);
+        QTest::keyClick(f.Edit2, Qt::Key_Escape);
         QTest::mouseClick(f.PaintBox1, Qt::LeftButton, {}, midden(nu({"Small Plant", "High demand"}).kanszone));
         ASSERT_TRUE(f.Edit2->isVisible());
         f.Edit2->setText(QStringLiteral("0.6"));
