@@ -24,6 +24,8 @@
 #include "core/vars.h"
 #include "decisions/gui/beslis.h"
 #include "decisions/varsbeslis.h"
+#include "output/gui/editorform.h"
+#include "output/gui/paneel.h"
 #include "output/gui/printbmpform.h"
 #include "output/woordform.h"
 #include "scriptedfiledialogs.h"
@@ -554,6 +556,27 @@ TEST_F(DecisionWindow, EmphasisShowItemsNewTreeInfoHelpAndClose)
     helpsysteem = std::move(oudsysteem);
     ASSERT_EQ(geopend.size(), 2);
     EXPECT_EQ(geopend[1], geopend[0]);
+}
+
+TEST_F(DecisionWindow, TheLessonPaneButtonShowsWithALessonAndClosingFreesThePane)
+{
+    huidigeopdracht.reset();
+    eersteeditor = false;
+    metvenster([&](TbeslisForm& f) { EXPECT_FALSE(f.editorbutton->isVisible()); });
+    test::opdracht(1, false);
+    metvenster([&](TbeslisForm& f) {
+        ASSERT_TRUE(f.editorbutton->isVisible());
+        QTest::mouseClick(f.editorbutton, Qt::LeftButton);
+        EXPECT_TRUE(huidigeopdracht->toontaak);
+        EXPECT_NE(f.findChild<Teditorform*>(), nullptr);
+        f.OKBtn->click();
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(f.findChild<Teditorform*>(), nullptr);
+    });
+    huidigeopdracht.reset();
+    // The tree stays for the next opening.
+    EXPECT_TRUE(huidigebeslisboom);
 }
 
 TEST_F(DecisionWindow, RenderOfATreeWithAnInvalidChanceNode)
