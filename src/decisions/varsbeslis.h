@@ -15,6 +15,8 @@
 #include <QFont>
 #include <QImage>
 #include <QString>
+
+class QPainter;
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -108,6 +110,21 @@ public:
     // One node record and, depth first, its children's. `diepte` counts the levels read so far.
     void leesvanstroom(BinaryStream& s, int diepte);
     void schrijfnaarstroom(BinaryStream& s) const;
+
+    // Layout, drawing and hit test (beslistekening.cpp). Coordinates are the picture's.
+    // The widest name (with the probability text of a chance node) in this subtree.
+    std::int32_t labelbreedte() const;
+    // One band of `bandhoogte` per leaf from the running y down; children `kolomstap` right.
+    void banden(std::int32_t kolomstap, std::int32_t bandhoogte, std::int32_t& lopend);
+    // This node's point and zones from its parent's symbol right edge and y, then its children.
+    void plaatsen(std::int32_t px, std::int32_t py);
+    // Widens `kader` (left, symbol top, symbol right, symbol bottom) by this subtree.
+    void grenzen(tzone& kader) const;
+    void verschuif(std::int32_t ddx, std::int32_t ddy);
+    void tekenen(QPainter& p, std::int32_t ox, std::int32_t oy);
+    bool raak(std::int32_t px, std::int32_t py);
+    // The node points of this subtree, a leaf's symbol right edge counted in `maxx`.
+    void omvang(std::int32_t& minx, std::int32_t& miny, std::int32_t& maxx, std::int32_t& maxy) const;
 };
 
 class tbeslisboom {
@@ -172,6 +189,35 @@ public:
     bool toonnamen = true, tooncosten = true, toonkansen = true, toonemv = true;
     bool alleenuitbetaling = false;
 
+    // Layout and drawing (beslistekening.cpp).
+    void metrieken();
+    // The automatic layout: column width from the widest label, one band per leaf.
+    void netteboom();
+    // Points, zones, bounding box and step chain.
+    void positioneer();
+    // Moves the tree inside `beslismarge` and grows the paint box (vlakbreedte, vlakhoogte).
+    void randen();
+    void verschuif(std::int32_t ddx, std::int32_t ddy);
+    // The part of the picture seen at these scroll positions (bron); false when none.
+    bool zichtbaardeel(std::int32_t scrollx, std::int32_t scrolly);
+    // Fills the picture white and draws the tree into it shifted by (ox, oy).
+    void tekenen(std::int32_t ox, std::int32_t oy);
+    void tekenen(QPainter& p, std::int32_t ox, std::int32_t oy);
+    // Stores the node and zone code hit (raaktak, raakzone); false outside every zone.
+    bool raak(std::int32_t x, std::int32_t y);
+    std::int32_t breedte(const QString& tekst) const;
+    std::int32_t teksthoogte() const;
+
+    tzone kader;
+    std::int32_t kaderbreedte = 0, kaderhoogte = 0;
+    // The visible part of the picture.
+    tzone bron;
+    // The scroll box's client size less its scroll bars, and the paint box's size.
+    std::int32_t clientbreedte = 870, clienthoogte = 613;
+    std::int32_t vlakbreedte = 870, vlakhoogte = 613;
+    // The EMV zone of the current step while stepping, the blinking highlight.
+    tzone oplichtvak{-100, -100, -10, -10};
+
 private:
     tbeslisboom() = default;
     void maakvoorbeeld();
@@ -185,6 +231,13 @@ private:
 extern std::unique_ptr<tbeslisboom> huidigebeslisboom;
 // The copied or cut node, for pasting into any tree. Owner: the editing operations above.
 extern std::unique_ptr<tbeslistak> beslisklembord;
+// The margins kept around a tree (screen width div 15, height div 30), set by the window, and
+// the scroll positions of the last paint.
+struct tbeslispunt {
+    std::int32_t x = 0, y = 0;
+};
+extern tbeslispunt beslismarge;
+extern tbeslispunt beslisscrollpositie;
 // The version of the last .dt file read. Written by tbeslisboom::lees only.
 extern std::int32_t beslisversie;
 

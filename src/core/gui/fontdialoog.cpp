@@ -1,5 +1,6 @@
 #include "core/gui/fontdialoog.h"
 
+#include <QColorDialog>
 #include <QFontDialog>
 
 namespace pm {
@@ -8,6 +9,11 @@ namespace {
 tfontresponder& responder()
 {
     static tfontresponder r;
+    return r;
+}
+tkleurresponder& kleurresponder()
+{
+    static tkleurresponder r;
     return r;
 }
 } // namespace
@@ -32,6 +38,28 @@ bool fontdialoog(QFont& font, QWidget* ouder)
     if (ok)
         font = gekozen;
     return ok;
+}
+
+tkleurresponder zetkleurresponder(tkleurresponder r)
+{
+    std::swap(kleurresponder(), r);
+    return r;
+}
+
+bool kleurdialoog(QColor& kleur, QWidget* ouder)
+{
+    QColor gekozen = kleur;
+    if (kleurresponder()) {
+        if (!kleurresponder()(gekozen))
+            return false;
+    } else {
+        gekozen = QColorDialog::getColor(kleur, ouder, QString(), QColorDialog::DontUseNativeDialog);
+    }
+    // The dialog gives an invalid colour for Cancel.
+    if (!gekozen.isValid())
+        return false;
+    kleur = gekozen;
+    return true;
 }
 
 } // namespace pm

@@ -49,6 +49,7 @@
 #include "sampling/gui/trouw.h"
 #include "sampling/gui/veelgraf.h"
 #include "sampling/gui/veelplots.h"
+#include "decisions/gui/beslis.h"
 #include "shell/gui/modaal.h"
 #include "shell/launcher.h"
 #include "stattests/gui/regresptform.h"
@@ -277,6 +278,12 @@ void ballen(std::int32_t)
     venster.prepareform();
     toonmodaal(venster);
 }
+void beslis(std::int32_t)
+{
+    TbeslisForm venster;
+    venster.prepareform();
+    toonmodaal(venster);
+}
 // 6010 opens on the Group page, 6011 on Sequences.
 void combinatoriek(std::int32_t code)
 {
@@ -445,7 +452,7 @@ const std::vector<tmodulestart>& modulestarts()
         {6009, "Ttabelboomform", "Table and tree", starttabelboom},
         {6010, "Tslimform", "Counting", combinatoriek},
         {6011, "Tslimform", "Counting", combinatoriek},
-        {6012, "TbeslisForm", "Decision trees", nullptr},
+        {6012, "TbeslisForm", "Decision trees", beslis},
         {6013, "TgamesForm", "Game trees", nullptr},
         {6015, "Tbayesform", "Bayes", bayes},
         {6019, "Tkiezenform", "Which distribution?", kiezen},
