@@ -79,15 +79,21 @@ bool tspeler::nummerbaar() const
     return true;
 }
 
+void tspeler::ontleed(std::int32_t s)
+{
+    for (std::size_t j = 0; j < infosets.size(); ++j) {
+        keuzes[j] = s / radixgewichten[j];
+        s %= radixgewichten[j];
+    }
+}
+
 void tspeler::strategieinstellen(std::int32_t s)
 {
     if (!nummerbaar())
         return;
-    for (std::size_t j = 0; j < infosets.size(); ++j) {
-        keuzes[j] = s / radixgewichten[j];
-        s %= radixgewichten[j];
+    ontleed(s);
+    for (std::size_t j = 0; j < infosets.size(); ++j)
         infosets[j]->gekozentak = keuzes[j];
-    }
 }
 
 std::int32_t tspeler::strategienummer()
@@ -104,9 +110,8 @@ void tspeler::deelstrategieinstellen(std::int32_t s)
 {
     if (!nummerbaar())
         return;
+    ontleed(s);
     for (std::size_t j = 0; j < infosets.size(); ++j) {
-        keuzes[j] = s / radixgewichten[j];
-        s %= radixgewichten[j];
         tgamestak* r = infosets[j];
         if (!r->bezocht)
             continue;
@@ -238,7 +243,9 @@ void tgamestak::takerbij(const QString& naam)
     if (kinderen.empty() && g) {
         const std::int32_t laatste = static_cast<std::int32_t>(g->spelers.size()) - 1;
         if (ouder) {
-            spelerindex = ouder->spelerindex + 1 > laatste ? 1 : ouder->spelerindex + 1;
+            // Chance is never given: below a node without a player comes Player 1 too.
+            const std::int32_t volgende = ouder->spelerindex + 1;
+            spelerindex = volgende > laatste || volgende < 1 ? 1 : volgende;
             speler = spelerindex >= 0 && spelerindex <= laatste ? g->spelers[spelerindex].get() : nullptr;
         } else if (!speler && laatste >= 1) {
             // A root without a player would become an inner node that nobody moves at.

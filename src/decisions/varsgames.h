@@ -71,6 +71,10 @@ public:
     void keuzesmarkeren();
 
     bool nummerbaar() const;
+
+private:
+    // The choices of strategy s, without touching the nodes.
+    void ontleed(std::int32_t s);
 };
 
 class tgamestak {

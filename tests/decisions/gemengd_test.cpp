@@ -122,6 +122,8 @@ TEST(MixedBranches, AProbabilityIsSetOverTheWholeInformationSet)
         s.wortel().markeren(true);
         EXPECT_THROW(set[0]->gemengdekansinstellen(2, 2, b), RangeError);
         EXPECT_THROW(set[0]->gemengdekansinstellen(-1, 2, b), RangeError);
+        EXPECT_THROW(set[0]->gemengdekansinstellen(0, 0, b), RangeError) << "a pure branch has none";
+        set[0]->gemengdekansinstellen(0, 3, b); // no such branch: nothing to set
     }
 }
 

@@ -71,6 +71,8 @@ TEST(PureStrategies, TheIrrelevantChoiceGame)
     EXPECT_EQ(x.p(1).keuzes, v({1, 0}));
     EXPECT_EQ(x.p(1).strategienaamvan(x.p(1).keuzes), "Rl");
     EXPECT_EQ(x.p(2).strategienaamvan(x.p(2).keuzes), "d");
+    EXPECT_EQ(x.p(1).strategienaamvan({0, 1, 1}), "Lr") << "choices beyond the sets are not named";
+    EXPECT_EQ(x.p(1).strategienaamvan({1}), "R");
     EXPECT_EQ(g.wortel->gekozentak, 1);
     EXPECT_EQ(knoop(g, {"L"}).gekozentak, 1);
     EXPECT_EQ(u.gekozentak, 0);
@@ -96,7 +98,9 @@ TEST(PureStrategies, TheExampleGame)
 {
     Spel s(false);
     tgamesboom& g = *s.g;
+    g.spelers[0]->index = 7;
     g.strategieenmaken();
+    EXPECT_EQ(g.spelers[0]->index, 0);
     const tspeler& p1 = *g.spelers[1];
     EXPECT_EQ(p1.strategieaantal, 32);
     EXPECT_EQ(p1.radixgewichten, v({16, 8, 4, 2, 1}));
@@ -215,6 +219,8 @@ TEST(PureStrategies, ReducedNamesShowAStarWhereTheMaskHasTheBit)
     EXPECT_EQ(p1.strategienaamster(1), "R*");
     EXPECT_EQ(p1.strategienaamster(2), "**");
     EXPECT_THROW(p1.strategienaamster(3), RangeError);
+    p1.maskers = {3};
+    EXPECT_EQ(p1.strategienaamster(2), "Rr") << "a strategy without a mask shows every branch";
 }
 
 TEST(PureStrategies, ASelectedProfileIsAppliedOnlyInsideTheSubgame)

@@ -111,6 +111,37 @@ TEST(GameTree, AFirstBranchGivesTheNodeAPlayer)
     }
 }
 
+TEST(GameTree, NewPayoffsAreOneZeroPerPlayer)
+{
+    Spel s(false);
+    tgamestak& blad = knoop(*s.g, {"A", "2", "b"});
+    blad.uitbetalingenmaken();
+    blad.uitbetalingenmaken();
+    ASSERT_EQ(blad.uitbetalingen.size(), 3u);
+    for (const tbreuk& u : blad.uitbetalingen) {
+        EXPECT_EQ(u.invoertekst, "0");
+        EXPECT_EQ(u.waarde, 0);
+        EXPECT_TRUE(u.geldig);
+    }
+}
+
+// A game left with chance alone has no player to give; a branch below chance never makes a
+// chance node, even below a node that has no player.
+TEST(GameTree, ABranchNeverGivesChanceByDefault)
+{
+    Spel s;
+    tgamestak& w = test::takken(s.wortel(), {"x"});
+    w.spelerindex = -1;
+    w.speler = nullptr;
+    w.kinderen[0]->takerbij(QStringLiteral("y"));
+    EXPECT_EQ(w.kinderen[0]->spelerindex, 1);
+    s.g->spelers.resize(1);
+    tgamestak& blad = *w.kinderen[0]->kinderen[0];
+    blad.takerbij(QStringLiteral("z"));
+    EXPECT_EQ(blad.speler, nullptr);
+    EXPECT_EQ(blad.kinderen.size(), 1u);
+}
+
 TEST(GameTree, ARootWithAPlayerKeepsIt)
 {
     Spel s;
