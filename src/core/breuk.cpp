@@ -165,6 +165,14 @@ QString termmetfactor(const tbreuk& factor, const QString& uitdrukking, const QS
     return uitdrukking + termtekst(t) + naam;
 }
 
+tbreuk tbreuk::kopie(const tbreuk& ander)
+{
+    tbreuk b = ander;
+    b.gemarkeerd = 0;
+    b.vak = {};
+    return b;
+}
+
 tbreuk tbreuk::leesvanstroom(BinaryStream& s)
 {
     tbreuk b;
@@ -173,9 +181,11 @@ tbreuk tbreuk::leesvanstroom(BinaryStream& s)
     b.noemer = s.readI32();
     b.waarde = s.readExtended();
     b.procent = s.readU8() != 0;
-    // exact, a copy of geldig and two unused bytes; the copy is superseded by the last byte
+    // exact, a copy of geldig, the mark and a byte of the drawing place; the copy is superseded
+    // by the last byte
     const QByteArray vlaggen = s.readBytes(4);
     b.exact = vlaggen[0] != 0;
+    b.gemarkeerd = static_cast<std::uint8_t>(vlaggen[2]);
     b.geldig = s.readU8() != 0;
     b.toontekst = b.invoertekst;
     return b;
@@ -190,8 +200,8 @@ void tbreuk::schrijf(BinaryStream& s) const
     s.writeU8(procent ? 1 : 0);
     s.writeU8(exact ? 1 : 0);
     s.writeU8(geldig ? 1 : 0);
-    s.writeU8(0);
-    s.writeU8(0);
+    s.writeU8(gemarkeerd);
+    s.writeU8(static_cast<std::uint8_t>(vak.left & 0xFF));
     s.writeU8(geldig ? 1 : 0);
 }
 

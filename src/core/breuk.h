@@ -31,6 +31,12 @@ class tbreuk;
 // The expression with the term factor * naam appended (payoff equations).
 QString termmetfactor(const tbreuk& factor, const QString& uitdrukking, const QString& naam);
 
+// Where an owner drew a fraction: left, top, right and bottom.
+struct tbreukrechthoek {
+    std::int32_t left = 0, top = 0, right = 0, bottom = 0;
+    bool operator==(const tbreukrechthoek&) const = default;
+};
+
 class tbreuk {
 public:
     QString invoertekst; // as typed, without "%"
@@ -41,10 +47,15 @@ public:
     bool procent = false;
     bool exact = false;
     bool geldig = false;
+    // Left to the owner (a best-response mark, where it was drawn); a copy starts without them.
+    std::uint8_t gemarkeerd = 0;
+    tbreukrechthoek vak;
 
-    static tbreuk kopie(const tbreuk& ander) { return ander; }
+    static tbreuk kopie(const tbreuk& ander);
     // Short read: StreamError; a text length outside the short-text form: RangeError.
     static tbreuk leesvanstroom(BinaryStream& s);
+    // The flag group holds exact, valid, the mark and the low byte of the left edge; the last
+    // is not read back, as the next layout places the fraction again.
     void schrijf(BinaryStream& s) const;
 
     void zettekst(const QString& tekst);

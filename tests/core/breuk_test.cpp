@@ -364,6 +364,51 @@ TEST(Breuk, StreamTakesValidityFromTheLastByte)
     }
 }
 
+// The owner's mark and the low byte of the drawing place's left edge fill the flag group's last
+// two bytes; only the mark comes back, as the next layout places the fraction again.
+TEST(Breuk, StreamKeepsTheOwnersMark)
+{
+    tbreuk b = getypt("2/5");
+    b.gemarkeerd = 1;
+    b.vak = {0x1234, 7, 0x1300, 20};
+    QBuffer buf;
+    buf.open(QIODevice::WriteOnly);
+    BinaryStream w(buf);
+    b.schrijf(w);
+    const QByteArray bytes = buf.data();
+    EXPECT_EQ(bytes.right(6), QByteArray::fromHex("00" "01010134" "01"));
+
+    QByteArray gelezen = bytes;
+    QBuffer in(&gelezen);
+    in.open(QIODevice::ReadOnly);
+    BinaryStream r(in);
+    const tbreuk c = tbreuk::leesvanstroom(r);
+    EXPECT_TRUE(r.atEnd());
+    EXPECT_EQ(c.gemarkeerd, 1);
+    EXPECT_EQ(c.vak, tbreukrechthoek{});
+    EXPECT_TRUE(c.exact);
+    EXPECT_TRUE(c.geldig);
+    EXPECT_EQ(c.teller, 2);
+}
+
+TEST(Breuk, ACopyStartsWithoutTheOwnersMarkAndPlace)
+{
+    tbreuk b = getypt("7%");
+    b.gemarkeerd = 3;
+    b.vak = {1, 2, 3, 4};
+    const tbreuk c = tbreuk::kopie(b);
+    EXPECT_EQ(c.gemarkeerd, 0);
+    EXPECT_EQ(c.vak, tbreukrechthoek{});
+    EXPECT_EQ(c.invoertekst, b.invoertekst);
+    EXPECT_EQ(c.toontekst, b.toontekst);
+    EXPECT_EQ(c.teller, b.teller);
+    EXPECT_EQ(c.noemer, b.noemer);
+    EXPECT_EQ(c.waarde, b.waarde);
+    EXPECT_EQ(c.procent, b.procent);
+    EXPECT_EQ(c.exact, b.exact);
+    EXPECT_EQ(c.geldig, b.geldig);
+}
+
 TEST(Ggd, EuclidWithTheSignOfTheRemainders)
 {
     struct Geval {

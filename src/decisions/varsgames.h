@@ -1,0 +1,275 @@
+#pragma once
+// Game trees in extensive form: players (entry 0 is chance), nodes whose branches carry names,
+// chance probabilities as fractions, payoff vectors at the leaves, information sets joining
+// nodes of one player, and mixed branches standing for a mixed strategy at their parent.
+//
+// Ownership: a game owns its players, its root and its assignment text; a node owns its
+// probability, payoffs, mixed probabilities, children, profile list and link list. The
+// information-set links, the copy partner, the chain links, parent, game and player are plain
+// references, refreshed by koppelen, spelkoppelen, spelerskoppelen and ketenmaken.
+//
+// The edits that act on a whole information set rely on the visit marks: the caller sets them
+// on the whole tree first; each edit clears the mark of the node it handles and repeats at every
+// linked node whose mark is still set, so every node of the set is handled once.
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "core/breuk.h"
+#include "output/opdracht.h"
+#include "probability/varsboom.h"
+
+namespace pm {
+
+class tgamesboom;
+class tgamestak;
+
+// The spin box through which the window steps over a node's stored profiles.
+struct tstapper {
+    bool aanwezig = false;
+    std::int32_t positie = 0;
+    std::int32_t aantal = 0;
+    bool zichtbaar = false;
+};
+
+class tspeler {
+public:
+    static std::unique_ptr<tspeler> create() { return std::make_unique<tspeler>(); }
+
+    // One representative node per information set, in the order of the breadth-first chain.
+    std::vector<tgamestak*> infosets;
+    std::vector<std::int32_t> keuzeaantallen;
+    // Bit j of mask s: information set j shows "*" in strategy s's reduced name.
+    std::vector<std::int32_t> maskers;
+    std::vector<std::int32_t> radixgewichten;
+    std::vector<std::int32_t> keuzes;
+    std::int32_t laatsteinfoset = -1;
+    QString naam;
+    std::int32_t kleur = 0;
+    std::int32_t index = 0;
+    // 0 when the count leaves the int32 range (the game then records that it cannot number).
+    std::int32_t strategieaantal = 1;
+    std::int32_t huidigestrategie = 0;
+    std::int32_t profielgewicht = 1;
+    std::vector<std::int32_t> strategielijst1, strategielijst2;
+
+    // Decodes s into the choices and the representative nodes' chosen branches; does nothing
+    // while the player's strategies cannot be numbered.
+    void strategieinstellen(std::int32_t s);
+    std::int32_t strategienummer();
+    // As strategieinstellen, but only at the sets whose representative carries the visit mark;
+    // the representative and its marked partners take the choice and lose the mark.
+    void deelstrategieinstellen(std::int32_t s);
+    QString strategienaam(std::int32_t s);
+    QString strategienaamvan(const std::vector<std::int32_t>& gekozen) const;
+    // The strategy at place i of the first list, with "*" for the sets its mask holds.
+    QString strategienaamster(std::int32_t i);
+    void keuzesmarkeren();
+
+    bool nummerbaar() const;
+
+private:
+    // The choices of strategy s, without touching the nodes.
+    void ontleed(std::int32_t s);
+};
+
+class tgamestak {
+public:
+    tgamestak() = default;
+    tgamestak(const tgamestak&) = delete;
+    tgamestak& operator=(const tgamestak&) = delete;
+
+    // A node with the defaults: probability "0", player index 0, no player.
+    static std::unique_ptr<tgamestak> create();
+    // Source and copy become each other's copy partner. The copy has no links, player, game,
+    // parent or chain, and reserved integer 0.
+    static std::unique_ptr<tgamestak> kopie(tgamestak& bron);
+    // Links the copies of every information set of the source that lies wholly inside the
+    // copied subtree; call on the copy's root.
+    void infosetsherstellen();
+
+    tbreuk kans;
+    QString naam; // of the branch into the node
+    QString knoopnaam;
+    std::int32_t bfdiepte = 0;
+    std::int32_t x = 0, y = 0, rechtsx = 0;
+    std::int32_t dx = 0, dy = 0;
+    std::int32_t rangnummer = 0;
+    std::int32_t bandboven = 0, bandonder = 0;
+    std::int32_t volgnummer = 0;
+    std::int32_t spelerindex = 0;
+    tklikvak onbepaaldvak, labelvak, lijnvak, symboolvak, klikvak;
+    std::int32_t infosetnummer = -1;
+    bool consistent = false;
+    std::int32_t zuiveraantal = 0;
+    bool gekozen = false;
+    std::vector<std::unique_ptr<tgamestak>> kinderen;
+    std::vector<std::int32_t> profielen;
+    tgamesboom* spel = nullptr;
+    std::vector<tbreuk> uitbetalingen;
+    std::int32_t diepte = 0;
+    tklikvak waardevak;
+    tgamestak* ouder = nullptr;
+    std::int32_t reserve = 0;
+    tspeler* speler = nullptr;
+    tgamestak* volgende = nullptr;
+    tgamestak* vorige = nullptr;
+    tgamestak* volgendedeelspel = nullptr;
+    std::vector<tgamestak*> infosetlinks;
+    std::int32_t gekozentak = 0;
+    bool bezocht = false;
+    bool bezocht2 = false;
+    tstapper stapper;
+    tgamestak* kopiepartner = nullptr;
+    long double reservewaarde = 0;
+    bool gemengd = false;
+    std::vector<tbreuk> gemengdekansen;
+    QString setnaam;
+    std::int32_t padindex = 0;
+    bool gemengdcompleet = false;
+
+    // Filled by the analysis, read by the drawing.
+    bool deelspelwortel = false;
+    bool heeftinfosets = false;
+    std::int32_t optimaletak = -1;
+    bool meeroptima = false;
+    std::int32_t optimumaantal = 0;
+    std::int32_t deelspelnummer = 0;
+    std::int32_t evenwichtcodes = 0;
+
+    bool isblad() const { return kinderen.empty(); }
+    bool iskans() const { return speler != nullptr && spelerindex == 0; }
+
+    void takerbij(const QString& naam);
+    void takweg(std::int32_t i);
+    void taknaam(std::int32_t i, const QString& tekst);
+    void kansinstellen(std::int32_t i, const tbreuk& b);
+    // Always over the whole information set; k outside child i's mixed probabilities: RangeError.
+    void gemengdekansinstellen(std::int32_t k, std::int32_t i, const tbreuk& b);
+    void uitbetalingenmaken();
+
+    void koppelen();
+    void markeren(bool waarde);
+    void tweedemarkeren(bool waarde);
+    void spelkoppelen(tgamesboom* g);
+    void spelerskoppelen();
+
+    // i beyond the children: RangeError, before anything changes.
+    void keuzemarkeren(std::int32_t i);
+    void keuzeswissen();
+    void kanstakkenmarkeren();
+    void consistentiezetten();
+    void consistentiewissen();
+
+    bool heeftgemengd() const;
+    void gemengdcontrole();
+    void verwachtewaarden();
+
+    // From this node down through chance nodes only: a chance node whose children's values do
+    // not sum to 1 loses the valid flag of its own probability.
+    void kanscheck();
+
+private:
+    void expectedbelow(tgamestak& ouderknoop);
+    tgamesboom* doelspel() const;
+};
+
+// Same player (both present), as many branches, and the same branch names in order.
+bool zelfdevorm(const tgamestak& a, const tgamestak& b);
+
+class tgamesboom {
+public:
+    tgamesboom(const tgamesboom&) = delete;
+    tgamesboom& operator=(const tgamesboom&) = delete;
+
+    // Chance, "Player 1" and "Player 2"; leeg: a root alone, else the example game.
+    static std::unique_ptr<tgamesboom> create(bool leeg, const QImage* bitmap);
+
+    const QImage* canvas = nullptr;
+    QString naam;
+    std::unique_ptr<tgamestak> wortel;
+    bool nashgetoond = false, inductiegetoond = false, normaalvormopen = false;
+    std::uint8_t reservebyte = 0;
+    const QImage* bitmap = nullptr;
+    std::int32_t halveknoop = 0, knoopgrootte = 0;
+    tklikvak grenzen;
+    bool heeftgemengd = false;
+    bool hertekenen = true;
+    std::int32_t tekenbreedte = 0, tekenhoogte = 0;
+    tklikvak zicht;
+    std::int32_t raakindex = -1;
+    long double zoom = 100;
+    long double schaal = 1, offsetx = 0, offsety = 0, inverse = 1;
+    tgamestak* raakknoop = nullptr;
+    std::int32_t raakdeel = -1;
+    std::int32_t kolombreedte = 0, bladafstand = 0;
+    std::vector<std::int32_t> kolombreedtes;
+    std::int32_t maxdiepte = 0;
+    tgamestak* laatsteknoop = nullptr;
+    std::vector<std::unique_ptr<tspeler>> spelers;
+    std::int32_t wwbreedte = 0;
+    tspeler* gekozenspeler = nullptr;
+    std::int32_t legendahoogte = 50;
+    std::vector<std::int32_t> analyselijst;
+    tgamestak* eerstedeelspel = nullptr;
+    tgamestak* laatstebinnenknoop = nullptr;
+    QString commentaar;
+    std::unique_ptr<trtf> opdracht;
+    std::int32_t schuifbreedte = 0, schuifhoogte = 0;
+
+    // Kept by the analysis.
+    std::int32_t stapteller = 0, stapmax = 0;
+    bool inductieklaar = false;
+    bool geenzuiverevenwicht = false;
+    bool deelspelperfectie = false;
+    // A strategy count, radix weight or profile weight left the int32 range: the normal form
+    // and the analysis refuse the game.
+    bool strategieenteveel = false;
+
+    std::pair<tgamestak*, std::int32_t> ouderzoeken(const tgamestak& knoop) const;
+    void ketenmaken();
+    void deelspelketen();
+    void diepten();
+    void controleren();
+    void kanscontrole();
+    void spelerkiezen(std::int32_t x, std::int32_t y);
+
+    void strategieenmaken();
+    void profielinstellen(std::int32_t v);
+    void profieltoepassen(tgamestak& knoop);
+
+private:
+    tgamesboom() = default;
+    void maakvoorbeeld();
+};
+
+class tgamesarray {
+public:
+    // One game made as tgamesboom::create makes it, named "Games 1".
+    static std::unique_ptr<tgamesarray> create(bool leeg, const QImage* bitmap);
+
+    std::vector<std::unique_ptr<tgamesboom>> spellen;
+    QString bestandsnaam;
+};
+
+// The canvas font of the drawing bitmap: Arial, 11, bold.
+QFont spelcanvasfont();
+
+// The game on the selected tab; a reference into `spellen`. Owner: the game-tree window.
+extern tgamesboom* huidigspel;
+// The open games. Owner: the game-tree window, which makes them; they outlive it.
+extern std::unique_ptr<tgamesarray> spellen;
+// The cut or copied subtree. Owner: the tree editing of the window.
+extern std::unique_ptr<tgamestak> knipboom;
+// The bitmap the trees are drawn on. Owner: the drawing.
+extern QImage spelbitmap;
+extern std::int32_t spelschuifx, spelschuify;
+// The version of the .games file being read; written by its reader only.
+extern std::int32_t spelleesversie;
+constexpr std::int32_t spelformaatversie = 3;
+
+} // namespace pm

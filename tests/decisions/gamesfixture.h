@@ -1,0 +1,66 @@
+#pragma once
+// Game trees built through the editing operations, for the game-tree model tests.
+#include <gtest/gtest.h>
+
+#include "decisions/varsgames.h"
+
+namespace pm::test {
+
+// A game that is the current one while the test holds it.
+struct Spel {
+    std::unique_ptr<tgamesboom> g;
+    explicit Spel(bool leeg = true) : g(tgamesboom::create(leeg, nullptr)) { huidigspel = g.get(); }
+    ~Spel() { huidigspel = nullptr; }
+    tgamestak& wortel() { return *g->wortel; }
+};
+
+// The node reached from the root by the branch names.
+inline tgamestak& knoop(tgamesboom& g, std::initializer_list<const char*> pad)
+{
+    tgamestak* t = g.wortel.get();
+    for (const char* naam : pad) {
+        tgamestak* volgende = nullptr;
+        for (auto& k : t->kinderen)
+            if (k->naam == QLatin1String(naam))
+                volgende = k.get();
+        if (!volgende) {
+            ADD_FAILURE() << "no branch " << naam;
+            return *t;
+        }
+        t = volgende;
+    }
+    return *t;
+}
+
+inline void zetspeler(tgamestak& t, int index)
+{
+    t.spelerindex = index;
+    t.speler = t.spel->spelers[index].get();
+}
+
+// Joins the nodes into one information set.
+inline void verbind(const std::vector<tgamestak*>& set)
+{
+    for (tgamestak* a : set)
+        for (tgamestak* b : set)
+            if (a != b)
+                a->infosetlinks.push_back(b);
+}
+
+// Payoffs for Player 1 and Player 2, chance "0".
+inline void uitbetaal(tgamestak& blad, const char* p1, const char* p2)
+{
+    blad.uitbetalingenmaken();
+    blad.uitbetalingen[1].zettekst(QLatin1String(p1));
+    blad.uitbetalingen[2].zettekst(QLatin1String(p2));
+}
+
+// Adds the named branches in order.
+inline tgamestak& takken(tgamestak& t, std::initializer_list<const char*> namen)
+{
+    for (const char* n : namen)
+        t.takerbij(QLatin1String(n));
+    return t;
+}
+
+} // namespace pm::test
