@@ -213,9 +213,9 @@ tantwoordimport voegantwoordentoe(tsetup& g, const std::vector<tantwoordrecord>&
             break;
     }
     if (gekort > 0)
-        melding(QStringLiteral("%1 answers were longer than %2 characters and were cut to that length, the first in case %3")
-                    .arg(gekort)
+        melding(QStringLiteral("Answers cut to %1 characters: %2, the first in case %3")
                     .arg(maxtekstlengte)
+                    .arg(gekort)
                     .arg(eerstegekort));
     return uit;
 }

@@ -215,5 +215,16 @@ TEST(WebAnswerFile, TextsCutToTheCaseLengthAreReportedOnceWithTheFirstCase)
     EXPECT_EQ(tekst(*set, 3, 1), QString(255, 'x'));
     ASSERT_EQ(dialogen.shown().size(), 2u);
     EXPECT_EQ(dialogen.shown()[0].tekst, "This data comes from a different survey\rContinue?");
-    EXPECT_EQ(dialogen.lastText(), "3 answers were longer than 255 characters and were cut to that length, the first in case 3");
+    EXPECT_EQ(dialogen.lastText(), "Answers cut to 255 characters: 3, the first in case 3");
+
+    // One long text among short ones is told too; texts of the length are not.
+    auto een = antwoordset();
+    ScriptedDialogs stil;
+    importeerantwoorden(*een, "Array\n(\n    [id1f1] => " + grens + "\n)\n\nArray\n(\n    [id1f3] => " + lang + "\n)\n", id, false);
+    ASSERT_EQ(stil.shown().size(), 1u);
+    EXPECT_EQ(stil.lastText(), "Answers cut to 255 characters: 1, the first in case 2");
+    auto geen = antwoordset();
+    ScriptedDialogs niets;
+    importeerantwoorden(*geen, "Array\n(\n    [id1f1] => " + grens + "\n)\n", id, false);
+    EXPECT_TRUE(niets.shown().empty());
 }

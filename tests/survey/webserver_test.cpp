@@ -563,7 +563,50 @@ TEST_F(Site, EveryPageSendsTheHeadersThatKeepOtherSitesOut)
                   "default-src 'self'; script-src 'self' 'unsafe-inline' 'unsafe-eval'; style-src 'self' 'unsafe-inline'; "
                   "frame-ancestors 'none'; form-action 'self'")
             << p.pagina;
+        // Nothing a page answers with, the visit's token included, is kept by a cache.
+        if (QByteArray(p.pagina) != "/invitation.php" && QByteArray(p.pagina) != "/thanks.php") {
+            EXPECT_TRUE(a.kop("Cache-Control").contains("no-store")) << p.pagina << ": " << a.kop("Cache-Control").toStdString();
+        }
     }
+}
+
+// The page takes a required text of blanks for no answer; so does the server.
+TEST(WebSite, ARequiredTextOfOnlyBlanksIsNoAnswer)
+{
+    auto e = test::legeenquete(true);
+    test::voegpaginatoe(*e, QStringLiteral("Only"),
+                        test::paginabouwer().tekst(QStringLiteral("Your name")).edit(QStringLiteral("1_name%1%1Your name")));
+    e->bestandsnaam = QStringLiteral("/home/teacher/een.poll");
+    maakenquete(*e);
+    const twebuitvoer uit = maakwebsite(*e, kSessie, websleutelhash(nieuwewebsleutel()));
+    ASSERT_EQ(uit.sleutels.size(), 1u);
+    const twebsleutel naam = uit.sleutels[0];
+    EXPECT_EQ(naam.soort, twebsoort::tekst);
+    EXPECT_TRUE(naam.moet);
+    QTemporaryDir tmp;
+    const QString zip = tmp.filePath(QStringLiteral("een.zip"));
+    QString fout;
+    ASSERT_TRUE(pakwebversie(zip, uit.bestanden, fout)) << fout.toStdString();
+    PhpSite site(zip);
+    ASSERT_TRUE(site.draait()) << site.fout().toStdString();
+
+    const test::thttpantwoord start = site.get(QStringLiteral("/index.php"));
+    const QByteArray c = start.cookie(kSessie.toLatin1());
+    const QString token =
+        QRegularExpression(QStringLiteral("data-bezoek=\"([0-9a-f]+)\"")).match(QString::fromUtf8(start.inhoud)).captured(1);
+    ASSERT_FALSE(token.isEmpty());
+    auto zet = [&](const QString& waarde) {
+        return site.post(QStringLiteral("/process_naam.php"), {{"currentId", naam.sleutel}, {"currentVal", waarde}, {"bezoek", token}}, c)
+            .status;
+    };
+    auto verstuur = [&] { return site.post(QStringLiteral("/verwerk.php"), {{"bezoek", token}}, c); };
+    const test::thttpantwoord leeg = verstuur();
+    EXPECT_EQ(leeg.status, 409);
+    EXPECT_EQ(leeg.inhoud, "Not all required fields are filled in");
+    ASSERT_EQ(zet(QStringLiteral(" \t ")), 200);
+    EXPECT_EQ(verstuur().status, 409) << "blanks are no answer";
+    ASSERT_EQ(zet(QStringLiteral(" Ann ")), 200);
+    EXPECT_EQ(verstuur().status, 200);
 }
 
 // Respondents who work and submit at the same moment, on a server answering eight requests at once.
