@@ -132,11 +132,14 @@ tantwoordimport voegantwoordentoe(tsetup& g, const std::vector<tantwoordrecord>&
                                   const QString& identificatie, bool datumvariabele)
 {
     tantwoordimport uit;
+    // Texts longer than a case holds, in the cases kept, and the first such case (from 1).
+    int gekort = 0, eerstegekort = 0;
     for (const tantwoordrecord& record : records) {
         if (record.empty())
             continue;
         tpersoon& p = g.nieuwpersoon();
         bool houden = true;
+        int hiergekort = 0;
         for (const tantwoord& a : record) {
             if (a.sleutel == QLatin1String("identifier")) {
                 if (a.waarde == identificatie)
@@ -187,7 +190,10 @@ tantwoordimport voegantwoordentoe(tsetup& g, const std::vector<tantwoordrecord>&
             }
             switch (var.soort) {
             case soortText:
-            case soortMemo: w.tekst = a.waarde; break;
+            case soortMemo:
+                w.tekst = a.waarde;
+                hiergekort += a.waarde.size() > maxtekstlengte;
+                break;
             case soortNumber: editwaarde(antwoordreeel, QString(a.waarde).remove(QLatin1Char(' ')), w); break;
             case soortInteger:
             case soortLabel: editwaarde(antwoordgeheel, a.waarde.trimmed(), w); break;
@@ -197,12 +203,20 @@ tantwoordimport voegantwoordentoe(tsetup& g, const std::vector<tantwoordrecord>&
         }
         if (houden) {
             ++uit.toegevoegd;
+            if (hiergekort > 0 && gekort == 0)
+                eerstegekort = g.personen().Count();
+            gekort += hiergekort;
         } else {
             g.verwijderpersoon(g.personen().Count() - 1);
         }
         if (uit.gestopt)
             break;
     }
+    if (gekort > 0)
+        melding(QStringLiteral("Answers cut to %1 characters: %2, the first in case %3")
+                    .arg(maxtekstlengte)
+                    .arg(gekort)
+                    .arg(eerstegekort));
     return uit;
 }
 

@@ -39,7 +39,8 @@ struct tantwoordimport {
 };
 
 // Appends one case per accepted record. A record of another survey asks (Yes reads it, No drops
-// it, Cancel drops it and stops). datumvariabele: "tijd" goes into the first variable.
+// it, Cancel drops it and stops). datumvariabele: "tijd" goes into the first variable. Texts
+// longer than a case holds are cut, and one message tells how many and the first such case.
 tantwoordimport voegantwoordentoe(tsetup& gegevens, const std::vector<tantwoordrecord>& records,
                                   const QString& identificatie, bool datumvariabele);
 

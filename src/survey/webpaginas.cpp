@@ -6,7 +6,9 @@
 #include <QTextDocument>
 #include <QTextTable>
 #include <map>
+#include <set>
 
+#include "core/persoon.h"
 #include "platform/random.h"
 #include "platform/richtext/richhtml.h"
 #include "platform/richtext/rtfreader.h"
@@ -34,14 +36,14 @@ QString knoppen(bool meerdere)
     return s;
 }
 
-// Makes every visit start with an empty session; the cookie is kept from scripts and other sites.
+// Every visit starts a fresh respondent (a classroom passes one computer on): the session is
+// emptied under a new id, and the visit's token goes into the session and into the page, so a
+// page of an earlier visit can no longer add answers to this one.
 QString prologue(const QString& sessienaam)
 {
-    return QStringLiteral(
-               "<?php session_name(%1); session_set_cookie_params(['path' => '/', 'httponly' => true, "
-               "'samesite' => 'Strict', 'secure' => (!empty($_SERVER['HTTPS']) && $_SERVER['HTTPS'] !== 'off')]); "
-               "session_start(); session_destroy(); session_name(%1); session_start(); ?>")
-        .arg(QLatin1Char('\'') + sessienaam + QLatin1Char('\''));
+    return QStringLiteral("<?php ") + webkoppenphp() + websessiephp(QLatin1Char('\'') + sessienaam + QLatin1Char('\''))
+           + QStringLiteral("session_start(); session_destroy(); session_start(); $pm_bezoek = bin2hex(random_bytes(16)); "
+                            "$_SESSION['_bezoek'] = $pm_bezoek; session_write_close(); ?>");
 }
 
 QString kop()
@@ -53,9 +55,11 @@ QString kop()
         "<script src=\"vragenlijst.js\"></script>");
 }
 
-QString bodybegin(bool meerdere)
+// Only the questionnaire carries the visit's token; a form without one is refused by the server.
+QString bodybegin(bool meerdere, bool bezoek)
 {
-    return QStringLiteral("<div><form action=\"verwerk.php\" method=\"post\">\n<div class=\"kop\">\n") + knoppen(meerdere)
+    const QString token = bezoek ? QStringLiteral(" data-bezoek=\"<?php echo $pm_bezoek; ?>\"") : QString();
+    return QStringLiteral("<div><form action=\"verwerk.php\" method=\"post\"%1>\n<div class=\"kop\">\n").arg(token) + knoppen(meerdere)
            + QStringLiteral("</div>\n<div id=\"name_feedback\" class=\"error\"></div>");
 }
 
@@ -85,9 +89,19 @@ QString bodyeinde(bool meerdere, const QStringList& klaar)
         "            veld.addClass(\"fout\"); goed = false;\n"
         "        }\n"
         "    });\n"
-        "    if (!goed)\n"
+        "    if (!goed) {\n"
         "        alert(\"Not all required fields are filled in\");\n"
-        "    return goed;\n"
+        "        return false;\n"
+        "    }\n"
+        // Sent from the page, so a refusal shows as the page's alert and the answers stay on screen.
+        "    var knoppen = $(\"button[type='submit']\").prop(\"disabled\", true);\n"
+        "    $.post(\"verwerk.php\", {bezoek: $(this).attr(\"data-bezoek\")})\n"
+        "        .done(function (antwoord) { $(\"body\").html(antwoord); })\n"
+        "        .fail(function (xhr) {\n"
+        "            knoppen.prop(\"disabled\", false);\n"
+        "            alert(xhr.responseText || \"The answers could not be saved. Please try again later.\");\n"
+        "        });\n"
+        "    return false;\n"
         "});\n"
         "$(document).ready(function () {\n");
     for (const QString& r : klaar)
@@ -117,11 +131,18 @@ struct tpaginaschrijver {
     std::vector<twebsleutel>& sleutels;
     QStringList& klaar;
     std::map<QString, int> groepen; // radio group or rank row name → its cells, in first-seen order below
+    std::set<QString> moetgroepen;
     QStringList groepvolgorde;
 
-    void sleutel(const QString& s, twebsoort soort, int grens = 0)
+    void sleutel(const QString& s, twebsoort soort, int grens = 0, bool moet = false)
     {
-        sleutels.push_back({s, soort, grens});
+        sleutels.push_back({s, soort, grens, moet});
+    }
+
+    // A text longer than the data set holds would be cut there.
+    static QString lengte()
+    {
+        return QStringLiteral(" maxlength=\"%1\"").arg(maxtekstlengte);
     }
 
     std::optional<QString> control(const RichItem& item)
@@ -147,20 +168,22 @@ struct tpaginaschrijver {
             } else if (type == 2) {
                 klassen << QStringLiteral("kommagetal");
                 soort = twebsoort::decimaal;
+            } else {
+                extra = lengte();
             }
             if (moet)
                 klassen << QStringLiteral("moet");
             const QString id = QStringLiteral("id%1f%2").arg(p).arg(v);
-            sleutel(id, soort);
+            sleutel(id, soort, 0, moet);
             return QStringLiteral("<input type=\"text\" %1 id=\"%2\" name=\"f%3\" style=\"width: %4px\"%5 >")
                 .arg(klasse(klassen), id).arg(v).arg(breedte.toInt()).arg(extra);
         }
         if (cls == QLatin1String("TENQMEMO") || cls == QLatin1String("TMemo")) {
             const QString id = QStringLiteral("id%1f%2").arg(p).arg(v);
-            sleutel(id, twebsoort::memo);
-            return QStringLiteral("<textarea style=\"width: %1px;height:%2px\" id=\"%3\" name=\"f%4\" %5></textarea>")
+            sleutel(id, twebsoort::memo, 0, moet);
+            return QStringLiteral("<textarea style=\"width: %1px;height:%2px\" id=\"%3\" name=\"f%4\" %5%6></textarea>")
                 .arg(breedte.toInt()).arg(hoogte.toInt()).arg(id).arg(v)
-                .arg(klasse(moet ? QStringList{QStringLiteral("moet")} : QStringList{}));
+                .arg(klasse(moet ? QStringList{QStringLiteral("moet")} : QStringList{}), lengte());
         }
         if (cls == QLatin1String("Tenqcombobox") || cls == QLatin1String("TComboBox")) {
             const QString id = QStringLiteral("id%1c%2").arg(p).arg(v);
@@ -173,10 +196,11 @@ struct tpaginaschrijver {
                 s += QStringLiteral("<option value=\"%1\" > %2 </option>").arg(i + 1).arg(keuzes[i].trimmed().toHtmlEscaped());
             s += QStringLiteral("  </select> ");
             klaar << QStringLiteral("$(\"#%1\").prop(\"selectedIndex\",-1);").arg(id);
-            sleutel(id, twebsoort::lijst, int(keuzes.size()));
+            sleutel(id, twebsoort::lijst, int(keuzes.size()), moet);
             return s;
         }
         if (cls == QLatin1String("TCheckBox")) {
+            // An unticked box is an answer too ("no"), so the page never asks for a tick.
             sleutel(QStringLiteral("f%1").arg(v), twebsoort::vinkje);
             return QStringLiteral("<input type=\"checkbox\" %1 id=\"f%2\"  > ")
                 .arg(klasse({moet ? QStringLiteral("moet check") : QStringLiteral("check")}))
@@ -199,6 +223,7 @@ struct tpaginaschrijver {
         static const QRegularExpression naam(QStringLiteral("\\bname=\"([^\"]*)\""));
         static const QRegularExpression id(QStringLiteral("\\bid=\"([^\"]*)\""));
         static const QRegularExpression radio(QStringLiteral("type\\s*=\\s*\"radio\""));
+        static const QRegularExpression moet(QStringLiteral("\\bclass=\"[^\"]*\\bmoet\\b"));
         auto it = invoer.globalMatch(hint);
         while (it.hasNext()) {
             const QString el = it.next().captured(0);
@@ -207,6 +232,8 @@ struct tpaginaschrijver {
                 if (!groepen.count(n))
                     groepvolgorde << n;
                 ++groepen[n];
+                if (moet.match(el).hasMatch())
+                    moetgroepen.insert(n);
             } else {
                 sleutel(id.match(el).captured(1), twebsoort::vinkcel);
             }
@@ -217,8 +244,10 @@ struct tpaginaschrijver {
     void sluitgroepen()
     {
         for (const QString& n : groepvolgorde)
-            sleutel(n, n.startsWith(QLatin1Char('r')) ? twebsoort::radiogroep : twebsoort::rangrij, groepen[n]);
+            sleutel(n, n.startsWith(QLatin1Char('r')) ? twebsoort::radiogroep : twebsoort::rangrij, groepen[n],
+                    moetgroepen.count(n) > 0);
         groepen.clear();
+        moetgroepen.clear();
         groepvolgorde.clear();
     }
 };
@@ -262,6 +291,24 @@ QByteArray utf8(const QString& s)
 }
 
 } // namespace
+
+QString webkoppenphp()
+{
+    // The pages' inline scripts, style attributes and bindings evaluated by knockout need the
+    // three exceptions; all else comes from the site itself.
+    return QStringLiteral(
+        "header('X-Content-Type-Options: nosniff'); header('X-Frame-Options: DENY'); "
+        "header(\"Content-Security-Policy: default-src 'self'; script-src 'self' 'unsafe-inline' 'unsafe-eval'; "
+        "style-src 'self' 'unsafe-inline'; frame-ancestors 'none'; form-action 'self'\"); ");
+}
+
+QString websessiephp(const QString& naam)
+{
+    return QStringLiteral(
+               "ini_set('session.use_strict_mode', '1'); session_name(%1); session_set_cookie_params(['path' => '/', "
+               "'httponly' => true, 'samesite' => 'Strict', 'secure' => (!empty($_SERVER['HTTPS']) && $_SERVER['HTTPS'] !== 'off')]); ")
+        .arg(naam);
+}
 
 QString maaksessienaam()
 {
@@ -307,7 +354,7 @@ twebuitvoer maakwebbestanden(const tenquete& e, const QString& sessienaam)
     // The frame: head, form and bars around the pages, through the same export.
     HtmlExportHooks raam;
     raam.head = kop;
-    const QString begin = bodybegin(meerdere);
+    const QString begin = bodybegin(meerdere, true);
     raam.bodyStart = [&] { return begin; };
     raam.bodyEnd = [&] { return bodyeinde(meerdere, klaar); };
     QTextDocument leeg;
@@ -331,10 +378,10 @@ twebuitvoer maakwebbestanden(const tenquete& e, const QString& sessienaam)
         }
         HtmlExportHooks h;
         h.head = kop;
-        h.bodyStart = [&] { return bodybegin(meerdere); };
+        h.bodyStart = [&] { return bodybegin(meerdere, false); };
         h.bodyEnd = [&] { return bodyeinde(meerdere, {}); };
         const HtmlExport x = richHtml(doc, titel, QStringLiteral("img") + QFileInfo(naam).completeBaseName() + '_', h);
-        uit.bestanden.push_back({naam, utf8(x.html)});
+        uit.bestanden.push_back({naam, utf8(QStringLiteral("<?php ") + webkoppenphp() + QStringLiteral("?>\n") + x.html)});
         for (const HtmlPicture& p : x.pictures)
             plaatjes.push_back({p.fileName, p.bytes});
     };

@@ -17,6 +17,7 @@ struct twebsleutel {
     QString sleutel;
     twebsoort soort = twebsoort::tekst;
     int grens = 0; // options of a list, cells of a radio group, choices of a rank row
+    bool moet = false; // the page's own check asks for an answer
     bool operator==(const twebsleutel&) const = default;
 };
 
@@ -25,6 +26,14 @@ struct twebuitvoer {
     std::vector<twebsleutel> sleutels;
     QStringList onleesbaar; // captions of pages the layer could not read
 };
+
+// PHP statements that send the headers every page of the site carries: nothing is loaded from
+// or framed by another site, and no answer is taken for another type than it is sent as.
+QString webkoppenphp();
+
+// PHP statements that ready the respondent's session under that name (a PHP expression): only
+// ids the server made itself, and a cookie kept from scripts and other sites.
+QString websessiephp(const QString& naam);
 
 // "SESSIE" and a number from 0 to 9999: the name of the session cookie, not a secret.
 QString maaksessienaam();

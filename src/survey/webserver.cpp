@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 
+#include "core/persoon.h"
 #include "survey/enqvars.h"
 
 namespace pm {
@@ -41,40 +42,77 @@ QString config(const QString& identificatie, const QString& sessienaam, const QS
     s += QStringLiteral("const PM_IDENTIFIER = %1;\n").arg(phptekst(identificatie));
     s += QStringLiteral("const PM_SESSIE = %1;\n").arg(phptekst(sessienaam));
     s += QStringLiteral("const PM_SLEUTELHASH = %1;\n").arg(phptekst(hash));
-    s += QStringLiteral("// Every answer field of the pages: its kind and, for choices, the highest value.\n"
+    s += QStringLiteral("// What the data set holds: texts up to this length, whole numbers and decimals in these bounds.\n");
+    s += QStringLiteral("const PM_TEKSTLENGTE = %1;\n").arg(maxtekstlengte);
+    s += QStringLiteral("const PM_GEHEEL_VAN = %1;\nconst PM_GEHEEL_TOT = %2;\n").arg(webkleinstegeheel).arg(webgrootstegeheel);
+    s += QStringLiteral("const PM_REEEL_GRENS = %1;\n").arg(QString::number(webreeelgrens, 'g', 17));
+    s += QStringLiteral("// Every answer field of the pages: its kind, for choices the highest value, and whether the\n"
+                        "// page asks for an answer.\n"
                         "const PM_VELDEN = [\n");
     for (const twebsleutel& v : velden) {
         // The server sets these two itself.
         if (v.sleutel == QLatin1String("tijd") || v.sleutel == QLatin1String("identifier"))
             continue;
-        s += QStringLiteral("    %1 => ['%2', %3],\n").arg(phptekst(v.sleutel), QLatin1String(soortnaam(v.soort))).arg(v.grens);
+        s += QStringLiteral("    %1 => ['%2', %3, %4],\n")
+                 .arg(phptekst(v.sleutel), QLatin1String(soortnaam(v.soort)))
+                 .arg(v.grens)
+                 .arg(QLatin1String(v.moet ? "true" : "false"));
     }
     s += QStringLiteral("];\n");
     return s;
 }
 
-// The start every state-changing page shares: POST only, then the respondent's session.
-const char* kBegin = R"php(<?php
-require_once __DIR__ . '/config.php';
+// The start every state-changing page shares: POST only, from the site's own pages, and the
+// session of the visit whose page posted (pm_bezoek).
+const char* kBegin = R"php(
 header('Content-Type: text/plain; charset=utf-8');
 header('Cache-Control: no-store');
-if ($_SERVER['REQUEST_METHOD'] !== 'POST') {
-    http_response_code(405);
-    header('Allow: POST');
-    echo 'Only POST is accepted';
+
+function pm_weg($code, $tekst)
+{
+    http_response_code($code);
+    echo $tekst;
     exit;
 }
-session_name(PM_SESSIE);
-session_set_cookie_params(['path' => '/', 'httponly' => true, 'samesite' => 'Strict',
-    'secure' => (!empty($_SERVER['HTTPS']) && $_SERVER['HTTPS'] !== 'off')]);
+
+if ($_SERVER['REQUEST_METHOD'] !== 'POST') {
+    header('Allow: POST');
+    pm_weg(405, 'Only POST is accepted');
+}
+// Browsers name the site whose page posts; only these pages post here.
+$herkomst = $_SERVER['HTTP_ORIGIN'] ?? null;
+if ($herkomst !== null) {
+    $deel = parse_url($herkomst);
+    $gastheer = is_array($deel) && isset($deel['host']) ? $deel['host'] . (isset($deel['port']) ? ':' . $deel['port'] : '') : '';
+    if ($gastheer === '' || strcasecmp($gastheer, (string)($_SERVER['HTTP_HOST'] ?? '')) !== 0)
+        pm_weg(403, 'Requests from other sites are refused');
+}
+
+// Starts the session of the visit whose page posted. A page of an earlier visit, a spent
+// session and an id the server never made store nothing.
+function pm_bezoek()
+{
+    if (!isset($_COOKIE[PM_SESSIE]))
+        pm_weg(409, 'This questionnaire is no longer open: please fill it in from the start');
+    session_start();
+    $huidig = $_SESSION['_bezoek'] ?? null;
+    if (!is_string($huidig)) {
+        // Only index.php makes sessions; one made just now for an unknown id is not kept.
+        session_destroy();
+        header_remove('Set-Cookie');
+        pm_weg(409, 'This questionnaire is no longer open: please fill it in from the start');
+    }
+    $bezoek = $_POST['bezoek'] ?? null;
+    if (!is_string($bezoek) || !hash_equals($huidig, $bezoek))
+        pm_weg(409, 'The questionnaire was opened again elsewhere: please fill it in from the start');
+}
 )php";
 
 const char* kProcessNaam = R"php(
-function weiger($tekst)
+// The length of a text as the data set counts it: in UTF-16 code units.
+function pm_lengte($w)
 {
-    http_response_code(400);
-    echo $tekst;
-    exit;
+    return preg_match_all('/./su', $w) + preg_match_all('/[\x{10000}-\x{10FFFF}]/u', $w);
 }
 
 // Whether the page's own checks could have sent this value for a field of that kind.
@@ -91,52 +129,63 @@ function geldig($w, $soort, $grens)
     case 'vinkcel':
         return $w === '1' || $w === '2';
     case 'geheel':
-        return strlen($w) <= 4096 && preg_match('/^-?[0-9]+$/D', $w) === 1;
+        if (strlen($w) > 4096 || preg_match('/^(-?)0*([0-9]{1,10})$/D', $w, $m) !== 1)
+            return false;
+        $x = (float)($m[1] . $m[2]);
+        return $x >= PM_GEHEEL_VAN && $x <= PM_GEHEEL_TOT;
     case 'decimaal':
         $getal = trim(preg_replace('/,/', '.', $w, 1));
-        return strlen($w) <= 4096 && preg_match('//u', $w) === 1 && preg_match($text, $w) === 0
-            && preg_match('/^[-+]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][-+]?[0-9]+)?$/D', $getal) === 1;
+        if (strlen($w) > 4096 || preg_match('//u', $w) !== 1 || preg_match($text, $w) !== 0
+            || preg_match('/^[-+]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][-+]?[0-9]+)?$/D', $getal) !== 1)
+            return false;
+        // Too small to tell from 0 is as lost as too large.
+        $x = (float)$getal;
+        return is_finite($x) && abs($x) < PM_REEEL_GRENS && ($x != 0 || preg_match('/^[^eE]*[1-9]/', $getal) !== 1);
     case 'memo':
-        return strlen($w) <= 65536 && preg_match('//u', $w) === 1 && preg_match('/[^\P{Cc}\t\r\n]/u', $w) === 0;
+        return strlen($w) <= 4 * PM_TEKSTLENGTE && preg_match('//u', $w) === 1 && preg_match('/[^\P{Cc}\t\r\n]/u', $w) === 0
+            && pm_lengte(str_replace(["\r\n", "\r"], "\n", $w)) <= PM_TEKSTLENGTE;
     default:
-        return strlen($w) <= 4096 && preg_match('//u', $w) === 1 && preg_match($text, $w) === 0;
+        return strlen($w) <= 4 * PM_TEKSTLENGTE && preg_match('//u', $w) === 1 && preg_match($text, $w) === 0
+            && pm_lengte($w) <= PM_TEKSTLENGTE;
     }
 }
 
 $id = $_POST['currentId'] ?? null;
 $waarde = $_POST['currentVal'] ?? null;
 if (!is_string($id) || !array_key_exists($id, PM_VELDEN))
-    weiger('Unknown answer field');
+    pm_weg(400, 'Unknown answer field');
 if (!is_string($waarde))
-    weiger('No answer given');
+    pm_weg(400, 'No answer given');
 if (!geldig($waarde, PM_VELDEN[$id][0], PM_VELDEN[$id][1]))
-    weiger('This answer is not accepted');
-session_start();
+    pm_weg(400, 'This answer is not accepted');
+pm_bezoek();
 $_SESSION[$id] = $waarde;
 echo 'Saved';
 )php";
 
 const char* kProcessLeeg = R"php(
 $id = $_POST['currentId'] ?? null;
-if (!is_string($id) || !array_key_exists($id, PM_VELDEN)) {
-    http_response_code(400);
-    echo 'Unknown answer field';
-    exit;
-}
-session_start();
+if (!is_string($id) || !array_key_exists($id, PM_VELDEN))
+    pm_weg(400, 'Unknown answer field');
+pm_bezoek();
 unset($_SESSION[$id]);
 echo 'Removed';
 )php";
 
 const char* kVerwerk = R"php(
 header('Content-Type: text/html; charset=utf-8');
-session_start();
+pm_bezoek();
 
 function mislukt()
 {
-    http_response_code(500);
-    echo "The answers could not be saved. Please try again later.<br />\n";
-    exit;
+    pm_weg(500, 'The answers could not be saved. Please try again later.');
+}
+
+// The page checks these too, but a post need not come from the page.
+foreach (PM_VELDEN as $sleutel => $veld) {
+    $w = $_SESSION[$sleutel] ?? null;
+    if ($veld[2] && (!is_string($w) || trim($w) === ''))
+        pm_weg(409, 'Not all required fields are filled in');
 }
 
 function regel($sleutel, $waarde, $memo)
@@ -160,7 +209,6 @@ foreach (PM_VELDEN as $sleutel => $veld) {
 $record .= regel('tijd', date('d/m/Y'), false);
 $record .= regel('identifier', PM_IDENTIFIER, false);
 $record .= ")\n\n";
-
 $map = __DIR__ . '/data';
 if (!is_dir($map) && !@mkdir($map, 0700) && !is_dir($map))
     mislukt();
@@ -198,14 +246,14 @@ fclose($f);
 if (!$goed)
     mislukt();
 
+// One record per visit: the visit's token goes with its session.
 $_SESSION = [];
 session_destroy();
 echo "Thank you for filling<br />\n";
 echo "Data is saved<br />\n";
 )php";
 
-const char* kAntwoorden = R"php(<?php
-require_once __DIR__ . '/config.php';
+const char* kAntwoorden = R"php(
 header('Content-Type: text/plain; charset=utf-8');
 header('Cache-Control: no-store');
 if ($_SERVER['REQUEST_METHOD'] !== 'POST') {
@@ -258,13 +306,14 @@ std::vector<twebbestand> maakserverbestanden(const QString& identificatie, const
 {
     QString cfg = config(identificatie, sessienaam, sleutelhash, velden);
     cfg += QStringLiteral("const PM_FORMAAT = %1;\n").arg(phptekst(QLatin1String(kAntwoordformaat)));
-    const QString begin = QLatin1String(kBegin);
+    const QString kop = QStringLiteral("<?php\nrequire_once __DIR__ . '/config.php';\n") + webkoppenphp() + QLatin1Char('\n');
+    const QString begin = kop + QLatin1String(kBegin) + websessiephp(QStringLiteral("PM_SESSIE")) + QLatin1Char('\n');
     return {
         {QStringLiteral("config.php"), utf8(cfg)},
         {QStringLiteral("verwerk.php"), utf8(begin + QLatin1String(kVerwerk))},
         {QStringLiteral("process_naam.php"), utf8(begin + QLatin1String(kProcessNaam))},
         {QStringLiteral("process_leeg.php"), utf8(begin + QLatin1String(kProcessLeeg))},
-        {QStringLiteral("answers.php"), utf8(QLatin1String(kAntwoorden))},
+        {QStringLiteral("answers.php"), utf8(kop + QLatin1String(kAntwoorden))},
     };
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The server side of a survey's web version: config.php with the survey's identifier, session
-// name, the hash of the access key and the list of answer fields, and the pages that keep,
-// check, store and hand out the answers.
+// name, the hash of the access key, what the data set can hold and the list of answer fields,
+// and the pages that keep, check, store and hand out the answers. Answers are kept only for the
+// visit that index.php started last in the browser (its token travels with every post), and a
+// visit stores at most one record.
 //
 // The answer file data/datafile.php starts with a line that ends any request for it, then the
 // format line, then one record per submission:

@@ -5,11 +5,17 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <limits>
 
+#include "core/vars.h"
 #include "platform/zip/ziparchive.h"
 #include "survey/enqvars.h"
 
 namespace pm {
+
+static_assert(webkleinstegeheel == std::numeric_limits<std::int32_t>::min());
+static_assert(webgrootstegeheel == ontbrekendint - 1);
+static_assert(webreeelgrens == double(ontbrekendreeel));
 
 namespace {
 
@@ -126,21 +132,33 @@ QString vragenlijstjs(const tquestion& wortel)
 QString jfuncjs()
 {
     return QStringLiteral(
-        "// Every change of an answer field goes to the server, which keeps it in the session.\n"
+        "// Every change of an answer field goes to the server, which keeps it in this visit's session.\n"
         "function stuurAntwoord(id, waarde) {\n"
         "    var pagina = waarde === \"\" ? \"process_leeg.php\" : \"process_naam.php\";\n"
-        "    $.post(pagina, {currentId: id, currentVal: waarde})\n"
+        "    $.post(pagina, {currentId: id, currentVal: waarde, bezoek: $(\"form\").attr(\"data-bezoek\")})\n"
         "        .done(function (antwoord) { $(\"#name_feedback\").text(antwoord); })\n"
         "        .fail(function (xhr) {\n"
-        "            if (xhr.status == 400)\n"
+        "            if (xhr.status == 400 || xhr.status == 409)\n"
         "                alert(xhr.responseText);\n"
         "        });\n"
+        "}\n"
+        "\n"
+        "// What the data set holds: the missing values themselves are no answers.\n"
+        "var kleinsteGeheel = %1, grootsteGeheel = %2, reeelGrens = %3;\n"
+        "\n"
+        "function buitenBereik(waarde) {\n"
+        "    alert(waarde + \" is outside the range that can be stored\");\n"
         "}\n"
         "\n"
         "$(document).on(\"change\", \"input, select, textarea\", function () {\n"
         "    var veld = $(this);\n"
         "    var id = veld.hasClass(\"radios\") ? veld.attr(\"name\") : veld.attr(\"id\");\n"
         "    var waarde = veld.val();\n"
+        "    var lengte = veld.attr(\"maxlength\");\n"
+        "    if (lengte !== undefined && waarde.length > Number(lengte)) {\n"
+        "        alert(\"The answer is longer than \" + lengte + \" characters\");\n"
+        "        return;\n"
+        "    }\n"
         "    if (veld.is(\":checkbox\")) {\n"
         "        waarde = veld.is(\":checked\") ? \"1\" : \"2\";\n"
         "    } else if (veld.hasClass(\"integer\") && waarde !== \"\") {\n"
@@ -153,16 +171,30 @@ QString jfuncjs()
         "            alert(waarde + \"no integer;\");\n"
         "            return;\n"
         "        }\n"
-        "        waarde = String(parseInt(tekst, 10));\n"
+        "        var geheel = parseInt(tekst, 10);\n"
+        "        if (geheel < kleinsteGeheel || geheel > grootsteGeheel) {\n"
+        "            buitenBereik(waarde);\n"
+        "            return;\n"
+        "        }\n"
+        "        waarde = String(geheel);\n"
         "    } else if (veld.hasClass(\"kommagetal\") && waarde !== \"\") {\n"
         "        var getal = $.trim(waarde.replace(\",\", \".\"));\n"
         "        if (!/^[-+]?(\\d+\\.?\\d*|\\.\\d+)([eE][-+]?\\d+)?$/.test(getal)) {\n"
         "            alert(waarde + \" not a decimal number\");\n"
         "            return;\n"
         "        }\n"
+        "        // Too small to tell from 0 is as lost as too large.\n"
+        "        var x = Number(getal);\n"
+        "        if (!isFinite(x) || Math.abs(x) >= reeelGrens || (x === 0 && /[1-9]/.test(getal.split(/[eE]/)[0]))) {\n"
+        "            buitenBereik(waarde);\n"
+        "            return;\n"
+        "        }\n"
         "    }\n"
         "    stuurAntwoord(id, waarde);\n"
-        "});\n");
+        "});\n")
+        .arg(webkleinstegeheel)
+        .arg(webgrootstegeheel)
+        .arg(QString::number(double(webreeelgrens), 'g', 17));
 }
 
 QString vragenlijstcss()

@@ -3,6 +3,7 @@
 // model, the scripts and style sheet, and the packing of the written files into one zip.
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -10,6 +11,13 @@
 namespace pm {
 
 class tquestion;
+
+// The answers the web version takes for a number: what the data set can hold, the missing
+// values left out (2147483647 is the whole-number one; a decimal of this magnitude or more is
+// read as missing).
+inline constexpr std::int64_t webkleinstegeheel = -2147483648LL;
+inline constexpr std::int64_t webgrootstegeheel = 2147483646LL;
+inline constexpr double webreeelgrens = 1e100;
 
 // The text as a JavaScript string literal in double quotes, safe inside a script element.
 QString jsstring(const QString& tekst);

@@ -190,3 +190,41 @@ TEST(WebAnswerFile, LocalCopiesAreRenamedToTheFirstFreeName)
     EXPECT_EQ(hernoemdnaam(dir.filePath(QStringLiteral("datafile.php"))), dir.filePath(QStringLiteral("datafile.php1.php")));
     EXPECT_EQ(hernoemdnaam(dir.filePath(QStringLiteral("answers.txt"))), QString());
 }
+
+// A file from an earlier site, or edited by hand, may hold answers longer than a case keeps.
+TEST(WebAnswerFile, TextsCutToTheCaseLengthAreReportedOnceWithTheFirstCase)
+{
+    const QByteArray lang(300, 'x');
+    const QByteArray grens(255, 'y');
+    // Case 1 holds a short text and case 2 one of the length; the record of another survey goes
+    // with its long text; case 3 holds a long text and a long memo, case 4 a long text.
+    QByteArray inhoud = "answers-format 2\nArray\n(\n    [id1f1] => short\n)\n\n";
+    inhoud += "Array\n(\n    [id1f1] => " + grens + "\n)\n\n";
+    inhoud += "Array\n(\n    [id1f1] => " + lang + "\n    [identifier] => {other}\n)\n\n";
+    inhoud += "Array\n(\n    [id1f1] => " + lang + "\n    [id1f3] => " + lang + "\n|" + lang + "\n)\n\n";
+    inhoud += "Array\n(\n    [id1f1] => " + lang + "\n)\n\n";
+    auto set = antwoordset();
+    ScriptedDialogs dialogen;
+    dialogen.answer(mrNo);
+    const tantwoordimport uit = importeerantwoorden(*set, inhoud, id, false);
+    EXPECT_EQ(uit.toegevoegd, 4);
+    ASSERT_EQ(set->personen().Count(), 4);
+    EXPECT_EQ(tekst(*set, 1, 1), QString::fromLatin1(grens));
+    EXPECT_EQ(tekst(*set, 2, 1), QString(255, 'x'));
+    EXPECT_EQ(tekst(*set, 2, 3), QString(255, 'x'));
+    EXPECT_EQ(tekst(*set, 3, 1), QString(255, 'x'));
+    ASSERT_EQ(dialogen.shown().size(), 2u);
+    EXPECT_EQ(dialogen.shown()[0].tekst, "This data comes from a different survey\rContinue?");
+    EXPECT_EQ(dialogen.lastText(), "Answers cut to 255 characters: 3, the first in case 3");
+
+    // One long text among short ones is told too; texts of the length are not.
+    auto een = antwoordset();
+    ScriptedDialogs stil;
+    importeerantwoorden(*een, "Array\n(\n    [id1f1] => " + grens + "\n)\n\nArray\n(\n    [id1f3] => " + lang + "\n)\n", id, false);
+    ASSERT_EQ(stil.shown().size(), 1u);
+    EXPECT_EQ(stil.lastText(), "Answers cut to 255 characters: 1, the first in case 2");
+    auto geen = antwoordset();
+    ScriptedDialogs niets;
+    importeerantwoorden(*geen, "Array\n(\n    [id1f1] => " + grens + "\n)\n", id, false);
+    EXPECT_TRUE(niets.shown().empty());
+}

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -60,18 +61,25 @@ protected:
         const test::thttpantwoord start = site->get("/index.php");
         const QByteArray c = start.cookie(kSessie.toLatin1());
         ASSERT_FALSE(c.isEmpty());
+        const QString bezoek = QRegularExpression(QStringLiteral("data-bezoek=\"([0-9a-f]+)\"")).match(QString::fromUtf8(start.inhoud)).captured(1);
+        ASSERT_FALSE(bezoek.isEmpty());
         const int naam = variabele(*enquete->gegevens, "name");
         const int mening = variabele(*enquete->gegevens, "opinion");
         ASSERT_GE(naam, 0);
         ASSERT_GE(mening, 0);
+        // The name and memo under test, and the answers the survey requires.
         for (const auto& [id, waarde] : std::vector<std::pair<QString, QString>>{
                  {QStringLiteral("id2f%1").arg(naam), QString::fromUtf8("Zoë paid €5")},
                  {QStringLiteral("id2f%1").arg(mening), QStringLiteral("first\n)\n    [r8] => 2")},
-                 {QStringLiteral("r8"), QStringLiteral("3")}}) {
-            const test::thttpantwoord a = site->post("/process_naam.php", {{"currentId", id}, {"currentVal", waarde}}, c);
+                 {QStringLiteral("r8"), QStringLiteral("3")},
+                 {QStringLiteral("id2f2"), QStringLiteral("14")},
+                 {QStringLiteral("f13"), QStringLiteral("1")},
+                 {QStringLiteral("f14"), QStringLiteral("2")}}) {
+            const test::thttpantwoord a =
+                site->post("/process_naam.php", {{"currentId", id}, {"currentVal", waarde}, {"bezoek", bezoek}}, c);
             ASSERT_EQ(a.status, 200) << id.toStdString() << ": " << a.inhoud.toStdString();
         }
-        ASSERT_EQ(site->post("/verwerk.php", {}, c).status, 200);
+        ASSERT_EQ(site->post("/verwerk.php", {{"bezoek", bezoek}}, c).status, 200);
     }
 
     QTemporaryDir tmp;

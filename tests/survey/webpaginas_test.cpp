@@ -103,10 +103,14 @@ TEST(WebPages, IndexStartsWithThePrologueAndHoldsOneDivPerPageInTreeOrder)
     const QString index = bestand(bouw(*e), "index.php");
     const QStringList regels = index.split('\n');
     ASSERT_FALSE(regels.isEmpty());
-    EXPECT_TRUE(regels[0].startsWith("<?php session_name('SESSIE42');")) << regels[0].toStdString();
+    EXPECT_TRUE(regels[0].startsWith("<?php ")) << regels[0].toStdString();
+    EXPECT_TRUE(regels[0].endsWith(" ?>"));
+    EXPECT_TRUE(regels[0].contains("session_name('SESSIE42');"));
     EXPECT_TRUE(regels[0].contains("'httponly' => true"));
     EXPECT_TRUE(regels[0].contains("'samesite' => 'Strict'"));
-    EXPECT_TRUE(regels[0].contains("session_destroy(); session_name('SESSIE42'); session_start(); ?>"));
+    // Only ids the server made: set before the first session_start.
+    EXPECT_LT(regels[0].indexOf("ini_set('session.use_strict_mode', '1');"), regels[0].indexOf("session_start()"));
+    EXPECT_GE(regels[0].indexOf("ini_set('session.use_strict_mode', '1');"), 0);
     // No folder of the teacher's on the public page.
     EXPECT_FALSE(index.contains("secret folder"));
     EXPECT_TRUE(index.contains("<title>klas.poll</title>"));

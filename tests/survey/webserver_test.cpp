@@ -2,13 +2,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <thread>
 
+#include "core/setup.h"
 #include "enqbouwer.h"
 #include "phpsite.h"
 #include "platform/zip/ziparchive.h"
 #include "survey/maakenquete.h"
+#include "survey/webantwoorden.h"
 #include "survey/webserver.h"
 #include "survey/websleutel.h"
 #include "testsupport.h"
@@ -52,19 +57,64 @@ protected:
         ASSERT_TRUE(site->draait()) << site->fout().toStdString();
     }
 
-    // A new respondent's session, as index.php starts it.
-    QByteArray nieuwesessie()
+    // A respondent's visit as index.php starts it: the session cookie and the page's token.
+    struct tbezoek {
+        QByteArray cookie;
+        QString token;
+    };
+
+    static QString tokenvan(const QByteArray& pagina)
     {
-        const test::thttpantwoord a = site->get("/index.php");
-        EXPECT_EQ(a.status, 200);
-        const QByteArray c = a.cookie(kSessie.toLatin1());
-        EXPECT_FALSE(c.isEmpty()) << "no session cookie";
-        return c;
+        static const QRegularExpression re(QStringLiteral("data-bezoek=\"([0-9a-f]{32})\""));
+        return re.match(QString::fromUtf8(pagina)).captured(1);
     }
 
-    test::thttpantwoord zet(const QByteArray& cookie, const QString& id, const QString& waarde)
+    // In a browser the cookie of an earlier visit goes along when the questionnaire is opened again.
+    tbezoek nieuwbezoek(const QByteArray& cookie = {})
     {
-        return site->post("/process_naam.php", {{"currentId", id}, {"currentVal", waarde}}, cookie);
+        const test::thttpantwoord a = site->get("/index.php", cookie);
+        EXPECT_EQ(a.status, 200);
+        const tbezoek b{a.cookie(kSessie.toLatin1()), tokenvan(a.inhoud)};
+        EXPECT_FALSE(b.cookie.isEmpty()) << "no session cookie";
+        EXPECT_FALSE(b.token.isEmpty()) << "no token in the page";
+        return b;
+    }
+
+    test::thttpantwoord zet(const tbezoek& b, const QString& id, const QString& waarde)
+    {
+        return site->post("/process_naam.php", {{"currentId", id}, {"currentVal", waarde}, {"bezoek", b.token}}, b.cookie);
+    }
+
+    test::thttpantwoord leeg(const tbezoek& b, const QString& id)
+    {
+        return site->post("/process_leeg.php", {{"currentId", id}, {"bezoek", b.token}}, b.cookie);
+    }
+
+    test::thttpantwoord verstuur(const tbezoek& b)
+    {
+        return site->post("/verwerk.php", {{"bezoek", b.token}}, b.cookie);
+    }
+
+    // The answers the every-kind survey requires: the age and three choices.
+    static const std::vector<std::pair<QString, QString>>& vereist()
+    {
+        static const std::vector<std::pair<QString, QString>> v = {
+            {"id2f2", "14"}, {"r8", "2"}, {"f13", "3"}, {"f14", "1"}};
+        return v;
+    }
+
+    void geefvereist(const tbezoek& b)
+    {
+        for (const auto& [id, waarde] : vereist())
+            EXPECT_EQ(zet(b, id, waarde).status, 200) << id.toStdString();
+    }
+
+    static QStringList vereistregels()
+    {
+        QStringList r;
+        for (const auto& [id, waarde] : vereist())
+            r << "    [" + id + "] => " + waarde;
+        return r;
     }
 
     // What answers.php hands out for the right key.
@@ -117,7 +167,7 @@ protected:
 
 TEST_F(Site, OneRespondentsAnswersComeBackAsOneRecord)
 {
-    const QByteArray c = nieuwesessie();
+    const tbezoek c = nieuwbezoek();
     // The fill-in answers of the every-kind survey; "agree" (f6) is left unticked.
     const std::vector<std::pair<QString, QString>> antwoord = {
         {"id2f1", "Anna"}, {"id2f2", "14"}, {"id2f3", "1,62"}, {"id2f4", "Fine"}, {"id2c5", "3"},
@@ -130,10 +180,10 @@ TEST_F(Site, OneRespondentsAnswersComeBackAsOneRecord)
         EXPECT_EQ(a.inhoud, "Saved");
     }
     // A changed mind: emptied and filled again keeps one entry, now at the end.
-    EXPECT_EQ(site->post("/process_leeg.php", {{"currentId", "id2f1"}}, c).status, 200);
+    EXPECT_EQ(leeg(c, "id2f1").status, 200);
     EXPECT_EQ(zet(c, "id2f1", "Anna").status, 200);
 
-    const test::thttpantwoord klaar = site->post("/verwerk.php", {}, c);
+    const test::thttpantwoord klaar = verstuur(c);
     EXPECT_EQ(klaar.status, 200);
     EXPECT_TRUE(klaar.inhoud.contains("Thank you for filling<br />")) << klaar.inhoud.toStdString();
     EXPECT_TRUE(klaar.inhoud.contains("Data is saved<br />"));
@@ -148,11 +198,11 @@ TEST_F(Site, OneRespondentsAnswersComeBackAsOneRecord)
     };
     EXPECT_EQ(r[0], verwacht);
 
-    // The session ended with the submission: a second one from the same cookie holds no answers.
-    EXPECT_EQ(site->post("/verwerk.php", {}, c).status, 200);
-    const auto twee = records(antwoorden());
-    ASSERT_EQ(twee.size(), 2u);
-    EXPECT_EQ(twee[1], (QStringList{"    [f6] => 2", "    [tijd] => " + vandaag(), identifier()}));
+    // The visit ended with the submission: the same post again stores nothing.
+    const test::thttpantwoord weer = verstuur(c);
+    EXPECT_EQ(weer.status, 409);
+    EXPECT_EQ(weer.inhoud, "This questionnaire is no longer open: please fill it in from the start");
+    EXPECT_EQ(records(antwoorden()).size(), 1u);
 }
 
 TEST_F(Site, ForgedRequestsAreRefusedAndStoreNothing)
@@ -174,49 +224,83 @@ TEST_F(Site, ForgedRequestsAreRefusedAndStoreNothing)
         {"a tick that is no tick", "f6", "yes"},
         {"a whole number with decimals", "id2f2", "1.5"},
         {"a decimal number that is none", "id2f3", "1,6,2"},
-        {"a text over the cap", "id2f1", QString(4097, 'a')},
-        {"a memo over the cap", "id2f4", QString(65537, 'a')},
+        {"a text longer than a case holds", "id2f1", QString(256, 'a')},
+        {"a text that a character beyond the BMP makes too long", "id2f1", QString(254, 'a') + QString::fromUtf8("😀")},
+        {"a memo longer than a case holds", "id2f4", QString(200, 'a') + "\r\n" + QString(55, 'b')},
+        {"a memo far over any length", "id2f4", QString(65537, 'a')},
         {"a line break in a text", "id2f1", "Anna\n    [r8] => 3"},
         {"a carriage return in a text", "id2f1", "Anna\r)"},
         {"a control character in a memo", "id2f4", QStringLiteral("a") + QChar(0x1b) + "b"},
+        {"the missing whole number", "id2f2", "2147483647"},
+        {"a whole number above the range", "id2f2", "2147483648"},
+        {"a whole number below the range", "id2f2", "-2147483649"},
+        {"a whole number of many digits", "id2f2", QString(30, '9')},
+        {"the missing decimal", "id2f3", "1e100"},
+        {"the missing decimal's negative", "id2f3", "-1,0e100"},
+        {"a decimal beyond any double", "id2f3", "1e5000"},
+        {"a decimal too small to tell from 0", "id2f3", "1e-5000"},
+        {"a decimal that a long mantissa makes too small", "id2f3", "0.0001e-400"},
     };
-    const QByteArray c = nieuwesessie();
+    const tbezoek c = nieuwbezoek();
     for (const tgeval& g : gevallen) {
         const test::thttpantwoord a = zet(c, g.id, g.waarde);
         EXPECT_EQ(a.status, 400) << g.wat;
         EXPECT_FALSE(a.inhoud.isEmpty()) << g.wat << ": the page shows the reply as an alert";
     }
-    EXPECT_EQ(site->post("/process_leeg.php", {{"currentId", "identifier"}}, c).status, 400);
-    EXPECT_EQ(site->post("/process_naam.php", {{"currentId", "id2f1"}}, c).status, 400) << "no value";
+    EXPECT_EQ(leeg(c, "identifier").status, 400);
+    EXPECT_EQ(site->post("/process_naam.php", {{"currentId", "id2f1"}, {"bezoek", c.token}}, c.cookie).status, 400)
+        << "no value";
     // Array fields instead of texts.
-    EXPECT_EQ(site->verzoek("POST", "/process_naam.php", "currentId[]=id2f1&currentVal=a", c).status, 400);
+    EXPECT_EQ(site->verzoek("POST", "/process_naam.php", "currentId[]=id2f1&currentVal=a&bezoek=" + c.token.toLatin1(),
+                            c.cookie).status,
+              400);
 
-    // A tab is typed text; a text at the cap and a memo's line breaks are fine.
-    EXPECT_EQ(zet(c, "id2f1", "Anna\tde Vries").status, 200);
-    EXPECT_EQ(zet(c, "id2f3", QString(4096, '1')).status, 200);
-    EXPECT_EQ(zet(c, "id2c5", "3").status, 200);
+    // The edges of what a case holds are taken, and so are a tab and a memo's line breaks; the
+    // last answer of each field is the one kept.
+    const std::vector<std::pair<QString, QString>> goed = {
+        {"id2f1", QString(255, 'a')},
+        {"id2f1", QString(253, 'a') + QString::fromUtf8("😀")},
+        {"id2f1", "Anna\tde Vries"},
+        {"id2f4", QString(200, 'a') + "\r\n" + QString(54, 'b')},
+        {"id2f2", "2147483646"},
+        {"id2f2", "-2147483648"},
+        {"id2f2", "-0002147483648"},
+        {"id2f3", "9.99e99"},
+        {"id2f3", "-9,99e99"},
+        {"id2f3", "0e5000"},
+        {"id2f3", "1e-300"},
+        {"id2c5", "3"},
+    };
+    for (const auto& [id, waarde] : goed) {
+        const test::thttpantwoord a = zet(c, id, waarde);
+        EXPECT_EQ(a.status, 200) << id.toStdString() << " " << waarde.left(20).toStdString() << ": " << a.inhoud.toStdString();
+    }
+    geefvereist(c);
 
     // State-changing pages take POST only: a crawler adds no record.
     for (const char* pagina : {"/verwerk.php", "/process_naam.php?currentId=id2f1&currentVal=x", "/process_leeg.php"}) {
-        const test::thttpantwoord a = site->get(pagina, c);
+        const test::thttpantwoord a = site->get(pagina, c.cookie);
         EXPECT_EQ(a.status, 405) << pagina;
         EXPECT_EQ(a.kop("Allow"), "POST") << pagina;
     }
     EXPECT_EQ(records(antwoorden()).size(), 0u);
     EXPECT_FALSE(QFileInfo::exists(QDir(site->map()).filePath("data"))) << "no GET made the data folder";
 
-    ASSERT_EQ(site->post("/verwerk.php", {}, c).status, 200);
+    ASSERT_EQ(verstuur(c).status, 200);
     const auto r = records(antwoorden());
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0], (QStringList{"    [id2f1] => Anna\tde Vries", "    [id2f3] => " + QString(4096, '1'),
-                                 "    [id2c5] => 3", "    [f6] => 2", "    [tijd] => " + vandaag(), identifier()}));
+    EXPECT_EQ(r[0], (QStringList{"    [id2f1] => Anna\tde Vries", "    [id2f4] => " + QString(200, 'a'), "|" + QString(54, 'b'),
+                                 "    [id2f2] => 14", "    [id2f3] => 1e-300", "    [id2c5] => 3", "    [r8] => 2",
+                                 "    [f13] => 3", "    [f14] => 1", "    [f6] => 2", "    [tijd] => " + vandaag(),
+                                 identifier()}));
 }
 
 TEST_F(Site, AnswersAreReadableOnlyThroughTheKey)
 {
-    const QByteArray c = nieuwesessie();
+    const tbezoek c = nieuwbezoek();
     ASSERT_EQ(zet(c, "id2f1", "SECRETANSWER").status, 200);
-    ASSERT_EQ(site->post("/verwerk.php", {}, c).status, 200);
+    geefvereist(c);
+    ASSERT_EQ(verstuur(c).status, 200);
 
     struct tgeval {
         const char* wat;
@@ -271,11 +355,16 @@ TEST_F(Site, BeforeTheFirstRecordTheKeyGetsTheFormatLineAlone)
 
 TEST_F(Site, AMemoCannotForgeRecordLines)
 {
-    const QByteArray c = nieuwesessie();
+    const tbezoek c = nieuwbezoek();
     ASSERT_EQ(zet(c, "r8", "1").status, 200);
     const QString memo = "first\r\n)\rArray\n(\r\n    [r8] => 2\n<?php echo 'RAN'; ?>\n\tlast";
     ASSERT_EQ(zet(c, "id2f4", memo).status, 200);
-    ASSERT_EQ(site->post("/verwerk.php", {}, c).status, 200);
+    for (const auto& [id, waarde] : vereist()) {
+        if (id == "r8")
+            continue;
+        ASSERT_EQ(zet(c, id, waarde).status, 200);
+    }
+    ASSERT_EQ(verstuur(c).status, 200);
 
     const QString tekst = antwoorden();
     const QStringList regels = tekst.split('\n');
@@ -304,9 +393,10 @@ TEST_F(Site, AnAnswerFileThatCannotBeMadeIsReportedAndTheSessionKept)
         QFile f(data);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
-    const QByteArray c = nieuwesessie();
+    const tbezoek c = nieuwbezoek();
     ASSERT_EQ(zet(c, "id2f1", "Anna").status, 200);
-    const test::thttpantwoord a = site->post("/verwerk.php", {}, c);
+    geefvereist(c);
+    const test::thttpantwoord a = verstuur(c);
     EXPECT_EQ(a.status, 500);
     EXPECT_TRUE(a.inhoud.contains("The answers could not be saved")) << a.inhoud.toStdString();
     EXPECT_FALSE(a.inhoud.contains("Data is saved"));
@@ -315,10 +405,274 @@ TEST_F(Site, AnAnswerFileThatCannotBeMadeIsReportedAndTheSessionKept)
 
     // Once the folder can be made, the same session submits its answers after all.
     ASSERT_TRUE(QFile::remove(data));
-    ASSERT_EQ(site->post("/verwerk.php", {}, c).status, 200);
+    ASSERT_EQ(verstuur(c).status, 200);
     const auto r = records(antwoorden());
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0].value(0), "    [id2f1] => Anna");
+}
+
+// A second tab, or the computer passed on to the next pupil, opens the questionnaire while a page
+// of the first visit is still open.
+TEST_F(Site, OpeningTheQuestionnaireAgainEndsTheEarlierPageAndKeepsOnlyTheNewVisit)
+{
+    const tbezoek eerste = nieuwbezoek();
+    ASSERT_EQ(zet(eerste, "id2f1", "First tab").status, 200);
+    geefvereist(eerste);
+    // The browser sends the first visit's cookie along and from then on holds the new one.
+    const tbezoek tweede = nieuwbezoek(eerste.cookie);
+    EXPECT_NE(tweede.cookie, eerste.cookie) << "a new visit gets a new session id";
+    EXPECT_NE(tweede.token, eerste.token);
+
+    const tbezoek oudepagina{tweede.cookie, eerste.token};
+    const QByteArray elders = "The questionnaire was opened again elsewhere: please fill it in from the start";
+    const test::thttpantwoord pogingen[] = {zet(oudepagina, "id2f4", "from the first tab"), leeg(oudepagina, "id2f1"),
+                                            verstuur(oudepagina)};
+    for (const test::thttpantwoord& a : pogingen) {
+        EXPECT_EQ(a.status, 409);
+        EXPECT_EQ(a.inhoud, elders);
+    }
+    const test::thttpantwoord oud = verstuur(eerste);
+    EXPECT_EQ(oud.status, 409) << "the first visit's own session is gone";
+    EXPECT_EQ(records(antwoorden()).size(), 0u);
+
+    ASSERT_EQ(zet(tweede, "id2f1", "Second tab").status, 200);
+    geefvereist(tweede);
+    ASSERT_EQ(verstuur(tweede).status, 200);
+    const auto r = records(antwoorden());
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0], (QStringList{"    [id2f1] => Second tab"} + vereistregels()
+                     + QStringList{"    [f6] => 2", "    [tijd] => " + vandaag(), identifier()}));
+}
+
+TEST_F(Site, ASubmissionOutsideTheCurrentVisitStoresNothing)
+{
+    const tbezoek verbruikt = nieuwbezoek();
+    geefvereist(verbruikt);
+    ASSERT_EQ(verstuur(verbruikt).status, 200);
+    const tbezoek b = nieuwbezoek();
+    geefvereist(b);
+    const tbezoek onvolledig = nieuwbezoek();
+    for (const auto& [id, waarde] : vereist()) {
+        if (id == "f14")
+            continue;
+        ASSERT_EQ(zet(onvolledig, id, waarde).status, 200);
+    }
+
+    const QByteArray token = "bezoek=" + b.token.toLatin1();
+    const QByteArray eigen = site->adres().chopped(1).toLatin1();
+    const QByteArray nietopen = "This questionnaire is no longer open: please fill it in from the start";
+    const QByteArray elders = "The questionnaire was opened again elsewhere: please fill it in from the start";
+    const QByteArray vreemd = "Requests from other sites are refused";
+    struct tgeval {
+        const char* wat;
+        QString pagina;
+        QByteArray inhoud;
+        QByteArray cookie;
+        QByteArray herkomst;
+        int status;
+        QByteArray antwoord;
+    };
+    const std::vector<tgeval> gevallen = {
+        {"no cookie and no body", "/verwerk.php", {}, {}, {}, 409, nietopen},
+        {"no token", "/verwerk.php", {}, b.cookie, {}, 409, elders},
+        {"a wrong token", "/verwerk.php", "bezoek=" + QByteArray(32, '0'), b.cookie, {}, 409, elders},
+        {"the token as a list", "/verwerk.php", "bezoek[]=" + b.token.toLatin1(), b.cookie, {}, 409, elders},
+        {"a spent cookie and its token again", "/verwerk.php", "bezoek=" + verbruikt.token.toLatin1(), verbruikt.cookie, {},
+         409, nietopen},
+        {"a made-up session id", "/verwerk.php", token, kSessie.toLatin1() + "=attackerchosen0123456789", {}, 409, nietopen},
+        {"a required answer missing", "/verwerk.php", "bezoek=" + onvolledig.token.toLatin1(), onvolledig.cookie, {}, 409,
+         "Not all required fields are filled in"},
+        {"a page of another site", "/verwerk.php", token, b.cookie, "http://evil.example", 403, vreemd},
+        {"another port of this host", "/verwerk.php", token, b.cookie, "http://127.0.0.1:1", 403, vreemd},
+        {"a sandboxed page", "/verwerk.php", token, b.cookie, "null", 403, vreemd},
+        {"an answer from another site", "/process_naam.php", "currentId=id2f1&currentVal=forged&" + token, b.cookie,
+         "http://evil.example", 403, vreemd},
+        {"an answer removed from another site", "/process_leeg.php", "currentId=id2f1&" + token, b.cookie,
+         "https://evil.example", 403, vreemd},
+        {"an answer without a session", "/process_naam.php", "currentId=id2f1&currentVal=forged&" + token, {}, {}, 409,
+         nietopen},
+    };
+    for (const tgeval& g : gevallen) {
+        QList<QByteArray> koppen;
+        if (!g.herkomst.isEmpty())
+            koppen << "Origin: " + g.herkomst;
+        const test::thttpantwoord a = site->verzoek("POST", g.pagina, g.inhoud, g.cookie, koppen);
+        EXPECT_EQ(a.status, g.status) << g.wat;
+        EXPECT_EQ(a.inhoud, g.antwoord) << g.wat;
+    }
+    EXPECT_EQ(records(antwoorden()).size(), 1u);
+
+    // The visit itself, from its own page, stores its record once; the incomplete one once complete.
+    const test::thttpantwoord klaar = site->verzoek("POST", "/verwerk.php", token, b.cookie, {"Origin: " + eigen});
+    EXPECT_EQ(klaar.status, 200) << klaar.inhoud.toStdString();
+    ASSERT_EQ(zet(onvolledig, "f14", "1").status, 200);
+    EXPECT_EQ(verstuur(onvolledig).status, 200);
+    const auto r = records(antwoorden());
+    ASSERT_EQ(r.size(), 3u);
+    for (const QStringList& record : r)
+        EXPECT_EQ(record.mid(0, 4), vereistregels()) << "each record holds its own visit's answers, nothing forged";
+}
+
+TEST_F(Site, ASessionIdTheClientMadeUpIsNeverTaken)
+{
+    const QByteArray verzonnen = kSessie.toLatin1() + "=attackerchosen0123456789";
+    const QDir sessies(site->sessiemap());
+    const test::thttpantwoord a = site->get("/index.php", verzonnen);
+    EXPECT_EQ(a.status, 200);
+    const QByteArray c = a.cookie(kSessie.toLatin1());
+    EXPECT_FALSE(c.isEmpty());
+    EXPECT_NE(c, verzonnen) << "index.php starts a session of its own";
+
+    // Even with the token of a real visit, the made-up id stores nothing and leaves no session.
+    const QStringList voor = sessies.entryList(QDir::Files);
+    const tbezoek vals{verzonnen, tokenvan(a.inhoud)};
+    for (const test::thttpantwoord& x : {zet(vals, "id2f1", "forged"), leeg(vals, "id2f1"), verstuur(vals)}) {
+        EXPECT_EQ(x.status, 409);
+        EXPECT_TRUE(x.cookie(kSessie.toLatin1()).isEmpty()) << "no session handed out for it";
+    }
+    EXPECT_EQ(sessies.entryList(QDir::Files), voor);
+    EXPECT_FALSE(sessies.exists("sess_attackerchosen0123456789"));
+    EXPECT_EQ(records(antwoorden()).size(), 0u);
+}
+
+TEST_F(Site, EveryPageSendsTheHeadersThatKeepOtherSitesOut)
+{
+    const tbezoek b = nieuwbezoek();
+    const QByteArray token = "bezoek=" + b.token.toLatin1();
+    const struct {
+        const char* pagina;
+        QByteArray methode;
+        QByteArray inhoud;
+    } paginas[] = {
+        {"/process_naam.php", "POST", "currentId=id2f1&currentVal=x&" + token},
+        {"/process_leeg.php", "POST", "currentId=id2f1&" + token},
+        {"/verwerk.php", "POST", token},
+        {"/verwerk.php", "GET", {}},
+        {"/answers.php", "POST", "key=" + sleutel.toLatin1()},
+        {"/answers.php", "POST", {}},
+        {"/index.php", "GET", {}},
+        {"/invitation.php", "GET", {}},
+        {"/thanks.php", "GET", {}},
+    };
+    for (const auto& p : paginas) {
+        const test::thttpantwoord a = site->verzoek(p.methode, p.pagina, p.inhoud, p.methode == "POST" ? b.cookie : QByteArray());
+        EXPECT_NE(a.status, 0) << p.pagina;
+        EXPECT_EQ(a.kop("X-Content-Type-Options"), "nosniff") << p.pagina;
+        EXPECT_EQ(a.kop("X-Frame-Options"), "DENY") << p.pagina;
+        EXPECT_EQ(a.kop("Content-Security-Policy"),
+                  "default-src 'self'; script-src 'self' 'unsafe-inline' 'unsafe-eval'; style-src 'self' 'unsafe-inline'; "
+                  "frame-ancestors 'none'; form-action 'self'")
+            << p.pagina;
+        // Nothing a page answers with, the visit's token included, is kept by a cache.
+        if (QByteArray(p.pagina) != "/invitation.php" && QByteArray(p.pagina) != "/thanks.php") {
+            EXPECT_TRUE(a.kop("Cache-Control").contains("no-store")) << p.pagina << ": " << a.kop("Cache-Control").toStdString();
+        }
+    }
+}
+
+// The page takes a required text of blanks for no answer; so does the server.
+TEST(WebSite, ARequiredTextOfOnlyBlanksIsNoAnswer)
+{
+    auto e = test::legeenquete(true);
+    test::voegpaginatoe(*e, QStringLiteral("Only"),
+                        test::paginabouwer().tekst(QStringLiteral("Your name")).edit(QStringLiteral("1_name%1%1Your name")));
+    e->bestandsnaam = QStringLiteral("/home/teacher/een.poll");
+    maakenquete(*e);
+    const twebuitvoer uit = maakwebsite(*e, kSessie, websleutelhash(nieuwewebsleutel()));
+    ASSERT_EQ(uit.sleutels.size(), 1u);
+    const twebsleutel naam = uit.sleutels[0];
+    EXPECT_EQ(naam.soort, twebsoort::tekst);
+    EXPECT_TRUE(naam.moet);
+    QTemporaryDir tmp;
+    const QString zip = tmp.filePath(QStringLiteral("een.zip"));
+    QString fout;
+    ASSERT_TRUE(pakwebversie(zip, uit.bestanden, fout)) << fout.toStdString();
+    PhpSite site(zip);
+    ASSERT_TRUE(site.draait()) << site.fout().toStdString();
+
+    const test::thttpantwoord start = site.get(QStringLiteral("/index.php"));
+    const QByteArray c = start.cookie(kSessie.toLatin1());
+    const QString token =
+        QRegularExpression(QStringLiteral("data-bezoek=\"([0-9a-f]+)\"")).match(QString::fromUtf8(start.inhoud)).captured(1);
+    ASSERT_FALSE(token.isEmpty());
+    auto zet = [&](const QString& waarde) {
+        return site.post(QStringLiteral("/process_naam.php"), {{"currentId", naam.sleutel}, {"currentVal", waarde}, {"bezoek", token}}, c)
+            .status;
+    };
+    auto verstuur = [&] { return site.post(QStringLiteral("/verwerk.php"), {{"bezoek", token}}, c); };
+    const test::thttpantwoord leeg = verstuur();
+    EXPECT_EQ(leeg.status, 409);
+    EXPECT_EQ(leeg.inhoud, "Not all required fields are filled in");
+    ASSERT_EQ(zet(QStringLiteral(" \t ")), 200);
+    EXPECT_EQ(verstuur().status, 409) << "blanks are no answer";
+    ASSERT_EQ(zet(QStringLiteral(" Ann ")), 200);
+    EXPECT_EQ(verstuur().status, 200);
+}
+
+// Respondents who work and submit at the same moment, on a server answering eight requests at once.
+TEST_F(Site, ManyRespondentsAtOnceAreAllStoredAndImported)
+{
+    const tvarlist& vars = enquete->gegevens->variabelen();
+    auto variabele = [&](const char* naam) {
+        for (int i = 0; i < vars.Count(); ++i)
+            if (vars[i].naam == QLatin1String(naam))
+                return i;
+        ADD_FAILURE() << "no variable " << naam;
+        return 0;
+    };
+    const int naam = variabele("name"), leeftijd = variabele("age"), mening = variabele("opinion");
+    for (const int aantal : {200, 1000}) {
+        site = std::make_unique<PhpSite>(zip, 8);
+        ASSERT_TRUE(site->draait()) << site->fout().toStdString();
+        std::atomic<int> volgende{0}, mislukt{0};
+        auto respondent = [&] {
+            for (int i = volgende++; i < aantal; i = volgende++) {
+                const test::thttpantwoord start = site->get("/index.php");
+                const tbezoek b{start.cookie(kSessie.toLatin1()), tokenvan(start.inhoud)};
+                const std::vector<std::pair<QString, QString>> antwoord = {
+                    {"id2f1", QStringLiteral("respondent %1").arg(i)}, {"id2f2", QString::number(i)},
+                    {"id2f4", QStringLiteral("line %1\nnext").arg(i)}, {"r8", QString::number(i % 3 + 1)},
+                    {"f13", "1"}, {"f14", "2"}};
+                bool goed = start.status == 200 && !b.cookie.isEmpty();
+                for (const auto& [id, waarde] : antwoord)
+                    goed = goed && zet(b, id, waarde).status == 200;
+                goed = goed && verstuur(b).status == 200;
+                if (!goed)
+                    ++mislukt;
+            }
+        };
+        std::vector<std::thread> draden;
+        for (int d = 0; d < 32; ++d)
+            draden.emplace_back(respondent);
+        for (std::thread& d : draden)
+            d.join();
+        EXPECT_EQ(mislukt, 0) << aantal << " respondents";
+
+        const QString tekst = antwoorden();
+        EXPECT_EQ(records(tekst).size(), std::size_t(aantal));
+        tsetup& g = *enquete->gegevens;
+        while (g.personen().Count() > 0)
+            g.verwijderpersoon(g.personen().Count() - 1);
+        test::ScriptedDialogs dialogen;
+        const tantwoordimport uit = importeerantwoorden(g, tekst.toUtf8(), enquete->identificatie, enquete->datumvariabele);
+        EXPECT_EQ(uit.toegevoegd, aantal);
+        EXPECT_TRUE(dialogen.shown().empty());
+        ASSERT_EQ(g.personen().Count(), aantal);
+        std::vector<bool> gezien(std::size_t(aantal), false);
+        for (int p = 0; p < aantal; ++p) {
+            tgegrecord w;
+            g.geefwaarde(g.variabelen()[leeftijd], &g.personen()[p], w);
+            const int i = w.intwaarde;
+            ASSERT_TRUE(i >= 0 && i < aantal && !gezien[std::size_t(i)]) << "case " << p + 1 << " age " << i;
+            gezien[std::size_t(i)] = true;
+            g.geefwaarde(g.variabelen()[naam], &g.personen()[p], w);
+            EXPECT_EQ(w.tekst, QStringLiteral("respondent %1").arg(i));
+            g.geefwaarde(g.variabelen()[mening], &g.personen()[p], w);
+            EXPECT_EQ(w.tekst, QStringLiteral("line %1\nnext").arg(i));
+            g.geefwaarde(g.variabelen()[8], &g.personen()[p], w);
+            EXPECT_EQ(w.intwaarde, i % 3 + 1);
+        }
+    }
 }
 
 TEST(WebKey, IsStoredPrivatelyOncePerIdentifier)

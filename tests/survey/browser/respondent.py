@@ -3,7 +3,8 @@
 
 Started by the browser test with one argument, a JSON file:
   url          the site's address, ending in "/"
-  mode         "everykind" (the every-kind survey, answers from the table) or "onepage"
+  mode         "everykind" (the every-kind survey, answers from the table), "twotabs" (the
+               every-kind survey opened again in a second tab) or "onepage"
   answers      the table of answers (name, tab, answer)
   variables    the names of the response data set's variables, in their order
   sessions     the folder in which the server keeps its sessions
@@ -27,7 +28,9 @@ import urllib.parse
 import urllib.request
 
 REQUIRED_MISSING = "Not all required fields are filled in"
-REFUSED = "This answer is not accepted"
+ELSEWHERE = "The questionnaire was opened again elsewhere: please fill it in from the start"
+TOO_LONG = "The answer is longer than 255 characters"
+OUT_OF_RANGE = " is outside the range that can be stored"
 # The slider has no web form, so its answer finds no element on the page.
 NO_WEB_FORM = {"mark"}
 
@@ -151,6 +154,9 @@ class Respondent:
             if entry.get("level") != "SEVERE":
                 continue
             if "favicon.ico" in m or ("process_naam.php" in m and "status of 400" in m):
+                continue
+            # The refusals of the first tab's answers once the questionnaire was opened again.
+            if self.cfg["mode"] == "twotabs" and "status of 409" in m:
                 continue
             out.append(m)
         return out
@@ -338,20 +344,42 @@ class Respondent:
         self.bars(2, submit=False)
         expected = {}
 
-        # A text over the server's cap is refused, and the answer before it stays.
+        # Typing stops at the length a case holds.
+        self.type_into("id2f1", "a" * 256)
+        self.idle()
+        held = self.el("id2f1").get_attribute("value")
+        self.check(held == "a" * 255, "typing 256 characters into a text field leaves 255", str(len(held)))
+        self.check(self.session().get("id2f1") == "a" * 255, "the server keeps those 255 characters")
         self.type_into("id2f1", table["name"])
         self.idle()
         self.check(self.session().get("id2f1") == table["name"], "a typed name is kept on the server")
-        self.type_into("id2f1", "a" * 4097)
+
+        # A longer text put in by a script is refused by the page and not sent; the answer before stays.
+        self.posts()
+        self.driver.execute_script(
+            "var e = document.getElementById('id2f1'); e.value = arguments[0]; $(e).trigger('change');", "b" * 256)
         text = self.alert()
-        self.check(text == REFUSED, "a text over the cap gives an alert with the server's refusal", repr(text))
+        self.check(text == TOO_LONG, "a 256-character text gives the page's alert", repr(text))
         self.idle()
+        sent = [p for p in self.posts() if p[0].startswith("process_")]
+        self.check(sent == [], "nothing is posted for the 256-character text", repr(sent)[:80])
         self.check(self.session().get("id2f1") == table["name"], "the name before the refused text stays",
                    repr(self.session().get("id2f1", "")[:20]))
         self.type_into("id2f1", table["name"])
         self.idle()
         expected["id2f1"] = table["name"]
         self.given.add("name")
+
+        # Numbers the data set cannot hold are refused by the page and not sent.
+        for id_, typed in (("id2f2", "2147483647"), ("id2f2", "-2147483649"), ("id2f3", "1e100"), ("id2f3", "1e-5000")):
+            self.posts()
+            self.type_into(id_, typed)
+            text = self.alert()
+            self.check(text == typed + OUT_OF_RANGE, "%s in %s gives the page's alert" % (typed, id_), repr(text))
+            self.idle()
+            sent = [p for p in self.posts() if p[0].startswith("process_")]
+            self.check(sent == [], "nothing is posted for %s" % typed, repr(sent))
+            self.check(id_ not in self.session(), "the server holds no answer after %s" % typed)
 
         # A whole number with decimals is refused by the page and not sent.
         self.posts()
@@ -464,6 +492,69 @@ class Respondent:
         self.check(urllib.parse.urlparse(self.driver.current_url).path.endswith("/index.php"),
                    "Submit %s stays on the questionnaire" % how)
         self.check(self.fetch_answers() == [], "Submit %s stores no record" % how)
+
+    def required_on_page(self, age, alerts):
+        """Gives the every-kind survey's required answers on the page; alerts: the alert each should give."""
+        self.click_bar("Next")
+        wait = 10 if alerts else 1
+        self.type_into("id2f2", age)
+        self.check(self.alert(wait) == alerts, "the age gives %r" % alerts)
+        self.idle()
+        self.click_bar("Next")
+        for id_ in ("id3r8_2", "f13_3", "f14_1"):
+            self.el(id_).click()
+            self.check(self.alert(wait) == alerts, "%s gives %r" % (id_, alerts))
+            self.idle()
+
+    def twotabs(self):
+        from selenium.webdriver.common.by import By
+        self.open_site()
+        first = self.driver.current_window_handle
+        self.click_bar("Next")
+        self.type_into("id2f1", "First tab")
+        self.idle()
+        self.check(self.session().get("id2f1") == "First tab", "the first tab's name is kept on the server")
+
+        self.driver.switch_to.new_window("tab")
+        second = self.driver.current_window_handle
+        self.open_site()
+        self.check("id2f1" not in self.session(), "the questionnaire opened again starts empty")
+
+        # The first tab goes on: every answer, and then its Submit, is refused with the reason.
+        self.driver.switch_to.window(first)
+        self.posts()
+        self.click_bar("Previous")
+        self.required_on_page("15", ELSEWHERE)
+        self.check(set(self.session()) == {"_bezoek"}, "none of the first tab's answers is in the new visit's session",
+                   repr(self.session()))
+        self.click_bar("Submit")
+        text = self.alert()
+        self.check(text == ELSEWHERE, "the first tab's Submit gives the alert that it was opened again", repr(text))
+        self.idle()
+        self.check(urllib.parse.urlparse(self.driver.current_url).path.endswith("/index.php"),
+                   "the first tab stays on its questionnaire")
+        self.check(self.fetch_answers() == [], "the first tab's Submit stores no record")
+
+        # The second visit is the one that counts.
+        self.driver.switch_to.window(second)
+        self.click_bar("Next")
+        self.type_into("id2f1", "Second tab")
+        self.idle()
+        self.click_bar("Previous")
+        self.required_on_page("16", None)
+        self.click_bar("Submit")
+        self.wait(lambda d: "Thank you for filling" in d.find_element(By.TAG_NAME, "body").text)
+        self.check(True, "the second tab's Submit thanks the respondent")
+        records = self.fetch_answers()
+        self.require(len(records) == 1, "answers.php returns one record", str(len(records)))
+        rec = records[0]
+        rec.pop("tijd", None)
+        rec.pop("identifier", None)
+        agree = "f%d" % self.cfg["variables"].index("agree")
+        self.check(rec == {"id2f1": "Second tab", "id2f2": "16", "r8": "2", "f13": "3", "f14": "1", agree: "2"},
+                   "the record holds the second visit's answers and nothing of the first", repr(sorted(rec.items())))
+        errors = self.script_errors()
+        self.check(errors == [], "the pages report no script errors", repr(errors))
 
     def onepage(self):
         self.open_site()

@@ -172,6 +172,15 @@ TEST_F(Browser, TheRespondentsPathThroughTheEveryKindSurvey)
     EXPECT_EQ(uitkomst, 0) << (uitkomst < 0 ? rapport.toStdString() : "the checks that failed are above");
 }
 
+// A second tab, or the computer passed on, opens the questionnaire while the first tab is open.
+TEST_F(Browser, TheQuestionnaireOpenedAgainTellsTheFirstTabAndKeepsOnlyTheNewVisit)
+{
+    QString rapport;
+    auto e = test::elkesoortenquete();
+    const int uitkomst = doorloop(*e, QStringLiteral("twotabs"), rapport);
+    EXPECT_EQ(uitkomst, 0) << (uitkomst < 0 ? rapport.toStdString() : "the checks that failed are above");
+}
+
 TEST_F(Browser, ASurveyWithOnePageShowsSubmitAtOnceAndNoNavigation)
 {
     auto e = test::legeenquete(true);

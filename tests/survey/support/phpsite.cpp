@@ -2,10 +2,12 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <QUrl>
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <csignal>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -62,7 +64,7 @@ QByteArray thttpantwoord::cookie(const QByteArray& naam) const
     return uit;
 }
 
-PhpSite::PhpSite(const QString& zip)
+PhpSite::PhpSite(const QString& zip, int werkers)
 {
     const QString php = QStandardPaths::findExecutable(QStringLiteral("php"));
     if (php.isEmpty()) {
@@ -78,6 +80,15 @@ PhpSite::PhpSite(const QString& zip)
     const QString sessies = sessiemap();
     QDir().mkpath(sessies);
     php_.setProcessChannelMode(QProcess::MergedChannels);
+    // The log goes to a file: a busy test would fill a pipe nobody reads, and the server stops.
+    php_.setStandardOutputFile(tmp_.filePath(QStringLiteral("server.log")));
+    // Its own process group, so the workers end with it.
+    php_.setChildProcessModifier([] { ::setpgid(0, 0); });
+    if (werkers > 1) {
+        QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
+        omgeving.insert(QStringLiteral("PHP_CLI_SERVER_WORKERS"), QString::number(werkers));
+        php_.setProcessEnvironment(omgeving);
+    }
     for (int poging = 0; poging < 5 && !draait_; ++poging) {
         poort_ = vrijepoort();
         php_.start(php, {QStringLiteral("-d"), QStringLiteral("session.save_path=") + sessies, QStringLiteral("-d"),
@@ -91,17 +102,15 @@ PhpSite::PhpSite(const QString& zip)
         const QByteArray gestart = QStringLiteral("(http://127.0.0.1:%1) started").arg(poort_).toLatin1();
         const QDeadlineTimer tot(10000);
         while (!tot.hasExpired() && php_.state() == QProcess::Running) {
-            php_.waitForReadyRead(100);
-            uitvoer_ += php_.readAll();
+            php_.waitForFinished(100);
+            uitvoer_ = log();
             if (uitvoer_.contains(gestart)) {
                 draait_ = true;
                 break;
             }
         }
-        if (!draait_) {
-            php_.kill();
-            php_.waitForFinished(5000);
-        }
+        if (!draait_)
+            stop();
     }
     if (!draait_)
         fout_ = QStringLiteral("php -S does not answer on 127.0.0.1");
@@ -109,18 +118,32 @@ PhpSite::PhpSite(const QString& zip)
 
 PhpSite::~PhpSite()
 {
-    if (php_.state() != QProcess::NotRunning) {
-        php_.terminate();
-        if (!php_.waitForFinished(5000)) {
-            php_.kill();
-            php_.waitForFinished(5000);
-        }
+    stop();
+}
+
+void PhpSite::stop()
+{
+    if (php_.state() == QProcess::NotRunning)
+        return;
+    const pid_t groep = pid_t(php_.processId());
+    ::kill(-groep, SIGTERM);
+    if (!php_.waitForFinished(5000)) {
+        ::kill(-groep, SIGKILL);
+        php_.waitForFinished(5000);
     }
+    // The workers outlive their parent's end by a moment.
+    ::kill(-groep, SIGKILL);
+}
+
+QByteArray PhpSite::log() const
+{
+    QFile f(tmp_.filePath(QStringLiteral("server.log")));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QString PhpSite::fout() const
 {
-    return fout_ + QStringLiteral("\n") + QString::fromLocal8Bit(uitvoer_ + const_cast<QProcess&>(php_).readAll());
+    return fout_ + QStringLiteral("\n") + QString::fromLocal8Bit(log());
 }
 
 thttpantwoord PhpSite::get(const QString& pad, const QByteArray& cookie)
@@ -140,7 +163,7 @@ thttpantwoord PhpSite::post(const QString& pad, const tvelden& velden, const QBy
 }
 
 thttpantwoord PhpSite::verzoek(const QByteArray& methode, const QString& pad, const QByteArray& inhoud,
-                               const QByteArray& cookie)
+                               const QByteArray& cookie, const QList<QByteArray>& koppen)
 {
     thttpantwoord a;
     if (!draait_)
@@ -152,6 +175,8 @@ thttpantwoord PhpSite::verzoek(const QByteArray& methode, const QString& pad, co
                    + "\r\nConnection: close\r\n";
     if (!cookie.isEmpty())
         v += "Cookie: " + cookie + "\r\n";
+    for (const QByteArray& k : koppen)
+        v += k + "\r\n";
     if (methode == "POST")
         v += "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " + QByteArray::number(inhoud.size())
              + "\r\n";

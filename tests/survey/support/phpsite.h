@@ -26,8 +26,9 @@ using tvelden = QList<QPair<QString, QString>>;
 
 class PhpSite {
 public:
-    // Unpacks the zip and starts the server; see draait() and fout().
-    explicit PhpSite(const QString& zip);
+    // Unpacks the zip and starts the server; see draait() and fout(). With werkers above 1 the
+    // server answers that many requests at once, as a busy site does.
+    explicit PhpSite(const QString& zip, int werkers = 0);
     ~PhpSite();
     PhpSite(const PhpSite&) = delete;
     PhpSite& operator=(const PhpSite&) = delete;
@@ -44,10 +45,14 @@ public:
 
     thttpantwoord get(const QString& pad, const QByteArray& cookie = {});
     thttpantwoord post(const QString& pad, const tvelden& velden, const QByteArray& cookie = {});
+    // koppen: further header lines, each without its line end.
     thttpantwoord verzoek(const QByteArray& methode, const QString& pad, const QByteArray& inhoud,
-                          const QByteArray& cookie);
+                          const QByteArray& cookie, const QList<QByteArray>& koppen = {});
 
 private:
+    void stop();
+    QByteArray log() const;
+
     QTemporaryDir tmp_;
     QProcess php_;
     int poort_ = 0;
