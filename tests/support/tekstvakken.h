@@ -14,7 +14,9 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextDocument>
+#include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <vector>
@@ -169,6 +171,44 @@ inline ::testing::AssertionResult vensterteksten(const QWidget& venster)
         return f;
     }
     return vrijetekst(vakken, venster.rect());
+}
+
+// Every item of the tree that is shown (its ancestors expanded) ends inside the viewport:
+// its indentation, its icon and its text in the tree's font.
+inline ::testing::AssertionResult boomteksten(const QTreeWidget& boom)
+{
+    const int marge = 2 * (boom.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &boom) + 1);
+    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(&boom)); *it; ++it) {
+        const QTreeWidgetItem* i = *it;
+        bool getoond = true;
+        for (const QTreeWidgetItem* p = i->parent(); p; p = p->parent())
+            getoond = getoond && p->isExpanded();
+        if (!getoond)
+            continue;
+        const QRect r = boom.visualItemRect(i);
+        const int grootte = boom.iconSize().isValid()
+                                ? boom.iconSize().width()
+                                : boom.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &boom);
+        const int icoon = i->icon(0).isNull() ? 0 : grootte + marge;
+        const int einde = r.left() + icoon + QFontMetrics(boom.font()).horizontalAdvance(i->text(0)) + marge;
+        if (einde > boom.viewport()->width())
+            return ::testing::AssertionFailure() << "\"" << i->text(0).toStdString() << "\" ends at " << einde
+                                                 << " in a list " << boom.viewport()->width() << " wide";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Every action of the tool bar has its button on the bar, none in the overflow menu.
+inline ::testing::AssertionResult zonderoverloop(const QToolBar& balk)
+{
+    for (QAction* a : balk.actions()) {
+        if (a->isSeparator() || !a->isVisible())
+            continue;
+        const QWidget* k = balk.widgetForAction(a);
+        if (!k || !k->isVisible() || !balk.rect().contains(k->geometry()))
+            return ::testing::AssertionFailure() << "\"" << a->text().toStdString() << "\" is not on the bar";
+    }
+    return ::testing::AssertionSuccess();
 }
 
 } // namespace pm::test
