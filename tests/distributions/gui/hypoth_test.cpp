@@ -21,7 +21,7 @@
 #include "output/gui/printbmpform.h"
 #include "shell/gui/modulestarts.h"
 #include "shell/gui/scriptedwindows.h"
-#include "tekstvakken.h"
+#include "venstervakken.h"
 #include "testsupport.h"
 
 using namespace pm;

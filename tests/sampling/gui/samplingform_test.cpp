@@ -29,7 +29,7 @@
 #include "shell/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "support/scriptedfiledialogs.h"
-#include "tekstvakken.h"
+#include "venstervakken.h"
 #include "testsupport.h"
 
 using namespace pm;

@@ -43,7 +43,7 @@
 #include "phpsite.h"
 #include "platform/zip/ziparchive.h"
 #include "survey/maakenquete.h"
-#include "tekstvakken.h"
+#include "venstervakken.h"
 #include "testsupport.h"
 
 using namespace pm;

@@ -29,7 +29,7 @@
 #include "survey/gui/enqboom.h"
 #include "survey/gui/toonenquete.h"
 #include "survey/maakenquete.h"
-#include "tekstvakken.h"
+#include "venstervakken.h"
 #include "testsupport.h"
 
 using namespace pm;
