@@ -240,14 +240,7 @@ long double trekwaarde(std::int32_t soort, const tpopulatieparameters& p, const 
     }
 }
 
-QString tweedecimalen(long double x)
-{
-    QString t = format(QStringLiteral("%.2f"), {x});
-    if (t.startsWith(QLatin1Char('-')) &&
-        std::none_of(t.cbegin() + 1, t.cend(), [](QChar c) { return c.isDigit() && c != QLatin1Char('0'); }))
-        t.remove(0, 1);
-    return t;
-}
+QString tweedecimalen(long double x) { return format(QStringLiteral("%.2f"), {x}); }
 
 tpopulatielabels populatielabels(const tpopulatiekentallen& k)
 {

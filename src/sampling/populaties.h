@@ -91,7 +91,7 @@ public:
 // One value drawn from a population with the program generator.
 long double trekwaarde(std::int32_t soort, const tpopulatieparameters& p, const tpopulatietabel& tabel);
 
-// x with "%.2f"; a value that rounds to 0 shows as "0.00", never "-0.00".
+// x with "%.2f", as every label of the window shows its statistics.
 QString tweedecimalen(long double x);
 
 // The texts of the population labels: mean, sd, variance, skewness and interquartile range

@@ -476,7 +476,8 @@ TEST(Tijdreeks, TheAxisTitlesStayInsideThePictureInTheRealFonts)
                                          : test::ttekstvak{y.titel, QRect(*y.titelplek, QSize(yw, th))});
         // What is cut short says so; what fits is whole.
         for (const auto& [gegeven, getoond] : {std::pair{xtitel, x.titel}, std::pair{ytitel, y.titel}})
-            EXPECT_TRUE(getoond == gegeven || (getoond.endsWith(QChar(0x2026)) && gegeven.startsWith(getoond.chopped(1))))
+            EXPECT_TRUE(getoond == gegeven || (getoond.endsWith(QChar(0x2026)) && gegeven.startsWith(getoond.chopped(1)) &&
+                                               getoond.size() > 4))
                 << getoond.toStdString();
         for (const tstreep& s : y.strepen)
             if (s.metlabel)

@@ -308,6 +308,32 @@ TEST(Schuifteksten, TheTailTextsKeepClearOfALongTitleInTheRealFonts)
     }
 }
 
+TEST(Schuifteksten, OnlyWhatCrossesTheTitleMovesAndItsShareMovesAlong)
+{
+    const QPoint lt(100, 10), la(100, 22), rt(400, 10), ra(400, 22);
+    struct Geval {
+        const char* naam;
+        QRect titel;
+        bool linksweg, rechtsweg;
+    } gevallen[] = {
+        {"over the right text only", QRect(420, 0, 30, 12), false, true},
+        {"over the right share only", QRect(420, 24, 30, 5), false, true},
+        {"over neither", QRect(200, 0, 30, 40), false, false},
+        {"over both pairs", QRect(0, 0, 600, 12), true, true},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        tschuiftekstplekken p{la, lt, ra, rt};
+        ontwijktitel(p, g.titel, 12, 40, 40, 50, 50);
+        EXPECT_EQ(p.rechtstekst != rt, g.rechtsweg);
+        EXPECT_EQ(p.linkstekst != lt, g.linksweg);
+        EXPECT_EQ(p.rechtsaandeel.y() - p.rechtstekst.y(), 12) << "the share stays a row below its text";
+        EXPECT_EQ(p.linksaandeel.y() - p.linkstekst.y(), 12);
+        if (g.rechtsweg)
+            EXPECT_GT(p.rechtstekst.y(), g.titel.bottom());
+    }
+}
+
 TEST(Waardetekst, OngedefinieerdIsDrieStippen)
 {
     EXPECT_EQ(resamplewaarde(ongedefinieerd, 3), "...");
