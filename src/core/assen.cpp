@@ -127,12 +127,25 @@ tasindeling t_as::indeling(bool labels, const QString& titel, const QFont& font,
         uit.strepen.push_back(std::move(s));
     }
     if (!titel.isEmpty() && labels) {
-        const int tw = maat.breedte(font, titel);
+        // A title ends at the axis' end; one longer than the room before that end (the axis
+        // length for a turned one) is cut short, so that it never leaves the picture.
+        const auto kort = [&](int ruimte) {
+            QString t = titel;
+            if (maat.breedte(font, t) <= ruimte)
+                return t;
+            while (!t.isEmpty() && maat.breedte(font, t + QChar(0x2026)) > ruimte)
+                t.chop(1);
+            return t + QChar(0x2026);
+        };
         if (horizontaal) {
-            uit.titelplek = QPoint(rechts - tw, boven + 5 + labelhoogte);
+            uit.titel = kort(std::max(rechts, 0));
+            const int tw = maat.breedte(font, uit.titel);
+            uit.titelplek = QPoint(std::max(rechts - tw, 0), boven + 5 + labelhoogte);
         } else {
             const int x = rechts - uit.breedstelabel - maat.breedte(font, QStringLiteral("hh")) - 10;
             uit.titelgedraaid = titel.size() > 1;
+            uit.titel = uit.titelgedraaid ? kort(std::max(onder - boven, 0)) : titel;
+            const int tw = maat.breedte(font, uit.titel);
             uit.titelplek = QPoint(x, uit.titelgedraaid ? boven + tw : boven);
         }
     }
@@ -157,9 +170,9 @@ void t_as::teken(QPainter& canvas, std::uint8_t lijn, std::uint8_t labels, const
     }
     if (d.titelplek) {
         if (d.titelgedraaid)
-            tekenschuin(canvas, d.titelplek->x(), d.titelplek->y(), 90, titel);
+            tekenschuin(canvas, d.titelplek->x(), d.titelplek->y(), 90, d.titel);
         else
-            canvas.drawText(tekstplek(canvas, *d.titelplek), titel);
+            canvas.drawText(tekstplek(canvas, *d.titelplek), d.titel);
     }
     canvas.setFont(kleinfont);
 }

@@ -82,6 +82,7 @@ struct tasindeling {
     int breedstelabel = 0;
     std::optional<QPoint> titelplek; // top-left corner; a turned title starts there and reads upward
     bool titelgedraaid = false;
+    QString titel; // as drawn: cut short with "…" where the whole one would leave the picture
 };
 
 class t_as {

@@ -306,7 +306,8 @@ void tekendiscreet(QPainter& p, const tdiscreetindeling& ind, const tdiscreet& d
     auto tekst = [&](int x, int y, const QString& t) { p.drawText(x, y + ascent, t); };
 
     const int lw = std::max(maat.breedte(font, QStringLiteral("Posterior")), maat.breedte(font, QStringLiteral("Likelihood")));
-    const int x0 = ind.breedte - lw - 5 * tw;
+    // The legend's texts end one unit before the right edge.
+    const int x0 = ind.breedte - lw - 6 * tw;
     const std::pair<QColor, const char*> legenda[] = {
         {QColor(255, 0, 0), "Prior"}, {QColor(0, 255, 0), "Likelihood"}, {QColor(0, 0, 255), "Posterior"}};
     for (int r = 0; r < 3; ++r) {

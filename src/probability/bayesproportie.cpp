@@ -40,8 +40,9 @@ tproportiebeeld proportieindeling(const tproportieinvoer& in, std::int32_t breed
     r.breedte = breedte;
     r.hoogte = hoogte;
     r.th = th;
-    const int lw = std::max(maat.breedte(font, QStringLiteral("Posterior")), maat.breedte(font, QStringLiteral("likelihood")));
-    r.legendax = breedte - lw - 5 * th;
+    const int lw = std::max(maat.breedte(font, QStringLiteral("Posterior")), maat.breedte(font, QStringLiteral("Likelihood")));
+    // The legend's texts end a line height before the right edge.
+    r.legendax = breedte - lw - 6 * th;
 
     const long double a = in.a, b = in.b, X = in.X, f = in.f;
     zetbeta(priorbeta, a, b);

@@ -380,4 +380,41 @@ tvoorbeeld voorbeeldpagina(const ttrekinvoer& invoer, tparameters& p)
     return v;
 }
 
+void voorbeeldassen(t_assen& assen, const tvoorbeeld& v, int W, int H, const QFont& font, const ttekstmaat& maat)
+{
+    const int L = maat.hoogte(font);
+    const int boven = L, onder = H - 3 * L / 2;
+    assen.teksthoogte = L;
+    t_as& vert = assen.verticaal;
+    vert.links = vert.rechts = L;
+    vert.boven = boven;
+    vert.onder = onder;
+    vert.minimum = 0;
+    vert.maximum = v.vertmax;
+    vert.labelhoogte = L;
+    vert.tekenschaal(font, maat, 1);
+    // A vertical axis' ticks do not depend on where it stands, so its labels can be measured
+    // before it is placed; they stand 7 pixels left of it.
+    const int links = std::max(L, vert.indeling(true, QString(), font, maat).breedstelabel + 7 + 2);
+    vert.links = vert.rechts = links;
+    t_as& h = assen.horizontaal;
+    h.horizontaal = 1;
+    h.links = links;
+    h.rechts = W - L;
+    h.boven = h.onder = onder;
+    h.minimum = v.hormin;
+    h.maximum = v.hormax;
+    h.labelhoogte = L;
+    h.tekenschaal(font, maat, 1);
+    // The last label is centred on its tick: the axis ends early enough for it to fit.
+    int uitsteek = 0;
+    for (const tstreep& s : h.indeling(true, QString(), font, maat).strepen)
+        if (s.metlabel)
+            uitsteek = std::max(uitsteek, s.labelplek.x() + maat.breedte(font, s.label) - (W - 2));
+    if (uitsteek > 0) {
+        h.rechts -= uitsteek;
+        h.tekenschaal(font, maat, 1);
+    }
+}
+
 } // namespace pm

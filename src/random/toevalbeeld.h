@@ -79,6 +79,9 @@ struct tvoorbeeld {
 // hypergeometric pages store their value range there, the normal, wild-shot and exponential
 // pages their decimals; the list page sorts its values there.
 tvoorbeeld voorbeeldpagina(const ttrekinvoer& invoer, tparameters& p);
+// The preview's two axes and their scales on a picture of W x H in the axis font: a line
+// height of margin around the plot, widened on the left to what the vertical labels need.
+void voorbeeldassen(t_assen& assen, const tvoorbeeld& v, int W, int H, const QFont& font, const ttekstmaat& maat);
 
 // P(N = k): the r-th hit with chance q per throw falls on throw k.
 long double gooitotkans(std::int32_t r, long double q, std::int32_t k);

@@ -171,6 +171,21 @@ tschuiftekstplekken schuiftekstplekken(std::int32_t x, std::int32_t aslinks, std
     return {QPoint(xl, pctrij), QPoint(xlt, tekstrij), QPoint(xr, pctrij), QPoint(xrt, tekstrij)};
 }
 
+void ontwijktitel(tschuiftekstplekken& p, const QRect& titel, std::int32_t regelhoogte, std::int32_t breedtelinks,
+                  std::int32_t breedterechts, std::int32_t breedtelinkstekst, std::int32_t breedterechtstekst)
+{
+    const auto schuif = [&](QPoint& tekst, QPoint& aandeel, std::int32_t bt, std::int32_t ba) {
+        const QRect t(tekst, QSize(bt, regelhoogte)), a(aandeel, QSize(ba, regelhoogte));
+        if (!t.intersects(titel) && !a.intersects(titel))
+            return;
+        const std::int32_t dy = titel.bottom() + 2 - std::min(tekst.y(), aandeel.y());
+        tekst.ry() += dy;
+        aandeel.ry() += dy;
+    };
+    schuif(p.linkstekst, p.linksaandeel, breedtelinkstekst, breedtelinks);
+    schuif(p.rechtstekst, p.rechtsaandeel, breedterechtstekst, breedterechts);
+}
+
 QString resamplepercentage(std::int32_t telling, std::int32_t aantal)
 {
     return format(QStringLiteral("%.2f"), {telling * 100.0L / aantal}) + QStringLiteral(" %");

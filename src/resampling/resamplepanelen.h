@@ -123,6 +123,10 @@ tschuiftekstplekken schuiftekstplekken(std::int32_t x, std::int32_t aslinks, std
                                        std::int32_t pctrij, std::int32_t regelhoogte, bool binnen,
                                        std::int32_t breedtelinks, std::int32_t breedterechts,
                                        std::int32_t breedtelinkstekst, std::int32_t breedterechtstekst);
+// A text and its share that would cross the panel's title move down together until they stand
+// below it; the sizes are those of the four texts in their font.
+void ontwijktitel(tschuiftekstplekken& p, const QRect& titel, std::int32_t regelhoogte, std::int32_t breedtelinks,
+                  std::int32_t breedterechts, std::int32_t breedtelinkstekst, std::int32_t breedterechtstekst);
 // "%.2f" of count * 100 / N followed by " %".
 QString resamplepercentage(std::int32_t telling, std::int32_t aantal);
 // "%.*f", or "..." for the undefined real.

@@ -240,11 +240,7 @@ long double trekwaarde(std::int32_t soort, const tpopulatieparameters& p, const 
     }
 }
 
-namespace {
-
 QString tweedecimalen(long double x) { return format(QStringLiteral("%.2f"), {x}); }
-
-} // namespace
 
 tpopulatielabels populatielabels(const tpopulatiekentallen& k)
 {

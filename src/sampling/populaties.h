@@ -91,6 +91,9 @@ public:
 // One value drawn from a population with the program generator.
 long double trekwaarde(std::int32_t soort, const tpopulatieparameters& p, const tpopulatietabel& tabel);
 
+// x with "%.2f", as every label of the window shows its statistics.
+QString tweedecimalen(long double x);
+
 // The texts of the population labels: mean, sd, variance, skewness and interquartile range
 // with "%.2f", ".." for an undefined skewness or range.
 struct tpopulatielabels {

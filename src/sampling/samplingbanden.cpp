@@ -9,6 +9,7 @@
 #include "core/scales.h"
 #include "core/vars.h"
 #include "maths/verdeling.h"
+#include "sampling/populaties.h"
 
 namespace pm {
 
@@ -574,10 +575,10 @@ tsteekproeflabels steekproeflabels(const tuitkomst* s, std::int32_t n)
         return l;
     }
     const auto getal = [](long double x) {
-        return x == ongedefinieerd ? QString() : format(QStringLiteral("%2.2f"), {x});
+        return x == ongedefinieerd ? QString() : tweedecimalen(x);
     };
     l.aantal = QString::number(n);
-    l.gemiddelde = s->gemiddelde == ongedefinieerd ? QString() : format(QStringLiteral("%.2f"), {s->gemiddelde});
+    l.gemiddelde = s->gemiddelde == ongedefinieerd ? QString() : tweedecimalen(s->gemiddelde);
     l.sd = getal(s->sd);
     l.se = s->sd == ongedefinieerd || n <= 0 ? QString() : getal(s->sd / std::sqrt(static_cast<long double>(n)));
     l.variantie = s->sd == ongedefinieerd ? QString() : getal(s->sd * s->sd);

@@ -367,9 +367,9 @@ tverdelingslabels verdelingslabels(const tuitkomst* k, std::int32_t aantal)
         const QString leeg = QStringLiteral("..");
         return {leeg, leeg, leeg, leeg, leeg, leeg, leeg, leeg, leeg};
     }
-    const auto getal = [](long double x) { return !gedefinieerd(x) ? QString() : format(QStringLiteral("%2.2f"), {x}); };
+    const auto getal = [](long double x) { return !gedefinieerd(x) ? QString() : tweedecimalen(x); };
     l.aantal = QString::number(aantal);
-    l.gemiddelde = !gedefinieerd(k->gemiddelde) ? QString() : format(QStringLiteral("%.2f"), {k->gemiddelde});
+    l.gemiddelde = !gedefinieerd(k->gemiddelde) ? QString() : tweedecimalen(k->gemiddelde);
     l.sd = getal(k->sd);
     l.variantie = gedefinieerd(k->sd) ? getal(k->sd * k->sd) : QString();
     l.scheefheid = getal(k->scheefheid);

@@ -1,6 +1,7 @@
 // The time-series model: reading and sorting the points, the check of the time variable, the
 // moving average and seasonal patterns, the states of the Variables page, the table and text
 // output, and the plot's lines and legend.
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +12,7 @@
 #include "core/setup.h"
 #include "core/vastemaat.h"
 #include "descriptive/tijdreeks.h"
+#include "tekstvakken.h"
 #include "testsupport.h"
 
 using namespace pm;
@@ -447,3 +449,39 @@ TEST(Tijdreeks, ASegmentWithAFactorOfZeroAtAnEndIsNotDrawn)
 }
 
 } // namespace
+
+// The axis titles and tick labels in the fonts of the screen stay inside the picture and
+// apart, from a narrow picture to a wide one.
+TEST(Tijdreeks, TheAxisTitlesStayInsideThePictureInTheRealFonts)
+{
+    QImage beeld(10, 10, QImage::Format_RGB32);
+    const tapparaatmaat echt(&beeld);
+    const QFont font = asfont();
+    const int th = echt.hoogte(font);
+    const QString xtitel = QStringLiteral("Number of the month since the start"),
+                  ytitel = QStringLiteral("Sales in thousands of euros per month");
+    for (const QSize maat : {QSize(140, 200), QSize(200, 150), QSize(400, 300), QSize(900, 500)}) {
+        SCOPED_TRACE(std::to_string(maat.width()) + "x" + std::to_string(maat.height()));
+        Reeks r = Reeks::van({10, 20, 30, 40, 14, 24, 34, 44});
+        ASSERT_EQ(r.bereid(4).staat, ttijdstaat::modelleren);
+        tijdassen(r.m);
+        tijdindeling(r.m, maat.width(), maat.height(), QFont(), echt);
+        const tasindeling x = r.m.xas.indeling(true, xtitel, font, echt);
+        const tasindeling y = r.m.yas.indeling(true, ytitel, font, echt);
+        std::vector<test::ttekstvak> vakken;
+        ASSERT_TRUE(x.titelplek && y.titelplek);
+        vakken.push_back({x.titel, QRect(*x.titelplek, QSize(echt.breedte(font, x.titel), th))});
+        const int yw = echt.breedte(font, y.titel);
+        vakken.push_back(y.titelgedraaid ? test::ttekstvak{y.titel, QRect(y.titelplek->x(), y.titelplek->y() - yw, th, yw)}
+                                         : test::ttekstvak{y.titel, QRect(*y.titelplek, QSize(yw, th))});
+        // What is cut short says so; what fits is whole.
+        for (const auto& [gegeven, getoond] : {std::pair{xtitel, x.titel}, std::pair{ytitel, y.titel}})
+            EXPECT_TRUE(getoond == gegeven || (getoond.endsWith(QChar(0x2026)) && gegeven.startsWith(getoond.chopped(1)) &&
+                                               getoond.size() > 4))
+                << getoond.toStdString();
+        for (const tstreep& s : y.strepen)
+            if (s.metlabel)
+                vakken.push_back({s.label, QRect(s.labelplek, QSize(echt.breedte(font, s.label), th))});
+        EXPECT_TRUE(test::vrijetekst(vakken, QRect(QPoint(0, 0), maat)));
+    }
+}

@@ -1,5 +1,6 @@
 #include <QBuffer>
 #include <QFile>
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextList>
@@ -144,6 +145,41 @@ TEST(RichAppender, LinesTakeTheNumberedStylesOfTheSheet)
         b = b.next();
     }
     EXPECT_DOUBLE_EQ(RichStyleSheet::surveyDesigner().paraFormat(3).leftMargin(), 200.0) << "tabel100";
+}
+
+TEST(RichAppender, TheLineAfterATableStartsRightBelowIt)
+{
+    const RichStyleSheet sheet = RichStyleSheet::outputWindow();
+    QTextDocument doc;
+    RichAppender app(doc, sheet);
+    app.paragraph(QStringLiteral("before"));
+    QTextTable* t = app.table(2, 2);
+    ASSERT_NE(t, nullptr);
+    for (int r = 0; r < 2; ++r)
+        for (int k = 0; k < 2; ++k)
+            app.cellParagraph(t, r, k, QStringLiteral("cell"), 0, 0);
+    app.paragraph(QStringLiteral("after"), 1, 1);
+    app.paragraph(QStringLiteral("last"));
+    const QTextBlock na = t->lastCursorPosition().block().next();
+    ASSERT_TRUE(na.isValid());
+    EXPECT_EQ(na.text(), QStringLiteral("after")) << "no empty line between the table and the next output";
+    EXPECT_EQ(paraStyleNumber(na.blockFormat()), 1);
+    EXPECT_EQ(textStyleNumber(na.begin().fragment().charFormat()), 1);
+    EXPECT_EQ(na.next().text(), QStringLiteral("last"));
+    // An empty line written after a table stays.
+    QTextTable* t2 = app.table(1, 1);
+    app.cellParagraph(t2, 0, 0, QStringLiteral("cell"), 0, 0);
+    app.paragraph(QString());
+    app.paragraph(QStringLiteral("end"));
+    const QTextBlock leeg = t2->lastCursorPosition().block().next();
+    EXPECT_TRUE(leeg.text().isEmpty());
+    EXPECT_EQ(leeg.next().text(), QStringLiteral("end"));
+    // Laid out in the fonts: the line starts within half a line of the table's end, where an
+    // empty paragraph between them would push it a whole line lower.
+    doc.setTextWidth(600);
+    const QRectF tabel = doc.documentLayout()->frameBoundingRect(t);
+    const QRectF regel = doc.documentLayout()->blockBoundingRect(na);
+    EXPECT_LT(regel.top() - tabel.bottom(), regel.height() / 2);
 }
 
 TEST(RtfReader, ReadsTheFormulatedTestConclusionForm)

@@ -8,6 +8,7 @@
 
 #include "probability/bayesproportie.h"
 #include "probability/bayesschuiven.h"
+#include "tekstvakken.h"
 #include "testsupport.h"
 
 namespace pm {
@@ -73,8 +74,8 @@ TEST_F(Proportie, LayoutOfAPosteriorBeta)
     EXPECT_EQ(b.xdata, static_cast<int>(std::nearbyint(52 + 509 * 0.75)));
     EXPECT_EQ(b.pixelsperwaarde, 509);
     EXPECT_EQ(b.nulpixel, 52);
-    // Legend: the wider of "Posterior" and "likelihood" (10 characters) and 5 units.
-    EXPECT_EQ(b.legendax, 600 - 70 - 65);
+    // Legend: the wider of "Posterior" and "Likelihood" (10 characters) and 6 units.
+    EXPECT_EQ(b.legendax, 600 - 70 - 78);
 }
 
 TEST_F(Proportie, LikelihoodHasItsOwnHeightAndTheScaleComesBack)
@@ -212,6 +213,35 @@ TEST_F(Proportie, PickingAndDragging)
     EXPECT_FALSE(sleepnaar(nullptr, 120, 509, 52));
     ASSERT_TRUE(sleepnaar(&laag, 306, 508, 52));
     EXPECT_NEAR(static_cast<double>(laag.waarde), 0.5, 1e-15);
+}
+
+// The legend's three texts in the fonts of the screen stand apart and clear of the right edge,
+// at every width and font size the page can get.
+TEST_F(Proportie, TheLegendStaysInsideThePictureInTheRealFonts)
+{
+    QImage beeld(10, 10, QImage::Format_RGB32);
+    const tapparaatmaat echt(&beeld);
+    for (const int punt : {8, 10, 14}) {
+        QFont font(QStringLiteral("Arial"));
+        font.setPointSize(punt);
+        for (const int breedte : {300, 600, 1000}) {
+            SCOPED_TRACE(std::to_string(punt) + " pt, " + std::to_string(breedte) + " px");
+            tproportieinvoer in;
+            in.a = in.b = 2;
+            in.X = 3;
+            in.f = 1;
+            in.likelihood = true;
+            const tproportiebeeld b = proportieindeling(in, breedte, 400, assen, prior, likelihood, posterior, font, echt);
+            std::vector<test::ttekstvak> vakken;
+            const char* namen[] = {"Prior", "Likelihood", "Posterior"};
+            for (int r = 0; r < 3; ++r) {
+                const QString t = QString::fromLatin1(namen[r]);
+                vakken.push_back({t, QRect(b.legendax + 5 * b.th, r * b.th, echt.breedte(font, t), echt.hoogte(font))});
+            }
+            // A gap of two pixels from the edge: touching it reads as cut.
+            EXPECT_TRUE(test::vrijetekst(vakken, QRect(0, 0, breedte - 2, 400)));
+        }
+    }
 }
 
 } // namespace

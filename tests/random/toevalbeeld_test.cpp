@@ -1,5 +1,6 @@
 // Geometry of the random-numbers pictures: the histogram's classes, vertical maximum and normal
 // curve, the separators, and the distribution preview of each page against R's values.
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +9,7 @@
 
 #include "core/vars.h"
 #include "random/toevalbeeld.h"
+#include "tekstvakken.h"
 
 using namespace pm;
 
@@ -269,3 +271,36 @@ TEST(DistributionPreview, RangesAndDecimalsGoIntoTheGivenRecord)
 }
 
 } // namespace
+
+// The preview's tick labels in the fonts of the screen stay inside the picture and apart, for
+// pages whose densities give long labels, at the panel's sizes.
+TEST(DistributionPreview, TheTickLabelsStayInsideThePictureInTheRealFonts)
+{
+    QImage beeld(10, 10, QImage::Format_RGB32);
+    const tapparaatmaat echt(&beeld);
+    const QFont font = asfont();
+    const int th = echt.hoogte(font);
+    const ttrekinvoer paginas[] = {
+        pagina(kBinomiaal, [](auto& i) { i.binomiaaln = 10, i.binomiaalkans = "0.5"; }),
+        pagina(kGooitot, [](auto& i) { i.gooigetal = 6, i.gooikeer = 2, i.gooivan = 1, i.gooitot = 6; }),
+        pagina(kPoisson, [](auto& i) { i.lambda = 1; }),
+    };
+    for (const ttrekinvoer& in : paginas) {
+        tparameters p;
+        const tvoorbeeld v = voorbeeldpagina(in, p);
+        ASSERT_TRUE(v.getekend);
+        for (const QSize maat : {QSize(180, 120), QSize(300, 200)}) {
+            SCOPED_TRACE(std::to_string(static_cast<double>(v.vertmax)) + " at " + std::to_string(maat.width()));
+            t_assen assen;
+            voorbeeldassen(assen, v, maat.width(), maat.height(), font, echt);
+            for (t_as* as : {&assen.horizontaal, &assen.verticaal}) {
+                std::vector<test::ttekstvak> vakken;
+                for (const tstreep& s : as->indeling(true, QString(), font, echt).strepen)
+                    if (s.metlabel)
+                        vakken.push_back({s.label, QRect(s.labelplek, QSize(echt.breedte(font, s.label), th))});
+                ASSERT_FALSE(vakken.empty());
+                EXPECT_TRUE(test::vrijetekst(vakken, QRect(QPoint(0, 0), maat)));
+            }
+        }
+    }
+}

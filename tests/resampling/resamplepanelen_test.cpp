@@ -1,5 +1,6 @@
 // The panels' geometry of the randomisation-test and bootstrap windows with fixed text
 // measures (R = 14, "123456" 42 pixels, "h" 7 pixels), and the ranges and counts they draw from.
+#include <QFontMetrics>
 #include <gtest/gtest.h>
 
 #include <QStringList>
@@ -9,6 +10,7 @@
 #include "resampling/bootstraprun.h"
 #include "resampling/resamplepanelen.h"
 #include "sampling/varssampling.h"
+#include "tekstvakken.h"
 
 using namespace pm;
 
@@ -273,6 +275,62 @@ TEST(Schuif, TekstenNaastDeLijnBlijvenInDeBootstrapBinnenDeAs)
         EXPECT_EQ(p.linkstekst, g.lt) << g.naam;
         EXPECT_EQ(p.rechtsaandeel, g.ra) << g.naam;
         EXPECT_EQ(p.rechtstekst, g.rt) << g.naam;
+    }
+}
+
+// The tail texts beside the observed line keep clear of a long title at the panel's top right,
+// in the fonts they are drawn in, wherever the line stands.
+TEST(Schuifteksten, TheTailTextsKeepClearOfALongTitleInTheRealFonts)
+{
+    QFont tekstfont(QStringLiteral("Arial")), titelfont(QStringLiteral("Arial"));
+    tekstfont.setPointSize(8);
+    titelfont.setPointSize(11);
+    titelfont.setBold(true);
+    const QFontMetrics fm(tekstfont), tm(titelfont);
+    const QString titel = QStringLiteral("Bootstrap: difference of the means of height by gender");
+    const std::int32_t W = 600, R = fm.height(); // the panel's row is its font's line
+    const QRect titelvak(W - tm.horizontalAdvance(titel) - 10, 10, tm.horizontalAdvance(titel), tm.height());
+    for (const std::int32_t x : {60, 300, 450, 540}) {
+        SCOPED_TRACE(x);
+        const QString l = QStringLiteral("12.50 %"), r = QStringLiteral("87.50 %");
+        const QString lt = QStringLiteral("<=-1.813"), rt = QStringLiteral(">=-1.813");
+        tschuiftekstplekken p = schuiftekstplekken(x, 40, 580, W, 2 * R, R, false, fm.horizontalAdvance(l),
+                                                   fm.horizontalAdvance(r), fm.horizontalAdvance(lt),
+                                                   fm.horizontalAdvance(rt));
+        ontwijktitel(p, titelvak, fm.height(), fm.horizontalAdvance(l), fm.horizontalAdvance(r),
+                     fm.horizontalAdvance(lt), fm.horizontalAdvance(rt));
+        const auto vak = [&](const QString& t, QPoint plek) { return test::ttekstvak{t, QRect(plek, QSize(fm.horizontalAdvance(t), fm.height()))}; };
+        const std::vector<test::ttekstvak> vakken = {{titel, titelvak}, vak(l, p.linksaandeel), vak(lt, p.linkstekst),
+                                                     vak(r, p.rechtsaandeel), vak(rt, p.rechtstekst)};
+        EXPECT_TRUE(test::vrijetekst(vakken, QRect(0, 0, W, 300)));
+        EXPECT_LT(p.linkstekst.y(), p.linksaandeel.y()) << "each text stays above its share";
+        EXPECT_LT(p.rechtstekst.y(), p.rechtsaandeel.y());
+    }
+}
+
+TEST(Schuifteksten, OnlyWhatCrossesTheTitleMovesAndItsShareMovesAlong)
+{
+    const QPoint lt(100, 10), la(100, 22), rt(400, 10), ra(400, 22);
+    struct Geval {
+        const char* naam;
+        QRect titel;
+        bool linksweg, rechtsweg;
+    } gevallen[] = {
+        {"over the right text only", QRect(420, 0, 30, 12), false, true},
+        {"over the right share only", QRect(420, 24, 30, 5), false, true},
+        {"over neither", QRect(200, 0, 30, 40), false, false},
+        {"over both pairs", QRect(0, 0, 600, 12), true, true},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        tschuiftekstplekken p{la, lt, ra, rt};
+        ontwijktitel(p, g.titel, 12, 40, 40, 50, 50);
+        EXPECT_EQ(p.rechtstekst != rt, g.rechtsweg);
+        EXPECT_EQ(p.linkstekst != lt, g.linksweg);
+        EXPECT_EQ(p.rechtsaandeel.y() - p.rechtstekst.y(), 12) << "the share stays a row below its text";
+        EXPECT_EQ(p.linksaandeel.y() - p.linkstekst.y(), 12);
+        if (g.rechtsweg)
+            EXPECT_GT(p.rechtstekst.y(), g.titel.bottom());
     }
 }
 

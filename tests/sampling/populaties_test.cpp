@@ -9,6 +9,7 @@
 #include "core/vars.h"
 #include "platform/random.h"
 #include "sampling/populaties.h"
+#include "sampling/samplingbanden.h"
 #include "sampling/support/goedheid.h"
 #include "testsupport.h"
 
@@ -292,4 +293,29 @@ TEST(SamplingPopulation, EditingAShapeMakesAnOwnDistributionOfTheEditedShape)
     EXPECT_EQ(eigen[10], 150);
     EXPECT_EQ(t.hoogten[20], 1);
     EXPECT_NEAR(static_cast<double>(t.cumulatief[80]), 1, 1e-15) << "the shares were computed again";
+}
+
+TEST(SamplingPopulation, AValueThatRoundsToZeroShowsWithoutAMinusSign)
+{
+    test::Separators punt('.', ',');
+    struct Geval {
+        long double x;
+        const char* tekst;
+    };
+    const Geval gevallen[] = {{-0.004L, "0.00"}, {-0.0L, "0.00"}, {-0.005L, "-0.01"}, {-0.05L, "-0.05"},
+                              {-10.001L, "-10.00"}, {0.004L, "0.00"}, {-1e-30L, "0.00"}};
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(static_cast<double>(g.x));
+        EXPECT_EQ(tweedecimalen(g.x), g.tekst);
+        tpopulatiekentallen k;
+        k.gemiddelde = k.scheefheid = g.x;
+        k.iqr = 1;
+        EXPECT_EQ(populatielabels(k).scheefheid, g.tekst);
+        EXPECT_EQ(populatielabels(k).gemiddelde, g.tekst);
+        tuitkomst u;
+        u.gemiddelde = u.scheefheid = u.minimum = g.x;
+        EXPECT_EQ(steekproeflabels(&u, 3).gemiddelde, g.tekst) << "the sample band";
+        EXPECT_EQ(steekproeflabels(&u, 3).scheefheid, g.tekst);
+        EXPECT_EQ(steekproeflabels(&u, 3).minimum, g.tekst);
+    }
 }

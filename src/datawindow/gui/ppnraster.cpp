@@ -163,6 +163,12 @@ void Tppnform::DrawGrid1DrawCell(int col, int row, const QRect& rect, QPainter& 
     const tvariabele* v = indeling.variabele(col);
     if (!v) return;
     if (row == 0) {
+        // A name wider than its column widens it, as a cell's text does.
+        const int nodig = nodigebreedte(fm.horizontalAdvance(v->naam), rect.width());
+        if (nodig > 0) {
+            verbredenagepaint(col, nodig);
+            return;
+        }
         p.drawText(tekstvak, Qt::AlignRight | Qt::AlignTop, v->naam);
         return;
     }

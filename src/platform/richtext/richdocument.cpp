@@ -8,6 +8,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <utility>
 #include <QCryptographicHash>
 #include <QTextBlock>
 #include <QTextFrame>
@@ -218,9 +219,21 @@ QTextCursor RichAppender::endCursor()
 
 namespace {
 // The document's one empty first paragraph is used before a new one is added.
-void startParagraph(QTextCursor& c, const QTextBlockFormat& bf, const QTextCharFormat& cf)
+// Qt keeps an empty paragraph after every table; it is the next paragraph, not a blank line.
+bool afterTable(const QTextCursor& c)
 {
-    const bool fresh = c.document()->characterCount() <= 1 && c.block() == c.document()->firstBlock();
+    const QTextBlock b = c.block();
+    if (b.length() > 1 || !b.previous().isValid())
+        return false;
+    return QTextCursor(b.previous()).currentTable() != nullptr && c.currentTable() == nullptr;
+}
+
+// naTabel: the appender's last addition was a table, so the empty paragraph at the end is the
+// one Qt keeps, not an empty line that was written.
+void startParagraph(QTextCursor& c, const QTextBlockFormat& bf, const QTextCharFormat& cf, bool naTabel = false)
+{
+    const bool fresh = (c.document()->characterCount() <= 1 && c.block() == c.document()->firstBlock()) ||
+                       (naTabel && afterTable(c));
     if (fresh) {
         c.setBlockFormat(bf);
         c.setBlockCharFormat(cf);
@@ -235,7 +248,7 @@ void RichAppender::paragraph(const QString& text, int textStyle, int paraStyle)
 {
     QTextCursor c = endCursor();
     const QTextCharFormat cf = styles_.textFormat(textStyle);
-    startParagraph(c, styles_.paraFormat(paraStyle), cf);
+    startParagraph(c, styles_.paraFormat(paraStyle), cf, std::exchange(tabelAchteraan_, false));
     c.insertText(text, cf);
 }
 
@@ -249,6 +262,7 @@ QTextTable* RichAppender::table(int rows, int cols)
     tf.setBorderCollapse(true);
     tf.setCellSpacing(0);
     tf.setCellPadding(108 / twipsPerPixel);
+    tabelAchteraan_ = true;
     return c.insertTable(rows, cols, tf);
 }
 
@@ -351,7 +365,7 @@ void RichAppender::pageBreak()
     QTextCursor c = endCursor();
     QTextBlockFormat bf = styles_.paraFormat(0);
     bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    startParagraph(c, bf, styles_.textFormat(0));
+    startParagraph(c, bf, styles_.textFormat(0), std::exchange(tabelAchteraan_, false));
 }
 
 void RichAppender::horizontalLine()
@@ -359,7 +373,7 @@ void RichAppender::horizontalLine()
     QTextCursor c = endCursor();
     QTextBlockFormat bf = styles_.paraFormat(0);
     bf.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth, QTextLength(QTextLength::PercentageLength, 100));
-    startParagraph(c, bf, styles_.textFormat(0));
+    startParagraph(c, bf, styles_.textFormat(0), std::exchange(tabelAchteraan_, false));
 }
 
 void RichAppender::hyperlink(const QString& text, const QString& target, int textStyle)

@@ -134,6 +134,8 @@ private:
     QTextCursor endCursor();
     QTextDocument& doc_;
     const RichStyleSheet& styles_;
+    // The last addition was a table: Qt's empty paragraph after it takes the next paragraph.
+    bool tabelAchteraan_ = false;
 };
 
 // Registers the encoded picture with the document and returns its resource name; an empty name

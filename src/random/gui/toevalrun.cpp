@@ -1162,34 +1162,21 @@ void Ttoevalform::tekenuniform()
         const QFont klein = asfont();
         p.setFont(klein);
         const int L = QFontMetrics(klein).height();
-        const int links = L, boven = L, rechts = W - L, onder = H - 3 * L / 2;
+        t_assen assen;
+        assen.canvas = &p;
+        t_as& h = assen.horizontaal;
+        t_as& vert = assen.verticaal;
+        p.setPen(kleur(voorbeeldvlak));
+        try {
+            voorbeeldassen(assen, v, W, H, klein, tapparaatmaat(&voorbeeldbitmap_));
+        } catch (const std::exception&) {
+        }
+        const int links = h.links, boven = vert.boven, rechts = h.rechts, onder = vert.onder;
         const long double sx = (rechts - links) / (v.hormax - v.hormin);
         const long double ox = links - sx * v.hormin;
         const auto px = [&](long double x) { return rond(x * sx + ox); };
         const auto py = [&](long double y) { return rond(y * (boven - onder) / v.vertmax + onder); };
-        t_assen assen;
-        assen.canvas = &p;
-        assen.teksthoogte = L;
-        t_as& h = assen.horizontaal;
-        h.horizontaal = 1;
-        h.links = links;
-        h.rechts = rechts;
-        h.boven = onder;
-        h.onder = onder;
-        h.minimum = v.hormin;
-        h.maximum = v.hormax;
-        h.labelhoogte = L;
-        t_as& vert = assen.verticaal;
-        vert.links = links;
-        vert.rechts = links;
-        vert.boven = boven;
-        vert.onder = onder;
-        vert.minimum = 0;
-        vert.maximum = v.vertmax;
-        vert.labelhoogte = L;
-        p.setPen(kleur(voorbeeldvlak));
         try {
-            assen.tekenschalen(1);
             h.teken(p, v.bernoulli ? 0 : 1, 1, QString());
             vert.teken(p, 1, 1, QString());
         } catch (const std::exception&) {

@@ -736,6 +736,11 @@ tverdelingbeeld tekenverdelingpaneel(QImage& beeld, QSize maat, const tverdeling
     }
     if (!st.bootstrap)
         paneeltitel(c, W, QStringLiteral("Distribution of differences").toUpper(), 10);
+    // Where the title stands (drawn last in the bootstrap window), for the tail texts to keep clear.
+    const QString titeltekst = st.bootstrap ? st.titel : QStringLiteral("Distribution of differences").toUpper();
+    const QFontMetrics titelmaat(paneelfont(st.bootstrap ? 11 : 10, true));
+    const QRect titelvak(W - titelmaat.horizontalAdvance(titeltekst) - 10, 10, titelmaat.horizontalAdvance(titeltekst),
+                         titelmaat.height());
 
     const bool gedefinieerd = st.waargenomen != ongedefinieerd;
     const QString waarde = resamplewaarde(st.waargenomen, st.waardedecimalen);
@@ -751,9 +756,11 @@ tverdelingbeeld tekenverdelingpaneel(QImage& beeld, QSize maat, const tverdeling
     if (st.bootstrap && gedefinieerd && st.aantal > 0 && !schuif.zichtbaar) {
         const QString l = resamplepercentage(st.aantallinks, st.aantal), r = resamplepercentage(st.aantalrechts, st.aantal);
         const QString lt = QStringLiteral("<=") + waarde, rt = QStringLiteral(">=") + waarde;
-        const tschuiftekstplekken p = schuiftekstplekken(v.waargenomenx, t.links, t.rechts, W, 2 * R, R, false,
-                                                          fm.horizontalAdvance(l), fm.horizontalAdvance(r),
-                                                          fm.horizontalAdvance(waarde), fm.horizontalAdvance(waarde));
+        tschuiftekstplekken p = schuiftekstplekken(v.waargenomenx, t.links, t.rechts, W, 2 * R, R, false,
+                                                    fm.horizontalAdvance(l), fm.horizontalAdvance(r),
+                                                    fm.horizontalAdvance(lt), fm.horizontalAdvance(rt));
+        ontwijktitel(p, titelvak, fm.height(), fm.horizontalAdvance(l), fm.horizontalAdvance(r),
+                     fm.horizontalAdvance(lt), fm.horizontalAdvance(rt));
         schrijf(c, p.linksaandeel.x(), p.linksaandeel.y(), l);
         schrijf(c, p.linkstekst.x(), p.linkstekst.y(), lt);
         schrijf(c, p.rechtsaandeel.x(), p.rechtsaandeel.y(), r);
@@ -773,10 +780,12 @@ tverdelingbeeld tekenverdelingpaneel(QImage& beeld, QSize maat, const tverdeling
         if (st.aantal > 0) {
             const QString l = resamplepercentage(s.links, st.aantal), r = resamplepercentage(s.rechts, st.aantal);
             const QString lt = QStringLiteral("<=") + waarde, rt = QStringLiteral(">=") + waarde;
-            const tschuiftekstplekken p =
+            tschuiftekstplekken p =
                 schuiftekstplekken(s.x, t.links, t.rechts, W, st.bootstrap ? 2 * R : 3 * R, R, st.bootstrap,
-                                   fm.horizontalAdvance(l), fm.horizontalAdvance(r), fm.horizontalAdvance(waarde),
-                                   fm.horizontalAdvance(waarde));
+                                   fm.horizontalAdvance(l), fm.horizontalAdvance(r), fm.horizontalAdvance(lt),
+                                   fm.horizontalAdvance(rt));
+            ontwijktitel(p, titelvak, fm.height(), fm.horizontalAdvance(l), fm.horizontalAdvance(r),
+                         fm.horizontalAdvance(lt), fm.horizontalAdvance(rt));
             schrijf(c, p.linksaandeel.x(), p.linksaandeel.y(), l);
             schrijf(c, p.linkstekst.x(), p.linkstekst.y(), lt);
             schrijf(c, p.rechtsaandeel.x(), p.rechtsaandeel.y(), r);

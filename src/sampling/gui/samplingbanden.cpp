@@ -64,12 +64,9 @@ void tbeeldvak::paintEvent(QPaintEvent*)
 
 tbandmaat TsamplingForm::bandmaat(const QWidget* vak, const QImage& beeld) const
 {
-    // The population area of the form design, held to the box so the picture fits it.
-    const auto* g1 = findChild<QGroupBox*>(QStringLiteral("LMDGroupBox1"));
-    const auto* g3 = findChild<QGroupBox*>(QStringLiteral("LMDGroupBox3"));
-    const int ontwerp = Panel1->width() - (g1 ? g1->width() : 0) - (g3 ? g3->width() : 0);
+    // The picture fills its box; the controls beside it have their own boxes.
     tbandmaat m;
-    m.breedte = std::max(std::min(ontwerp, vak->width()), 100);
+    m.breedte = std::max(vak->width(), 100);
     m.hoogte = std::max(vak->height(), 60);
     m.populatiebreedte = beeld.width() > 1 ? beeld.width() : m.breedte;
     m.th = th_;

@@ -73,6 +73,7 @@ TsamplingForm::TsamplingForm(QWidget* parent) : TshoweditForm(parent), run_(std:
 {
     setObjectName(QStringLiteral("samplingform"));
     setWindowState(windowState() | Qt::WindowMaximized);
+    setMinimumSize(1000, 680);
     FormCreate();
 }
 
@@ -115,10 +116,12 @@ void TsamplingForm::maakbesturing()
     Panel1 = maak<QWidget>(this, "Panel1");
     auto* p1 = new QHBoxLayout(Panel1);
     p1->setContentsMargins(0, 0, 0, 0);
-    auto* links = new QVBoxLayout;
-    ComboBox1 = maak<QComboBox>(Panel1, "ComboBox1");
+    // The population's controls in their captioned box, as the sample's are.
+    auto* grp1 = maak<QGroupBox>(Panel1, "LMDGroupBox1");
+    auto* links = new QVBoxLayout(grp1);
+    ComboBox1 = maak<QComboBox>(grp1, "ComboBox1");
     links->addWidget(ComboBox1);
-    Notebook1 = maak<QStackedWidget>(Panel1, "Notebook1");
+    Notebook1 = maak<QStackedWidget>(grp1, "Notebook1");
     {
         auto* normaal = new QWidget;
         auto* g = new QGridLayout(normaal);
@@ -205,18 +208,17 @@ void TsamplingForm::maakbesturing()
         Notebook1->addWidget(vorm);
     }
     links->addWidget(Notebook1);
-    Button4 = maak<QPushButton>(Panel1, "Button4");
+    Button4 = maak<QPushButton>(grp1, "Button4");
     links->addWidget(Button4);
     links->addStretch();
-    p1->addLayout(links);
+    p1->addWidget(grp1);
     PaintBox1 = maak<tbeeldvak>(Panel1, "PaintBox1");
     PaintBox1->installEventFilter(this);
     p1->addWidget(PaintBox1, 1);
-    auto* grp1 = maak<QGroupBox>(Panel1, "LMDGroupBox1");
-    p1->addWidget(grp1);
     // The statistics of a shaped population.
     auto* grp5 = maak<QGroupBox>(Panel1, "LMDGroupBox5");
     auto* g5 = new QGridLayout(grp5);
+    g5->setVerticalSpacing(0);
     const char* kentalnamen[] = {"Mean", "Standard deviation", "Variance", "Skewness", "Interquartile range"};
     QLabel** kentallabels[] = {&Label19, &Label20, &Label21, &Label22, &Label23};
     for (int i = 0; i < 5; ++i) {
@@ -258,6 +260,7 @@ void TsamplingForm::maakbesturing()
         const auto groep = [this](const char* naam, std::initializer_list<std::pair<const char*, QLabel**>> rijen) {
             auto* g = maak<QGroupBox>(Panel2, naam);
             auto* r = new QGridLayout(g);
+            r->setVerticalSpacing(0);
             int i = 0;
             for (const auto& [tekst, label] : rijen) {
                 r->addWidget(new QLabel(QString::fromUtf8(tekst), g), i, 0);
@@ -295,6 +298,7 @@ void TsamplingForm::maakbesturing()
     instel->addWidget(grp4);
     auto* grp3 = maak<QGroupBox>(Panel3, "LMDGroupBox3");
     auto* g3 = new QGridLayout(grp3);
+    g3->setVerticalSpacing(0);
     CheckBox2 = maak<QCheckBox>(grp3, "CheckBox2");
     CheckBox3 = maak<QCheckBox>(grp3, "CheckBox3");
     CheckBox4 = maak<QCheckBox>(grp3, "CheckBox4");
@@ -339,12 +343,15 @@ void TsamplingForm::maakbesturing()
                 b->setChecked(false);
     });
     instel->addWidget(grp3);
+    // The three buttons share a row, so that the column fits a third of the window's height.
+    auto* knoppen = new QHBoxLayout;
     Button1 = maak<QPushButton>(Panel3, "Button1");
     Button2 = maak<QPushButton>(Panel3, "Button2");
     Button6 = maak<QPushButton>(Panel3, "Button6");
-    instel->addWidget(Button1);
-    instel->addWidget(Button2);
-    instel->addWidget(Button6);
+    knoppen->addWidget(Button1);
+    knoppen->addWidget(Button2);
+    knoppen->addWidget(Button6);
+    instel->addLayout(knoppen);
     instel->addStretch();
     p3->addLayout(instel);
 
@@ -411,6 +418,8 @@ void TsamplingForm::maakbesturing()
         t->addWidget(PaintBox11, 1);
         Notebook2->addWidget(toets);
     }
+    // The pages' widest controls must not take the room of the settings beside them.
+    Notebook2->setMinimumWidth(Notebook2->widget(0)->minimumSizeHint().width());
     p3->addWidget(Notebook2, 1);
     LMDGroupBox7 = maak<QGroupBox>(Panel3, "LMDGroupBox7");
     LMDGroupBox9 = maak<QGroupBox>(Panel3, "LMDGroupBox9");
@@ -420,6 +429,7 @@ void TsamplingForm::maakbesturing()
                                "Interquartile range", "Minimum", "Maximum", "Median"};
         const auto vul = [&](QGroupBox* g, std::initializer_list<std::pair<QLabel**, const char*>> labels) {
             auto* r = new QGridLayout(g);
+            r->setVerticalSpacing(0);
             int i = 0;
             for (const auto& [label, naam] : labels) {
                 r->addWidget(new QLabel(QString::fromLatin1(namen[i]), g), i, 0);

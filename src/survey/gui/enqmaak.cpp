@@ -21,6 +21,7 @@
 #include <QResizeEvent>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -156,12 +157,21 @@ void Tenqmaakform::FormCreate()
     auto* p3 = new QVBoxLayout(Panel3);
     p3->setContentsMargins(2, 2, 2, 2);
     ToolBar6 = new QToolBar(Panel3);
-    for (const char* hint : {"New item", "New sub item", "To the left", "Up", "Down", "To the right", "Delete question"}) {
-        QAction* a = ToolBar6->addAction(QString::fromLatin1(hint));
+    // Glyphs with the names as hints, so that the bar fits a narrow page list.
+    ToolBar6->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    ToolBar6->setIconSize(QSize(16, 16));
+    const std::pair<const char*, QStyle::StandardPixmap> boomglyphs[] = {
+        {"New item", QStyle::SP_FileIcon},         {"New sub item", QStyle::SP_FileDialogNewFolder},
+        {"To the left", QStyle::SP_ArrowLeft},     {"Up", QStyle::SP_ArrowUp},
+        {"Down", QStyle::SP_ArrowDown},            {"To the right", QStyle::SP_ArrowRight},
+        {"Delete question", QStyle::SP_TrashIcon}};
+    for (const auto& [hint, glyph] : boomglyphs) {
+        QAction* a = ToolBar6->addAction(style()->standardIcon(glyph), QString::fromLatin1(hint));
         a->setToolTip(QString::fromLatin1(hint));
         boomknoppen.push_back(a);
     }
     p3->addWidget(ToolBar6);
+    Panel3->setMinimumWidth(ToolBar6->sizeHint().width() + 4);
     Notebook1 = new QStackedWidget(Panel3);
     auto* standaard = new QWidget(Notebook1);
     standaard->setObjectName(QStringLiteral("Default"));
@@ -461,7 +471,7 @@ void Tenqmaakform::prepareform()
     TreeView1->expandAll();
     if (TreeView1->topLevelItemCount() > 0)
         TreeView1->setCurrentItem(TreeView1->topLevelItem(0));
-    Splitter1->setSizes({huidigeenquete->panelbreedte, qMax(100, width() - huidigeenquete->panelbreedte)});
+    zetpaneel();
     CheckBox1->setChecked(huidigeenquete->datumvariabele);
     zetbuttons();
     bezig = false;
@@ -695,11 +705,21 @@ void Tenqmaakform::New1Click()
         TreeView1->setCurrentItem(TreeView1->topLevelItem(0));
     QWidget* laatste = ToolBar6->widgetForAction(boomknoppen.back());
     huidigeenquete->panelbreedte = laatste ? laatste->x() + laatste->width() + 5 : huidigeenquete->panelbreedte;
-    Splitter1->setSizes({huidigeenquete->panelbreedte, qMax(100, width() - huidigeenquete->panelbreedte)});
+    zetpaneel();
     CheckBox1->setChecked(huidigeenquete->datumvariabele);
     bezig = false;
     zetbuttons();
     toonvraag();
+}
+
+void Tenqmaakform::zetpaneel()
+{
+    // The list keeps that room while the window shrinks; names wider than the widest list a
+    // survey saves (300) scroll.
+    const int nodig = std::min(std::max(ToolBar6->sizeHint().width(), boombreedte(*TreeView1)) + 4, 300);
+    Panel3->setMinimumWidth(nodig);
+    const int breed = std::max(huidigeenquete->panelbreedte, nodig);
+    Splitter1->setSizes({breed, qMax(100, width() - breed)});
 }
 
 void Tenqmaakform::Load1Click()
@@ -723,7 +743,7 @@ void Tenqmaakform::Load1Click()
     TreeView1->expandAll();
     TreeView1->setFont(huidigeenquete->boomfont.font());
     setWindowTitle(QStringLiteral("Design a survey  ") + naam);
-    Splitter1->setSizes({huidigeenquete->panelbreedte, qMax(100, width() - huidigeenquete->panelbreedte)});
+    zetpaneel();
     CheckBox1->setChecked(huidigeenquete->datumvariabele);
     zetbuttons();
     if (TreeView1->topLevelItemCount() > 0)
@@ -799,7 +819,7 @@ void Tenqmaakform::BitBtn8Click()
         proefinvullen(*this);
     // The trial's answers go; the survey is designing again.
     huidigeenquete->gegevens.reset();
-    Splitter1->setSizes({huidigeenquete->panelbreedte, qMax(100, width() - huidigeenquete->panelbreedte)});
+    zetpaneel();
     zetbuttons();
     toonvraag();
 }

@@ -55,6 +55,9 @@ public:
     void start();
     void prepareform();
     void zetbuttons();
+    // The page list as wide as the survey keeps it, but never narrower than its tool bar and
+    // its page names need.
+    void zetpaneel();
 
     void bewaarvraag();
     void toonvraag();

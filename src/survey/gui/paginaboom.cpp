@@ -1,5 +1,7 @@
 #include "survey/gui/paginaboom.h"
 
+#include <algorithm>
+#include <QStyle>
 #include <QTreeWidget>
 
 #include "survey/gui/enqboom.h"
@@ -150,6 +152,22 @@ QTreeWidgetItem* kopieertak(const QTreeWidgetItem& bron, QTreeWidget& naar, QTre
     }
     nieuw->setExpanded(true);
     return kies;
+}
+
+int boombreedte(const QTreeWidget& boom, bool metbeeld)
+{
+    // sizeHintForColumn is public on the base class; it measures the items in the tree's font.
+    const int items = static_cast<const QAbstractItemView&>(boom).sizeHintForColumn(0);
+    const QStyle* stijl = boom.style();
+    const int balk = stijl->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &boom);
+    int beeld = 0;
+    if (metbeeld) {
+        const bool heeftbeeld = boom.topLevelItemCount() > 0 && !boom.topLevelItem(0)->icon(0).isNull();
+        if (!heeftbeeld)
+            beeld = stijl->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &boom) +
+                    2 * (stijl->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &boom) + 1);
+    }
+    return std::max(items, 0) + beeld + 2 * boom.frameWidth() + balk;
 }
 
 } // namespace pm

@@ -27,4 +27,9 @@ bool paginaverwijder(QTreeWidget& boom);
 // without one); returns the last copied item without children, the one to select.
 QTreeWidgetItem* kopieertak(const QTreeWidgetItem& bron, QTreeWidget& naar, QTreeWidgetItem* doel);
 
+// The width a page list needs to show every page name of its expanded items whole in the
+// tree's font: the widest item with its indentation and icon, the frame, and room for a
+// vertical scroll bar. With metbeeld, room for a small icon on items that have none yet.
+int boombreedte(const QTreeWidget& boom, bool metbeeld = false);
+
 } // namespace pm

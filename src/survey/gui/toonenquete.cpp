@@ -29,6 +29,7 @@
 #include "survey/enqvars.h"
 #include "survey/gui/antwoordoverdracht.h"
 #include "survey/gui/enqboom.h"
+#include "survey/gui/paginaboom.h"
 #include "survey/gui/enqmaak.h"
 #include "survey/gui/enqregistry.h"
 #include "survey/gui/enqwebfile.h"
@@ -250,7 +251,13 @@ void Ttoonenqueteform::startvragen()
     vulboom(e, *TreeView1);
     TreeView1->expandAll();
     e.herstelvlaggen();
-    Splitter1->setSizes({e.panelbreedte, qMax(100, width() - e.panelbreedte)});
+    // Never narrower than the page names and their state icons need, also while the window
+    // shrinks; names wider than the widest list a survey saves (300) scroll.
+    const QMargins rand = GroupBox1->contentsMargins() + GroupBox1->layout()->contentsMargins();
+    const int nodig = std::min(boombreedte(*TreeView1, true) + rand.left() + rand.right(), 300);
+    GroupBox1->setMinimumWidth(nodig);
+    const int breed = std::max(e.panelbreedte, nodig);
+    Splitter1->setSizes({breed, qMax(100, width() - breed)});
     for (QWidget* w : {Panel1, Panel2, static_cast<QWidget*>(GroupBox1), static_cast<QWidget*>(LMDShapeButton1),
                        static_cast<QWidget*>(LMDShapeButton2)})
         kleur(w, e.randkleur);

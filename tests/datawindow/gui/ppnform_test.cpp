@@ -437,6 +437,21 @@ TEST_F(DataWindow, ALongTextWidensItsColumnAfterThePaint)
     EXPECT_GT(grid().ColWidth(4), voor + 100);
 }
 
+TEST_F(DataWindow, ANameWiderThanItsColumnWidensItAfterThePaint)
+{
+    open();
+    for (const char* naam : {"weight", "a variable name far longer than any column"}) {
+        SCOPED_TRACE(naam);
+        huidigesetup->variabelen()[3].naam = QString::fromLatin1(naam);
+        grid().setColWidth(4, 24);
+        venster->grab();
+        QApplication::processEvents();
+        const int tekst = QFontMetrics(grid().font()).horizontalAdvance(QString::fromLatin1(naam));
+        // The header's text stands 5 pixels in from either side.
+        EXPECT_GE(grid().ColWidth(4) - 10, tekst);
+    }
+}
+
 TEST_F(DataWindow, HelpContextsByModeAndPage)
 {
     const QString oudadres = hulpadres;

@@ -21,6 +21,7 @@
 #include "output/gui/printbmpform.h"
 #include "shell/gui/modulestarts.h"
 #include "shell/gui/scriptedwindows.h"
+#include "venstervakken.h"
 #include "testsupport.h"
 
 using namespace pm;
@@ -595,3 +596,21 @@ TEST_F(HypothesisWindow, Renders)
 }
 
 } // namespace
+
+TEST_F(HypothesisWindow, NoTextIsCutOrCrossesAnotherOnAnyPageAtTheFirstAndTheSmallestSize)
+{
+    for (std::int32_t code : {3001, 3002, 3005, 3006}) {
+        SCOPED_TRACE(code);
+        metvenster(code, [&](Thypotheseform1& v) {
+            v.setWindowState(Qt::WindowNoState);
+            for (const QSize maat : {QSize(1024, 768), v.minimumSize()}) {
+                SCOPED_TRACE(std::to_string(maat.width()) + "x" + std::to_string(maat.height()));
+                v.resize(maat);
+                verwerk();
+                EXPECT_TRUE(test::vensterteksten(v));
+                v.grab().save(test::renderFolder(QStringLiteral("distributions")) +
+                              QStringLiteral("/hypothesis-%1-%2x%3.png").arg(code).arg(v.width()).arg(v.height()));
+            }
+        });
+    }
+}

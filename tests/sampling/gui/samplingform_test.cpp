@@ -29,6 +29,7 @@
 #include "shell/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "support/scriptedfiledialogs.h"
+#include "venstervakken.h"
 #include "testsupport.h"
 
 using namespace pm;
@@ -288,7 +289,7 @@ TEST(SamplingWindow, TheBandHeightsFollowAResize)
     huidigesampling.reset();
     startbestandsampling2.clear();
     metvenster([](TsamplingForm& f) {
-        for (int h : {800, 609}) {
+        for (int h : {800, 701}) {
             f.resize(1200, h);
             QApplication::processEvents();
             ASSERT_EQ(f.height(), h);
@@ -461,4 +462,22 @@ TEST(SamplingWindow, TheTestAndProportionSlidersStartWhereTheTestsSay)
         EXPECT_EQ(huidigesampling->proportie, 0.45L);
     });
     huidigesampling.reset();
+}
+
+TEST(SamplingWindow, NoTextIsCutOrCrossesAnotherAtTheFirstAndTheSmallestSize)
+{
+    test::WithProfile profiel;
+    huidigesampling.reset();
+    startbestandsampling2.clear();
+    metvenster([](TsamplingForm& f) {
+        const QSize maten[] = {QSize(1024, 768), f.minimumSize()};
+        for (const QSize& maat : maten) {
+            SCOPED_TRACE(std::to_string(maat.width()) + "x" + std::to_string(maat.height()));
+            f.resize(maat);
+            QApplication::processEvents();
+            EXPECT_TRUE(test::vensterteksten(f));
+            f.grab().save(test::renderFolder("sampling") +
+                          QStringLiteral("/sampling-window-%1x%2.png").arg(f.width()).arg(f.height()));
+        }
+    });
 }

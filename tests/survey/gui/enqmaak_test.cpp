@@ -21,6 +21,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "core/help.h"
@@ -42,6 +43,7 @@
 #include "phpsite.h"
 #include "platform/zip/ziparchive.h"
 #include "survey/maakenquete.h"
+#include "venstervakken.h"
 #include "testsupport.h"
 
 using namespace pm;
@@ -961,3 +963,47 @@ TEST_F(Ontwerper, ADamagedKeyFileStopsTheBuildWithOneMessage)
     ASSERT_TRUE(k.open(QIODevice::ReadOnly));
     EXPECT_EQ(k.readAll(), "half a ke");
 }
+
+namespace {
+
+TEST_F(Ontwerper, ThePageListShowsEveryPageNameAndEveryToolButtonAtTheFirstAndTheSmallestSize)
+{
+    struct Geval {
+        const char* naam;
+        std::function<void(Tenqmaakform&)> maak;
+    };
+    const Geval gevallen[] = {
+        {"a new survey", [](Tenqmaakform& f) { QTest::mouseClick(f.Button1, Qt::LeftButton); }},
+        {"a survey that keeps a narrow list",
+         [this](Tenqmaakform&) {
+             auto e = test::legeenquete();
+             test::voegpaginatoe(*e, QStringLiteral("Where do you live now"), test::paginabouwer().tekst(QStringLiteral("x")));
+             e->panelbreedte = 118;
+             huidigeenquete = std::move(e);
+             venster->prepareform();
+         }},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        huidigeenquete.reset();
+        Tenqmaakform& f = open();
+        g.maak(f);
+        QCoreApplication::processEvents();
+        for (const QSize maat : {QSize(1024, 768), f.minimumSize()}) {
+            SCOPED_TRACE(std::to_string(maat.width()) + "x" + std::to_string(maat.height()));
+            f.resize(maat);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(test::boomteksten(*f.TreeView1));
+            EXPECT_TRUE(test::zonderoverloop(*f.ToolBar6));
+            EXPECT_TRUE(test::vensterteksten(f));
+            f.grab().save(test::renderFolder(QStringLiteral("survey")) +
+                          QStringLiteral("/designer-list-%1-%2x%3.png")
+                              .arg(QString::fromLatin1(g.naam).replace(QLatin1Char(' '), QLatin1Char('-')))
+                              .arg(f.width())
+                              .arg(f.height()));
+        }
+        venster.reset();
+    }
+}
+
+} // namespace

@@ -29,6 +29,7 @@
 #include "survey/gui/enqboom.h"
 #include "survey/gui/toonenquete.h"
 #include "survey/maakenquete.h"
+#include "venstervakken.h"
 #include "testsupport.h"
 
 using namespace pm;
@@ -527,4 +528,26 @@ TEST_F(Invullen, APageTheLayerCannotReadShowsEmptyAndHasNoAnswers)
     EXPECT_EQ(dialogen.shown().size(), voor);
     ASSERT_EQ(gevallen(), 1);
     EXPECT_EQ(huidigeenquete->gegevens->personen()[0].tekst(huidigeenquete->gegevens->variabelen()[0]), QStringLiteral("typed"));
+}
+
+TEST_F(Invullen, ThePageListShowsEveryPageNameAtTheFirstAndTheSmallestSize)
+{
+    auto e = test::legeenquete(false);
+    tquestion& a = test::voegpaginatoe(*e, QStringLiteral("About yourself"), test::paginabouwer().edit(QStringLiteral("2_a%1%1")));
+    test::voegpaginatoe(*e, QStringLiteral("Where do you live now"), test::paginabouwer().edit(QStringLiteral("2_b%1%1")), &a);
+    test::voegpaginatoe(*e, QStringLiteral("B"), test::paginabouwer().edit(QStringLiteral("2_d%1%1")));
+    e->panelbreedte = 118;
+    maak(std::move(e), QStringLiteral("boom.poll"));
+    Ttoonenqueteform& f = open();
+    QTest::mouseClick(f.LMDShapeButton5, Qt::LeftButton);
+    for (const QSize maat : {QSize(1024, 768), f.minimumSize()}) {
+        SCOPED_TRACE(std::to_string(maat.width()) + "x" + std::to_string(maat.height()));
+        f.resize(maat);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(f.TreeView1->isVisible());
+        EXPECT_TRUE(test::boomteksten(*f.TreeView1));
+        EXPECT_TRUE(test::vensterteksten(f));
+        f.grab().save(test::renderFolder(QStringLiteral("survey")) +
+                      QStringLiteral("/fill-in-list-%1x%2.png").arg(f.width()).arg(f.height()));
+    }
 }

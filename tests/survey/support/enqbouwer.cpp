@@ -82,6 +82,10 @@ paginabouwer& paginabouwer::plaatje(const QByteArray& bytes)
     return *this;
 }
 
+// The designer's pages hold an empty line after each table; the built pages keep it, as the
+// appender now fills that line with what follows.
+void paginabouwer::naTabel() { app_.paragraph(QString()); }
+
 QTextTable* paginabouwer::keuzetabel(const QString& naamtekst, trvcelloptions soort, const QStringList& teksten)
 {
     QTextTable* t = app_.table(int(teksten.size()), 1);
@@ -90,6 +94,7 @@ QTextTable* paginabouwer::keuzetabel(const QString& naamtekst, trvcelloptions so
         zetcel(t, i, 0, soort);
     }
     zettabelnaam(*t, naamtekst);
+    naTabel();
     return t;
 }
 
@@ -103,6 +108,7 @@ QTextTable* paginabouwer::gemengdetabel(const QString& naamtekst, const QStringL
         zetcel(t, 0, i, r ? rvcRadio : rvcCheck);
     }
     zettabelnaam(*t, naamtekst);
+    naTabel();
     return t;
 }
 
@@ -123,6 +129,7 @@ QTextTable* paginabouwer::rangtabel(int q, int c, bool vereist)
         }
     }
     zettabelnaam(*t, vereist ? QStringLiteral("1_") : QStringLiteral("2_"));
+    naTabel();
     return t;
 }
 

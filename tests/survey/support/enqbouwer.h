@@ -48,6 +48,7 @@ public:
     QByteArray rtf() const;
 
 private:
+    void naTabel();
     QTextDocument doc_;
     RichStyleSheet stijlen_;
     RichAppender app_;
