@@ -536,9 +536,10 @@ TEST_F(DecisionWindow, EmphasisShowItemsNewTreeInfoHelpAndClose)
         f.shintberekening->hide();
         EXPECT_FALSE(f.shintalgemeen->isVisible());
 
+        // New frees the tree that b refers to.
         f.SpeedButton1->click();
-        EXPECT_FALSE(b.stappen);
         ASSERT_NE(huidigebeslisboom.get(), nullptr);
+        EXPECT_FALSE(huidigebeslisboom->stappen);
         ASSERT_EQ(huidigebeslisboom->wortel->kinderen.size(), 1u);
         EXPECT_EQ(huidigebeslisboom->wortel->kinderen[0]->naam, QStringLiteral("A"));
         EXPECT_TRUE(f.toonnamen->isChecked());
