@@ -186,15 +186,7 @@ bool tmixed::bewaar(const QString& naam)
 
 void tmixed::bereken()
 {
-    for (int p = 0; p < 2; ++p) {
-        coefx[p].reset();
-        coefxy[p].reset();
-        coefy[p].reset();
-        constante[p].reset();
-    }
-    evenwichty.reset();
-    evenwichtx.reset();
-
+    // Every coefficient and both roots are replaced below, so no earlier one survives a call.
     for (int i = 1; i <= 2; ++i)
         for (int j = 1; j <= 2; ++j) {
             tbreuk& een = u(i, j, 1);

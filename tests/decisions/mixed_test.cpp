@@ -212,6 +212,15 @@ TEST(MixedGame, TypedFormsAndOverflow)
     EXPECT_NEAR(static_cast<double>(o->coefxy[0]->waarde), 1.0 / 65521 - 1.0 / 65519, 1e-18);
     EXPECT_EQ(o->vereenvoudigdetekst(1), "= 0xy + 1/65519x") << "the xy coefficient as a decimal";
     EXPECT_NO_THROW(o->uitgewerktetekst(1));
+
+    // Negating -2147483648 for the root overflows; the root is then taken from the values.
+    auto r = spel({"2147483647", "0", "-2147483648", "0", "0", "0", "0", "0"});
+    EXPECT_NO_THROW(r->bereken());
+    EXPECT_FALSE(r->coefxy[0]->exact);
+    EXPECT_TRUE(r->evenwichty->geldig);
+    EXPECT_FALSE(r->evenwichty->exact);
+    EXPECT_NEAR(static_cast<double>(r->evenwichty->waarde), 2147483648.0 / 4294967295.0, 1e-12);
+    EXPECT_NO_THROW(r->uitgewerktetekst(1)) << "the negative of -2147483648";
 }
 
 TEST(MixedFile, ByteImageAndReadBack)
