@@ -245,8 +245,12 @@ Tmixedform::Tmixedform(QWidget* parent) : QDialog(parent)
     });
 }
 
-// The game stays in huidigemixed for the next opening.
-Tmixedform::~Tmixedform() = default;
+// The game stays in huidigemixed for the next opening. An editor still open is not committed by
+// the focus it loses while the window goes.
+Tmixedform::~Tmixedform()
+{
+    Edit1->removeEventFilter(this);
+}
 
 void Tmixedform::FormCreate()
 {

@@ -102,11 +102,11 @@ public:
     tballonhint* shintoplossen;
     QString opennaam, bewaarnaam;
 
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override;
-
     // A new paragraph of the derivation; "{\sub text}" and "{\sup text}" are set lower and higher.
     void voegformuletoe(const QString& regel);
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
     void FormCreate();

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QSplitter>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -18,7 +19,10 @@
 #include "decisions/gui/mixed.h"
 #include "decisions/mixedtekening.h"
 #include "decisions/varsmixed.h"
+#include "core/tekenen.h"
+#include "core/tekstmaat.h"
 #include "platform/richtext/gui/richtextviewer.h"
+#include "platform/richtext/richdocument.h"
 #include "scriptedfiledialogs.h"
 #include "testsupport.h"
 #include "viastart.h"
@@ -306,6 +310,15 @@ TEST_F(MixedWindow, TypedTextsOnTheTable)
              EXPECT_FALSE(r.filter(QStringLiteral("equilibrium point is")).size());
          },
          {}},
+        {"a payoff of 0 is the term 0", 3, "0",
+         [](Tmixedform& f, tmixed& m) {
+             int nullen = 0;
+             for (const tmixedtekst& t : f.algebrainhoud.teksten)
+                 nullen += t.tekst == "0" && t.vak.top() > m.u(1, 2, 1).vak.top ? 1 : 0;
+             EXPECT_GE(nullen, 2) << "the payoff and its term";
+             EXPECT_FALSE(f.algebrainhoud.zoek(QStringLiteral("0x(1-y)")));
+         },
+         {}},
         {"equal payoffs of player 1 in a column", 5, "1",
          [](Tmixedform& f, tmixed& m) {
              EXPECT_TRUE(m.u(1, 1, 1).gemarkeerd);
@@ -453,12 +466,16 @@ TEST_F(MixedWindow, OpenSaveAndReopen)
     }
     const QString uit = tmp.filePath(QStringLiteral("uit.mixed"));
     const QString tien = test::fixture(QStringLiteral("mixed-ten.mixed"));
+    const QString oudemap = bestandenmap;
+    bestandenmap = tmp.path();
     metvenster([&](Tmixedform& f) {
         {
             test::ScriptedFileDialogs bestanden;
             bestanden.choose(tien);
             f.BitBtn9->click();
             ASSERT_EQ(bestanden.asked().size(), 1u);
+            EXPECT_EQ(bestanden.asked()[0].begin, tmp.path()) << "the first dialog starts in the user's folder";
+            EXPECT_EQ(bestanden.asked()[0].standaardextensie, QStringLiteral("mixed"));
         }
         ASSERT_EQ(dialogen.shown().size(), 1u);
         EXPECT_TRUE(dialogen.lastText().contains(tien));
@@ -481,6 +498,7 @@ TEST_F(MixedWindow, OpenSaveAndReopen)
             f.BitBtn10->click();
             ASSERT_EQ(bestanden.asked().size(), 1u);
             EXPECT_EQ(bestanden.asked()[0].filter, QStringLiteral("*.mixed|*.mixed"));
+            EXPECT_EQ(bestanden.asked()[0].begin, test::fixture(QStringLiteral("mixed-pennies.mixed")));
         }
         EXPECT_EQ(bytesvan(uit), bytesvan(test::fixture(QStringLiteral("mixed-pennies.mixed"))));
         EXPECT_EQ(dialogen.shown().size(), 1u);
@@ -503,6 +521,7 @@ TEST_F(MixedWindow, OpenSaveAndReopen)
         EXPECT_TRUE(f.tabelinhoud.zoek(QStringLiteral("Кирилл 😀")));
     });
     EXPECT_EQ(dialogen.shown().size(), 2u);
+    bestandenmap = oudemap;
 }
 
 TEST_F(MixedWindow, AStartFileThatCannotBeReadIsToldAndWhatWasReadIsShown)
@@ -547,15 +566,44 @@ TEST_F(MixedWindow, ProbabilitiesOutsideTheFrameFromAFileAreClampedToIt)
     });
 }
 
-TEST_F(MixedWindow, PositionsOfMixturesStayOnTheFrame)
+TEST_F(MixedWindow, MovingTheSplitterLaysTheTableAndTheAlgebraOutAgain)
 {
-    const struct {
-        long double kans;
-        int pixel;
-    } gevallen[] = {{0, 300}, {1, 100}, {0.5L, 200}, {0.25L, 250}, {7, 100}, {-1, 300},
-                    {1e100L, 100}, {std::nanl(""), 300}, {HUGE_VALL, 100}, {-HUGE_VALL, 300}};
-    for (const auto& g : gevallen)
-        EXPECT_EQ(mixedpositie(g.kans, 100, 300), g.pixel) << static_cast<double>(g.kans);
+    metvenster([&](Tmixedform& f) {
+        tmixed& m = *huidigemixed;
+        const int tabelrechts = m.kader[2], algebrarechts = m.algebrakader[2];
+        const int totaal = f.LMDSplitterPanel1->sizes()[0] + f.LMDSplitterPanel1->sizes()[1];
+        f.LMDSplitterPanel1->setSizes({totaal / 2 + 100, totaal / 2 - 100});
+        QApplication::processEvents();
+        EXPECT_GT(m.kader[2], tabelrechts);
+        EXPECT_LT(m.algebrakader[2], algebrarechts);
+        EXPECT_EQ(f.tabelbitmap.size(), f.PaintBox1->size());
+        EXPECT_EQ(f.algebrabitmap.size(), f.PaintBox2->size());
+        EXPECT_EQ(f.boombitmap.size(), f.PaintBox3->size());
+    });
+}
+
+TEST_F(MixedWindow, TheDerivationsStylesAndMarkUp)
+{
+    metvenster([&](Tmixedform& f) {
+        const QTextBlock kop = f.RichView1->document()->begin();
+        EXPECT_EQ(kop.text(), QStringLiteral("Calculation equilibrium point"));
+        EXPECT_EQ(textStyleNumber(kop.begin().fragment().charFormat()), 6);
+        EXPECT_TRUE(kop.begin().fragment().charFormat().font().bold());
+        const QTextBlock regel = kop.next().next();
+        EXPECT_EQ(paraStyleNumber(regel.blockFormat()), 0);
+        ASSERT_EQ(regel.blockFormat().tabPositions().size(), 1);
+        QImage meet = maakbitmap(1, 1);
+        const int breedte = tapparaatmaat(&meet).breedte(f.font(), QStringLiteral("With the second player Payoff2(y=0)"));
+        EXPECT_EQ(regel.blockFormat().tabPositions()[0].position, static_cast<qreal>(11 * breedte / 8));
+
+        f.voegformuletoe(QStringLiteral("a{\\sub 12}b{\\sup 3}c"));
+        const QTextBlock laatste = f.RichView1->document()->lastBlock();
+        EXPECT_EQ(laatste.text(), QStringLiteral("a12b3c"));
+        std::vector<std::pair<QString, int>> delen;
+        for (auto it = laatste.begin(); !it.atEnd(); ++it)
+            delen.emplace_back(it.fragment().text(), textStyleNumber(it.fragment().charFormat()));
+        EXPECT_EQ(delen, (std::vector<std::pair<QString, int>>{{"a", 0}, {"12", 2}, {"b", 0}, {"3", 3}, {"c", 0}}));
+    });
 }
 
 TEST_F(MixedWindow, FontInfoHelpAndClose)
