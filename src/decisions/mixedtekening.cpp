@@ -236,6 +236,10 @@ tmixedbeeld tabelbeeld(tmixed& m, const ttekstmaat& maat, const QFont& font, int
         x0 += links + 5 - x;
         x = links + 5;
     }
+    b.nodigebreedte = m.u(1, 1, 2).vak.right + 2 * h2 + 5 + maat.breedte(font, tweede) + 10
+                      + widestof(maat, font, format(QStringLiteral("%.3f"), {m.epwaarde[0]}),
+                                 format(QStringLiteral("%.3f"), {m.epwaarde[1]}))
+                      + 5 + m.tabelbreedte[2] + m.tabelbreedte[3];
     rood.links(QStringLiteral("Expected payoff first player"), x, midden - th);
     rood.links(format(QStringLiteral("%.3f"), {m.epwaarde[0]}), x0, midden - th);
     blauw.links(tweede, x, midden + th);
@@ -297,79 +301,91 @@ tmixedbeeld algebrabeeld(tmixed& m, const ttekstmaat& maat, const QFont& font, i
 
     // The three forms of each player's expected payoff.
     const int stap = th + 4;
+    const int cellen = 50 + m.algebrabreedte[0] + m.algebrabreedte[1] + m.algebrabreedte[2] + m.algebrabreedte[3] + 10;
+    int formules = 0;
     int y = boven + 10;
     for (const QString& regel : {QStringLiteral("Expected payoff first player : EP1(x,y) ="), m.somtekst(1),
                                  m.uitgewerktetekst(1), m.vereenvoudigdetekst(1)}) {
-        rood.links(regel, links + 10, y);
+        formules = std::max(formules, rood.links(regel, links + 10, y).right() + 1);
         y += stap;
     }
     y = mid;
     for (const QString& regel : {QStringLiteral("Expected payoff second player : EP2(x,y) ="), m.somtekst(2),
                                  m.uitgewerktetekst(2), m.vereenvoudigdetekst(2)}) {
-        blauw.links(regel, links + 10, y);
+        formules = std::max(formules, blauw.links(regel, links + 10, y).right() + 1);
         y += stap;
     }
+    // The formulas end inside the frame, whose right edge lies a sub-column from the view's.
+    b.nodigebreedte = std::max(cellen, formules + 10 + m.algebrabreedte[3]);
     lijn(b, 0, H - 1, W, H - 1);
     return b;
 }
 
-tmixedbeeld boombeeld(tmixed& m, const ttekstmaat& maat, const QFont& font, int /*breedte*/, int hoogte)
+tmixedbeeld boombeeld(tmixed& m, const ttekstmaat& maat, const QFont& font, int breedte, int hoogte)
 {
     tmixedbeeld b;
     b.tekstopwit = true;
     const QColor rood = mixedkleur(1), blauw = mixedkleur(2);
     const int th = maat.hoogte(font);
-    const int hT = th + 2;
-    const int M = hoogte / 2;
-    const int h1 = M / 2, h3 = 3 * M / 2;
-    const int k[4] = {M / 4, 3 * M / 4, 5 * M / 4, 7 * M / 4};
-
-    lijn(b, 50, M, 100, h1, rood, 2);
-    lijn(b, 100, h1, 250, h1, rood, 2);
-    lijn(b, 50, M, 100, h3, rood, 2);
-    lijn(b, 100, h3, 250, h3, rood, 2);
-    for (int n = 0; n < 4; ++n) {
-        const int van = n < 2 ? h1 : h3;
-        lijn(b, 250, van, 300, k[n], blauw, 2);
-        lijn(b, 300, k[n], 450, k[n], blauw, 2);
-    }
-    // Player 2 does not know the row: the two nodes share an information set.
-    const long double deel = (h3 - h1) / 11.0L;
-    for (int n = 0; n < 11; n += 2)
-        lijn(b, 250, pixelgrens(h3 - n * deel), 250, pixelgrens(h3 - (n + 1) * deel), zilver, 2);
-
-    tplaatser r(b, maat, font, rood), bl(b, maat, font, blauw);
-    r.midden(m.strategienaam[0], 175, h1 - hT);
-    r.midden(m.strategienaam[1], 175, h3 - hT);
-    for (int n = 0; n < 4; ++n)
-        bl.midden(m.strategienaam[n % 2 == 0 ? 2 : 3], 375, k[n] - hT);
 
     // The leaves, one box per payoff; every leaf as wide as the widest payoff of its player.
     breedtetabel(m, maat, font);
     const int w1 = std::max(m.tabelbreedte[0], m.tabelbreedte[2]);
     const int w2 = std::max(m.tabelbreedte[1], m.tabelbreedte[3]);
+    // The places along the tree, drawn narrower where the leaves would not fit; never below
+    // two thirds.
+    const long double schaal = std::clamp((breedte - w1 - w2 - 5) / 450.0L, 2.0L / 3, 1.0L);
+    auto X = [schaal](int x) { return static_cast<int>(roundHalfEven(x * schaal)); };
+    b.nodigebreedte = 300 + w1 + w2 + 5;
+
+    const int hT = th + 2;
+    const int M = hoogte / 2;
+    const int h1 = M / 2, h3 = 3 * M / 2;
+    const int k[4] = {M / 4, 3 * M / 4, 5 * M / 4, 7 * M / 4};
+
+    lijn(b, X(50), M, X(100), h1, rood, 2);
+    lijn(b, X(100), h1, X(250), h1, rood, 2);
+    lijn(b, X(50), M, X(100), h3, rood, 2);
+    lijn(b, X(100), h3, X(250), h3, rood, 2);
+    for (int n = 0; n < 4; ++n) {
+        const int van = n < 2 ? h1 : h3;
+        lijn(b, X(250), van, X(300), k[n], blauw, 2);
+        lijn(b, X(300), k[n], X(450), k[n], blauw, 2);
+    }
+    // Player 2 does not know the row: the two nodes share an information set.
+    const long double deel = (h3 - h1) / 11.0L;
+    for (int n = 0; n < 11; n += 2)
+        lijn(b, X(250), pixelgrens(h3 - n * deel), X(250), pixelgrens(h3 - (n + 1) * deel), zilver, 2);
+
+    tplaatser r(b, maat, font, rood), bl(b, maat, font, blauw);
+    r.midden(m.strategienaam[0], X(175), h1 - hT);
+    r.midden(m.strategienaam[1], X(175), h3 - hT);
+    for (int n = 0; n < 4; ++n)
+        bl.midden(m.strategienaam[n % 2 == 0 ? 2 : 3], X(375), k[n] - hT);
+
     const int vakhoogte = std::max(20, th + 4);
+    const int L = X(450);
     for (int n = 0; n < 4; ++n) {
         const int i = n / 2 + 1, j = n % 2 + 1;
         const int t = k[n] - hT / 2;
-        kaderlijnen(b, 450, t, 450 + w1, t + vakhoogte);
-        kaderlijnen(b, 450 + w1, t, 450 + w1 + w2, t + vakhoogte);
-        r.midden(m.u(i, j, 1).toontekst, 450 + w1 / 2, t + 2);
-        bl.midden(m.u(i, j, 2).toontekst, 450 + w1 + w2 / 2, t + 2);
+        kaderlijnen(b, L, t, L + w1, t + vakhoogte);
+        kaderlijnen(b, L + w1, t, L + w1 + w2, t + vakhoogte);
+        r.midden(m.u(i, j, 1).toontekst, L + w1 / 2, t + 2);
+        bl.midden(m.u(i, j, 2).toontekst, L + w1 + w2 / 2, t + 2);
     }
 
-    r.links(m.kansx.toontekst, 100, h1 + 2);
-    r.links(m.kanseenminx.toontekst, 100, h3 + 2);
+    r.links(m.kansx.toontekst, X(100), h1 + 2);
+    r.links(m.kanseenminx.toontekst, X(100), h3 + 2);
     for (int n = 0; n < 4; ++n)
-        bl.links(n % 2 == 0 ? m.kansy.toontekst : m.kanseenminy.toontekst, 300, k[n] + 2);
+        bl.links(n % 2 == 0 ? m.kansy.toontekst : m.kanseenminy.toontekst, X(300), k[n] + 2);
 
     auto paar = [&](const tbreuk& een, const tbreuk& twee, int x, int hoogtenode) {
         const QRect v = r.links(een.toontekst, x, hoogtenode - hT / 2);
         bl.links(twee.toontekst, v.right() + 1 + 15, hoogtenode - hT / 2);
     };
-    paar(m.verwachting[0], m.verwachting[1], 65, M);
-    paar(m.rijverwachting[0][0], m.rijverwachting[0][1], 265, h1);
-    paar(m.rijverwachting[1][0], m.rijverwachting[1][1], 265, h3);
+    paar(m.verwachting[0], m.verwachting[1], X(65), M);
+    paar(m.rijverwachting[0][0], m.rijverwachting[0][1], X(265), h1);
+    paar(m.rijverwachting[1][0], m.rijverwachting[1][1], X(265), h3);
     return b;
 }
 

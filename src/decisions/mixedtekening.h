@@ -49,6 +49,8 @@ struct tmixedbeeld {
     std::vector<tmixedtekst> teksten;
     // The texts are drawn on white, so a text set over a branch stays readable.
     bool tekstopwit = false;
+    // The width below which texts of the picture would be cut or run into each other.
+    int nodigebreedte = 0;
 
     // The first text that reads so, or null.
     const tmixedtekst* zoek(const QString& tekst) const;
@@ -82,7 +84,8 @@ std::array<QRect, 2> evenwichtvakken(const tmixed& m);
 tmixedbeeld algebrabeeld(tmixed& m, const ttekstmaat& maat, const QFont& font, int breedte, int hoogte);
 
 // The game tree with the names, the leaves, the probabilities and the expected payoffs; the
-// widths of the table are made again in the tree's font.
+// widths of the table are made again in the tree's font. A picture too narrow for the leaves
+// draws the tree narrower, the leaves whole.
 tmixedbeeld boombeeld(tmixed& m, const ttekstmaat& maat, const QFont& font, int breedte, int hoogte);
 
 void tekenmixedbeeld(QPainter& p, const tmixedbeeld& beeld);

@@ -94,6 +94,13 @@ std::unique_ptr<RichStyleSheet> uitwerkingstijlen()
     return s;
 }
 
+// The splitter then keeps each pane wide enough for its pictures.
+void zetminimum(QWidget* vlak, int breedte)
+{
+    if (vlak->minimumWidth() != breedte)
+        vlak->setMinimumWidth(breedte);
+}
+
 void tekenop(QImage& bitmap, const QWidget* vlak, const std::function<tmixedbeeld(const ttekstmaat&)>& indeling)
 {
     bitmap = maakbitmap(std::max(1, vlak->width()), std::max(1, vlak->height()));
@@ -302,6 +309,7 @@ void Tmixedform::tekenen()
         tabelinhoud = tabelbeeld(m, maat, font(), PaintBox1->width(), PaintBox1->height(), vierkanten);
         return tabelinhoud;
     });
+    zetminimum(PaintBox1, tabelinhoud.nodigebreedte);
     PaintBox1->update();
     Tekenboom();
 }
@@ -314,6 +322,7 @@ void Tmixedform::tekenenalgebra()
         algebrainhoud = algebrabeeld(*huidigemixed, maat, font(), PaintBox2->width(), PaintBox2->height());
         return algebrainhoud;
     });
+    zetminimum(PaintBox2, algebrainhoud.nodigebreedte);
     PaintBox2->update();
 }
 
@@ -325,6 +334,7 @@ void Tmixedform::Tekenboom()
         boominhoud = boombeeld(*huidigemixed, maat, boomfont, PaintBox3->width(), PaintBox3->height());
         return boominhoud;
     });
+    zetminimum(PaintBox3, boominhoud.nodigebreedte);
     PaintBox3->update();
 }
 

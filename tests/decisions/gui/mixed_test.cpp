@@ -241,9 +241,21 @@ TEST_F(MixedWindow, TheExampleWhenNothingIsPendingAndTheWindowAtItsDesignSize)
         EXPECT_EQ(huidigemixed->strategienaam[0], QStringLiteral("Up"));
         EXPECT_EQ(f.uitwerkingsregels().mid(10),
                   (QStringList{"The equilibrium point is  (1/5 ; 1/4)", "Expected value is  ( 6.5 ; 3.4 )"}));
-        EXPECT_EQ(f.LMDSplitterPanel1->sizes().size(), 2);
         geenoverlap(f.boominhoud, f.PaintBox3->size(), "tree");
         bewaarbeeld(f, QStringLiteral("mixed-example.png"));
+        // Smaller than the pictures need: the window keeps their widths.
+        for (const QSize maat : {QSize(1024, 768), QSize(856, 528)}) {
+            f.resize(maat);
+            QApplication::processEvents();
+            for (const auto& [beeld, vlak, naam] :
+                 {std::tuple{&f.tabelinhoud, f.PaintBox1, "table"}, std::tuple{&f.algebrainhoud, f.PaintBox2, "algebra"},
+                  std::tuple{&f.boominhoud, f.PaintBox3, "tree"}}) {
+                SCOPED_TRACE(maat.width());
+                EXPECT_GE(vlak->width(), beeld->nodigebreedte) << naam;
+                geenoverlap(*beeld, vlak->size(), naam);
+            }
+            bewaarbeeld(f, QStringLiteral("mixed-example-%1x%2.png").arg(maat.width()).arg(maat.height()));
+        }
     });
 }
 
