@@ -2,6 +2,8 @@
 // high): the payoff table's cells, frame, arrows and zones, the algebra frame, the tree, and
 // mixtures from a file that lie off the frame.
 #include <QBuffer>
+#include <QImage>
+#include <QPainter>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -43,6 +45,21 @@ const tmixedtekst* op(const tmixedbeeld& b, QPoint linksboven)
     return nullptr;
 }
 
+// The four lines of the rectangle, each once.
+bool heeftkader(const tmixedbeeld& b, const QRect& r)
+{
+    const QLine zijden[4] = {QLine(r.topLeft(), r.topRight()), QLine(r.topRight(), r.bottomRight()),
+                             QLine(r.bottomRight(), r.bottomLeft()), QLine(r.bottomLeft(), r.topLeft())};
+    for (const QLine& z : zijden) {
+        int n = 0;
+        for (const tmixedlijn& l : b.lijnen)
+            n += l.lijn == z ? 1 : 0;
+        if (n != 1)
+            return false;
+    }
+    return true;
+}
+
 TEST(MixedLayout, ThePayoffTable)
 {
     auto m = munten();
@@ -55,6 +72,7 @@ TEST(MixedLayout, ThePayoffTable)
     EXPECT_EQ(m->u(1, 2, 1).vak, (tbreukrechthoek{538, 30, 569, 50}));
     EXPECT_EQ(m->u(2, 2, 2).vak, (tbreukrechthoek{569, 265, 600, 285}));
     EXPECT_EQ(m->kader, (std::array<std::int32_t, 4>{142, 235, 508, 80}));
+    EXPECT_TRUE(heeftkader(b, QRect(QPoint(142, 80), QPoint(508, 235))));
 
     // x = 1/3 at round(80/3 + 235·2/3) = 183; y = 1/2 in the middle, 325.
     EXPECT_EQ(m->pijlrij, (tbreukrechthoek{50, 168, 75, 198}));
@@ -114,6 +132,27 @@ TEST(MixedLayout, TheAlgebraView)
     // "- 1(1-x)y" is the widest term of column 1 for player 1: 63 + 10.
     EXPECT_EQ(m->algebrabreedte[0], 73);
     EXPECT_EQ(m->algebrakader, (std::array<std::int32_t, 4>{123, 273, 500 - m->algebrabreedte[3], 80}));
+    EXPECT_TRUE(heeftkader(b, QRect(QPoint(123, 80), QPoint(500 - m->algebrabreedte[3], 273))));
+    // Each cell: the payoff 2 below the row's top, its term below it; rows at 30 and 353 - 50.
+    for (int i = 1; i <= 2; ++i)
+        for (int j = 1; j <= 2; ++j)
+            for (int p = 1; p <= 2; ++p) {
+                SCOPED_TRACE(i * 100 + j * 10 + p);
+                const int boven = i == 1 ? 30 : 303;
+                int links = 50;
+                for (int k = 0; k < 2 * (j - 1) + p - 1; ++k)
+                    links += m->algebrabreedte[static_cast<std::size_t>(k)];
+                if (j == 2)
+                    links = p == 1 ? 500 - m->algebrabreedte[3] - m->algebrabreedte[2] : 500 - m->algebrabreedte[3];
+                const int midden = links + m->algebrabreedte[static_cast<std::size_t>(2 * (j - 1) + p - 1)] / 2;
+                const QString term = algebraterm(*m, i, j, p);
+                const tmixedtekst* t = op(b, {midden - 7 * static_cast<int>(term.size()) / 2, boven + 20});
+                ASSERT_TRUE(t);
+                EXPECT_EQ(t->tekst, term);
+                EXPECT_EQ(t->kleur, mixedkleur(p));
+                const QString &u = m->u(i, j, p).toontekst;
+                ASSERT_TRUE(op(b, {midden - 7 * static_cast<int>(u.size()) / 2, boven + 2}));
+            }
     ASSERT_TRUE(op(b, {20, 2}));
     EXPECT_EQ(op(b, {20, 2})->tekst, "Calculation payoffs");
     EXPECT_TRUE(op(b, {20, 2})->font.bold());
@@ -132,6 +171,8 @@ TEST(MixedLayout, TheAlgebraView)
 TEST(MixedLayout, TheTree)
 {
     auto m = munten();
+    m->kansy.zettekst(QStringLiteral("1/4"));
+    zetcomplement(m->kanseenminy, m->kansy);
     // The window lays the table out first, which computes the expectations.
     m->verwachtingen();
     const tmixedbeeld b = boombeeld(*m, VasteMaat(), QFont(), 600, 241);
@@ -151,12 +192,20 @@ TEST(MixedLayout, TheTree)
     EXPECT_EQ(op(b, {358, 193})->tekst, "Tails");
     ASSERT_TRUE(op(b, {100, 62}) && op(b, {300, 212}));
     EXPECT_EQ(op(b, {100, 62})->tekst, "1/3");
-    EXPECT_EQ(op(b, {300, 212})->tekst, "1/2");
+    EXPECT_EQ(op(b, {300, 212})->tekst, "3/4");
+    ASSERT_TRUE(op(b, {300, 32}) && op(b, {300, 152}) && op(b, {300, 92}));
+    EXPECT_EQ(op(b, {300, 32})->tekst, "1/4");
+    EXPECT_EQ(op(b, {300, 152})->tekst, "1/4");
+    EXPECT_EQ(op(b, {300, 92})->tekst, "3/4");
+    EXPECT_TRUE(heeftkader(b, QRect(QPoint(450, 202), QPoint(481, 222))));
     // The expected payoffs at the root, player 2's 15 after player 1's.
-    ASSERT_TRUE(op(b, {65, 112}) && op(b, {87, 112}));
-    EXPECT_EQ(op(b, {65, 112})->tekst, "0");
+    const QString een = m->verwachting[0].toontekst;
+    const int tweede = 65 + 7 * static_cast<int>(een.size()) + 15;
+    ASSERT_TRUE(op(b, {65, 112}) && op(b, {tweede, 112}));
+    EXPECT_EQ(op(b, {65, 112})->tekst, een);
     EXPECT_EQ(op(b, {65, 112})->kleur, mixedkleur(1));
-    EXPECT_EQ(op(b, {87, 112})->tekst, m->verwachting[1].toontekst);
+    EXPECT_EQ(op(b, {tweede, 112})->tekst, m->verwachting[1].toontekst);
+    EXPECT_EQ(op(b, {tweede, 112})->kleur, mixedkleur(2));
     // The leaf (2, 2) with player 1's "1" and player 2's "- 1".
     ASSERT_TRUE(op(b, {462, 204}) && op(b, {486, 204}));
     EXPECT_EQ(op(b, {462, 204})->tekst, "1");
@@ -185,6 +234,29 @@ TEST(MixedLayout, MixturesOffTheFrameStayOnIt)
     EXPECT_EQ((m->pijlkolom.left + m->pijlkolom.right) / 2, m->kader[2]);
     EXPECT_NO_THROW(boombeeld(*m, VasteMaat(), QFont(), 600, 241));
     EXPECT_NO_THROW(algebrabeeld(*m, VasteMaat(), QFont(), 500, 353));
+}
+
+TEST(MixedLayout, ThePainterDrawsLinesFacesAndTextsInTheirColours)
+{
+    tmixedbeeld b;
+    b.lijnen.push_back({QLine(0, 5, 39, 5), mixedkleur(1), 2});
+    b.vlakken.push_back({QPolygon(QRect(10, 20, 10, 10)), mixedkleur(2), QColor()});
+    b.teksten.push_back({QStringLiteral("\u2588\u2588"), QRect(25, 15, 14, 20), QColor(0, 0x80, 0), QFont(), false});
+    b.tekstopwit = true;
+    QImage beeld(40, 40, QImage::Format_RGB32);
+    beeld.fill(Qt::black);
+    {
+        QPainter p(&beeld);
+        tekenmixedbeeld(p, b);
+    }
+    EXPECT_EQ(beeld.pixelColor(20, 5), mixedkleur(1));
+    EXPECT_EQ(beeld.pixelColor(15, 25), mixedkleur(2));
+    EXPECT_EQ(beeld.pixelColor(38, 34), QColor(Qt::white)) << "a text on white";
+    bool groen = false;
+    for (int x = 25; x < 39; ++x)
+        for (int y = 15; y < 35; ++y)
+            groen |= beeld.pixelColor(x, y) == QColor(0, 0x80, 0);
+    EXPECT_TRUE(groen);
 }
 
 TEST(MixedLayout, FontsTwoPointsLarger)

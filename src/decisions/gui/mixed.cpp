@@ -94,9 +94,11 @@ std::unique_ptr<RichStyleSheet> uitwerkingstijlen()
     return s;
 }
 
-// The splitter then keeps each pane wide enough for its pictures.
+// The splitter then keeps each pane wide enough for its pictures; a game read from a file may
+// hold a number whose text alone is wider than any screen, which is then cut.
 void zetminimum(QWidget* vlak, int breedte)
 {
+    breedte = std::min(breedte, 900);
     if (vlak->minimumWidth() != breedte)
         vlak->setMinimumWidth(breedte);
 }

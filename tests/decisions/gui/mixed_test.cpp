@@ -80,12 +80,14 @@ void typ(Tmixedform& f, int code, const QString& tekst)
     QTest::mouseClick(f.PaintBox1, Qt::LeftButton, {}, midden(itemvak(*huidigemixed, code)));
     ASSERT_TRUE(f.Edit1->isVisible()) << "the editor opens on item " << code;
     EXPECT_EQ(huidigemixed->actief, code);
-    f.Edit1->selectAll();
-    // QTest types ASCII only; other characters go in as a paste would.
+    // The editor opens with its text selected, so typing replaces it. QTest types ASCII only;
+    // other characters go in as a paste would.
     bool ascii = true;
     for (QChar c : tekst)
         ascii &= c.unicode() < 128;
-    if (ascii)
+    if (tekst.isEmpty())
+        QTest::keyClick(f.Edit1, Qt::Key_Backspace);
+    else if (ascii)
         QTest::keyClicks(f.Edit1, tekst);
     else
         f.Edit1->insert(tekst);
@@ -301,6 +303,9 @@ TEST_F(MixedWindow, TypedTextsOnTheTable)
         {"a payoff that is no number", 5, "abc",
          [](Tmixedform&, tmixed& m) { EXPECT_EQ(m.u(2, 1, 1).toontekst, "- 1"); },
          QStringLiteral("abc is not a valid number")},
+        {"an empty payoff after a text that was no number", 5, "",
+         [](Tmixedform&, tmixed& m) { EXPECT_EQ(m.u(2, 1, 1).toontekst, "- 1"); },
+         QStringLiteral("\"\" is no number")},
         {"a negative fraction keeps its sign", 2, "-1/2",
          [](Tmixedform&, tmixed& m) {
              EXPECT_DOUBLE_EQ(static_cast<double>(m.u(1, 1, 2).waarde), -0.5);
@@ -396,6 +401,13 @@ TEST_F(MixedWindow, HitTestCursorsAndEditorPlaces)
                       code == 10 || code == 11 ? Qt::PointingHandCursor : Qt::IBeamCursor);
         }
         EXPECT_EQ(f.isactief(QPoint(f.PaintBox1->width() - 2, f.PaintBox1->height() - 2)), -1);
+        EXPECT_EQ(f.PaintBox1->cursor().shape(), Qt::ArrowCursor);
+        // Moving the mouse over the table, no button down, shows what a click would do.
+        QTest::mouseMove(f.PaintBox1, midden(m.pijlkolom));
+        EXPECT_EQ(f.PaintBox1->cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseMove(f.PaintBox1, midden(m.naamvak[0]));
+        EXPECT_EQ(f.PaintBox1->cursor().shape(), Qt::IBeamCursor);
+        QTest::mouseMove(f.PaintBox1, QPoint(f.PaintBox1->width() - 2, f.PaintBox1->height() - 2));
         EXPECT_EQ(f.PaintBox1->cursor().shape(), Qt::ArrowCursor);
 
         // The editor: column 1 of player 1 at the view's left, column 2 ending at the box.
