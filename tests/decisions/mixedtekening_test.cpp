@@ -56,6 +56,9 @@ bool heeftkader(const tmixedbeeld& b, const QRect& r)
             n += l.lijn == z ? 1 : 0;
         if (n != 1)
             return false;
+        for (const tmixedlijn& l : b.lijnen)
+            if (l.lijn == z && l.kleur != QColor(0, 0, 0))
+                return false;
     }
     return true;
 }
@@ -82,6 +85,15 @@ TEST(MixedLayout, ThePayoffTable)
     // The label "(1/2;1/2)" is 63 wide, centred on 325, its halves the zones of y and 1 - y.
     EXPECT_EQ(m->kansy.vak, (tbreukrechthoek{294, 14, 325, 29}));
     EXPECT_EQ(m->kanseenminy.vak, (tbreukrechthoek{325, 14, 357, 29}));
+    // Player 1 in red, player 2 in blue.
+    EXPECT_EQ(mixedkleur(1), QColor(255, 0, 0));
+    EXPECT_EQ(mixedkleur(2), QColor(0, 0, 255));
+    for (const auto& [plek, kleur] : {std::pair{QPoint(24, 168), 1}, std::pair{QPoint(24, 185), 1},
+                                      std::pair{QPoint(104, 73), 1}, std::pair{QPoint(104, 228), 1},
+                                      std::pair{QPoint(142, 65), 2}, std::pair{QPoint(294, 14), 2}}) {
+        ASSERT_TRUE(op(b, plek)) << plek.x() << "," << plek.y();
+        EXPECT_EQ(op(b, plek)->kleur, mixedkleur(kleur)) << op(b, plek)->tekst.toStdString();
+    }
     EXPECT_EQ(m->naamvak[0], (tbreukrechthoek{104, 73, 139, 88}));
     EXPECT_EQ(m->naamvak[1], (tbreukrechthoek{104, 228, 139, 243}));
     EXPECT_EQ(m->naamvak[2], (tbreukrechthoek{142, 65, 177, 80}));
@@ -156,6 +168,11 @@ TEST(MixedLayout, TheAlgebraView)
     ASSERT_TRUE(op(b, {20, 2}));
     EXPECT_EQ(op(b, {20, 2})->tekst, "Calculation payoffs");
     EXPECT_TRUE(op(b, {20, 2})->font.bold());
+    const int midden = (80 + 273) / 2;
+    ASSERT_TRUE(op(b, {38, midden - 15}) && op(b, {24, midden + 2}));
+    EXPECT_EQ(op(b, {38, midden - 15})->tekst, "x");
+    EXPECT_EQ(op(b, {38, midden - 15})->kleur, mixedkleur(1));
+    EXPECT_EQ(op(b, {24, midden + 2})->kleur, mixedkleur(1));
     ASSERT_TRUE(op(b, {133, 90}));
     EXPECT_EQ(op(b, {133, 90})->tekst, "Expected payoff first player : EP1(x,y) =");
     EXPECT_EQ(op(b, {133, 90 + 3 * 19})->tekst, m->vereenvoudigdetekst(1));

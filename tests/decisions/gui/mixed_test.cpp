@@ -527,16 +527,32 @@ TEST_F(MixedWindow, OpenSaveAndReopen)
         EXPECT_EQ(bytesvan(uit), bytesvan(test::fixture(QStringLiteral("mixed-pennies.mixed"))));
         EXPECT_EQ(dialogen.shown().size(), 1u);
 
+        // Names the code page lacks are saved as "?" and the user is told once; a name it holds
+        // reads back as typed.
+        typ(f, 18, QStringLiteral("Café"));
         typ(f, 19, QStringLiteral("Кирилл 😀"));
+        const QString vreemd = tmp.filePath(QStringLiteral("vreemd.mixed"));
+        {
+            test::ScriptedFileDialogs bestanden;
+            bestanden.choose(vreemd);
+            f.BitBtn10->click();
+        }
+        ASSERT_EQ(dialogen.shown().size(), 2u);
+        tleesuitkomst terug = tleesuitkomst::nietgeopend;
+        const auto gelezen = tmixed::laadvanbestand(vreemd, terug);
+        EXPECT_EQ(terug, tleesuitkomst::gelezen);
+        EXPECT_EQ(gelezen->strategienaam[2], QStringLiteral("Café"));
+        EXPECT_TRUE(gelezen->strategienaam[3].startsWith(QStringLiteral("?????? ")));
+        EXPECT_EQ(huidigemixed->strategienaam[3], QStringLiteral("Кирилл 😀")) << "the game keeps what was typed";
         const QString bad = blok + QStringLiteral("/x.mixed");
         {
             test::ScriptedFileDialogs bestanden;
             bestanden.choose(bad);
             f.BitBtn10->click();
         }
-        ASSERT_EQ(dialogen.shown().size(), 2u);
+        ASSERT_EQ(dialogen.shown().size(), 3u);
         EXPECT_TRUE(dialogen.lastText().contains(bad));
-        EXPECT_EQ(huidigemixed->bestandsnaam, uit) << "the game keeps its file";
+        EXPECT_EQ(huidigemixed->bestandsnaam, vreemd) << "the game keeps its file";
         EXPECT_EQ(huidigemixed->strategienaam[3], QStringLiteral("Кирилл 😀"));
         f.OKBtn->click();
     });
@@ -544,7 +560,7 @@ TEST_F(MixedWindow, OpenSaveAndReopen)
         EXPECT_EQ(huidigemixed->strategienaam[3], QStringLiteral("Кирилл 😀")) << "the game with its edits";
         EXPECT_TRUE(f.tabelinhoud.zoek(QStringLiteral("Кирилл 😀")));
     });
-    EXPECT_EQ(dialogen.shown().size(), 2u);
+    EXPECT_EQ(dialogen.shown().size(), 3u);
     bestandenmap = oudemap;
 }
 
@@ -655,6 +671,8 @@ TEST_F(MixedWindow, FontInfoHelpAndClose)
         EXPECT_EQ(f.tabelinhoud.zoek(QStringLiteral("Expected payoff first player"))->font.pointSize(), 16);
 
         f.inforbutton->click();
+        EXPECT_TRUE(f.shintalgemeen->font().bold());
+        EXPECT_EQ(f.shintalgemeen->font().pixelSize(), 15);
         ASSERT_TRUE(f.shintalgemeen->isVisible());
         ASSERT_TRUE(f.shintformules->isVisible());
         EXPECT_TRUE(f.shintalgemeen->tekst().startsWith(QStringLiteral("A mixed strategy is an assignment")));
