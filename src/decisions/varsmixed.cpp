@@ -87,19 +87,6 @@ tbreuk negatief(const tbreuk& b)
     }
 }
 
-void zetcomplement(tbreuk& doel, const tbreuk& bron)
-{
-    try {
-        doel.complement(bron);
-    } catch (const IntOverflowError&) {
-        doel = tbreuk::kopie(bron);
-        doel.exact = false;
-        doel.waarde = 1 - bron.waarde;
-        doel.maaktekst(false);
-        doel.invoertekst = doel.toontekst;
-    }
-}
-
 void zetwaarde(tbreuk& b, long double v)
 {
     b.waarde = v;
@@ -114,6 +101,19 @@ std::uint8_t teken(long double vergeleken, long double basis)
 }
 
 } // namespace
+
+void zetcomplement(tbreuk& doel, const tbreuk& bron)
+{
+    try {
+        doel.complement(bron);
+    } catch (const IntOverflowError&) {
+        doel = tbreuk::kopie(bron);
+        doel.exact = false;
+        doel.waarde = 1 - bron.waarde;
+        doel.maaktekst(false);
+        doel.invoertekst = doel.toontekst;
+    }
+}
 
 std::unique_ptr<tmixed> tmixed::create()
 {

@@ -76,6 +76,9 @@ public:
     std::array<std::uint8_t, 4> richting{};
 };
 
+// doel := 1 - bron; when the exact complement leaves the int32 range, the decimal one.
+void zetcomplement(tbreuk& doel, const tbreuk& bron);
+
 // The current game, kept with its edits while the program runs.
 extern std::unique_ptr<tmixed> huidigemixed;
 
