@@ -37,6 +37,13 @@ std::int32_t rond(long double v)
     return pix(roundHalfEven(std::clamp<long double>(v, -pixelmax, pixelmax)));
 }
 
+// Where a branch from a (the parent's right x) into b turns horizontal: 0.9 a + 0.1 b, in
+// tenths so that a half stays a half.
+std::int32_t buigpunt(std::int32_t a, std::int32_t b)
+{
+    return rond(static_cast<long double>(9 * std::int64_t{a} + b) / 10);
+}
+
 QColor kleur(std::int32_t c)
 {
     return tcolorToQColor(static_cast<TColor>(c));
@@ -151,7 +158,7 @@ void tgamestak::plaatsen(const tgamesboom& g, std::int32_t px, std::int32_t py)
         uitbetalingsvakken(g);
     }
     klikvak = {symboolvak.left - s, symboolvak.top - s, symboolvak.right + s, symboolvak.bottom + s};
-    const std::int32_t bocht = rond(0.9L * px + 0.1L * x);
+    const std::int32_t bocht = buigpunt(px, x);
     std::int32_t labelboven = y - 2 * s;
     if (gemengd)
         gemengdevakken(g, bocht, y);
@@ -318,7 +325,7 @@ void tgamestak::tekenen(tgamesboom& g, QPainter& p, std::int32_t ox, std::int32_
             lijn.setWidth(pen.width() * 3);
         p.setPen(lijn);
 
-        const std::int32_t bocht = rond(0.9L * rechtsx + 0.1L * c.x);
+        const std::int32_t bocht = buigpunt(rechtsx, c.x);
         p.drawLine(rechtsx + ox, y + oy, bocht + ox, c.y + oy);
         const bool twijfel =
             g.inductiegetoond && !kans && !gekozenhier && c.optimaletak && meeroptima && stapstand;
