@@ -443,6 +443,28 @@ TEST(GamesFile, CountsAreHeldAgainstTheBytesLeft)
     EXPECT_EQ(u, tleesuitkomst::beschadigd);
 }
 
+TEST(GamesFile, LinksMustNameANodeThatIsThere)
+{
+    const struct {
+        std::int32_t link;
+        bool goed;
+    } gevallen[] = {{2, true}, {0, true}, {3, false}, {-1, false}, {2147483647, false}};
+    for (const auto& c : gevallen) {
+        SCOPED_TRACE(c.link);
+        Knoop a;
+        a.volgnummer = 1;
+        a.links = {c.link};
+        tleesuitkomst u;
+        auto ar = gelezen(Bytes().i32(3).i32(1).raw(spel(3, drieknopen(3, {}, a), 3)), u);
+        ASSERT_EQ(u == tleesuitkomst::gelezen, c.goed);
+        if (c.goed) {
+            const tgamestak& t = *ar->spellen[0]->wortel->kinderen[0];
+            ASSERT_EQ(t.infosetlinks.size(), 1u);
+            EXPECT_EQ(t.infosetlinks[0]->volgnummer, c.link);
+        }
+    }
+}
+
 TEST(GamesFile, AnAddress)
 {
     auto a = tweespellen();

@@ -3,8 +3,8 @@
 
 #include <QPainter>
 
-#include "core/tekstmaat.h"
 #include "decisions/varsgames.h"
+#include "../decisions/vastemaat.h"
 #include "fuzzsupport.h"
 
 using namespace pm;
@@ -25,15 +25,6 @@ std::unique_ptr<tgamesarray> lees(QByteArray& bytes, tleesuitkomst& uitkomst)
         return a;
     });
 }
-
-// Fixed measures: the layout does not depend on the fonts installed.
-class Acht : public ttekstmaat {
-public:
-    int breedte(const QFont&, const QString& t) const override { return 8 * static_cast<int>(t.size()); }
-    int hoogte(const QFont&) const override { return 13; }
-    int leading(const QFont&) const override { return 0; }
-    int ascent(const QFont&) const override { return 10; }
-};
 
 } // namespace
 
@@ -62,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (u != tleesuitkomst::gelezen || terug->spellen.size() != a->spellen.size() || opgeslagen(*terug) != eerst)
         __builtin_trap();
 
-    auto maat = std::make_shared<Acht>();
+    // Fixed measures: the layout does not depend on the fonts installed.
+    auto maat = std::make_shared<test::Acht>();
     for (auto& g : terug->spellen) {
         g->maat = maat;
         g->inductiegetoond = g->wortel->kinderen.size() % 2 == 1;
