@@ -393,12 +393,11 @@ std::unique_ptr<TLIJST> TLIJST::create(tgamestak& eerste)
     l->kleinstey = l->grootstey = eerste.y;
     eerste.bezocht = false;
     l->knopen.push_back(&eerste);
-    for (std::size_t i = 0; i < l->knopen.size(); ++i)
-        for (tgamestak* m : l->knopen[i]->infosetlinks)
-            if (m->bezocht) {
-                m->bezocht = false;
-                l->knopen.push_back(m);
-            }
+    for (tgamestak* m : eerste.infosetlinks)
+        if (m->bezocht) {
+            m->bezocht = false;
+            l->knopen.push_back(m);
+        }
     for (const tgamestak* t : l->knopen) {
         l->kleinstey = std::min(l->kleinstey, t->y);
         l->grootstey = std::max(l->grootstey, t->y);
@@ -531,13 +530,9 @@ void tgamesboom::inpassen()
     berekengrenzen();
     const std::int64_t mx = spelvenster.margex, my = spelvenster.margey;
     const std::int64_t breed = std::int64_t{grenzen.right} - grenzen.left;
-    std::int64_t sx = 0, sy = 0;
-    if (spelvenster.beeldbreedte - 2 * mx >= breed)
-        sx = grenzen.left < mx ? 2 * mx - grenzen.left : 0;
-    else
-        sx = mx / 2 - grenzen.left;
-    if (grenzen.top < my)
-        sy = 2 * my - grenzen.top;
+    const std::int64_t sx = spelvenster.beeldbreedte - 2 * mx >= breed ? (grenzen.left < mx ? 2 * mx - grenzen.left : 0)
+                                                                       : mx / 2 - grenzen.left;
+    const std::int64_t sy = grenzen.top < my ? 2 * my - grenzen.top : 0;
     if (sx != 0 || sy != 0)
         verschuiven(pix(sx), pix(sy));
     schuifbreedte = spelvenster.vlakbreedte - 100 < grenzen.right ? pix(std::int64_t{grenzen.right} + 200)

@@ -356,7 +356,8 @@ public:
 // and largest y, and whether every node has the first one's x.
 class TLIJST {
 public:
-    // The node and its partners that still carry the visit mark; their marks are cleared.
+    // The node and those of its partners that still carry the visit mark; their marks are
+    // cleared. The links of a set join every pair of its nodes.
     static std::unique_ptr<TLIJST> create(tgamestak& eerste);
     std::vector<tgamestak*> knopen;
     std::int32_t x = 0;

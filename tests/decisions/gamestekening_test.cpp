@@ -368,6 +368,26 @@ TEST(GameLayout, HitTestByPart)
     EXPECT_FALSE(g.raak(X - 5, 216));
 }
 
+TEST(GameLayout, TheBoundsFollowTheTreeAsItIsNow)
+{
+    test::Spel s(false);
+    tgamesboom& g = *s.g;
+    meet(g);
+    // A subtree hung in as a copy has no parent link yet; the layout gives it one.
+    tgamestak& b = knoop(g, {"B"});
+    b.kinderen.push_back(tgamestak::kopie(*b.kinderen[0]));
+    tgamestak& nieuw = *b.kinderen.back();
+    ASSERT_EQ(nieuw.ouder, nullptr);
+    g.berekengrenzen();
+    EXPECT_EQ(nieuw.ouder, &b);
+    EXPECT_EQ(nieuw.x, b.kinderen[0]->x);
+    // The chain now reaches it.
+    bool gevonden = false;
+    for (tgamestak* t = g.wortel.get(); t; t = t->volgende)
+        gevonden = gevonden || t == &nieuw;
+    EXPECT_TRUE(gevonden);
+}
+
 TEST(GameLayout, AMixedProbabilityAnswersWithItsIndex)
 {
     test::Spel s(false);
@@ -739,7 +759,9 @@ TEST(GameDrawing, TheWindowsSequenceFitsDrawsAndCopies)
     spelvenster.vlakbreedte = 400;
     spelvenster.vlakhoogte = 480;
     ASSERT_TRUE(g.hertekenen);
+    spelbitmap.fill(Qt::red);
     ASSERT_TRUE(g.weergeven());
+    EXPECT_EQ(bij(spelbitmap, 0, 0), rgb(0xFFFFFF)) << "the whole bitmap is filled first";
     EXPECT_FALSE(g.hertekenen);
     EXPECT_EQ(g.grenzen.left, 40) << "fitted into the margins";
     QImage vlak = maakbitmap(400, 480);
@@ -747,6 +769,11 @@ TEST(GameDrawing, TheWindowsSequenceFitsDrawsAndCopies)
         QPainter p(&vlak);
         g.afbeelden(p, 400, 480);
     }
+    // The bitmap is copied as it is, pixel for pixel.
+    const std::int32_t l = g.grenzen.left, t = g.grenzen.top;
+    EXPECT_EQ(g.doelvak, (tklikvak{l, t, l + 400, t + 480}));
+    EXPECT_EQ(vlak.copy(l, t, 400 - l, 480 - t), spelbitmap.copy(0, 0, 400 - l, 480 - t));
+    EXPECT_EQ(bij(vlak, l - 1, 100), rgb(0xFFFFFF));
     // The root's symbol appears where the drawing put it.
     const tgamestak& w = *g.wortel;
     EXPECT_EQ(bij(vlak, w.x + 1, w.y), rgb(0x0000FF));
@@ -756,7 +783,7 @@ TEST(GameDrawing, TheWindowsSequenceFitsDrawsAndCopies)
     spelschuify = 100;
     ASSERT_TRUE(g.weergeven());
     EXPECT_EQ(g.doelvak.top, 100);
-    EXPECT_EQ(bij(spelbitmap, w.x + 1 - 40, w.y - 100), rgb(0x0000FF));
+    EXPECT_EQ(bij(spelbitmap, w.x + 1 - l, w.y - 100), rgb(0x0000FF));
     spelschuify = 0;
     spelvenster = {};
 }
