@@ -230,6 +230,7 @@ TEST(GameLayout, FittingIntoTheViewMarginsAndTheScrollExtent)
         const char* wat;
         std::int32_t beeld, vlak;
         std::int32_t rechts, schuif;
+        std::int32_t margey = 20, omlaag = 30;
     } gevallen[] = {
         // The tree fits: its left edge goes to twice the margin.
         {"fits", 800, 800, 116, 800},
@@ -238,6 +239,8 @@ TEST(GameLayout, FittingIntoTheViewMarginsAndTheScrollExtent)
         // Within 100 pixels of the paint box's edge: the right edge + 200.
         {"near the right edge", 800, 500, 116, 291 + 116 + 200},
         {"just far enough", 800, 508, 116, 508},
+        // The top at 10 is not above a margin of 10.
+        {"room enough above", 800, 800, 116, 800, 10, 0},
     };
     for (const auto& c : gevallen) {
         SCOPED_TRACE(c.wat);
@@ -246,20 +249,20 @@ TEST(GameLayout, FittingIntoTheViewMarginsAndTheScrollExtent)
         meet(g);
         ASSERT_EQ(g.wortel->x, 0);
         spelvenster.margex = 50;
-        spelvenster.margey = 20;
+        spelvenster.margey = c.margey;
         spelvenster.beeldbreedte = c.beeld;
         spelvenster.vlakbreedte = c.vlak;
         spelvenster.vlakhoogte = 600;
         g.inpassen();
         EXPECT_EQ(g.wortel->x, c.rechts);
-        EXPECT_EQ(g.wortel->y, 216 + 30);
+        EXPECT_EQ(g.wortel->y, 216 + c.omlaag);
         EXPECT_EQ(g.grenzen.left, c.rechts - 16);
-        EXPECT_EQ(g.grenzen.top, 40);
+        EXPECT_EQ(g.grenzen.top, 10 + c.omlaag);
         EXPECT_EQ(g.schuifbreedte, c.schuif);
-        EXPECT_EQ(g.schuifhoogte, 600) << "452 is more than 100 above 600";
+        EXPECT_EQ(g.schuifhoogte, 600) << "the bottom is more than 100 above 600";
         // Fitted once, it stays.
         g.inpassen();
-        EXPECT_EQ(g.wortel->x, c.beeld >= 407 ? c.rechts : c.rechts);
+        EXPECT_EQ(g.wortel->x, c.rechts);
     }
     spelvenster = {};
 }
@@ -278,6 +281,10 @@ TEST(GameLayout, ZoomMapsPaintBoxPointsHalvesToEven)
     EXPECT_EQ(g.naartekening(103, 51), std::make_pair(52, 26));
     EXPECT_EQ(g.geschaaldebreedte, 602);
     EXPECT_EQ(g.geschaaldehoogte, 200);
+    g.zoom = 50;
+    g.schalen();
+    EXPECT_EQ(g.schaal, 0.5L);
+    EXPECT_EQ(g.naartekening(25, 13), std::make_pair(50, 26));
     g.zoom = 0;
     g.schalen();
     EXPECT_EQ(g.schaal, 1) << "a zoom of 0 would divide by zero";
@@ -520,8 +527,20 @@ TEST(GameDrawing, TheExampleGame)
     // The branch into A in Player 1's colour, halfway along its horizontal part.
     const tgamestak& a = knoop(g, {"A"});
     EXPECT_EQ(bij(beeld, (a.labelvak.left + a.x) / 2, a.y), rgb(0x0000FF));
-    // The player label "1:1" under the root, in red.
-    EXPECT_TRUE(ergens(beeld, tklikvak{w.x - 30, w.symboolvak.bottom, w.rechtsx, w.symboolvak.bottom + 18}, roodachtig));
+    // The branch's bent part too, a few pixels around the middle of it.
+    const std::int32_t mx = (w.rechtsx + a.labelvak.left) / 2, my = (w.y + a.y) / 2;
+    EXPECT_TRUE(ergens(beeld, tklikvak{mx - 3, my - 2, mx + 3, my + 2}, [](QRgb p) { return (p & 0xFFFFFF) == 0xFF0000; }));
+    // The player label "1:1" under the root, in red; a node of no set shows its player alone.
+    const std::int32_t onder = w.symboolvak.bottom + 2; // below the symbol's pen
+    const tklikvak linksvan{w.x - 40, onder, w.rechtsx - g.breedte(QStringLiteral("1")) - 1, onder + 18};
+    EXPECT_TRUE(ergens(beeld, linksvan, roodachtig));
+    g.wortel->infosetnummer = -1;
+    {
+        QPainter p(&spelbitmap);
+        g.tekenen(p, 0, 0);
+    }
+    EXPECT_FALSE(ergens(spelbitmap, linksvan, roodachtig));
+    EXPECT_TRUE(ergens(spelbitmap, tklikvak{w.x - 40, onder, w.rechtsx, onder + 18}, roodachtig));
 }
 
 TEST(GameDrawing, ChanceIsACircleAndABadSumShowsRed)
