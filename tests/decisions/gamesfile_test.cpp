@@ -326,6 +326,11 @@ TEST(GamesFile, PlayersOfNodesWithoutOne)
     g.wortel->koppelen();
     g.wortel->spelerskoppelen();
     EXPECT_EQ(g.wortel->kinderen[1]->speler, nullptr) << "after activation too";
+    // Chance at an inner node stays chance.
+    w2.speler = 0;
+    auto kans = gelezen(Bytes().i32(3).i32(1).raw(spel(3, w2.bytes(3) + a.bytes(3) + b.bytes(3), 3)));
+    EXPECT_EQ(kans->spellen[0]->wortel->spelerindex, 0);
+    EXPECT_TRUE(kans->spellen[0]->wortel->iskans());
     // Written back, the leaves carry -1.
     const QByteArray terug = opgeslagen(*ar);
     auto weer = gelezen(terug);
@@ -438,6 +443,15 @@ TEST(GamesFile, CountsAreHeldAgainstTheBytesLeft)
     Knoop w;
     gelezen(Bytes().i32(3).i32(1).raw(spel(3, drieknopen(3, w, {}, b), 3)), u);
     EXPECT_EQ(u, tleesuitkomst::gelezen);
+    // Damage in the second game leaves no half set behind.
+    Knoop een;
+    een.volgnummer = 1;
+    for (const QByteArray& tweede :
+         {spel(3, drieknopen(3, {}, een, een), 3), spel(3, drieknopen(3), 3).left(100)}) {
+        auto half = gelezen(Bytes().i32(3).i32(2).raw(spel(3, drieknopen(3), 3)).raw(tweede), u);
+        EXPECT_EQ(u, tleesuitkomst::beschadigd);
+        EXPECT_TRUE(half->spellen.empty());
+    }
     // A version-3 file with no games has nothing to show.
     gelezen(Bytes().i32(3).i32(0), u);
     EXPECT_EQ(u, tleesuitkomst::beschadigd);
