@@ -305,7 +305,6 @@ void tgamestak::tekenen(tgamesboom& g, QPainter& p, std::int32_t ox, std::int32_
             p.drawLine(symboolvak.left + ox, ym + oy, m->symboolvak.left + ox, mm + oy);
             p.drawLine(symboolvak.right + ox, ym + oy, m->symboolvak.right + ox, mm + oy);
         }
-        p.setPen(pen);
     }
 
     const bool stapstand = g.stapteller <= deelspelnummer;
@@ -346,7 +345,6 @@ void tgamestak::tekenen(tgamesboom& g, QPainter& p, std::int32_t ox, std::int32_
             const QString vraag = QStringLiteral("???  ");
             schrijf(p, c.x - g.breedte(vraag) + ox, c.y - 2 * s + oy, vraag, sk);
         }
-        p.setPen(pen);
 
         schrijf(p, c.labelvak.left + 2 + ox, c.labelvak.top + 1 + oy, c.naam, sk);
         if (kans) {

@@ -44,6 +44,27 @@ tklikvak vak(const tbreukrechthoek& r)
     return {r.left, r.top, r.right, r.bottom};
 }
 
+// Whether the picture shows, in the box, the text as a painter writes it by its top left corner
+// in the canvas font and that colour on white.
+bool toont(const QImage& beeld, const tklikvak& vak, std::int32_t x, std::int32_t y, const QString& tekst,
+           std::int32_t kleur, bool schuin = false)
+{
+    QImage eigen(beeld.size(), beeld.format());
+    eigen.setDotsPerMeterX(beeld.dotsPerMeterX());
+    eigen.setDotsPerMeterY(beeld.dotsPerMeterY());
+    eigen.fill(Qt::white);
+    {
+        QPainter p(&eigen);
+        QFont f = spelcanvasfont();
+        f.setItalic(schuin);
+        p.setFont(f);
+        p.setPen(tcolorToQColor(static_cast<TColor>(kleur)));
+        p.drawText(x, y + p.fontMetrics().ascent(), tekst);
+    }
+    const QRect r(QPoint(vak.left, vak.top), QPoint(vak.right - 1, vak.bottom - 1));
+    return beeld.copy(r) == eigen.copy(r);
+}
+
 TEST(GameLayout, TheExampleGame)
 {
     test::Spel s(false);
@@ -421,7 +442,7 @@ TEST(GameLayout, TheStepperStandsAboveItsNodeAndShowsOnlyWithSeveralProfiles)
     a.stapper.positie = 1;
     spelschuifx = 30;
     spelschuify = 40;
-    spelvenster.stapperhoogte = 22;
+    spelvenster.stapperhoogte = 60;
     g.inductiegetoond = true;
     QImage beeld = maakbitmap(400, 450);
     {
@@ -429,7 +450,10 @@ TEST(GameLayout, TheStepperStandsAboveItsNodeAndShowsOnlyWithSeveralProfiles)
         g.tekenen(p, 0, 0);
     }
     EXPECT_TRUE(a.stapper.zichtbaar);
-    EXPECT_EQ(a.stapper.boven, a.symboolvak.top - 22 - 5 - 40);
+    // Its position + 1 stands beside it, right edge 10 pixels into it, a text height above it.
+    const std::int32_t nx = a.symboolvak.left + 10 - 8, ny = a.symboolvak.top - 60 - 5 - 13;
+    EXPECT_TRUE(toont(beeld, tklikvak{nx - 4, ny, nx + 14, ny + 13}, nx, ny, QStringLiteral("2"), 0xFF0000));
+    EXPECT_EQ(a.stapper.boven, a.symboolvak.top - 60 - 5 - 40);
     EXPECT_EQ(a.stapper.links, a.symboolvak.left - 30);
 
     for (auto zet : {+[](tgamestak& t, tgamesboom&) { t.profielen = {3}; },
@@ -443,6 +467,7 @@ TEST(GameLayout, TheStepperStandsAboveItsNodeAndShowsOnlyWithSeveralProfiles)
         g.tekenen(p, 0, 0);
         EXPECT_FALSE(a.stapper.zichtbaar);
     }
+    spelvenster = {};
     a.stapper.zichtbaar = true;
     g.wortel->knoppenverbergen();
     EXPECT_FALSE(a.stapper.zichtbaar);
@@ -534,12 +559,18 @@ TEST(GameDrawing, TheExampleGame)
     const std::int32_t onder = w.symboolvak.bottom + 2; // below the symbol's pen
     const tklikvak linksvan{w.x - 40, onder, w.rechtsx - g.breedte(QStringLiteral("1")) - 1, onder + 18};
     EXPECT_TRUE(ergens(beeld, linksvan, roodachtig));
+    const QString label = QStringLiteral("1:1");
+    // Short of the symbol's right edge, where the branch to B starts down.
+    const tklikvak labelvak{w.x - 40, onder, w.rechtsx - 1, onder + 16};
+    EXPECT_TRUE(toont(beeld, labelvak, w.rechtsx - g.breedte(label), w.symboolvak.bottom, label, 0x0000FF));
     g.wortel->infosetnummer = -1;
     {
         QPainter p(&spelbitmap);
         g.tekenen(p, 0, 0);
     }
     EXPECT_FALSE(ergens(spelbitmap, linksvan, roodachtig));
+    EXPECT_TRUE(toont(spelbitmap, labelvak, w.rechtsx - g.breedte(QStringLiteral("1")), w.symboolvak.bottom,
+                      QStringLiteral("1"), 0x0000FF));
     EXPECT_TRUE(ergens(spelbitmap, tklikvak{w.x - 40, onder, w.rechtsx, onder + 18}, roodachtig));
 }
 
@@ -571,6 +602,11 @@ TEST(GameDrawing, ChanceIsACircleAndABadSumShowsRed)
     EXPECT_FALSE(ergens(beeld, y.kans.vak, roodachtig));
     EXPECT_TRUE(ergens(beeld, y.kans.vak, zwartachtig));
     EXPECT_FALSE(ergens(beeld, x.kinderen[0]->kans.vak, roodachtig)) << "p and q themselves are fine";
+    // The name of y, written after its " (u) ", stands upright again.
+    const tklikvak naamvak{y.labelvak.left, y.labelvak.top, y.labelvak.right, y.y - 2};
+    EXPECT_TRUE(toont(beeld, naamvak, y.labelvak.left + 2, y.labelvak.top + 1, QStringLiteral("y"), 0));
+    EXPECT_TRUE(toont(beeld, y.onbepaaldvak, y.onbepaaldvak.left + 2, y.onbepaaldvak.top + 1, QStringLiteral(" (u) "),
+                      0xC0C0C0, true));
     // " (u) " in silver, and nothing darker there.
     EXPECT_TRUE(ergens(beeld, y.onbepaaldvak, grijsachtig));
     EXPECT_FALSE(ergens(beeld, y.onbepaaldvak, zwartachtig));
