@@ -623,7 +623,7 @@ bool tgamesboom::weergeven()
     if (hertekenen) {
         controleren();
         wortel->koppelen();
-        berekengrenzen();
+        // Fitting starts with the bounds.
         inpassen();
         hertekenen = false;
     }

@@ -252,6 +252,7 @@ TEST(GameLayout, FittingIntoTheViewMarginsAndTheScrollExtent)
         std::int32_t beeld, vlak;
         std::int32_t rechts, schuif;
         std::int32_t margey = 20, omlaag = 30;
+        std::int32_t begin = 0;
     } gevallen[] = {
         // The tree fits: its left edge goes to twice the margin.
         {"fits", 800, 800, 116, 800},
@@ -262,13 +263,20 @@ TEST(GameLayout, FittingIntoTheViewMarginsAndTheScrollExtent)
         {"just far enough", 800, 508, 116, 508},
         // The top at 10 is not above a margin of 10.
         {"room enough above", 800, 800, 116, 800, 10, 0},
+        // 407 less twice 50 is just the tree's width.
+        {"as wide as the view less the margins", 407, 800, 116, 800},
+        {"one pixel too wide", 406, 800, 41, 800},
+        // Its left edge already at the margin: it stays.
+        {"at the margin", 800, 800, 66, 800, 20, 30, 66},
+        {"a pixel left of the margin", 800, 800, 116, 800, 20, 30, 65},
     };
     for (const auto& c : gevallen) {
         SCOPED_TRACE(c.wat);
         test::Spel s(false);
         tgamesboom& g = *s.g;
+        g.wortel->x = c.begin;
         meet(g);
-        ASSERT_EQ(g.wortel->x, 0);
+        ASSERT_EQ(g.grenzen.left, c.begin - 16);
         spelvenster.margex = 50;
         spelvenster.margey = c.margey;
         spelvenster.beeldbreedte = c.beeld;
