@@ -65,8 +65,6 @@ std::unique_ptr<tspeler> tspeler::leesvanstroom(BinaryStream& s)
     auto p = create();
     p->naam = leeskortetekst(s);
     p->kleur = s.readI32();
-    p->strategielijst1.clear();
-    p->strategielijst2.clear();
     return p;
 }
 

@@ -452,6 +452,22 @@ TEST(GamesFile, CountsAreHeldAgainstTheBytesLeft)
         EXPECT_EQ(u, tleesuitkomst::beschadigd);
         EXPECT_TRUE(half->spellen.empty());
     }
+    // Chance alone is a game; no player at all, or more than the bytes can hold, is none.
+    Knoop wortel, blad1, blad2;
+    wortel.kinderen = 2;
+    wortel.speler = 0;
+    blad1.volgnummer = 1;
+    blad2.volgnummer = 2;
+    const QByteArray zonderuitbetaling = wortel.bytes(3) + blad1.bytes(3) + blad2.bytes(3);
+    auto kans = gelezen(Bytes().i32(3).i32(1).raw(spel(3, zonderuitbetaling, 3, {}, 100, 1)), u);
+    EXPECT_EQ(u, tleesuitkomst::gelezen);
+    EXPECT_EQ(kans->spellen[0]->spelers.size(), 1u);
+    gelezen(Bytes().i32(3).i32(1).raw(spel(3, zonderuitbetaling, 3, {}, 100, 0)), u);
+    EXPECT_EQ(u, tleesuitkomst::beschadigd);
+    QByteArray veel = spel(3, zonderuitbetaling, 3);
+    veel.replace(4, 4, Bytes().i32(2147483647).bytes());
+    gelezen(Bytes().i32(3).i32(1).raw(veel), u);
+    EXPECT_EQ(u, tleesuitkomst::beschadigd);
     // A version-3 file with no games has nothing to show.
     gelezen(Bytes().i32(3).i32(0), u);
     EXPECT_EQ(u, tleesuitkomst::beschadigd);
