@@ -14,12 +14,17 @@
 #include <QFont>
 #include <QImage>
 #include <QString>
+
+class QPainter;
 #include <cstdint>
 #include <memory>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "core/breuk.h"
+#include "core/modelbestand.h"
+#include "core/tekstmaat.h"
 #include "output/opdracht.h"
 #include "probability/varsboom.h"
 
@@ -27,6 +32,10 @@ namespace pm {
 
 class tgamesboom;
 class tgamestak;
+struct tgameslezer;
+
+// The canvas font of the drawing bitmap: Arial, 11, bold.
+QFont spelcanvasfont();
 
 // The spin box through which the window steps over a node's stored profiles.
 struct tstapper {
@@ -34,6 +43,8 @@ struct tstapper {
     std::int32_t positie = 0;
     std::int32_t aantal = 0;
     bool zichtbaar = false;
+    // Placed by the drawing in the scroll box's coordinates.
+    std::int32_t links = 0, boven = 0;
 };
 
 class tspeler {
@@ -56,6 +67,10 @@ public:
     std::int32_t huidigestrategie = 0;
     std::int32_t profielgewicht = 1;
     std::vector<std::int32_t> strategielijst1, strategielijst2;
+
+    // Name and colour (gamesbestand.cpp); short read: StreamError, a refused text: RangeError.
+    void schrijfnaarstroom(BinaryStream& s) const;
+    static std::unique_ptr<tspeler> leesvanstroom(BinaryStream& s);
 
     // Decodes s into the choices and the representative nodes' chosen branches; does nothing
     // while the player's strategies cannot be numbered.
@@ -135,7 +150,8 @@ public:
     // Filled by the analysis, read by the drawing.
     bool deelspelwortel = false;
     bool heeftinfosets = false;
-    std::int32_t optimaletak = -1;
+    // Set on a child: one of the best branches at its parent.
+    bool optimaletak = false;
     bool meeroptima = false;
     std::int32_t optimumaantal = 0;
     std::int32_t deelspelnummer = 0;
@@ -172,6 +188,28 @@ public:
     // From this node down through chance nodes only: a chance node whose children's values do
     // not sum to 1 loses the valid flag of its own probability.
     void kanscheck();
+
+    // Layout, hit test and drawing (gamestekening.cpp), in pixels of the unzoomed drawing and
+    // with the metrics of the game g this node belongs to.
+    // Bands and offsets of this subtree: children `gap` right, one leaf pitch per leaf.
+    void bladbanden(const tgamesboom& g, std::int32_t gap, std::int32_t bladafstand, std::int32_t& lopend);
+    // Positions and rectangles of this subtree from the parent's right x and y.
+    void plaatsen(const tgamesboom& g, std::int32_t px, std::int32_t py);
+    // The payoff labels from payoff 1 on, to the right of the symbol.
+    void uitbetalingsvakken(const tgamesboom& g);
+    // The labels of this mixed branch's probabilities from (x0, y + 8) on.
+    void gemengdevakken(const tgamesboom& g, std::int32_t x0, std::int32_t y0);
+    // The first click rectangle hit in this subtree goes to g's hit node with part 1.
+    bool raakknoop(tgamesboom& g, std::int32_t px, std::int32_t py);
+    // Every part: g's hit node, part and index; false when nothing is hit.
+    bool raakdeel(tgamesboom& g, std::int32_t px, std::int32_t py);
+    void knoppenverbergen();
+    void tekenen(tgamesboom& g, QPainter& p, std::int32_t ox, std::int32_t oy);
+
+    // One node record with its subtree (gamesbestand.cpp); the links go out as serial numbers,
+    // those to nodes outside `boom` (the game's nodes) left out.
+    void schrijfnaarstroom(BinaryStream& s, const std::unordered_set<const tgamestak*>& boom) const;
+    void leesvanstroom(BinaryStream& s, tgameslezer& lezer, std::int32_t niveau);
 
 private:
     void expectedbelow(tgamestak& ouderknoop);
@@ -230,6 +268,15 @@ public:
     // and the analysis refuse the game.
     bool strategieenteveel = false;
 
+    // Where texts are measured: the canvas font on this measure (null: the bitmap's, or the
+    // screen's without a bitmap). Tests set fixed measures here.
+    std::shared_ptr<const ttekstmaat> maat;
+    QFont font = spelcanvasfont();
+    long double inverseoffsetx = 0, inverseoffsety = 0;
+    std::int32_t geschaaldebreedte = 0, geschaaldehoogte = 0;
+    // The part of the bitmap to copy and where it goes on the paint box (zichtbaardeel).
+    tklikvak bronvak, doelvak;
+
     std::pair<tgamestak*, std::int32_t> ouderzoeken(const tgamestak& knoop) const;
     void ketenmaken();
     void deelspelketen();
@@ -241,6 +288,44 @@ public:
     void strategieenmaken();
     void profielinstellen(std::int32_t v);
     void profieltoepassen(tgamestak& knoop);
+
+    // Layout (gamestekening.cpp).
+    std::int32_t breedte(const QString& tekst) const;
+    std::int32_t teksthoogte() const;
+    void lettermaten();
+    // The whole layout; the redraw flag is set and the scroll positions go back to 0.
+    void herberekenen();
+    // Positions from the offsets, the bounds and the breadth-first chain.
+    void berekengrenzen();
+    void verschuiven(std::int32_t ddx, std::int32_t ddy);
+    // Into the window's margins (spelvenster); the scroll extent.
+    void inpassen();
+    void schalen();
+    // A point of the paint box as a point of the drawing.
+    std::pair<std::int32_t, std::int32_t> naartekening(std::int32_t px, std::int32_t py) const;
+    // The visible part at scroll positions in drawing pixels: false when none; else its left
+    // and top, bronvak and doelvak.
+    bool zichtbaardeel(std::int32_t sx, std::int32_t sy, std::int32_t& links, std::int32_t& boven);
+    // Fills spelbitmap white and draws the game into it shifted by (ox, oy).
+    void tekenen(std::int32_t ox, std::int32_t oy);
+    void tekenen(QPainter& p, std::int32_t ox, std::int32_t oy);
+    // Hit tests in drawing pixels; they set raakknoop, raakdeel and raakindex.
+    bool raak(std::int32_t x, std::int32_t y);
+    bool raakklik(std::int32_t x, std::int32_t y);
+    // What the window does to show the game: when the redraw flag is set the checks, links,
+    // bounds and fitting; then the visible part at the module's scroll positions drawn into
+    // spelbitmap. False when nothing is visible.
+    bool weergeven();
+    // Fills the paint box white and copies the visible part of spelbitmap onto it.
+    void afbeelden(QPainter& vlak, std::int32_t breedte, std::int32_t hoogte) const;
+
+    // The file (gamesbestand.cpp). Numbers the nodes along the breadth-first chain, the root
+    // as 0; the count.
+    std::int32_t nummeren();
+    // Prepares the strategies and numbers the nodes again before writing.
+    void schrijfnaarstroom(BinaryStream& s);
+    // One game record into a new game; StreamError or RangeError on damage.
+    static std::unique_ptr<tgamesboom> leesvanstroom(BinaryStream& s, std::int32_t versie);
 
 private:
     tgamesboom() = default;
@@ -254,10 +339,45 @@ public:
 
     std::vector<std::unique_ptr<tgamesboom>> spellen;
     QString bestandsnaam;
+
+    // A .games file or http(s) address read into a new set, given only after a clean read.
+    // A download that fails gives the example set with `nietgeopend`; a local file that cannot
+    // be opened gives null with `nietgeopend`, damage null with `beschadigd`.
+    static std::unique_ptr<tgamesarray> laadvanurl(const QString& naam, const QImage* bitmap,
+                                                   tleesuitkomst& uitkomst);
+    // The games of the stream into this set; damage leaves it unusable.
+    tleesuitkomst lees(BinaryStream& s);
+    void schrijf(BinaryStream& s);
+    // Through a temporary file; false (and the old file kept) when it cannot be written.
+    bool bewaar(const QString& naam);
 };
 
-// The canvas font of the drawing bitmap: Arial, 11, bold.
-QFont spelcanvasfont();
+// An information set for the layout: its nodes (not owned), the x of the first, the smallest
+// and largest y, and whether every node has the first one's x.
+class TLIJST {
+public:
+    // The node and those of its partners that still carry the visit mark; their marks are
+    // cleared. The links of a set join every pair of its nodes.
+    static std::unique_ptr<TLIJST> create(tgamestak& eerste);
+    std::vector<tgamestak*> knopen;
+    std::int32_t x = 0;
+    std::int32_t kleinstey = 0, grootstey = 0;
+    bool eenkolom = true;
+    // Sideways by d: the nodes' offsets grow by d and their children's shrink by d, so only
+    // the set itself moves.
+    void verschuiven(std::int32_t d);
+};
+
+// What the game-tree window tells the layout: the margins kept around a tree, the size of the
+// view in drawing pixels, the paint box's size and the height of a node's spin box.
+struct tspelvenster {
+    std::int32_t margex = 0, margey = 0;
+    std::int32_t beeldbreedte = 0, beeldhoogte = 0;
+    std::int32_t vlakbreedte = 0, vlakhoogte = 0;
+    std::int32_t stapperhoogte = 22;
+};
+// Owner: the game-tree window, which sets it; the layout only reads it.
+extern tspelvenster spelvenster;
 
 // The game on the selected tab; a reference into `spellen`. Owner: the game-tree window.
 extern tgamesboom* huidigspel;

@@ -7,6 +7,7 @@
 #include "core/instellingen.h"
 #include "core/tekenen.h"
 #include "testsupport.h"
+#include "vastemaat.h"
 
 namespace pm {
 namespace {
@@ -14,14 +15,7 @@ namespace {
 using test::investeerboom;
 using test::knoop;
 
-// Every text 13 pixels high, 8 pixels per character.
-class Acht : public ttekstmaat {
-public:
-    int breedte(const QFont&, const QString& t) const override { return 8 * static_cast<int>(t.size()); }
-    int hoogte(const QFont&) const override { return 13; }
-    int leading(const QFont&) const override { return 0; }
-    int ascent(const QFont&) const override { return 10; }
-};
+using test::Acht;
 
 std::unique_ptr<tbeslisboom> gemeten()
 {
