@@ -73,12 +73,15 @@ public:
     struct Tekst {
         QString tekst;
         QPointF basis;
+        QFont font;
+        int volg = 0; // place among everything drawn
     };
     struct Vorm {
         enum Soort { lijn, rechthoek, ellips } soort;
         QRectF vak; // a line from topLeft to bottomRight
         QColor pen;
         QColor vulling; // invalid without a brush
+        int volg = 0;
     };
 
     Opname(int breedte, int hoogte) : engine_(this), breedte_(breedte), hoogte_(hoogte) {}
@@ -136,7 +139,10 @@ private:
         void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
         void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
         void drawPath(const QPainterPath&) override {}
-        void drawTextItem(const QPointF& p, const QTextItem& item) override { o_->teksten.push_back({item.text(), p}); }
+        void drawTextItem(const QPointF& p, const QTextItem& item) override
+        {
+            o_->teksten.push_back({item.text(), p, item.font(), o_->volg_++});
+        }
         void drawLines(const QLineF* lijnen, int n) override
         {
             for (int i = 0; i < n; ++i)
@@ -165,7 +171,7 @@ private:
         {
             const QColor pen = pen_.style() == Qt::NoPen ? QColor() : pen_.color();
             const QColor vulling = brush_.style() == Qt::NoBrush ? QColor() : brush_.color();
-            o_->vormen.push_back({soort, vak, pen, vulling});
+            o_->vormen.push_back({soort, vak, pen, vulling, o_->volg_++});
         }
         Opname* o_;
         QPen pen_;
@@ -173,6 +179,7 @@ private:
     };
     Engine engine_;
     int breedte_, hoogte_;
+    int volg_ = 0;
 };
 
 } // namespace pm::test

@@ -161,16 +161,58 @@ TEST(VaasTekening, ThePaintAreaGrowsToWhatWasDrawn)
     EXPECT_TRUE(v->teken(p));
 }
 
-// Pictures for a person to look at, in the bitmap's own font.
-void bewaar(tvaas& v, const QString& naam)
+struct Tekstgeval {
+    const char* naam;
+    Urn urn;
+    bool breuken, kanstak, kansknoop, tabel;
+};
+
+// The viewport of the window at 1024 x 768, one a quarter of that, and one too small for
+// anything, where the paint area takes its smallest size.
+TEST(VaasTekening, NoTextLeavesThePaintAreaOrCrossesAnotherAtTheFirstAndTheSmallestSize)
 {
-    QImage beeld(900, 600, QImage::Format_RGB32);
-    v.bitmap = &beeld;
-    v.canvas = tboomcanvas{};
-    v.canvas.font.setBold(true);
-    v.halfhoogte = tapparaatmaat(&beeld).hoogte(v.canvas.font) / 2;
-    plaats(v, 900, 600);
-    v.teken();
+    const Tekstgeval gevallen[] = {
+        {"split, fractions", {3, 4, 4}, true, true, true, false},
+        {"split, percentages", {3, 4, 4}, false, true, true, false},
+        {"split, percentages, table", {3, 4, 4}, false, true, true, true},
+        {"split without replacement, fractions, table", {3, 4, 4, false}, true, true, true, true},
+        {"combined, fractions", {3, 4, 4, true, true}, true, true, true, false},
+        {"combined, percentages, table", {3, 4, 4, true, true}, false, true, true, true},
+        {"combined without replacement, fractions, table", {3, 4, 3, false, true}, true, true, true, true},
+        {"combined without replacement, percentages, table", {3, 4, 3, false, true}, false, true, true, true},
+        {"combined, eight draws, percentages, table", {3, 4, 8, true, true}, false, true, true, true},
+        {"large counts, fractions", {4999, 5000, 3}, true, true, true, false},
+        {"large counts, combined, table", {4999, 5000, 3, true, true}, false, true, true, true},
+        {"branch texts only", {3, 4, 4, true, true}, false, true, false, false},
+        {"node boxes only", {3, 4, 4}, true, false, true, false},
+        // One ball: with replacement the levels still grow by one node each.
+        {"one ball, combined, table", {1, 0, 4, true, true}, false, true, true, true},
+    };
+    const QSize maten[] = {QSize(1022, 617), QSize(511, 308), QSize(1, 1)};
+    for (const Tekstgeval& g : gevallen)
+        for (const QSize& maat : maten) {
+            SCOPED_TRACE(std::string(g.naam) + " at " + std::to_string(maat.width()) + "x" +
+                         std::to_string(maat.height()));
+            auto v = bouw(g.urn);
+            v->breuken = g.breuken;
+            v->kanstak = g.kanstak;
+            v->kansknoop = g.kansknoop;
+            v->tabel = g.tabel;
+            const Urnteksten u = tekenurn(*v, maat.width(), maat.height());
+            EXPECT_TRUE(urnvrij(*v, u));
+        }
+}
+
+// Pictures for a person to look at, in the bitmap's own font: the whole paint area the viewport
+// of b x h gives.
+void bewaar(tvaas& v, const QString& naam, int b = 900, int h = 600)
+{
+    tekenurn(v, b, h);
+    QImage beeld(std::max(b, v.tekenbreedte), std::max(h, v.tekenhoogte), QImage::Format_RGB32);
+    QPainter p(&beeld);
+    while (!v.teken(p)) {
+    }
+    p.end();
     ASSERT_TRUE(beeld.save(QDir(renderFolder("probability")).filePath(naam)));
 }
 
@@ -179,12 +221,17 @@ TEST(VaasTekening, Renders)
     auto a = bouw({3, 4, 3});
     a->breuken = a->kanstak = a->kansknoop = true;
     bewaar(*a, "urn-split-fractions.png");
+    bewaar(*a, "urn-split-fractions-smallest.png", 1, 1);
     auto b = bouw({3, 4, 3, false, true});
     b->kanstak = b->kansknoop = b->tabel = true;
     bewaar(*b, "urn-combined-table.png");
+    bewaar(*b, "urn-combined-table-smallest.png", 1, 1);
     auto c = bouw({4999, 5000, 5});
     c->breuken = c->kanstak = c->kansknoop = true;
     bewaar(*c, "urn-split-large.png");
+    auto d = bouw({3, 4, 4, true, true});
+    d->kanstak = d->kansknoop = d->tabel = true;
+    bewaar(*d, "urn-combined-percentages-table-smallest.png", 1, 1);
 }
 
 } // namespace
