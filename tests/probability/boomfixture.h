@@ -7,7 +7,9 @@
 #include <memory>
 #include <vector>
 
+#include "core/tekstmaat.h"
 #include "probability/varsboom.h"
+#include "tekstvakken.h"
 
 namespace pm::test {
 
@@ -181,5 +183,20 @@ private:
     int breedte_, hoogte_;
     int volg_ = 0;
 };
+
+// The box of a recorded text, measured with the font it was drawn in.
+inline QRect tekstvak(const Opname::Tekst& t, const ttekstmaat& maat)
+{
+    const QPoint basis = t.basis.toPoint();
+    return QRect(basis.x(), basis.y() - maat.ascent(t.font), maat.breedte(t.font, t.tekst), maat.hoogte(t.font));
+}
+
+inline std::vector<ttekstvak> tekstvakken(const Opname& o, const ttekstmaat& maat)
+{
+    std::vector<ttekstvak> r;
+    for (const auto& t : o.teksten)
+        r.push_back({t.tekst, tekstvak(t, maat)});
+    return r;
+}
 
 } // namespace pm::test

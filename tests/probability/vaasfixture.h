@@ -116,7 +116,7 @@ inline Urnteksten tekenurn(tvaas& v, int b, int h)
         }
         for (const auto& t : o.teksten) {
             const QPoint basis = t.basis.toPoint();
-            QRect vak(basis.x(), basis.y() - maat.ascent(t.font), maat.breedte(t.font, t.tekst), maat.hoogte(t.font));
+            QRect vak = tekstvak(t, maat);
             // The box and the probability written into it right after.
             for (const auto& [g, volg] : geel)
                 if (t.volg > volg && t.volg <= volg + 3 && g.contains(basis))

@@ -12,10 +12,13 @@
 namespace pm {
 namespace {
 
-// "H" 14 high, every character 10 wide.
+// "H" 14 high, "W" 10 wide and every other character 6, as in the fonts where "W" is the widest.
 class OptieMaat : public ttekstmaat {
 public:
-    int breedte(const QFont&, const QString& t) const override { return 10 * static_cast<int>(t.size()); }
+    int breedte(const QFont&, const QString& t) const override
+    {
+        return 10 * static_cast<int>(t.count(QLatin1Char('W'))) + 6 * static_cast<int>(t.size() - t.count(QLatin1Char('W')));
+    }
     int hoogte(const QFont&) const override { return 14; }
     int leading(const QFont&) const override { return 0; }
     int ascent(const QFont&) const override { return 11; }
@@ -298,8 +301,15 @@ TEST(OptieTekening, FiveQuantitiesAndTheLeafPortfolio)
     o->beschikbarehoogte = 600;
     o->plaats(0, 0);
     EXPECT_EQ(o->regels, 5);
-    EXPECT_EQ(o->tekstbreedte, 70);
-    EXPECT_EQ(o->knoopbreedte, 84);
+    // The portfolio texts are wider than "WWWWWWW": the widest sets the node's text width.
+    QString breedste;
+    for (const tknot& t : o->knopen)
+        for (const auto& [regel, tekst] : t.teksten())
+            if (tekst.size() > breedste.size())
+                breedste = tekst;
+    EXPECT_EQ(breedste, "(S: 1.00,B: -100.00)");
+    EXPECT_EQ(o->tekstbreedte, 6 * 20);
+    EXPECT_EQ(o->knoopbreedte, 6 * 20 + 14);
     test::Opname opname(800, 600);
     {
         QPainter p(&opname);
