@@ -36,9 +36,12 @@ inline QString zonderamp(QString t)
     return t;
 }
 
-// The room a text needs in the font, on as many lines as it has.
-inline QSize nodig(const QFont& font, const QString& tekst)
+// The room a text needs in the font, on as many lines as it has. Blanks at its end show
+// nothing, and the styles leave them out of a caption's room.
+inline QSize nodig(const QFont& font, QString tekst)
 {
+    while (tekst.endsWith(QLatin1Char(' ')))
+        tekst.chop(1);
     return QFontMetrics(font).boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, tekst).size();
 }
 
