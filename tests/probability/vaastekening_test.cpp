@@ -161,6 +161,87 @@ TEST(VaasTekening, ThePaintAreaGrowsToWhatWasDrawn)
     EXPECT_TRUE(v->teken(p));
 }
 
+// With the fixed measures (7 pixels a character, 14 high): where the texts need more room than
+// the viewport's spacing gives, the gap is what they need and the tree stays centred.
+TEST(VaasTekening, TheGapBetweenLevelsIsWhatTheTextsNeed)
+{
+    {
+        // Branch texts "42.9%" and "57.1 %" end before the child: 3 x (42 + 2), not 600 / 10.
+        auto v = bouw({3, 4, 2});
+        v->kanstak = true;
+        plaats(*v, 600, 400);
+        EXPECT_EQ(v->tussenruimte, 3 * (42 + 2));
+        EXPECT_EQ(v->links, (600 - (3 * 35 + 2 * 132 + 20)) / 2);
+        EXPECT_EQ(v->tekenbreedte, 600);
+    }
+    {
+        // A colour the urn lacks has no branch: only "100.0%" is measured.
+        auto v = bouw({3, 0, 2});
+        v->kanstak = true;
+        plaats(*v, 600, 400);
+        EXPECT_EQ(v->tussenruimte, 3 * (42 + 2));
+    }
+    {
+        // Fractions: the yellow boxes of "12/49" (45 wide) before the branch texts two thirds along.
+        auto v = bouw({3, 4, 3});
+        v->breuken = v->kanstak = v->kansknoop = true;
+        plaats(*v, 600, 400);
+        EXPECT_EQ(v->tussenruimte, (3 * (45 + 2) + 1) / 2);
+        // The leaves' boxes of "27/343" stand right of the last level.
+        EXPECT_EQ(v->links, (600 - (4 * 35 + 3 * 71 + 52 + 20)) / 2);
+    }
+    {
+        // Boxes only, in a viewport narrower than the tree: no margin, and the paint area grows.
+        auto v = bouw({3, 4, 2});
+        v->breuken = v->kansknoop = true;
+        plaats(*v, 150, 400);
+        EXPECT_EQ(v->tussenruimte, 31 + 2);
+        EXPECT_EQ(v->links, 0);
+        EXPECT_EQ(v->tekenbreedte, 3 * 35 + 2 * 33 + 45 + 20);
+    }
+    {
+        // Where the texts fit, the spacing stays as the viewport gives it.
+        auto v = bouw({3, 4, 2});
+        v->breuken = v->kansknoop = true;
+        plaats(*v, 600, 400);
+        EXPECT_EQ(v->tussenruimte, 60);
+        EXPECT_EQ(v->links, 157);
+    }
+}
+
+TEST(VaasTekening, TheCombinedTreeIsAsHighAsItsLevelsAndTextsNeed)
+{
+    {
+        // Two branch texts that meet in a child stand a third of their parents' distance apart:
+        // three rows of 14 + 2 for each node of the fullest parent level (3).
+        auto v = bouw({3, 4, 3, true, true});
+        v->kanstak = true;
+        plaats(*v, 600, 50);
+        EXPECT_EQ(v->tekenhoogte, 3 * 16 * 3);
+    }
+    {
+        // With replacement every level holds one node more, also with a single ball in the urn.
+        auto v = bouw({1, 0, 4, true, true});
+        plaats(*v, 600, 50);
+        EXPECT_EQ(v->tekenhoogte, 4 * 7 * 5);
+        EXPECT_EQ(niveau(*v, 4).size(), 5u);
+    }
+    {
+        // The table's header has its room above every band, not only the root's.
+        auto v = bouw({3, 4, 3, false, true});
+        v->tabel = true;
+        plaats(*v, 600, 50);
+        for (const auto& k : v->takken)
+            EXPECT_GE(k->boven, v->boven + 3 * 7);
+        // The result column holds the two "%3d" counts with their balls.
+        Opname o(v->tekenbreedte, v->tekenhoogte);
+        QPainter p(&o);
+        while (!v->teken(p)) {
+        }
+        EXPECT_EQ(v->scheidingx, v->tabelx + 3 * 7 + 3 * 7 + 4 * 7 + 17 + 10);
+    }
+}
+
 struct Tekstgeval {
     const char* naam;
     Urn urn;

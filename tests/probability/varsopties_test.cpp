@@ -292,6 +292,35 @@ TEST(OptieLayout, SmallPictureAndFullTree)
     EXPECT_EQ(w.neer->onder, w.onder);
 }
 
+// Each line alone, and a tree of one node: a value wider than "WWWW" widens every node to it.
+TEST(OptieLayout, TheTextWidthIsThatOfTheWidestValue)
+{
+    for (int lagen : {3, 0})
+        for (int regel = 0; regel < 4; ++regel) {
+            SCOPED_TRACE(std::to_string(lagen) + " layers, line " + std::to_string(regel));
+            auto o = model();
+            bouw(*o, lagen, true);
+            o->koers = 100000;
+            o->uitoefenprijs = 100;
+            o->rente = 0.05L;
+            o->toonkoers = regel == 0;
+            o->toonkoershw = regel == 1;
+            o->toonoptie = regel == 2;
+            o->toonoptiehw = regel == 3;
+            o->bereken();
+            o->beschikbarebreedte = 800;
+            o->beschikbarehoogte = 600;
+            o->plaats(0, 0);
+            const OptieMaat maat;
+            int breedste = 0;
+            for (const tknot& t : o->knopen)
+                for (const auto& [r, tekst] : t.teksten())
+                    breedste = std::max(breedste, maat.breedte({}, tekst));
+            EXPECT_GT(breedste, 40);
+            EXPECT_EQ(o->tekstbreedte, breedste);
+        }
+}
+
 TEST(OptieTekening, FiveQuantitiesAndTheLeafPortfolio)
 {
     QImage beeld(800, 600, QImage::Format_ARGB32_Premultiplied);
