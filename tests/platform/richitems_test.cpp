@@ -2,15 +2,15 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QTextBlock>
-#include <QTextItem>
+#include <map>
 
 #include "platform/richtext/richcontrolpaint.h"
 #include "platform/richtext/richitems.h"
 #include "platform/richtext/rtfreader.h"
 #include "platform/richtext/rtfwriter.h"
+#include "opname.h"
 #include "support/richtextfixture.h"
 
 namespace pm {
@@ -69,46 +69,6 @@ TEST(RichControlPainter, ControlsTakeTheirSizeAndDrawOnPaper)
     EXPECT_GT(dark, 20) << "the frame and the text are drawn";
 }
 
-// A page that keeps the font of every text drawn on it.
-class FontPage : public QPaintDevice {
-public:
-    std::vector<std::pair<QString, QFont>> texts;
-    QPaintEngine* paintEngine() const override { return const_cast<Engine*>(&engine_); }
-
-protected:
-    int metric(PaintDeviceMetric m) const override
-    {
-        switch (m) {
-        case PdmWidth: return 400;
-        case PdmHeight: return 200;
-        case PdmWidthMM: return 106;
-        case PdmHeightMM: return 53;
-        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
-        case PdmDepth: return 32;
-        case PdmNumColors: return 1 << 24;
-        case PdmDevicePixelRatio: return 1;
-        case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
-        default: return 0;
-        }
-    }
-
-private:
-    class Engine : public QPaintEngine {
-    public:
-        explicit Engine(FontPage* page) : QPaintEngine(QPaintEngine::AllFeatures), page_(page) {}
-        bool begin(QPaintDevice*) override { return true; }
-        bool end() override { return true; }
-        Type type() const override { return QPaintEngine::User; }
-        void updateState(const QPaintEngineState&) override {}
-        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-        void drawTextItem(const QPointF&, const QTextItem& item) override { page_->texts.push_back({item.text(), item.font()}); }
-
-    private:
-        FontPage* page_;
-    };
-    Engine engine_{this};
-};
-
 // A control that names its font is drawn in it; one that names none in the document's.
 TEST(RichControlPainter, ControlsAreDrawnInTheirOwnFont)
 {
@@ -122,13 +82,13 @@ TEST(RichControlPainter, ControlsAreDrawnInTheirOwnFont)
     app.control({{"class", "TButton"}, {"caption", "plain"}, {"width", "120"}, {"height", "30"}});
     app.control({{"class", "TCheckBox"}, {"caption", "broken"}, {"font", ""}});
     registerControlPainter(doc);
-    FontPage page;
+    test::Opname page(400, 200);
     QPainter painter(&page);
     doc.documentLayout()->draw(&painter, {});
     painter.end();
     std::map<QString, QFont> fonts;
-    for (const auto& [text, font] : page.texts)
-        fonts[text] = font;
+    for (const auto& t : page.teksten)
+        fonts[t.tekst] = t.font;
     ASSERT_EQ(fonts.count("own"), 1u);
     EXPECT_EQ(fonts["own"].family(), "Liberation Sans");
     EXPECT_EQ(fonts["own"].pointSize(), 16);

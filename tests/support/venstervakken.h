@@ -2,6 +2,7 @@
 // Where the texts of a window stand, measured with the fonts they are drawn in, so that a test
 // can check that none is cut by its widget or crosses another.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -19,6 +20,9 @@
 #include <QTreeWidget>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <functional>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "tekstvakken.h"
@@ -150,6 +154,20 @@ inline ::testing::AssertionResult vensterteksten(const QWidget& venster)
         return f;
     }
     return vrijetekst(vakken, venster.rect());
+}
+
+// Shows the window at each size in turn (its first, its smallest) and checks that every text fits;
+// `daarna` adds the window's own checks and its render at that size.
+inline void opelkemaat(QWidget& venster, std::initializer_list<QSize> maten, const std::function<void()>& daarna)
+{
+    for (const QSize& maat : maten) {
+        SCOPED_TRACE(std::to_string(maat.width()) + "x" + std::to_string(maat.height()));
+        venster.showNormal();
+        venster.resize(maat);
+        QApplication::processEvents();
+        EXPECT_TRUE(vensterteksten(venster));
+        daarna();
+    }
 }
 
 // Every item of the tree that is shown (its ancestors expanded) ends inside the viewport:

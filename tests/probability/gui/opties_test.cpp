@@ -258,20 +258,14 @@ TEST(Optievenster, NoTextIsCutOrCrossesAnotherAtTheFirstAndTheSmallestSize)
         for (QCheckBox* c : f.CheckBoxen)
             if (!c->isChecked())
                 c->click();
-        const QSize maten[] = {QSize(1024, 768), f.minimumSizeHint()};
-        for (const QSize& maat : maten) {
-            SCOPED_TRACE(std::to_string(maat.width()) + "x" + std::to_string(maat.height()));
-            f.showNormal();
-            f.resize(maat);
-            QApplication::processEvents();
-            EXPECT_TRUE(test::vensterteksten(f));
+        test::opelkemaat(f, {QSize(1024, 768), f.minimumSizeHint()}, [&f] {
             for (bool recombinant : {true, false}) {
                 f.RadioGroup2Knoppen->button(recombinant ? 1 : 0)->click();
                 EXPECT_TRUE(test::vrijetekst(boomteksten(f),
                                              QRect(0, 0, f.model->tekenbreedte, f.model->tekenhoogte)));
             }
             bewaar(f, QStringLiteral("optiesvenster-%1x%2.png").arg(f.width()).arg(f.height()).toUtf8().constData());
-        }
+        });
     });
 }
 

@@ -197,16 +197,10 @@ TEST(Vaasvenster, NoTextIsCutOrCrossesAnotherAtTheFirstAndTheSmallestSize)
         // Both replacement texts and both probability displays have been shown in the boxes.
         f.RadioButton2->click();
         f.radiogroup2Knoppen->button(0)->click();
-        const QSize maten[] = {QSize(1024, 768), f.minimumSize()};
-        for (const QSize& maat : maten) {
-            SCOPED_TRACE(std::to_string(maat.width()) + "x" + std::to_string(maat.height()));
-            f.showNormal();
-            f.resize(maat);
-            QApplication::processEvents();
-            EXPECT_TRUE(test::vensterteksten(f));
+        test::opelkemaat(f, {QSize(1024, 768), f.minimumSize()}, [&f] {
             EXPECT_LE(f.width(), 1024);
             bewaar(f, QStringLiteral("urnwindow-%1x%2.png").arg(f.width()).arg(f.height()).toUtf8().constData());
-        }
+        });
     });
 }
 
