@@ -116,8 +116,15 @@ std::unique_ptr<tvaas> tvaas::create(QImage* bitmap, tboomcanvas canvas)
     v->bitmap = bitmap;
     v->canvas = std::move(canvas);
     v->maakboom();
-    v->halfhoogte = v->canvas.hoogte() / 2;
+    v->meethalfhoogte();
     return v;
+}
+
+void tvaas::meethalfhoogte()
+{
+    // Rounded up: the two counts of a node stand two halves apart, and a text of odd height
+    // would otherwise cross the one below it.
+    halfhoogte = (canvas.hoogte() + 1) / 2;
 }
 
 void tvaas::zetaantallen(std::int32_t a1, std::int32_t a2)

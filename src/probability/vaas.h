@@ -17,6 +17,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "probability/varsboom.h"
@@ -59,6 +60,9 @@ public:
     QString kanstekst() const;
     // The probability of the branch to tak1 (kleur 1) or tak2 (kleur 2), not reduced.
     QString taktekst(int kleur) const;
+
+    // The balls of each colour drawn to reach the node, as a table row writes them.
+    std::pair<QString, QString> getrokkentekst() const;
 
     void teken(QPainter& p);
     void tekenregel(QPainter& p);
@@ -106,6 +110,8 @@ public:
     std::int32_t rechtergrens = 0;
     tboomcanvas canvas;
 
+    // `halfhoogte` from the canvas's text height.
+    void meethalfhoogte();
     // Sets `aantal1` or `aantal2` and keeps `totaal` in step.
     void zetaantallen(std::int32_t a1, std::int32_t a2);
 

@@ -53,6 +53,53 @@ void bol(QPainter& p, const QColor& kleur, int x1, int y1, int x2, int y2)
     p.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
 }
 
+// Nodes on level l of the combined tree.
+std::int64_t niveaugrootte(const tvaas& v, std::int64_t l)
+{
+    if (v.terugleggen)
+        return l + 1;
+    return (l + 1) - std::max<std::int64_t>(0, l - v.aantal1) - std::max<std::int64_t>(0, l - v.aantal2);
+}
+
+// What the probability texts need beside the counts, in the normal font.
+struct ttekstruimte {
+    std::int64_t tussen = 0;   // gap between two levels
+    std::int64_t hoogte = 0;   // height of the band (combined tree)
+    std::int64_t rechts = 0;   // right of the leaves: their yellow boxes
+};
+
+ttekstruimte tekstruimte(const tvaas& v)
+{
+    ttekstruimte r;
+    const QFont f = v.normaal();
+    std::int64_t tak = 0, geel = 0;
+    for (const auto& k : v.takken) {
+        if (v.kanstak)
+            for (int kleur = 1; kleur <= 2; ++kleur)
+                if (kleur == 1 ? k->tak1 : k->tak2)
+                    tak = std::max<std::int64_t>(tak, tekstbreedte(v, f, k->taktekst(kleur)));
+        if (v.kansknoop && (!v.tabel || !k->blad())) {
+            const std::int64_t b = tekstbreedte(v, f, k->kanstekst()) + 10;
+            (k->blad() ? r.rechts : geel) = std::max(k->blad() ? r.rechts : geel, b);
+        }
+    }
+    // A branch's text stands in the last third of its gap and ends before the child's counts;
+    // it begins two thirds along, past its parent's yellow box.
+    if (tak > 0)
+        r.tussen = std::max(3 * (tak + 2), geel > 0 ? (3 * (geel + 2) + 1) / 2 : 0);
+    else if (geel > 0)
+        r.tussen = geel + 2;
+    // In the combined tree the texts of two branches that meet in one child stand one third of
+    // the parents' distance apart.
+    if (v.samen && tak > 0) {
+        std::int64_t meeste = 1;
+        for (std::int64_t l = 0; l < v.trekkingen && l < 400; ++l)
+            meeste = std::max(meeste, niveaugrootte(v, l));
+        r.hoogte = 3 * (teksthoogte(v, f) + 2) * meeste;
+    }
+    return r;
+}
+
 } // namespace
 
 void tvaas::plaatsboom(std::int32_t hpos, std::int32_t vpos)
@@ -66,11 +113,16 @@ void tvaas::plaatsboom(std::int32_t hpos, std::int32_t vpos)
     std::int64_t rijen;
     if (!samen)
         rijen = trekkingen >= 40 ? (std::int64_t{1} << 40) : (std::int64_t{1} << std::max(trekkingen, 0));
-    else
+    else if (!terugleggen)
         rijen = std::min<std::int64_t>(std::int64_t{trekkingen} + 1, totaal);
+    else
+        // With replacement every level holds one node more than the one before, whatever the urn
+        // holds.
+        rijen = std::int64_t{trekkingen} + 1;
+    const ttekstruimte ruimte = tekstruimte(*this);
     const std::int64_t extra = tabel ? 3 * th : 0;
-    const std::int64_t hmin = std::min(4 * th * rijen + extra, maxhoogte);
-    const std::int64_t hpref = std::min(8 * th * rijen + extra, maxhoogte);
+    const std::int64_t hmin = std::min(std::max(4 * th * rijen, ruimte.hoogte) + extra, maxhoogte);
+    const std::int64_t hpref = std::min(std::max(8 * th * rijen, ruimte.hoogte) + extra, maxhoogte);
 
     labelbreedte = tekstbreedte(*this, vet(), QString::number(aantal1) + QString::number(aantal2) + QStringLiteral(" "));
     knoopbreedte = labelbreedte + halfhoogte * 2;
@@ -107,6 +159,14 @@ void tvaas::plaatsboom(std::int32_t hpos, std::int32_t vpos)
             tussenruimte = int32grens((w - niveaus * kb - t) / niveaus);
         }
     }
+    if (ruimte.tussen > tussenruimte) {
+        // The texts need more room than the viewport gives: the tree widens, centred while it
+        // fits, and the paint area grows with it.
+        tussenruimte = int32grens(ruimte.tussen);
+        const std::int64_t nodig = niveaus * kb + (niveaus - 1) * ruimte.tussen + std::max(t, ruimte.rechts) + 20;
+        links = int32grens(std::clamp<std::int64_t>((w - nodig) / 2, 0, links));
+        tekenbreedte = int32grens(std::max<std::int64_t>(tekenbreedte, links + nodig));
+    }
     if (takken.empty())
         return;
 
@@ -131,19 +191,14 @@ void tvaas::plaatsboom(std::int32_t hpos, std::int32_t vpos)
                     kind->x = int32grens(k->x + stap);
         }
     } else {
-        const std::int64_t c1 = aantal1, c2 = aantal2;
+        // The table's header stands above the top leaf: every band begins below it, as the
+        // root's does.
+        const std::int64_t band = gebruikthoogte - extra, top = std::int64_t{boven} + extra - vpos;
         for (std::size_t i = 1; i < takken.size(); ++i) {
             tedge& k = *takken[i];
-            std::int64_t n;
-            if (terugleggen)
-                n = std::int64_t{k.niveau} + 1;
-            else {
-                const std::int64_t l = k.genomen;
-                n = (l + 1) - std::max<std::int64_t>(0, l - c1) - std::max<std::int64_t>(0, l - c2);
-            }
-            n = std::max<std::int64_t>(n, 1);
-            k.boven = int32grens(k.plaats * std::int64_t{gebruikthoogte} / n + boven - vpos);
-            k.onder = int32grens((k.plaats + 1) * std::int64_t{gebruikthoogte} / n + boven - vpos);
+            const std::int64_t n = std::max<std::int64_t>(niveaugrootte(*this, terugleggen ? k.niveau : k.genomen), 1);
+            k.boven = int32grens(k.plaats * band / n + top);
+            k.onder = int32grens((k.plaats + 1) * band / n + top);
         }
         for (const auto& k : takken)
             for (tedge* kind : {k->tak1, k->tak2})
@@ -230,6 +285,7 @@ void tedge::teken(QPainter& p)
     if (v.kansknoop && (!v.tabel || !blad())) {
         p.drawRect(QRect(xrechts, ymidden - th, b + 10 - 1, 2 * th + 3 - 1));
         schrijf(p, v, xrechts + 5, ymidden - th + 1, tekst);
+        v.rechtergrens = std::max(v.rechtergrens, xrechts + b + 10);
     } else if (blad())
         v.tabelx = xrechts + 5;
     if (blad()) {
@@ -248,6 +304,15 @@ void tvaas::tekentabel(QPainter& p)
     bladonder += 2 * th;
     int resultaat = samen ? tekstbreedte(*this, p.font(), QString::number(aantal1) + QString::number(aantal2)) + 4 * th + 10
                           : trekkingen * 2 * th;
+    // A row's two counts, balls and gaps, measured as they are written ("%3d" in the normal
+    // font), must stay right of the column's left edge.
+    if (samen)
+        for (const auto& t : takken)
+            if (t->blad()) {
+                const auto [s1, s2] = t->getrokkentekst();
+                resultaat = std::max(resultaat, tekstbreedte(*this, normaal(), s1) + tekstbreedte(*this, normaal(), s2) +
+                                                    4 * th + 17);
+            }
     resultaat = std::max(resultaat, tekstbreedte(*this, vet(), QStringLiteral("Result")) + 10) + 10;
     scheidingx = tabelx + resultaat;
     tabelrechts = scheidingx + kansbreedte + 10;
@@ -269,6 +334,14 @@ void tvaas::tekentabel(QPainter& p)
     rechtergrens = tabelrechts;
 }
 
+std::pair<QString, QString> tedge::getrokkentekst() const
+{
+    const tvaas& v = *eigenaar;
+    const std::int32_t g1 = v.terugleggen ? getrokken1 : v.aantal1 - aantal1;
+    const std::int32_t g2 = v.terugleggen ? getrokken2 : v.aantal2 - aantal2;
+    return {format(QStringLiteral("%3d"), {g1}), format(QStringLiteral("%3d"), {g2})};
+}
+
 void tedge::tekenregel(QPainter& p)
 {
     tvaas& v = *eigenaar;
@@ -280,9 +353,7 @@ void tedge::tekenregel(QPainter& p)
             bol(p, pad.at(i - 1) == QLatin1Char('R') ? v.kleur1 : v.kleur2, v.tabelx + (i - 1) * 2 * th + 5,
                 ymidden - th, v.tabelx + i * 2 * th + 3, ymidden + th);
     } else {
-        const std::int32_t g1 = v.terugleggen ? getrokken1 : v.aantal1 - aantal1;
-        const std::int32_t g2 = v.terugleggen ? getrokken2 : v.aantal2 - aantal2;
-        const QString s1 = format(QStringLiteral("%3d"), {g1}), s2 = format(QStringLiteral("%3d"), {g2});
+        const auto [s1, s2] = getrokkentekst();
         const int w1 = tekstbreedte(v, p.font(), s1), w2 = tekstbreedte(v, p.font(), s2);
         const int sx = v.scheidingx;
         p.setPen(QPen(Qt::black, 1));

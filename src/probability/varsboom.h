@@ -130,6 +130,8 @@ public:
     // available height, so it runs before a painter is opened on the picture.
     void bepaalafmetingen();
     void bepaalprintafmetingen();
+    // What the print layout scales the drawing by so that it stays on its page (1: as laid out).
+    long double printschaal = 1;
     // Places every node and click box for the scroll positions, without painting.
     void plaats(int dx, int dy);
     void teken(QPainter& p, int dx, int dy);

@@ -150,6 +150,15 @@ void tboom::bepaalafmetingen()
     }
 }
 
+namespace {
+template <typename F> void elketak(const ttak& t, F&& doe)
+{
+    doe(t);
+    for (const auto& kind : t.kinderen)
+        elketak(*kind, doe);
+}
+} // namespace
+
 void tboom::bepaalprintafmetingen()
 {
     boomhoogte = grens(std::int64_t(paginahoogte) * 9 / 10);
@@ -160,6 +169,48 @@ void tboom::bepaalprintafmetingen()
     stapbreedte = grens((std::int64_t(boombreedte) - std::int64_t(s) * hokjesbreedte - canvas.breedte(QStringLiteral(" ")) - T) / s);
     linkermarge = paginabreedte / 20;
     bovenmarge = paginahoogte / 20;
+    printschaal = 1;
+
+    // The reserve above counts s boxes and a guess at the table; the drawing has s + 1 nodes and
+    // the table as wide as its columns. Where that passes the page's right margin the steps
+    // narrow; where they would be too narrow for their labels, names and probabilities, the
+    // steps keep that width and the drawing is scaled down to the page.
+    const std::int64_t nw = knoopbreedte(), marge = linkermarge;
+    std::int64_t tabelruimte = 0;
+    if (tabel) {
+        std::int64_t kolom = canvas.breedte(QStringLiteral("Probabilities")) + 20;
+        if (!geenkansen && !hokjesweergave())
+            elketak(*wortel, [&](const ttak& t) {
+                if (t.kinderen.empty())
+                    kolom = std::max<std::int64_t>(kolom, canvas.breedte(t.uitkomst));
+            });
+        tabelruimte = geenkansen ? 5 + kolom : 7 + 2 * kolom;
+    }
+    const std::int64_t ruimte = std::int64_t(paginabreedte) - 2 * marge - (s + 1) * nw - tabelruimte;
+    std::int64_t stap = std::min<std::int64_t>(stapbreedte, ruimte / s);
+    std::int64_t label = 0, naam = 0, kans = 0;
+    for (int i = 0; i < s; ++i)
+        label = std::max<std::int64_t>(label, canvas.breedte(staplabel(i)));
+    if (teksten)
+        elketak(*wortel, [&](const ttak& t) {
+            if (&t == wortel.get())
+                return;
+            naam = std::max<std::int64_t>(naam, canvas.breedte(t.naam));
+            if (!geenkansen)
+                kans = std::max<std::int64_t>(kans, canvas.breedte(t.kansweergave));
+        });
+    // A name stands a third along its edge and its probability two thirds, each in a box 10 wider.
+    const std::int64_t minimaal = std::max(label + teksthoogte, kans > 0 ? 3 * (naam + 10) + 3 * (kans + 10) / 2 : 0);
+    if (stap < minimaal) {
+        stap = minimaal;
+        const std::int64_t nodig = 2 * marge + (s + 1) * nw + s * stap + tabelruimte;
+        printschaal = static_cast<long double>(paginabreedte) / static_cast<long double>(std::max<std::int64_t>(nodig, 1));
+        // The scaled drawing fills the page's height as before, as far as coordinates reach.
+        const long double hoger = std::min(1 / printschaal, 15500.0L / std::max(bovenmarge + boomhoogte, 1));
+        boomhoogte = grens(static_cast<std::int64_t>(boomhoogte * hoger));
+        bovenmarge = grens(static_cast<std::int64_t>(bovenmarge * hoger));
+    }
+    stapbreedte = grens(stap);
 }
 
 int tboom::stapx(int i) const
@@ -385,7 +436,10 @@ void tboom::print(QPainter& p)
     QPen pen = p.pen();
     pen.setStyle(Qt::SolidLine);
     p.setPen(pen);
+    p.save();
+    p.scale(static_cast<double>(printschaal), static_cast<double>(printschaal));
     teken(p, 0, 0);
+    p.restore();
 }
 
 } // namespace pm

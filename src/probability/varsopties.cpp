@@ -49,7 +49,9 @@ std::unique_ptr<toption> toption::create(QImage* bitmap, tboomcanvas canvas)
     o->canvas = std::move(canvas);
     o->maakboom();
     o->bereken();
-    o->halvehoogte = o->canvas.hoogte() / 2;
+    // Rounded up: the value lines of a node stand two halves apart, and a text of odd height
+    // would otherwise cross the next.
+    o->halvehoogte = (o->canvas.hoogte() + 1) / 2;
     return o;
 }
 
@@ -213,7 +215,8 @@ void toption::plaats(std::int32_t dx, std::int32_t dy)
         bovenmarge = regels * h;
     }
 
-    tekstbreedte = canvas.breedte(toonportefeuille ? QStringLiteral("WWWWWWW") : QStringLiteral("WWWW"));
+    tekstbreedte = std::max(canvas.breedte(toonportefeuille ? QStringLiteral("WWWWWWW") : QStringLiteral("WWWW")),
+                            breedstetekst());
     knoopbreedte = 2 * h + tekstbreedte;
 
     const std::int32_t bkrap = breedtekrap(wb);
@@ -268,6 +271,53 @@ void toption::plaats(std::int32_t dx, std::int32_t dy)
                 kind->x = int32grens(t.x + stap);
         t.xrechts = int32grens(std::int64_t{t.x} + knoopbreedte);
     }
+}
+
+std::int32_t toption::breedstetekst() const
+{
+    // A "%.2f" text grows with the value's size, and digits are of one width in these fonts: the
+    // widest text of a line is that of its largest or its smallest value.
+    struct tbereik {
+        long double laag = std::numeric_limits<long double>::infinity();
+        long double hoog = -std::numeric_limits<long double>::infinity();
+        void neem(long double v)
+        {
+            laag = std::min(laag, v);
+            hoog = std::max(hoog, v);
+        }
+        std::vector<QString> teksten() const
+        {
+            if (laag > hoog)
+                return {};
+            return {format(QStringLiteral("%.2f"), {laag}), format(QStringLiteral("%.2f"), {hoog})};
+        }
+    };
+    tbereik koersen, koershws, opties, optiehws, deltas, obligaties;
+    for (const tknot& t : knopen) {
+        koersen.neem(t.koers);
+        koershws.neem(t.koershw);
+        opties.neem(t.optie);
+        optiehws.neem(t.optiehw);
+        if (!t.blad()) {
+            deltas.neem(t.delta);
+            obligaties.neem(t.obligatie);
+        }
+    }
+    std::vector<QString> kandidaten;
+    const std::pair<bool, const tbereik*> regels[] = {
+        {toonkoers, &koersen}, {toonkoershw, &koershws}, {toonoptie, &opties}, {toonoptiehw, &optiehws}};
+    for (const auto& [getoond, bereik] : regels)
+        if (getoond)
+            for (const QString& t : bereik->teksten())
+                kandidaten.push_back(t);
+    if (toonportefeuille)
+        for (const QString& d : deltas.teksten())
+            for (const QString& b : obligaties.teksten())
+                kandidaten.push_back(QStringLiteral("(S: ") + d + QStringLiteral(",B: ") + b + QLatin1Char(')'));
+    std::int32_t breedste = 0;
+    for (const QString& t : kandidaten)
+        breedste = std::max(breedste, canvas.breedte(t));
+    return breedste;
 }
 
 std::vector<std::pair<int, QString>> tknot::teksten() const

@@ -98,6 +98,8 @@ public:
     // Node counts for a number of layers (negative counts as 0).
     static std::int64_t aantalknopen(std::int32_t lagen, bool recombinant);
 
+    // The widest value text of any node, so that no text reaches past its node's left edge.
+    std::int32_t breedstetekst() const;
     std::int32_t breedtekrap(std::int32_t wb) const;
     std::int32_t breedteruim(std::int32_t wb) const;
     std::int32_t hoogtekrap() const;

@@ -4,11 +4,13 @@
 #include <QImage>
 #include <QPainter>
 #include <QTextBlock>
+#include <map>
 
 #include "platform/richtext/richcontrolpaint.h"
 #include "platform/richtext/richitems.h"
 #include "platform/richtext/rtfreader.h"
 #include "platform/richtext/rtfwriter.h"
+#include "opname.h"
 #include "support/richtextfixture.h"
 
 namespace pm {
@@ -65,6 +67,37 @@ TEST(RichControlPainter, ControlsTakeTheirSizeAndDrawOnPaper)
         for (int y = 0; y < 100; ++y)
             dark += qGray(page.pixel(x, y)) < 128;
     EXPECT_GT(dark, 20) << "the frame and the text are drawn";
+}
+
+// A control that names its font is drawn in it; one that names none in the document's.
+TEST(RichControlPainter, ControlsAreDrawnInTheirOwnFont)
+{
+    QTextDocument doc;
+    doc.setDefaultFont(QFont(QStringLiteral("Liberation Serif"), 9));
+    const RichStyleSheet styles = RichStyleSheet::outputWindow();
+    RichAppender app(doc, styles);
+    QFont eigen(QStringLiteral("Liberation Sans"), 16);
+    eigen.setBold(true);
+    app.control({{"class", "TLabel"}, {"caption", "own"}, {"font", eigen.toString()}, {"width", "200"}, {"height", "40"}});
+    app.control({{"class", "TButton"}, {"caption", "plain"}, {"width", "120"}, {"height", "30"}});
+    app.control({{"class", "TCheckBox"}, {"caption", "broken"}, {"font", ""}});
+    registerControlPainter(doc);
+    test::Opname page(400, 200);
+    QPainter painter(&page);
+    doc.documentLayout()->draw(&painter, {});
+    painter.end();
+    std::map<QString, QFont> fonts;
+    for (const auto& t : page.teksten)
+        fonts[t.tekst] = t.font;
+    ASSERT_EQ(fonts.count("own"), 1u);
+    EXPECT_EQ(fonts["own"].family(), "Liberation Sans");
+    EXPECT_EQ(fonts["own"].pointSize(), 16);
+    EXPECT_TRUE(fonts["own"].bold());
+    for (const char* t : {"plain", "broken"}) {
+        ASSERT_EQ(fonts.count(t), 1u) << t;
+        EXPECT_EQ(fonts[t].family(), "Liberation Serif") << t;
+        EXPECT_EQ(fonts[t].pointSize(), 9) << t;
+    }
 }
 
 } // namespace

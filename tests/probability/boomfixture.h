@@ -1,13 +1,13 @@
 #pragma once
 // What the tree tests share: text measures that do not depend on the fonts installed, trees
-// built from typed entries, and a paint device that records what a drawing writes.
-#include <QPaintDevice>
-#include <QPaintEngine>
-#include <QTextItem>
+// built from typed entries, and the boxes of the texts a drawing writes.
 #include <memory>
 #include <vector>
 
+#include "core/tekstmaat.h"
 #include "probability/varsboom.h"
+#include "opname.h"
+#include "tekstvakken.h"
 
 namespace pm::test {
 
@@ -66,113 +66,19 @@ inline const ttak& blad(const tboom& b, std::initializer_list<int> pad)
     return *t;
 }
 
-// A paint device that keeps the texts, lines, rectangles and ellipses drawn on it, with the pen
-// colour each was drawn in.
-class Opname : public QPaintDevice {
-public:
-    struct Tekst {
-        QString tekst;
-        QPointF basis;
-    };
-    struct Vorm {
-        enum Soort { lijn, rechthoek, ellips } soort;
-        QRectF vak; // a line from topLeft to bottomRight
-        QColor pen;
-        QColor vulling; // invalid without a brush
-    };
+// The box of a recorded text, measured with the font it was drawn in.
+inline QRect tekstvak(const Opname::Tekst& t, const ttekstmaat& maat)
+{
+    const QPoint basis = t.basis.toPoint();
+    return QRect(basis.x(), basis.y() - maat.ascent(t.font), maat.breedte(t.font, t.tekst), maat.hoogte(t.font));
+}
 
-    Opname(int breedte, int hoogte) : engine_(this), breedte_(breedte), hoogte_(hoogte) {}
-    QPaintEngine* paintEngine() const override { return const_cast<Engine*>(&engine_); }
-
-    std::vector<Tekst> teksten;
-    std::vector<Vorm> vormen;
-
-    bool heeft(const QString& t) const
-    {
-        for (const auto& x : teksten)
-            if (x.tekst == t)
-                return true;
-        return false;
-    }
-    int aantal(Vorm::Soort soort) const
-    {
-        int n = 0;
-        for (const auto& v : vormen)
-            n += v.soort == soort;
-        return n;
-    }
-
-protected:
-    int metric(PaintDeviceMetric m) const override
-    {
-        switch (m) {
-        case PdmWidth: return breedte_;
-        case PdmHeight: return hoogte_;
-        case PdmWidthMM: return breedte_ * 254 / 960;
-        case PdmHeightMM: return hoogte_ * 254 / 960;
-        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
-        case PdmDepth: return 32;
-        case PdmNumColors: return 1 << 24;
-        case PdmDevicePixelRatio: return 1;
-        case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
-        default: return 0;
-        }
-    }
-
-private:
-    class Engine : public QPaintEngine {
-    public:
-        explicit Engine(Opname* o) : QPaintEngine(QPaintEngine::AllFeatures), o_(o) {}
-        bool begin(QPaintDevice*) override { return true; }
-        bool end() override { return true; }
-        Type type() const override { return QPaintEngine::User; }
-        void updateState(const QPaintEngineState& s) override
-        {
-            if (s.state() & DirtyPen)
-                pen_ = s.pen();
-            if (s.state() & DirtyBrush)
-                brush_ = s.brush();
-        }
-        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-        void drawPath(const QPainterPath&) override {}
-        void drawTextItem(const QPointF& p, const QTextItem& item) override { o_->teksten.push_back({item.text(), p}); }
-        void drawLines(const QLineF* lijnen, int n) override
-        {
-            for (int i = 0; i < n; ++i)
-                voeg(Vorm::lijn, QRectF(lijnen[i].p1(), lijnen[i].p2()));
-        }
-        void drawLines(const QLine* lijnen, int n) override
-        {
-            for (int i = 0; i < n; ++i)
-                voeg(Vorm::lijn, QRectF(QPointF(lijnen[i].p1()), QPointF(lijnen[i].p2())));
-        }
-        void drawRects(const QRectF* r, int n) override
-        {
-            for (int i = 0; i < n; ++i)
-                voeg(Vorm::rechthoek, r[i]);
-        }
-        void drawRects(const QRect* r, int n) override
-        {
-            for (int i = 0; i < n; ++i)
-                voeg(Vorm::rechthoek, QRectF(r[i]));
-        }
-        void drawEllipse(const QRectF& r) override { voeg(Vorm::ellips, r); }
-        void drawEllipse(const QRect& r) override { voeg(Vorm::ellips, QRectF(r)); }
-
-    private:
-        void voeg(Vorm::Soort soort, const QRectF& vak)
-        {
-            const QColor pen = pen_.style() == Qt::NoPen ? QColor() : pen_.color();
-            const QColor vulling = brush_.style() == Qt::NoBrush ? QColor() : brush_.color();
-            o_->vormen.push_back({soort, vak, pen, vulling});
-        }
-        Opname* o_;
-        QPen pen_;
-        QBrush brush_;
-    };
-    Engine engine_;
-    int breedte_, hoogte_;
-};
+inline std::vector<ttekstvak> tekstvakken(const Opname& o, const ttekstmaat& maat)
+{
+    std::vector<ttekstvak> r;
+    for (const auto& t : o.teksten)
+        r.push_back({t.tekst, tekstvak(t, maat)});
+    return r;
+}
 
 } // namespace pm::test

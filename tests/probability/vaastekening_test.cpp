@@ -161,16 +161,139 @@ TEST(VaasTekening, ThePaintAreaGrowsToWhatWasDrawn)
     EXPECT_TRUE(v->teken(p));
 }
 
-// Pictures for a person to look at, in the bitmap's own font.
-void bewaar(tvaas& v, const QString& naam)
+// With the fixed measures (7 pixels a character, 14 high): where the texts need more room than
+// the viewport's spacing gives, the gap is what they need and the tree stays centred.
+TEST(VaasTekening, TheGapBetweenLevelsIsWhatTheTextsNeed)
 {
-    QImage beeld(900, 600, QImage::Format_RGB32);
-    v.bitmap = &beeld;
-    v.canvas = tboomcanvas{};
-    v.canvas.font.setBold(true);
-    v.halfhoogte = tapparaatmaat(&beeld).hoogte(v.canvas.font) / 2;
-    plaats(v, 900, 600);
-    v.teken();
+    {
+        // Branch texts "42.9%" and "57.1 %" end before the child: 3 x (42 + 2), not 600 / 10.
+        auto v = bouw({3, 4, 2});
+        v->kanstak = true;
+        plaats(*v, 600, 400);
+        EXPECT_EQ(v->tussenruimte, 3 * (42 + 2));
+        EXPECT_EQ(v->links, (600 - (3 * 35 + 2 * 132 + 20)) / 2);
+        EXPECT_EQ(v->tekenbreedte, 600);
+    }
+    {
+        // A colour the urn lacks has no branch: only "100.0%" is measured.
+        auto v = bouw({3, 0, 2});
+        v->kanstak = true;
+        plaats(*v, 600, 400);
+        EXPECT_EQ(v->tussenruimte, 3 * (42 + 2));
+    }
+    {
+        // Fractions: the yellow boxes of "12/49" (45 wide) before the branch texts two thirds along.
+        auto v = bouw({3, 4, 3});
+        v->breuken = v->kanstak = v->kansknoop = true;
+        plaats(*v, 600, 400);
+        EXPECT_EQ(v->tussenruimte, (3 * (45 + 2) + 1) / 2);
+        // The leaves' boxes of "27/343" stand right of the last level.
+        EXPECT_EQ(v->links, (600 - (4 * 35 + 3 * 71 + 52 + 20)) / 2);
+    }
+    {
+        // Boxes only, in a viewport narrower than the tree: no margin, and the paint area grows.
+        auto v = bouw({3, 4, 2});
+        v->breuken = v->kansknoop = true;
+        plaats(*v, 150, 400);
+        EXPECT_EQ(v->tussenruimte, 31 + 2);
+        EXPECT_EQ(v->links, 0);
+        EXPECT_EQ(v->tekenbreedte, 3 * 35 + 2 * 33 + 45 + 20);
+    }
+    {
+        // Where the texts fit, the spacing stays as the viewport gives it.
+        auto v = bouw({3, 4, 2});
+        v->breuken = v->kansknoop = true;
+        plaats(*v, 600, 400);
+        EXPECT_EQ(v->tussenruimte, 60);
+        EXPECT_EQ(v->links, 157);
+    }
+}
+
+TEST(VaasTekening, TheCombinedTreeIsAsHighAsItsLevelsAndTextsNeed)
+{
+    {
+        // Two branch texts that meet in a child stand a third of their parents' distance apart:
+        // three rows of 14 + 2 for each node of the fullest parent level (3).
+        auto v = bouw({3, 4, 3, true, true});
+        v->kanstak = true;
+        plaats(*v, 600, 50);
+        EXPECT_EQ(v->tekenhoogte, 3 * 16 * 3);
+    }
+    {
+        // With replacement every level holds one node more, also with a single ball in the urn.
+        auto v = bouw({1, 0, 4, true, true});
+        plaats(*v, 600, 50);
+        EXPECT_EQ(v->tekenhoogte, 4 * 7 * 5);
+        EXPECT_EQ(niveau(*v, 4).size(), 5u);
+    }
+    {
+        // The table's header has its room above every band, not only the root's.
+        auto v = bouw({3, 4, 3, false, true});
+        v->tabel = true;
+        plaats(*v, 600, 50);
+        for (const auto& k : v->takken)
+            EXPECT_GE(k->boven, v->boven + 3 * 7);
+        // The result column holds the two "%3d" counts with their balls.
+        Opname o(v->tekenbreedte, v->tekenhoogte);
+        QPainter p(&o);
+        while (!v->teken(p)) {
+        }
+        EXPECT_EQ(v->scheidingx, v->tabelx + 3 * 7 + 3 * 7 + 4 * 7 + 17 + 10);
+    }
+}
+
+struct Tekstgeval {
+    const char* naam;
+    Urn urn;
+    bool breuken, kanstak, kansknoop, tabel;
+};
+
+// The viewport of the window at 1024 x 768, one a quarter of that, and one too small for
+// anything, where the paint area takes its smallest size.
+TEST(VaasTekening, NoTextLeavesThePaintAreaOrCrossesAnotherAtTheFirstAndTheSmallestSize)
+{
+    const Tekstgeval gevallen[] = {
+        {"split, fractions", {3, 4, 4}, true, true, true, false},
+        {"split, percentages", {3, 4, 4}, false, true, true, false},
+        {"split, percentages, table", {3, 4, 4}, false, true, true, true},
+        {"split without replacement, fractions, table", {3, 4, 4, false}, true, true, true, true},
+        {"combined, fractions", {3, 4, 4, true, true}, true, true, true, false},
+        {"combined, percentages, table", {3, 4, 4, true, true}, false, true, true, true},
+        {"combined without replacement, fractions, table", {3, 4, 3, false, true}, true, true, true, true},
+        {"combined without replacement, percentages, table", {3, 4, 3, false, true}, false, true, true, true},
+        {"combined, eight draws, percentages, table", {3, 4, 8, true, true}, false, true, true, true},
+        {"large counts, fractions", {4999, 5000, 3}, true, true, true, false},
+        {"large counts, combined, table", {4999, 5000, 3, true, true}, false, true, true, true},
+        {"branch texts only", {3, 4, 4, true, true}, false, true, false, false},
+        {"node boxes only", {3, 4, 4}, true, false, true, false},
+        // One ball: with replacement the levels still grow by one node each.
+        {"one ball, combined, table", {1, 0, 4, true, true}, false, true, true, true},
+    };
+    const QSize maten[] = {QSize(1022, 617), QSize(511, 308), QSize(1, 1)};
+    for (const Tekstgeval& g : gevallen)
+        for (const QSize& maat : maten) {
+            SCOPED_TRACE(std::string(g.naam) + " at " + std::to_string(maat.width()) + "x" +
+                         std::to_string(maat.height()));
+            auto v = bouw(g.urn);
+            v->breuken = g.breuken;
+            v->kanstak = g.kanstak;
+            v->kansknoop = g.kansknoop;
+            v->tabel = g.tabel;
+            const Urnteksten u = tekenurn(*v, maat.width(), maat.height());
+            EXPECT_TRUE(urnvrij(*v, u));
+        }
+}
+
+// Pictures for a person to look at, in the bitmap's own font: the whole paint area the viewport
+// of b x h gives.
+void bewaar(tvaas& v, const QString& naam, int b = 900, int h = 600)
+{
+    tekenurn(v, b, h);
+    QImage beeld(std::max(b, v.tekenbreedte), std::max(h, v.tekenhoogte), QImage::Format_RGB32);
+    QPainter p(&beeld);
+    while (!v.teken(p)) {
+    }
+    p.end();
     ASSERT_TRUE(beeld.save(QDir(renderFolder("probability")).filePath(naam)));
 }
 
@@ -179,12 +302,17 @@ TEST(VaasTekening, Renders)
     auto a = bouw({3, 4, 3});
     a->breuken = a->kanstak = a->kansknoop = true;
     bewaar(*a, "urn-split-fractions.png");
+    bewaar(*a, "urn-split-fractions-smallest.png", 1, 1);
     auto b = bouw({3, 4, 3, false, true});
     b->kanstak = b->kansknoop = b->tabel = true;
     bewaar(*b, "urn-combined-table.png");
+    bewaar(*b, "urn-combined-table-smallest.png", 1, 1);
     auto c = bouw({4999, 5000, 5});
     c->breuken = c->kanstak = c->kansknoop = true;
     bewaar(*c, "urn-split-large.png");
+    auto d = bouw({3, 4, 4, true, true});
+    d->kanstak = d->kansknoop = d->tabel = true;
+    bewaar(*d, "urn-combined-percentages-table-smallest.png", 1, 1);
 }
 
 } // namespace

@@ -275,9 +275,13 @@ TEST(TreeDrawing, HandOutWithoutTextsKeepsStepLabelsAndEmptyCountBoxes)
     EXPECT_EQ(k->boomhoogte, 1260);
     EXPECT_EQ(k->linkermarge, 50);
     EXPECT_EQ(k->bovenmarge, 70);
-    // "1000" + 10, and 3 x w("uitkomst") for the table.
+    // "1000" + 10. A reserve of 3 x w("uitkomst") for the table would give (900 - 2 * 38 - 7 -
+    // 3 * 56) / 2 = 324 and end 41 past the page: the steps take what is left beside the margins,
+    // three boxes and the table's two columns of w("Probabilities") + 20 and its 7.
     EXPECT_EQ(k->hokjesbreedte, 38);
-    EXPECT_EQ(k->stapbreedte, (900 - 2 * 38 - 7 - 3 * 56) / 2);
+    EXPECT_EQ(k->stapbreedte, (1000 - 2 * 50 - 3 * 38 - (7 + 2 * (13 * 7 + 20))) / 2);
+    EXPECT_EQ(k->printschaal, 1);
+    EXPECT_LE(k->tabelrechts, 1000 - 50);
 
     EXPECT_TRUE(opname.heeft("Step  1"));
     EXPECT_TRUE(opname.heeft("Step  2"));

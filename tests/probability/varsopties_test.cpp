@@ -12,10 +12,13 @@
 namespace pm {
 namespace {
 
-// "H" 14 high, every character 10 wide.
+// "H" 14 high, "W" 10 wide and every other character 6, as in the fonts where "W" is the widest.
 class OptieMaat : public ttekstmaat {
 public:
-    int breedte(const QFont&, const QString& t) const override { return 10 * static_cast<int>(t.size()); }
+    int breedte(const QFont&, const QString& t) const override
+    {
+        return 10 * static_cast<int>(t.count(QLatin1Char('W'))) + 6 * static_cast<int>(t.size() - t.count(QLatin1Char('W')));
+    }
     int hoogte(const QFont&) const override { return 14; }
     int leading(const QFont&) const override { return 0; }
     int ascent(const QFont&) const override { return 11; }
@@ -289,6 +292,35 @@ TEST(OptieLayout, SmallPictureAndFullTree)
     EXPECT_EQ(w.neer->onder, w.onder);
 }
 
+// Each line alone, and a tree of one node: a value wider than "WWWW" widens every node to it.
+TEST(OptieLayout, TheTextWidthIsThatOfTheWidestValue)
+{
+    for (int lagen : {3, 0})
+        for (int regel = 0; regel < 4; ++regel) {
+            SCOPED_TRACE(std::to_string(lagen) + " layers, line " + std::to_string(regel));
+            auto o = model();
+            bouw(*o, lagen, true);
+            o->koers = 100000;
+            o->uitoefenprijs = 100;
+            o->rente = 0.05L;
+            o->toonkoers = regel == 0;
+            o->toonkoershw = regel == 1;
+            o->toonoptie = regel == 2;
+            o->toonoptiehw = regel == 3;
+            o->bereken();
+            o->beschikbarebreedte = 800;
+            o->beschikbarehoogte = 600;
+            o->plaats(0, 0);
+            const OptieMaat maat;
+            int breedste = 0;
+            for (const tknot& t : o->knopen)
+                for (const auto& [r, tekst] : t.teksten())
+                    breedste = std::max(breedste, maat.breedte({}, tekst));
+            EXPECT_GT(breedste, 40);
+            EXPECT_EQ(o->tekstbreedte, breedste);
+        }
+}
+
 TEST(OptieTekening, FiveQuantitiesAndTheLeafPortfolio)
 {
     QImage beeld(800, 600, QImage::Format_ARGB32_Premultiplied);
@@ -298,8 +330,15 @@ TEST(OptieTekening, FiveQuantitiesAndTheLeafPortfolio)
     o->beschikbarehoogte = 600;
     o->plaats(0, 0);
     EXPECT_EQ(o->regels, 5);
-    EXPECT_EQ(o->tekstbreedte, 70);
-    EXPECT_EQ(o->knoopbreedte, 84);
+    // The portfolio texts are wider than "WWWWWWW": the widest sets the node's text width.
+    QString breedste;
+    for (const tknot& t : o->knopen)
+        for (const auto& [regel, tekst] : t.teksten())
+            if (tekst.size() > breedste.size())
+                breedste = tekst;
+    EXPECT_EQ(breedste, "(S: 1.00,B: -100.00)");
+    EXPECT_EQ(o->tekstbreedte, 6 * 20);
+    EXPECT_EQ(o->knoopbreedte, 6 * 20 + 14);
     test::Opname opname(800, 600);
     {
         QPainter p(&opname);

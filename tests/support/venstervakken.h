@@ -2,6 +2,7 @@
 // Where the texts of a window stand, measured with the fonts they are drawn in, so that a test
 // can check that none is cut by its widget or crosses another.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -19,6 +20,9 @@
 #include <QTreeWidget>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <functional>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "tekstvakken.h"
@@ -36,9 +40,12 @@ inline QString zonderamp(QString t)
     return t;
 }
 
-// The room a text needs in the font, on as many lines as it has.
-inline QSize nodig(const QFont& font, const QString& tekst)
+// The room a text needs in the font, on as many lines as it has. Blanks at its end show
+// nothing, and the styles leave them out of a caption's room.
+inline QSize nodig(const QFont& font, QString tekst)
 {
+    while (tekst.endsWith(QLatin1Char(' ')))
+        tekst.chop(1);
     return QFontMetrics(font).boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, tekst).size();
 }
 
@@ -147,6 +154,20 @@ inline ::testing::AssertionResult vensterteksten(const QWidget& venster)
         return f;
     }
     return vrijetekst(vakken, venster.rect());
+}
+
+// Shows the window at each size in turn (its first, its smallest) and checks that every text fits;
+// `daarna` adds the window's own checks and its render at that size.
+inline void opelkemaat(QWidget& venster, std::initializer_list<QSize> maten, const std::function<void()>& daarna)
+{
+    for (const QSize& maat : maten) {
+        SCOPED_TRACE(std::to_string(maat.width()) + "x" + std::to_string(maat.height()));
+        venster.showNormal();
+        venster.resize(maat);
+        QApplication::processEvents();
+        EXPECT_TRUE(vensterteksten(venster));
+        daarna();
+    }
 }
 
 // Every item of the tree that is shown (its ancestors expanded) ends inside the viewport:

@@ -15,6 +15,7 @@
 #include <QPrinter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QPainter>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -125,6 +126,8 @@ Trichvenster::Trichvenster(QWidget* parent, RichStyleSheet stijlen, std::unique_
     });
     bindprinten();
     editorCurTextStyleChanged();
+    // Never narrower than the format bar: its buttons stay on it.
+    setMinimumWidth(ToolBar2->sizeHint().width());
     resize(760, 560);
 }
 
@@ -139,11 +142,43 @@ void Trichvenster::zethint(QAction* a, const QString& hint)
     a->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
 }
 
+namespace {
+
+// The colour buttons' pictures: a letter over a bar of its colour, a letter on a marked ground,
+// a paragraph sign on a filled ground. Drawn here so that they look the same on every desktop.
+QIcon kleurplaatje(const QString& caption)
+{
+    QPixmap pm(20, 20);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(13);
+    p.setFont(f);
+    if (caption.startsWith(QLatin1String("Text Color"))) {
+        p.drawText(QRect(0, 0, 20, 16), Qt::AlignCenter, QStringLiteral("A"));
+        p.fillRect(QRect(3, 16, 14, 3), QColor(0xC0, 0x00, 0x00));
+    } else if (caption.startsWith(QLatin1String("Text Background"))) {
+        p.fillRect(QRect(2, 3, 16, 14), QColor(0xFF, 0xF0, 0x40));
+        p.drawText(QRect(0, 0, 20, 20), Qt::AlignCenter, QStringLiteral("A"));
+    } else {
+        p.fillRect(QRect(2, 2, 16, 16), QColor(0xA0, 0xD0, 0xFF));
+        p.drawText(QRect(0, 0, 20, 20), Qt::AlignCenter, QString(QChar(0x00B6)));
+    }
+    return QIcon(pm);
+}
+
+} // namespace
+
 QToolButton* Trichvenster::kleurknop(const QString& caption)
 {
     auto* knop = new QToolButton(this);
     QAction* a = acties->action(caption);
     knop->setText(caption);
+    // A picture with the caption as its tool tip: three captions would push the bar's other
+    // buttons into its overflow menu.
+    knop->setIcon(kleurplaatje(caption));
+    knop->setToolButtonStyle(Qt::ToolButtonIconOnly);
     knop->setToolTip(a ? a->toolTip() : caption);
     knop->setCheckable(true);
     knop->setObjectName(caption);

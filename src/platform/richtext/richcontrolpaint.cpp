@@ -66,7 +66,11 @@ void RichControlPainter::drawObject(QPainter* painter, const QRectF& box, QTextD
     QPen pen(Qt::black);
     pen.setWidthF(std::max(1.0, s));
     painter->setPen(pen);
+    // The control's own font where it names one (as QFont::toString gives it), as its widget
+    // shows it; else the document's.
     QFont font = doc->defaultFont();
+    if (QFont eigen; p.contains(QStringLiteral("font")) && eigen.fromString(p.value(QStringLiteral("font"))))
+        font = eigen;
     painter->setFont(font);
     const QRectF inner = rect.adjusted(3 * s, 1 * s, -3 * s, -1 * s);
     if (cls == "TCheckBox" || cls == "TRadioButton") {

@@ -15,7 +15,9 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "core/gui/ballonhint.h"
 #include "core/help.h"
@@ -77,6 +79,12 @@ QToolButton* knop(QWidget* ouder, plaatje soort, const QString& hint)
     b->setToolTip(hint);
     b->setFixedHeight(27);
     return b;
+}
+
+// At least the given width, wider where the contents need it in the window's font.
+void breedtenaarinhoud(QGroupBox* groep, int breedte)
+{
+    groep->setFixedWidth(std::max(breedte, groep->sizeHint().width()));
 }
 
 QSpinBox* teller(QWidget* ouder, int minimum, int maximum)
@@ -154,7 +162,6 @@ Tvaasform::Tvaasform(QWidget* parent) : TshoweditForm(parent)
     instellingen->setContentsMargins(6, 6, 6, 6);
 
     GroupBox2 = new QGroupBox(QStringLiteral("Number of balls in urn"), Panel2);
-    GroupBox2->setFixedWidth(186);
     GroupBox2->setStyleSheet(QStringLiteral("QGroupBox { font-weight: bold; }"));
     {
         auto* l = new QGridLayout(GroupBox2);
@@ -174,7 +181,6 @@ Tvaasform::Tvaasform(QWidget* parent) : TshoweditForm(parent)
         l->addWidget(LMDColorEdit2, 1, 2);
     }
     GroupBox1 = new QGroupBox(QStringLiteral("Draw balls"), Panel2);
-    GroupBox1->setFixedWidth(176);
     {
         auto* l = new QGridLayout(GroupBox1);
         Label1 = new QLabel(QStringLiteral("Number of balls"), GroupBox1);
@@ -189,7 +195,6 @@ Tvaasform::Tvaasform(QWidget* parent) : TshoweditForm(parent)
         l->addWidget(RadioButton2, 2, 0, 1, 2);
     }
     radiogroup2 = new QGroupBox(QStringLiteral("Probabilities"), Panel2);
-    radiogroup2->setFixedWidth(121);
     radiogroup2Knoppen = new QButtonGroup(radiogroup2);
     {
         auto* l = new QVBoxLayout(radiogroup2);
@@ -201,7 +206,6 @@ Tvaasform::Tvaasform(QWidget* parent) : TshoweditForm(parent)
         }
     }
     GroupBox3 = new QGroupBox(QStringLiteral("View"), Panel2);
-    GroupBox3->setFixedWidth(368);
     {
         auto* l = new QGridLayout(GroupBox3);
         CheckBox1 = new QCheckBox(QStringLiteral("Probability on branch"), GroupBox3);
@@ -215,8 +219,11 @@ Tvaasform::Tvaasform(QWidget* parent) : TshoweditForm(parent)
         l->addWidget(RadioButton6, 0, 1);
         l->addWidget(RadioButton7, 1, 1);
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{GroupBox2, GroupBox1, radiogroup2, GroupBox3})
-        instellingen->addWidget(w);
+    const std::pair<QGroupBox*, int> groepen[] = {{GroupBox2, 186}, {GroupBox1, 176}, {radiogroup2, 121}, {GroupBox3, 368}};
+    for (const auto& [groep, breedte] : groepen) {
+        breedtenaarinhoud(groep, breedte);
+        instellingen->addWidget(groep);
+    }
     instellingen->addStretch();
 
     ScrollBox2 = new QScrollArea(this);

@@ -32,6 +32,7 @@
 #include "platform/richtext/gui/richtexteditor.h"
 #include "platform/zip/ziparchive.h"
 #include "testsupport.h"
+#include "venstervakken.h"
 
 namespace pm {
 namespace {
@@ -459,6 +460,33 @@ TEST(Richviewform, ClosingKeepsTheDocumentAndExitCloses)
     RichTextEditor terug;
     ASSERT_TRUE(terug.loadRtf(t.venster.geheugen));
     EXPECT_TRUE(terug.toPlainText().contains("kept line"));
+}
+
+// The format bar keeps every button, the colour buttons too, on the bar at the window's first
+// size and at its smallest; the colour buttons say what they do as tool tips.
+TEST(Richviewform, TheColourButtonsStayOnTheFormatBarAtTheFirstAndTheSmallestSize)
+{
+    Richvenster t;
+    Trichviewform& v = t.venster;
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    const QSize maten[] = {v.size(), v.minimumSizeHint().expandedTo(v.minimumSize())};
+    for (const QSize& maat : maten) {
+        SCOPED_TRACE(std::to_string(maat.width()) + "x" + std::to_string(maat.height()));
+        v.resize(maat);
+        QApplication::processEvents();
+        EXPECT_EQ(v.size(), maat);
+        EXPECT_TRUE(test::zonderoverloop(*v.ToolBar2));
+        for (const char* c : {"Text Color...", "Text Background Color...", "Paragraph Background Color..."}) {
+            auto* knop = v.findChild<QToolButton*>(QString::fromLatin1(c));
+            ASSERT_TRUE(knop) << c;
+            EXPECT_TRUE(knop->isVisible()) << c;
+            EXPECT_TRUE(v.ToolBar2->rect().contains(knop->geometry())) << c;
+            EXPECT_FALSE(knop->toolTip().isEmpty()) << c;
+        }
+        EXPECT_TRUE(v.grab().toImage().save(
+            QDir(test::renderFolder("output")).filePath(QStringLiteral("richview-%1x%2.png").arg(v.width()).arg(v.height()))));
+    }
 }
 
 TEST(Richviewform, Render)

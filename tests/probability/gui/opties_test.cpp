@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QPainter>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,7 +23,9 @@
 #include "probability/gui/opties.h"
 #include "shell/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
+#include "probability/boomfixture.h"
 #include "testsupport.h"
+#include "venstervakken.h"
 
 namespace pm {
 namespace {
@@ -233,6 +237,36 @@ TEST(Optievenster, HelpAndClose)
     helpsysteem = std::move(oudsysteem);
     ASSERT_EQ(geopend.size(), 1);
     EXPECT_TRUE(geopend[0].contains(QStringLiteral("callandput"))) << geopend[0].toStdString();
+}
+
+// The tree as the window shows it at scroll position 0, every text in the font it is drawn in.
+std::vector<test::ttekstvak> boomteksten(Toptieform& f)
+{
+    f.ScrollBox1->horizontalScrollBar()->setValue(0);
+    f.ScrollBox1->verticalScrollBar()->setValue(0);
+    f.tekenopties();
+    test::Opname o(f.model->tekenbreedte, f.model->tekenhoogte);
+    QPainter p(&o);
+    f.model->teken(p);
+    p.end();
+    return test::tekstvakken(o, tapparaatmaat());
+}
+
+TEST(Optievenster, NoTextIsCutOrCrossesAnotherAtTheFirstAndTheSmallestSize)
+{
+    metvenster([](Toptieform& f) {
+        for (QCheckBox* c : f.CheckBoxen)
+            if (!c->isChecked())
+                c->click();
+        test::opelkemaat(f, {QSize(1024, 768), f.minimumSizeHint()}, [&f] {
+            for (bool recombinant : {true, false}) {
+                f.RadioGroup2Knoppen->button(recombinant ? 1 : 0)->click();
+                EXPECT_TRUE(test::vrijetekst(boomteksten(f),
+                                             QRect(0, 0, f.model->tekenbreedte, f.model->tekenhoogte)));
+            }
+            bewaar(f, QStringLiteral("optiesvenster-%1x%2.png").arg(f.width()).arg(f.height()).toUtf8().constData());
+        });
+    });
 }
 
 TEST(Optievenster, Renders)

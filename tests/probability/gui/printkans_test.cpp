@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "probability/freeboom.h"
 #include "probability/gui/printkans.h"
 #include "probability/varsboom.h"
+#include "tekstvakken.h"
 #include "testsupport.h"
 
 namespace pm {
@@ -44,6 +46,28 @@ struct Afdruk {
         p.start(QStringLiteral("pdftotext"), {pdf(), QStringLiteral("-")});
         EXPECT_TRUE(p.waitForFinished(20000));
         return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
+    // The words on the page in PDF points, as the fonts set them, and the page's size.
+    std::vector<test::ttekstvak> woordvakken(QSizeF* pagina = nullptr) const
+    {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf(), QStringLiteral("-")});
+        EXPECT_TRUE(p.waitForFinished(20000));
+        const QString html = QString::fromUtf8(p.readAllStandardOutput());
+        const QRegularExpression blad(QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\""));
+        if (const auto m = blad.match(html); m.hasMatch() && pagina)
+            *pagina = QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+        const QRegularExpression woord(QStringLiteral(
+            "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+        std::vector<test::ttekstvak> r;
+        for (auto it = woord.globalMatch(html); it.hasNext();) {
+            const auto m = it.next();
+            const QRectF v(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                           QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
+            r.push_back({m.captured(5), v.toAlignedRect().adjusted(0, 0, -1, -1)});
+        }
+        return r;
     }
 
     QImage pagina() const
@@ -157,14 +181,47 @@ TEST(Printkansform, HalfAPageKeepsToTheLeftHalf)
             ASSERT_TRUE(a.venster.printboom());
             const QImage pagina = a.pagina();
             ASSERT_FALSE(pagina.isNull());
-            // The regular tree's print layout lets its last count boxes overhang its page
-            // width by about one box; the free tree keeps a right margin equal to its left one.
-            const int midden = soort == 0 ? pagina.width() * 55 / 100 : pagina.width() / 2;
+            // Both keep a right margin on their half.
+            const int midden = pagina.width() / 2;
             EXPECT_EQ(donkerrechtsvan(pagina, midden), !half) << soort << " half " << half;
             if (half)
                 pagina.save(test::renderFolder("probability") + (soort == 0 ? "/tree-half-page.png" : "/freetree-half-page.png"));
         }
     }
+}
+
+// Whole and half pages, with and without the table, in the printer's font and in a large one:
+// every word on its page (its half) and none crossing another.
+TEST(Printkansform, TheRegularTreeKeepsItsWordsOnItsPageInEveryFont)
+{
+    const QFont oud = printkansfont();
+    for (const int punten : {8, 20}) {
+        printkansfont() = QFont(QStringLiteral("MS Sans Serif"), punten);
+        for (bool tabel : {false, true})
+            for (bool half : {false, true}) {
+                SCOPED_TRACE(std::to_string(punten) + " pt" + (tabel ? ", table" : "") + (half ? ", half a page" : ""));
+                auto b = muntboom();
+                b->tabel = tabel;
+                auto kopie = tboom::kopie(*b);
+                kopie->nietwissen = true;
+                Afdruk a;
+                a.venster.regulierboom = kopie.get();
+                a.venster.formaat[half ? 1 : 0]->setChecked(true);
+                ASSERT_TRUE(a.venster.printboom());
+                QSizeF blad;
+                const auto woorden = a.woordvakken(&blad);
+                EXPECT_FALSE(woorden.empty());
+                const QRect deel(0, 0, static_cast<int>(half ? blad.width() / 2 : blad.width()),
+                                 static_cast<int>(blad.height()));
+                EXPECT_TRUE(test::vrijetekst(woorden, deel));
+                const QImage pagina = a.pagina();
+                EXPECT_EQ(donkerrechtsvan(pagina, half ? pagina.width() / 2 : pagina.width() - 1), false);
+                if (half && tabel)
+                    pagina.save(test::renderFolder("probability") +
+                                QStringLiteral("/tree-half-page-table-%1pt.png").arg(punten));
+            }
+    }
+    printkansfont() = oud;
 }
 
 TEST(Printkansform, FreeTreeGetsItsFlagsAndCanvasBack)

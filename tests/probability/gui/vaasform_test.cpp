@@ -20,6 +20,7 @@
 #include "shell/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "testsupport.h"
+#include "venstervakken.h"
 
 namespace pm {
 namespace {
@@ -190,9 +191,24 @@ TEST(Vaasvenster, InfoShowsBothHintsAndClosingTheSecondHidesTheFirst)
     });
 }
 
+TEST(Vaasvenster, NoTextIsCutOrCrossesAnotherAtTheFirstAndTheSmallestSize)
+{
+    metvenster([](Tvaasform& f) {
+        // Both replacement texts and both probability displays have been shown in the boxes.
+        f.RadioButton2->click();
+        f.radiogroup2Knoppen->button(0)->click();
+        test::opelkemaat(f, {QSize(1024, 768), f.minimumSize()}, [&f] {
+            EXPECT_LE(f.width(), 1024);
+            bewaar(f, QStringLiteral("urnwindow-%1x%2.png").arg(f.width()).arg(f.height()).toUtf8().constData());
+        });
+    });
+}
+
 TEST(Vaasvenster, Renders)
 {
     metvenster([](Tvaasform& f) {
+        f.showNormal();
+        f.resize(1024, 768);
         f.LMDSpinEdit1->setValue(3);
         f.radiogroup2Knoppen->button(0)->click();
         f.CheckBox1->click();

@@ -5,7 +5,7 @@
 //   TEdit "text"; TMemo "lines" (one line a line); TComboBox "items" (one a line), "itemindex",
 //   "text"; TCheckBox and TRadioButton "caption", "checked" (1 or 0); TLabel "caption";
 //   TTrackBar "min", "max", "position"; TSpinEdit "min", "max", "value"; TButton "caption";
-//   TWavButton "caption", "filename".
+//   TWavButton "caption", "filename". Any class may name its "font" (QFont::toString).
 // The host gives each control a widget of its class, laid over the text where the object
 // character stands and following layout and scrolling. Classes a document names that the
 // registry does not know stay in the document as they are, without a widget.
