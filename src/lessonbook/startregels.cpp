@@ -31,8 +31,7 @@ QString urlbestandsnaam(const QString& tekst)
 
 QString volledigpad(const tstartplanning& boek, const QString& naam)
 {
-    if (naam.isEmpty()) return naam;
-    if (iswebadres(naam)) return naarschuine(naam);
+    // Empty stays empty; volledigenaam keeps a web address, with "/" for "\".
     return volledigenaam(naam, boek.map.isEmpty() ? programmamap() : boek.map);
 }
 

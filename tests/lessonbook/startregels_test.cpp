@@ -283,8 +283,9 @@ TEST_F(LaunchLines, TheLaunchFileHoldsTheStoredNamesWithCrLf)
              s.soort = 7;
              s.mindmap = "m.brm";
              s.breedte = -1;
+             s.hoogte = 1;
          },
-         {"L23", "T15", "H35"}},
+         {"L23", "T15", "H1"}},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.wat);

@@ -63,6 +63,23 @@ void zetfont(QWidget* w, const tlettertype& f)
     w->setPalette(p);
 }
 
+// A layout without margins or spacing: the panes lie against each other.
+template <typename L> L* kaal(QWidget* w)
+{
+    auto* l = new L(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    return l;
+}
+
+QTreeWidget* itemboom(const char* naam, QWidget* ouder)
+{
+    auto* t = new QTreeWidget(ouder);
+    t->setObjectName(QString::fromLatin1(naam));
+    t->setHeaderHidden(true);
+    return t;
+}
+
 QLabel* label(const char* naam, QWidget* ouder)
 {
     auto* l = new QLabel(ouder);
@@ -122,9 +139,7 @@ TstarterForm::TstarterForm(QWidget* parent) : QMainWindow(parent)
     Notebook5->setObjectName(QStringLiteral("Notebook5"));
     setCentralWidget(Notebook5);
     auto* pagina0 = new QWidget(Notebook5);
-    auto* p0 = new QVBoxLayout(pagina0);
-    p0->setContentsMargins(0, 0, 0, 0);
-    p0->setSpacing(0);
+    auto* p0 = kaal<QVBoxLayout>(pagina0);
     bouwkop(pagina0);
     p0->addWidget(Panel6);
     TabSet1 = new QTabBar(pagina0);
@@ -194,19 +209,13 @@ void TstarterForm::bouwauteurpagina()
 {
     auto* pagina = new QWidget(Notebook1);
     pagina->setObjectName(QStringLiteral("auteurpagina"));
-    auto* h = new QHBoxLayout(pagina);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(0);
+    auto* h = kaal<QHBoxLayout>(pagina);
     Panel4 = new QWidget(pagina);
     Panel4->setObjectName(QStringLiteral("Panel4"));
-    auto* v4 = new QVBoxLayout(Panel4);
-    v4->setContentsMargins(0, 0, 0, 0);
-    v4->setSpacing(0);
+    auto* v4 = kaal<QVBoxLayout>(Panel4);
     Label21 = label("Label21", Panel4);
     Label1 = label("Label1", Panel4);
-    TreeView1 = new QTreeWidget(Panel4);
-    TreeView1->setObjectName(QStringLiteral("TreeView1"));
-    TreeView1->setHeaderHidden(true);
+    TreeView1 = itemboom("TreeView1", Panel4);
     PopupMenu1 = new QMenu(TreeView1);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     TreeView1->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -338,9 +347,7 @@ void TstarterForm::bouwleerlingpagina()
         v->setObjectName(QString::fromLatin1(naam));
         return v;
     };
-    auto* v = new QVBoxLayout(pagina);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(0);
+    auto* v = kaal<QVBoxLayout>(pagina);
     PaintBox8 = vlak("PaintBox8", pagina);
     v->addWidget(PaintBox8);
     auto* s9 = new Tsplitter(Qt::Horizontal, PaintBox8, true, pagina);
@@ -354,14 +361,10 @@ void TstarterForm::bouwleerlingpagina()
     auto* s1 = new Tsplitter(Qt::Vertical, PaintBox4, true, pagina);
     rij->addWidget(s1);
     rij->addWidget(Panel10);
-    auto* v10 = new QVBoxLayout(Panel10);
-    v10->setContentsMargins(0, 0, 0, 0);
-    v10->setSpacing(0);
+    auto* v10 = kaal<QVBoxLayout>(Panel10);
     Label35 = label("Label35", Panel10);
     Label36 = label("Label36", Panel10);
-    TreeView2 = new QTreeWidget(Panel10);
-    TreeView2->setObjectName(QStringLiteral("TreeView2"));
-    TreeView2->setHeaderHidden(true);
+    TreeView2 = itemboom("TreeView2", Panel10);
     TreeView2->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TreeView2->setFrameShape(QFrame::NoFrame);
     PaintBox5 = vlak("PaintBox5", Panel10);
@@ -382,9 +385,7 @@ void TstarterForm::bouwleerlingpagina()
     PaintBox2 = vlak("PaintBox2", pagina);
     rij->addWidget(PaintBox2, 1);
 
-    auto* v2 = new QVBoxLayout(Panel2);
-    v2->setContentsMargins(0, 0, 0, 0);
-    v2->setSpacing(0);
+    auto* v2 = kaal<QVBoxLayout>(Panel2);
     PaintBox6 = vlak("PaintBox6", Panel2);
     v2->addWidget(PaintBox6);
     auto* s6 = new Tsplitter(Qt::Horizontal, PaintBox6, true, Panel2);
