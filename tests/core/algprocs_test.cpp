@@ -283,6 +283,7 @@ TEST_F(StartUp, NamesInALaunchFileCountFromItsOwnFolderThenFromTheProgramsFolder
     writeFile(boek + "/beside.KWS", "x");
     writeFile(prog_ + "/only beside the program.KWS", "x");
     writeFile(prog_ + "/beside.KWS", "x");
+    writeFile(boek + "/NOSHOW", "x"); // a word without extension is no file name
     writeFile(boek + "/les.wnkws",
               "6013\r\ngames/duel.games\r\ngames\\duel.games\r\nbeside.KWS\r\nonly beside the program.KWS\r\n"
               "missing.KWS\r\nL23\r\nNOSHOW\r\n");

@@ -367,7 +367,6 @@ void TstarterForm::wordhuidig(std::unique_ptr<tstartplanning> boek)
 bool TstarterForm::planningbewaren()
 {
     afsluitenstarter();
-    leeglijsten(planning_->wortel);
     lijstenuitboom();
     planning_->notities = tRVF();
     planning_->notitievlag = 0;

@@ -239,6 +239,9 @@ TEST_F(StarterForm, TheKindListHasThirteenEntriesAndTheLastStoresKind100)
     EXPECT_EQ(f.Notebook2->currentIndex(), 13);
     EXPECT_FALSE(f.GroupBox2->isVisibleTo(&f));
     EXPECT_EQ(f.planning().gewijzigd, 1);
+    f.ComboBox4->setCurrentIndex(0);
+    emit f.ComboBox4->activated(0);
+    EXPECT_EQ(f.gekozenitem()->soort, 0) << "None";
     f.ComboBox4->setCurrentIndex(1);
     emit f.ComboBox4->activated(1);
     EXPECT_EQ(f.gekozenitem()->soort, 1);
@@ -480,12 +483,31 @@ TEST_F(AuthorStarterForm, TheAuthorPageAndTheSmallScreen)
     EXPECT_EQ(zichtbareknoppen(ander), 16);
     ander.verbergsmalleknoppen(800);
     EXPECT_EQ(zichtbareknoppen(ander), 0);
-    // The tab switch shows the viewer page and back.
+    // The tab switch shows the viewer page and back, the panes keeping one width.
     f.TabSet1->setCurrentIndex(1);
     EXPECT_EQ(f.Notebook1->currentIndex(), 1);
     EXPECT_EQ(toptitels(*f.TreeView2), (QStringList{"Dice", "Coins"}));
+    EXPECT_TRUE(f.TreeView2->updatesEnabled());
+    f.Panel10->setFixedWidth(300);
     f.TabSet1->setCurrentIndex(0);
     EXPECT_EQ(f.Notebook1->currentIndex(), 0);
+    EXPECT_EQ(f.Panel4->width(), 300);
+    f.TabSet1->setCurrentIndex(1);
+    EXPECT_EQ(toptitels(*f.TreeView2), (QStringList{"Dice", "Coins"})) << "rebuilt, not added to";
+
+    // New and Open go back to the author page.
+    const QString anderboek = boekbestand({QStringLiteral("Other")}, QStringLiteral("ander.pbd"));
+    pm::test::ScriptedFileDialogs bestanden;
+    bestanden.choose(anderboek);
+    f.Open1->trigger();
+    EXPECT_EQ(f.TabSet1->currentIndex(), 0);
+    EXPECT_EQ(f.Notebook1->currentIndex(), 0);
+    EXPECT_EQ(toptitels(*f.TreeView1), QStringList{"Other"});
+    f.TabSet1->setCurrentIndex(1);
+    f.Nieuw1->trigger();
+    EXPECT_EQ(f.TabSet1->currentIndex(), 0);
+    EXPECT_EQ(f.Notebook1->currentIndex(), 0);
+    EXPECT_EQ(f.windowTitle(), "coursefolio") << "a new book has no name yet";
 }
 
 TEST(BaseWindow, RightToLeftMirrorsTheAlignmentOfLabels)
@@ -529,3 +551,21 @@ TEST(BaseWindow, RightToLeftMirrorsTheAlignmentOfLabels)
 }
 
 } // namespace
+
+TEST_F(StarterForm, ClosingWhileASubBookShowsGoesBackToItsParent)
+{
+    const QString naam = boekbestand({QStringLiteral("Parent item")}, QStringLiteral("ouder.pbd"));
+    TstarterForm& f = start({naam});
+    f.openalssubboek(boekmet({QStringLiteral("Sub item")}));
+    EXPECT_EQ(toptitels(*f.TreeView2), QStringList{"Sub item"});
+    EXPECT_FALSE(f.Open1->isEnabled());
+    ASSERT_NE(f.planning().ouderboek, nullptr);
+    f.close();
+    EXPECT_TRUE(f.isVisible()) << "the window stays";
+    EXPECT_EQ(toptitels(*f.TreeView2), QStringList{"Parent item"});
+    EXPECT_EQ(f.planning().bestandsnaam, naam);
+    EXPECT_TRUE(f.Open1->isEnabled());
+    f.close();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(dialogen_.shown().empty());
+}
