@@ -569,3 +569,54 @@ TEST_F(StarterForm, ClosingWhileASubBookShowsGoesBackToItsParent)
     EXPECT_FALSE(f.isVisible());
     EXPECT_TRUE(dialogen_.shown().empty());
 }
+
+TEST_F(StarterForm, TheHeaderLinesCentreOnTheFreeWidthOrStayWhereTheBookPutsThem)
+{
+    struct {
+        const char* wat;
+        std::uint8_t centreer, klok;
+        bool middenbeeld;
+    } const gevallen[] = {
+        {"centred beside the clock", 1, 1, false},
+        {"centred without the clock", 1, 0, false},
+        {"centred on the centre picture", 1, 1, true},
+        {"at the stored places", 0, 1, false},
+    };
+    QImage beeld(40, 20, QImage::Format_RGB32);
+    beeld.fill(Qt::darkGreen);
+    QByteArray bmp;
+    {
+        QBuffer buf(&bmp);
+        buf.open(QIODevice::WriteOnly);
+        beeld.save(&buf, "BMP");
+    }
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        auto b = boekmet({QStringLiteral("A")});
+        b->centreerkop = g.centreer;
+        b->toonklok = g.klok;
+        b->regelpositie = {QPoint(30, 5), QPoint(40, 50), QPoint(50, 80)};
+        if (g.middenbeeld) b->plaatjes[plMidden].bitmap = bmp;
+        const QString naam = bewaarboek(*b, start_.filePath(QStringLiteral("kop.pbd")));
+        TstarterForm& f = start({naam});
+        EXPECT_EQ(f.Notebook3->isVisible(), g.klok != 0);
+        EXPECT_EQ(f.Image2->isVisible(), g.middenbeeld);
+        EXPECT_FALSE(f.Image1->isVisible());
+        const int klok = g.klok ? f.Notebook3->width() : 0;
+        const int midden = g.middenbeeld ? f.Image2->width() / 2 : (f.Panel7->width() - klok) / 2;
+        QLabel* const regels[] = {f.Label18, f.Label19, f.Label20};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(regels[i]->y(), b->regelpositie[i].y());
+            EXPECT_EQ(regels[i]->x(), g.centreer ? midden - regels[i]->width() / 2 : b->regelpositie[i].x());
+        }
+        if (g.klok) EXPECT_LE(f.Image3->geometry().right(), f.Notebook3->x()) << "the right picture stays left of the clock";
+        venster_.reset();
+    }
+}
+
+TEST_F(StarterForm, HelpWithoutAHelpFileSaysSo)
+{
+    TstarterForm& f = start({});
+    f.Help2->trigger();
+    EXPECT_EQ(dialogen_.lastText(), "No help is available");
+}
