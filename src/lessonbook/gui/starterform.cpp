@@ -603,6 +603,7 @@ void TstarterForm::prepform()
     zetfont(Label11, b.kopfont);
     vulkleur(Panel7, kleur(b.kopkleur));
     vulkleur(Panel6, kleur(b.kopkleur));
+    vulkleur(editor->viewport(), kleur(b.lijstkleur));
     vulkleur(Richedit5, kleur(b.lijstkleur));
     vulkleur(Richedit5->viewport(), kleur(b.lijstkleur));
     for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label36, Label21, Label35, Label11, Panel3, Panel13})

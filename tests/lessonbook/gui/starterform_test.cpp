@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QSpinBox>
@@ -306,6 +307,7 @@ TEST_F(AuthorStarterForm, SaveWritesTheHierarchyOfTheTreeNotOfStaleLists)
     EXPECT_EQ(terug->wortel->kinderen[0]->titel, "A");
     ASSERT_EQ(terug->wortel->kinderen[0]->kinderen.size(), 1u);
     EXPECT_EQ(terug->wortel->kinderen[0]->kinderen[0]->titel, "B renamed");
+    EXPECT_EQ(terug->notitiestonen, 0) << "the notes check mark as it was";
     EXPECT_TRUE(f.planning().wortel->kinderen.empty()) << "the lists are empty again while the book is shown";
     EXPECT_EQ(f.planning().gewijzigd, 0);
 }
@@ -438,6 +440,14 @@ TEST_F(StarterForm, TheViewerPageShowsTheHeaderTheBackgroundAndTheText)
     TstarterForm& f = start({naam});
     EXPECT_EQ(f.Label18->text(), "Greenfield School");
     EXPECT_EQ(f.Label35->text(), "Chance");
+    EXPECT_EQ(f.Label36->text(), "Heading 2");
+    // The filler takes the height below the last node, less the two labels and 30.
+    const QTreeWidgetItem* laatste = f.TreeView2->topLevelItem(1);
+    const int ruimte = f.Panel10->height() - (f.TreeView2->visualItemRect(laatste).bottom() + 1) -
+                       f.Label35->height() - f.Label36->height() - 30;
+    ASSERT_GT(ruimte, 0);
+    EXPECT_TRUE(f.PaintBox5->isVisible());
+    EXPECT_EQ(f.PaintBox5->height(), ruimte);
     EXPECT_EQ(f.TreeView2->currentItem()->text(0), "Dice");
     EXPECT_EQ(f.Label11->text(), "Dice");
     EXPECT_TRUE(f.Richedit5->toPlainText().contains("Throw two dice"));
@@ -483,11 +493,44 @@ TEST_F(AuthorStarterForm, TheAuthorPageAndTheSmallScreen)
     EXPECT_EQ(zichtbareknoppen(ander), 16);
     ander.verbergsmalleknoppen(800);
     EXPECT_EQ(zichtbareknoppen(ander), 0);
+    // Leaving an item takes the editor's text into it.
+    f.TreeView1->setCurrentItem(f.TreeView1->topLevelItem(0));
+    f.editor->insertPlainText(QStringLiteral("About dice"));
+    f.TreeView1->setCurrentItem(f.TreeView1->topLevelItem(1));
+    const tstarter* dobbel = itemvan(f.TreeView1->topLevelItem(0));
+    EXPECT_EQ(dobbel->heefttekst, 1);
+    ASSERT_TRUE(dobbel->tekst);
+    EXPECT_EQ(f.planning().gewijzigd, 1);
+    EXPECT_TRUE(f.editor->toPlainText().isEmpty()) << "the other item has no text";
+    EXPECT_EQ(itemvan(f.TreeView1->topLevelItem(1))->heefttekst, 0);
+    f.TreeView1->setCurrentItem(f.TreeView1->topLevelItem(0));
+    EXPECT_EQ(f.editor->toPlainText(), "About dice");
+
     // The tab switch shows the viewer page and back, the panes keeping one width.
     f.TabSet1->setCurrentIndex(1);
     EXPECT_EQ(f.Notebook1->currentIndex(), 1);
     EXPECT_EQ(toptitels(*f.TreeView2), (QStringList{"Dice", "Coins"}));
     EXPECT_TRUE(f.TreeView2->updatesEnabled());
+    // The splitters stay in author mode: dragging the one after the item list widens it.
+    Tsplitter* na = f.splitters[1];
+    ASSERT_TRUE(na->isVisible());
+    const int breedte = f.Panel10->width();
+    const QPoint van = na->rect().center();
+    QMouseEvent druk(QEvent::MouseButtonPress, van, na->mapToGlobal(van), Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(na, &druk);
+    const QPoint naar = van + QPoint(40, 7);
+    QMouseEvent beweeg(QEvent::MouseMove, naar, na->mapToGlobal(naar), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(na, &beweeg);
+    EXPECT_EQ(f.Panel10->width(), breedte + 40);
+    Tsplitter* onder = f.splitters[6]; // below the top band: its height
+    const int band = f.PaintBox8->height();
+    QMouseEvent druk2(QEvent::MouseButtonPress, QPoint(5, 1), onder->mapToGlobal(QPoint(5, 1)), Qt::LeftButton,
+                      Qt::LeftButton, {});
+    QApplication::sendEvent(onder, &druk2);
+    QMouseEvent beweeg2(QEvent::MouseMove, QPoint(25, 11), onder->mapToGlobal(QPoint(25, 11)), Qt::NoButton,
+                        Qt::LeftButton, {});
+    QApplication::sendEvent(onder, &beweeg2);
+    EXPECT_EQ(f.PaintBox8->height(), band + 10);
     f.Panel10->setFixedWidth(300);
     f.TabSet1->setCurrentIndex(0);
     EXPECT_EQ(f.Notebook1->currentIndex(), 0);
@@ -499,6 +542,7 @@ TEST_F(AuthorStarterForm, TheAuthorPageAndTheSmallScreen)
     const QString anderboek = boekbestand({QStringLiteral("Other")}, QStringLiteral("ander.pbd"));
     pm::test::ScriptedFileDialogs bestanden;
     bestanden.choose(anderboek);
+    dialogen_.answer(pm::mrNo); // the text above changed the book
     f.Open1->trigger();
     EXPECT_EQ(f.TabSet1->currentIndex(), 0);
     EXPECT_EQ(f.Notebook1->currentIndex(), 0);
