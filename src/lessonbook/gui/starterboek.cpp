@@ -301,7 +301,6 @@ void TstarterForm::toonstarter2()
         }
     }
     vullen = false;
-    maakachtergrond();
     paintagain();
 }
 
@@ -428,7 +427,10 @@ void TstarterForm::Nieuw1Click()
     afsluitenstarter();
     Notebook5->setCurrentIndex(0);
     if (TabSet1->currentIndex() != 0) TabSet1->setCurrentIndex(0);
+    // A new book stands on its own: the books a sub-book came from go.
+    ouders_.clear();
     wordhuidig(tstartplanning::create());
+    TabSet1->setEnabled(true);
     Open1->setEnabled(true);
     vulboom(*TreeView1);
     leeglijsten(planning_->wortel);
@@ -445,6 +447,7 @@ void TstarterForm::Open1Click()
     std::unique_ptr<tstartplanning> b = leesboek(naam, false);
     if (!b) return;
     if (auteursmodus_ && TabSet1->currentIndex() != 0) TabSet1->setCurrentIndex(0);
+    ouders_.clear();
     wordhuidig(std::move(b));
     Panel3->hide();
     Notebook5->setCurrentIndex(0);
@@ -487,7 +490,7 @@ void TstarterForm::openalssubboek(std::unique_ptr<tstartplanning> subboek)
 
 bool TstarterForm::terugnaarouder()
 {
-    if (ouders_.empty() || !planning_->ouderboek) return false;
+    if (ouders_.empty()) return false;
     std::unique_ptr<tstartplanning> ouder = std::move(ouders_.back());
     ouders_.pop_back();
     wordhuidig(std::move(ouder));

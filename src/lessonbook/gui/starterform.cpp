@@ -547,11 +547,12 @@ void TstarterForm::FormCreate()
 void TstarterForm::verbergsmalleknoppen(int schermbreedte)
 {
     if (schermbreedte != 800) return;
+    QStringList namen;
     for (const char* naam : smalleknoppen())
-        for (QToolBar* balk : {ToolBar1, ToolBar2, ToolBar3})
-            if (QWidget* w = balk->findChild<QWidget*>(QString::fromLatin1(naam)))
-                for (QAction* a : balk->actions())
-                    if (balk->widgetForAction(a) == w) a->setVisible(false);
+        namen << QString::fromLatin1(naam);
+    for (QToolBar* balk : {ToolBar1, ToolBar2, ToolBar3})
+        for (QAction* a : balk->actions())
+            if (const QWidget* w = balk->widgetForAction(a); w && namen.contains(w->objectName())) a->setVisible(false);
 }
 
 void TstarterForm::FormActivate()

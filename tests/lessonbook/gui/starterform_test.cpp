@@ -440,6 +440,7 @@ TEST_F(StarterForm, TheViewerPageShowsTheHeaderTheBackgroundAndTheText)
     TstarterForm& f = start({naam});
     EXPECT_EQ(f.Label18->text(), "Greenfield School");
     EXPECT_EQ(f.Label35->text(), "Chance");
+    EXPECT_EQ(f.Label20->text(), "Probability");
     EXPECT_EQ(f.Label36->text(), "Heading 2");
     // The filler takes the height below the last node, less the two labels and 30.
     const QTreeWidgetItem* laatste = f.TreeView2->topLevelItem(1);
@@ -491,8 +492,18 @@ TEST_F(AuthorStarterForm, TheAuthorPageAndTheSmallScreen)
     EXPECT_EQ(zichtbareknoppen(ander), 16);
     ander.verbergsmalleknoppen(801);
     EXPECT_EQ(zichtbareknoppen(ander), 16);
+    const auto allezichtbaar = [&] {
+        int n = 0;
+        for (QToolBar* balk : {ander.ToolBar1, ander.ToolBar2, ander.ToolBar3})
+            for (QAction* a : balk->actions())
+                n += a->isVisible() && !a->isSeparator();
+        return n;
+    };
+    const int voor = allezichtbaar();
     ander.verbergsmalleknoppen(800);
     EXPECT_EQ(zichtbareknoppen(ander), 0);
+    EXPECT_EQ(allezichtbaar(), voor - 16) << "the other buttons stay";
+    EXPECT_EQ(f.splitters[6]->objectName(), "Splitter9");
     // Leaving an item takes the editor's text into it.
     f.TreeView1->setCurrentItem(f.TreeView1->topLevelItem(0));
     f.editor->insertPlainText(QStringLiteral("About dice"));
@@ -663,4 +674,19 @@ TEST_F(StarterForm, HelpWithoutAHelpFileSaysSo)
     TstarterForm& f = start({});
     f.Help2->trigger();
     EXPECT_EQ(dialogen_.lastText(), "No help is available");
+}
+
+TEST_F(AuthorStarterForm, ANewBookAfterASubBookStandsOnItsOwn)
+{
+    const QString naam = boekbestand({QStringLiteral("Parent item")}, QStringLiteral("ouder.pbd"));
+    TstarterForm& f = auteur(naam);
+    f.openalssubboek(boekmet({QStringLiteral("Sub item")}));
+    EXPECT_FALSE(f.Open1->isEnabled());
+    EXPECT_FALSE(f.TabSet1->isEnabled());
+    f.Nieuw1->trigger();
+    EXPECT_TRUE(f.Open1->isEnabled());
+    EXPECT_TRUE(f.TabSet1->isEnabled());
+    EXPECT_EQ(f.planning().ouderboek, nullptr);
+    f.close();
+    EXPECT_FALSE(f.isVisible()) << "no parent to go back to";
 }
