@@ -194,6 +194,15 @@ TEST_F(StarterForm, CommandLineBooksTheLastWinsAndRelativeNamesCountFromTheStart
     TstarterForm& g = start({QStringLiteral("een.pbd")});
     EXPECT_EQ(toptitels(*g.TreeView2), QStringList{"first"});
     EXPECT_TRUE(dialogen_.shown().empty());
+    venster_.reset();
+
+    // A book that cannot be read leaves the new book of set-up, after one message naming it.
+    schrijfbestand(start_.filePath(QStringLiteral("kapot.pbd")), QByteArray(16, '\0'));
+    TstarterForm& h = start({QStringLiteral("kapot.pbd")});
+    ASSERT_EQ(dialogen_.shown().size(), 1u);
+    EXPECT_TRUE(dialogen_.lastText().contains(start_.filePath(QStringLiteral("kapot.pbd"))));
+    EXPECT_EQ(toptitels(*h.TreeView2), QStringList{"Item 1"});
+    EXPECT_TRUE(h.planning().bestandsnaam.isEmpty());
 }
 
 TEST_F(StarterForm, WithTheMenuSwitchOffThereIsNoMenuBar)
