@@ -149,6 +149,18 @@ void maakhuidig(const QString& map)
         throw InOutError(("I/O error: cannot make " + map + " the current folder").toStdString());
 }
 
+// A launch file is written beside its book, with the book's names as they are stored: a relative
+// name counts from the launch file's folder, and only where no such file lies there from the
+// program's folder (the current one), as launch files made for the Windows program expect.
+QString vanstartbestand(const QString& regel, const QDir& bestandsmap)
+{
+    QString kopie = regel;
+    if (extensie(regel).isEmpty() || isnetadres(kopie) || QDir::isAbsolutePath(regel))
+        return regel;
+    const QFileInfo f(bestandsmap, QString(regel).replace(QChar('\\'), QChar('/')));
+    return f.isFile() ? QDir::cleanPath(f.absoluteFilePath()) : regel;
+}
+
 QStringList leesstartbestand(const QString& naam)
 {
     QFile f(naam);
@@ -161,7 +173,7 @@ QStringList leesstartbestand(const QString& naam)
         qsizetype eind = begin;
         while (eind < tekst.size() && tekst[eind] != QChar('\r') && tekst[eind] != QChar('\n'))
             ++eind;
-        regels.append(tekst.mid(begin, eind - begin));
+        regels.append(vanstartbestand(tekst.mid(begin, eind - begin), QFileInfo(naam).absoluteDir()));
         begin = eind;
         if (begin < tekst.size() && tekst[begin] == QChar('\r'))
             ++begin;

@@ -100,7 +100,8 @@ public:
 };
 
 // The start before any window: chooses the settings file, collects the arguments into
-// `parameters` (or the lines of a .wnkws launch file), takes the start code and "TOONINFO",
+// `parameters` (or the lines of a .wnkws launch file, whose relative names count from the launch
+// file's folder, else from the program's), takes the start code and "TOONINFO",
 // reads the profiles, makes the first current, sets `bestandenmap` and raises
 // `instellingengeladen`. The current folder becomes the program's folder; relative file names
 // among the arguments are first made absolute against startmap, the folder the program was

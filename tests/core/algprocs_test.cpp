@@ -274,6 +274,28 @@ TEST_F(StartUp, LaunchFileReplacesTheCommandLine)
     EXPECT_EQ(*parameters, (QStringList{"gone.wnkws", "7000"}));
 }
 
+TEST_F(StartUp, NamesInALaunchFileCountFromItsOwnFolderThenFromTheProgramsFolder)
+{
+    // A launch file saved beside its book, as the companion writes it.
+    QDir(root_.path()).mkpath("boek/games");
+    const QString boek = QDir::cleanPath(root_.filePath("boek"));
+    writeFile(boek + "/games/duel.games", "x");
+    writeFile(boek + "/beside.KWS", "x");
+    writeFile(prog_ + "/only beside the program.KWS", "x");
+    writeFile(prog_ + "/beside.KWS", "x");
+    writeFile(boek + "/NOSHOW", "x"); // a word without extension is no file name
+    writeFile(boek + "/les.wnkws",
+              "6013\r\ngames/duel.games\r\ngames\\duel.games\r\nbeside.KWS\r\nonly beside the program.KWS\r\n"
+              "missing.KWS\r\nL23\r\nNOSHOW\r\n");
+    run({boek + "/les.wnkws"});
+    ASSERT_TRUE(parameters);
+    EXPECT_EQ(*parameters, (QStringList{"6013", boek + "/games/duel.games", boek + "/games/duel.games",
+                                        boek + "/beside.KWS", "only beside the program.KWS", "missing.KWS",
+                                        "L23", "NOSHOW"}));
+    EXPECT_EQ(startcode, 6013);
+    EXPECT_TRUE(QFileInfo(parameters->at(4)).isFile()) << "the program's folder is current";
+}
+
 TEST_F(StartUp, SettingsFileOnTheCommandLine)
 {
     writeFile(prog_ + "/pellimor.ini", named("Default"));

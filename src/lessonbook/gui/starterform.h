@@ -1,0 +1,220 @@
+#pragma once
+// The companion's main window: the current lesson book in viewer mode (pupils: header, a
+// read-only item tree, the item's text) or, when the author word is on the command line, in
+// author mode (a tab set with the editing page as well).
+//
+// While a book is shown the author tree TreeView1 holds the item hierarchy and the items' child
+// lists are empty; every walk over the items first rebuilds the lists from the tree (createtree)
+// and empties them again. The viewer tree TreeView2 is a copy made by bouwleerlingboom.
+//
+// Ownership: the window owns the current book and the books a sub-book was opened from (its
+// parents, innermost last); the tree nodes only refer to the items.
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QStringList>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "lessonbook/boek.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class QStackedWidget;
+class QTabBar;
+class QToolBar;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace pm {
+class RichEditorActions;
+class RichRuler;
+class RichTextEditor;
+class RichTextViewer;
+class StandardRichEditorDialogs;
+} // namespace pm
+
+namespace pm::lessonbook {
+
+class Tachtergrondvlak;
+class Tintrovlak;
+class Tklok;
+class Tsplitter;
+
+class TstarterForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TstarterForm(QWidget* parent = nullptr);
+    ~TstarterForm() override;
+
+    // The command line as the program received it (without the program itself), and the folder
+    // it was started in: relative names count from there.
+    void zetopdrachtregel(const QStringList& argumenten, const QString& startmap);
+
+    // ---- state
+    tstartplanning& planning() { return *planning_; }
+    const tstartplanning& planning() const { return *planning_; }
+    bool auteur() const { return auteursmodus_; }
+    bool vullen = false;          // set while an item is shown: item change handlers do nothing
+    bool gestart = false;         // starteerstekeer has run
+    bool bouwleerlingboomvlag = false;
+    std::array<int, 2> fontkeuze{-1, -1};
+    QImage achtergrond;           // window-wide background for the viewer page's paint boxes
+    QImage intro;                 // the intro picture, shown when no book was found at start
+    QImage Image4;                // the design's intro picture
+    int schuifbalkbreedte = 0;
+
+    // ---- the layout (the design's names)
+    QStackedWidget* Notebook5;
+    QWidget* Panel6;
+    QFrame* Panel7;
+    QLabel *Image1, *Image2, *Image3;
+    QLabel *Label18, *Label19, *Label20;
+    QStackedWidget* Notebook3;
+    Tklok* LMDClock1;
+    QTabBar* TabSet1;
+    QStackedWidget* Notebook1;
+    // author page
+    QWidget* Panel4;
+    QLabel *Label21, *Label1;
+    QTreeWidget* TreeView1;
+    QMenu* PopupMenu1;
+    QWidget* Panel5;
+    QComboBox* ComboBox4;
+    QStackedWidget* Notebook2;
+    QGroupBox* GroupBox2;
+    std::array<QSpinBox*, 4> LMDSpinEdits{}; // left, width, top, height
+    QCheckBox* LMDCheckBox1;
+    QToolBar *ToolBar1, *ToolBar2, *ToolBar3;
+    RichRuler* RVRuler1;
+    RichTextEditor* editor;
+    RichEditorActions* acties;
+    QWidget* Panel1;
+    QToolButton *SpeedButton2, *SpeedButton1, *SpeedButton3, *SpeedButton4; // up, left, down, right
+    QPushButton *BitBtn1, *BitBtn4, *BitBtn7;                                 // new, new sub, delete
+    QPushButton *Button3, *Button7, *Button8, *Button4, *Button5; // test files, editor, layout, collapse, expand
+    Tsplitter* Splitter5;
+    // viewer page
+    QWidget* Panel10;
+    QLabel *Label35, *Label36;
+    Tachtergrondvlak* PaintBox5;
+    QTreeWidget* TreeView2;
+    QWidget* Panel2;
+    QFrame* Panel3;
+    QWidget* Panel13;
+    QLabel* Label11;
+    RichTextViewer* Richedit5;
+    Tachtergrondvlak *PaintBox1, *PaintBox2, *PaintBox4, *PaintBox6, *PaintBox8, *PaintBox10;
+    std::array<Tsplitter*, 7> splitters{}; // Splitter1-4, 6, 7, 9
+    Tintrovlak* PaintBox9;
+
+    // ---- the menu
+    QMenu* Bestand1;
+    QAction *Nieuw1, *Open1, *Bewaar1, *Bewaarals1, *Printlogbook1, *Hoofdmenu1;
+    QMenu* Opties1;
+    QAction *Positiebasis1, *Logboek1, *Testfiles1, *Controleupdates1, *Snelkoppeling1, *Overzicht1;
+    QMenu* Vormgeving1;
+    QAction *Plek1, *Origineleposities1;
+    QMenu* Paden1;
+    QAction *Positiebasis2, *Relatievepaden1, *Padenaanpassen1;
+    QMenu* Controle1;
+    QAction* Testbestanden1;
+    QMenu* Beperkingen1;
+    QAction *Beperkingmogelijkheden1, *Beperkingenactief1;
+    QMenu* Plekprogrammas1;
+    QAction *Logboek2, *RVFteksteditor1, *Update1, *Snelkoppeling2, *Zipbestand1, *Alleenlezen1, *Nietalleenlezen1,
+        *Kopieeruitander1, *Lijstcodes1, *Overzicht2, *Updateadres1, *Eindatum1, *Vervangfont1, *Toonmenu1, *Commentaar1;
+    QMenu* Help1;
+    QAction *Help2, *Informatie1;
+    QAction* Toonklok1; // "Show clock" of the header's popup menu
+
+    // ---- set-up and start
+    void FormCreate();
+    void FormActivate();
+    void starteerstekeer();
+    void prepareform();
+    void prepform();
+    void toonkop();
+    void toonklok();
+    void FormResize();
+    void paintagain();
+    // The background bitmap over the window's width and the page notebook's height.
+    void maakachtergrond();
+
+    // ---- trees
+    void vulboom(QTreeWidget& boom);
+    void bouwleerlingboom();
+    void createtree(tstarter* item, QTreeWidgetItem* node);
+    // The child lists of the root from the author tree.
+    void lijstenuitboom();
+    void toonstarter();
+    void toonstarter2();
+    void afsluitenstarter();
+    void afsluitenstarter2();
+    void ruimteonderboom();
+    void naarmaakomgeving();
+    void naartestomgeving();
+    tstarter* gekozenitem() const;
+    tstarter* gekozenleerlingitem() const;
+
+    // ---- books
+    bool planningbewaren();
+    bool Bewaar1Click();
+    bool Bewaarals1Click();
+    void Nieuw1Click();
+    void Open1Click();
+    // Reads the file or address: the new book on success, else null after one message naming it.
+    std::unique_ptr<tstartplanning> leesboek(const QString& naam, bool adres);
+    // Makes the book current: the previous one (and the trees) are released.
+    void wordhuidig(std::unique_ptr<tstartplanning> boek);
+    // Closing with a changed book asks in author mode: false when the user cancels or the save
+    // failed.
+    bool magsluiten();
+    // A sub-book becomes current with the current one as its parent (kind-6 items).
+    void openalssubboek(std::unique_ptr<tstartplanning> subboek);
+    // Back to the parent book; false when the current book has none.
+    bool terugnaarouder();
+    QString venstertitel() const;
+    // Where relative links of the item texts count from.
+    QString linkbasis() const;
+    void volglink(const QString& doel);
+
+    // The sixteen table and style buttons hidden on an 800-pixel screen.
+    static const std::array<const char*, 16>& smalleknoppen();
+    void verbergsmalleknoppen(int schermbreedte);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void bouwmenu();
+    void bouwkop(QWidget* pagina);
+    void bouwauteurpagina();
+    void bouwleerlingpagina();
+    void bouweditor(QWidget* ouder);
+    void nieuwboek();
+    void FormCloseQuery(bool& magsluiten);
+
+    std::unique_ptr<tstartplanning> planning_;
+    std::vector<std::unique_ptr<tstartplanning>> ouders_;
+    bool auteursmodus_ = false;
+    QStringList argumenten_;
+    QString startmap_;
+    std::unique_ptr<StandardRichEditorDialogs> editordialogen_;
+    bool formresize_ = false;
+    // The items the controls and the text pane show now: a selection change stores into these,
+    // not into the item selected next.
+    tstarter* getoond_ = nullptr;
+    tstarter* getoond2_ = nullptr;
+};
+
+} // namespace pm::lessonbook
