@@ -76,13 +76,13 @@ struct tregelstuk {
 std::vector<tregelstuk> regelstukken(const QString& regel);
 
 // Value to pixel along one axis (pixel = value * factor + verschuiving) and back.
-struct tafbeelding {
+struct tasafbeelding {
     long double factor = 1, verschuiving = 0;
     long double terugfactor = 1, terugverschuiving = 0;
     std::int32_t pixel(long double waarde) const;
     long double waarde(long double pixel) const;
 };
-tafbeelding afbeelding(const t_as& as);
+tasafbeelding asafbeelding(const t_as& as);
 
 // A text by its top left corner; `groot` is the font 2 points larger.
 struct tgrafiektekst {
@@ -108,7 +108,7 @@ struct tstip {
 struct tvlakindeling {
     QSize maat;
     std::int32_t M = 0; // both axes run from 0 to M
-    tafbeelding hor, vert;
+    tasafbeelding hor, vert;
     QRect kader;
     tpijl pijlx, pijly;
     std::vector<QLine> hulplijnen;
@@ -124,7 +124,7 @@ void tekenvlak(QPainter& canvas, const tvlakindeling& d, t_assen& assen, const Q
 // The price line.
 struct taanbodindeling {
     QSize maat;
-    tafbeelding prijs, hoeveelheid;
+    tasafbeelding prijs, hoeveelheid;
     QLine lijn;
     QPoint q0greep, agreep; // centres of the two handles
     QRect q0vak, avak;

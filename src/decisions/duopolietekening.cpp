@@ -93,19 +93,19 @@ QFont grotefont(const QFont& font)
     return f;
 }
 
-std::int32_t tafbeelding::pixel(long double w) const
+std::int32_t tasafbeelding::pixel(long double w) const
 {
     return pixelgrens(w * factor + verschuiving);
 }
 
-long double tafbeelding::waarde(long double p) const
+long double tasafbeelding::waarde(long double p) const
 {
     return p * terugfactor + terugverschuiving;
 }
 
-tafbeelding afbeelding(const t_as& as)
+tasafbeelding asafbeelding(const t_as& as)
 {
-    tafbeelding a;
+    tasafbeelding a;
     const long double bereik = as.maximum - as.minimum;
     if (as.horizontaal) {
         a.factor = (as.rechts - as.links) / bereik;
@@ -138,8 +138,8 @@ tvlakindeling vlakindeling(const tcournot& m, t_assen& assen, QSize maat, bool e
     x.links = aslinks;
     x.rechts = maat.width() - aslinks;
     x.boven = x.onder = v.onder;
-    d.hor = afbeelding(x);
-    d.vert = afbeelding(v);
+    d.hor = asafbeelding(x);
+    d.vert = asafbeelding(v);
     d.kader = vak(aslinks, v.boven, maat.width() - aslinks, v.onder + 1);
 
     d.pijlx = pijlonder(m, d, groot, tm);
@@ -219,8 +219,8 @@ taanbodindeling aanbodindeling(const tcournot& m, t_assen& assen, QSize maat, co
     q.links = p.links;
     q.rechts = maat.width() - tm.breedte(font, QStringLiteral("HHHHHHHHHHHHHHHHHHHHHHH"));
     q.boven = q.onder = p.onder;
-    d.prijs = afbeelding(p);
-    d.hoeveelheid = afbeelding(q);
+    d.prijs = asafbeelding(p);
+    d.hoeveelheid = asafbeelding(q);
 
     d.agreep = QPoint(p.links, d.prijs.pixel(m.a));
     d.q0greep = QPoint(d.hoeveelheid.pixel(m.q0), p.onder);
