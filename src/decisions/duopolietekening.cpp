@@ -35,9 +35,9 @@ void tekentekst(QPainter& canvas, const tgrafiektekst& t, const QFont& font)
     canvas.drawText(QPoint(t.plek.x(), t.plek.y() + canvas.fontMetrics().ascent()), t.tekst);
 }
 
+// A 1-pixel outline on the rectangle's own outer pixels.
 void tekenkader(QPainter& canvas, const QRect& r)
 {
-    // A 1-pixel outline on the rectangle's own outer pixels, as the white frame and the handles have.
     canvas.drawRect(r.adjusted(0, 0, -1, -1));
 }
 
@@ -75,7 +75,6 @@ void tekenpijl(QPainter& canvas, const tpijl& p, const QFont& font)
     canvas.drawPolygon(p.vorm);
     tekentekst(canvas, p.omlaag, font);
     tekentekst(canvas, p.omhoog, font);
-    canvas.setFont(font);
     canvas.setPen(Qt::black);
 }
 
@@ -174,21 +173,17 @@ tvlakindeling vlakindeling(const tcournot& m, t_assen& assen, QSize maat, bool e
 
 void tekenvlak(QPainter& canvas, const tvlakindeling& d, t_assen& assen, const QFont& font)
 {
-    canvas.setFont(font);
     canvas.fillRect(QRect(QPoint(0, 0), d.maat), Qt::white);
     canvas.setPen(Qt::black);
-    canvas.setBrush(Qt::white);
     tekenkader(canvas, d.kader);
     assen.verticaal.teken(canvas, 1, 1, QStringLiteral("y"));
     assen.horizontaal.teken(canvas, 1, 1, QStringLiteral("x"));
-    canvas.setFont(font);
     tekenpijl(canvas, d.pijlx, font);
     tekenpijl(canvas, d.pijly, font);
     for (const QLine& l : d.hulplijnen)
         canvas.drawLine(l);
     for (const tgrafiektekst& t : d.teksten)
         tekentekst(canvas, t, font);
-    canvas.setFont(font);
     canvas.setPen(Qt::black);
     for (const QLine& l : d.reactielijnen)
         canvas.drawLine(l);
@@ -199,7 +194,7 @@ void tekenvlak(QPainter& canvas, const tvlakindeling& d, t_assen& assen, const Q
         canvas.drawEllipse(s.midden, 5, 5);
     }
     canvas.setRenderHint(QPainter::Antialiasing, false);
-    canvas.setBrush(Qt::white);
+    canvas.setBrush(Qt::NoBrush);
     canvas.setPen(Qt::black);
 }
 
@@ -239,19 +234,15 @@ taanbodindeling aanbodindeling(const tcournot& m, t_assen& assen, QSize maat, co
 
 void tekenaanbod(QPainter& canvas, const taanbodindeling& d, t_assen& assen, const QFont& font)
 {
-    canvas.setFont(font);
     canvas.fillRect(QRect(QPoint(0, 0), d.maat), Qt::white);
     canvas.setPen(Qt::black);
     assen.verticaal.teken(canvas, 1, 1, QStringLiteral("Price: p"));
     assen.horizontaal.teken(canvas, 1, 1, QStringLiteral("Supply: q=x+y"));
-    canvas.setFont(font);
-    canvas.setPen(Qt::black);
     canvas.drawLine(d.lijn);
     for (const QRect& r : {d.avak, d.q0vak})
         canvas.fillRect(r, Qt::black);
     for (const tgrafiektekst& t : d.teksten)
         tekentekst(canvas, t, font);
-    canvas.setFont(font);
 }
 
 } // namespace pm

@@ -37,6 +37,7 @@ struct Breuk {
 void verwachtbreuk(const tbreuk& f, const Breuk& b)
 {
     EXPECT_TRUE(f.exact);
+    EXPECT_TRUE(f.geldig);
     EXPECT_EQ(f.teller, b.teller);
     EXPECT_EQ(f.noemer, b.noemer);
     EXPECT_EQ(f.toontekst, QString::fromUtf8(b.tekst));
@@ -74,6 +75,14 @@ TEST(CournotModel, EquilibriaProfitsAndFractionsByHand)
          15, 15, 3, 14, 5, 5,
          {1, 1, "1"}, {-2, 1, "- 2"}, {23, 3, "23/3"}, {-10, 3, "- 10/3"},
          5, 10, -45, 23.0L / 3, -10.0L / 3, "", "1", false},
+        {"cost 9 against 3: firm 1's equilibrium is exactly 0, still a point to go to",
+         15, 15, 9, 3, 1, 1,
+         {1, 1, "1"}, {-2, 1, "- 2"}, {0, 1, "0"}, {6, 1, "6"},
+         13, 4, 10, 0, 6, "", "1", true},
+        {"cost 8 against 3: firm 1's equilibrium 2/3 lies between 0 and 1",
+         15, 15, 8, 3, 1, 1,
+         {1, 1, "1"}, {-2, 1, "- 2"}, {2, 3, "2/3"}, {17, 3, "17/3"},
+         13, 5, 10, 2.0L / 3, 17.0L / 3, "", "1", true},
         {"a = 10, q0 = 30: b = 1/3, decimal text 0.333",
          10, 30, 1, 1, 3, 3,
          {1, 3, "1/3"}, {-2, 3, "- 2/3"}, {9, 1, "9"}, {9, 1, "9"},
@@ -387,10 +396,28 @@ bool zwartbij(const QImage& beeld, QPoint p)
     return false;
 }
 
+// The bounding box of the pixels in `zoek` that are mostly of the colour's one channel.
+QRect inkt(const QImage& beeld, const QRect& zoek, Qt::GlobalColor kleur)
+{
+    QRect uit;
+    for (int y = zoek.top(); y <= zoek.bottom(); ++y)
+        for (int x = zoek.left(); x <= zoek.right(); ++x) {
+            const QColor c = beeld.pixelColor(x, y);
+            const bool raak = kleur == Qt::red    ? c.red() > 150 && c.green() < 110 && c.blue() < 110
+                              : kleur == Qt::blue ? c.blue() > 150 && c.red() < 110 && c.green() < 110
+                                                  : c.red() < 110 && c.green() < 110 && c.blue() < 110;
+            if (raak)
+                uit |= QRect(x, y, 1, 1);
+        }
+    return uit;
+}
+
 TEST(CournotPictures, DrawWhatTheLayoutPlaced)
 {
-    // Real measures: the picture is what the window copies.
+    // Real measures: the picture is what the window copies. It starts grey, so that what the
+    // drawing leaves white shows it was painted.
     QImage beeld = maakbitmap(600, 400);
+    beeld.fill(Qt::gray);
     const tapparaatmaat maat(&beeld);
     t_assen assen;
     const tvlakindeling d = vlakindeling(calculaties(15, 15, 3, 3, 5, 5), assen, beeld.size(), true, vet8(), maat);
@@ -398,6 +425,24 @@ TEST(CournotPictures, DrawWhatTheLayoutPlaced)
         QPainter p(&beeld);
         tekenvlak(p, d, assen, vet8());
     }
+    EXPECT_EQ(beeld.pixelColor(0, 0), QColor(Qt::white));
+    EXPECT_EQ(beeld.pixelColor(599, 399), QColor(Qt::white));
+    // The frame on its own outer pixels.
+    EXPECT_EQ(beeld.pixelColor(d.kader.left() + 100, d.kader.top()), QColor(Qt::black));
+    EXPECT_EQ(beeld.pixelColor(d.kader.left() + 100, d.kader.top() + 1), QColor(Qt::white));
+    EXPECT_EQ(beeld.pixelColor(d.kader.right(), d.kader.top() + 5), QColor(Qt::black));
+    EXPECT_EQ(beeld.pixelColor(d.kader.right() + 1, d.kader.top() + 5), QColor(Qt::white));
+    // Both axes' ticks and labels, outside the frame.
+    const int tien = d.hor.pixel(10);
+    EXPECT_EQ(beeld.pixelColor(tien, d.kader.bottom() + 2), QColor(Qt::black));
+    EXPECT_EQ(beeld.pixelColor(58, d.vert.pixel(10)), QColor(Qt::black));
+    EXPECT_FALSE(inkt(beeld, QRect(tien - 10, d.kader.bottom() + 4, 20, 12), Qt::black).isEmpty());
+    EXPECT_FALSE(inkt(beeld, QRect(20, d.vert.pixel(10) - 6, 36, 12), Qt::black).isEmpty());
+    // The signs beside the arrows, blue and red.
+    for (const tpijl* pijl : {&d.pijlx, &d.pijly})
+        for (const tgrafiektekst* t : {&pijl->omlaag, &pijl->omhoog})
+            EXPECT_FALSE(inkt(beeld, QRect(t->plek, QSize(14, 18)), pijl == &d.pijlx ? Qt::blue : Qt::red).isEmpty())
+                << t->tekst.toStdString();
     EXPECT_EQ(beeld.pixelColor(d.stippen[0].midden), QColor(Qt::red));
     EXPECT_EQ(beeld.pixelColor(d.stippen[1].midden), QColor(Qt::blue));
     EXPECT_EQ(beeld.pixelColor(d.pijlx.vorm.point(4)), QColor(Qt::blue));
@@ -406,7 +451,23 @@ TEST(CournotPictures, DrawWhatTheLayoutPlaced)
     EXPECT_TRUE(zwartbij(beeld, d.reactielijnen[0].center()));
     EXPECT_EQ(beeld.pixelColor(d.kader.center()), QColor(Qt::white));
 
+
+    // The warning in the larger font: its ink reaches as far as that font's width.
+    QImage waarschuwing = maakbitmap(600, 400);
+    const tvlakindeling w = vlakindeling(calculaties(15, 15, 3, 3, 10, 6), assen, waarschuwing.size(), true, vet8(), maat);
+    {
+        QPainter p(&waarschuwing);
+        tekenvlak(p, w, assen, vet8());
+    }
+    const tgrafiektekst& t = w.teksten[0];
+    const int breed = maat.breedte(grotefont(vet8()), t.tekst), smal = maat.breedte(vet8(), t.tekst);
+    ASSERT_GT(breed, smal + 20);
+    const QRect rood = inkt(waarschuwing, QRect(t.plek, QSize(breed + 20, maat.hoogte(grotefont(vet8())))), Qt::red);
+    EXPECT_GT(rood.right(), t.plek.x() + (breed + smal) / 2);
+    EXPECT_LE(rood.right(), t.plek.x() + breed);
+
     QImage prijs = maakbitmap(400, 200);
+    prijs.fill(Qt::gray);
     const tapparaatmaat prijsmaat(&prijs);
     const taanbodindeling a = aanbodindeling(calculaties(15, 20, 3, 3, 5, 5), assen, prijs.size(), vet8(), prijsmaat);
     {
@@ -417,6 +478,9 @@ TEST(CournotPictures, DrawWhatTheLayoutPlaced)
         for (const QPoint& hoek : {r.topLeft(), r.bottomRight()})
             EXPECT_EQ(prijs.pixelColor(hoek), QColor(Qt::black));
     EXPECT_TRUE(zwartbij(prijs, a.lijn.center()));
+    EXPECT_EQ(prijs.pixelColor(399, 0), QColor(Qt::white));
+    for (const tgrafiektekst& t : a.teksten)
+        EXPECT_FALSE(inkt(prijs, QRect(t.plek, QSize(60, 14)), Qt::black).isEmpty()) << t.tekst.toStdString();
 }
 
 } // namespace

@@ -94,7 +94,13 @@ TEST_F(CournotWindow, OpensAtTheStartValuesWithTheDerivation)
         EXPECT_EQ(f.Label1->text(), QStringLiteral("TC1 = 3x "));
         EXPECT_EQ(f.Label2->text(), QStringLiteral("TC2 = 3y "));
         EXPECT_EQ(f.GroupBox1->title(), QStringLiteral("Firm 1"));
+        EXPECT_EQ(f.GroupBox3->title(), QStringLiteral("Estimation nash equilibrium"));
         EXPECT_EQ(f.GroupBox4->title(), QStringLiteral("Supply and price (q=x+y)"));
+        // Each firm's box: its heading, then the costs with their spin edit beside them.
+        EXPECT_LT(f.Label3->geometry().bottom(), f.Label4->geometry().top());
+        EXPECT_LT(f.Label4->geometry().right(), f.var1->geometry().left());
+        EXPECT_LT(f.var1->geometry().bottom(), f.Label1->geometry().top());
+        EXPECT_LT(f.Label7->geometry().right(), f.var2->geometry().left());
         EXPECT_TRUE(f.SpeedButton1->isEnabled());
         EXPECT_TRUE(f.SpeedButton2->isChecked());
         EXPECT_EQ(f.SpeedButton2->toolTip(), QStringLiteral("Equilibrium points"));
@@ -132,6 +138,10 @@ TEST_F(CournotWindow, OpensAtTheStartValuesWithTheDerivation)
         for (auto it = doc->lastBlock().begin(); !it.atEnd(); ++it)
             stukken.emplace_back(it.fragment().text(), textStyleNumber(it.fragment().charFormat()));
         EXPECT_EQ(stukken, (std::vector<std::pair<QString, int>>{{"   y", 0}, {"nash", 2}, {"= 4", 0}}));
+        const QTextCharFormat normaal = doc->begin().begin().fragment().charFormat();
+        EXPECT_EQ(textStyleNumber(normaal), 0);
+        EXPECT_EQ(normaal.fontPointSize(), 10);
+        EXPECT_FALSE(normaal.font().bold());
         auto it = doc->lastBlock().begin();
         ++it;
         EXPECT_LT(it.fragment().charFormat().baselineOffset(), 0);
@@ -224,9 +234,16 @@ TEST_F(CournotWindow, DraggingAProductionRedrawsThePlaneOnly)
         EXPECT_DOUBLE_EQ(double(f.y), 5.0);
         sleep(f.PaintBox1, pijly, {QPoint(pijly.x(), f.vlak().vert.pixel(2))});
         EXPECT_NEAR(double(f.y), 2.0, 0.1);
+        // Between 0 and 1 is a production too.
+        sleep(f.PaintBox1, midden(f.vlak().pijly.raak), {QPoint(pijly.x(), f.vlak().vert.pixel(0.5L))});
+        EXPECT_NEAR(double(f.y), 0.5, 0.1);
+        sleep(f.PaintBox1, midden(f.vlak().pijlx.raak), {QPoint(f.vlak().hor.pixel(0.5L), pijl.y())});
+        EXPECT_NEAR(double(f.x), 0.5, 0.1);
         EXPECT_FALSE(f.sleepx || f.sleepy);
 
-        // The hand over an arrow.
+        // The hand over an arrow, without a button down (so the box follows the mouse).
+        EXPECT_TRUE(f.PaintBox1->hasMouseTracking());
+        EXPECT_TRUE(f.PaintBox2->hasMouseTracking());
         muis(f.PaintBox1, QEvent::MouseMove, midden(f.vlak().pijlx.raak));
         EXPECT_EQ(f.PaintBox1->cursor().shape(), Qt::PointingHandCursor);
         muis(f.PaintBox1, QEvent::MouseMove, QPoint(400, 100));
@@ -242,8 +259,11 @@ TEST_F(CournotWindow, DraggingThePriceLine)
         // To 0 or below the end stays where it was.
         sleep(f.PaintBox2, q0 + QPoint(3, -4), {QPoint(as, q0.y()), QPoint(as - 15, q0.y())});
         EXPECT_EQ(f.q0, 15);
-        // To the pixel of 20: the slope 3/4.
+        // To the pixel of 20: the slope 3/4, in both graphs.
+        qint64 vlak = f.PaintBox1->beeld->cacheKey();
         sleep(f.PaintBox2, q0, {QPoint(f.aanbod().hoeveelheid.pixel(20), q0.y())});
+        EXPECT_NE(f.PaintBox1->beeld->cacheKey(), vlak);
+        EXPECT_EQ(f.vlak().pijlx.omhoog.tekst, QStringLiteral("+"));
         EXPECT_EQ(f.q0, 20);
         EXPECT_EQ(teksten(f.aanbod().teksten),
                   QStringList({QStringLiteral("p = 15 - 3/4 q "), QStringLiteral("p = 15 - 0.75 q")}));
@@ -263,11 +283,18 @@ TEST_F(CournotWindow, DraggingThePriceLine)
         sleep(f.PaintBox2, a + QPoint(-5, 6), {QPoint(a.x(), f.aanbod().prijs.pixel(0)),
                                               QPoint(a.x(), f.aanbod().prijs.pixel(-2))});
         EXPECT_EQ(f.a, 15);
+        vlak = f.PaintBox1->beeld->cacheKey();
         sleep(f.PaintBox2, a, {QPoint(a.x(), f.aanbod().prijs.pixel(20))});
         EXPECT_EQ(f.a, 20);
+        EXPECT_NE(f.PaintBox1->beeld->cacheKey(), vlak);
+        EXPECT_EQ(f.model().a, 20);
         EXPECT_EQ(teksten(f.aanbod().teksten),
                   QStringList({QStringLiteral("p = 20 - 4/5 q "), QStringLiteral("p = 20 - 0.8 q")}));
         EXPECT_EQ(regels(f)[20], QStringLiteral("   xnash= 85/12"));
+        // So far above the picture that the exact fractions cannot hold the price: it stays.
+        sleep(f.PaintBox2, f.aanbod().agreep, {QPoint(a.x(), -1000000000)});
+        EXPECT_EQ(f.a, 20);
+        EXPECT_EQ(f.model().a, 20);
         // More than 10 pixels from both handles takes neither.
         sleep(f.PaintBox2, f.aanbod().agreep + QPoint(0, 11), {QPoint(a.x(), f.aanbod().prijs.pixel(10))});
         EXPECT_EQ(f.a, 20);
