@@ -193,9 +193,6 @@ void tekenvlak(QPainter& canvas, const tvlakindeling& d, t_assen& assen, const Q
         canvas.setBrush(s.kleur);
         canvas.drawEllipse(s.midden, 5, 5);
     }
-    canvas.setRenderHint(QPainter::Antialiasing, false);
-    canvas.setBrush(Qt::NoBrush);
-    canvas.setPen(Qt::black);
 }
 
 taanbodindeling aanbodindeling(const tcournot& m, t_assen& assen, QSize maat, const QFont& font,

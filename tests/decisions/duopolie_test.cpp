@@ -210,6 +210,7 @@ TEST(CournotModel, MarkupOfOneLine)
         {"raised at the start", "{\\sup 2}x", {{QStringLiteral("2"), 3}, {QStringLiteral("x"), 0}}},
         {"two marks", "a{\\sub i}b{\\sup j}",
          {{QStringLiteral("a"), 0}, {QStringLiteral("i"), 2}, {QStringLiteral("b"), 0}, {QStringLiteral("j"), 3}}},
+        {"an empty mark", "a{\\}b", {{QStringLiteral("a"), 0}, {QStringLiteral("b"), 0}}},
         {"an unknown mark is dropped", "a{\\b x}c", {{QStringLiteral("a"), 0}, {QStringLiteral("c"), 0}}},
         {"an unclosed mark takes the rest", "a{\\sub xy", {{QStringLiteral("a"), 0}, {QStringLiteral("xy"), 2}}},
     };
@@ -478,7 +479,18 @@ TEST(CournotPictures, DrawWhatTheLayoutPlaced)
         for (const QPoint& hoek : {r.topLeft(), r.bottomRight()})
             EXPECT_EQ(prijs.pixelColor(hoek), QColor(Qt::black));
     EXPECT_TRUE(zwartbij(prijs, a.lijn.center()));
-    EXPECT_EQ(prijs.pixelColor(399, 0), QColor(Qt::white));
+    for (const QPoint hoek : {QPoint(0, 0), QPoint(399, 0), QPoint(0, 199), QPoint(399, 199)})
+        EXPECT_EQ(prijs.pixelColor(hoek), QColor(Qt::white));
+    // Both axes with their lines, ticks and labels.
+    const t_as& pas = assen.verticaal;
+    const t_as& qas = assen.horizontaal;
+    EXPECT_EQ(prijs.pixelColor(pas.links, (pas.boven + pas.onder) / 2 + 3), QColor(Qt::black));
+    EXPECT_EQ(prijs.pixelColor((qas.links + qas.rechts) / 2 + 3, qas.onder), QColor(Qt::black));
+    const int p20 = a.prijs.pixel(20), q40 = a.hoeveelheid.pixel(40);
+    EXPECT_EQ(prijs.pixelColor(pas.links - 2, p20), QColor(Qt::black));
+    EXPECT_EQ(prijs.pixelColor(q40, qas.onder + 2), QColor(Qt::black));
+    EXPECT_FALSE(inkt(prijs, QRect(pas.links - 30, p20 - 6, 24, 12), Qt::black).isEmpty());
+    EXPECT_FALSE(inkt(prijs, QRect(q40 - 10, qas.onder + 4, 20, 12), Qt::black).isEmpty());
     for (const tgrafiektekst& t : a.teksten)
         EXPECT_FALSE(inkt(prijs, QRect(t.plek, QSize(60, 14)), Qt::black).isEmpty()) << t.tekst.toStdString();
 }
