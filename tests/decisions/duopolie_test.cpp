@@ -79,6 +79,10 @@ TEST(CournotModel, EquilibriaProfitsAndFractionsByHand)
          15, 15, 9, 3, 1, 1,
          {1, 1, "1"}, {-2, 1, "- 2"}, {0, 1, "0"}, {6, 1, "6"},
          13, 4, 10, 0, 6, "", "1", true},
+        {"cost 3 against 9: firm 2's equilibrium is exactly 0",
+         15, 15, 3, 9, 1, 1,
+         {1, 1, "1"}, {-2, 1, "- 2"}, {6, 1, "6"}, {0, 1, "0"},
+         13, 10, 4, 6, 0, "", "1", true},
         {"cost 8 against 3: firm 1's equilibrium 2/3 lies between 0 and 1",
          15, 15, 8, 3, 1, 1,
          {1, 1, "1"}, {-2, 1, "- 2"}, {2, 3, "2/3"}, {17, 3, "17/3"},
@@ -277,6 +281,9 @@ TEST(CournotPlane, GeometryAtTheStart)
     EXPECT_EQ(d.pijly.omlaag.plek, QPoint(30, 303));
     EXPECT_EQ(d.pijly.omhoog.plek, QPoint(30, 276)); // 297 - 6 - 15
     EXPECT_EQ(d.pijly.kleur, QColor(Qt::red));
+    EXPECT_TRUE(d.pijly.omlaag.groot);
+    EXPECT_TRUE(d.pijly.omhoog.groot);
+    EXPECT_TRUE(d.pijlx.omhoog.groot);
 
     EXPECT_EQ(d.hulplijnen, std::vector<QLine>({QLine(156, 361, 156, 297), QLine(156, 297, 60, 297)}));
 
@@ -446,6 +453,9 @@ TEST(CournotPictures, DrawWhatTheLayoutPlaced)
                 << t->tekst.toStdString();
     EXPECT_EQ(beeld.pixelColor(d.stippen[0].midden), QColor(Qt::red));
     EXPECT_EQ(beeld.pixelColor(d.stippen[1].midden), QColor(Qt::blue));
+    // Outlined in their own colour.
+    EXPECT_GT(beeld.pixelColor(d.stippen[0].midden + QPoint(5, 0)).red(), 200);
+    EXPECT_GT(beeld.pixelColor(d.stippen[1].midden + QPoint(0, -5)).blue(), 200);
     EXPECT_EQ(beeld.pixelColor(d.pijlx.vorm.point(4)), QColor(Qt::blue));
     EXPECT_EQ(beeld.pixelColor(d.pijly.vorm.point(4)), QColor(Qt::red));
     EXPECT_EQ(beeld.pixelColor(d.hulplijnen[0].p1() + QPoint(0, -10)), QColor(Qt::black));
