@@ -366,7 +366,8 @@ void TcournotForm::bewerkenuitwerking()
 
 void TcournotForm::var1Change()
 {
-    if (!bitmap1 || !bitmap2)
+    // The spin edits get their start values before the pictures exist.
+    if (!bitmap1)
         return;
     maaklabels();
     tekenaanbod();

@@ -87,24 +87,51 @@ protected:
     test::ScriptedDialogs dialogen;
 };
 
+TEST_F(CournotWindow, EveryTextOfTheWindow)
+{
+    metvenster([](TcournotForm& f) {
+        const struct {
+            QWidget* w;
+            const char* tip;
+        } hints[] = {{f.SpeedButton2, "Equilibrium points"}, {f.SpeedButton1, "Equilibrium arrows"},
+                     {f.openbutton, "Open"},                  {f.savebutton, "Save"},
+                     {f.wordbutton, "Word"},                  {f.uitvoerbutton, "Output"},
+                     {f.inforbutton, "Info"},                 {f.infobutton, "Help"},
+                     {f.OKBtn, "Close"}};
+        for (const auto& h : hints)
+            EXPECT_EQ(h.w->toolTip(), QString::fromUtf8(h.tip));
+        const struct {
+            QString tekst;
+            const char* verwacht;
+        } teksten[] = {{f.windowTitle(), "Cournot duopoly"},
+                       {f.GroupBox1->title(), "Firm 1"},
+                       {f.GroupBox2->title(), "Firm 2"},
+                       {f.GroupBox3->title(), "Estimation nash equilibrium"},
+                       {f.GroupBox4->title(), "Supply and price (q=x+y)"},
+                       {f.Label3->text(), "Production q1"},
+                       {f.Label4->text(), "Costs per unit"},
+                       {f.Label5->text(), "Total cost"},
+                       {f.Label6->text(), "Production q2"},
+                       {f.Label7->text(), "Costs per unit"},
+                       {f.Label8->text(), "Total cost"}};
+        for (const auto& t : teksten)
+            EXPECT_EQ(t.tekst, QString::fromUtf8(t.verwacht));
+    });
+}
+
 TEST_F(CournotWindow, OpensAtTheStartValuesWithTheDerivation)
 {
     metvenster([](TcournotForm& f) {
-        EXPECT_EQ(f.windowTitle(), QStringLiteral("Cournot duopoly"));
         EXPECT_EQ(f.Label1->text(), QStringLiteral("TC1 = 3x "));
         EXPECT_EQ(f.Label2->text(), QStringLiteral("TC2 = 3y "));
-        EXPECT_EQ(f.GroupBox1->title(), QStringLiteral("Firm 1"));
-        EXPECT_EQ(f.GroupBox3->title(), QStringLiteral("Estimation nash equilibrium"));
-        EXPECT_EQ(f.GroupBox4->title(), QStringLiteral("Supply and price (q=x+y)"));
         // Each firm's box: its heading, then the costs with their spin edit beside them.
         EXPECT_LT(f.Label3->geometry().bottom(), f.Label4->geometry().top());
         EXPECT_LT(f.Label4->geometry().right(), f.var1->geometry().left());
         EXPECT_LT(f.var1->geometry().bottom(), f.Label1->geometry().top());
+        EXPECT_LT(f.Label5->geometry().right(), f.Label1->geometry().left());
         EXPECT_LT(f.Label7->geometry().right(), f.var2->geometry().left());
         EXPECT_TRUE(f.SpeedButton1->isEnabled());
         EXPECT_TRUE(f.SpeedButton2->isChecked());
-        EXPECT_EQ(f.SpeedButton2->toolTip(), QStringLiteral("Equilibrium points"));
-        EXPECT_EQ(f.SpeedButton1->toolTip(), QStringLiteral("Equilibrium arrows"));
         for (QToolButton* k : {f.openbutton, f.savebutton, f.wordbutton, f.uitvoerbutton, f.editorbutton})
             EXPECT_FALSE(k->isEnabled());
         for (QToolButton* k : {f.inforbutton, f.infobutton, f.OKBtn})
@@ -278,6 +305,12 @@ TEST_F(CournotWindow, DraggingThePriceLine)
         EXPECT_EQ(f.q0, 25);
         EXPECT_EQ(f.vlak().M, 50);
 
+        // A production of 1 is one.
+        sleep(f.PaintBox2, f.aanbod().q0greep, {QPoint(f.aanbod().hoeveelheid.pixel(1), q0.y())});
+        EXPECT_EQ(f.q0, 1);
+        sleep(f.PaintBox2, f.aanbod().q0greep, {QPoint(f.aanbod().hoeveelheid.pixel(25), q0.y())});
+        EXPECT_EQ(f.q0, 25);
+
         // The price end: below 0 stays, the pixel of 20 moves it.
         const QPoint a = f.aanbod().agreep;
         sleep(f.PaintBox2, a + QPoint(-5, 6), {QPoint(a.x(), f.aanbod().prijs.pixel(0)),
@@ -291,6 +324,11 @@ TEST_F(CournotWindow, DraggingThePriceLine)
         EXPECT_EQ(teksten(f.aanbod().teksten),
                   QStringList({QStringLiteral("p = 20 - 4/5 q "), QStringLiteral("p = 20 - 0.8 q")}));
         EXPECT_EQ(regels(f)[20], QStringLiteral("   xnash= 85/12"));
+        // A price of 1 is a price.
+        sleep(f.PaintBox2, f.aanbod().agreep, {QPoint(a.x(), f.aanbod().prijs.pixel(1))});
+        EXPECT_EQ(f.a, 1);
+        sleep(f.PaintBox2, f.aanbod().agreep, {QPoint(a.x(), f.aanbod().prijs.pixel(20))});
+        EXPECT_EQ(f.a, 20);
         // So far above the picture that the exact fractions cannot hold the price: it stays.
         sleep(f.PaintBox2, f.aanbod().agreep, {QPoint(a.x(), -1000000000)});
         EXPECT_EQ(f.a, 20);
