@@ -12,6 +12,7 @@
 #include <QTextCursor>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -32,6 +33,7 @@ namespace {
 constexpr int cournothulp = 250;
 // How near a handle of the price line the pointer must be to take it.
 constexpr int greepafstand = 10;
+constexpr int smalhint = 150;
 
 QTextCharFormat arialstijl(int punten, const QColor& kleur, bool vet, qreal verhoging)
 {
@@ -191,7 +193,6 @@ TcournotForm::TcournotForm(QWidget* parent) : QDialog(parent)
 
     shintalgemeen = new tballonhint(this);
     shintformules = new tballonhint(this);
-    shintformules->setMaximumWidth(150);
     shintoplossen = new tballonhint(this);
     shintgrafiek = new tballonhint(this);
 
@@ -488,6 +489,9 @@ void TcournotForm::inforbuttonClick()
         QPoint(50, 50));
     shintformules->toonbij(QStringLiteral("The price of the commodity is dependent on the common production."),
                            PaintBox2);
+    // At most 150 pixels wide, and as high as the text then needs.
+    const int smal = std::min(shintformules->width(), smalhint);
+    shintformules->resize(smal, shintformules->heightForWidth(smal));
     shintoplossen->toonbij(
         QStringLiteral("First the price is calculated. Hence the profit for each firm.\n"
                        "Differentiation  gives a system of linear equations.\n"

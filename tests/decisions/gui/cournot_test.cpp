@@ -381,8 +381,12 @@ TEST_F(CournotWindow, InfoHintsHelpAndClose)
         EXPECT_EQ(f.shintformules->tekst(),
                   QStringLiteral("The price of the commodity is dependent on the common production."));
         EXPECT_LE(f.shintformules->width(), 150);
+        EXPECT_GE(f.shintformules->height(), f.shintformules->heightForWidth(f.shintformules->width()));
         EXPECT_TRUE(f.shintoplossen->tekst().startsWith(QStringLiteral("First the price is calculated.")));
         EXPECT_TRUE(f.shintgrafiek->tekst().endsWith(QStringLiteral("If the production is too high a warning is displayed.")));
+        const QString map = test::renderFolder(QStringLiteral("decisions")) + QLatin1Char('/');
+        f.shintalgemeen->grab().save(map + QStringLiteral("cournot-hint-general.png"));
+        f.shintformules->grab().save(map + QStringLiteral("cournot-hint-price.png"));
         // Closing another hint leaves the rest; closing the plane's closes them all.
         QTest::mouseClick(f.shintformules, Qt::LeftButton);
         EXPECT_FALSE(f.shintformules->isVisible());
