@@ -14,7 +14,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdlib>
-#include <limits>
 
 #include "core/assen.h"
 #include "core/format.h"
