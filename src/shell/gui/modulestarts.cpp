@@ -50,6 +50,7 @@
 #include "sampling/gui/veelgraf.h"
 #include "sampling/gui/veelplots.h"
 #include "decisions/gui/beslis.h"
+#include "decisions/gui/cournot.h"
 #include "decisions/gui/mixed.h"
 #include "shell/gui/modaal.h"
 #include "shell/launcher.h"
@@ -291,6 +292,12 @@ void mixed(std::int32_t)
     venster.prepareform();
     toonmodaal(venster);
 }
+void cournot(std::int32_t)
+{
+    TcournotForm venster;
+    venster.prepareform();
+    toonmodaal(venster);
+}
 // 6010 opens on the Group page, 6011 on Sequences.
 void combinatoriek(std::int32_t code)
 {
@@ -444,7 +451,7 @@ const std::vector<tmodulestart>& modulestarts()
         {5027, "TregresptForm", "Regression lines", [](std::int32_t c) { startregrespt(c, toonmodaal); }},
         {5029, "Tspinnerform", "Spinner", spinner},
         {5030, "Tmixedform", "Mixed strategies", mixed},
-        {5031, "TcournotForm", "Cournot duopoly", nullptr},
+        {5031, "TcournotForm", "Cournot duopoly", cournot},
         {5051, "Tveelgrafform", "Dancing samples", dansendesteekproeven},
         {5052, "Tveelplotsform", "Dancing scatter plots", dansendeplots},
         {5053, "Tsteekproeven2form", "Many samples from file", veelsteekproeven},
