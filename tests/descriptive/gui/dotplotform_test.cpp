@@ -570,7 +570,7 @@ TEST_F(Dotplot, TheRecordGridShowsItsHeadersWhole)
         EXPECT_GE(v->DrawGrid1->columnWidth(k), v->DrawGrid1->itemDelegate()->sizeHint(optie, i).width())
             << v->DrawGrid1->item(0, k)->text().toStdString();
     }
-    EXPECT_GE(v->GroupBox4->width(), v->DrawGrid1->columnWidth(0) + v->DrawGrid1->columnWidth(1) + 10);
+    EXPECT_EQ(v->GroupBox4->width(), v->DrawGrid1->columnWidth(0) + v->DrawGrid1->columnWidth(1) + 10);
 }
 
 TEST_F(Dotplot, FiguresLegendAndTitleKeepInsideThePictureAndLeftOfTheGrid)
@@ -604,8 +604,24 @@ TEST_F(Dotplot, FiguresLegendAndTitleKeepInsideThePictureAndLeftOfTheGrid)
     const int lh = v->xas->labelhoogte;
     EXPECT_EQ(v->legenda.front().plek, QPoint(v->linkermarge + 10, v->titelhoogte));
     EXPECT_GT(v->legenda.back().plek.y(), v->titelhoogte) << "the legend wraps";
-    for (const tlegendaitem& g : v->legenda)
+    for (std::size_t i = 0; i < v->legenda.size(); ++i) {
+        const tlegendaitem& g = v->legenda[i];
         EXPECT_LE(g.plek.x() + lh + 5 + maat.breedte(v->PaintBox1->font(), g.naam), kopbreedte) << g.naam.toStdString();
+        // Its square in the group's colour, outlined black, and its name after it.
+        EXPECT_EQ(kleur(*v, g.plek + QPoint(lh / 2, lh / 2)), tcolorToQColor(kleuren[i])) << i;
+        EXPECT_EQ(kleur(*v, g.plek), QColor(Qt::black)) << i;
+        bool naam = false;
+        for (int y = g.plek.y(); y < g.plek.y() + lh && !naam; ++y)
+            for (int x = g.plek.x() + lh + 5; x < g.plek.x() + lh + 5 + 30 && !naam; ++x)
+                naam = kleur(*v, QPoint(x, y)) != QColor(Qt::white);
+        EXPECT_TRUE(naam) << i;
+    }
+    // The title in the large font: ink below where three lines of the small one would end.
+    const int klein = QFontMetrics(v->PaintBox1->font()).height() * static_cast<int>(v->titelregels.size());
+    bool groot = false;
+    for (int y = klein + 2; y < v->titelhoogte && !groot; ++y)
+        for (int x = 0; x < kopbreedte && !groot; ++x) groot = kleur(*v, QPoint(x, y)) != QColor(Qt::white);
+    EXPECT_TRUE(groot);
 
     // The dashed lines start below title and legend; the figures stand inside the picture.
     const tdotpaneel q = paneel(*v);
