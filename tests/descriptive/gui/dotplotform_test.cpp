@@ -841,6 +841,19 @@ TEST_F(Dotplot, Renders)
         v->RadioButton2->click();
         v->titel = QStringLiteral("Length of pupils");
         v->prepareform(Qt::white);
+        // What the picture shows: six legend entries left of the grid, above the dashed lines,
+        // and two separators whose three intervals hold all 24 values.
+        const tapparaatmaat maat(&v->beeld);
+        const int kopbreedte = v->beeld.width() - v->GroupBox4->width() - 10;
+        ASSERT_EQ(v->legenda.size(), 6u);
+        for (const tlegendaitem& g : v->legenda)
+            EXPECT_LE(g.plek.x() + v->xas->labelhoogte + 5 + maat.breedte(v->PaintBox1->font(), g.naam), kopbreedte);
+        EXPECT_GE(paneel(*v).boven, v->legenda.back().plek.y() + v->xas->labelhoogte + 2);
+        ASSERT_EQ(v->xas->schuiven.size(), 2u);
+        const t_schuif& eerste = *v->xas->schuiven[0];
+        const t_schuif& laatste = *v->xas->schuiven[1];
+        EXPECT_EQ(laatste.linkerbuur, &eerste);
+        EXPECT_EQ(linkerinterval(eerste) + linkerinterval(laatste) + rechterinterval(laatste), 24);
         v->beeld.save(test::renderFolder("descriptive") + "/dotplot-gedeeld.png");
         v->grab().save(test::renderFolder("descriptive") + "/dotplot-venster.png");
     }
