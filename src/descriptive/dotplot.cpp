@@ -59,7 +59,7 @@ std::optional<tdotpaneel> dotpaneel(const tdotindeling& d, std::int32_t g)
         p.links = d.linkermarge;
         p.rechts = d.rechtergrens;
         p.asy = d.rijhoogte - 5 * d.lh + d.titelhoogte;
-        p.boven = 30;
+        p.boven = std::max(30, d.kophoogte + 2);
         return p;
     }
     if (g < 0 || g >= d.groepen) return std::nullopt;
@@ -72,7 +72,7 @@ std::optional<tdotpaneel> dotpaneel(const tdotindeling& d, std::int32_t g)
     p.links = d.linkermarge + d.kolombreedte * kolom;
     p.rechts = d.rechtergrens + d.kolombreedte * kolom;
     p.asy = (rij + 1) * d.rijhoogte + d.titelhoogte - 3 * d.lh;
-    p.boven = d.rijhoogte * rij + 20;
+    p.boven = std::max(d.rijhoogte * rij + 20, d.kophoogte + 2);
     return p;
 }
 
@@ -322,6 +322,52 @@ bool hoortbijpaneel(const t_schuif& s, const tdotpaneel& p, bool pergroep)
     return !pergroep || (s.klasse1 == p.klasse1 && s.klasse2 == p.klasse2);
 }
 
+QStringList dottitelregels(const QString& titel, const QFont& font, const ttekstmaat& maat, std::int32_t breedte)
+{
+    QStringList regels;
+    if (titel.isEmpty()) return regels;
+    QString regel;
+    for (const QString& woord : titel.split(QChar(' '), Qt::SkipEmptyParts)) {
+        const QString langer = regel.isEmpty() ? woord : regel + QChar(' ') + woord;
+        if (!regel.isEmpty() && maat.breedte(font, langer) > breedte) {
+            regels << regel;
+            regel = woord;
+        } else {
+            regel = langer;
+        }
+    }
+    if (!regel.isEmpty() || regels.isEmpty()) regels << regel;
+    return regels;
+}
+
+std::vector<tlegendaitem> dotlegenda(const QStringList& namen, std::int32_t x0, std::int32_t y0, std::int32_t lh,
+                                     std::int32_t grens, const QFont& font, const ttekstmaat& maat)
+{
+    std::vector<tlegendaitem> uit;
+    std::int32_t x = x0, y = y0;
+    for (const QString& naam : namen) {
+        const std::int32_t w = lh + 5 + maat.breedte(font, naam);
+        if (x > x0 && x + w > grens) {
+            x = x0;
+            y += lh + 2;
+        }
+        uit.push_back({QPoint(x, y), naam});
+        x += w + 25;
+    }
+    return uit;
+}
+
+std::int32_t legendahoogte(const std::vector<tlegendaitem>& items, std::int32_t lh)
+{
+    if (items.empty()) return 0;
+    return items.back().plek.y() - items.front().plek.y() + lh + 2;
+}
+
+std::int32_t dotmaxstraal(const tdotindeling& d)
+{
+    return std::max(1, (d.rijhoogte - 5 * d.lh) / 16);
+}
+
 std::vector<tschuiftekst> schuifteksten(const std::vector<const t_schuif*>& schuiven, const tdotpaneel& p,
                                         std::int32_t lh, std::int32_t extra, bool percentages, const QFont& font,
                                         const ttekstmaat& maat)
@@ -336,7 +382,8 @@ std::vector<tschuiftekst> schuifteksten(const std::vector<const t_schuif*>& schu
         std::int32_t w = maat.breedte(font, t);
         std::int32_t x = s->linkerbuur ? (s->linkerbuur->pixel + s->pixel - w) / 2 : (p.links + s->pixel - w) / 2 - w;
         k = x < e ? k + 1 : 1;
-        uit.push_back({QPoint(x + 4, y0 + lh * k), t});
+        // Its place stands one width left of the interval's centre: kept inside the panel.
+        uit.push_back({QPoint(std::max(x + 4, p.links - dotlinkermarge), y0 + lh * k), t});
         e = x + w + 12;
         if (!s->rechterbuur) {
             t = schuiffiguur(rechterinterval(*s), s->aantaltotaal, percentages);

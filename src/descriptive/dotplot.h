@@ -12,6 +12,7 @@
 // points into it.
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -46,6 +47,9 @@ struct tdotindeling {
     std::int32_t rechtergrens = 0;
     std::int32_t titelhoogte = 0;
     std::int32_t lh = 0;
+    // What stands along the top (the title, and the legend in the shared layout): no panel's
+    // dashed lines reach into it.
+    std::int32_t kophoogte = 0;
     bool bruikbaar = false;
 };
 
@@ -119,6 +123,24 @@ std::int32_t rechterinterval(const t_schuif& s);
 // A figure as written: the count, or "%.2f %" of the separator's own total.
 QString schuiffiguur(std::int32_t aantal, std::int32_t totaal, bool percentages);
 bool hoortbijpaneel(const t_schuif& s, const tdotpaneel& p, bool pergroep);
+
+// The title in lines that fit the width beside the record grid, broken between words; a word
+// too long for a line has a line of its own.
+QStringList dottitelregels(const QString& titel, const QFont& font, const ttekstmaat& maat, std::int32_t breedte);
+
+// The group legend: each name's marker square, from x0 along y0, a new row lh + 2 lower where
+// the next marker and name would pass grens.
+struct tlegendaitem {
+    QPoint plek; // the marker's top-left corner; the name follows lh + 5 further
+    QString naam;
+};
+std::vector<tlegendaitem> dotlegenda(const QStringList& namen, std::int32_t x0, std::int32_t y0, std::int32_t lh,
+                                     std::int32_t grens, const QFont& font, const ttekstmaat& maat);
+// The legend's height: its rows of lh + 2, 0 without names.
+std::int32_t legendahoogte(const std::vector<tlegendaitem>& items, std::int32_t lh);
+
+// The largest dot radius that still leaves room for a pile of eight: a sixteenth of the plot's height.
+std::int32_t dotmaxstraal(const tdotindeling& d);
 
 struct tschuiftekst {
     QPoint plek; // top-left corner

@@ -348,6 +348,93 @@ TEST(DotSchuiven, FiguresThatWouldTouchStepDownARow)
     EXPECT_TRUE(schuifteksten({&leeg}, p, 13, 0, true, f, maat).empty());
 }
 
+TEST(DotSchuiven, TheLeftmostFigureStaysInsideItsPanel)
+{
+    QFont f;
+    f.setPointSize(8); // letters 6 wide
+    const test::VasteMaat maat;
+    t_schuif a;
+    a.pixel = 42;
+    a.aantalonder = 1;
+    a.aantaltotaal = 9;
+    // "11.11 %" is 42 wide: (40 + 42 - 42) div 2 - 42 = -22, moved in to the panel's edge.
+    const tdotindeling s = dotindeling(false, 0, 1, false, 600, 900, 150, 13, 0);
+    const std::vector<tschuiftekst> t = schuifteksten({&a}, *dotpaneel(s, -1), 13, 0, true, f, maat);
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[0].tekst, QStringLiteral("11.11 %"));
+    EXPECT_EQ(t[0].plek.x(), 0);
+    // In the second column of the per-group layout the edge is that panel's own.
+    const tdotindeling g = dotindeling(true, 4, 1, false, 600, 900, 150, 13, 0);
+    const tdotpaneel p1 = *dotpaneel(g, 1);
+    a.pixel = p1.links + 2;
+    EXPECT_EQ(schuifteksten({&a}, p1, 13, 0, true, f, maat)[0].plek.x(), g.kolombreedte);
+    // Where the rule's place fits, it is kept.
+    a.pixel = 200;
+    EXPECT_EQ(schuifteksten({&a}, *dotpaneel(s, -1), 13, 0, true, f, maat)[0].plek.x(), (40 + 200 - 42) / 2 - 42 + 4);
+}
+
+TEST(DotKop, TitleLinesBreakBetweenWordsAtTheWidth)
+{
+    QFont f;
+    f.setPointSize(12); // letters 10 wide
+    const test::VasteMaat maat;
+    const struct {
+        const char* naam;
+        const char* titel;
+        std::int32_t breedte;
+        QStringList regels;
+    } gevallen[] = {
+        {"empty", "", 100, {}},
+        {"fits", "Length of pupils", 160, {"Length of pupils"}},
+        {"one short", "Length of pupils", 159, {"Length of", "pupils"}},
+        {"a word longer than a line", "a verylongwordindeed b", 60, {"a", "verylongwordindeed", "b"}},
+        {"three lines", "aa bb cc dd ee", 50, {"aa bb", "cc dd", "ee"}},
+        {"blanks between words", "aa   bb", 50, {"aa bb"}},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        EXPECT_EQ(dottitelregels(QString::fromLatin1(g.titel), f, maat, g.breedte), g.regels);
+    }
+}
+
+TEST(DotKop, TheLegendWrapsBeforeItsRightLimit)
+{
+    QFont f;
+    f.setPointSize(8); // letters 6 wide
+    const test::VasteMaat maat;
+    // Each item: a 13-pixel marker, 5, the name, then 25 to the next.
+    const QStringList namen = {"aaaa", "bbbb", "cccc"}; // 13 + 5 + 24 = 42 wide, 67 a step
+    const auto op = [&](std::int32_t grens) { return dotlegenda(namen, 50, 20, 13, grens, f, maat); };
+    auto een = op(50 + 67 * 2 + 42);
+    ASSERT_EQ(een.size(), 3u);
+    EXPECT_EQ(een[2].plek, QPoint(50 + 134, 20)) << "just fits";
+    EXPECT_EQ(legendahoogte(een, 13), 15);
+    auto twee = op(50 + 67 * 2 + 41);
+    EXPECT_EQ(twee[1].plek, QPoint(117, 20));
+    EXPECT_EQ(twee[2].plek, QPoint(50, 20 + 15)) << "one pixel short: the next row";
+    EXPECT_EQ(legendahoogte(twee, 13), 30);
+    // A name wider than the room still starts its row, and each row holds at least one.
+    auto smal = op(10);
+    for (std::size_t i = 0; i < smal.size(); ++i) EXPECT_EQ(smal[i].plek, QPoint(50, 20 + 15 * static_cast<int>(i)));
+    EXPECT_EQ(legendahoogte({}, 13), 0);
+}
+
+TEST(DotKop, PanelTopsStayBelowTitleAndLegendAndTheRadiusFitsThePlot)
+{
+    tdotindeling s = dotindeling(false, 0, 1, false, 600, 900, 150, 13, 0);
+    EXPECT_EQ(dotpaneel(s, -1)->boven, 30) << "the place of the rule while there is room";
+    s.kophoogte = 28;
+    EXPECT_EQ(dotpaneel(s, -1)->boven, 30);
+    s.kophoogte = 29;
+    EXPECT_EQ(dotpaneel(s, -1)->boven, 31);
+    tdotindeling g = dotindeling(true, 4, 1, false, 600, 900, 150, 13, 0);
+    g.kophoogte = 40;
+    EXPECT_EQ(dotpaneel(g, 0)->boven, 42);
+    EXPECT_EQ(dotpaneel(g, 2)->boven, g.rijhoogte + 20) << "the second row is clear of the title";
+    EXPECT_EQ(dotmaxstraal(s), (s.rijhoogte - 65) / 16);
+    EXPECT_EQ(dotmaxstraal(dotindeling(false, 0, 1, false, 60, 60, 50, 13, 0)), 1);
+}
+
 TEST(DotSchuiven, FindingASeparatorUnderThePointer)
 {
     t_schuiven lijst;

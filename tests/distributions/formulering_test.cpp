@@ -187,6 +187,65 @@ TEST_F(Formulation, TLines)
     EXPECT_EQ(tformulering(tlijnen(zijderechts)).last(), "The critical region is  [1.86 ;" + pijlrechts + " )");
 }
 
+// The decision line of a z or t document (its last but one line with the region on).
+QString zbeslissing(int zijde, long double x)
+{
+    tzformulering f = zlijnen(zijde);
+    f.x = x;
+    return zformulering(f)[19];
+}
+
+TEST_F(Formulation, ZDecisionOnAndBesideTheBounds)
+{
+    const tzformulering l = zlijnen(zijdelinks), r = zlijnen(zijderechts), b = zlijnen(zijdebeide);
+    const QString ja = "With significance level (alpha) of  0.05: the null hypothesis is rejected.";
+    const QString nee = "With significance level (alpha) of  0.05: the null hypothesis is not rejected";
+    const struct {
+        const char* naam;
+        int zijde;
+        long double x;
+        bool verworpen;
+    } gevallen[] = {
+        {"left, on the bound", zijdelinks, l.kritiekslinks, true},
+        {"left, just above", zijdelinks, l.kritiekslinks + 1e-9L, false},
+        {"left, far above", zijdelinks, 200, false},
+        {"right, on the bound", zijderechts, r.kritieksrechts, true},
+        {"right, just below", zijderechts, r.kritieksrechts - 1e-9L, false},
+        {"right, far below", zijderechts, 0, false},
+        {"both, on the left bound", zijdebeide, b.kritiekslinks, true},
+        {"both, on the right bound", zijdebeide, b.kritieksrechts, true},
+        {"both, between", zijdebeide, 100, false},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        EXPECT_EQ(zbeslissing(g.zijde, g.x), g.verworpen ? ja : nee);
+    }
+}
+
+TEST_F(Formulation, TDecisionBySide)
+{
+    const struct {
+        const char* naam;
+        int zijde;
+        long double gemiddelde; // t = 2 (mean - 10) with mu0 10, s 1.5, n 9
+        bool verworpen;
+    } gevallen[] = {
+        {"left, t = -2.4 below -1.86", zijdelinks, 8.8L, true},
+        {"left, t = 2.4 above -1.86", zijdelinks, 11.2L, false},
+        {"left, t = -1.6 above -1.86", zijdelinks, 9.2L, false},
+        {"right, t = 2.4 above 1.86", zijderechts, 11.2L, true},
+        {"right, t = -2.4", zijderechts, 8.8L, false},
+        {"both, t = -2.4 beyond -2.31", zijdebeide, 8.8L, true},
+        {"both, t = 2 inside", zijdebeide, 11, false},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        ttformulering f = tlijnen(g.zijde);
+        f.gemiddeldewaarde = g.gemiddelde;
+        EXPECT_EQ(tformulering(f)[19], beslissingtekst(g.verworpen));
+    }
+}
+
 tpoissonformulering poissonlijnen(long double lambda0, const char* tekst, std::int32_t k, int zijde)
 {
     tpoissonformulering f;

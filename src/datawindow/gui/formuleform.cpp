@@ -166,9 +166,10 @@ void Tformuleform::Button3Click()
     tvariabele& v = *nieuw;
     // Every other variable object is replaced by a copy here: whoever holds them looks again.
     dataset->wijzigvariabele(nullptr, std::move(nieuw), -2);
+    // Its column place first: the data window orders its columns by it when it renews.
+    zetkolompositie(v, static_cast<std::int16_t>(dataset->variabelen().Count()));
     if (navariabelewijziging)
         navariabelewijziging();
-    zetkolompositie(v, static_cast<std::int16_t>(dataset->variabelen().Count()));
     nieuwevariabele = 1;
     if (!berekenbaar(v)) {
         vulcombobox1();

@@ -32,10 +32,10 @@ void omrekenen(Tppnform& venster)
     formuleform->dataset = huidigesetup.get();
     const int aantal = huidigesetup->variabelen().Count();
     venster.bewaarlengte();
-    // A variable made in the window replaces the list the grid draws from: renew at once.
+    // A variable made in the window replaces the list the grid draws from: renew at once. The
+    // division stays: every case keeps its classes through the new list.
     formuleform->navariabelewijziging = [&venster] {
         huidigesetup->maakleegpersoon();
-        venster.opheffensplitsing();
         venster.MakeShowVarList();
         venster.invalidategrids();
     };
@@ -48,9 +48,8 @@ void omrekenen(Tppnform& venster)
     if (!huidigesetup)
         return;
     if (huidigesetup->variabelen().Count() != aantal) {
-        // A new variable: template, division and shown columns follow the list.
+        // A new variable: template and shown columns follow the list.
         huidigesetup->maakleegpersoon();
-        venster.opheffensplitsing();
         venster.MakeShowVarList();
     }
     huidigesetup->statistiekgeldig1 = 0;

@@ -1,6 +1,7 @@
 #include "descriptive/gui/dotplotform.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -329,11 +330,13 @@ void Tdotplotform::maakuitvoer()
 void Tdotplotform::prepform()
 {
     const QFontMetrics fm(DrawGrid1->font());
-    int breedst = 0;
+    // The header's own text counts too, and the cell's margins that the grid keeps on both sides.
+    int breedst = fm.horizontalAdvance(QStringLiteral("Name"));
     if (huidigesetup)
         for (const tvariabele& v : huidigesetup->variabelen()) breedst = std::max(breedst, fm.horizontalAdvance(v.naam));
-    DrawGrid1->setColumnWidth(0, breedst + 10);
-    DrawGrid1->setColumnWidth(1, 90);
+    const int marge = 2 * (DrawGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, DrawGrid1) + 1);
+    DrawGrid1->setColumnWidth(0, breedst + 10 + marge);
+    DrawGrid1->setColumnWidth(1, std::max(90, fm.horizontalAdvance(QStringLiteral("Value")) + 10 + marge));
     GroupBox4->setFixedWidth(DrawGrid1->columnWidth(0) + DrawGrid1->columnWidth(1) + 10);
 }
 
@@ -383,10 +386,26 @@ bool Tdotplotform::prepareform(const QColor& achtergrond)
         const tapparaatmaat maat(&uitvoerbitmap);
         const std::int32_t lh = maat.hoogte(PaintBox1->font()) + maat.leading(PaintBox1->font());
         xas->labelhoogte = lh;
-        titelhoogte = titel.isEmpty() ? 0 : maat.hoogte(grootfont);
+        indelingfout.clear();
+        // The title and the legend keep left of the record grid in the top-right corner.
+        const std::int32_t kopbreedte = std::max(1, W - GroupBox4->width() - 10);
+        titelregels = dottitelregels(titel, grootfont, maat, kopbreedte);
+        titelhoogte = static_cast<std::int32_t>(titelregels.size()) * maat.hoogte(grootfont);
         const bool pg = pergroep();
         // The paint box ends where the button panel starts.
         indeling = dotindeling(pg, groepenaantal(), klassen2(), tweede(), H, W, GroupBox4->width(), lh, titelhoogte);
+        legenda.clear();
+        if (!pg && gesplitst)
+            legenda = dotlegenda(groepsnamen(), linkermarge + 10, titelhoogte, lh, kopbreedte, PaintBox1->font(), maat);
+        indeling.kophoogte = titelhoogte + legendahoogte(legenda, lh);
+        if (indeling.bruikbaar) {
+            // A radius that would fill the picture is cut back to one that leaves room for a pile.
+            const std::int32_t grootste = dotmaxstraal(indeling);
+            const QSignalBlocker stil(SpinEdit1);
+            SpinEdit1->setMaximum(grootste);
+            straal = std::min(straal, grootste);
+            SpinEdit1->setValue(straal);
+        }
         SpeedButton1->setChecked(!pg);
         SpeedButton2->setChecked(pg);
         kolomaantal = indeling.kolomaantal;
@@ -432,6 +451,11 @@ bool Tdotplotform::prepareform(const QColor& achtergrond)
             schaal = dotschaal(rijhoogte, lh, maxhoogte);
         }
     } catch (const std::exception&) {
+        // The old picture must not stay as if it showed these values.
+        indelingfout = format(QStringLiteral("The values of %s cannot be placed on an axis"), {huidigevariabele->naam});
+        aantalgeldig = 0;
+        for (tpersoon& p : set.personen()) p.geplaatst = 0;
+        drawdotplot(achtergrond);
         return false;
     }
     return drawdotplot(achtergrond);
@@ -469,10 +493,14 @@ void Tdotplotform::tekenpicture(QPainter& p, const QColor& achtergrond)
     p.fillRect(QRect(0, 0, uitvoerbitmap.width(), uitvoerbitmap.height()), achtergrond);
     p.setBrush(achtergrond);
     p.setPen(Qt::black);
-    tekentitel(p, uitvoerbitmap.width(), titel, titelhoogte);
+    tekentitel(p);
     p.setFont(PaintBox1->font());
     if (aantalgeldig > dotplotmaximum) {
         p.drawText(tekstboven(p, 100, 100), format(QStringLiteral("Too many points, maximum %d"), {dotplotmaximum}));
+        return;
+    }
+    if (!indelingfout.isEmpty()) {
+        p.drawText(tekstboven(p, 100, 100), indelingfout);
         return;
     }
     if (!huidigesetup || !huidigevariabele) return;
@@ -615,29 +643,47 @@ void Tdotplotform::tekenboxplot(QPainter& p, const tdotpaneel& paneel)
     }
 }
 
+QStringList Tdotplotform::groepsnamen() const
+{
+    QStringList namen;
+    if (!huidigesetup || !gesplitstactief(*huidigesetup) || !huidigesetup->indeling1) return namen;
+    const QStringList& eerste = huidigesetup->indeling1->titels;
+    const QStringList tweedetitels = tweede() ? huidigesetup->indeling2->titels : QStringList{};
+    for (const QString& a : eerste) {
+        if (!tweede()) namen << a;
+        for (const QString& b : tweedetitels) namen << a + QChar(' ') + b;
+    }
+    return namen;
+}
+
 void Tdotplotform::titelsgroepen(QPainter& p)
 {
     const std::int32_t lh = xas->labelhoogte;
-    std::int32_t x = linkermarge + 10;
-    const std::int32_t y = titelhoogte;
-    const QStringList& eerste = huidigesetup->indeling1->titels;
     const bool twee = tweede();
-    const QStringList tweedetitels = twee ? huidigesetup->indeling2->titels : QStringList{};
-    const std::int32_t K = twee ? static_cast<std::int32_t>(tweedetitels.size()) : 1;
-    for (std::int32_t i = 0; i < eerste.size(); ++i) {
-        for (std::int32_t j = 0; j < K; ++j) {
-            const std::int32_t g = twee ? i * K + j : i;
-            const QString naam = twee ? eerste[i] + QChar(' ') + tweedetitels[j] : eerste[i];
-            p.setPen(QPen(Qt::black, 1));
-            p.setBrush(tcolorToQColor(kleuren[static_cast<std::size_t>(g % 13)]));
-            if (twee) p.drawRect(x, y, lh, lh);
-            else p.drawEllipse(QRect(x, y, lh, lh));
-            x += lh + 5;
-            p.setBrush(Qt::white);
-            p.drawText(tekstboven(p, x, y), naam);
-            x += p.fontMetrics().horizontalAdvance(naam) + 25;
-        }
+    for (std::size_t g = 0; g < legenda.size(); ++g) {
+        const QPoint plek = legenda[g].plek;
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(tcolorToQColor(kleuren[g % 13]));
+        if (twee) p.drawRect(plek.x(), plek.y(), lh, lh);
+        else p.drawEllipse(QRect(plek.x(), plek.y(), lh, lh));
+        p.setBrush(Qt::white);
+        p.drawText(tekstboven(p, plek.x() + lh + 5, plek.y()), legenda[g].naam);
     }
+}
+
+void Tdotplotform::tekentitel(QPainter& p)
+{
+    if (titelregels.isEmpty()) return;
+    const QFont oud = p.font();
+    p.setFont(grootfont);
+    const QFontMetrics fm = p.fontMetrics();
+    const int breedte = std::max(1, uitvoerbitmap.width() - GroupBox4->width() - 10);
+    int y = 0;
+    for (const QString& regel : titelregels) {
+        p.drawText(tekstboven(p, (breedte - fm.horizontalAdvance(regel)) / 2, y), regel);
+        y += fm.height();
+    }
+    p.setFont(oud);
 }
 
 void Tdotplotform::tekennaam(QPainter& p)
@@ -838,6 +884,25 @@ int startdotplot(toverdracht& o)
     venster->prepform();
     venster->prepareform(Qt::white);
     return venster->exec();
+}
+
+std::unique_ptr<Tdotplotform> maakdotplot(tvariabele& v, QWidget* ouder)
+{
+    if (!huidigesetup) return nullptr;
+    for (tvariabele& w : huidigesetup->variabelen()) w.samenvattinggeldig = 0;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct tcursor {
+        ~tcursor() { QApplication::restoreOverrideCursor(); }
+    } cursor;
+    auto venster = std::make_unique<Tdotplotform>(ouder);
+    venster->huidigevariabele = &v;
+    huidigesetup->bijwerkenvariabele(v);
+    venster->groepenapart = huidigesetup->gesplitst ? 1 : 0;
+    venster->titel.clear();
+    venster->maakuitvoer();
+    venster->prepform();
+    venster->prepareform(Qt::white);
+    return venster;
 }
 
 } // namespace pm

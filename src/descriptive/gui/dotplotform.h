@@ -103,6 +103,9 @@ public:
     std::int32_t maxhoogte = 0;
     long double schaal = 1;
     tdotindeling indeling;
+    QStringList titelregels;          // the title as drawn, in lines beside the record grid
+    std::vector<tlegendaitem> legenda; // the shared layout's group legend
+    QString indelingfout;             // why the values could not be laid out, drawn instead
 
     // Runs after the shared layout's statistics were made with the division off, before it is
     // back; tests force a failure there.
@@ -145,6 +148,8 @@ private:
     void tekendots(QPainter& p, const tdotpaneel& paneel);
     void tekenboxplot(QPainter& p, const tdotpaneel& paneel);
     void titelsgroepen(QPainter& p);
+    void tekentitel(QPainter& p);
+    QStringList groepsnamen() const;
     void tekennaam(QPainter& p);
     void kopieer();
     std::int32_t groepenaantal() const;
@@ -156,5 +161,9 @@ private:
 // The views table's entry: the view made, handed the variable, computed, laid out and shown
 // modally; freed after the modal loop. Its modal result.
 int startdotplot(toverdracht& o);
+
+// A simulation window's view of its own results: v of the current data set, with every cached
+// summary marked stale first, laid out under the hourglass; the caller shows it.
+std::unique_ptr<Tdotplotform> maakdotplot(tvariabele& v, QWidget* ouder);
 
 } // namespace pm

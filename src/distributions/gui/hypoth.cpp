@@ -563,6 +563,8 @@ tgrafiekvak* Thypotheseform1::huidigvak() const
 
 void Thypotheseform1::toonfout(const QString& tekst)
 {
+    ++fouten_;
+    laatstefout_ = tekst;
     faltbutton->setText(tekst);
     faltbutton->adjustSize();
     tgrafiekvak* vak = huidigvak();
@@ -576,6 +578,30 @@ void Thypotheseform1::toonfout(const QString& tekst)
 void Thypotheseform1::verbergfout()
 {
     faltbutton->hide();
+}
+
+void Thypotheseform1::beginbeeld(int pagina)
+{
+    beeldklopt_[pagina] = false;
+    foutenbij_[pagina] = fouten_;
+}
+
+void Thypotheseform1::eindbeeld(int pagina, bool gelukt, const QString& waarom)
+{
+    const bool fout = fouten_ != foutenbij_[pagina];
+    beeldklopt_[pagina] = gelukt && !fout;
+    if (beeldklopt_[pagina])
+        beeldfout_[pagina].clear();
+    else
+        beeldfout_[pagina] = fout ? laatstefout_ : !waarom.isEmpty() ? waarom : QStringLiteral("failed to plot");
+}
+
+bool Thypotheseform1::weigerformuleren(int pagina)
+{
+    if (beeldklopt_[pagina])
+        return false;
+    toonfout(beeldfout_[pagina].isEmpty() ? QStringLiteral("failed to plot") : beeldfout_[pagina]);
+    return true;
 }
 
 bool Thypotheseform1::leesgetal(QLineEdit* veld, long double& waarde)

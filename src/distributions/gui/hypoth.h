@@ -210,6 +210,18 @@ private:
     bool tekentverdeling(TColor kleur, std::int32_t& n);
     void staartvlak(QPainter& canvas, int van, int tot, const std::function<int(int)>& hoogte, int basis);
 
+    // Whether each page's last redraw ran through on the inputs it now shows; Formulate writes
+    // only then, and otherwise shows why on the banner.
+    void beginbeeld(int pagina);
+    void eindbeeld(int pagina, bool gelukt, const QString& waarom = QString());
+    bool beeldklopt_[4] = {};
+    QString beeldfout_[4];
+    int fouten_ = 0;       // banners shown so far
+    int foutenbij_[4] = {}; // ... when each page's redraw began
+    QString laatstefout_;
+    bool binconclusie_ = false; // the binomial page's conclusion step ran through
+    bool weigerformuleren(int pagina);
+
     int beeldpagina_ = -1; // the page whose chart beeld holds
     bool slepend_ = false;
     bool geactiveerd_ = false;

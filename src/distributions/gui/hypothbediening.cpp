@@ -171,6 +171,9 @@ void Thypotheseform1::formuleerClick(int pagina)
 
 void Thypotheseform1::Button0Click()
 {
+    // Only the inputs that gave the page its present picture and results are written out.
+    if (weigerformuleren(0))
+        return;
     if (!heel(LMDSpinEdit1, aantal) || !heel(LMDSpinEdit2, waarneming))
         return;
     tbinformulering f;
@@ -191,6 +194,8 @@ void Thypotheseform1::Button0Click()
 
 void Thypotheseform1::Button1Click()
 {
+    if (weigerformuleren(1))
+        return;
     verbergfout();
     long double x = 0;
     if (!leesgetal(Edit4, x))
@@ -216,6 +221,8 @@ void Thypotheseform1::Button1Click()
 
 void Thypotheseform1::Button2Click()
 {
+    if (weigerformuleren(2))
+        return;
     verbergfout();
     ttformulering f;
     if (!leesgetal(Edit6, f.mu0waarde) || !leesgetal(Edit7, f.swaarde) || !leesgetal(Edit8, f.gemiddeldewaarde))
@@ -237,6 +244,8 @@ void Thypotheseform1::Button2Click()
 
 void Thypotheseform1::Button3Click()
 {
+    if (weigerformuleren(3))
+        return;
     if (!heel(LMDSpinEdit5, waarneming))
         return;
     tpoissonformulering f;

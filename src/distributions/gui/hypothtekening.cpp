@@ -107,6 +107,9 @@ void Thypotheseform1::bintoets(TColor kleur)
 {
     nultekens[0]->setText(QString(symbolToUnicode(u'p')) + QStringLiteral(" ") + nulteken(RadioGroup2->itemindex()));
     verbergfout();
+    beginbeeld(0);
+    binconclusie_ = false;
+    QString waarom;
     try {
         for (int ronde = 0; ronde < 5; ++ronde) {
             if (!leesgetal(Edit1, pnul))
@@ -126,6 +129,8 @@ void Thypotheseform1::bintoets(TColor kleur)
             beeldpagina_ = 0;
             if (n >= 2)
                 tekenbin(n, kleur, pnul);
+            else
+                waarom = QStringLiteral("Choose a whole number of observations of at least 2");
             long double a = 0;
             if (!leesreeel(ComboBox2->currentText(), a, fouttekst)) {
                 toonfout(fouttekst);
@@ -148,6 +153,7 @@ void Thypotheseform1::bintoets(TColor kleur)
         toonfout(QStringLiteral("failed to plot"));
     }
     bezig = false;
+    eindbeeld(0, binconclusie_, waarom);
 }
 
 void Thypotheseform1::tekenbin(std::int32_t n, TColor kleur, long double p0)
@@ -246,6 +252,7 @@ void Thypotheseform1::trekconclusie()
         toonconclusie(r, verworpen);
         r.pwaarde->setText(binpwaardetekst(aantal, pnul, waarneming, RadioGroup2->itemindex()));
         r.formuleer->setEnabled(true);
+        binconclusie_ = true;
     } catch (...) {
         r.formuleer->setEnabled(false);
         toonfout(QStringLiteral("The p-value could not be computed"));
@@ -257,15 +264,20 @@ void Thypotheseform1::trekconclusie()
 void Thypotheseform1::tekennormaal(TColor kleur)
 {
     nultekens[1]->setText(nulteken(RadioGroup1->itemindex()));
+    beginbeeld(1);
     std::int32_t n = 0;
     if (!heel(LMDSpinEdit4, n) || n < 1) {
         toonfout(QStringLiteral("Choose a whole number of observations of at least 1"));
+        eindbeeld(1, false);
         return;
     }
     bezignormaal = true;
+    bool gelukt = false;
     try {
         for (int ronde = 0; ronde < 5; ++ronde) {
-            if (!tekennormaalbeeld(kleur, n))
+            // A redraw that fails after one that worked leaves the page without results.
+            gelukt = tekennormaalbeeld(kleur, n);
+            if (!gelukt)
                 break;
             std::int32_t n2 = 0;
             if (!heel(LMDSpinEdit4, n2) || n2 == n)
@@ -276,6 +288,7 @@ void Thypotheseform1::tekennormaal(TColor kleur)
         toonfout(QStringLiteral("failed to plot"));
     }
     bezignormaal = false;
+    eindbeeld(1, gelukt);
 }
 
 void Thypotheseform1::staartvlak(QPainter& canvas, int van, int tot, const std::function<int(int)>& hoogte, int basis)
@@ -397,9 +410,12 @@ void Thypotheseform1::tekenttoets(TColor kleur)
 {
     bezigteken = true;
     nultekens[2]->setText(nulteken(RadioGroup3->itemindex()));
+    beginbeeld(2);
+    bool gelukt = false;
     try {
         std::int32_t n = 0;
         if (tekentverdeling(kleur, n)) {
+            gelukt = true;
             vakken[2]->update();
             tvak->update();
         }
@@ -407,6 +423,7 @@ void Thypotheseform1::tekenttoets(TColor kleur)
         toonfout(QStringLiteral("failed to plot"));
     }
     bezigteken = false;
+    eindbeeld(2, gelukt);
 }
 
 bool Thypotheseform1::tekentverdeling(TColor kleur, std::int32_t& n)
@@ -551,13 +568,17 @@ void Thypotheseform1::tekenpoissontoets(TColor kleur)
 {
     bezigteken = true;
     nultekens[3]->setText(nulteken(RadioGroup4->itemindex()));
+    beginbeeld(3);
+    bool gelukt = false;
     try {
-        if (tekenpoisson(kleur))
+        gelukt = tekenpoisson(kleur);
+        if (gelukt)
             vakken[3]->update();
     } catch (...) {
         toonfout(QStringLiteral("failed to plot"));
     }
     bezigteken = false;
+    eindbeeld(3, gelukt);
 }
 
 bool Thypotheseform1::tekenpoisson(TColor kleur)

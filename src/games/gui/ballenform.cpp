@@ -31,6 +31,7 @@
 #include "core/variabele.h"
 #include "core/vars.h"
 #include "datawindow/gui/resultatenvenster.h"
+#include "descriptive/gui/dotplotform.h"
 #include "descriptive/gui/besstaform.h"
 #include "descriptive/gui/showfrekform.h"
 #include "shell/gui/modaal.h"
@@ -217,7 +218,10 @@ Tballenform::Tballenform(QWidget* parent) : tsimframe(simvenster("Tballenform"),
     Button1 = new QPushButton(QStringLiteral("Frequency-table"), analyse);
     Button2 = new QPushButton(QStringLiteral("Descriptive statistics"), analyse);
     Button3 = new QPushButton(QStringLiteral("Data analysis"), analyse);
-    for (QPushButton* b : {Button1, Button2, Button3}) {
+    Button4 = new QPushButton(QStringLiteral("Dotplot"), analyse);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button4->setObjectName(QStringLiteral("Button4"));
+    for (QPushButton* b : {Button1, Button2, Button4, Button3}) {
         al->addWidget(b);
         b->setEnabled(false);
     }
@@ -276,6 +280,7 @@ Tballenform::Tballenform(QWidget* parent) : tsimframe(simvenster("Tballenform"),
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     connect(UpDown1, &QSpinBox::valueChanged, this, [this] { tekensample(); });
     connect(CheckBox1, &QCheckBox::toggled, this, [this] { tekensample(); });
     // Close stores the settings in the model first.
@@ -416,7 +421,7 @@ void Tballenform::setupafsluiten()
     if (resultaat && huidigesetup.get() == resultaat)
         huidigesetup.reset();
     resultaat = nullptr;
-    for (QPushButton* b : {Button1, Button2, Button3})
+    for (QPushButton* b : {Button1, Button2, Button3, Button4})
         b->setEnabled(false);
     UpDown1->hide();
     CheckBox1->hide();
@@ -620,6 +625,21 @@ void Tballenform::Button2Click()
         melding(QString::fromUtf8(e.what()), QString(), mtWarning, mbOK);
     }
     showeditor();
+}
+
+void Tballenform::Button4Click()
+{
+    // The result set is the current data set while the window has one.
+    if (!resultaatset() || toonlijst.empty() || huidigesetup.get() != resultaat)
+        return;
+    try {
+        std::unique_ptr<Tdotplotform> w = maakdotplot(*toonlijst.front(), this);
+        if (w)
+            toonmodaal(*w);
+    } catch (const std::exception& e) {
+        melding(QString::fromUtf8(e.what()), QString(), mtWarning, mbOK);
+    }
+    tabel_->ververs();
 }
 
 void Tballenform::Button3Click()

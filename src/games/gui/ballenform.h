@@ -113,6 +113,7 @@ public:
     QPushButton* Button1; // Frequency-table
     QPushButton* Button2; // Descriptive statistics
     QPushButton* Button3; // Data analysis
+    QPushButton* Button4; // Dotplot
     QTableView* DrawGrid1;      // results
     tballenvak* PaintBox1;      // the pool
     tballenvak* PaintBox2;      // the chart
@@ -162,6 +163,7 @@ public:
     void Button1Click();
     void Button2Click();
     void Button3Click();
+    void Button4Click(); // the dot-plot view of the first shown variable
     void setupafsluiten();
 
     bool startsimuleren() override;

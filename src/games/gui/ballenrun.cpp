@@ -391,7 +391,7 @@ void Tballenform::stopsimuleren()
     Startbutton->setEnabled(true);
     tekenvaas(0);
     if (resultaat)
-        for (QPushButton* b : {Button1, Button2, Button3})
+        for (QPushButton* b : {Button1, Button2, Button3, Button4})
             b->setEnabled(true);
     onthul = n + 1;
     tekensample();

@@ -32,6 +32,7 @@
 #include "datawindow/gui/ppnform.h"
 #include "descriptive/assen.h"
 #include "descriptive/frekwentietabel.h"
+#include "descriptive/gui/dotplotform.h"
 #include "descriptive/gui/besstaform.h"
 #include "descriptive/gui/showfrekform.h"
 #include "games/varsbal.h"
@@ -167,6 +168,7 @@ void Tspinnerform::maakrunbesturing()
     connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
     connect(SpeedButton7, &QToolButton::clicked, this, [this] { SpeedButton7Click(); });
     connect(BitBtn15, &QToolButton::clicked, this, [this] { BitBtn15Click(); });
+    connect(BitBtn7, &QToolButton::clicked, this, [this] { BitBtn7Click(); });
     connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
     frekwentielijst = std::make_unique<tfreklist>();
 }
@@ -349,7 +351,7 @@ void Tspinnerform::stopsimuleren()
     bezig = 0;
     // Nothing to analyse without results (a stop that only ends an idle window).
     const bool resultaten = resultaatsetup != nullptr;
-    for (QWidget* k : std::initializer_list<QWidget*>{SpeedButton7, BitBtn15, BitBtn5})
+    for (QWidget* k : std::initializer_list<QWidget*>{SpeedButton7, BitBtn15, BitBtn7, BitBtn5})
         k->setEnabled(resultaten);
     spinteller = getoondespins = spinsperserie + 1;
     DrawGrid4->herteken();
@@ -851,6 +853,18 @@ void Tspinnerform::BitBtn15Click()
         toonfout(e);
     }
     if (kleur) huidigesetup = std::move(resultaten);
+    DrawGrid4->herteken();
+}
+
+void Tspinnerform::BitBtn7Click()
+{
+    if (toonlijst.empty() || !huidigesetup || !resultaatsetup) return;
+    try {
+        std::unique_ptr<Tdotplotform> w = maakdotplot(*toonlijst.front(), this);
+        if (w) toonmodaal(*w);
+    } catch (const std::exception& e) {
+        toonfout(e);
+    }
     DrawGrid4->herteken();
 }
 

@@ -425,10 +425,12 @@ void Tspinnerform::maakbesturing()
         auto* g = new QGridLayout(LMDGroupBox4);
         SpeedButton7 = knop(LMDGroupBox4, "SpeedButton7");
         BitBtn15 = knop(LMDGroupBox4, "BitBtn15");
+        BitBtn7 = knop(LMDGroupBox4, "BitBtn7");
         BitBtn5 = maak<QPushButton>(LMDGroupBox4, "BitBtn5");
         g->addWidget(SpeedButton7, 0, 0);
         g->addWidget(BitBtn15, 0, 1);
-        g->addWidget(BitBtn5, 1, 0, 1, 2);
+        g->addWidget(BitBtn7, 0, 2);
+        g->addWidget(BitBtn5, 1, 0, 1, 3);
     }
     rechts->addWidget(LMDGroupBox4);
     rechts->addStretch();
@@ -487,6 +489,7 @@ void Tspinnerform::zetteksten()
     const std::pair<QToolButton*, const char*> hints[] = {
         {SpeedButton7, "Frequency-table"},
         {BitBtn15, "Descriptive statistics"},
+        {BitBtn7, "Dotplot"},
         {SpeedButton4, "New"},
         {SpeedButton5, "Open"},
         {SpeedButton1, "Save"},
@@ -595,7 +598,7 @@ void Tspinnerform::prepareform()
     resultaatgeldig = 1;
     // The state of the design: no run, no results.
     for (QWidget* k : std::initializer_list<QWidget*>{stopbutton, onderbrbutton, doorgaanbutton, SpeedButton7,
-                                                      BitBtn15, BitBtn5})
+                                                      BitBtn15, BitBtn7, BitBtn5})
         k->setEnabled(false);
     UpDown1->hide();
     CheckBox1->hide();
@@ -889,7 +892,7 @@ void Tspinnerform::setupafsluiten()
     if (voorbereid_) huidigesetup.reset();
     if (!resultaatbeeld.isNull()) resultaatbeeld.fill(Qt::white);
     // 2.
-    for (QWidget* k : std::initializer_list<QWidget*>{SpeedButton7, BitBtn15, BitBtn5})
+    for (QWidget* k : std::initializer_list<QWidget*>{SpeedButton7, BitBtn15, BitBtn7, BitBtn5})
         k->setEnabled(false);
     UpDown1->hide();
     CheckBox1->hide();

@@ -148,6 +148,7 @@ public:
     void SpeedButton7Click(); // Frequency-table
     void BitBtn15Click();     // Descriptive statistics
     void BitBtn5Click();      // Data analysis
+    void BitBtn7Click();      // Dotplot
 
     // Disc and needle.
     void tekenspinner(bool opnieuw = true);
@@ -233,6 +234,7 @@ public:
     QGroupBox* LMDGroupBox4 = nullptr; // Analysis
     QToolButton* SpeedButton7 = nullptr;
     QToolButton* BitBtn15 = nullptr;
+    QToolButton* BitBtn7 = nullptr; // Dotplot
     QPushButton* BitBtn5 = nullptr;
 
     tresultatenraster* DrawGrid4 = nullptr;

@@ -61,8 +61,8 @@ void tanovarooster::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
-    int y = 0;
-    for (int r = 0; r < rijen; ++r) {
+    const QFontMetrics fm(font());
+    const auto tekenrij = [&](int r, int y) {
         const int h = r == 0 ? kophoogte : rijhoogte;
         int x = 0;
         for (int k = 0; k < kolommen(); ++k) {
@@ -74,7 +74,6 @@ void tanovarooster::paintEvent(QPaintEvent*)
             p.drawRect(cel.adjusted(-1, -1, 0, 0));
             p.setPen(Qt::black);
             const QString t = tekst(k, r);
-            const QFontMetrics fm(font());
             const QRect vak = cel.adjusted(5, boven_, -5, 0);
             tplaats pl = plaats_(k, r);
             if (pl == rechtsomgebroken && fm.horizontalAdvance(t) > w - 10)
@@ -87,7 +86,16 @@ void tanovarooster::paintEvent(QPaintEvent*)
                 p.drawText(vak, Qt::AlignRight | Qt::AlignTop, t);
             x += w + 1;
         }
-        y += h + 1;
+        return h + 1;
+    };
+    int y = 0;
+    for (int r = 0; r < rijen; ++r)
+        y += tekenrij(r, y);
+    // Scrolled down in a scroll area, the header row stays at the top of what is seen.
+    const int zichtbaar = visibleRegion().boundingRect().top();
+    if (vastekop && zichtbaar > 0 && rijen > 0) {
+        p.fillRect(QRect(0, zichtbaar, width(), kophoogte + 2), Qt::white);
+        tekenrij(0, zichtbaar);
     }
 }
 

@@ -51,6 +51,7 @@ public:
     int rijen = 1;
     int kophoogte = 20;
     int rijhoogte = 20;
+    bool vastekop = false; // the header row stays in view when the grid scrolls
     int kolommen() const { return static_cast<int>(kolombreedtes.size()); }
     void pasaan(); // after a change of the counts or widths
 

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -97,7 +99,17 @@ Tmultregresform::Tmultregresform(QWidget* parent) : QDialog(parent)
     Label9 = new QLabel(GroupBox1);
     lg->addWidget(Label8);
     lg->addWidget(Label9);
-    l2->addWidget(DrawGrid5, 0, Qt::AlignTop);
+    // Many cases make a long table: it scrolls, the window keeps its size.
+    Rol5 = new QScrollArea(TabSheet2);
+    Rol5->setObjectName(QStringLiteral("Rol5"));
+    Rol5->setWidget(DrawGrid5);
+    Rol5->setWidgetResizable(false);
+    DrawGrid5->vastekop = true;
+    // Scrolling moves pixels; the header row must be drawn anew at each position.
+    connect(Rol5->verticalScrollBar(), &QScrollBar::valueChanged, DrawGrid5, [this] { DrawGrid5->update(); });
+    Rol5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Rol5->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    l2->addWidget(Rol5, 1);
     l2->addWidget(GroupBox1, 0, Qt::AlignTop);
     l2->addStretch();
     PageControl1->addTab(TabSheet2, QStringLiteral("Residual plot"));
@@ -142,6 +154,8 @@ void Tmultregresform::maakuitvoer()
     zetbreedtes(*DrawGrid5, static_cast<int>(onafhvariabelen.size()) + 5, m + 1, 60);
     DrawGrid5->kolombreedtes[0] = std::max(DrawGrid5->kolombreedtes[0], 35);
     DrawGrid5->pasaan();
+    // Wide enough for the table and a scroll bar, never more than the table needs.
+    Rol5->setMaximumWidth(DrawGrid5->width() + 2 * Rol5->frameWidth() + Rol5->verticalScrollBar()->sizeHint().width());
 }
 
 void Tmultregresform::zetbreedtes(tanovarooster& g, int kolommen, int rijen, int minimum)

@@ -16,6 +16,7 @@
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
 class QWidget;
 
@@ -39,6 +40,7 @@ public:
     tanovarooster* DrawGrid2; // ANOVA
     tanovarooster* DrawGrid1; // parameters
     tanovarooster* DrawGrid5; // residuals
+    QScrollArea* Rol5;        // holds DrawGrid5
     QGroupBox* GroupBox1;
     QLabel *Label8, *Label9;
     QPushButton *Button1, *Button2, *BitBtn4, *HelpBtn, *OKBtn;

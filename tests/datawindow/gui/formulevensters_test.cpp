@@ -33,6 +33,7 @@
 #include "datawindow/gui/selsplitsform.h"
 #include "datawindow/gui/toonallform.h"
 #include "datawindow/gui/uitlegform.h"
+#include "datawindow/splitsing.h"
 #include "shell/startglobals.h"
 #include "testsupport.h"
 
@@ -189,6 +190,11 @@ TEST_F(FormulaWindows, ComputeIntoANewVariableShowsItInTheDataWindow)
         EXPECT_TRUE(gezien);
         EXPECT_EQ(f.ComboBox1->currentText(), "twice");
         EXPECT_EQ(f.variabeleknoppen[3]->text(), "[twice]");
+        // While the window is still open the data window shows the new column last, as after it.
+        const auto& open = venster->toonvars();
+        ASSERT_FALSE(open.empty());
+        EXPECT_EQ(open.back()->naam, "twice");
+        EXPECT_NE(open.front()->naam, "twice");
         f.CheckBox1->setChecked(true);
         f.OKBtn->click();
     });
@@ -212,6 +218,74 @@ TEST_F(FormulaWindows, ComputeIntoANewVariableShowsItInTheDataWindow)
     EXPECT_EQ(na[7].naam, "V1");
     EXPECT_EQ(reeel("V1"), (std::vector<long double>(4, M)));
     EXPECT_NE(std::find(venster->toonvars().begin(), venster->toonvars().end(), &na[7]), venster->toonvars().end());
+}
+
+TEST_F(FormulaWindows, EveryShowingStartsWithoutAnOldTargetAndACancelledNewVariableLeavesNone)
+{
+    test::ScriptedDialogs meldingen;
+    // "Calculate %s" on weight: weight is the target; a new variable begun and cancelled leaves
+    // no target at all, so OK asks for one.
+    venster->kolomvar = &var("weight");
+    opmodaal<Tformuleform>([this](Tformuleform& f) {
+        EXPECT_EQ(f.ComboBox1->currentText(), "weight");
+        opmodaal<Tontwerpvarform>([](Tontwerpvarform& d) { d.CancelBtn->click(); });
+        kies(*f.ComboBox1, QStringLiteral("<New variable>"));
+        EXPECT_TRUE(gezien);
+        EXPECT_EQ(f.ComboBox1->currentIndex(), -1);
+        EXPECT_EQ(huidigesetup->vensterreferentie.in(huidigesetup->variabelen()), nullptr);
+        f.combobox2->setText(QStringLiteral("1"));
+        f.OKBtn->click();
+        EXPECT_TRUE(f.isVisible());
+        f.CancelBtn->click();
+    });
+    venster->actie(QStringLiteral("Datatransformatie1"))->trigger();
+    ASSERT_EQ(meldingen.shown().size(), 1u);
+    EXPECT_EQ(meldingen.lastText(), "No variable to fill");
+    EXPECT_EQ(reeel("weight")[0], 61.5L);
+
+    // "Calculate" after a showing that filled weight: no item chosen, weight untouched.
+    huidigesetup->vensterreferentie = &var("weight");
+    opmodaal<Tformuleform>([](Tformuleform& f) {
+        EXPECT_EQ(f.ComboBox1->currentIndex(), -1);
+        f.combobox2->setText(QStringLiteral("2"));
+        f.OKBtn->click();
+        EXPECT_TRUE(f.isVisible());
+        f.CancelBtn->click();
+    });
+    venster->actie(QStringLiteral("Omrekenen1"))->trigger();
+    ASSERT_TRUE(gezien);
+    EXPECT_EQ(meldingen.shown().size(), 2u);
+    EXPECT_EQ(reeel("weight")[0], 61.5L);
+}
+
+TEST_F(FormulaWindows, ANewVariableKeepsTheDivision)
+{
+    tsetup& s = *huidigesetup;
+    zetsplitsing(s, nieuwesplitsing(s, var("class")), nullptr);
+    venster->maakcaption();
+    const QString titel = venster->windowTitle();
+    ASSERT_EQ(s.gesplitst, 1);
+    std::vector<std::int32_t> klassen;
+    for (const tpersoon& p : s.personen())
+        klassen.push_back(p.klasse1);
+    opmodaal<Tformuleform>([this](Tformuleform& f) {
+        QTest::keyClicks(f.combobox2, QStringLiteral("[Record number]"));
+        opmodaal<Tontwerpvarform>([](Tontwerpvarform& d) { d.OKBtn->click(); });
+        kies(*f.ComboBox1, QStringLiteral("<New variable>"));
+        f.OKBtn->click();
+    });
+    venster->actie(QStringLiteral("Omrekenen1"))->trigger();
+    ASSERT_TRUE(gezien);
+    ASSERT_EQ(huidigesetup->variabelen().Count(), 7);
+    EXPECT_EQ(reeel("V1"), (std::vector<long double>{1, 2, 3, 4}));
+    EXPECT_EQ(s.gesplitst, 1);
+    ASSERT_TRUE(s.indeling1);
+    EXPECT_EQ(s.indeling1->eigenaar, &var("class"));
+    std::vector<std::int32_t> na;
+    for (const tpersoon& p : s.personen())
+        na.push_back(p.klasse1);
+    EXPECT_EQ(na, klassen);
+    EXPECT_EQ(venster->windowTitle(), titel) << "the caption still names the division";
 }
 
 TEST_F(FormulaWindows, OverviewListsVariablesWithLabelsAndClosingClearsBothReferences)
@@ -433,6 +507,34 @@ TEST_F(FormulaWindows, Renders)
     formuleform->PopupMenu1->popup(formuleform->mapToGlobal(QPoint(formuleform->width() / 2, 60)));
     formuleform->menufun3->popup(formuleform->mapToGlobal(QPoint(formuleform->width() / 2 + 170, 60)));
     QApplication::processEvents();
+    // Every button lies inside the window with room for its text; the menus read as designed.
+    const QRect binnen = formuleform->rect();
+    for (QAbstractButton* b : formuleform->findChildren<QAbstractButton*>()) {
+        if (!b->isVisible())
+            continue;
+        const QRect plek(b->mapTo(formuleform.data(), QPoint(0, 0)), b->size());
+        EXPECT_TRUE(binnen.contains(plek)) << b->objectName().toStdString();
+        EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text().section('\n', 0, 0).trimmed()))
+            << b->objectName().toStdString();
+    }
+    const auto teksten = [](QMenu* m) {
+        QStringList t;
+        for (QAction* a : m->actions())
+            t << a->text();
+        return t;
+    };
+    EXPECT_EQ(teksten(formuleform->PopupMenu1), QStringList({"Generate random numbers", "Statistical functions",
+                                                             "Mathematical functions", "Logical functions"}));
+    QStringList kansen;
+    for (const QString& t : teksten(formuleform->menufun1))
+        kansen << t.section('(', 0, 0);
+    EXPECT_EQ(kansen, QStringList({"Poisson", "Bernouilli", "Random", "Binomial", "Norm", "exponential", "Uniform"}));
+    const QStringList wiskunde = teksten(formuleform->menufun3);
+    ASSERT_EQ(wiskunde.size(), 19);
+    EXPECT_EQ(wiskunde.first(), "min(  )");
+    EXPECT_EQ(wiskunde[14], "if(   ;   ;  )");
+    EXPECT_EQ(wiskunde.last(), "fac(  )");
+    EXPECT_EQ(teksten(formuleform->menufun2).first(), "@mean(  )");
     const QImage venster = formuleform->grab().toImage();
     const QImage menu = formuleform->PopupMenu1->grab().toImage();
     const QImage sub = formuleform->menufun3->grab().toImage();

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -25,6 +26,8 @@
 #include "core/indeling.h"
 #include "core/instellingen.h"
 #include "core/setup.h"
+#include "core/tekstmaat.h"
+#include "core/vars.h"
 #include "datawindow/gui/ppnform.h"
 #include "datawindow/gui/splitsenform.h"
 #include "datawindow/kiezers/gui/eenvarform.h"
@@ -491,14 +494,234 @@ TEST_F(Dotplot, LayoutsWithoutRoomDrawAndTakeClicksWithoutAFault)
         dubbelklik(*v, QPoint(45, 45));
     }
     {
-        SCOPED_TRACE("a radius of 50,000");
+        SCOPED_TRACE("a radius of 99,999");
         pupillen();
         auto v = toon();
-        v->SpinEdit1->setValue(50000);
-        EXPECT_EQ(v->straal, 50000);
-        EXPECT_GE(v->maxhoogte, 50000);
-        EXPECT_LT(v->schaal, 1);
+        v->SpinEdit1->setValue(99999);
+        // Cut back to a sixteenth of the plot's height: the dots still show as dots.
+        const int grootste = (v->rijhoogte - 5 * v->xas->labelhoogte) / 16;
+        EXPECT_EQ(v->straal, grootste);
+        EXPECT_EQ(v->SpinEdit1->value(), grootste);
+        EXPECT_EQ(v->SpinEdit1->maximum(), grootste);
+        int groen = 0;
+        for (int y = 0; y < v->beeld.height(); ++y)
+            for (int x = 0; x < v->beeld.width(); ++x)
+                groen += v->beeld.pixelColor(x, y) == tcolorToQColor(0x008000);
+        EXPECT_GT(groen, 0);
+        EXPECT_LT(groen, v->beeld.width() * v->beeld.height() / 4);
+        // A smaller window takes the radius down with it.
+        v->setWindowState(Qt::WindowNoState);
+        v->resize(700, 420);
+        QApplication::processEvents();
+        v->PaintBox1->repaint();
+        EXPECT_EQ(v->straal, (v->rijhoogte - 5 * v->xas->labelhoogte) / 16);
+        EXPECT_LT(v->straal, grootste);
     }
+}
+
+TEST_F(Dotplot, ALayoutThatFailsClearsThePictureDrawsTheTitleAndSaysWhy)
+{
+    pupillen();
+    auto v = toon();
+    v->titel = QStringLiteral("Lengths");
+    ASSERT_TRUE(v->prepareform(Qt::white));
+    const QColor groen = tcolorToQColor(0x008000);
+    const auto telgroen = [&] {
+        int n = 0;
+        for (int y = 0; y < v->beeld.height(); ++y)
+            for (int x = 0; x < v->beeld.width(); ++x) n += v->beeld.pixelColor(x, y) == groen;
+        return n;
+    };
+    ASSERT_GT(telgroen(), 0);
+    // Values no axis can hold: the old dots go, the title stays and the reason is written.
+    for (tpersoon& p : huidigesetup->personen()) test::zetreeel(*huidigesetup, var("length"), p, 1e400L);
+    var("length").samenvattinggeldig = 0;
+    v->maakuitvoer();
+    EXPECT_FALSE(v->prepareform(Qt::white));
+    EXPECT_EQ(telgroen(), 0);
+    EXPECT_EQ(v->indelingfout, QStringLiteral("The values of length cannot be placed on an axis"));
+    const auto inkt = [&](int x0, int y0, int x1, int y1) {
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (v->beeld.pixelColor(x, y) != QColor(Qt::white)) return true;
+        return false;
+    };
+    EXPECT_TRUE(inkt(0, 0, v->beeld.width(), v->titelhoogte)) << "the title";
+    EXPECT_TRUE(inkt(100, 100, 400, 100 + 2 * v->xas->labelhoogte)) << "the reason";
+    EXPECT_FALSE(inkt(0, 140, v->beeld.width(), v->beeld.height())) << "no axis, dots or name";
+    // A click on the empty picture changes nothing.
+    klik(*v, QPoint(200, 200));
+    EXPECT_EQ(v->huidigrecord, &huidigesetup->personen()[0]);
+}
+
+TEST_F(Dotplot, TheRecordGridShowsItsHeadersWhole)
+{
+    huidigesetup = std::make_unique<tsetup>();
+    tsetup& s = *huidigesetup;
+    test::voegvariabeletoe(s, "x", soortNumber, 0);
+    test::voegvariabeletoe(s, "y", soortInteger, 0);
+    for (long double x : {1, 2, 3}) test::zetreeel(s, s.variabelen()[0], s.nieuwpersoon(), x);
+    auto v = toon("x");
+    QStyleOptionViewItem optie;
+    optie.initFrom(v->DrawGrid1);
+    optie.font = v->DrawGrid1->font();
+    for (int k = 0; k < 2; ++k) {
+        const QModelIndex i = v->DrawGrid1->model()->index(0, k);
+        EXPECT_GE(v->DrawGrid1->columnWidth(k), v->DrawGrid1->itemDelegate()->sizeHint(optie, i).width())
+            << v->DrawGrid1->item(0, k)->text().toStdString();
+    }
+    EXPECT_EQ(v->GroupBox4->width(), v->DrawGrid1->columnWidth(0) + v->DrawGrid1->columnWidth(1) + 10);
+}
+
+TEST_F(Dotplot, FiguresLegendAndTitleKeepInsideThePictureAndLeftOfTheGrid)
+{
+    pupillen({150, 151, 152, 163, 167, 171, 175, 158, 161});
+    tsetup& s = *huidigesetup;
+    verdeel("length", "sex");
+    s.indeling1->titels = {QStringLiteral("length from 150 up to 160 centimetres"),
+                           QStringLiteral("length from 160 up to 170 centimetres"),
+                           QStringLiteral("length from 170 up to 180 centimetres")};
+    auto v = toon();
+    v->SpeedButton1->click();
+    v->titel = QStringLiteral("The length of every pupil of the three classes of the first year, in centimetres, "
+                              "measured in September");
+    v->CheckBox2->click();
+    v->RadioButton2->click();
+    // A separator close to the axis' left end: its left figure stands left of the picture's edge
+    // by the rule, and is moved in.
+    const tdotpaneel p = paneel(*v);
+    klik(*v, QPoint(p.links + 3, p.asy + 8));
+    ASSERT_EQ(v->xas->schuiven.size(), 2u);
+    v->prepareform(Qt::white);
+    const int kopbreedte = v->beeld.width() - v->GroupBox4->width() - 10;
+
+    const tapparaatmaat maat(&v->beeld);
+    ASSERT_GE(v->titelregels.size(), 2);
+    for (const QString& r : v->titelregels) EXPECT_LE(maat.breedte(grootfont, r), kopbreedte) << r.toStdString();
+    EXPECT_EQ(v->titelhoogte, static_cast<int>(v->titelregels.size()) * maat.hoogte(grootfont));
+
+    ASSERT_EQ(v->legenda.size(), 6u);
+    const int lh = v->xas->labelhoogte;
+    EXPECT_EQ(v->legenda.front().plek, QPoint(v->linkermarge + 10, v->titelhoogte));
+    EXPECT_GT(v->legenda.back().plek.y(), v->titelhoogte) << "the legend wraps";
+    for (std::size_t i = 0; i < v->legenda.size(); ++i) {
+        const tlegendaitem& g = v->legenda[i];
+        EXPECT_LE(g.plek.x() + lh + 5 + maat.breedte(v->PaintBox1->font(), g.naam), kopbreedte) << g.naam.toStdString();
+        // Its square in the group's colour, outlined black, and its name after it.
+        EXPECT_EQ(kleur(*v, g.plek + QPoint(lh / 2, lh / 2)), tcolorToQColor(kleuren[i])) << i;
+        EXPECT_EQ(kleur(*v, g.plek), QColor(Qt::black)) << i;
+        bool naam = false;
+        for (int y = g.plek.y(); y < g.plek.y() + lh && !naam; ++y)
+            for (int x = g.plek.x() + lh + 5; x < g.plek.x() + lh + 5 + 30 && !naam; ++x)
+                naam = kleur(*v, QPoint(x, y)) != QColor(Qt::white);
+        EXPECT_TRUE(naam) << i;
+    }
+    // The title in the large font: ink below where three lines of the small one would end.
+    const int klein = QFontMetrics(v->PaintBox1->font()).height() * static_cast<int>(v->titelregels.size());
+    bool groot = false;
+    for (int y = klein + 2; y < v->titelhoogte && !groot; ++y)
+        for (int x = 0; x < kopbreedte && !groot; ++x) groot = kleur(*v, QPoint(x, y)) != QColor(Qt::white);
+    EXPECT_TRUE(groot);
+
+    // The dashed lines start below title and legend; the figures stand inside the picture.
+    const tdotpaneel q = paneel(*v);
+    EXPECT_GE(q.boven, v->legenda.back().plek.y() + lh + 2);
+    std::vector<const t_schuif*> hier;
+    for (const auto& z : v->xas->schuiven) hier.push_back(z.get());
+    const auto figuren = schuifteksten(hier, q, lh, 15, true, v->PaintBox1->font(), maat);
+    ASSERT_EQ(figuren.size(), 3u);
+    for (const tschuiftekst& f : figuren) {
+        EXPECT_GE(f.plek.x(), 0) << f.tekst.toStdString();
+        EXPECT_LE(f.plek.x() + maat.breedte(v->PaintBox1->font(), f.tekst), kopbreedte + 10) << f.tekst.toStdString();
+        EXPECT_GT(f.plek.y(), q.boven);
+    }
+    // Nothing of the title or legend under the record grid.
+    for (int y = 0; y < q.boven; ++y)
+        for (int x = kopbreedte + 1; x < v->beeld.width(); ++x)
+            ASSERT_EQ(v->beeld.pixelColor(x, y), QColor(Qt::white)) << x << "," << y;
+    v->beeld.save(test::renderFolder("descriptive") + "/dotplot-lange-teksten.png");
+}
+
+TEST_F(Dotplot, OfOverlappingDotsAClickTakesTheLastCase)
+{
+    // A hundred equal values pile higher than the plot: the heights shrink and the dots overlap.
+    pupillen(std::vector<long double>(100, 160));
+    auto v = toon();
+    ASSERT_LT(v->schaal, 1);
+    tsetup& s = *huidigesetup;
+    const tpersoon& a = s.personen()[10];
+    const tpersoon& b = s.personen()[11];
+    const QPoint pa = dotplek(*v, a), pb = dotplek(*v, b);
+    ASSERT_LT(std::abs(pa.y() - pb.y()), 2 * v->straal);
+    // Every case whose dot holds the point, in list order: the last is the one taken.
+    const QPoint midden((pa.x() + pb.x()) / 2, (pa.y() + pb.y()) / 2);
+    int laatste = -1;
+    const tdotpaneel p = paneel(*v);
+    for (int i = 0; i < s.personen().Count(); ++i) {
+        const tpersoon& c = s.personen()[i];
+        const long double dy = p.asy - c.ploth * v->schaal - midden.y();
+        if (std::abs(p.links + c.plotx - midden.x()) < v->straal && std::fabs(double(dy)) < v->straal) laatste = i;
+    }
+    ASSERT_GE(laatste, 11);
+    klik(*v, midden);
+    EXPECT_EQ(v->huidigrecord, &s.personen()[laatste]);
+    EXPECT_EQ(v->GroupBox4->title(), QStringLiteral("Recno %1 of 100").arg(laatste + 1));
+}
+
+TEST_F(Dotplot, ADoubleClickAwayFromTheLastSeparatorDeletesNothing)
+{
+    pupillen();
+    auto v = toon();
+    v->CheckBox2->click();
+    const tdotpaneel p = paneel(*v);
+    klik(*v, QPoint(p.links + 30, p.asy + 8));
+    ASSERT_EQ(v->xas->schuiven.size(), 2u);
+    // A press on the middle one makes it the last one hit; then a double-click far from it.
+    const t_schuif* midden = v->xas->schuiven[0]->pixel > v->xas->schuiven[1]->pixel ? v->xas->schuiven[0].get()
+                                                                                         : v->xas->schuiven[1].get();
+    klik(*v, opschuif(*v, *midden));
+    ASSERT_EQ(v->laatsteschuif, midden);
+    const QPoint ver(midden->pixel + 60, p.asy - 40);
+    muis(v->PaintBox1, QEvent::MouseButtonPress, ver, Qt::LeftButton, Qt::LeftButton);
+    muis(v->PaintBox1, QEvent::MouseButtonDblClick, ver, Qt::LeftButton, Qt::LeftButton);
+    muis(v->PaintBox1, QEvent::MouseButtonRelease, ver, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(v->xas->schuiven.size(), 2u);
+    EXPECT_TRUE(inlijst(v->xas->schuiven, midden));
+}
+
+TEST_F(Dotplot, TheButtonOfTheLayoutShownKeepsTheSeparators)
+{
+    pupillen();
+    verdeel("sex");
+    auto v = toon();
+    v->CheckBox2->click();
+    for (QToolButton* knop : {v->SpeedButton2, v->SpeedButton1}) {
+        SCOPED_TRACE(knop->objectName().toStdString());
+        if (!knop->isChecked()) knop->click(); // this layout, with its default separators
+        const std::size_t standaard = v->xas->schuiven.size();
+        const tdotpaneel p = paneel(*v, knop == v->SpeedButton2 ? 0 : -1);
+        klik(*v, QPoint(p.links + 25, p.asy + 8));
+        ASSERT_EQ(v->xas->schuiven.size(), standaard + 1);
+        knop->click();
+        EXPECT_EQ(v->xas->schuiven.size(), standaard + 1) << "the same layout again";
+    }
+}
+
+TEST_F(Dotplot, UnselectedCasesAreNotPlotted)
+{
+    pupillen();
+    tsetup& s = *huidigesetup;
+    s.personen()[4].geselecteerd = 0; // 171
+    s.nietgeselecteerd = 1;
+    auto v = toon();
+    v->CheckBox2->click();
+    EXPECT_EQ(v->aantalgeldig, 7);
+    EXPECT_EQ(s.personen()[4].plotwaarde, ongedefinieerd);
+    EXPECT_EQ(s.personen()[4].geplaatst, 0);
+    EXPECT_EQ(v->xas->schuiven[0]->aantaltotaal, 7);
+    const tdotpaneel p = paneel(*v);
+    const int x171 = p.links + dotplotx(171, v->xas->minimum, v->xas->maximum, p.rechts - p.links);
+    EXPECT_NE(kleur(*v, QPoint(x171, p.asy - v->straal)), tcolorToQColor(0x008000));
 }
 
 TEST_F(Dotplot, TheDivisionComesBackWhenTheSharedStatisticsFail)
@@ -618,6 +841,19 @@ TEST_F(Dotplot, Renders)
         v->RadioButton2->click();
         v->titel = QStringLiteral("Length of pupils");
         v->prepareform(Qt::white);
+        // What the picture shows: six legend entries left of the grid, above the dashed lines,
+        // and two separators whose three intervals hold all 24 values.
+        const tapparaatmaat maat(&v->beeld);
+        const int kopbreedte = v->beeld.width() - v->GroupBox4->width() - 10;
+        ASSERT_EQ(v->legenda.size(), 6u);
+        for (const tlegendaitem& g : v->legenda)
+            EXPECT_LE(g.plek.x() + v->xas->labelhoogte + 5 + maat.breedte(v->PaintBox1->font(), g.naam), kopbreedte);
+        EXPECT_GE(paneel(*v).boven, v->legenda.back().plek.y() + v->xas->labelhoogte + 2);
+        ASSERT_EQ(v->xas->schuiven.size(), 2u);
+        const t_schuif& eerste = *v->xas->schuiven[0];
+        const t_schuif& laatste = *v->xas->schuiven[1];
+        EXPECT_EQ(laatste.linkerbuur, &eerste);
+        EXPECT_EQ(linkerinterval(eerste) + linkerinterval(laatste) + rechterinterval(laatste), 24);
         v->beeld.save(test::renderFolder("descriptive") + "/dotplot-gedeeld.png");
         v->grab().save(test::renderFolder("descriptive") + "/dotplot-venster.png");
     }

@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -345,6 +346,71 @@ TEST_F(ConclusionWindow, UnparsableBoxGivesTheBannerAndNoWindow)
     EXPECT_EQ(getoond, 0);
 }
 
+TEST_F(ConclusionWindow, APageWhoseLastRedrawFailedFormulatesNothingAndSaysWhy)
+{
+    const struct {
+        const char* naam;
+        std::int32_t code;
+        std::function<void(Thypotheseform1&)> fout, herstel;
+        const char* banner;
+    } gevallen[] = {
+        {"t page, s = 0", 3005, [](Thypotheseform1& v) { tpagina(v); v.Edit7->setText("0"); },
+         [](Thypotheseform1& v) { v.Edit7->setText("1.5"); }, "Choose sigma>0"},
+        {"binomial page, p0 abc", 3001, [](Thypotheseform1& v) { v.Edit1->setText("abc"); },
+         [](Thypotheseform1& v) { v.Edit1->setText("0.5"); }, "abc"},
+        {"binomial page, n = 1", 3001, [](Thypotheseform1& v) { v.LMDSpinEdit2->setValue(0); v.LMDSpinEdit1->setValue(1); },
+         [](Thypotheseform1& v) { v.LMDSpinEdit1->setValue(20); }, "at least 2"},
+        {"z page, mean 1e300", 3002, [](Thypotheseform1& v) { v.Edit4->setText("1e300"); },
+         [](Thypotheseform1& v) { v.Edit4->setText("5.7"); }, "failed to plot"},
+        {"Poisson page, mean 0", 3006, [](Thypotheseform1& v) { v.Edit5->setText("0"); },
+         [](Thypotheseform1& v) { v.Edit5->setText("4"); }, "Choose mean>0"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        int getoond = 0;
+        QString tekst;
+        Thypotheseform1::rtftoner = [&](Trtfform& r) {
+            ++getoond;
+            tekst = r.RichEdit1->toPlainText();
+        };
+        metvenster(g.code, [&](Thypotheseform1& v) {
+            const int i = v.Notebook1->currentIndex();
+            g.fout(v);
+            verwerk();
+            QTest::mouseClick(v.resultaat[i].formuleer, Qt::LeftButton);
+            EXPECT_EQ(getoond, 0) << tekst.toStdString();
+            EXPECT_TRUE(v.faltbutton->isVisible());
+            EXPECT_TRUE(v.faltbutton->text().contains(QString::fromLatin1(g.banner))) << v.faltbutton->text().toStdString();
+            // Mended, the page formulates again and the banner is gone.
+            g.herstel(v);
+            verwerk();
+            EXPECT_FALSE(v.faltbutton->isVisible()) << v.faltbutton->text().toStdString();
+            QTest::mouseClick(v.resultaat[i].formuleer, Qt::LeftButton);
+            EXPECT_EQ(getoond, 1);
+            EXPECT_FALSE(v.faltbutton->isVisible());
+        });
+        EXPECT_FALSE(tekst.contains("INF")) << tekst.toStdString();
+        EXPECT_FALSE(tekst.contains("abc"));
+        EXPECT_FALSE(tekst.contains("1e300"));
+    }
+    Thypotheseform1::rtftoner = nullptr;
+}
+
+TEST_F(ConclusionWindow, TheZPagesFormulateHidesABannerLeftStanding)
+{
+    int getoond = 0;
+    Thypotheseform1::rtftoner = [&](Trtfform&) { ++getoond; };
+    metvenster(3002, [&](Thypotheseform1& v) {
+        // A banner no redraw of this page put up: Formulate begins by taking it away.
+        v.faltbutton->setText("Warning");
+        v.faltbutton->show();
+        QTest::mouseClick(v.resultaat[1].formuleer, Qt::LeftButton);
+        EXPECT_FALSE(v.faltbutton->isVisible());
+    });
+    EXPECT_EQ(getoond, 1);
+    Thypotheseform1::rtftoner = nullptr;
+}
+
 TEST_F(ConclusionWindow, TypedSubjectArrivesAsTyped)
 {
     QString tekst;
@@ -514,6 +580,10 @@ TEST_F(ConclusionWindow, Renders)
         QTest::mouseClick(v.CheckBox4, Qt::LeftButton);
         poissonfixture(v, "16", 22, zijdebeide);
         EXPECT_TRUE(v.beeld.save(map + "/hypothesis-poisson-pvalue.png"));
+        // 22 and beyond in red, the mean's bar in blue.
+        const std::int32_t m = static_cast<std::int32_t>(v.assen.horizontaal.maximum - 0.5L);
+        EXPECT_TRUE(rood(balkkleur(v, m, 16, 22)));
+        EXPECT_TRUE(blauw(balkkleur(v, m, 16, 16)));
         v.grab().save(map + "/hypothesis-poisson-window.png");
         v.RadioGroup13->setitemindex(tekengebied);
         verwerk();
@@ -521,7 +591,17 @@ TEST_F(ConclusionWindow, Renders)
         poissonfixture(v, "0.6", 2, zijderechts);
         EXPECT_TRUE(v.beeld.save(map + "/hypothesis-poisson-mode.png"));
     });
-    formuleer(3005, tpagina, [&](Trtfform& r) { EXPECT_TRUE(r.grab().save(map + "/hypothesis-conclusion-t.png")); });
+    formuleer(3005, tpagina, [&](Trtfform& r) {
+        EXPECT_TRUE(r.grab().save(map + "/hypothesis-conclusion-t.png"));
+        // The whole document is there and its lines fit the window's width.
+        const QString tekst = r.RichEdit1->toPlainText();
+        EXPECT_TRUE(tekst.trimmed().startsWith("t-test: normal distribution, SD unknown")) << tekst.toStdString();
+        EXPECT_TRUE(tekst.contains(QString::fromUtf8("The critical region is  ( ← ; -2.31] or [2.31 ; → ) ")));
+        EXPECT_EQ(r.RichEdit1->horizontalScrollBar()->maximum(), 0);
+        for (QWidget* k : r.findChildren<QToolButton*>())
+            if (k->isVisible())
+                EXPECT_TRUE(r.rect().contains(QRect(k->mapTo(&r, QPoint(0, 0)), k->size())));
+    });
 }
 
 } // namespace

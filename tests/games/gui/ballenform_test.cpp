@@ -20,6 +20,7 @@
 #include "core/variabele.h"
 #include "core/vars.h"
 #include "datawindow/gui/ppnform.h"
+#include "descriptive/gui/dotplotform.h"
 #include "descriptive/gui/besstaform.h"
 #include "descriptive/gui/showfrekform.h"
 #include "games/gui/ballenform.h"
@@ -342,7 +343,8 @@ TEST_F(BallWindow, AnalysesWorkOnTheResultsAndPutTheDataSetsBack)
             f.Startbutton->click();
             runToEnd(f);
             result = f.resultaat;
-            for (QPushButton* b : {f.Button1, f.Button2, f.Button3}) {
+            EXPECT_EQ(f.Button4->text(), "Dotplot");
+            for (QPushButton* b : {f.Button1, f.Button2, f.Button3, f.Button4}) {
                 b->click();
                 EXPECT_EQ(huidigesetup.get(), result);
             }
@@ -355,6 +357,12 @@ TEST_F(BallWindow, AnalysesWorkOnTheResultsAndPutTheDataSetsBack)
                 EXPECT_NE(huidigesetup.get(), result);
                 EXPECT_EQ(names(*huidigesetup), (QStringList{"Red", "Lime", "Yellow", "Unique"}));
                 seen.push_back("statistics");
+            } else if (auto* v = dynamic_cast<Tdotplotform*>(&d)) {
+                // The results themselves, one dot a sample of the first shown variable.
+                EXPECT_EQ(huidigesetup.get(), result);
+                EXPECT_EQ(v->huidigevariabele, &result->variabelen()[0]);
+                EXPECT_EQ(v->aantalgeldig, 12);
+                seen.push_back("dotplot");
             } else if (auto* p = dynamic_cast<Tppnform*>(&d)) {
                 EXPECT_NE(huidigesetup.get(), result);
                 EXPECT_EQ(huidigesetup->personen().Count(), 12);
@@ -365,7 +373,7 @@ TEST_F(BallWindow, AnalysesWorkOnTheResultsAndPutTheDataSetsBack)
             }
             return 2;
         });
-    EXPECT_EQ(seen, (std::vector<QString>{"frequency", "statistics", "data"}));
+    EXPECT_EQ(seen, (std::vector<QString>{"frequency", "statistics", "data", "dotplot"}));
     EXPECT_EQ(huidigesetup.get(), before);
     huidigesetup.reset();
 }

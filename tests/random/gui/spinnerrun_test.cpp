@@ -27,6 +27,7 @@
 #include "core/simklok.h"
 #include "core/vars.h"
 #include "datawindow/gui/ppnform.h"
+#include "descriptive/gui/dotplotform.h"
 #include "descriptive/gui/besstaform.h"
 #include "descriptive/gui/showfrekform.h"
 #include "games/varsbal.h"
@@ -570,6 +571,10 @@ TEST(SpinnerResults, AnalysesOpenOnTheResultsOrACopyAndGiveThemBack)
             f.BitBtn5->click();
             EXPECT_EQ(huidigesetup.get(), resultaten);
             EXPECT_EQ(gevallen(), 12) << "deleting in the data window left the results";
+            EXPECT_EQ(f.BitBtn7->toolTip(), "Dotplot");
+            ASSERT_TRUE(f.BitBtn7->isEnabled());
+            f.BitBtn7->click();
+            EXPECT_EQ(huidigesetup.get(), resultaten);
             EXPECT_EQ(f.resultaatgeldig, 1);
         },
         [&](QDialog& d) {
@@ -585,6 +590,13 @@ TEST(SpinnerResults, AnalysesOpenOnTheResultsOrACopyAndGiveThemBack)
                 EXPECT_NE(huidigesetup.get(), resultaten);
                 EXPECT_EQ(huidigesetup->variabelen().Count(), 4) << "no per-spin variables";
             }
+            if (auto* w = dynamic_cast<Tdotplotform*>(&d)) {
+                // On the results themselves, the first shown quantity, one dot a series.
+                gezien << "dotplot " + w->huidigevariabele->naam;
+                EXPECT_EQ(huidigesetup.get(), resultaten);
+                EXPECT_EQ(w->aantalgeldig, 12);
+                EXPECT_EQ(w->beeld.isNull(), false);
+            }
             if (auto* w = dynamic_cast<Tppnform*>(&d)) {
                 gezien << "data window";
                 EXPECT_NE(huidigesetup.get(), resultaten);
@@ -599,5 +611,5 @@ TEST(SpinnerResults, AnalysesOpenOnTheResultsOrACopyAndGiveThemBack)
                 huidigesetup->verwijderpersoon(0);
             }
         });
-    EXPECT_EQ(gezien, QStringList({"frequency Red", "descriptive Red Lime Yellow", "data window"}));
+    EXPECT_EQ(gezien, QStringList({"frequency Red", "descriptive Red Lime Yellow", "data window", "dotplot Red"}));
 }

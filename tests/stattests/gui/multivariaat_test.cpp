@@ -10,6 +10,8 @@
 #include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -212,6 +214,10 @@ TEST_F(Multivariaat, MultipleRegressionOnFixtureHThenVariablesAndTheResidualPlot
         for (int r = 1; r <= 8; ++r)
             nummers << f.geefcel5(0, r);
         EXPECT_EQ(nummers, QStringList({"3", "6", "4", "5", "1", "8", "7", "2"}));
+        // Estimated and Residual with the dependent's decimals (1) + 2.
+        EXPECT_EQ(rij([&](int k, int r) { return f.geefcel5(k, r); }, 5, 1),
+                  QStringList({"3", "6.2", "6.532", "-0.332", "-1.2123"}));
+        EXPECT_EQ(f.DrawGrid5->rijen, 9);
         EXPECT_EQ(f.geefcel5(4, 1), QStringLiteral("-1.2123"));
         EXPECT_EQ(f.geefcel5(4, 8), QStringLiteral("1.5306"));
         EXPECT_EQ(f.Label8->text(), QStringLiteral("Skewness 0.5373"));
@@ -232,6 +238,17 @@ TEST_F(Multivariaat, MultipleRegressionOnFixtureHThenVariablesAndTheResidualPlot
         });
         f.Button1->click();
         EXPECT_EQ(f.onafhvariabelen.size(), 1u);
+        // Everything shown follows the new fit: y = 0.5556 + 1.8 x1 over nine cases, R 0.9903.
+        EXPECT_TRUE(f.Label2->text().startsWith(QStringLiteral("y = 0.5555"))) << f.Label2->text().toStdString();
+        EXPECT_TRUE(f.Label2->text().endsWith(QStringLiteral(" + 1.8 x1"))) << f.Label2->text().toStdString();
+        EXPECT_TRUE(f.Label4->text().startsWith(QStringLiteral("Multiple Correlation coefficient  0.990")))
+            << f.Label4->text().toStdString();
+        EXPECT_EQ(f.DrawGrid1->rijen, 3);
+        EXPECT_EQ(f.DrawGrid5->rijen, 10);
+        QStringList nummers9;
+        for (int r = 1; r <= 9; ++r)
+            nummers9 << f.geefcel5(0, r);
+        EXPECT_TRUE(nummers9.contains(QStringLiteral("9"))) << "case 9 takes part now";
         EXPECT_EQ(rij([&](int k, int r) { return f.geefcelvar(k, r); }, 3, 1)[1], QStringLiteral("1"));
         EXPECT_EQ(f.geefcelvar(1, 2), QStringLiteral("7"));
         EXPECT_EQ(f.geefcelvar(1, 3), QStringLiteral("8"));
@@ -255,6 +272,48 @@ TEST_F(Multivariaat, MultipleRegressionOnFixtureHThenVariablesAndTheResidualPlot
             p.done(mrOk);
         });
         f.Button2->click();
+    });
+    EXPECT_TRUE(geopend);
+}
+
+TEST_F(Multivariaat, ManyCasesScrollInTheResidualTableAndTheWindowKeepsItsSize)
+{
+    test::Separators punt('.', ',');
+    huidigesetup = std::make_unique<tsetup>();
+    tsetup& s = *huidigesetup;
+    test::voegvariabeletoe(s, "x1", soortNumber, 0);
+    test::voegvariabeletoe(s, "x2", soortNumber, 0);
+    test::voegvariabeletoe(s, "y", soortNumber, 1);
+    for (int i = 0; i < 90; ++i) {
+        tpersoon& p = s.nieuwpersoon();
+        test::zetreeel(s, s.variabelen()[0], p, i);
+        test::zetreeel(s, s.variabelen()[1], p, (i * 7) % 11);
+        test::zetreeel(s, s.variabelen()[2], p, 2 * i + (i * 7) % 11 + (i % 3) * 0.5L);
+    }
+    open<Tmultregresform>("Multipeleregressie1", kiesH, [&](Tmultregresform& f) {
+        EXPECT_EQ(f.DrawGrid5->rijen, 91);
+        f.PageControl1->setCurrentIndex(1);
+        QApplication::processEvents();
+        // The window as it opened: at most its own 820 x 560, every button on it.
+        EXPECT_LE(f.height(), 560);
+        EXPECT_LE(f.minimumSizeHint().height(), 560);
+        for (QPushButton* b : {f.Button1, f.Button2, f.BitBtn4, f.HelpBtn, f.OKBtn})
+            EXPECT_TRUE(f.rect().contains(QRect(b->mapTo(&f, QPoint(0, 0)), b->size()))) << b->text().toStdString();
+        // The table keeps its full height inside a scrolling box that shows all its columns.
+        EXPECT_GT(f.DrawGrid5->height(), 90 * 20);
+        EXPECT_LT(f.Rol5->height(), f.DrawGrid5->height());
+        EXPECT_GT(f.Rol5->verticalScrollBar()->maximum(), 0);
+        EXPECT_GE(f.Rol5->viewport()->width(), f.DrawGrid5->width());
+        f.Rol5->verticalScrollBar()->setValue(f.Rol5->verticalScrollBar()->maximum());
+        QApplication::processEvents();
+        const QPoint onder = f.DrawGrid5->mapTo(f.Rol5->viewport(), QPoint(0, f.DrawGrid5->height()));
+        EXPECT_LE(onder.y(), f.Rol5->viewport()->height()) << "the last row can be scrolled into view";
+        // The header row is drawn at the top of the box, over the scrolled rows.
+        const QImage gezien = f.Rol5->viewport()->grab().toImage();
+        const QColor kop = f.DrawGrid5->palette().button().color();
+        EXPECT_EQ(gezien.pixelColor(f.DrawGrid5->kolombreedtes[0] / 2, 3), kop);
+        EXPECT_NE(gezien.pixelColor(f.DrawGrid5->kolombreedtes[0] / 2, f.DrawGrid5->kophoogte + 10), kop);
+        bewaar(f.grab().toImage(), QStringLiteral("multregr_residuen_90.png"));
     });
     EXPECT_TRUE(geopend);
 }
