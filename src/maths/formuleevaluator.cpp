@@ -590,15 +590,40 @@ tformulepas::tformulepas(const tformulecode& code, const tconstantentabel& const
     : code_(code), constanten_(constanten), dataset_(dataset),
       vertaling_(std::make_unique<tformulevertaling>(code, dataset))
 {
-    if (!vertaling_->bruikbaar())
+    if (!vertaling_->bruikbaar()) {
         vertaling_.reset();
-    else if (vertaling_->blokbaar())
-        werk_ = std::make_unique<tformulevertaling::twerkblok>();
+        return;
+    }
+    if (!vertaling_->blokbaar())
+        return;
+    werk_ = std::make_unique<tformulevertaling::twerkblok>();
+    for (const auto& [i, v] : vertaling_->variabelen()) {
+        std::shared_ptr<const tkolom> k = dataset.personen().kolom(*v);
+        if (!k) {
+            kolommen_.clear();
+            break;
+        }
+        kolommen_.push_back(std::move(k));
+    }
+    for (const auto& k : kolommen_)
+        kolomwijzers_.push_back(k.get());
 }
 
 void tformulepas::evalueer(const int* indices, int n)
 {
     const tppnlist& personen = dataset_.personen();
+    if (werk_ && !kolommen_.empty()) {
+        // A write since (the caller's, between blocks) sends the rest of the pass to the records.
+        const int aantal = kolommen_.front()->aantal;
+        if (std::all_of(kolommen_.begin(), kolommen_.end(), [](const auto& k) { return k->geldig(); }) &&
+            std::all_of(indices, indices + n, [&](int i) { return i >= 0 && i < aantal; })) {
+            vertaling_->evalueerblok(constanten_, nullptr, indices, n, dataset_, uitkomst_, ok_, *werk_,
+                                     kolomwijzers_.data());
+            return;
+        }
+        kolommen_.clear();
+        kolomwijzers_.clear();
+    }
     if (werk_) {
         const tpersoon* gevallen[blok];
         for (int i = 0; i < n; ++i)

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "core/persoon.h"
 #include "core/setup.h"
@@ -66,6 +67,9 @@ private:
     const tsetup& dataset_;
     std::unique_ptr<tformulevertaling> vertaling_; // null where it does not cover the code
     std::unique_ptr<tformulevertaling::twerkblok> werk_;
+    // Per variable the translation reads, its column while all are valid; empty where one has none.
+    std::vector<std::shared_ptr<const tkolom>> kolommen_;
+    std::vector<const tkolom*> kolomwijzers_;
     tgegrecord waarde_;
     long double uitkomst_[blok];
     bool ok_[blok];

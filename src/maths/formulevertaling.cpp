@@ -111,6 +111,7 @@ tformulevertaling::tformulevertaling(const tformulecode& code, const tsetup& dat
                 } else {
                     in.op = top::variabele;
                     in.var = &lijst[static_cast<int>(i)];
+                    in.varnummer = static_cast<std::uint16_t>(variabelen_.size());
                     variabelen_.emplace_back(static_cast<int>(i), in.var);
                 }
                 break;
@@ -452,7 +453,7 @@ long double tformulevertaling::evalueer(const tconstantentabel& constanten, bool
 // arithmetic.
 void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const tpersoon* const* personen,
                                      const int* indices, int n, const tsetup& dataset, long double* uitkomst,
-                                     bool* ok, twerkblok& werk) const
+                                     bool* ok, twerkblok& werk, const tkolom* const* kolommen) const
 {
     constexpr std::uint16_t weg = std::numeric_limits<std::uint16_t>::max();
     constexpr std::size_t B = blokgrootte;
@@ -460,8 +461,8 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
     werk.stapel.resize(static_cast<std::size_t>(diepst_ + 1) * B);
     werk.waar.assign(static_cast<std::size_t>(n), 0);
     werk.actief.resize(static_cast<std::size_t>(n));
-    // A code that reads no variable leaves the cases unread.
-    for (int l = 0; l < n && !variabelen_.empty(); ++l) {
+    // A code that reads no variable, or reads columns, leaves the cases unread.
+    for (int l = 0; l < n && !variabelen_.empty() && !kolommen; ++l) {
         const trecordbytes r = personen[l]->record();
         werk.record[l] = r.data();
         werk.recordlengte[l] = static_cast<int>(r.size());
@@ -592,7 +593,28 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
             // The values go to the free row first, then stay on the stack or go into the
             // operation; a case whose value is not finite ends here.
             int k = 0;
-            if (in.op == top::variabele) {
+            if (in.op == top::variabele && kolommen) {
+                // A column holds every value finite and as the record reads it.
+                const tkolom& kolom = *kolommen[in.varnummer];
+                if (kolom.soort == soortNumber) {
+                    const std::uint8_t* const getallen = kolom.getallen.data();
+                    for (int i = 0; i < m; ++i) {
+                        const int l = actief[i];
+                        std::memcpy(&rij[l], getallen + 10 * static_cast<std::size_t>(indices[l]), 10);
+                    }
+                } else {
+                    const std::int32_t* const gehelen = kolom.gehelen.data();
+                    for (int i = 0; i < m; ++i) {
+                        const int l = actief[i];
+                        const std::int32_t g = gehelen[indices[l]];
+                        if (g == ontbrekendint)
+                            std::memcpy(&rij[l], &ontbreekt, sizeof(long double));
+                        else
+                            rij[l] = g;
+                    }
+                }
+                k = m;
+            } else if (in.op == top::variabele) {
                 const tvariabele& v = *in.var;
                 const int plek = v.positie - 1;
                 const bool getal = v.soort == soortNumber, geheel = v.soort == soortInteger || v.soort == soortLabel;

@@ -304,6 +304,42 @@ TEST(Vertaling, ACaseOfABlockKeepsItsOwnOutcome)
     EXPECT_EQ(gezien, n);
 }
 
+TEST(Vertaling, APassReadsWhatItsCallerWroteForALaterBlock)
+{
+    // The first block's cases write the values the next block reads: a column made before the
+    // pass must not hand the next block the old ones.
+    tsetup set;
+    tvariabele& x = test::voegvariabeletoe(set, QStringLiteral("x"), soortNumber);
+    tvariabele& k = test::voegvariabeletoe(set, QStringLiteral("k"), soortInteger);
+    constexpr int B = tformulevertaling::blokgrootte;
+    for (int i = 0; i < 2 * B; ++i) {
+        tpersoon& p = set.nieuwpersoon();
+        test::zetreeel(set, x, p, i);
+        test::zetgeheel(set, k, p, i % 3 == 0 ? ontbrekendint : i);
+    }
+    const Gecompileerd g = compileer(QStringLiteral("[x]*2+[k]"), set);
+    ASSERT_TRUE(g.ok);
+    std::vector<int> alle(2 * B);
+    std::iota(alle.begin(), alle.end(), 0);
+    // Once with the columns made by an earlier pass, once with them made by this one.
+    for (int keer = 0; keer < 2; ++keer) {
+        tformulepas(g.code, g.constanten, set).elk(alle, [](int, long double, bool) {});
+        tformulepas(g.code, g.constanten, set).elk(alle, [&](int i, long double w, bool ok) {
+            if (i < B) {
+                tpersoon& later = set.personen()[i + B];
+                test::zetreeel(set, x, later, 1000 + i + keer);
+                test::zetgeheel(set, k, later, i % 2 == 0 ? ontbrekendint : 7);
+                return;
+            }
+            const int j = i - B;
+            EXPECT_EQ(ok, j % 2 != 0) << "case " << i;
+            if (j % 2 != 0) {
+                EXPECT_EQ(w, 2 * (1000.0L + j + keer) + 7) << "case " << i;
+            }
+        });
+    }
+}
+
 TEST(Vertaling, RandomByteCode)
 {
     // Damaged code: jumps into operand bytes and beyond the end, stacks that run empty or over.
