@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstring>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -597,6 +598,7 @@ tformulepas::tformulepas(const tformulecode& code, const tconstantentabel& const
     if (!vertaling_->blokbaar())
         return;
     werk_ = std::make_unique<tformulevertaling::twerkblok>();
+    alleenconstante_ = vertaling_->alleenconstante(constanten, constante_);
     for (const auto& [i, v] : vertaling_->variabelen()) {
         std::shared_ptr<const tkolom> k = dataset.personen().kolom(*v);
         if (!k) {
@@ -607,6 +609,7 @@ tformulepas::tformulepas(const tformulecode& code, const tconstantentabel& const
     }
     for (const auto& k : kolommen_)
         kolomwijzers_.push_back(k.get());
+    alleenvariabele_ = !kolommen_.empty() && vertaling_->alleenvariabele();
 }
 
 void tformulepas::evalueer(const int* indices, int n)
@@ -617,12 +620,38 @@ void tformulepas::evalueer(const int* indices, int n)
         const int aantal = kolommen_.front()->aantal;
         if (std::all_of(kolommen_.begin(), kolommen_.end(), [](const auto& k) { return k->geldig(); }) &&
             std::all_of(indices, indices + n, [&](int i) { return i >= 0 && i < aantal; })) {
+            if (alleenvariabele_) {
+                // As the run gives it: the value pushed is the outcome, missing or not.
+                const tkolom& k = *kolommen_.front();
+                if (k.soort == soortNumber) {
+                    for (int i = 0; i < n; ++i)
+                        std::memcpy(&uitkomst_[i], k.getallen.data() + 10 * static_cast<std::size_t>(indices[i]), 10);
+                } else {
+                    for (int i = 0; i < n; ++i) {
+                        const std::int32_t g = k.gehelen[static_cast<std::size_t>(indices[i])];
+                        uitkomst_[i] = g == ontbrekendint ? ongedefinieerd : static_cast<long double>(g);
+                    }
+                }
+                std::fill(ok_, ok_ + n, true);
+                return;
+            }
             vertaling_->evalueerblok(constanten_, nullptr, indices, n, dataset_, uitkomst_, ok_, *werk_,
                                      kolomwijzers_.data());
             return;
         }
         kolommen_.clear();
         kolomwijzers_.clear();
+    }
+    if (alleenconstante_) {
+        const int aantal = personen.Count();
+        for (int i = 0; i < n; ++i)
+            if (indices[i] < 0 || indices[i] >= aantal)
+                throw RangeError();
+        // Copied as bytes: an extended store costs more than the value's move.
+        for (int i = 0; i < n; ++i)
+            std::memcpy(&uitkomst_[i], &constante_, sizeof(long double));
+        std::fill(ok_, ok_ + n, true);
+        return;
     }
     if (werk_) {
         const tpersoon* gevallen[blok];

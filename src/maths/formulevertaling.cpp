@@ -231,6 +231,35 @@ void tformulevertaling::bepaaldiepten()
     blokbaar_ = eenduidig;
 }
 
+// The instruction a run at p comes to after the jumps there, which only go forward; null past the end.
+const tformulevertaling::tinstructie* tformulevertaling::na(std::size_t p) const
+{
+    while (p < programma_.size() && programma_[p].op == top::sprong && programma_[p].sprong > p)
+        p = programma_[p].sprong;
+    return p < programma_.size() ? &programma_[p] : nullptr;
+}
+
+const tvariabele* tformulevertaling::alleenvariabele() const
+{
+    const tinstructie* a = blokbaar_ ? na(0) : nullptr;
+    if (!a || a->op != top::variabele || a->samen != 0)
+        return nullptr;
+    const tinstructie* b = na(a->volgende);
+    return b && b->op == top::einde ? a->var : nullptr;
+}
+
+bool tformulevertaling::alleenconstante(const tconstantentabel& constanten, long double& c) const
+{
+    const tinstructie* a = blokbaar_ ? na(0) : nullptr;
+    if (!a || a->op != top::constante || a->samen != 0)
+        return false;
+    const tinstructie* b = na(a->volgende);
+    if (!b || b->op != top::einde)
+        return false;
+    c = constanten[a->code];
+    return std::isfinite(c);
+}
+
 bool tformulevertaling::geldigvoor(const tsetup& dataset) const
 {
     const tvarlist& lijst = dataset.variabelen();
@@ -482,9 +511,14 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
         actief[l] = static_cast<std::uint16_t>(l);
     // x := op(a, b) over the cases gathered, into a's row (one operand: b is a); each common code
     // gets a loop of its own, with the same values as twee and een give.
+    // The lanes and the count in locals: the compiler cannot see that the stores into the rows
+    // leave them alone, and would read them again for every case.
     const auto lus = [&](long double* links, const long double* rechts, std::uint16_t volgende, auto op) {
-        for (int i = 0; i < m; ++i) {
-            const int l = actief[i];
+        const int aantal = m;
+        const std::uint16_t* const lanen = actief;
+        std::uint16_t* const naar = waar;
+        for (int i = 0; i < aantal; ++i) {
+            const int l = lanen[i];
             if (isontbrekend(links[l]) || isontbrekend(rechts[l])) {
                 eind(l, teinde::stop);
                 continue;
@@ -493,7 +527,7 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
             const teinde e = op(links[l], rechts[l], x);
             if (e == teinde::klaar) {
                 links[l] = x;
-                waar[l] = volgende;
+                naar[l] = volgende;
             } else {
                 eind(l, e);
             }
@@ -559,6 +593,7 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
                 continue;
         }
         const tinstructie& in = programma_[p];
+        const int voor = bezig;
         const auto allemaal = [&](teinde e) {
             for (int i = 0; i < m; ++i)
                 eind(actief[i], e);
@@ -710,7 +745,7 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
         }
         }
         // Without a condition the list goes on to the next instruction, less the cases that ended.
-        if (!vertakt_) {
+        if (!vertakt_ && bezig != voor) {
             int k = 0;
             for (int i = 0; i < m; ++i)
                 if (waar[actief[i]] != weg)

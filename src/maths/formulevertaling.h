@@ -48,6 +48,11 @@ public:
     void evalueerblok(const tconstantentabel& constanten, const tpersoon* const* personen, const int* indices,
                       int n, const tsetup& dataset, long double* uitkomst, bool* ok, twerkblok& werk,
                       const tkolom* const* kolommen = nullptr) const;
+    // The variable whose value the code gives as it stands, when that is all the code does; null
+    // otherwise.
+    const tvariabele* alleenvariabele() const;
+    // Whether the code gives one finite constant for every case, c, and nothing else.
+    bool alleenconstante(const tconstantentabel& constanten, long double& c) const;
     // The variables the code reads, one entry for each place it reads one, with their indices.
     const std::vector<std::pair<int, const tvariabele*>>& variabelen() const { return variabelen_; }
 
@@ -73,6 +78,7 @@ private:
     static teinde lees(const tvariabele& v, const std::uint8_t* record, int recordlengte, const tpersoon* persoon,
                        tgegrecord& waarde, const tsetup& dataset, long double& x);
     void bepaaldiepten();
+    const tinstructie* na(std::size_t p) const;
 
     std::vector<tinstructie> programma_; // one per byte position of the code, as jumps land anywhere
     std::vector<std::pair<int, const tvariabele*>> variabelen_;

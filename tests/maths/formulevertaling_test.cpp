@@ -172,7 +172,7 @@ void vergelijktekst(const QString& formule, const tsetup& set)
 
 // Formulas over x, y, k, g, t and a of the kinds the evaluation table covers.
 const char* const vaste[] = {
-    "2*[x]+3", "[k]*[x]", "[Record number]+[x]", "[t]", "[t]+1", "[a]", "[a]*2", "1/0", "0/[x]", "ln(0)",
+    "[x]", "[k]", "[g]", "7", "(([y]))", "2*[x]+3", "[k]*[x]", "[Record number]+[x]", "[t]", "[t]+1", "[a]", "[a]*2", "1/0", "0/[x]", "ln(0)",
     "sqrt(-1)", "exp(100000)", "cot(0)", "tan([x])", "[x]+1", "1-[x]", "sqrt([x])", "-[x]", "abs([x])",
     "[x]^2", "([x]-3)^2", "([x]*1e2500)^2", "[k]^2", "[x]^[k]", "if([x]>3;1;0)", "if([x];1;0)", "if([x]>1 AND [x]<3 OR [x]=10;1;0)", "if(NOT([x]>3);1;0)",
     "if([x]>3;1;if([x]>1;2;3))", "if([x]>3;1/0;5)", "0^0", "2^-1", "0^-1", "(-8)^(1/3)", "2^0.5",
