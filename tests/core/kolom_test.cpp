@@ -122,6 +122,10 @@ TEST(Kolom, NoneWhereACaseIsTooShortForTheSlot)
     tvariabele& z = voegvariabeletoe(set, "z", soortInteger); // the case keeps its shorter record
     EXPECT_FALSE(set.personen().kolom(z));
     ASSERT_TRUE(set.personen().kolom(x));
+    tvariabele nergens; // a variable no list has placed
+    nergens.soort = soortNumber;
+    nergens.positie = 0;
+    EXPECT_FALSE(set.personen().kolom(nergens));
 }
 
 TEST(Kolom, EveryWriteLeavesNoColumnThatDisagreesWithTheRecords)

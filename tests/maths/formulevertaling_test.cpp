@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/datasetfixture.h"
+#include "core/errors.h"
 #include "maths/formuleevaluator.h"
 #include "maths/formuleparser.h"
 #include "maths/formulevertaling.h"
@@ -337,6 +338,21 @@ TEST(Vertaling, APassReadsWhatItsCallerWroteForALaterBlock)
                 EXPECT_EQ(w, 2 * (1000.0L + j + keer) + 7) << "case " << i;
             }
         });
+    }
+}
+
+TEST(Vertaling, APassOverACaseBeyondTheListIsARangeError)
+{
+    // Through the columns, through the records (a text), and for a constant, which reads no case.
+    Willekeurig w(4, 30);
+    for (const char* f : {"[x]+[k]", "[x]", "[t]", "7"}) {
+        const Gecompileerd g = compileer(QString::fromLatin1(f), w.set);
+        ASSERT_TRUE(g.ok) << f;
+        for (const std::vector<int>& indices : {std::vector<int>{30, 0}, std::vector<int>{-1}, std::vector<int>{3, 31}}) {
+            EXPECT_THROW(tformulepas(g.code, g.constanten, w.set).elk(indices, [](int, long double, bool) {}),
+                         RangeError)
+                << f << " at " << indices.front();
+        }
     }
 }
 
