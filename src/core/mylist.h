@@ -28,8 +28,13 @@ public:
     tlijst() = default;
     tlijst(const tlijst&) = delete;
     tlijst& operator=(const tlijst&) = delete;
-    tlijst(tlijst&&) = default;
-    tlijst& operator=(tlijst&&) = default;
+    tlijst(tlijst&& o) noexcept : items_(std::move(o.items_)) { gewijzigd(); }
+    tlijst& operator=(tlijst&& o) noexcept
+    {
+        gewijzigd();
+        items_ = std::move(o.items_);
+        return *this;
+    }
 
     int Count() const override { return static_cast<int>(items_.size()); }
     bool isEmpty() const { return items_.empty(); }
@@ -42,6 +47,7 @@ public:
 
     T& Add(std::unique_ptr<T> item)
     {
+        gewijzigd();
         items_.push_back(std::move(item));
         return *items_.back();
     }
@@ -49,18 +55,33 @@ public:
     {
         if (index < 0 || index > Count())
             throw RangeError();
+        gewijzigd();
         return **items_.insert(items_.begin() + index, std::move(item));
     }
-    void Delete(int index) override { items_.erase(items_.begin() + checked(index)); }
+    void Delete(int index) override
+    {
+        const std::size_t i = checked(index);
+        gewijzigd();
+        items_.erase(items_.begin() + i);
+    }
     // Removes the item from the list without freeing it.
     std::unique_ptr<T> Extract(int index)
     {
         std::unique_ptr<T> item = std::move(items_.at(checked(index)));
+        gewijzigd();
         items_.erase(items_.begin() + index);
         return item;
     }
-    void Exchange(int i, int j) { std::swap(items_.at(checked(i)), items_.at(checked(j))); }
-    void Clear() { items_.clear(); }
+    void Exchange(int i, int j)
+    {
+        gewijzigd();
+        std::swap(items_.at(checked(i)), items_.at(checked(j)));
+    }
+    void Clear()
+    {
+        gewijzigd();
+        items_.clear();
+    }
     void reserve(int n) { items_.reserve(static_cast<std::size_t>(n)); }
 
     // Iteration over the items themselves.
@@ -83,6 +104,12 @@ public:
     auto end() const { return iter<typename std::vector<std::unique_ptr<T>>::const_iterator>{items_.end()}; }
 
 protected:
+    // Items that keep something derived from their list's order hear of every change to it.
+    static void gewijzigd()
+    {
+        if constexpr (requires { T::lijstgewijzigd(); })
+            T::lijstgewijzigd();
+    }
     std::size_t checked(int i) const
     {
         if (i < 0 || i >= Count())

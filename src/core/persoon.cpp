@@ -9,6 +9,9 @@
 #include "platform/extended80.h"
 
 #include <algorithm>
+#include <bit>
+#include <limits>
+#include <cmath>
 #include <cstring>
 #include <mutex>
 #include <unordered_map>
@@ -443,6 +446,7 @@ void tpersoon::storein(BinaryStream& s, std::vector<std::uint8_t>& bytes) const
 
 std::uint8_t* tpersoon::slot(const tvariabele& v, int n)
 {
+    gevalteller::slot(v.positie); // every write to a record comes here or through recordbegin
     return const_cast<std::uint8_t*>(std::as_const(*this).slot(v, n));
 }
 
@@ -614,6 +618,68 @@ void tppnlist::store(BinaryStream& s) const
     }
     if (!bytes.empty())
         s.writeBytes(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+}
+
+// The columns a list made, kept while they are valid; the lock lets passes of several threads
+// share them.
+struct tkolomvoorraad {
+    std::mutex slot;
+    std::vector<std::shared_ptr<const tkolom>> kolommen;
+};
+
+tppnlist::tppnlist() : kolommen_(std::make_unique<tkolomvoorraad>()) {}
+tppnlist::~tppnlist() = default;
+
+std::shared_ptr<const tkolom> tppnlist::kolom(const tvariabele& v) const
+{
+    const bool getal = v.soort == soortNumber;
+    if (!getal && v.soort != soortInteger && v.soort != soortLabel)
+        return nullptr;
+    // A Number column holds the host's own extended bytes.
+    if (getal && (std::numeric_limits<long double>::digits != 64 || std::endian::native != std::endian::little))
+        return nullptr;
+    std::lock_guard<std::mutex> l(kolommen_->slot);
+    auto& lijst = kolommen_->kolommen;
+    // The count read before the records: a write during the walk leaves the column out of date.
+    const std::uint64_t stand = gevalteller::stand(v.positie, getal ? 10 : 4);
+    std::erase_if(lijst, [](const std::shared_ptr<const tkolom>& k) { return !k->geldig(); });
+    for (const auto& k : lijst)
+        if (k->positie == v.positie && k->soort == v.soort)
+            return k;
+    const int n = Count();
+    const int grootte = getal ? 10 : 4;
+    auto k = std::make_shared<tkolom>();
+    k->soort = v.soort;
+    k->positie = v.positie;
+    k->stand = stand;
+    k->aantal = n;
+    if (getal)
+        k->getallen.resize(10 * static_cast<std::size_t>(n));
+    else
+        k->gehelen.resize(static_cast<std::size_t>(n));
+    int i = 0;
+    for (const tpersoon& p : *this) {
+        const trecordbytes r = p.record();
+        if (v.positie < 1 || v.positie - 1 + grootte > static_cast<int>(r.size()))
+            return nullptr;
+        const std::uint8_t* b = r.data() + (v.positie - 1);
+        if (getal) {
+            std::uint8_t* doel = k->getallen.data() + 10 * static_cast<std::size_t>(i);
+            if (extendedIsNative(b)) {
+                std::memcpy(doel, b, 10);
+            } else {
+                const long double x = decodeExtendedAt(b);
+                if (!std::isfinite(x))
+                    return nullptr;
+                std::memcpy(doel, &x, 10);
+            }
+        } else {
+            k->gehelen[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(leesword(b));
+        }
+        ++i;
+    }
+    lijst.push_back(k);
+    return k;
 }
 
 bool zelfdeindeling(const tvarlist& a, const tvarlist& b)

@@ -23,9 +23,11 @@
 // the text list, made only for a case that holds a text, comes from the same blocks. Nothing else
 // is allocated per case.
 #include <QString>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -74,6 +76,54 @@ public:
     using std::span<const std::uint8_t>::span;
     operator std::vector<std::uint8_t>() const { return std::vector<std::uint8_t>(begin(), end()); }
     friend bool operator==(const trecordbytes& a, const trecordbytes& b);
+};
+
+// Changes of case records, counted so that a column (tkolom) is read only while its records hold
+// what it holds. A write to a value slot counts at the slot's first byte (positions folded onto
+// a few thousand counters); a whole record written, and every change of a case list's order or
+// members, count for all. The few writers count, so no column can be read out of date.
+namespace gevalteller {
+inline constexpr int plekken = 4096;
+inline std::atomic<std::uint64_t> alles{0};
+inline std::atomic<std::uint64_t> per[plekken];
+inline void record() noexcept { alles.fetch_add(1, std::memory_order_relaxed); }
+inline void slot(int positie) noexcept
+{
+    per[static_cast<unsigned>(positie) % plekken].fetch_add(1, std::memory_order_relaxed);
+}
+// What a column of size bytes at positie keeps: any change of the values it covers changes it.
+// A slot written holds at most 10 bytes, so one starting 9 bytes before may reach it.
+inline std::uint64_t stand(int positie, int size) noexcept
+{
+    std::uint64_t s = alles.load(std::memory_order_relaxed) << 20;
+    for (int p = positie - 9; p < positie + size; ++p)
+        s += per[static_cast<unsigned>(p) % plekken].load(std::memory_order_relaxed);
+    return s;
+}
+} // namespace gevalteller
+
+// The values of one Number, Integer or Label variable of every case of a list, in list order, so
+// that a pass over a variable reads a few bytes a case in a row, not two lines of every case.
+// Made from the records on demand (tppnlist::kolom) and never written: a change of the records
+// makes a new one.
+struct tkolom {
+    std::uint8_t soort = 0;
+    std::int32_t positie = 0;
+    std::uint64_t stand = 0; // gevalteller::stand when it was made
+    std::int32_t aantal = 0;
+    // Number: each value as this host's extended holds it, 10 bytes a case, the value
+    // decodeExtendedAt gives (always finite: a list with another value has no column).
+    std::vector<std::uint8_t> getallen;
+    // Integer and Label: the int32 of the record, missing code included.
+    std::vector<std::int32_t> gehelen;
+
+    bool geldig() const { return stand == gevalteller::stand(positie, soort == soortNumber ? 10 : 4); }
+    long double getal(int i) const
+    {
+        long double x = 0;
+        std::memcpy(&x, getallen.data() + 10 * static_cast<std::size_t>(i), 10);
+        return x;
+    }
 };
 
 class tpersoon {
@@ -148,7 +198,10 @@ public:
 
 private:
     friend class tppnlist;
+    friend class tlijst<tpersoon>;
     friend std::unique_ptr<tpersoon> maakleegrecord(const tvarlist& lijst);
+    // Told by the case list of every change of its order or members.
+    static void lijstgewijzigd() noexcept { gevalteller::record(); }
     std::uint8_t* slot(const tvariabele& v, int grootte);
     const std::uint8_t* slot(const tvariabele& v, int grootte) const;
     std::uint32_t handle(const tvariabele& v) const;
@@ -167,7 +220,11 @@ private:
     // A case whose record of lengte bytes directly follows it in one slice.
     static std::unique_ptr<tpersoon> maak(const tvarlist& lijst, int lengte);
     tpersoon(const tvarlist& lijst, int lengte);
-    std::uint8_t* recordbegin() { return const_cast<std::uint8_t*>(record().data()); }
+    std::uint8_t* recordbegin()
+    {
+        gevalteller::record();
+        return const_cast<std::uint8_t*>(record().data());
+    }
     trecordbytes losrecord() const;
 
     // The record's length when it follows the case; 0 when it lies elsewhere (a case made
@@ -178,8 +235,18 @@ private:
 // A case whose Number slots are missing (1e100), Integer and Label slots 2147483647, all else 0.
 std::unique_ptr<tpersoon> maakleegrecord(const tvarlist& lijst);
 
+struct tkolomvoorraad;
+
 class tppnlist : public tlijst<tpersoon> {
 public:
+    tppnlist();
+    ~tppnlist() override;
+
+    // The column of v over the cases as they stand now, made when the last one went out of date;
+    // null for another type, or where a case's record lacks v's slot or holds a Number no
+    // extended holds finitely (a pass then reads the records). Safe from several threads.
+    std::shared_ptr<const tkolom> kolom(const tvariabele& v) const;
+
     bool isleeg(int) const override { return false; }
     bool isgeldig(int) const override { return true; }
     // A copy of the template; a RangeError while there is none.
@@ -196,6 +263,9 @@ public:
     void verwijsnaar(const tvarlist& lijst);
 
     std::unique_ptr<tpersoon> leegpersoon; // the empty-case template
+
+private:
+    std::unique_ptr<tkolomvoorraad> kolommen_;
 };
 
 // Whether a case laid out by a reads the same under b: as many variables, the same types at the

@@ -16,6 +16,39 @@ namespace {
 
 long double eindig(long double x) { return std::isfinite(x) ? x : ongedefinieerd; }
 
+// The values of a block that count (computed, not missing) added to the sums, in order; held in
+// locals through the block so the few extended registers keep them (not inlined: the caller's
+// sums would then stay in memory). Gives how many counted.
+template <bool kwadraat, bool uiterste>
+__attribute__((noinline)) std::int32_t telblok(const long double* xs, const bool* oks, int m, long double& som, long double& kwadraten,
+                     long double& kleinste, long double& grootste)
+{
+    long double s = som, q = kwadraten, lo = kleinste, hi = grootste;
+    std::int32_t k = 0;
+    for (int i = 0; i < m; ++i) {
+        if (!oks[i])
+            continue;
+        const long double x = xs[i];
+        if (x == ongedefinieerd)
+            continue;
+        ++k;
+        s += x;
+        if constexpr (kwadraat)
+            q += x * x;
+        if constexpr (uiterste) {
+            if (x < lo)
+                lo = x;
+            if (x > hi)
+                hi = x;
+        }
+    }
+    som = s;
+    kwadraten = q;
+    kleinste = lo;
+    grootste = hi;
+    return k;
+}
+
 void vulslot(const tsetup& dataset, const tformulecode& argument, tconstantentabel& constanten,
              std::uint8_t functie, int slot)
 {
@@ -25,21 +58,11 @@ void vulslot(const tsetup& dataset, const tformulecode& argument, tconstantentab
     std::vector<int> indices(static_cast<std::size_t>(dataset.personen().Count()));
     std::iota(indices.begin(), indices.end(), 0);
     tformulepas pas(argument, constanten, dataset);
-    // Only the sums the function takes, so the few extended registers hold them.
+    // Only the sums the function takes, added in the order of the cases.
     const auto tel = [&](auto kwadraat, auto uiterste) {
-        pas.elk(indices, [&](int, long double x, bool ok) {
-            if (!ok || x == ongedefinieerd)
-                return;
-            ++n;
-            som += x;
-            if constexpr (kwadraat)
-                kwadraten += x * x;
-            if constexpr (uiterste) {
-                if (x < kleinste)
-                    kleinste = x;
-                if (x > grootste)
-                    grootste = x;
-            }
+        pas.elkblok(indices, [&](int m, const long double* xs, const bool* oks) {
+            n += telblok<decltype(kwadraat)::value, decltype(uiterste)::value>(xs, oks, m, som, kwadraten, kleinste,
+                                                                                grootste);
         });
     };
     if (functie == 196 || functie == 197)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstring>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -590,15 +591,68 @@ tformulepas::tformulepas(const tformulecode& code, const tconstantentabel& const
     : code_(code), constanten_(constanten), dataset_(dataset),
       vertaling_(std::make_unique<tformulevertaling>(code, dataset))
 {
-    if (!vertaling_->bruikbaar())
+    if (!vertaling_->bruikbaar()) {
         vertaling_.reset();
-    else if (vertaling_->blokbaar())
-        werk_ = std::make_unique<tformulevertaling::twerkblok>();
+        return;
+    }
+    if (!vertaling_->blokbaar())
+        return;
+    werk_ = std::make_unique<tformulevertaling::twerkblok>();
+    alleenconstante_ = vertaling_->alleenconstante(constanten, constante_);
+    for (const auto& [i, v] : vertaling_->variabelen()) {
+        std::shared_ptr<const tkolom> k = dataset.personen().kolom(*v);
+        if (!k) {
+            kolommen_.clear();
+            break;
+        }
+        kolommen_.push_back(std::move(k));
+    }
+    for (const auto& k : kolommen_)
+        kolomwijzers_.push_back(k.get());
+    alleenvariabele_ = !kolommen_.empty() && vertaling_->alleenvariabele();
 }
 
 void tformulepas::evalueer(const int* indices, int n)
 {
     const tppnlist& personen = dataset_.personen();
+    if (werk_ && !kolommen_.empty()) {
+        // A write since (the caller's, between blocks) sends the rest of the pass to the records.
+        const int aantal = kolommen_.front()->aantal;
+        if (std::all_of(kolommen_.begin(), kolommen_.end(), [](const auto& k) { return k->geldig(); }) &&
+            std::all_of(indices, indices + n, [&](int i) { return i >= 0 && i < aantal; })) {
+            if (alleenvariabele_) {
+                // As the run gives it: the value pushed is the outcome, missing or not.
+                const tkolom& k = *kolommen_.front();
+                if (k.soort == soortNumber) {
+                    for (int i = 0; i < n; ++i)
+                        std::memcpy(&uitkomst_[i], k.getallen.data() + 10 * static_cast<std::size_t>(indices[i]), 10);
+                } else {
+                    for (int i = 0; i < n; ++i) {
+                        const std::int32_t g = k.gehelen[static_cast<std::size_t>(indices[i])];
+                        uitkomst_[i] = g == ontbrekendint ? ongedefinieerd : static_cast<long double>(g);
+                    }
+                }
+                std::fill(ok_, ok_ + n, true);
+                return;
+            }
+            vertaling_->evalueerblok(constanten_, nullptr, indices, n, dataset_, uitkomst_, ok_, *werk_,
+                                     kolomwijzers_.data());
+            return;
+        }
+        kolommen_.clear();
+        kolomwijzers_.clear();
+    }
+    if (alleenconstante_) {
+        const int aantal = personen.Count();
+        for (int i = 0; i < n; ++i)
+            if (indices[i] < 0 || indices[i] >= aantal)
+                throw RangeError();
+        // Copied as bytes: an extended store costs more than the value's move.
+        for (int i = 0; i < n; ++i)
+            std::memcpy(&uitkomst_[i], &constante_, sizeof(long double));
+        std::fill(ok_, ok_ + n, true);
+        return;
+    }
     if (werk_) {
         const tpersoon* gevallen[blok];
         for (int i = 0; i < n; ++i)

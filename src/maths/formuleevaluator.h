@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "core/persoon.h"
 #include "core/setup.h"
@@ -57,6 +58,16 @@ public:
         }
     }
 
+    // The same a block at a time: f(n, values, oks) for the next n cases of indices, in order.
+    template <class F> void elkblok(std::span<const int> indices, F&& f)
+    {
+        for (std::size_t begin = 0; begin < indices.size(); begin += blok) {
+            const int n = static_cast<int>(std::min<std::size_t>(blok, indices.size() - begin));
+            evalueer(indices.data() + begin, n);
+            f(n, static_cast<const long double*>(uitkomst_), static_cast<const bool*>(ok_));
+        }
+    }
+
 private:
     static constexpr int blok = tformulevertaling::blokgrootte;
     void evalueer(const int* indices, int n);
@@ -66,6 +77,13 @@ private:
     const tsetup& dataset_;
     std::unique_ptr<tformulevertaling> vertaling_; // null where it does not cover the code
     std::unique_ptr<tformulevertaling::twerkblok> werk_;
+    // Per variable the translation reads, its column while all are valid; empty where one has none.
+    std::vector<std::shared_ptr<const tkolom>> kolommen_;
+    std::vector<const tkolom*> kolomwijzers_;
+    // Code that only reads one variable, or only gives a constant, needs no run at all.
+    bool alleenvariabele_ = false;
+    bool alleenconstante_ = false;
+    long double constante_ = 0;
     tgegrecord waarde_;
     long double uitkomst_[blok];
     bool ok_[blok];

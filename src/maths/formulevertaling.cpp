@@ -111,6 +111,7 @@ tformulevertaling::tformulevertaling(const tformulecode& code, const tsetup& dat
                 } else {
                     in.op = top::variabele;
                     in.var = &lijst[static_cast<int>(i)];
+                    in.varnummer = static_cast<std::uint16_t>(variabelen_.size());
                     variabelen_.emplace_back(static_cast<int>(i), in.var);
                 }
                 break;
@@ -228,6 +229,35 @@ void tformulevertaling::bepaaldiepten()
         }
     }
     blokbaar_ = eenduidig;
+}
+
+// The instruction a run at p comes to after the jumps there, which only go forward; null past the end.
+const tformulevertaling::tinstructie* tformulevertaling::na(std::size_t p) const
+{
+    while (p < programma_.size() && programma_[p].op == top::sprong && programma_[p].sprong > p)
+        p = programma_[p].sprong;
+    return p < programma_.size() ? &programma_[p] : nullptr;
+}
+
+const tvariabele* tformulevertaling::alleenvariabele() const
+{
+    const tinstructie* a = blokbaar_ ? na(0) : nullptr;
+    if (!a || a->op != top::variabele || a->samen != 0)
+        return nullptr;
+    const tinstructie* b = na(a->volgende);
+    return b && b->op == top::einde ? a->var : nullptr;
+}
+
+bool tformulevertaling::alleenconstante(const tconstantentabel& constanten, long double& c) const
+{
+    const tinstructie* a = blokbaar_ ? na(0) : nullptr;
+    if (!a || a->op != top::constante || a->samen != 0)
+        return false;
+    const tinstructie* b = na(a->volgende);
+    if (!b || b->op != top::einde)
+        return false;
+    c = constanten[a->code];
+    return std::isfinite(c);
 }
 
 bool tformulevertaling::geldigvoor(const tsetup& dataset) const
@@ -452,7 +482,7 @@ long double tformulevertaling::evalueer(const tconstantentabel& constanten, bool
 // arithmetic.
 void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const tpersoon* const* personen,
                                      const int* indices, int n, const tsetup& dataset, long double* uitkomst,
-                                     bool* ok, twerkblok& werk) const
+                                     bool* ok, twerkblok& werk, const tkolom* const* kolommen) const
 {
     constexpr std::uint16_t weg = std::numeric_limits<std::uint16_t>::max();
     constexpr std::size_t B = blokgrootte;
@@ -460,8 +490,8 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
     werk.stapel.resize(static_cast<std::size_t>(diepst_ + 1) * B);
     werk.waar.assign(static_cast<std::size_t>(n), 0);
     werk.actief.resize(static_cast<std::size_t>(n));
-    // A code that reads no variable leaves the cases unread.
-    for (int l = 0; l < n && !variabelen_.empty(); ++l) {
+    // A code that reads no variable, or reads columns, leaves the cases unread.
+    for (int l = 0; l < n && !variabelen_.empty() && !kolommen; ++l) {
         const trecordbytes r = personen[l]->record();
         werk.record[l] = r.data();
         werk.recordlengte[l] = static_cast<int>(r.size());
@@ -481,9 +511,14 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
         actief[l] = static_cast<std::uint16_t>(l);
     // x := op(a, b) over the cases gathered, into a's row (one operand: b is a); each common code
     // gets a loop of its own, with the same values as twee and een give.
+    // The lanes and the count in locals: the compiler cannot see that the stores into the rows
+    // leave them alone, and would read them again for every case.
     const auto lus = [&](long double* links, const long double* rechts, std::uint16_t volgende, auto op) {
-        for (int i = 0; i < m; ++i) {
-            const int l = actief[i];
+        const int aantal = m;
+        const std::uint16_t* const lanen = actief;
+        std::uint16_t* const naar = waar;
+        for (int i = 0; i < aantal; ++i) {
+            const int l = lanen[i];
             if (isontbrekend(links[l]) || isontbrekend(rechts[l])) {
                 eind(l, teinde::stop);
                 continue;
@@ -492,7 +527,7 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
             const teinde e = op(links[l], rechts[l], x);
             if (e == teinde::klaar) {
                 links[l] = x;
-                waar[l] = volgende;
+                naar[l] = volgende;
             } else {
                 eind(l, e);
             }
@@ -558,6 +593,7 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
                 continue;
         }
         const tinstructie& in = programma_[p];
+        const int voor = bezig;
         const auto allemaal = [&](teinde e) {
             for (int i = 0; i < m; ++i)
                 eind(actief[i], e);
@@ -592,7 +628,28 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
             // The values go to the free row first, then stay on the stack or go into the
             // operation; a case whose value is not finite ends here.
             int k = 0;
-            if (in.op == top::variabele) {
+            if (in.op == top::variabele && kolommen) {
+                // A column holds every value finite and as the record reads it.
+                const tkolom& kolom = *kolommen[in.varnummer];
+                if (kolom.soort == soortNumber) {
+                    const std::uint8_t* const getallen = kolom.getallen.data();
+                    for (int i = 0; i < m; ++i) {
+                        const int l = actief[i];
+                        std::memcpy(&rij[l], getallen + 10 * static_cast<std::size_t>(indices[l]), 10);
+                    }
+                } else {
+                    const std::int32_t* const gehelen = kolom.gehelen.data();
+                    for (int i = 0; i < m; ++i) {
+                        const int l = actief[i];
+                        const std::int32_t g = gehelen[indices[l]];
+                        if (g == ontbrekendint)
+                            std::memcpy(&rij[l], &ontbreekt, sizeof(long double));
+                        else
+                            rij[l] = g;
+                    }
+                }
+                k = m;
+            } else if (in.op == top::variabele) {
                 const tvariabele& v = *in.var;
                 const int plek = v.positie - 1;
                 const bool getal = v.soort == soortNumber, geheel = v.soort == soortInteger || v.soort == soortLabel;
@@ -688,7 +745,7 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
         }
         }
         // Without a condition the list goes on to the next instruction, less the cases that ended.
-        if (!vertakt_) {
+        if (!vertakt_ && bezig != voor) {
             int k = 0;
             for (int i = 0; i < m; ++i)
                 if (waar[actief[i]] != weg)

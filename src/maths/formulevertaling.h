@@ -42,9 +42,19 @@ public:
         tgegrecord waarde;
     };
     // uitkomst[i] and ok[i] as evalueer gives them for personen[i] (not null) with record number
-    // indices[i] + 1, for i < n <= blokgrootte; only for a blokbaar translation.
+    // indices[i] + 1, for i < n <= blokgrootte; only for a blokbaar translation. With kolommen
+    // (one valid column per entry of variabelen(), holding the values of the cases' list by case
+    // index) the values come from them and personen may be null.
     void evalueerblok(const tconstantentabel& constanten, const tpersoon* const* personen, const int* indices,
-                      int n, const tsetup& dataset, long double* uitkomst, bool* ok, twerkblok& werk) const;
+                      int n, const tsetup& dataset, long double* uitkomst, bool* ok, twerkblok& werk,
+                      const tkolom* const* kolommen = nullptr) const;
+    // The variable whose value the code gives as it stands, when that is all the code does; null
+    // otherwise.
+    const tvariabele* alleenvariabele() const;
+    // Whether the code gives one finite constant for every case, c, and nothing else.
+    bool alleenconstante(const tconstantentabel& constanten, long double& c) const;
+    // The variables the code reads, one entry for each place it reads one, with their indices.
+    const std::vector<std::pair<int, const tvariabele*>>& variabelen() const { return variabelen_; }
 
 private:
     enum class top : std::uint8_t { constante, variabele, recordnummer, e, twee, een, als, sprong, fout, einde };
@@ -55,6 +65,7 @@ private:
         std::uint16_t volgende = 0; // the next instruction
         std::uint16_t sprong = 0;   // where a false condition or a jump goes
         const tvariabele* var = nullptr;
+        std::uint16_t varnummer = 0; // its place in variabelen()
     };
     // How a run ended: stop clears ok, a fault (a thrown error of the evaluator) leaves it.
     enum class teinde { klaar, stop, fout };
@@ -67,6 +78,7 @@ private:
     static teinde lees(const tvariabele& v, const std::uint8_t* record, int recordlengte, const tpersoon* persoon,
                        tgegrecord& waarde, const tsetup& dataset, long double& x);
     void bepaaldiepten();
+    const tinstructie* na(std::size_t p) const;
 
     std::vector<tinstructie> programma_; // one per byte position of the code, as jumps land anywhere
     std::vector<std::pair<int, const tvariabele*>> variabelen_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <optional>
 #include <random>
@@ -136,6 +137,41 @@ TEST(ColumnAggregates, EveryFunctionOverAllRecordsWithValues)
     verwacht(r.reken(QStringLiteral("@count(1/([x]-4))")), {2, 2, 2, 2}, QStringLiteral("@count(1/([x]-4))"));
     // An aggregate is a constant inside a larger expression.
     verwacht(r.reken(QStringLiteral("[x]-@mean([x])+@count([een])")), {-1, M, 1, 3}, QStringLiteral("deviation"));
+}
+
+TEST(ColumnAggregates, ManyRecordsAddUpInTheirOrderToTheBit)
+{
+    // Values of very different sizes over several blocks, so another order of the additions
+    // would change the last bits; every seventh missing, one argument that faults.
+    std::mt19937_64 gen(5);
+    std::uniform_real_distribution<double> u(-1, 1);
+    std::vector<long double> x;
+    for (int k = 0; k < 700; ++k)
+        x.push_back(k % 7 == 3 ? M : k == 40 ? 4 : static_cast<long double>(u(gen)) * std::pow(10.0L, k % 23 - 8));
+    Reeks r(x, std::vector<int>(x.size(), 1));
+    const auto bits = [](long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; };
+    for (const char* argument : {"[x]", "1/([x]-4)"}) {
+        long double som = 0, kwadraten = 0, kleinste = M, grootste = -M;
+        int n = 0;
+        for (const long double w : x) {
+            if (w == M || (argument[0] == '1' && w == 4))
+                continue;
+            const long double v = argument[0] == '1' ? 1 / (w - 4) : w;
+            ++n;
+            som += v;
+            kwadraten += v * v;
+            kleinste = std::min(kleinste, v);
+            grootste = std::max(grootste, v);
+        }
+        const std::pair<const char*, long double> gevallen[] = {
+            {"@sum", som}, {"@squaresum", kwadraten}, {"@count", n}, {"@min", kleinste}, {"@max", grootste},
+            {"@mean", som / n}};
+        for (const auto& [functie, verwacht] : gevallen) {
+            const QString f = QStringLiteral("%1(%2)").arg(QString::fromLatin1(functie), QString::fromLatin1(argument));
+            const long double uit = r.reken(f).front();
+            EXPECT_TRUE(bits(uit, verwacht)) << f.toStdString() << ": " << double(uit) << " against " << double(verwacht);
+        }
+    }
 }
 
 TEST(ColumnAggregates, NestedAreComputedInnerFirst)

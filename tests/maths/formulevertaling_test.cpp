@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/datasetfixture.h"
+#include "core/errors.h"
 #include "maths/formuleevaluator.h"
 #include "maths/formuleparser.h"
 #include "maths/formulevertaling.h"
@@ -172,7 +173,7 @@ void vergelijktekst(const QString& formule, const tsetup& set)
 
 // Formulas over x, y, k, g, t and a of the kinds the evaluation table covers.
 const char* const vaste[] = {
-    "2*[x]+3", "[k]*[x]", "[Record number]+[x]", "[t]", "[t]+1", "[a]", "[a]*2", "1/0", "0/[x]", "ln(0)",
+    "[x]", "[k]", "[g]", "7", "(([y]))", "2*[x]+3", "[k]*[x]", "[Record number]+[x]", "[t]", "[t]+1", "[a]", "[a]*2", "1/0", "0/[x]", "ln(0)",
     "sqrt(-1)", "exp(100000)", "cot(0)", "tan([x])", "[x]+1", "1-[x]", "sqrt([x])", "-[x]", "abs([x])",
     "[x]^2", "([x]-3)^2", "([x]*1e2500)^2", "[k]^2", "[x]^[k]", "if([x]>3;1;0)", "if([x];1;0)", "if([x]>1 AND [x]<3 OR [x]=10;1;0)", "if(NOT([x]>3);1;0)",
     "if([x]>3;1;if([x]>1;2;3))", "if([x]>3;1/0;5)", "0^0", "2^-1", "0^-1", "(-8)^(1/3)", "2^0.5",
@@ -302,6 +303,57 @@ TEST(Vertaling, ACaseOfABlockKeepsItsOwnOutcome)
         EXPECT_TRUE(zelfdebits(w, verwacht)) << "case " << i << ": " << double(w) << " against " << double(verwacht);
     });
     EXPECT_EQ(gezien, n);
+}
+
+TEST(Vertaling, APassReadsWhatItsCallerWroteForALaterBlock)
+{
+    // The first block's cases write the values the next block reads: a column made before the
+    // pass must not hand the next block the old ones.
+    tsetup set;
+    tvariabele& x = test::voegvariabeletoe(set, QStringLiteral("x"), soortNumber);
+    tvariabele& k = test::voegvariabeletoe(set, QStringLiteral("k"), soortInteger);
+    constexpr int B = tformulevertaling::blokgrootte;
+    for (int i = 0; i < 2 * B; ++i) {
+        tpersoon& p = set.nieuwpersoon();
+        test::zetreeel(set, x, p, i);
+        test::zetgeheel(set, k, p, i % 3 == 0 ? ontbrekendint : i);
+    }
+    const Gecompileerd g = compileer(QStringLiteral("[x]*2+[k]"), set);
+    ASSERT_TRUE(g.ok);
+    std::vector<int> alle(2 * B);
+    std::iota(alle.begin(), alle.end(), 0);
+    // Once with the columns made by an earlier pass, once with them made by this one.
+    for (int keer = 0; keer < 2; ++keer) {
+        tformulepas(g.code, g.constanten, set).elk(alle, [](int, long double, bool) {});
+        tformulepas(g.code, g.constanten, set).elk(alle, [&](int i, long double w, bool ok) {
+            if (i < B) {
+                tpersoon& later = set.personen()[i + B];
+                test::zetreeel(set, x, later, 1000 + i + keer);
+                test::zetgeheel(set, k, later, i % 2 == 0 ? ontbrekendint : 7);
+                return;
+            }
+            const int j = i - B;
+            EXPECT_EQ(ok, j % 2 != 0) << "case " << i;
+            if (j % 2 != 0) {
+                EXPECT_EQ(w, 2 * (1000.0L + j + keer) + 7) << "case " << i;
+            }
+        });
+    }
+}
+
+TEST(Vertaling, APassOverACaseBeyondTheListIsARangeError)
+{
+    // Through the columns, through the records (a text), and for a constant, which reads no case.
+    Willekeurig w(4, 30);
+    for (const char* f : {"[x]+[k]", "[x]", "[t]", "7"}) {
+        const Gecompileerd g = compileer(QString::fromLatin1(f), w.set);
+        ASSERT_TRUE(g.ok) << f;
+        for (const std::vector<int>& indices : {std::vector<int>{30, 0}, std::vector<int>{-1}, std::vector<int>{3, 31}}) {
+            EXPECT_THROW(tformulepas(g.code, g.constanten, w.set).elk(indices, [](int, long double, bool) {}),
+                         RangeError)
+                << f << " at " << indices.front();
+        }
+    }
 }
 
 TEST(Vertaling, RandomByteCode)
