@@ -60,7 +60,8 @@ trijtjestelling berekenrijtjes(int n, int k, bool herhaling)
     long double aantal = 1, t = 0;
     for (int i = 1; i <= k; ++i) {
         r.boven = static_cast<std::int64_t>(std::min(t, 4e18L));
-        aantal *= herhaling ? n : n + 1 - i;
+        // Without repetition the factors end at 0: no further (negative) factor joins them.
+        aantal *= herhaling ? n : std::max(n + 1 - i, 0);
         t += std::nearbyint(aantal);
     }
     // Beyond what int64 holds only the oversize panel shows, so the total may saturate.
@@ -86,7 +87,7 @@ trijtjestelling berekenrijtjes(int n, int k, bool herhaling)
             r.macht = QString::number(k);
         } else {
             QString factoren = QLatin1Char(' ') + QString::number(n);
-            for (int i = n - 1; i >= n - k + 1; --i)
+            for (int i = n - 1; i >= std::max(n - k + 1, 0); --i)
                 factoren += format(QStringLiteral(" * %d"), {i});
             r.berekening = format(QStringLiteral("Calculation %s = %.0f"), {factoren, aantal});
         }

@@ -322,6 +322,11 @@ void tsimframe::inforbuttonClick()
             h->toonbij(i.tekst, i.bij);
         else
             h->toon(i.tekst, i.punt.value_or(infopunt(regel, size())));
+        if (i.ondervorige && hints_.size() >= 2) {
+            const tballonhint* vorige = hints_[hints_.size() - 2];
+            if (vorige && vorige->geometry().intersects(h->geometry()))
+                h->move(h->x(), vorige->geometry().bottom() + 5);
+        }
         if (i.sluitalles) {
             connect(h, &tballonhint::gesloten, this, [this, h] {
                 for (const QPointer<tballonhint>& ander : hints_)
