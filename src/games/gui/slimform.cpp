@@ -230,9 +230,6 @@ Tslimform::Tslimform(QWidget* parent) : tsimframe(slimregel(), parent)
         regel->addStretch(1);
         r->addLayout(regel);
         r->addStretch(1);
-        // A long sequence's lines are cut at the box's edge rather than widening the window.
-        for (QLabel* l : {eerstelabel, berekeninglabel})
-            l->setMinimumWidth(1);
     }
     boven->addWidget(resultaatbox, 1);
     p0->addWidget(bovenpaneel);
