@@ -60,8 +60,7 @@ trijtjestelling berekenrijtjes(int n, int k, bool herhaling)
     long double aantal = 1, t = 0;
     for (int i = 1; i <= k; ++i) {
         r.boven = static_cast<std::int64_t>(std::min(t, 4e18L));
-        // Without repetition the factors end at 0: no further (negative) factor joins them.
-        aantal *= herhaling ? n : std::max(n + 1 - i, 0);
+        aantal *= herhaling ? n : n + 1 - i;
         t += std::nearbyint(aantal);
     }
     // Beyond what int64 holds only the oversize panel shows, so the total may saturate.
