@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -622,7 +623,7 @@ TEST(CombinatoricsWindow, StopAndChangesEndTheCountWithTheWholeTree)
 }
 
 // Info's step hints point at the buttons of the page shown, and the third lies clear of the
-// second.
+// other two.
 TEST(CombinatoricsWindow, InfoPointsAtTheShownPagesButtons)
 {
     test::WithProfile profile;
@@ -641,7 +642,13 @@ TEST(CombinatoricsWindow, InfoPointsAtTheShownPagesButtons)
             EXPECT_EQ(third.left(), all->mapToGlobal(QPoint(all->width() / 2, 0)).x()) << tab;
             EXPECT_GE(third.top(), all->mapToGlobal(QPoint(0, all->height() / 2)).y()) << tab;
             EXPECT_FALSE(second.intersects(third)) << tab;
-            if (tab == 0) EXPECT_TRUE(f.grab().save(test::renderFolder("games") + "/combinatorics-info.png"));
+            EXPECT_FALSE(f.hints()[0]->geometry().intersects(third)) << tab;
+            QImage seen = f.grab().toImage();
+            {
+                QPainter p(&seen);
+                for (const auto& h : f.hints()) p.drawPixmap(f.mapFromGlobal(h->pos()), h->grab());
+            }
+            EXPECT_TRUE(seen.save(test::renderFolder("games") + QString("/combinatorics-info-tab%1.png").arg(tab)));
             f.hints()[2]->hide();
         }
     });
