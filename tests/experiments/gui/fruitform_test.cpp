@@ -147,6 +147,11 @@ TEST(BanditWindow, BeginStartsTheHourTableAndTheHourAfresh)
 {
     withWindow([](Tspeelfruitform& f) {
         f.LMDSpinEdit1->setValue(10);
+        // At Step the first play waits for the lever: the table shows what Begin made of it.
+        f.Startbutton->click();
+        ASSERT_EQ(f.run.aantalspelen, 0);
+        EXPECT_EQ(urentabel(f), QStringList(6, "0.00")) << "from the five rows of the opened window";
+        f.Stopbutton->click();
         snelbegin(f, 150);
         f.Stopbutton->click();
         ASSERT_EQ(f.DrawGrid1->rowCount(), 16);
