@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
+#include <set>
 #include <gtest/gtest.h>
 
 #include "core/gui/kansedit.h"
@@ -344,5 +345,31 @@ TEST(SamplingBands, AfterBeginEachBandsAxisSpansItsOwnBox)
             f.Stopbutton->click();
             f.SpeedButton4->click();
         }
+    });
+}
+
+// The bars of a Uniform discrete sample stand on the sample band's own axis, centred on their
+// whole values.
+TEST(SamplingBands, UniformDiscreteBarsStandOnTheSampleAxis)
+{
+    Klok klok;
+    metvenster([&](TsamplingForm& f) {
+        f.ComboBox1->setCurrentIndex(populatiesoort::discreet);
+        QApplication::processEvents();
+        klik(f.Histogramsample, true);
+        f.Startbutton->click();
+        f.Stopbutton->click();
+        const tuitkomst* s = f.run().huidige();
+        ASSERT_NE(s, nullptr);
+        const tbandindeling& b = f.steekproefband();
+        const QImage& beeld = f.steekproefbeeld();
+        std::set<long double> waarden;
+        for (const tposition& w : s->waarden)
+            waarden.insert(w.waarde);
+        for (const long double v : waarden) {
+            const int x = static_cast<int>(std::nearbyint(v * b.schaal + b.offset));
+            EXPECT_EQ(beeld.pixelColor(x, b.vonder - 2), QColor(255, 0, 0)) << "a bar over " << static_cast<double>(v);
+        }
+        EXPECT_TRUE(beeld.save(test::renderFolder("sampling") + "/sample-bar-chart-uniform-discrete.png"));
     });
 }
