@@ -617,9 +617,7 @@ Tslimform::Tslimform(QWidget* parent) : tsimframe(slimregel(), parent)
         k6[2]->setProperty("tag", 0);
         k6[3]->setProperty("tag", 1);
         for (QToolButton* s : {k6[2], k6[3]}) {
-            s->setAutoRepeat(true);
-            s->setAutoRepeatDelay(300);
-            s->setAutoRepeatInterval(100);
+            s->setAutoRepeat(true); // the control's own delay and interval: 300 and 100 ms
             connect(s, &QToolButton::pressed, this, [this, pagina, s] {
                 if (stapvast_)
                     stap(pagina);
