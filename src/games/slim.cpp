@@ -86,7 +86,7 @@ trijtjestelling berekenrijtjes(int n, int k, bool herhaling)
             r.macht = QString::number(k);
         } else {
             QString factoren = QLatin1Char(' ') + QString::number(n);
-            for (int i = n - 1; i >= n - k + 1; --i)
+            for (int i = n - 1; i >= std::max(n - k + 1, 0); --i)
                 factoren += format(QStringLiteral(" * %d"), {i});
             r.berekening = format(QStringLiteral("Calculation %s = %.0f"), {factoren, aantal});
         }

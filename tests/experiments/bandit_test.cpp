@@ -244,11 +244,15 @@ TEST(BanditRun, FullHoursFillTheTableWhichGrowsByFive)
     ASSERT_EQ(niets.prijs, -1);
     const std::int32_t p = 600;
     std::vector<int> uren;
+    // Slots after each full hour: the sixth and the eleventh hour each add five.
+    const std::size_t plaatsen[] = {6, 6, 6, 6, 6, 11, 11, 11, 11, 11, 16, 16};
     for (int uur = 1; uur <= 12; ++uur)
         for (int i = 0; i < p; ++i) {
             const int h = run.boek(m, i < uur ? winst : niets, p);
-            if (h)
+            if (h) {
                 uren.push_back(h);
+                EXPECT_EQ(run.kostenperuur.size(), plaatsen[h - 1]) << "after hour " << h;
+            }
             if (uur == 1 && i == p - 1) {
                 EXPECT_EQ(run.minuten(p), 60);
             }
@@ -263,6 +267,33 @@ TEST(BanditRun, FullHoursFillTheTableWhichGrowsByFive)
     run.begin(m);
     EXPECT_EQ(run.kostenperuur.size(), 6u);
     EXPECT_EQ(m.prijzen[9]->winsten, 0);
+
+    // A run stopped within an hour leaves nothing to the next: Begin empties the hour's amount.
+    run.boek(m, winst, p);
+    ASSERT_EQ(run.uurbedrag, 5);
+    run.begin(m);
+    EXPECT_EQ(run.uurbedrag, 0);
+    for (int i = 0; i < p; ++i)
+        run.boek(m, i < 2 ? winst : niets, p);
+    EXPECT_EQ(run.kostenperuur[0], 10.0L - p);
+}
+
+TEST(BanditRun, TheClocksMinutesRoundHalvesToEven)
+{
+    tfruitmachine m;
+    maakfruitmachine(m);
+    const tfruituitkomst niets = fruitspel(m, {4, 4, 4});
+    struct Rij {
+        std::int32_t spelen, p, minuten;
+    } rijen[] = {{5, 600, 0}, {15, 600, 2}, {25, 600, 2}, {35, 600, 4}, {1, 120, 0}, {3, 120, 2},
+                 {1, 40, 2}, {7, 600, 1}, {1, 1, 60}};
+    for (const Rij& r : rijen) {
+        tfruitrun run;
+        run.begin(m);
+        for (int i = 0; i < r.spelen; ++i)
+            run.boek(m, niets, r.p);
+        EXPECT_EQ(run.minuten(r.p), r.minuten) << r.spelen << " plays at " << r.p << " an hour";
+    }
 }
 
 TEST(BanditPicture, ScaleAndPixelsOfTheDesignSpace)

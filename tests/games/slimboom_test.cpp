@@ -89,3 +89,21 @@ TEST(CountingTree, GroupsInLexicographicOrderAndLeafLookup)
     EXPECT_EQ(t.noemer, "3 * 2 * 1");
     EXPECT_EQ(geefkleur({1, 3}, 2, 1), 2);
 }
+
+// Without repetition and k > n the product reaches 0 and stops there: no negative factors, and
+// the count is a plain 0, never "-0".
+TEST(CountingTree, LongerThanTheObjectsWithoutRepetitionEndsAtTheFactorZero)
+{
+    struct Row {
+        int n, k;
+        const char* calculation;
+    } rows[] = {{2, 3, "Calculation  2 * 1 * 0 = 0"}, {2, 4, "Calculation  2 * 1 * 0 = 0"},
+                {3, 9, "Calculation  3 * 2 * 1 * 0 = 0"}, {0, 2, "Calculation  0 = 0"}};
+    for (const Row& r : rows) {
+        const trijtjestelling t = berekenrijtjes(r.n, r.k, false);
+        EXPECT_EQ(t.berekening, r.calculation) << r.n << " " << r.k;
+        EXPECT_EQ(t.eerste, "There are 0 sequences without repetitions possible") << r.n << " " << r.k;
+        EXPECT_EQ(t.N, 0);
+        EXPECT_EQ(t.notatie, "");
+    }
+}

@@ -425,3 +425,96 @@ TEST(SamplingRun, ASampleAbove1000ValuesIsShownAsABarChart)
         EXPECT_EQ(r.run.huidige()->waarden.size(), static_cast<std::size_t>(n));
     }
 }
+
+// In Step and Normal the markers keep the summary of the samples before the new one until its
+// statistic has landed: the copy is taken before the summary is computed anew. Fast copies the
+// new summary at once.
+TEST(SamplingRun, TheMarkersSummaryIsThePreviousOneUntilTheStatisticLands)
+{
+    for (const std::int32_t snelheid : {samplingsnelheid::stap, samplingsnelheid::normaal}) {
+        Proef r;
+        r.run.snelheidsknop(snelheid);
+        ASSERT_TRUE(r.run.startsimuleren());
+        const long double eerste = r.run.uitkomsten()[0]->gemiddelde;
+        if (snelheid == samplingsnelheid::normaal) {
+            r.wacht(5000);
+            r.run.Timer2Timer();
+            r.venster.k.verdelingzichtbaar = false;
+            r.run.Timer3Timer();
+            r.run.Timer1Timer();
+        } else {
+            r.run.onderbrbuttonClick();
+        }
+        ASSERT_EQ(r.run.getoond(), 2) << snelheid;
+        const long double tweede = r.run.uitkomsten()[1]->gemiddelde;
+        EXPECT_EQ(r.run.gesorteerd().kentallenkopie->gemiddelde, eerste) << snelheid << ": the copy holds the first only";
+        EXPECT_TRUE(r.run.gesorteerd().kentallenkopie->geldig) << "two samples in the list";
+        EXPECT_NEAR(static_cast<double>(r.run.gesorteerd().kentallen->gemiddelde), static_cast<double>((eerste + tweede) / 2), 1e-12);
+    }
+    Proef r;
+    r.run.snelheidsknop(samplingsnelheid::snel);
+    ASSERT_TRUE(r.run.startsimuleren());
+    r.wacht(100);
+    r.run.Timer1Timer();
+    ASSERT_GE(r.run.getoond(), 2);
+    EXPECT_EQ(r.run.gesorteerd().kentallenkopie->gemiddelde, r.run.gesorteerd().kentallen->gemiddelde);
+}
+
+// Above 1500 drawn outcomes the bar chart is forced, even where the plotted values never fill
+// the sorted list (a sample of one has no standard deviation).
+TEST(SamplingRun, MoreThan1500OutcomesForceTheBarChart)
+{
+    Proef r;
+    r.venster.k.omvang = 1;
+    r.venster.k.kental = 1;
+    r.run.snelheidsknop(samplingsnelheid::stap);
+    ASSERT_TRUE(r.run.startsimuleren());
+    while (r.run.uitkomsten().size() < 1500 || r.run.getoond() % 25 != 0)
+        r.run.onderbrbuttonClick();
+    ASSERT_EQ(r.run.uitkomsten().size(), 1500u);
+    ASSERT_EQ(r.run.gesorteerd().count(), 0);
+    EXPECT_FALSE(r.run.bediening.histogram) << "1500 outcomes";
+    r.run.onderbrbuttonClick();
+    ASSERT_EQ(r.run.uitkomsten().size(), 1525u);
+    EXPECT_TRUE(r.run.bediening.histogram);
+    EXPECT_FALSE(r.run.bediening.histogramaan);
+    EXPECT_TRUE(r.run.staafgeforceerd());
+    EXPECT_FALSE(r.run.bediening.normalebenadering) << "only Turbo adds the normal approximation";
+}
+
+// A Turbo click during an interrupted run leaves it interrupted.
+TEST(SamplingRun, TurboKeepsAnInterruptedRunInterrupted)
+{
+    Proef r;
+    r.run.snelheidsknop(samplingsnelheid::normaal);
+    ASSERT_TRUE(r.run.startsimuleren());
+    r.run.onderbrbuttonClick();
+    ASSERT_EQ(r.run.onderbreking(), 2);
+    r.venster.k.turbo = 100;
+    r.run.Button3Click();
+    EXPECT_EQ(r.run.getoond(), 101);
+    EXPECT_EQ(r.run.snelheid(), samplingsnelheid::normaal);
+    EXPECT_EQ(r.run.onderbreking(), 2);
+    EXPECT_EQ(r.run.bediening.doorgaanhint, "Continue");
+    EXPECT_TRUE(r.run.bediening.doorgaan);
+    EXPECT_FALSE(r.run.bediening.onderbreken);
+    r.wacht(5000);
+    r.run.Timer1Timer();
+    EXPECT_EQ(r.run.getoond(), 101) << "no step until Continue";
+}
+
+// The values fall at least a tenth of a value per tick, however little time has passed.
+TEST(SamplingRun, TheFallingValuesAdvanceEveryTick)
+{
+    Proef r;
+    r.venster.k.omvang = 10;
+    r.run.snelheidsknop(samplingsnelheid::normaal);
+    ASSERT_TRUE(r.run.startsimuleren());
+    ASSERT_EQ(r.run.dotteller(), 0);
+    for (int tik = 1; tik <= 25; ++tik) {
+        r.run.Timer2Timer(); // the clock stands still
+        EXPECT_EQ(r.run.dotteller(), tik);
+    }
+    tuitkomst* u = r.run.huidige();
+    EXPECT_EQ(std::count_if(u->waarden.begin(), u->waarden.end(), [](const tposition& w) { return w.zichtbaar; }), 2);
+}

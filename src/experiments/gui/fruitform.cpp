@@ -323,7 +323,7 @@ Tspeelfruitform::Tspeelfruitform(QWidget* parent) : tsimframe(simvenster("Tspeel
     rl->addWidget(DrawGrid2);
     auto* uren = new QGroupBox(QStringLiteral("Cost of each hour of play"), rechts);
     auto* ul = new QVBoxLayout(uren);
-    DrawGrid1 = new QTableWidget(6, 2, uren);
+    DrawGrid1 = new QTableWidget(0, 2, uren);
     DrawGrid1->setHorizontalHeaderLabels({QStringLiteral("Hour"), QStringLiteral("Costs")});
     DrawGrid1->verticalHeader()->hide();
     DrawGrid1->setColumnWidth(0, 64);
@@ -342,7 +342,15 @@ Tspeelfruitform::Tspeelfruitform(QWidget* parent) : tsimframe(simvenster("Tspeel
     connect(LMDSpinEdit1, &QSpinBox::valueChanged, this, [this](int v) { spelenperuur = v; });
     connect(BitBtn1, &QPushButton::clicked, this, &Tspeelfruitform::BitBtn1Click);
 
+    // The run controls in the middle of the window, the tool strip at its right edge.
+    auto* strip = static_cast<QHBoxLayout*>(werkbalk->layout());
+    delete strip->takeAt(strip->count() - 1);
+    strip->insertStretch(strip->indexOf(uitvoerbutton), 1);
+    looplinks_ = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    strip->insertItem(0, looplinks_);
+
     uitvoerbitmap = QImage(PaintBox4->size(), QImage::Format_RGB32);
+    zeturenrijen(6);
     tekenklok();
     haaltabellen();
 }
@@ -352,7 +360,37 @@ Tspeelfruitform::~Tspeelfruitform() = default;
 void Tspeelfruitform::eersteprepareform()
 {
     run.kostenperuur.assign(6, 0.0L);
+    zeturenrijen(6);
     prepareform();
+}
+
+void Tspeelfruitform::zeturenrijen(int rijen) { DrawGrid1->setRowCount(std::max(rijen - 1, 0)); }
+
+void Tspeelfruitform::centreerlooppaneel()
+{
+    auto* strip = werkbalk->layout();
+    strip->activate();
+    const int paneel = Stopbutton->geometry().right() + 1 - Startbutton->x();
+    const int links = std::max((width() - paneel) / 2 - strip->contentsMargins().left(), 0);
+    if (looplinks_->sizeHint().width() != links) {
+        looplinks_->changeSize(links, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+        strip->invalidate();
+        strip->activate();
+    }
+}
+
+void Tspeelfruitform::pasprijskolommenaan()
+{
+    // Each column as wide as its widest text with 5 pixels on either side, so that no name is cut.
+    const QFontMetrics cel(DrawGrid2->font());
+    const QFontMetrics kop(DrawGrid2->horizontalHeader()->font());
+    for (int k = 0; k < DrawGrid2->columnCount(); ++k) {
+        int breed = kop.horizontalAdvance(DrawGrid2->horizontalHeaderItem(k)->text());
+        for (int r = 0; r < DrawGrid2->rowCount(); ++r)
+            if (const QTableWidgetItem* i = DrawGrid2->item(r, k))
+                breed = std::max(breed, cel.horizontalAdvance(i->text()));
+        DrawGrid2->setColumnWidth(k, breed + 2 * 5);
+    }
 }
 
 void Tspeelfruitform::prepareform()
@@ -361,6 +399,7 @@ void Tspeelfruitform::prepareform()
     // and the launcher's first call empty it.
     prepareframe();
     schrijflabels();
+    centreerlooppaneel();
     haaltabellen();
     hoek = 10;
     PaintBox1->update();
@@ -403,8 +442,9 @@ bool Tspeelfruitform::startsimuleren()
     Timer2->stop();
     Timer3->stop();
     spelenperuur = LMDSpinEdit1->value();
+    // The rows first, so that every row shows the new run's empty hours.
+    zeturenrijen(7);
     haaltabellen();
-    DrawGrid1->setRowCount(7);
     schrijflabels();
     return true;
 }
@@ -460,7 +500,7 @@ void Tspeelfruitform::gooien()
         DrawGrid2->selectRow(u.prijs);
     if (uur) {
         if (run.kostenperuur.size() != plaatsen)
-            DrawGrid1->setRowCount(static_cast<int>(run.kostenperuur.size()) + 1);
+            zeturenrijen(static_cast<int>(run.kostenperuur.size()) + 1);
         DrawGrid1->setCurrentCell(uur - 1, 0);
     }
     schrijflabels();
@@ -510,6 +550,7 @@ void Tspeelfruitform::haaltabellen()
         b->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         DrawGrid2->setItem(j, 4, b);
     }
+    pasprijskolommenaan();
     const int rijen = std::min(DrawGrid1->rowCount(), static_cast<int>(run.kostenperuur.size()));
     for (int k = 0; k < rijen; ++k) {
         DrawGrid1->setItem(k, 0, new QTableWidgetItem(QString::number(k + 1)));
@@ -608,6 +649,12 @@ void Tspeelfruitform::tekenfruit(double a)
 
 void Tspeelfruitform::tekenklok()
 {
+    tekenklokbeeld();
+    PaintBox4->update();
+}
+
+void Tspeelfruitform::tekenklokbeeld()
+{
     if (uitvoerbitmap.size() != PaintBox4->size())
         uitvoerbitmap = QImage(PaintBox4->size(), QImage::Format_RGB32);
     uitvoerbitmap.fill(palette().color(QPalette::Button));
@@ -621,7 +668,6 @@ void Tspeelfruitform::tekenklok()
     p.setPen(Qt::white);
     p.drawPolygon(k.uurwijzer.data(), 4);
     p.drawPolygon(k.minuutwijzer.data(), 4);
-    PaintBox4->update();
 }
 
 bool Tspeelfruitform::eventFilter(QObject* object, QEvent* event)
@@ -644,8 +690,8 @@ bool Tspeelfruitform::eventFilter(QObject* object, QEvent* event)
         return true;
     }
     if (event->type() == QEvent::Paint && object == PaintBox4) {
-        if (uitvoerbitmap.size() != PaintBox4->size())
-            tekenklok();
+        // Drawn anew: a rate changed between runs shows the finished run's time at that rate.
+        tekenklokbeeld();
         QPainter p(PaintBox4);
         p.drawImage(0, 0, uitvoerbitmap);
         return true;
@@ -666,8 +712,10 @@ std::vector<tsimframe::tinfohint> Tspeelfruitform::infohints()
             {QStringLiteral("Frequency of occurrence of each combination in the simulation."), DrawGrid2, std::nullopt, false},
             {QStringLiteral("One armed bandit with three cylinders.") + "\n" +
                  "Choose the symbols on each cylinder, the winning combinations and the value of the prizes.",
-             nullptr, std::nullopt, true},
-            {QStringLiteral("Results of all of the experiments together."), statistiek, std::nullopt, false}};
+             nullptr, std::nullopt, false},
+            {QStringLiteral("Results of all of the experiments together."), statistiek, std::nullopt, true}};
 }
+
+QWidget* Tspeelfruitform::hoofdfocus() { return DrawGrid2; }
 
 } // namespace pm

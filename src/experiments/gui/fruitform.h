@@ -11,6 +11,7 @@
 
 class QGroupBox;
 class QLabel;
+class QSpacerItem;
 class QSpinBox;
 class QTableWidget;
 class QTimer;
@@ -95,6 +96,7 @@ public:
 
 protected:
     std::vector<tinfohint> infohints() override;
+    QWidget* hoofdfocus() override;
     bool eventFilter(QObject* object, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -102,6 +104,13 @@ protected:
 
 private:
     void instellingenaan(bool aan);
+    // The hour table's row count as the design counts it, its header row included.
+    void zeturenrijen(int rijen);
+    // The clock for the run's playing time at the current rate, into its picture.
+    void tekenklokbeeld();
+    void centreerlooppaneel();
+    void pasprijskolommenaan();
+    QSpacerItem* looplinks_ = nullptr; // before the run controls, which it centres
 };
 
 } // namespace pm

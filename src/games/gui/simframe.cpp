@@ -322,6 +322,14 @@ void tsimframe::inforbuttonClick()
             h->toonbij(i.tekst, i.bij);
         else
             h->toon(i.tekst, i.punt.value_or(infopunt(regel, size())));
+        // Below every earlier hint it would cover, so that all stay readable.
+        for (std::size_t j = 0; i.ondervorige && j + 1 < hints_.size(); ++j) {
+            const tballonhint* eerder = hints_[j];
+            if (eerder && eerder->geometry().intersects(h->geometry())) {
+                h->move(h->x(), eerder->geometry().bottom() + 5);
+                j = static_cast<std::size_t>(-1);
+            }
+        }
         if (i.sluitalles) {
             connect(h, &tballonhint::gesloten, this, [this, h] {
                 for (const QPointer<tballonhint>& ander : hints_)

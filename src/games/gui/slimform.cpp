@@ -185,7 +185,9 @@ Tslimform::Tslimform(QWidget* parent) : tsimframe(slimregel(), parent)
         lengtelabel = label(bovenpaneel, QString(), "lengtelabel");
         kspin = new QSpinBox(bovenpaneel);
         kspin->setObjectName(QStringLiteral("kspin"));
-        kspin->setRange(0, 20);
+        // Longer sequences have a tree only with one object and repetition; 1000 levels are
+        // still drawn at once, and 16 objects' count still fits the extended range.
+        kspin->setRange(0, 1000);
         kspin->setValue(3);
         metherhaling = new QRadioButton(bovenpaneel);
         zonderherhaling = new QRadioButton(bovenpaneel);
@@ -219,7 +221,9 @@ Tslimform::Tslimform(QWidget* parent) : tsimframe(slimregel(), parent)
         auto* regel = new QHBoxLayout;
         regel->setSpacing(0);
         regel->addWidget(berekeninglabel);
-        regel->addSpacing(20);
+        notatieruimte_ = new QSpacerItem(20, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+        regel->addSpacerItem(notatieruimte_);
+        notatieregel_ = regel;
         regel->addWidget(notatielabel);
         regel->addSpacing(2);
         regel->addWidget(machtlabel, 0, Qt::AlignTop);
@@ -230,6 +234,7 @@ Tslimform::Tslimform(QWidget* parent) : tsimframe(slimregel(), parent)
     boven->addWidget(resultaatbox, 1);
     p0->addWidget(bovenpaneel);
     auto* splitter0 = new QSplitter(pagina0);
+    boomdeel = splitter0;
     boomvak = new QScrollArea(splitter0);
     boomvak->setObjectName(QStringLiteral("boomvak"));
     boombeeld = new tbeeldvlak(boomvak);
@@ -237,9 +242,11 @@ Tslimform::Tslimform(QWidget* parent) : tsimframe(slimregel(), parent)
     boomvak->setWidgetResizable(false);
     boomvak->setBackgroundRole(QPalette::Base);
     lijstmodel_ = new tslimraster(this, [this](int r, int c) -> QString {
+        if (telling.N > 1000)
+            return {};
         if (c == 0)
             return QString::number(r + 1);
-        if (telling.N > 1000 || r >= static_cast<int>(rijtjes.size()) || (running && r >= bladteller - 1))
+        if (r >= static_cast<int>(rijtjes.size()) || (running && r >= bladteller - 1))
             return {};
         const auto& rij = rijtjes[static_cast<std::size_t>(r)];
         if (c - 1 >= static_cast<int>(rij.size()) || !letters())
@@ -247,11 +254,13 @@ Tslimform::Tslimform(QWidget* parent) : tsimframe(slimregel(), parent)
         return objectletter(rij[static_cast<std::size_t>(c - 1)]);
     });
     lijstgrid = maakgrid(splitter0, "lijstgrid", lijstmodel_, [this](QPainter& p, const QRect& cel, int r, int c, bool) {
+        if (telling.N > 1000)
+            return;
         if (c == 0) {
             p.drawText(cel, Qt::AlignCenter, QString::number(r + 1));
             return;
         }
-        if (telling.N > 1000 || r >= static_cast<int>(rijtjes.size()) || (running && r >= bladteller - 1))
+        if (r >= static_cast<int>(rijtjes.size()) || (running && r >= bladteller - 1))
             return;
         const auto& rij = rijtjes[static_cast<std::size_t>(r)];
         if (c - 1 >= static_cast<int>(rij.size()))
@@ -603,12 +612,23 @@ Tslimform::Tslimform(QWidget* parent) : tsimframe(slimregel(), parent)
         const auto& k6 = knoppen[static_cast<std::size_t>(pagina)];
         connect(k6[0], &QToolButton::clicked, this, [this, pagina] { startknopClick(pagina); });
         connect(k6[1], &QToolButton::clicked, this, [this, pagina] { beginknopClick(pagina); });
-        // One press is one step; the held button repeats through the timer alone.
+        // A press is one step. Held down, the button repeats its click and the timer steps too;
+        // the button's repeats come as release-press pairs while it stays down.
         k6[2]->setProperty("tag", 0);
         k6[3]->setProperty("tag", 1);
         for (QToolButton* s : {k6[2], k6[3]}) {
-            connect(s, &QToolButton::pressed, this, [this, pagina, s] { stapknopDown(pagina, s->property("tag").toInt()); });
-            connect(s, &QToolButton::released, this, [this] { stapknopUp(); });
+            s->setAutoRepeat(true); // the control's own delay and interval: 300 and 100 ms
+            connect(s, &QToolButton::pressed, this, [this, pagina, s] {
+                if (stapvast_)
+                    stap(pagina);
+                else
+                    stapknopDown(pagina, s->property("tag").toInt());
+                stapvast_ = true;
+            });
+            connect(s, &QToolButton::released, this, [this, s] {
+                if (!s->isDown())
+                    stapknopUp();
+            });
         }
         connect(k6[4], &QToolButton::clicked, this, [this, pagina] { allesknopClick(pagina); });
         connect(k6[5], &QToolButton::clicked, this, [this] { stopknopClick(); });
@@ -712,6 +732,7 @@ void Tslimform::knoppenstand()
 
 void Tslimform::plaatsgrootpaneel(QWidget* vak)
 {
+    grootvak_ = vak;
     grootpaneel->setGeometry(QRect(vak->mapTo(this, QPoint(0, 0)), vak->size()));
     grootpaneel->show();
     grootpaneel->raise();
@@ -720,8 +741,8 @@ void Tslimform::plaatsgrootpaneel(QWidget* vak)
 void Tslimform::resizeEvent(QResizeEvent* event)
 {
     tsimframe::resizeEvent(event);
-    if (grootpaneel->isVisible())
-        plaatsgrootpaneel(TabControl1->currentIndex() == 1 ? groepvak : boomvak);
+    if (grootpaneel->isVisible() && grootvak_)
+        plaatsgrootpaneel(grootvak_);
 }
 
 // Sequences --------------------------------------------------------------------------------
@@ -734,6 +755,8 @@ void Tslimform::rijtjesgewijzigd()
         stopknopClick();
     n = nspin->value();
     k = kspin->value();
+    // Idle, the tree is drawn in full again, also after a stop at k = 0.
+    budget = k;
     telling = berekenrijtjes(n, k, metherhaling->isChecked());
     lijstmodel_->zetrijen(std::min(telling.N, 1000));
     tekenboom(true);
@@ -748,9 +771,13 @@ void Tslimform::tekenboom(bool bouwlijst)
     berekeninglabel->setText(telling.berekening);
     notatielabel->setText(telling.notatie);
     machtlabel->setText(telling.macht);
+    notatieruimte_->changeSize(telling.berekening.isEmpty() ? 0 : 20, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    notatieregel_->invalidate();
+    keuzelabel->setText(keuzeregel(n, k, letters()));
     if (!herhaling && k > n) {
-        boomvak->hide();
-        plaatsgrootpaneel(boomvak);
+        // No sequence at all: the panel covers the tree and the empty list.
+        boombeeld->hide();
+        plaatsgrootpaneel(boomdeel);
         // The count is 0: the list holds nothing.
         if (bouwlijst)
             rijtjes.clear();
@@ -760,8 +787,7 @@ void Tslimform::tekenboom(bool bouwlijst)
     for (QLabel* l : {eerstelabel, berekeninglabel, notatielabel, machtlabel})
         l->setVisible(toon);
     berekeninglabel->setVisible(toon && k >= 2);
-    keuzelabel->setText(keuzeregel(n, k, letters()));
-    boomvak->show();
+    boombeeld->show();
     if (!bouwlijst)
         lijstmodel_->ververs();
     lijstmodel_->zetkolommen(k + 1);
@@ -870,11 +896,11 @@ void Tslimform::tekengroep(int groep)
     gn = gnspin->value();
     gk = gkspin->value();
     if (gn < gk) {
-        groepvak->hide();
+        groepbeeld->hide();
         plaatsgrootpaneel(groepvak);
         return;
     }
-    groepvak->show();
+    groepbeeld->show();
     groeptelling = telgroepen(gn, gk);
     getalbreuk->zet(groeptelling.teller, groeptelling.noemer);
     guitkomstlabel->setText(QStringLiteral(" = ") + QString::number(groeptelling.C));
@@ -1152,7 +1178,11 @@ void Tslimform::stapknopDown(int pagina, int tag)
     stap(pagina);
 }
 
-void Tslimform::stapknopUp() { Timer1->stop(); }
+void Tslimform::stapknopUp()
+{
+    stapvast_ = false;
+    Timer1->stop();
+}
 
 void Tslimform::Timer1Timer()
 {
@@ -1233,10 +1263,13 @@ std::vector<Tslimform::tinfohint> Tslimform::infohints()
     h[0].tekst = QStringLiteral("Select the type of row, color or character.\nChoose the option of sequence or group.\n\n"
                                 "Start the \"count\".");
     h[0].punt = QPoint(350, 200);
+    // At the buttons of the page shown; the third below the second where they would overlap.
+    const bool groep = TabControl1->currentIndex() == 1;
     h[1].tekst = QStringLiteral("It is step by step.\nHold down a bit faster.");
-    h[1].bij = gvooruitknop;
+    h[1].bij = groep ? gvooruitknop : vooruitknop;
     h[2].tekst = QStringLiteral("Show all at once.\nYou can also \"count back\".");
-    h[2].bij = gallesknop;
+    h[2].bij = groep ? gallesknop : allesknop;
+    h[2].ondervorige = true;
     h[2].sluitalles = true;
     return h;
 }

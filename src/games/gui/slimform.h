@@ -17,6 +17,8 @@
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QLayout;
+class QSpacerItem;
 class QRadioButton;
 class QScrollArea;
 class QSpinBox;
@@ -68,6 +70,7 @@ public:
     QScrollArea* boomvak;
     tbeeldvlak* boombeeld;
     QTableView* lijstgrid;
+    QWidget* boomdeel; // the tree box and the list beside it
 
     // Group.
     QLabel* gkleurlabel;
@@ -192,6 +195,7 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
+    // The oversize panel over vak, kept there when the window is resized.
     void plaatsgrootpaneel(QWidget* vak);
     void naarrijnul();
     void knoppenstand();
@@ -203,6 +207,10 @@ private:
     tslimraster* combmodel_;
     int stappagina_ = 0;
     bool hertekenen_ = false;
+    bool stapvast_ = false; // a step button is held down
+    QWidget* grootvak_ = nullptr;
+    QSpacerItem* notatieruimte_ = nullptr; // 20 pixels after a calculation line, else none
+    QLayout* notatieregel_ = nullptr;
 };
 
 } // namespace pm

@@ -28,7 +28,7 @@ class tplaatsingslijst : public QWidget {
 public:
     explicit tplaatsingslijst(Trasterkruisform* vorm) : QWidget(vorm), vorm_(vorm)
     {
-        const int* b = Trasterkruisform::lijstkolombreedte;
+        const int* b = vorm->lijstkolombreedte;
         setFixedSize(b[0] + b[1] + b[2] + 4, 3 * Trasterkruisform::lijstrijhoogte + 4);
     }
 
@@ -39,7 +39,7 @@ protected:
         p.fillRect(rect(), Qt::white);
         p.setPen(QColor(0xC0, 0xC0, 0xC0));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
-        const int* b = Trasterkruisform::lijstkolombreedte;
+        const int* b = vorm_->lijstkolombreedte;
         const int h = Trasterkruisform::lijstrijhoogte;
         for (int i = 0; i < 3; ++i) {
             const int boven = 2 + i * h;
@@ -101,6 +101,7 @@ Trasterkruisform::Trasterkruisform(QWidget* eigenaar) : QDialog(eigenaar)
     resize(853, 332);
 
     auto* links = new QWidget(this);
+    linkerpaneel = links;
     links->setFixedWidth(216);
     auto* knoppen = new QHBoxLayout;
     uitvoerknop = knop(links, QStringLiteral("Output"));
@@ -135,6 +136,7 @@ Trasterkruisform::Trasterkruisform(QWidget* eigenaar) : QDialog(eigenaar)
     PaintBox1 = new tkruisvlak(this);
     ScrollBox1->setWidget(PaintBox1);
     ScrollBox1->setWidgetResizable(false);
+    ScrollBox1->viewport()->installEventFilter(this);
     auto* hoofd = new QHBoxLayout(this);
     hoofd->setContentsMargins(0, 0, 0, 0);
     hoofd->setSpacing(0);
@@ -182,11 +184,28 @@ void Trasterkruisform::zetbeeldgrootte()
     }
 }
 
+void Trasterkruisform::pasplaatsingslijstaan()
+{
+    int breedst = 0;
+    const QFontMetrics m(DrawGrid1->font());
+    for (const auto* lijst : {&beschikbaar, &rijen, &kolommen})
+        for (const tkenmerkitem& k : *lijst)
+            breedst = std::max(breedst, m.horizontalAdvance(k.tekst));
+    const int tekst = std::max(131, breedst + 5 + 5);
+    if (tekst == lijstkolombreedte[0])
+        return;
+    lijstkolombreedte[0] = tekst;
+    const int lijst = tekst + lijstkolombreedte[1] + lijstkolombreedte[2] + 4;
+    DrawGrid1->setFixedWidth(lijst);
+    linkerpaneel->setFixedWidth(std::max(216, lijst + 8));
+}
+
 void Trasterkruisform::prepareform()
 {
     tabel.reset();
     if (!rooster)
         return;
+    pasplaatsingslijstaan();
     std::vector<std::int32_t> r, k;
     for (std::size_t i = 0; i < rijen.size() && i < 3; ++i)
         r.push_back(rijen[i].code);
@@ -286,10 +305,11 @@ void Trasterkruisform::FormResize()
     naarcanvas();
 }
 
-void Trasterkruisform::resizeEvent(QResizeEvent* e)
+bool Trasterkruisform::eventFilter(QObject* o, QEvent* e)
 {
-    QDialog::resizeEvent(e);
-    FormResize();
+    if (o == ScrollBox1->viewport() && e->type() == QEvent::Resize)
+        FormResize();
+    return QDialog::eventFilter(o, e);
 }
 
 void Trasterkruisform::RadioGroup1Click()

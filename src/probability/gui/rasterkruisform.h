@@ -66,20 +66,25 @@ public:
     QWidget* PaintBox1;
 
     static constexpr int lijstrijhoogte = 24;
-    static constexpr int lijstkolombreedte[3] = {131, 32, 30};
+    // The text column is 131 pixels wide, or wider when a characteristic's text needs it.
+    int lijstkolombreedte[3] = {131, 32, 30};
+    QWidget* linkerpaneel;
 
 signals:
     void gesloten();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
+    // The visible area has its size only once the window is laid out: it redraws on the
+    // viewport's own resize, so the openers may draw before they show.
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     int weergave() const;
     void metentabel();
     // The paint box and picture: the visible area, or the table and its place when larger.
     void zetbeeldgrootte();
+    void pasplaatsingslijstaan();
     QFont beeldfont_;
 };
 

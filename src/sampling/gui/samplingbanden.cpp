@@ -62,13 +62,14 @@ void tbeeldvak::paintEvent(QPaintEvent*)
         bovenop(p);
 }
 
-tbandmaat TsamplingForm::bandmaat(const QWidget* vak, const QImage& beeld) const
+tbandmaat TsamplingForm::bandmaat(const QWidget* vak) const
 {
-    // The picture fills its box; the controls beside it have their own boxes.
+    // The picture fills its box; the controls beside it have their own boxes, so each band's
+    // columns follow its own width (the bands are not equally wide here).
     tbandmaat m;
     m.breedte = std::max(vak->width(), 100);
     m.hoogte = std::max(vak->height(), 60);
-    m.populatiebreedte = beeld.width() > 1 ? beeld.width() : m.breedte;
+    m.populatiebreedte = m.breedte;
     m.th = th_;
     m.w = w_;
     return m;
@@ -150,7 +151,7 @@ void TsamplingForm::tekenpopulatie()
         th_ = QFontMetrics(meet.font(), &maat).height();
         w_ = QFontMetrics(meet.font(), &maat).horizontalAdvance(QLatin1Char('h'));
     }
-    tbandmaat m = bandmaat(PaintBox1, QImage());
+    tbandmaat m = bandmaat(PaintBox1);
     const tapparaatmaat maat(&beeld);
 
     if (soort == populatiesoort::proporties) {
@@ -195,8 +196,6 @@ void TsamplingForm::tekenpopulatie()
         return;
     populatiekentallen_ = soort >= populatiesoort::linksscheef ? run_->tabel.kentallen : v->kentallen;
     populatielayout = v->layout;
-    populatieschaal_ = v->schaal;
-    populatieoffset_ = v->offset;
     if (soort < populatiesoort::linksscheef) {
         const auto [ml, sl] = parameterlabels(populatiekentallen_);
         QLabel* paar[][2] = {{nullptr, nullptr}, {Label89, Label91}, {Label93, Label94}, {Label97, Label98}};
@@ -283,6 +282,11 @@ void TsamplingForm::drawsample(bool relayout, bool markers)
     steekproefband_.vonder = PaintBox2->height() - 3 * th_;
     if (Histogramsample->isChecked()) {
         tekenhistogramsample(markers);
+        // A new sample's values fall onto the baseline at their own places.
+        if (relayout) {
+            possample();
+            gelegd_ = s;
+        }
         return;
     }
     if (!relayout) {
@@ -309,7 +313,7 @@ void TsamplingForm::tekensample(bool markers)
     if (PaintBox1->isHidden() || Notebook1->isHidden())
         tekenpopulatie();
     QImage& beeld = beelden_[2];
-    const tbandmaat m = bandmaat(PaintBox2, beelden_[0]);
+    const tbandmaat m = bandmaat(PaintBox2);
     beeld = QImage(m.breedte, m.hoogte, QImage::Format_RGB32);
     beeld.fill(Qt::white);
     QPainter canvas(&beeld);
@@ -342,7 +346,7 @@ void TsamplingForm::tekenhistogramsample(bool markers)
     if (PaintBox1->isHidden() || Notebook1->isHidden())
         tekenpopulatie();
     QImage& beeld = beelden_[2];
-    const tbandmaat m = bandmaat(PaintBox2, beelden_[0]);
+    const tbandmaat m = bandmaat(PaintBox2);
     beeld = QImage(m.breedte, m.hoogte, QImage::Format_RGB32);
     beeld.fill(Qt::white);
     QPainter canvas(&beeld);
@@ -357,8 +361,9 @@ void TsamplingForm::tekenhistogramsample(bool markers)
         const tpopulatieparameters p = parameters();
         const tklassevraag k{v.soort, p.vangeheel, p.totgeheel, steekproefassen_.horizontaal.minimum,
                              steekproefassen_.horizontaal.maximum};
-        const tstaafbeeld b = pm::tekenhistogramsample(s->waarden, k, steekproefband_, populatieschaal_,
-                                                       populatieoffset_, maat, bandfont());
+        // The band's own transform: its axis is not the population picture's here.
+        const tstaafbeeld b = pm::tekenhistogramsample(s->waarden, k, steekproefband_, steekproefband_.schaal,
+                                                       steekproefband_.offset, maat, bandfont());
         canvas.setPen(Qt::black);
         for (const tlijnstuk& l : b.strepen)
             lijn(canvas, l);

@@ -381,7 +381,8 @@ void TsamplingForm::Timer3Timer()
 
 void TsamplingForm::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && run_->turbobezig()) {
+    // Escape during a run (a Turbo burst included) ends the run, not the window.
+    if (event->key() == Qt::Key_Escape && run_->bezig()) {
         StopbuttonClick();
         event->accept();
         return;

@@ -297,7 +297,7 @@ private:
     void tekenpaneel(tbeeldvak* vak, const tformulepaneel& p, const std::vector<QWidget*>& edits);
     tverdelingsvraag verdelingsvraag() const;
     QFont paneelfont() const;
-    tbandmaat bandmaat(const QWidget* vak, const QImage& beeld) const;
+    tbandmaat bandmaat(const QWidget* vak) const;
     tmarkerkeuze markerkeuze() const;
     void tekenmarkeringen(QPainter& canvas, const std::vector<tmarkering>& m);
     void tekentitel(QPainter& canvas, const tbandtekst& t);
@@ -326,7 +326,6 @@ private:
     t_schuif* gesleept_ = nullptr; // the slider being dragged
     tpopulatiekentallen populatiekentallen_;
     // The transforms of the population band and the sample band, and the sample laid out last.
-    long double populatieschaal_ = 1, populatieoffset_ = 0;
     tbandindeling steekproefband_;
     tbandindeling verdelingsband_, toetsband_;
     tverdelingsstaven verdelingsstaven_;

@@ -130,7 +130,7 @@ void TsamplingForm::drawsamples(bool relayout)
     }
     if (relayout) {
         QImage maat(1, 1, QImage::Format_RGB32);
-        tbandmaat m = bandmaat(PaintBox3, beelden_[0]);
+        tbandmaat m = bandmaat(PaintBox3);
         m.populatiebreedte = m.breedte;
         const tapparaatmaat tm(&maat);
         t_assen assen;
@@ -142,7 +142,7 @@ void TsamplingForm::drawsamples(bool relayout)
 void TsamplingForm::tekensamples()
 {
     QImage& beeld = beelden_[1];
-    tbandmaat m = bandmaat(PaintBox3, beelden_[0]);
+    tbandmaat m = bandmaat(PaintBox3);
     m.populatiebreedte = m.breedte;
     beeld = QImage(m.breedte, m.hoogte, QImage::Format_RGB32);
     beeld.fill(Qt::white);
@@ -170,7 +170,7 @@ void TsamplingForm::tekensamples()
 void TsamplingForm::tekenhistogramsamples()
 {
     QImage& beeld = beelden_[1];
-    tbandmaat m = bandmaat(PaintBox3, beelden_[0]);
+    tbandmaat m = bandmaat(PaintBox3);
     m.populatiebreedte = m.breedte;
     beeld = QImage(m.breedte, m.hoogte, QImage::Format_RGB32);
     beeld.fill(Qt::white);
@@ -352,7 +352,7 @@ void TsamplingForm::tekenentest()
     const std::int32_t aantal = run_->getoond();
     if (aantal >= 1 && aantal <= grensdots) {
         QImage maat(1, 1, QImage::Format_RGB32);
-        tbandmaat m = bandmaat(PaintBox11, beelden_[0]);
+        tbandmaat m = bandmaat(PaintBox11);
         m.populatiebreedte = m.breedte;
         t_assen assen;
         const tapparaatmaat tm(&maat);
@@ -387,7 +387,7 @@ long double tekentoetsframe(QPainter& canvas, const tbandmaat& m, tsamplingrun& 
 void TsamplingForm::tekensampletest()
 {
     QImage& beeld = beelden_[4];
-    tbandmaat m = bandmaat(PaintBox11, beelden_[0]);
+    tbandmaat m = bandmaat(PaintBox11);
     m.populatiebreedte = m.breedte;
     beeld = QImage(m.breedte, m.hoogte, QImage::Format_RGB32);
     beeld.fill(Qt::white);
@@ -422,7 +422,7 @@ void TsamplingForm::tekensampletest()
 void TsamplingForm::tekenhistogramtest()
 {
     QImage& beeld = beelden_[4];
-    tbandmaat m = bandmaat(PaintBox11, beelden_[0]);
+    tbandmaat m = bandmaat(PaintBox11);
     m.populatiebreedte = m.breedte;
     beeld = QImage(m.breedte, m.hoogte, QImage::Format_RGB32);
     beeld.fill(Qt::white);

@@ -10,9 +10,14 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QStyle>
 #include <functional>
+#include <map>
 #include <gtest/gtest.h>
 
+#include "core/format.h"
+#include "core/gui/ballonhint.h"
+#include "core/help.h"
 #include "core/taal.h"
 #include "experiments/gui/fruitform.h"
 #include "platform/random.h"
@@ -49,6 +54,26 @@ void snel(Tspeelfruitform& f, int spelen)
         f.Timer1Timer();
 }
 
+// Begin at Fast (which makes the first play) and play on until n plays are made.
+void snelbegin(Tspeelfruitform& f, int n)
+{
+    f.SpeedButton2->click();
+    f.Startbutton->click();
+    ASSERT_EQ(f.run.aantalspelen, 1);
+    snel(f, n - 1);
+    ASSERT_EQ(f.run.aantalspelen, n);
+}
+
+QStringList urentabel(const Tspeelfruitform& f)
+{
+    QStringList t;
+    for (int r = 0; r < f.DrawGrid1->rowCount(); ++r)
+        t << (f.DrawGrid1->item(r, 1) ? f.DrawGrid1->item(r, 1)->text() : QString());
+    return t;
+}
+
+QImage klok(Tspeelfruitform& f) { return f.PaintBox4->grab().toImage(); }
+
 TEST(BanditWindow, OpensAtRestWithEmptyStatistics)
 {
     withWindow([](Tspeelfruitform& f) {
@@ -59,8 +84,119 @@ TEST(BanditWindow, OpensAtRestWithEmptyStatistics)
         EXPECT_TRUE(f.kostenlabel->text().isEmpty());
         EXPECT_EQ(f.verwachtlabel->text(), QStringLiteral(" 82.06 %"));
         EXPECT_EQ(f.hoek, 10);
-        EXPECT_EQ(f.DrawGrid1->rowCount(), 6);
+        // The design's 6 rows count the header: five hours below it.
+        EXPECT_EQ(f.DrawGrid1->rowCount(), 5);
+        EXPECT_EQ(urentabel(f), QStringList(5, "0.00"));
         EXPECT_TRUE(f.grab().save(test::renderFolder("experiments") + "/bandit-rest.png"));
+    });
+}
+
+// The run controls sit in the middle of the window, the tool strip at its right edge; the prize
+// table shows every name and amount whole, all five columns in view.
+TEST(BanditWindow, CentredRunControlsAndWholePrizeNames)
+{
+    withWindow([](Tspeelfruitform& f) {
+        for (const QSize maat : {f.size(), QSize(1000, 700)}) {
+            f.resize(maat);
+            QApplication::processEvents();
+            const int links = f.Startbutton->mapTo(&f, QPoint(0, 0)).x();
+            const int paneel = f.Stopbutton->mapTo(&f, QPoint(f.Stopbutton->width(), 0)).x() - links;
+            EXPECT_EQ(links, (f.width() - paneel) / 2) << f.width();
+            EXPECT_GE(f.sluitbutton->mapTo(&f, QPoint(f.sluitbutton->width(), 0)).x(), f.width() - 10);
+        }
+        QTableWidget* g = f.DrawGrid2;
+        const int marge = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1);
+        int breedte = 0;
+        for (int k = 0; k < g->columnCount(); ++k) {
+            breedte += g->columnWidth(k);
+            for (int r = 0; r < g->rowCount(); ++r) {
+                const QString t = g->item(r, k)->text();
+                EXPECT_EQ(g->fontMetrics().elidedText(t, Qt::ElideRight, g->columnWidth(k) - marge), t) << r << " " << k;
+            }
+        }
+        EXPECT_EQ(g->item(0, 1)->text(), "pineapple");
+        EXPECT_LE(breedte, g->viewport()->width()) << "every column in view";
+    });
+}
+
+// Help gives the focus back to the prize table; Info's last hint, not the general one, closes
+// the others.
+TEST(BanditWindow, HelpAndInfo)
+{
+    const thulpopener oud = zethulpopener([](const QString&, bool) {});
+    withWindow([](Tspeelfruitform& f) {
+        f.LMDSpinEdit1->setFocus();
+        f.infobutton->click();
+        EXPECT_EQ(f.focusWidget(), f.DrawGrid2);
+
+        f.inforbutton->click();
+        ASSERT_EQ(f.hints().size(), 4u);
+        f.hints()[2]->hide();
+        EXPECT_TRUE(f.hints()[0]->isVisible()) << "the general hint closes alone";
+        EXPECT_TRUE(f.hints()[3]->isVisible());
+        f.hints()[3]->hide();
+        EXPECT_FALSE(f.hints()[0]->isVisible());
+        EXPECT_FALSE(f.hints()[1]->isVisible());
+    });
+    zethulpopener(oud);
+}
+
+// Begin empties every row of the hour table, the last one too, and the hour's amount: the first
+// hour of the new run holds only its own pay-out.
+TEST(BanditWindow, BeginStartsTheHourTableAndTheHourAfresh)
+{
+    withWindow([](Tspeelfruitform& f) {
+        f.LMDSpinEdit1->setValue(10);
+        // At Step the first play waits for the lever: the table shows what Begin made of it.
+        f.Startbutton->click();
+        ASSERT_EQ(f.run.aantalspelen, 0);
+        EXPECT_EQ(urentabel(f), QStringList(6, "0.00")) << "from the five rows of the opened window";
+        f.Stopbutton->click();
+        snelbegin(f, 150);
+        f.Stopbutton->click();
+        ASSERT_EQ(f.DrawGrid1->rowCount(), 16);
+        f.LMDSpinEdit1->setValue(600);
+        snelbegin(f, 300);
+        ASSERT_GT(f.run.uurbedrag, 0) << "a stop within the hour after wins";
+        EXPECT_EQ(f.DrawGrid1->rowCount(), 6) << "the design's 7 rows, the header one of them";
+        EXPECT_EQ(urentabel(f), QStringList(6, "0.00"));
+        f.Stopbutton->click();
+        snelbegin(f, 1);
+        EXPECT_EQ(f.DrawGrid1->rowCount(), 6);
+        EXPECT_EQ(urentabel(f), QStringList(6, "0.00"));
+        snel(f, 599);
+        EXPECT_EQ(f.run.kostenperuur[0], static_cast<long double>(f.run.totaaluitgekeerd) - 600);
+        EXPECT_EQ(f.DrawGrid1->item(0, 1)->text(), QString::number(f.run.totaaluitgekeerd - 600) + ".00");
+        EXPECT_EQ(f.DrawGrid1->currentRow(), 0);
+        f.Stopbutton->click();
+    });
+}
+
+// The clock shows round(plays x 60 / rate) minutes, halves to even, and after a run the
+// finished run's time at a new rate.
+TEST(BanditWindow, TheClockRoundsHalvesToEvenAndFollowsANewRate)
+{
+    withWindow([](Tspeelfruitform& f) {
+        snelbegin(f, 1);
+        std::map<int, QImage> beeld{{1, klok(f)}};
+        for (int n = 5; n <= 40; n += 5) {
+            snel(f, n - f.run.aantalspelen);
+            beeld[n] = klok(f);
+        }
+        EXPECT_EQ(beeld[5], beeld[1]) << "0.5 minutes show 0";
+        EXPECT_EQ(beeld[15], beeld[20]) << "1.5 minutes show 2";
+        EXPECT_EQ(beeld[25], beeld[20]) << "2.5 minutes show 2";
+        EXPECT_NE(beeld[25], beeld[30]);
+        EXPECT_EQ(beeld[35], beeld[40]) << "3.5 minutes show 4";
+        EXPECT_NE(beeld[15], beeld[10]);
+        snel(f, 300 - 40);
+        const QImage half = klok(f);
+        snel(f, 300);
+        EXPECT_NE(klok(f), half);
+        f.Stopbutton->click();
+        f.LMDSpinEdit1->setValue(1200);
+        EXPECT_EQ(klok(f), half) << "600 plays at 1200 an hour are half an hour";
+        EXPECT_TRUE(f.grab().save(test::renderFolder("experiments") + "/bandit-after-run-at-a-new-rate.png"));
     });
 }
 
@@ -72,15 +208,23 @@ TEST(BanditWindow, FastRunCountsHoursWithoutLeverOrFlash)
         f.Startbutton->click();
         EXPECT_FALSE(f.LMDSpinEdit1->isEnabled());
         EXPECT_FALSE(f.BitBtn1->isEnabled());
-        snel(f, 200);
+        EXPECT_EQ(f.run.aantalspelen, 1) << "Begin makes the first play";
+        // Hour by hour: 6 slots (the design's 7 rows) until the sixth hour, then 11, then 16.
+        for (int uur = 1; uur <= 20; ++uur) {
+            snel(f, uur * 10 - f.run.aantalspelen);
+            const int plaatsen = uur < 6 ? 6 : uur < 11 ? 11 : uur < 16 ? 16 : 21;
+            EXPECT_EQ(static_cast<int>(f.run.kostenperuur.size()), plaatsen) << "after hour " << uur;
+            EXPECT_EQ(f.DrawGrid1->rowCount(), plaatsen) << "after hour " << uur;
+            EXPECT_EQ(f.DrawGrid1->currentRow(), uur - 1) << "the hour just played";
+            EXPECT_EQ(f.DrawGrid1->item(uur - 1, 1)->text(),
+                      format(QStringLiteral("%.2f"), {f.run.kostenperuur[static_cast<std::size_t>(uur - 1)]}));
+            EXPECT_EQ(f.DrawGrid1->item(uur - 1, 0)->text(), QString::number(uur));
+        }
         EXPECT_FALSE(f.Timer2->isActive());
         EXPECT_FALSE(f.Timer3->isActive());
         const std::int32_t n = f.run.aantalspelen;
-        EXPECT_GE(n, 200);
-        // Every completed hour is in the table, which grew by fives.
+        EXPECT_EQ(n, 200);
         const int uren = n / 10;
-        EXPECT_GE(static_cast<int>(f.run.kostenperuur.size()), uren);
-        EXPECT_EQ(f.DrawGrid1->rowCount(), static_cast<int>(f.run.kostenperuur.size()) + 1);
         long double som = 0;
         for (int k = 0; k < uren; ++k)
             som += f.run.kostenperuur[static_cast<std::size_t>(k)];

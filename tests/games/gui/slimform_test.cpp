@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -84,6 +85,23 @@ void sequences(Tslimform& f, int n, int k, bool repetition)
     f.kspin->setValue(k);
 }
 
+// Where a widget lies in the window.
+QRect inWindow(const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
+
+// The cell's pixels that differ from its background (white, or the selection's colour), on the
+// grid as painted.
+int inked(QTableView* grid, int row, int column)
+{
+    QApplication::processEvents(); // a grid just shown is laid out first
+    const QImage seen = grid->viewport()->grab().toImage();
+    const QRect r = grid->visualRect(grid->model()->index(row, column)).adjusted(1, 1, -2, -2);
+    const QColor background = seen.pixelColor(r.topLeft());
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) n += seen.pixelColor(x, y) != background;
+    return n;
+}
+
 } // namespace
 
 TEST(CombinatoricsWindow, SequencesCountsTextsAndList)
@@ -128,10 +146,24 @@ TEST(CombinatoricsWindow, SequencesCountsTextsAndList)
         EXPECT_EQ(f.notatielabel->text(), "Notation : 3!");
         EXPECT_EQ(listed(f), (QStringList{"ABC", "ACB", "BAC", "BCA", "CAB", "CBA"}));
 
+        // The notation 20 pixels right of the calculation line.
+        QApplication::processEvents();
+        EXPECT_EQ(f.notatielabel->x(), f.berekeninglabel->geometry().right() + 1 + 20);
+
         sequences(f, 3, 0, false);
         EXPECT_EQ(f.eerstelabel->text(), "1 sequence is possible");
         EXPECT_EQ(f.berekeninglabel->text(), "");
         EXPECT_FALSE(f.grootpaneel->isVisible());
+
+        // k = n = 1: no calculation line, yet the notation 1!, at the line's left edge.
+        sequences(f, 1, 1, false);
+        EXPECT_EQ(f.eerstelabel->text(), "1 sequence is possible");
+        EXPECT_EQ(f.berekeninglabel->text(), "");
+        EXPECT_EQ(f.notatielabel->text(), "Notation : 1!");
+        EXPECT_TRUE(f.notatielabel->isVisible());
+        QApplication::processEvents();
+        EXPECT_EQ(f.notatielabel->x(), f.eerstelabel->x());
+        EXPECT_EQ(f.notatielabel->contentsRect().left(), 0);
     });
 }
 
@@ -145,15 +177,41 @@ TEST(CombinatoricsWindow, TooManySequencesShowTheOversizePanelAndABlankList)
         EXPECT_EQ(f.eerstelabel->text(), "There are 1024 sequences with repetitions possible");
         EXPECT_TRUE(f.grootpaneel->isVisible());
         EXPECT_EQ(f.grootpaneel->text(), "Sequences too large");
+        EXPECT_EQ(inWindow(f.grootpaneel), inWindow(f.boomvak)) << "over the tree";
         EXPECT_EQ(f.lijstgrid->model()->rowCount(), 1000);
-        EXPECT_EQ(cell(f.lijstgrid, 0, 0), "1");
+        EXPECT_EQ(cell(f.lijstgrid, 0, 0), "") << "above 1000 the list stays blank";
         EXPECT_EQ(cell(f.lijstgrid, 0, 1), "") << "no sequences above 1000";
+        EXPECT_EQ(inked(f.lijstgrid, 0, 0), 0);
         EXPECT_TRUE(f.getekend.empty());
 
-        sequences(f, 2, 3, false);
-        EXPECT_EQ(f.eerstelabel->text(), "There are 0 sequences without repetitions possible");
+        sequences(f, 10, 3, true);
+        EXPECT_EQ(f.telling.N, 1000);
         EXPECT_TRUE(f.grootpaneel->isVisible());
-        EXPECT_FALSE(f.boomvak->isVisible());
+        EXPECT_EQ(inWindow(f.grootpaneel), inWindow(f.boomvak)) << "the list beside it stays in sight";
+        EXPECT_EQ(cell(f.lijstgrid, 0, 0), "1") << "exactly 1000: row numbers only";
+        EXPECT_EQ(cell(f.lijstgrid, 999, 0), "1000");
+        EXPECT_EQ(cell(f.lijstgrid, 0, 1), "");
+        EXPECT_GT(inked(f.lijstgrid, 0, 0), 0);
+        EXPECT_EQ(f.keuzelabel->text(), "From 10 characters you select 3");
+
+        // Longer than the objects without repetition, twice: the panel covers the tree and the
+        // empty list both times, and the line under the count follows.
+        for (const int k : {3, 4}) {
+            sequences(f, 2, k, false);
+            EXPECT_EQ(f.eerstelabel->text(), "There are 0 sequences without repetitions possible") << k;
+            EXPECT_EQ(f.keuzelabel->text(), QString("From 2 characters you select %1").arg(k));
+            EXPECT_EQ(f.berekeninglabel->text(), "Calculation  2 * 1 * 0 = 0");
+            EXPECT_TRUE(f.grootpaneel->isVisible()) << k;
+            EXPECT_EQ(inWindow(f.grootpaneel), inWindow(f.boomdeel)) << k;
+            EXPECT_GT(f.grootpaneel->width(), 300) << k;
+            EXPECT_GT(f.grootpaneel->height(), 300) << k;
+            EXPECT_FALSE(f.boombeeld->isVisible()) << k;
+            EXPECT_EQ(f.lijstgrid->model()->rowCount(), 0);
+        }
+        EXPECT_TRUE(f.grab().save(test::renderFolder("games") + "/combinatorics-longer-than-the-objects.png"));
+        f.resize(f.width() - 40, f.height() - 30);
+        QApplication::processEvents();
+        EXPECT_EQ(inWindow(f.grootpaneel), inWindow(f.boomdeel)) << "after a resize";
 
         sequences(f, 16, 20, true);
         EXPECT_EQ(f.telling.N, 2147483647) << "16^20 sequences";
@@ -161,7 +219,21 @@ TEST(CombinatoricsWindow, TooManySequencesShowTheOversizePanelAndABlankList)
 
         sequences(f, 2, 3, true);
         EXPECT_FALSE(f.grootpaneel->isVisible()) << "a drawable tree hides the panel again";
+        EXPECT_TRUE(f.boombeeld->isVisible());
         EXPECT_EQ(leaves(f.getekend), 8);
+
+        // The length has no limit of 20: one object repeated 1000 times is one long branch, and
+        // the lines of a long sequence do not widen the window.
+        const int width = f.width();
+        EXPECT_GE(f.kspin->maximum(), 1000);
+        sequences(f, 1, 1000, true);
+        EXPECT_EQ(f.kspin->value(), 1000);
+        EXPECT_EQ(f.telling.T, 1000);
+        EXPECT_EQ(leaves(f.getekend), 1);
+        sequences(f, 2, 1000, true);
+        EXPECT_TRUE(f.grootpaneel->isVisible());
+        QApplication::processEvents();
+        EXPECT_EQ(f.width(), width);
     });
 }
 
@@ -202,6 +274,20 @@ TEST(CombinatoricsWindow, CountingRevealsLevelByLevelAndTheHeldStepRepeatsThroug
         EXPECT_TRUE(f.lijstgrid->isVisible());
         EXPECT_EQ(cell(f.lijstgrid, 0, 1) + cell(f.lijstgrid, 0, 2), "AB") << "the first leaf's sequence";
         EXPECT_FALSE(f.eerstelabel->isVisible()) << "the results wait for the end";
+
+        // Three leaves, then back to one: the list keeps its rows but shows the first sequence only.
+        f.vooruitknop->click();
+        f.vooruitknop->click();
+        EXPECT_EQ(f.lijstgrid->model()->rowCount(), 3);
+        EXPECT_EQ(cell(f.lijstgrid, 2, 1) + cell(f.lijstgrid, 2, 2), "BA");
+        f.terugknop->click();
+        f.terugknop->click();
+        EXPECT_EQ(f.budget, 4);
+        EXPECT_EQ(cell(f.lijstgrid, 0, 1) + cell(f.lijstgrid, 0, 2), "AB");
+        EXPECT_EQ(cell(f.lijstgrid, 1, 1) + cell(f.lijstgrid, 1, 2), "") << "one sequence for one leaf";
+        EXPECT_GT(inked(f.lijstgrid, 0, 1), 0);
+        EXPECT_EQ(inked(f.lijstgrid, 1, 1), 0) << "nor painted";
+        EXPECT_EQ(inked(f.lijstgrid, 1, 2), 0);
 
         for (int i = 0; i < 10; ++i) f.vooruitknop->click();
         EXPECT_EQ(f.budget, 9) << "not above the total";
@@ -284,9 +370,17 @@ TEST(CombinatoricsWindow, GroupsListTreeAndTheSelectedGroupsLeaves)
         }
         EXPECT_TRUE(f.groepbeeld->beeld().save(test::renderFolder("games") + "/combinatorics-group.png"));
 
-        f.gkspin->setValue(6);
-        EXPECT_TRUE(f.grootpaneel->isVisible()) << "a group larger than n";
-        EXPECT_EQ(f.geerstelabel->text(), "The number of different groups is 10") << "the texts keep their old values";
+        for (int k : {6, 7}) {
+            f.gkspin->setValue(k);
+            EXPECT_TRUE(f.grootpaneel->isVisible()) << "a group larger than n";
+            EXPECT_EQ(inWindow(f.grootpaneel), inWindow(f.groepvak)) << k;
+            EXPECT_GT(f.grootpaneel->width(), 300) << k;
+            EXPECT_FALSE(f.groepbeeld->isVisible());
+            EXPECT_EQ(f.geerstelabel->text(), "The number of different groups is 10") << "the texts keep their old values";
+        }
+        f.gkspin->setValue(2);
+        EXPECT_FALSE(f.grootpaneel->isVisible());
+        EXPECT_TRUE(f.groepbeeld->isVisible());
     });
 }
 
@@ -454,4 +548,108 @@ TEST(CombinatoricsWindow, InfoOutputAndRenders)
         f.sluitbutton->click();
         EXPECT_EQ(f.result(), 1);
     }, true);
+}
+
+// Held down, a step button repeats its click as well as stepping on the timer: with the timer
+// stopped, the steps still come.
+TEST(CombinatoricsWindow, AHeldStepButtonRepeatsItsClick)
+{
+    test::WithProfile profile;
+    withWindow(6011, [](Tslimform& f) {
+        sequences(f, 3, 2, false);
+        f.startknop->click();
+        QTest::mousePress(f.vooruitknop, Qt::LeftButton);
+        EXPECT_EQ(f.budget, 1);
+        f.Timer1->stop();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return f.budget >= 3; }, 5000)) << "the button's own repeat";
+        EXPECT_FALSE(f.Timer1->isActive()) << "a repeat does not restart the timer";
+        QTest::mouseRelease(f.vooruitknop, Qt::LeftButton);
+        const std::int64_t released = f.budget;
+        QTest::qWait(450);
+        EXPECT_EQ(f.budget, released) << "no step after the release";
+        // Back again while the timer runs: both step.
+        QTest::mousePress(f.terugknop, Qt::LeftButton);
+        EXPECT_EQ(f.budget, released - 1);
+        EXPECT_TRUE(f.Timer1->isActive());
+        f.Timer1Timer();
+        EXPECT_EQ(f.budget, released - 2);
+        QTest::mouseRelease(f.terugknop, Qt::LeftButton);
+        EXPECT_FALSE(f.Timer1->isActive());
+    });
+}
+
+// Stop, and every change of the inputs while counting, end the count and draw the whole tree
+// (with Show tree on); so does a change after a stop at length 0.
+TEST(CombinatoricsWindow, StopAndChangesEndTheCountWithTheWholeTree)
+{
+    test::WithProfile profile;
+    withWindow(6011, [](Tslimform& f) {
+        sequences(f, 3, 2, false);
+        ASSERT_EQ(f.telling.T, 9);
+        f.startknop->click();
+        f.vooruitknop->click();
+        f.stopknop->click();
+        EXPECT_FALSE(f.running);
+        EXPECT_EQ(f.getekend.size(), 9u) << "the whole tree after Stop";
+        EXPECT_TRUE(f.lijstgrid->isVisible());
+        EXPECT_EQ(listed(f).size(), 6);
+
+        struct Change {
+            const char* name;
+            std::function<void()> make;
+            std::size_t nodes;
+        } changes[] = {{"more objects", [&] { f.nspin->setValue(4); }, 16},
+                       {"a longer sequence", [&] { f.kspin->setValue(3); }, 40},
+                       {"with repetition", [&] { f.metherhaling->setChecked(true); }, 84}};
+        for (const Change& c : changes) {
+            f.startknop->click();
+            f.vooruitknop->click();
+            ASSERT_TRUE(f.running);
+            c.make();
+            EXPECT_FALSE(f.running) << c.name;
+            EXPECT_TRUE(f.startknop->isEnabled()) << c.name;
+            EXPECT_FALSE(f.vooruitknop->isEnabled()) << c.name;
+            EXPECT_FALSE(f.stopknop->isEnabled()) << c.name;
+            EXPECT_EQ(f.getekend.size(), c.nodes) << c.name;
+        }
+
+        sequences(f, 3, 0, false);
+        f.startknop->click();
+        f.stopknop->click();
+        f.kspin->setValue(2);
+        EXPECT_EQ(f.getekend.size(), 9u) << "after a stop at length 0";
+        EXPECT_TRUE(f.grab().save(test::renderFolder("games") + "/combinatorics-after-stop.png"));
+    }, true);
+}
+
+// Info's step hints point at the buttons of the page shown, and the third lies clear of the
+// other two.
+TEST(CombinatoricsWindow, InfoPointsAtTheShownPagesButtons)
+{
+    test::WithProfile profile;
+    withWindow(6011, [](Tslimform& f) {
+        for (int tab : {0, 1}) {
+            f.TabControl1->setCurrentIndex(tab);
+            QApplication::processEvents();
+            QToolButton* step = tab == 0 ? f.vooruitknop : f.gvooruitknop;
+            QToolButton* all = tab == 0 ? f.allesknop : f.gallesknop;
+            ASSERT_TRUE(step->isVisible());
+            f.inforbutton->click();
+            ASSERT_EQ(f.hints().size(), 3u);
+            const QRect second = f.hints()[1]->geometry();
+            const QRect third = f.hints()[2]->geometry();
+            EXPECT_EQ(second.topLeft(), step->mapToGlobal(QPoint(step->width() / 2, step->height() / 2))) << tab;
+            EXPECT_EQ(third.left(), all->mapToGlobal(QPoint(all->width() / 2, 0)).x()) << tab;
+            EXPECT_GE(third.top(), all->mapToGlobal(QPoint(0, all->height() / 2)).y()) << tab;
+            EXPECT_FALSE(second.intersects(third)) << tab;
+            EXPECT_FALSE(f.hints()[0]->geometry().intersects(third)) << tab;
+            QImage seen = f.grab().toImage();
+            {
+                QPainter p(&seen);
+                for (const auto& h : f.hints()) p.drawPixmap(f.mapFromGlobal(h->pos()), h->grab());
+            }
+            EXPECT_TRUE(seen.save(test::renderFolder("games") + QString("/combinatorics-info-tab%1.png").arg(tab)));
+            f.hints()[2]->hide();
+        }
+    });
 }

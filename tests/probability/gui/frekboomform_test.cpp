@@ -168,6 +168,12 @@ TEST(Frekboomvenster, EveryPressOpensAnotherTable)
     const auto tabellen = f->findChildren<Trasterkruisform*>();
     ASSERT_EQ(tabellen.size(), 2);
     EXPECT_TRUE(tabellen[0]->isVisible());
+    QApplication::processEvents();
+    // Drawn before it was shown, and seen all the same.
+    EXPECT_EQ(tabellen[1]->PaintBox1->size(), tabellen[1]->ScrollBox1->viewport()->size());
+    const QImage gezien = tabellen[1]->ScrollBox1->viewport()->grab().toImage();
+    EXPECT_EQ(gezien.pixelColor(50, 50), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(gezien.pixelColor(130, 140), QColor(0xC0, 0xC0, 0xC0));
     ASSERT_EQ(tabellen[0]->beschikbaar.size(), 3u);
     EXPECT_EQ(tabellen[0]->beschikbaar[0].tekst, "Blue/Green/White");
     EXPECT_EQ(tabellen[0]->rooster, t.get());

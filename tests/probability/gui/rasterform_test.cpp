@@ -366,6 +366,68 @@ TEST(Rastervenster, AnOpenTableLocksTheGrid)
     });
 }
 
+// The example grid's table as its button opens it: drawn before it is shown, yet visible at
+// once; every characteristic's text fits its list column; circle in the rows and cross in the
+// columns give the example's counts, centred in the visible area.
+TEST(Rastervenster, TheTableOpensDrawnWithTheExampleCounts)
+{
+    metvenster([](TRasterform& f) {
+        f.kruistabelknop->click();
+        QApplication::processEvents();
+        ASSERT_NE(f.tabelvenster, nullptr);
+        Trasterkruisform& k = *f.tabelvenster;
+        const QSize zicht = k.ScrollBox1->viewport()->size();
+        EXPECT_EQ(k.PaintBox1->size(), zicht);
+        EXPECT_GT(zicht.width(), 290);
+        EXPECT_GT(zicht.height(), 140);
+        QImage gezien = k.ScrollBox1->viewport()->grab().toImage();
+        EXPECT_EQ(gezien.pixelColor(50, 50), QColor(0xC0, 0xC0, 0xC0)) << "the placeholder is seen";
+        EXPECT_EQ(gezien.pixelColor(290, 140), QColor(0xC0, 0xC0, 0xC0));
+        ASSERT_TRUE(k.grab().save(test::renderFolder("probability") + "/contingency-opened-from-the-grid.png"));
+
+        const QFontMetrics m(k.DrawGrid1->font());
+        for (const tkenmerkitem& i : k.beschikbaar)
+            EXPECT_LE(5 + m.horizontalAdvance(i.tekst), k.lijstkolombreedte[0]) << i.tekst.toStdString();
+        EXPECT_EQ(k.DrawGrid1->width(), k.lijstkolombreedte[0] + k.lijstkolombreedte[1] + k.lijstkolombreedte[2] + 4);
+        EXPECT_LE(k.DrawGrid1->geometry().right(), k.DrawGrid1->parentWidget()->width());
+        EXPECT_LE(k.DrawGrid1->parentWidget()->geometry().right(), k.ScrollBox1->x());
+
+        // Circle (caught) to the rows, cross (experienced) to the columns, through the arrows.
+        auto pijl = [&](int rij, int kolom) {
+            const int x = 2 + k.lijstkolombreedte[0] + (kolom == 2 ? k.lijstkolombreedte[1] : 0) + 10;
+            QTest::mouseClick(k.DrawGrid1, Qt::LeftButton, {}, QPoint(x, 2 + rij * Trasterkruisform::lijstrijhoogte + 10));
+        };
+        ASSERT_EQ(k.beschikbaar[0].tekst, "Caught/Not caught");
+        pijl(0, 1);
+        pijl(0, 2);
+        ASSERT_NE(k.tabel, nullptr);
+        const ttabel& t = *k.tabel;
+        const QStringList kop{t.cel(0, 1).tekst, t.cel(0, 2).tekst, t.cel(0, 3).tekst};
+        EXPECT_EQ(kop, (QStringList{"Experienced", "Inexperienced", "Total"}));
+        const QStringList gevangen{t.cel(1, 0).tekst, t.cel(1, 1).tekst, t.cel(1, 2).tekst, t.cel(1, 3).tekst};
+        EXPECT_EQ(gevangen, (QStringList{"Caught", "6", "23", "29"}));
+        const QStringList niet{t.cel(2, 0).tekst, t.cel(2, 1).tekst, t.cel(2, 2).tekst, t.cel(2, 3).tekst};
+        EXPECT_EQ(niet, (QStringList{"Not caught", "69", "72", "141"}));
+        const QStringList totaal{t.cel(3, 0).tekst, t.cel(3, 1).tekst, t.cel(3, 2).tekst, t.cel(3, 3).tekst};
+        EXPECT_EQ(totaal, (QStringList{"Total", "75", "95", "170"}));
+        EXPECT_EQ(k.tabellinks, (zicht.width() - t.totalebreedte) / 2);
+        EXPECT_EQ(k.tabelboven, std::min((zicht.height() - t.totalehoogte) / 2, 50));
+        gezien = k.ScrollBox1->viewport()->grab().toImage();
+        // The diagonal of the top-left cell starts at the table's corner; left of the table is white.
+        EXPECT_EQ(gezien.pixelColor(k.tabellinks, k.tabelboven), QColor(Qt::black));
+        EXPECT_EQ(gezien.pixelColor(k.tabellinks + t.kolompositie[1] - t.kolompositie[0], k.tabelboven + t.rijpositie[1] - t.rijpositie[0]),
+                  QColor(Qt::black));
+        EXPECT_EQ(gezien.pixelColor(k.tabellinks - 5, k.tabelboven + 10), QColor(Qt::white));
+        k.items[1]->click();
+        EXPECT_EQ(k.tabel->cel(1, 1).tekst, QString("20.69 %").replace('.', QLocale().decimalPoint()));
+        EXPECT_EQ(k.tabel->cel(1, 2).tekst, QString("79.31 %").replace('.', QLocale().decimalPoint()));
+        EXPECT_EQ(k.tabel->cel(1, 3).tekst, QString("100.00 %").replace('.', QLocale().decimalPoint()));
+        ASSERT_TRUE(k.grab().save(test::renderFolder("probability") + "/contingency-example-row-percentages.png"));
+        k.close();
+        QApplication::processEvents();
+    });
+}
+
 TEST(Rastervenster, CloseClosesTheTableFirst)
 {
     metvenster([](TRasterform& f) {

@@ -1,5 +1,6 @@
-// The contingency table window offscreen: placing and taking back through the mouse, the
-// placeholder, the views, scrolling a tall table, output and renders.
+// The contingency table window offscreen, opened as its openers do (drawn, then shown): the
+// placeholder as seen, placing and taking back through the mouse, the views, the places of a
+// tall table, output and renders.
 #include <QFile>
 #include <QPointer>
 #include <QRadioButton>
@@ -33,10 +34,11 @@ protected:
         w->rooster = g.get();
         w->beschikbaar = {{"Blue/Green/White", kenmerkkleur}, {"Circle/No circle", kenmerkcirkel},
                           {"Cross/No cross", kenmerkkruis}};
-        w->show();
         w->prepareform();
         w->vultabel();
         w->naarcanvas();
+        w->show();
+        QCoreApplication::processEvents();
     }
     void TearDown() override
     {
@@ -49,7 +51,7 @@ protected:
     {
         int x = 2 + 5;
         for (int k = 0; k < kolom; ++k)
-            x += Trasterkruisform::lijstkolombreedte[k];
+            x += w->lijstkolombreedte[k];
         QTest::mouseClick(w->DrawGrid1, Qt::LeftButton, {}, QPoint(x, 2 + rij * Trasterkruisform::lijstrijhoogte + 10));
     }
     // A press inside the top-left cell, at the fraction f of its width.
@@ -61,7 +63,18 @@ protected:
         QTest::mouseClick(w->PaintBox1, Qt::LeftButton, {},
                           QPoint(w->tabellinks + static_cast<int>(b0 * f), w->tabelboven + h0 / 2));
     }
+    // A press in the table's header row, y pixels below the table's top.
+    void kopklik(double f, int y)
+    {
+        if (!w->tabel)
+            return;
+        const ttabel& t = *w->tabel;
+        const int b0 = t.kolompositie[1] - t.kolompositie[0];
+        QTest::mouseClick(w->PaintBox1, Qt::LeftButton, {}, QPoint(w->tabellinks + static_cast<int>(b0 * f), w->tabelboven + y));
+    }
     void bewaar(const char* naam) { ASSERT_TRUE(w->tabelbeeld.save(test::renderFolder("probability") + "/" + naam)); }
+    // What the user sees of the table area.
+    QImage gezien() const { return w->ScrollBox1->viewport()->grab().toImage(); }
 
     std::unique_ptr<tfrektabel> g;
     QPointer<Trasterkruisform> w;
@@ -78,13 +91,18 @@ TEST_F(RasterKruis, OpensWithThePlaceholder)
     EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_FALSE(w->isModal());
     EXPECT_EQ(w->tabel, nullptr);
-    const QImage& b = w->tabelbeeld;
+    // Drawn before it was shown, yet the paint box fills the visible area and shows the picture.
+    EXPECT_EQ(w->PaintBox1->size(), w->ScrollBox1->viewport()->size());
+    EXPECT_GT(w->PaintBox1->width(), 290);
+    EXPECT_EQ(w->tabelbeeld.size(), w->PaintBox1->size());
+    const QImage b = gezien();
     EXPECT_EQ(b.pixelColor(50, 50), QColor(0xC0, 0xC0, 0xC0));
     EXPECT_EQ(b.pixelColor(290, 140), QColor(0xC0, 0xC0, 0xC0));
     EXPECT_EQ(b.pixelColor(170, 80), QColor(0xC0, 0xC0, 0xC0));
     EXPECT_EQ(b.pixelColor(200, 100), QColor(Qt::white));
     EXPECT_EQ(b.pixelColor(60, 67), QColor(0x80, 0x80, 0x80)); // the downward triangle
     bewaar("contingency-placeholder.png");
+    ASSERT_TRUE(w->grab().save(test::renderFolder("probability") + "/contingency-opened.png"));
 }
 
 TEST_F(RasterKruis, PlacingAndTakingBack)
@@ -107,6 +125,19 @@ TEST_F(RasterKruis, PlacingAndTakingBack)
     EXPECT_EQ(t.cel(4, 3).tekst, "7");
     bewaar("contingency-colour-cross-counts.png");
     ASSERT_TRUE(w->grab().save(test::renderFolder("probability") + "/contingency-window.png"));
+
+    // Only the header row takes back: not its first pixel row (exclusive), nor row 1 below it.
+    const int h0 = t.rijpositie[1] - t.rijpositie[0];
+    for (int y : {0, h0, h0 + 3, h0 + 10})
+        for (double f : {0.25, 0.75}) {
+            kopklik(f, y);
+            EXPECT_EQ(w->kolommen.size(), 1u) << "a press " << y << " below the top at " << f;
+            EXPECT_EQ(w->rijen.size(), 1u) << "a press " << y << " below the top at " << f;
+        }
+    kopklik(0.75, h0 - 1); // the header row's last pixel row
+    EXPECT_TRUE(w->kolommen.empty());
+    lijst(1, 2);
+    ASSERT_EQ(w->kolommen.size(), 1u);
 
     hoek(0.75); // right half: the column characteristic goes back
     EXPECT_TRUE(w->kolommen.empty());
@@ -134,7 +165,7 @@ TEST_F(RasterKruis, RowPercentagesOfTwoColumnLevels)
     bewaar("contingency-two-column-levels-row-percentages.png");
 }
 
-TEST_F(RasterKruis, ATallTableScrollsToItsLastRow)
+TEST_F(RasterKruis, ATallTableStartsAtTheMarginAndScrollsToItsLastRow)
 {
     w->resize(853, 332);
     QCoreApplication::processEvents();
@@ -144,7 +175,20 @@ TEST_F(RasterKruis, ATallTableScrollsToItsLastRow)
     ASSERT_EQ(w->tabel->aantalrijen(), 14);
     QScrollBar* v = w->ScrollBox1->verticalScrollBar();
     const int zicht = w->ScrollBox1->viewport()->height();
-    ASSERT_GT(w->tabelboven + w->tabel->totalehoogte, zicht) << "the table is taller than the window";
+    ASSERT_GT(w->tabel->totalehoogte, zicht) << "the table is taller than the window";
+    // Centred across, and 20 pixels from the top where centring would start above the area.
+    EXPECT_EQ(w->tabelboven, 20);
+    EXPECT_EQ(w->tabellinks, (w->ScrollBox1->viewport()->width() - w->tabel->totalebreedte) / 2);
+    w->resize(760, 300);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->tabelboven, 20) << "after resizing";
+    EXPECT_EQ(w->tabellinks, (w->ScrollBox1->viewport()->width() - w->tabel->totalebreedte) / 2);
+    w->resize(300, 300);
+    QCoreApplication::processEvents();
+    ASSERT_GT(w->tabel->totalebreedte, w->ScrollBox1->viewport()->width());
+    EXPECT_EQ(w->tabellinks, 20) << "a table wider than the area";
+    w->resize(853, 332);
+    QCoreApplication::processEvents();
     EXPECT_GE(w->PaintBox1->height(), w->tabelboven + w->tabel->totalehoogte);
     v->setValue(v->maximum());
     EXPECT_GE(v->value() + zicht, w->tabelboven + w->tabel->totalehoogte);

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
+#include <set>
 #include <gtest/gtest.h>
 
 #include "core/gui/kansedit.h"
@@ -287,5 +288,88 @@ TEST(SamplingBands, RendersOfEveryPopulationKind)
         f.populatiebeeld().save(test::renderFolder("sampling") + "/population-ball-pool.png");
         f.RadioButton2->click();
         f.populatiebeeld().save(test::renderFolder("sampling") + "/population-proportions-bars.png");
+    });
+}
+
+// With the sample as a bar chart the values still fall to their own places on the baseline, not
+// into the band's corner.
+TEST(SamplingBands, ABarChartSamplesValuesFallToTheirPlaces)
+{
+    Klok klok;
+    metvenster([&](TsamplingForm& f) {
+        klik(f.Histogramsample, true);
+        f.SpeedButton[1]->click();
+        f.Startbutton->click();
+        const tuitkomst* s = f.run().huidige();
+        ASSERT_NE(s, nullptr);
+        const tbandindeling& b = f.steekproefband();
+        for (const tposition& w : s->waarden) {
+            EXPECT_EQ(w.x, static_cast<std::int32_t>(std::nearbyint(w.waarde * b.schaal + b.offset))) << w.waarde;
+            EXPECT_EQ(w.y, b.vonder);
+        }
+        klok.nu += 1;
+        f.Timer2Timer();
+        ASSERT_EQ(f.run().dotteller(), 1);
+        const QImage gezien = f.PaintBox2->grab().toImage();
+        const tposition& eerste = s->waarden[0];
+        EXPECT_EQ(gezien.pixelColor(eerste.x, b.vboven), QColor(255, 0, 0)) << "the first value at the top, above its place";
+        EXPECT_EQ(gezien.pixelColor(b.vlinks + 1, b.vboven), QColor(Qt::white)) << "not in the corner";
+        EXPECT_TRUE(gezien.save(test::renderFolder("sampling") + "/sample-bar-chart-falling-value.png"));
+        f.Stopbutton->click();
+    });
+}
+
+// After Begin, when the controls beside the bands have taken their room, each band's axis still
+// spans its own box: the sample band is not laid out on the population picture's width.
+TEST(SamplingBands, AfterBeginEachBandsAxisSpansItsOwnBox)
+{
+    Klok klok;
+    metvenster([&](TsamplingForm& f) {
+        for (const int soort : {populatiesoort::normaal, populatiesoort::linksscheef}) {
+            f.ComboBox1->setCurrentIndex(soort);
+            QApplication::processEvents();
+            f.Startbutton->click();
+            QApplication::processEvents();
+            f.doorgaanbutton->click();
+            const int w2 = f.PaintBox2->width();
+            const tbandindeling& b = f.steekproefband();
+            EXPECT_EQ(f.steekproefbeeld().width(), w2) << soort;
+            // 80 whole columns of (width - 6 w) div 81: at most a tenth and a column short
+            EXPECT_GT(80 * b.c, w2 - w2 / 10 - 81) << soort << ": the sample axis fills its box";
+            EXPECT_NEAR(b.hlinks, w2 - b.hrechts, b.c) << soort << ": and is centred";
+            const int w1 = f.PaintBox1->width();
+            EXPECT_EQ(f.populatiebeeld().width(), w1) << soort;
+            EXPECT_GT(f.populatielayout.rechts - f.populatielayout.links, w1 - w1 / 10 - 81) << soort;
+            if (soort == populatiesoort::linksscheef)
+                EXPECT_TRUE(f.grab().save(test::renderFolder("sampling") + "/sampling-after-begin-left-skewed.png"));
+            f.Stopbutton->click();
+            f.SpeedButton4->click();
+        }
+    });
+}
+
+// The bars of a Uniform discrete sample stand on the sample band's own axis, centred on their
+// whole values.
+TEST(SamplingBands, UniformDiscreteBarsStandOnTheSampleAxis)
+{
+    Klok klok;
+    metvenster([&](TsamplingForm& f) {
+        f.ComboBox1->setCurrentIndex(populatiesoort::discreet);
+        QApplication::processEvents();
+        klik(f.Histogramsample, true);
+        f.Startbutton->click();
+        f.Stopbutton->click();
+        const tuitkomst* s = f.run().huidige();
+        ASSERT_NE(s, nullptr);
+        const tbandindeling& b = f.steekproefband();
+        const QImage& beeld = f.steekproefbeeld();
+        std::set<long double> waarden;
+        for (const tposition& w : s->waarden)
+            waarden.insert(w.waarde);
+        for (const long double v : waarden) {
+            const int x = static_cast<int>(std::nearbyint(v * b.schaal + b.offset));
+            EXPECT_EQ(beeld.pixelColor(x, b.vonder - 2), QColor(255, 0, 0)) << "a bar over " << static_cast<double>(v);
+        }
+        EXPECT_TRUE(beeld.save(test::renderFolder("sampling") + "/sample-bar-chart-uniform-discrete.png"));
     });
 }

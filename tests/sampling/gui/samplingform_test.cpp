@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
@@ -480,4 +481,33 @@ TEST(SamplingWindow, NoTextIsCutOrCrossesAnotherAtTheFirstAndTheSmallestSize)
                           QStringLiteral("/sampling-window-%1x%2.png").arg(f.width()).arg(f.height()));
         }
     });
+}
+
+// Escape during a run stops the run and keeps the window; idle, it closes the window.
+TEST(SamplingWindow, EscapeStopsARunAndKeepsTheWindow)
+{
+    test::WithProfile profiel;
+    huidigesampling.reset();
+    startbestandsampling2.clear();
+    Klok klok;
+    metvenster([&](TsamplingForm& f) {
+        for (const int snelheid : {1, 0, 2}) {
+            f.SpeedButton[static_cast<std::size_t>(snelheid)]->click();
+            f.Startbutton->click();
+            ASSERT_TRUE(f.run().bezig());
+            QWidget* doel = f.focusWidget() ? f.focusWidget() : &f;
+            QTest::keyClick(doel, Qt::Key_Escape);
+            EXPECT_TRUE(f.isVisible()) << snelheid;
+            EXPECT_FALSE(f.run().bezig()) << snelheid;
+            EXPECT_TRUE(f.Startbutton->isEnabled());
+            EXPECT_FALSE(f.Stopbutton->isEnabled());
+            const tuitkomst* s = f.run().huidige();
+            ASSERT_NE(s, nullptr);
+            EXPECT_TRUE(std::all_of(s->waarden.begin(), s->waarden.end(), [](const tposition& w) { return w.zichtbaar; }));
+            EXPECT_EQ(f.Label42->text(), "1");
+        }
+        QTest::keyClick(&f, Qt::Key_Escape);
+        EXPECT_FALSE(f.isVisible()) << "idle, Escape closes";
+    });
+    huidigesampling.reset();
 }
