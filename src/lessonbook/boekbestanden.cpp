@@ -229,11 +229,8 @@ QString maakrelatief(const tstartplanning& boek, const QString& naam)
 int maakrelatiefitem(const tstartplanning& boek, tstarter& item, bool bestanden, bool instellingen, bool extra,
                      std::vector<tnaamwijziging>* wijzigingen)
 {
-    QSet<QString*> gedaan;
     int aantal = 0;
     const auto maak = [&](QString& veld) {
-        if (gedaan.contains(&veld)) return;
-        gedaan.insert(&veld);
         const QString nieuw = maakrelatief(boek, veld);
         if (nieuw == veld) return;
         if (wijzigingen) wijzigingen->push_back({&veld, veld});

@@ -65,6 +65,7 @@ TEST_F(Boekmap, FileTestReportsEachMissingFileAsTheTableSays)
     item(*boek, QStringLiteral("Tool"), 5);
     item(*boek, QStringLiteral("Graph"), 2).grafiekbestand = QStringLiteral("sub\\g.crv");
     item(*boek, QStringLiteral("Pic"), 4).plaatjebestand = QStringLiteral("p.jpg");
+    item(*boek, QStringLiteral("Quiz"), 8).lessen = QStringLiteral("q.les");
     QStringList regels;
     tbezocht bezocht;
     tprogrammagebruik gebruik;
@@ -73,7 +74,8 @@ TEST_F(Boekmap, FileTestReportsEachMissingFileAsTheTableSays)
                                    QStringLiteral("Photo Missing information"),
                                    QStringLiteral("Week 1.pbd  Tool Missing information"),
                                    QStringLiteral("Week 1.pbd  Graph      sub\\g.crv"),
-                                   QStringLiteral("Week 1.pbd  Pic     p.jpg")}));
+                                   QStringLiteral("Week 1.pbd  Pic     p.jpg"),
+                                   QStringLiteral("Week 1.pbd  Quiz     ") + F + QStringLiteral("/q.les")}));
     EXPECT_FALSE(gebruik.statistiek);
     EXPECT_TRUE(gebruik.hoofdprogramma);
     EXPECT_TRUE(gebruik.grafiek);
@@ -251,11 +253,20 @@ TEST_F(Boekmap, ArchiveListHoldsTheBookFirstAndAMapFileOnce)
     bestand(QStringLiteral("m.map"));
     ASSERT_TRUE(boek->bewaar());
     item(*boek, QStringLiteral("X"), 1).statdata = QStringLiteral("data\\x.KWS");
-    for (const char* t : {"M1", "M2", "M3"}) item(*boek, QString::fromLatin1(t), 9).kaart = QStringLiteral("m.map");
+    bestand(QStringLiteral("m.txt"));
+    bestand(QStringLiteral("mind.txt"));
+    for (const char* t : {"M1", "M2", "M3"}) {
+        tstarter& k = item(*boek, QString::fromLatin1(t), 9);
+        k.kaart = QStringLiteral("m.map");
+        k.kaarttekst = QStringLiteral("m.txt");
+    }
+    item(*boek, QStringLiteral("Mind"), 7).mindmaptekst = QStringLiteral("mind.txt");
     item(*boek, QStringLiteral("Gone"), 1).statdata = QStringLiteral("gone.KWS");
     item(*boek, QStringLiteral("Dot"), 1).statdata = QStringLiteral("./data/x.KWS");
     const std::vector<tbestand> lijst = zipbestanden(*boek);
-    ASSERT_EQ(lijst.size(), 3u);
+    ASSERT_EQ(lijst.size(), 5u);
+    EXPECT_EQ(lijst[3].naam, QStringLiteral("m.txt"));
+    EXPECT_EQ(lijst[4].naam, QStringLiteral("mind.txt"));
     EXPECT_EQ(lijst[0].naam, QStringLiteral("Week 1.pbd"));
     EXPECT_EQ(lijst[0].pad, QString());
     EXPECT_EQ(lijst[1].naam, QStringLiteral("x.KWS"));
@@ -332,6 +343,8 @@ TEST_F(Boekmap, OverviewInsertsTextFilesAndNamesTheUnreadableOnes)
     const QString tekst = doc.toPlainText();
     EXPECT_TRUE(tekst.contains(QStringLiteral("From the file ☺ Привет")));
     EXPECT_TRUE(tekst.contains(QStringLiteral("QUORVEL good.rvf bad.rvf")));
+    const QTextBlock namen = doc.findBlock(int(tekst.indexOf(QStringLiteral("QUORVEL good.rvf"))));
+    EXPECT_EQ(textStyleNumber(namen.begin().fragment().charFormat()), 0);
     EXPECT_TRUE(tekst.contains(QStringLiteral("THOUGHTWEB absent.rvf")));
     EXPECT_EQ(overgeslagen, QStringList{F + QStringLiteral("/bad.rvf")});
 }
