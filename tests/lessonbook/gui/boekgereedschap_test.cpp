@@ -54,6 +54,9 @@ TEST(BookTools, CopyWindowFollowsTheRestrictionFlags)
     EXPECT_TRUE(f.OKBtn->isEnabled());
     f.FilenameEdit1->setText(QStringLiteral("  "));
     EXPECT_FALSE(f.OKBtn->isEnabled());
+    EXPECT_EQ(klikmodaal(f, f.CancelBtn), QDialog::Rejected);
+    f.FilenameEdit1->setText(QStringLiteral("other.pbd"));
+    EXPECT_EQ(klikmodaal(f, f.OKBtn), QDialog::Accepted);
 }
 
 TEST(BookTools, ZipWindowListsTheBookAndZipsOnlyWhatLiesInItsFolder)
@@ -127,6 +130,7 @@ TEST(BookTools, OverviewResultsAndAboutWindows)
     EXPECT_EQ(o.Label1->text(), QStringLiteral("Add to overview"));
     o.CheckBox1->setChecked(true);
     o.CheckBox4->setChecked(true);
+    EXPECT_EQ(klikmodaal(o, o.CancelBtn), QDialog::Rejected);
     const toverzichtopties k = o.opties();
     EXPECT_TRUE(k.teksten && k.subboeken && !k.bestandsnamen && !k.tekstbestanden);
 

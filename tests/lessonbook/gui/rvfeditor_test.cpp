@@ -73,6 +73,11 @@ TEST_F(RvfEditor, SavingANewDocumentAsksForANameAndCancelKeepsItModified)
         EXPECT_EQ(tekstvan(leesbestand(pad(naam))), QStringLiteral("Привет ☺"));
         EXPECT_EQ(venster.windowTitle(), naam + QStringLiteral(" - RVF texteditor"));
     }
+    // The menu's command is the window's own.
+    dialogen.choose(pad(QStringLiteral("menu.rvf")));
+    venster.acties->action(QStringLiteral("Save As..."))->trigger();
+    EXPECT_EQ(dialogen.asked().back().filter, dialogen.asked()[0].filter);
+    EXPECT_EQ(tekstvan(leesbestand(pad(QStringLiteral("menu.rvf")))), QStringLiteral("Привет ☺"));
 }
 
 TEST_F(RvfEditor, OpensTheFirstArgumentOnTheFirstActivationOnly)
