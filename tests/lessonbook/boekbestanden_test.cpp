@@ -104,6 +104,24 @@ TEST_F(Boekmap, FileTestOfACompleteBookGivesNoLineAndTheProgramsUsed)
     EXPECT_FALSE(gebruik.grafiek);
 }
 
+TEST_F(Boekmap, AnItemOfTheOldStatisticsProgramMarksItOnlyWhileItIsInstalled)
+{
+    item(*boek, QStringLiteral("Old"), 1).hoofdprogramma = 1;
+    const auto gebruikt = [&] {
+        QStringList regels;
+        tbezocht bezocht;
+        tprogrammagebruik gebruik;
+        testbestanden(*boek, regels, bezocht, gebruik);
+        return std::pair(gebruik.statistiek, gebruik.hoofdprogramma);
+    };
+    EXPECT_EQ(gebruikt(), std::pair(false, true));
+    const QString quorvel = paden.volledig[pQUORVEL];
+    QDir().mkpath(QFileInfo(quorvel).path());
+    schrijfbestand(quorvel, "#!/bin/sh\n");
+    QFile::setPermissions(quorvel, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(gebruikt(), std::pair(true, false));
+}
+
 TEST_F(Boekmap, ABookHoldingItselfIsTestedListedAndOverviewedOnce)
 {
     tstarter& zelf = item(*boek, QStringLiteral("Again"), 6);
@@ -227,7 +245,11 @@ TEST_F(Boekmap, ReadOnlyMarksLeaveAddressesAndNetworkNamesAlone)
     bestand(QStringLiteral("dice.KWS"));
     bestand(QStringLiteral("deep/t.rvf"));
     bestand(QStringLiteral("mind.twb"));
+    bestand(QStringLiteral("www.site.html"));
+    bestand(QStringLiteral("s.ini"));
     tstarter& a = item(*boek, QStringLiteral("A"), 1);
+    a.statinstellingen = QStringLiteral("s.ini");
+    item(*boek, QStringLiteral("Site"), 3).associatiebestand = QStringLiteral("www.site.html");
     a.statdata = QStringLiteral("dice.KWS");
     a.associatiebestand = QStringLiteral("https://example.org/a");
     a.plaatjebestand = QStringLiteral("//server/share/p.jpg");
@@ -241,6 +263,8 @@ TEST_F(Boekmap, ReadOnlyMarksLeaveAddressesAndNetworkNamesAlone)
     EXPECT_FALSE(schrijfbaar(QStringLiteral("dice.KWS")));
     EXPECT_FALSE(schrijfbaar(QStringLiteral("deep/t.rvf")));
     EXPECT_TRUE(schrijfbaar(QStringLiteral("mind.twb")));
+    EXPECT_TRUE(schrijfbaar(QStringLiteral("www.site.html")));
+    EXPECT_FALSE(schrijfbaar(QStringLiteral("s.ini")));
     EXPECT_TRUE(QFile::permissions(F + QStringLiteral("/dice.KWS")) & QFile::ReadOwner);
     alleenlezenitem(*boek, *boek->wortel, false);
     EXPECT_TRUE(QFile::permissions(F + QStringLiteral("/dice.KWS")) & QFile::WriteOwner);
