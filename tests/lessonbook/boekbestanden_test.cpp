@@ -193,6 +193,20 @@ TEST_F(Boekmap, SavingStoreRelativeWritesRelativeNamesAndAFailureGivesThemBack)
     tstarter& extra = item(*boek, QStringLiteral("Tool"), 5, &dice);
     extra.extraprogramma = QStringLiteral("/usr/bin/tool");
     extra.plaatjebestand = QStringLiteral("https://example.org/p.jpg");
+    // Each flag its own names; the count is of changed names.
+    {
+        auto kopie = maakboek(QStringLiteral("Week 1.pbd"));
+        tstarter& k = item(*kopie, QStringLiteral("K"), 1);
+        k.statdata = dice.statdata;
+        k.statinstellingen = dice.statinstellingen;
+        k.extraprogramma = QStringLiteral("/usr/bin/tool");
+        k.stattekst1 = QStringLiteral("already.rvf");
+        EXPECT_EQ(maakrelatiefnode(*kopie, *kopie->wortel, true, false, false), 1);
+        EXPECT_EQ(k.statinstellingen, F + QStringLiteral("/dice.ini"));
+        EXPECT_EQ(maakrelatiefnode(*kopie, *kopie->wortel, false, true, false), 1);
+        EXPECT_EQ(k.extraprogramma, QStringLiteral("/usr/bin/tool"));
+        EXPECT_EQ(maakrelatiefnode(*kopie, *kopie->wortel, true, true, true), 1);
+    }
     boek->bewaarrelatief = 1;
     ASSERT_TRUE(boek->bewaar());
     tleesuitkomst u;
@@ -345,6 +359,9 @@ TEST_F(Boekmap, OverviewTitlesTextsAndSubBooks)
         {QStringLiteral("Deeper"), 4}, {QStringLiteral("Deeper text"), -1}, {QString(), -1},
         {QString(), -1},               {QString(), -1},                     {QStringLiteral("Sub top"), 3}};
     EXPECT_EQ(alineas, verwacht);
+    const RichStyleSheet stijlen = rvfstijlen();
+    for (int i : {1, 2, 4}) EXPECT_EQ(stijlen.textFormat(i).foreground().color(), QColor(0, 0, 255)) << i;
+    EXPECT_EQ(stijlen.textFormat(0).fontFamilies().toStringList(), QStringList{QStringLiteral("Arial")});
     const QTextCharFormat kop = doc.begin().begin().fragment().charFormat();
     EXPECT_EQ(kop.fontPointSize(), 14);
     EXPECT_EQ(kop.fontWeight(), QFont::Bold);
