@@ -10,7 +10,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyle>
+#include <QPainter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -260,15 +260,39 @@ toverzichtopties Toverzichtform::opties() const
     return {CheckBox1->isChecked(), CheckBox2->isChecked(), CheckBox3->isChecked(), CheckBox4->isChecked()};
 }
 
+namespace {
+// The program's picture: a closed book with its initial, drawn so that it needs no file.
+QPixmap programmaicoon()
+{
+    QPixmap pm(48, 48);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xF4, 0xEE, 0xDC));
+    p.drawRoundedRect(QRectF(12, 6, 30, 38), 3, 3);
+    p.setBrush(QColor(0x1F, 0x4E, 0x9A));
+    p.drawRoundedRect(QRectF(6, 4, 32, 38), 4, 4);
+    p.setBrush(QColor(0x14, 0x35, 0x6B));
+    p.drawRect(QRectF(6, 4, 5, 38));
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(24);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(11, 4, 27, 38), Qt::AlignCenter, QStringLiteral("C"));
+    return pm;
+}
+} // namespace
+
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("Information"));
     auto* l = new QGridLayout(this);
     ProgramIcon = new QLabel(this);
-    QIcon icoon = QApplication::windowIcon();
-    if (icoon.isNull()) icoon = style()->standardIcon(QStyle::SP_FileDialogInfoView);
-    ProgramIcon->setPixmap(icoon.pixmap(48, 48));
+    const QIcon icoon = QApplication::windowIcon();
+    ProgramIcon->setPixmap(icoon.isNull() ? programmaicoon() : icoon.pixmap(48, 48));
     ProductName = new QLabel(QStringLiteral("Coursefolio"), this);
     QFont f = ProductName->font();
     f.setBold(true);

@@ -148,3 +148,30 @@ TEST(BookTools, OverviewResultsAndAboutWindows)
 }
 
 } // namespace
+
+namespace {
+
+TEST(BookTools, RendersOfTheSmallWindows)
+{
+    auto boek = tstartplanning::create();
+    boek->beperkingen.fill(1);
+    boek->beperkingen[10] = 0;
+    TKopieerform kopieer;
+    kopieer.prepareform(*boek);
+    TForm5 resultaten;
+    resultaten.toon({QStringLiteral("Week 1.pbd  Dice      /home/pupil/dice.KWS"), QStringLiteral("Photo Missing information")});
+    TadaptForm aanpassen;
+    Toverzichtform overzicht;
+    TAboutBox over;
+    const QString map = pm::test::renderFolder(QStringLiteral("lessonbook"));
+    const std::vector<std::pair<QDialog*, const char*>> vensters{
+        {&kopieer, "kopieerform"}, {&resultaten, "form5"}, {&aanpassen, "adaptform"},
+        {&overzicht, "overzichtform"}, {&over, "aboutbox"}};
+    for (const auto& [v, naam] : vensters) {
+        v->show();
+        EXPECT_TRUE(v->grab().save(map + QChar('/') + QString::fromLatin1(naam) + QStringLiteral(".png")));
+        v->hide();
+    }
+}
+
+} // namespace
