@@ -78,6 +78,23 @@ TEST_F(RvfEditor, SavingANewDocumentAsksForANameAndCancelKeepsItModified)
     venster.acties->action(QStringLiteral("Save As..."))->trigger();
     EXPECT_EQ(dialogen.asked().back().filter, dialogen.asked()[0].filter);
     EXPECT_EQ(tekstvan(leesbestand(pad(QStringLiteral("menu.rvf")))), QStringLiteral("Привет ☺"));
+    // New forgets the name.
+    venster.New1Click();
+    EXPECT_EQ(venster.windowTitle(), QStringLiteral("RVF editor  untitled"));
+    EXPECT_TRUE(venster.bestandsnaam().isEmpty());
+}
+
+TEST_F(RvfEditor, CancelInTheModifiedPromptStopsOpenAndNew)
+{
+    typ(QStringLiteral("unsaved"));
+    meldingen.answer(pm::mrCancel);
+    EXPECT_FALSE(venster.openen());
+    EXPECT_TRUE(dialogen.asked().empty());
+    meldingen.answer(pm::mrCancel);
+    venster.New1Click();
+    EXPECT_EQ(venster.editor->toPlainText(), QStringLiteral("unsaved"));
+    EXPECT_TRUE(venster.gewijzigd());
+    EXPECT_EQ(meldingen.shown().size(), 2u);
 }
 
 TEST_F(RvfEditor, OpensTheFirstArgumentOnTheFirstActivationOnly)
