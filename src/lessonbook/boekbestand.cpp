@@ -10,6 +10,7 @@
 #include "core/mynet.h"
 #include "core/taal.h"
 #include "lessonbook/boek.h"
+#include "lessonbook/boekbestanden.h"
 #include "lessonbook/padenini.h"
 #include "lessonbook/programmamap.h"
 #include "platform/codepage.h"
@@ -788,7 +789,14 @@ bool tstartplanning::bewaar()
         return false;
     };
     if (bestandsnaam.isEmpty()) return meld();
-    if (!bewaarmodel(bestandsnaam, [this](BinaryStream& s) { schrijf(s); })) return meld();
+    // Store-relative writes the item names relative to the file being written; a failed save
+    // gives them back as they were.
+    std::vector<tnaamwijziging> relatief;
+    if (bewaarrelatief && wortel) maakrelatiefnode(*this, *wortel, true, true, true, &relatief);
+    if (!bewaarmodel(bestandsnaam, [this](BinaryStream& s) { schrijf(s); })) {
+        for (auto it = relatief.rbegin(); it != relatief.rend(); ++it) *it->veld = it->oud;
+        return meld();
+    }
     map = mapvan(bestandsnaam);
     gewijzigd = 0;
     return true;

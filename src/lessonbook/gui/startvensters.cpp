@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 
+#include "lessonbook/gui/boekgereedschap.h"
 #include "lessonbook/gui/form3.h"
 #include "lessonbook/gui/intfrm.h"
 #include "lessonbook/gui/starterform.h"
@@ -42,7 +43,7 @@ std::vector<tboekvenster>& lijst()
     static std::vector<tboekvenster> l = {
         {"TstarterForm", maakstarterform},
         // The rich-text actions belong to each editor: no window of their own.
-        {"TForm5", nullptr},
+        {"TForm5", maakform5},
         {"TForm3", maakform3},
         {"Tintfrm", maakintfrm},
         {"TForm2", nullptr},
@@ -71,6 +72,7 @@ void maakboekvensters()
 void ruimboekvenstersop()
 {
     form3 = nullptr;
+    form5 = nullptr;
     intfrm = nullptr;
     starterform = nullptr;
     hoofdvenster().reset();
