@@ -1,10 +1,11 @@
 // The author page's menu-code lists and exercise catalogues: filled at set-up, showing the
 // item's choice, storing the author's.
+#include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QStackedWidget>
-#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
@@ -21,23 +22,36 @@ namespace {
 constexpr int kObjrol = Qt::UserRole + 2;
 
 // Black on white; the chosen node black on silver while the tree has no focus, so the choice
-// stays visible; with focus the system's highlight.
-class TreeView4CustomDrawItem : public QStyledItemDelegate {
+// stays visible; with focus the system's highlight. The tree's palette follows its focus.
+class TreeView4CustomDrawItem : public QObject {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit TreeView4CustomDrawItem(QTreeWidget* boom) : QObject(boom), boom_(boom)
+    {
+        boom->installEventFilter(this);
+        kleur();
+    }
 
 protected:
-    void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& index) const override
+    bool eventFilter(QObject*, QEvent* e) override
     {
-        QStyledItemDelegate::initStyleOption(o, index);
-        const auto* boom = qobject_cast<const QTreeWidget*>(parent());
-        const bool focus = boom && boom->hasFocus();
-        const bool gekozen = o->state & QStyle::State_Selected;
-        if (gekozen && focus) return;
-        o->state &= ~QStyle::State_Selected;
-        o->backgroundBrush = gekozen ? QColor(0xC0, 0xC0, 0xC0) : QColor(Qt::white);
-        o->palette.setColor(QPalette::Text, Qt::black);
+        if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) kleur();
+        return false;
     }
+
+private:
+    void kleur()
+    {
+        QPalette p = QApplication::palette(boom_);
+        p.setColor(QPalette::Base, Qt::white);
+        p.setColor(QPalette::Text, Qt::black);
+        if (!boom_->hasFocus())
+            for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+                p.setColor(g, QPalette::Highlight, QColor(0xC0, 0xC0, 0xC0));
+                p.setColor(g, QPalette::HighlightedText, Qt::black);
+            }
+        boom_->setPalette(p);
+    }
+    QTreeWidget* boom_;
 };
 
 QWidget* pagina(QStackedWidget* boek, int i)
@@ -53,7 +67,7 @@ QTreeWidget* catalogusboom(const char* naam, QWidget* ouder)
     t->setObjectName(QString::fromLatin1(naam));
     t->setHeaderHidden(true);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->setItemDelegate(new TreeView4CustomDrawItem(t));
+    new TreeView4CustomDrawItem(t);
     return t;
 }
 
