@@ -167,11 +167,11 @@ void TstarterForm::startitem(tstarter& item)
     case 4: {
         const QString naam = (item.soort == 3 ? item.associatiebestand : item.plaatjebestand).trimmed();
         if (naam.isEmpty()) break;
-        if (iswebadres(naam)) {
-            openwebadres(naam, naam);
+        const QString pad = volledigpad(*planning_, naam);
+        if (iswebadres(pad)) {
+            openwebadres(pad, QString());
             break;
         }
-        const QString pad = volledigpad(*planning_, naam);
         const OpenResult r = !isOpenableDocument(pad) ? OpenResult::Refused
                              : starter_.document      ? starter_.document(pad)
                                                       : openDocument(pad);

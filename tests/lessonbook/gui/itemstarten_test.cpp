@@ -265,7 +265,9 @@ TEST_F(ItemStart, DocumentsOpenOnlyWhenTheyAreNoProgramOrScript)
           {"Entry", plaatje("a.desktop")},
           {"Executable", plaatje("run.bin")},
           {"Missing", plaatje("gone.png")},
-          {"Web", soort(3, [](tstarter& s) { s.associatiebestand = QStringLiteral("https://example.org/a"); })}});
+          {"Web", soort(3, [](tstarter& s) { s.associatiebestand = QStringLiteral("https://example.org/a"); })},
+          {"Backslashes", soort(3, [](tstarter& s) { s.associatiebestand = QStringLiteral("https:\\\\example.org\\b"); })},
+          {"Other scheme", soort(3, [](tstarter& s) { s.associatiebestand = QStringLiteral("javascript:alert(1)"); })}});
     start("Picture");
     EXPECT_EQ(documenten_, QStringList{start_.filePath("p.png")});
     EXPECT_TRUE(dialogen_.shown().empty()) << meldingen().toStdString();
@@ -281,7 +283,12 @@ TEST_F(ItemStart, DocumentsOpenOnlyWhenTheyAreNoProgramOrScript)
     }
     EXPECT_EQ(documenten_.size(), 1);
     start("Web");
-    EXPECT_EQ(adressen_, QStringList{"https://example.org/a"});
+    start("Backslashes");
+    EXPECT_EQ(adressen_, (QStringList{"https://example.org/a", "https://example.org/b"}));
+    start("Other scheme");
+    EXPECT_EQ(adressen_.size(), 2) << "only http and https reach the desktop";
+    EXPECT_EQ(documenten_.size(), 1);
+    EXPECT_TRUE(dialogen_.lastText().contains("javascript:alert(1)")) << meldingen().toStdString();
 }
 
 TEST_F(ItemStart, TheWebExercisesOfTheThreeServices)
