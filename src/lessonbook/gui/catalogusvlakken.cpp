@@ -122,7 +122,6 @@ void vulcatalogus(QTreeWidget& boom, tcatalogus c)
     boom.clear();
     const std::vector<tcatalogusrecord>& records = catalogus(c);
     std::vector<QTreeWidgetItem*> nodes;
-    nodes.reserve(records.size());
     for (std::size_t i = 0; i < records.size(); ++i) {
         talgebraobj obj(records[i]);
         obj.record = int(i);
@@ -149,10 +148,8 @@ void TstarterForm::maakcodelijsten()
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     ComboBox1 = new QComboBox(pagina(Notebook2, 2));
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    for (QComboBox* box : {ComboBox2, ComboBox1}) {
-        box->setMaxVisibleItems(24);
+    for (QComboBox* box : {ComboBox2, ComboBox1})
         box->parentWidget()->layout()->addWidget(box);
-    }
     vulcodes(*ComboBox2, statistiekcodes());
     vulcodes(*ComboBox1, grafiekcodes());
     ComboBox2->setCurrentIndex(-1);

@@ -169,7 +169,7 @@ void TstarterForm::startitem(tstarter& item)
         if (naam.isEmpty()) break;
         const QString pad = volledigpad(*planning_, naam);
         if (iswebadres(pad)) {
-            openwebadres(pad, QString());
+            openwebadres(pad);
             break;
         }
         const OpenResult r = !isOpenableDocument(pad) ? OpenResult::Refused
@@ -190,26 +190,20 @@ void TstarterForm::startitem(tstarter& item)
         return;
     case 10:
         if (item.sommenhuisindex < 0) break;
-        if (paden.sommenhuisadres.isEmpty()) {
-            openwebadres(QString(), QStringLiteral("Sommenhuis"));
-            break;
-        }
-        openwebadres(sommenhuisadres(paden.sommenhuisadres, catalogus(tcatalogus::sommenhuis), item.sommenhuisindex),
-                     QString());
+        webopgave(paden.sommenhuisadres, QStringLiteral("Sommenhuis"), [&] {
+            return sommenhuisadres(paden.sommenhuisadres, catalogus(tcatalogus::sommenhuis), item.sommenhuisindex);
+        });
         break;
     case 11:
-        openwebadres(paden.algebrawerkadres.isEmpty()
-                         ? QString()
-                         : algebrawerkadres(paden.algebrawerkadres, catalogus(tcatalogus::algebrawerk),
-                                            item.algebrawerkindex),
-                     paden.algebrawerkadres.isEmpty() ? QStringLiteral("Algebrawerk") : QString());
+        webopgave(paden.algebrawerkadres, QStringLiteral("Algebrawerk"), [&] {
+            return algebrawerkadres(paden.algebrawerkadres, catalogus(tcatalogus::algebrawerk), item.algebrawerkindex);
+        });
         break;
     case 12:
-        openwebadres(paden.wiskundepleinadres.isEmpty()
-                         ? QString()
-                         : wiskundepleinadres(paden.wiskundepleinadres, catalogus(tcatalogus::wiskundeplein),
-                                              item.wiskundepleinindex),
-                     paden.wiskundepleinadres.isEmpty() ? QStringLiteral("Wiskundeplein") : QString());
+        webopgave(paden.wiskundepleinadres, QStringLiteral("Wiskundeplein"), [&] {
+            return wiskundepleinadres(paden.wiskundepleinadres, catalogus(tcatalogus::wiskundeplein),
+                                      item.wiskundepleinindex);
+        });
         break;
     default:
         return;
@@ -217,15 +211,19 @@ void TstarterForm::startitem(tstarter& item)
     paintagain();
 }
 
-void TstarterForm::openwebadres(const QString& adres, const QString& dienst)
+void TstarterForm::webopgave(const QString& instelling, const QString& dienst, const std::function<QString()>& adres)
 {
-    if (adres.isEmpty()) {
-        melding(QStringLiteral("The address of the ") + dienst +
-                    QStringLiteral(" exercises is not set (key ") + dienst.toUpper() +
-                    QStringLiteral(" in guide.INI)"),
+    if (instelling.isEmpty()) {
+        melding(QStringLiteral("The address of the ") + dienst + QStringLiteral(" exercises is not set (key ") +
+                    dienst.toUpper() + QStringLiteral(" in guide.INI)"),
                 QString(), mtWarning, mbOK);
         return;
     }
+    openwebadres(adres());
+}
+
+void TstarterForm::openwebadres(const QString& adres)
+{
     const OpenResult r = !iswebadres(adres) ? OpenResult::Refused
                          : starter_.adres   ? starter_.adres(adres)
                                             : openAddress(adres);

@@ -260,7 +260,9 @@ private:
     void startitem(tstarter& item);
     void opensubboek(tstarter& item);
     void einde();
-    void openwebadres(const QString& adres, const QString& wat);
+    void openwebadres(const QString& adres);
+    // A web exercise: its address, or a message while the service's setting is empty.
+    void webopgave(const QString& instelling, const QString& dienst, const std::function<QString()>& adres);
 };
 
 } // namespace pm::lessonbook

@@ -93,6 +93,18 @@ TEST_F(AuthorPage, TheStatisticsCodeIsShownAndStored)
     kies(0);
     EXPECT_EQ(f.ComboBox2->currentText(), "     Economic applications");
     EXPECT_EQ(item(0).statistiekcode, 4242);
+    kies(1);
+    f.ComboBox2->setCurrentIndex(0);
+    EXPECT_EQ(item(1).statistiekcode, 0) << "the first entry is a choice too";
+    // Without a selected item nothing is stored.
+    f.TreeView1->setCurrentItem(nullptr);
+    f.planning().gewijzigd = 0;
+    f.ComboBox2->setCurrentIndex(3);
+    f.TreeView3->setCurrentItem(catalogusnode(*f.TreeView3, 7));
+    EXPECT_EQ(f.planning().gewijzigd, 0);
+    EXPECT_EQ(item(1).statistiekcode, 0);
+    kies(1);
+    EXPECT_EQ(f.ComboBox2->currentText(), "Main menu");
 }
 
 TEST_F(AuthorPage, TheGraphingCodeIsShownAndStored)
@@ -151,6 +163,9 @@ TEST_F(AuthorPage, AnItemsChoiceShowsWithItsPathAndAChoiceIsStoredWhateverTheKin
         s.wiskundepleinindex = -1;
     });
     EXPECT_EQ(f.Notebook2->currentIndex(), 11);
+    EXPECT_EQ(f.findChild<QLabel*>("Label9"), f.Label9);
+    EXPECT_EQ(f.findChild<QTreeWidget*>("TreeView3"), f.TreeView3);
+    EXPECT_GE(f.Label9->geometry().top(), f.TreeView3->geometry().bottom()) << "the path shows under the tree";
     EXPECT_EQ(f.Label9->text(), " Onderbouw >Breukrekenen >Optellen");
     ASSERT_NE(f.TreeView3->currentItem(), nullptr);
     EXPECT_EQ(f.TreeView3->currentItem()->text(0), "Optellen");

@@ -64,20 +64,6 @@ QStringList toptitels(const QTreeWidget& boom)
     return t;
 }
 
-QStringList ontvangen(const QString& map)
-{
-    const QString uit = map + QStringLiteral("args.txt");
-    QDeadlineTimer deadline(20000);
-    while (!QFile::exists(uit) && !deadline.hasExpired())
-        QThread::msleep(20);
-    QList<QByteArray> delen = leesbestand(uit).split('\0');
-    if (!delen.isEmpty()) delen.removeLast();
-    QStringList terug;
-    for (const QByteArray& d : delen)
-        terug << QString::fromUtf8(d);
-    return terug;
-}
-
 class ItemStart : public ::testing::Test {
 protected:
     ItemStart() { internationaal() = {}; }
@@ -162,7 +148,10 @@ TEST_F(ItemStart, AHeadingStartsNothingAndAProgramStartsInTheBooksFolder)
           {"Old", soort(1, [](tstarter& s) { s.hoofdprogramma = 1; })}});
     start("Heading");
     EXPECT_TRUE(nietsgestart());
-    start("Stat");
+    venster_->TreeView2->setCurrentItem(venster_->TreeView2->topLevelItem(1));
+    venster_->Panel2->setFixedWidth(333);
+    venster_->TreeView2DblClick();
+    EXPECT_EQ(itemvan(venster_->TreeView2->currentItem())->layout[1], 333) << "the pane sizes go into the item first";
     ASSERT_EQ(gestart_.size(), 1u);
     EXPECT_EQ(gestart_[0].programma, PM_ARGDUMP);
     EXPECT_EQ(gestart_[0].werkmap, map());
@@ -211,6 +200,11 @@ TEST_F(ItemStart, AKindFiveProgramWithoutExecutePermissionIsRefused)
     ASSERT_EQ(dialogen_.shown().size(), 2u);
     EXPECT_TRUE(dialogen_.lastText().contains("no-such-program-here-xyz"));
     EXPECT_TRUE(nietsgestart());
+    venster_.reset();
+    boek({{"On PATH", soort(5, [](tstarter& s) { s.extraprogramma = QStringLiteral("true"); })}});
+    start("On PATH");
+    ASSERT_EQ(gestart_.size(), 1u) << "a name found on PATH starts";
+    EXPECT_EQ(gestart_[0].programma, "true");
 }
 
 TEST_F(ItemStart, AKindFiveItemOfABookFromTheWebAsksFirst)
@@ -371,7 +365,7 @@ TEST_F(ItemStart, SubBooksOpenAndTheEndItemOrCloseGoesBackOneLevel)
     bewaar(*subsub, "subsub.pbd");
     auto sub = boekvan({{"Sub heading", soort(0)},
                         {"Deeper", soort(6, [](tstarter& s) { s.subboek = QStringLiteral("subsub.pbd"); })},
-                        {"Back", soort(100)},
+                        {"Back", soort(100, [](tstarter& s) { s.selectiemerk = 1; })},
                         {"Missing", soort(6, [](tstarter& s) { s.subboek = QStringLiteral("nope\\gone.pbd"); })}});
     bewaar(*sub, "sub.pbd");
     TstarterForm& f = boek({{"Top", soort(0)},
@@ -478,6 +472,17 @@ TEST_F(ItemStart, PointerAndHintOverTheViewerTree)
     EXPECT_EQ(t.viewport()->cursor().shape(), Qt::PointingHandCursor);
     beweeg(0);
     EXPECT_EQ(t.toolTip(), "This item gives information");
+    // With the filler under the tree shown, the hand reaches the tree's right edge.
+    ASSERT_TRUE(f.PaintBox5->isVisible());
+    const QRect r = t.visualItemRect(t.topLevelItem(1));
+    const QPoint p(t.width() - 6, r.center().y());
+    QMouseEvent e(QEvent::MouseMove, p, t.viewport()->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(t.viewport(), &e);
+    EXPECT_EQ(t.viewport()->cursor().shape(), Qt::PointingHandCursor);
+    // A click sizes the filler again.
+    f.PaintBox5->setFixedHeight(1);
+    QTest::mouseClick(t.viewport(), Qt::LeftButton, {}, QPoint(r.left() + 4, r.center().y()));
+    EXPECT_GT(f.PaintBox5->height(), 1);
 }
 
 } // namespace
