@@ -111,6 +111,8 @@ TEST_F(AuthorPage, TheGraphingCodeIsShownAndStored)
 {
     TstarterForm& f = open(2, [](tstarter& s) { s.grafiekcode = 2000; });
     EXPECT_EQ(f.ComboBox1->currentText(), " Calculus");
+    EXPECT_EQ(f.findChild<QComboBox*>("ComboBox1"), f.ComboBox1);
+    EXPECT_EQ(f.findChild<QComboBox*>("ComboBox2"), f.ComboBox2);
     f.ComboBox1->setCurrentIndex(f.ComboBox1->findText("Complex functions"));
     EXPECT_EQ(item(0).grafiekcode, 2009);
     EXPECT_EQ(f.ComboBox1->count(), 22);

@@ -375,6 +375,7 @@ TEST_F(ItemStart, SubBooksOpenAndTheEndItemOrCloseGoesBackOneLevel)
     EXPECT_EQ(toptitels(*f.TreeView2), (QStringList{"Sub heading", "Deeper", "Back", "Missing"}));
     ASSERT_NE(f.TreeView2->currentItem(), nullptr);
     EXPECT_EQ(f.TreeView2->currentItem()->text(0), "Sub heading");
+    EXPECT_EQ(f.Label11->text(), "Sub heading") << "the first node is shown, not the one the file marked";
     EXPECT_FALSE(f.Open1->isEnabled());
     start("Back");
     EXPECT_EQ(f.planning().bestandsnaam, eerste);
@@ -479,7 +480,9 @@ TEST_F(ItemStart, PointerAndHintOverTheViewerTree)
     QMouseEvent e(QEvent::MouseMove, p, t.viewport()->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(t.viewport(), &e);
     EXPECT_EQ(t.viewport()->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(t.toolTip(), "") << "a hint only on the node's text";
     // A click sizes the filler again.
+    t.setCurrentItem(t.topLevelItem(1));
     f.PaintBox5->setFixedHeight(1);
     QTest::mouseClick(t.viewport(), Qt::LeftButton, {}, QPoint(r.left() + 4, r.center().y()));
     EXPECT_GT(f.PaintBox5->height(), 1);
