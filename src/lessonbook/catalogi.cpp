@@ -56,7 +56,8 @@ void plaatsrecords(tcatalogus c, std::vector<tcatalogusrecord>& records)
     std::array<int, 5> laatste{-1, -1, -1, -1, -1}; // by level
     for (int i = 0; i < int(records.size()); ++i) {
         tcatalogusrecord& r = records[std::size_t(i)];
-        if (c == tcatalogus::sommenhuis && r.titel.contains(QStringLiteral(".html"))) std::swap(r.titel, r.identificatie);
+        if (c == tcatalogus::sommenhuis && r.titel.contains(QStringLiteral(".html")))
+            std::swap(r.titel, r.identificatie);
         const bool genest = r.niveau >= 2 && r.niveau <= diepste && laatste[std::size_t(r.niveau - 1)] >= 0;
         r.ouder = genest ? laatste[std::size_t(r.niveau - 1)] : -1;
         r.heeftkinderen = false;
@@ -84,7 +85,8 @@ QString cataloguspad(const std::vector<tcatalogusrecord>& records, int record)
     if (!geldig(records, record)) return QString();
     QString pad;
     for (int r = record; geldig(records, r); r = records[std::size_t(r)].ouder)
-        pad = pad.isEmpty() ? records[std::size_t(r)].titel : records[std::size_t(r)].titel + QStringLiteral(" >") + pad;
+        pad = pad.isEmpty() ? records[std::size_t(r)].titel
+                            : records[std::size_t(r)].titel + QStringLiteral(" >") + pad;
     return QChar(' ') + pad;
 }
 
@@ -97,7 +99,8 @@ QString sommenhuisadres(const QString& basis, const std::vector<tcatalogusrecord
     int top = record;
     while (records[std::size_t(top)].ouder >= 0)
         top = records[std::size_t(top)].ouder;
-    const bool basiswiskunde = records[std::size_t(top)].titel == QStringLiteral("Basiswiskunde 1/2 HAVO/VWO");
+    const bool basiswiskunde =
+        records[std::size_t(top)].titel == QStringLiteral("Basiswiskunde 1/2 HAVO/VWO");
     return basis + (basiswiskunde ? QStringLiteral("Basiswiskunde/") : QStringLiteral("Rekenwerkplaats/")) +
            r.identificatie;
 }

@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         leescatalogusregels(bytes, records);
         plaatsrecords(c, records);
         for (int i = -1; i <= int(records.size()); ++i) {
-            const tcatalogusrecord* r = i >= 0 && i < int(records.size()) ? &records[std::size_t(i)] : nullptr;
+            const tcatalogusrecord* r =
+                i >= 0 && i < int(records.size()) ? &records[std::size_t(i)] : nullptr;
             if (r && r->ouder >= i) __builtin_trap(); // a parent always comes first
             (void)cataloguspad(records, i);
             (void)sommenhuisadres(QStringLiteral("b/"), records, i);

@@ -1,9 +1,9 @@
 #include <QDir>
 #include <QFile>
-#include <map>
-#include <set>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
 
 #include "core/regelbestand.h"
 #include "lessonbook/boektest.h"
@@ -32,7 +32,8 @@ int zoek(const std::vector<tcatalogusrecord>& records, const QString& titel)
     return -1;
 }
 
-std::vector<tcatalogusrecord> gelezen(const QByteArray& bytes, tcatalogus c, tleesuitkomst* uitkomst = nullptr)
+std::vector<tcatalogusrecord> gelezen(const QByteArray& bytes, tcatalogus c,
+                                      tleesuitkomst* uitkomst = nullptr)
 {
     std::vector<tcatalogusrecord> r;
     const tleesuitkomst u = leescatalogusregels(bytes, r);
@@ -88,12 +89,20 @@ TEST(Catalogues, SizesLevelsAndTheFirstTopRecords)
         std::map<int, int> niveaus;
         std::vector<std::pair<QString, QString>> top;
     } gevallen[] = {
-        {tcatalogus::algebrawerk, 136, {{1, 4}, {2, 26}, {3, 101}},
+        {tcatalogus::algebrawerk,
+         136,
+         {{1, 4}, {2, 26}, {3, 101}},
          {{"Onderbouw", "onderbouw"}, {"HAVO B", "havo-b"}, {"VWO A", "vwo-a"}, {"VWO B", "vwo-b"}}},
-        {tcatalogus::sommenhuis, 434, {{1, 4}, {2, 17}, {3, 161}, {4, 252}},
-         {{"Basiswiskunde 1/2 HAVO/VWO", "Start.html"}, {"Wiskunde 3 HAVO", "StartHAVO.html"},
-          {"Wiskunde 3 VWO", "StartVWO.html"}, {"HAVO Wiskunde", "StartHA.html"}}},
-        {tcatalogus::wiskundeplein, 171, {{1, 3}, {2, 22}, {3, 146}},
+        {tcatalogus::sommenhuis,
+         434,
+         {{1, 4}, {2, 17}, {3, 161}, {4, 252}},
+         {{"Basiswiskunde 1/2 HAVO/VWO", "Start.html"},
+          {"Wiskunde 3 HAVO", "StartHAVO.html"},
+          {"Wiskunde 3 VWO", "StartVWO.html"},
+          {"HAVO Wiskunde", "StartHA.html"}}},
+        {tcatalogus::wiskundeplein,
+         171,
+         {{1, 3}, {2, 22}, {3, 146}},
          {{"HAVO-VWO leerjaar1", ""}, {"HAVO leerjaar 2", ""}, {"VWO leerjaar 2", ""}}},
     };
     for (const auto& g : gevallen) {
@@ -197,7 +206,8 @@ TEST(Catalogues, DamagedLinesStopTheReading)
         EXPECT_EQ(u, g.uitkomst);
     }
     tleesuitkomst u{};
-    const auto r = gelezen("1\t\xd0\x9a\xd0\xbd\xd0\xb8\xd0\xb3\xd0\xb0 \xf0\x9f\x93\x90\tid\n", tcatalogus::algebrawerk, &u);
+    const auto r = gelezen("1\t\xd0\x9a\xd0\xbd\xd0\xb8\xd0\xb3\xd0\xb0 \xf0\x9f\x93\x90\tid\n",
+                           tcatalogus::algebrawerk, &u);
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0].titel, QString::fromUtf8("Книга 📐"));
 }
@@ -221,14 +231,15 @@ TEST(Catalogues, TheAddressesOfTheThreeServices)
     EXPECT_EQ(wiskundepleinadres(W, w, zoek(w, "Lijn, lijnstuk, punt")),
               W + "Wiskundeplein/view?comp=hv-me1&subcomp=1&variant=basis");
     const int derde = zoek(w, "Lijn, lijnstuk, punt") + 1;
-    EXPECT_EQ(wiskundepleinadres(W, w, derde),
-              W + "Wiskundeplein/view?comp=hv-me1&subcomp=" + w[std::size_t(derde)].identificatie + "&variant=basis");
+    EXPECT_EQ(wiskundepleinadres(W, w, derde), W + "Wiskundeplein/view?comp=hv-me1&subcomp=" +
+                                                   w[std::size_t(derde)].identificatie + "&variant=basis");
     EXPECT_EQ(wiskundepleinadres(W, w, 0), W + "wiskundemenu/WM_overview.html");
     EXPECT_EQ(wiskundepleinadres(W, w, -1), W + "wiskundemenu/WM_overview.html");
 
     EXPECT_EQ(sommenhuisadres(S, s, zoek(s, "Decimale getallen")), S + "Basiswiskunde/Re00U.html");
     EXPECT_EQ(sommenhuisadres(S, s, zoek(s, "Tabellen")), S + "Rekenwerkplaats/ha-b11.html");
-    EXPECT_EQ(sommenhuisadres(S, s, zoek(s, "Rekenen")), "Start.html") << "a chapter opens its identifier alone";
+    EXPECT_EQ(sommenhuisadres(S, s, zoek(s, "Rekenen")), "Start.html")
+        << "a chapter opens its identifier alone";
     EXPECT_EQ(sommenhuisadres(S, s, -1), "");
 }
 

@@ -20,7 +20,10 @@ struct talgebraobj {
     int record = -1;
 
     talgebraobj() = default;
-    explicit talgebraobj(const tcatalogusrecord& r) : niveau(r.niveau), titel(r.titel), identificatie(r.identificatie) {}
+    explicit talgebraobj(const tcatalogusrecord& r)
+        : niveau(r.niveau), titel(r.titel), identificatie(r.identificatie)
+    {
+    }
 };
 
 // Nothing for a node without one.

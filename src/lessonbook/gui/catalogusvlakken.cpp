@@ -170,8 +170,10 @@ void TstarterForm::maakcatalogi()
         int pagina;
         tcatalogus c;
         void (TstarterForm::*wijzig)();
-    } bomen[] = {{TreeView3, Label9, "TreeView3", "Label9", 11, tcatalogus::algebrawerk, &TstarterForm::TreeView3Change},
-                 {TreeView4, Label25, "TreeView4", "Label25", 10, tcatalogus::sommenhuis, &TstarterForm::TreeView4Change},
+    } bomen[] = {{TreeView3, Label9, "TreeView3", "Label9", 11, tcatalogus::algebrawerk,
+                  &TstarterForm::TreeView3Change},
+                 {TreeView4, Label25, "TreeView4", "Label25", 10, tcatalogus::sommenhuis,
+                  &TstarterForm::TreeView4Change},
                  {TreeView5, Label26, "TreeView5", "Label26", 12, tcatalogus::wiskundeplein,
                   &TstarterForm::TreeView5Change}};
     for (auto& b : bomen) {
@@ -241,7 +243,8 @@ void TstarterForm::TreeView4Change()
 void TstarterForm::TreeView5Change()
 {
     if (vullen) return;
-    if (bewaarkeuze(*TreeView5, *Label26, tcatalogus::wiskundeplein, gekozenitem(), &tstarter::wiskundepleinindex))
+    if (bewaarkeuze(*TreeView5, *Label26, tcatalogus::wiskundeplein, gekozenitem(),
+                    &tstarter::wiskundepleinindex))
         planning_->gewijzigd = 1;
 }
 
@@ -268,7 +271,8 @@ bool TstarterForm::Lijstcodes1Click(const QString& map)
 {
     QString naam, fout;
     if (schrijfnummercodes(map, naam, fout)) return true;
-    melding(QStringLiteral("The file ") + naam + QStringLiteral(" cannot be written: ") + fout, QString(), mtError, mbOK);
+    melding(QStringLiteral("The file ") + naam + QStringLiteral(" cannot be written: ") + fout, QString(),
+            mtError, mbOK);
     return false;
 }
 

@@ -131,7 +131,9 @@ void TstarterForm::TreeView2MouseMove(const QPoint& p)
 
 void TstarterForm::startitem(tstarter& item)
 {
-    const auto start = [this](const topdracht& o) { return starter_.start ? starter_.start(o) : startopdracht(o); };
+    const auto start = [this](const topdracht& o) {
+        return starter_.start ? starter_.start(o) : startopdracht(o);
+    };
     switch (item.soort) {
     case 1:
     case 2:
@@ -177,8 +179,9 @@ void TstarterForm::startitem(tstarter& item)
                                                       : openDocument(pad);
         if (r != OpenResult::Opened)
             melding(QStringLiteral("The file ") + pad + QStringLiteral(" cannot be opened") +
-                        (r == OpenResult::Refused ? QStringLiteral(": it is missing, or it is a program or a script")
-                                                  : QString()),
+                        (r == OpenResult::Refused
+                             ? QStringLiteral(": it is missing, or it is a program or a script")
+                             : QString()),
                     QString(), mtError, mbOK);
         break;
     }
@@ -191,12 +194,14 @@ void TstarterForm::startitem(tstarter& item)
     case 10:
         if (item.sommenhuisindex < 0) break;
         webopgave(paden.sommenhuisadres, QStringLiteral("Sommenhuis"), [&] {
-            return sommenhuisadres(paden.sommenhuisadres, catalogus(tcatalogus::sommenhuis), item.sommenhuisindex);
+            return sommenhuisadres(paden.sommenhuisadres, catalogus(tcatalogus::sommenhuis),
+                                   item.sommenhuisindex);
         });
         break;
     case 11:
         webopgave(paden.algebrawerkadres, QStringLiteral("Algebrawerk"), [&] {
-            return algebrawerkadres(paden.algebrawerkadres, catalogus(tcatalogus::algebrawerk), item.algebrawerkindex);
+            return algebrawerkadres(paden.algebrawerkadres, catalogus(tcatalogus::algebrawerk),
+                                    item.algebrawerkindex);
         });
         break;
     case 12:
@@ -211,11 +216,13 @@ void TstarterForm::startitem(tstarter& item)
     paintagain();
 }
 
-void TstarterForm::webopgave(const QString& instelling, const QString& dienst, const std::function<QString()>& adres)
+void TstarterForm::webopgave(const QString& instelling, const QString& dienst,
+                             const std::function<QString()>& adres)
 {
     if (instelling.isEmpty()) {
-        melding(QStringLiteral("The address of the ") + dienst + QStringLiteral(" exercises is not set (key ") +
-                    dienst.toUpper() + QStringLiteral(" in guide.INI)"),
+        melding(QStringLiteral("The address of the ") + dienst +
+                    QStringLiteral(" exercises is not set (key ") + dienst.toUpper() +
+                    QStringLiteral(" in guide.INI)"),
                 QString(), mtWarning, mbOK);
         return;
     }
@@ -228,8 +235,8 @@ void TstarterForm::openwebadres(const QString& adres)
                          : starter_.adres   ? starter_.adres(adres)
                                             : openAddress(adres);
     if (r != OpenResult::Opened)
-        melding(QStringLiteral("The address ") + adres + QStringLiteral(" cannot be opened"), QString(), mtError,
-                mbOK);
+        melding(QStringLiteral("The address ") + adres + QStringLiteral(" cannot be opened"), QString(),
+                mtError, mbOK);
 }
 
 void TstarterForm::opensubboek(tstarter& item)
@@ -244,8 +251,8 @@ void TstarterForm::opensubboek(tstarter& item)
         b = leesboek(naam, false);
     } else {
         QApplication::beep();
-        melding(QStringLiteral("The Coursefolio ") + naam + QStringLiteral(": file does not exist"), QString(),
-                mtError, mbOK);
+        melding(QStringLiteral("The Coursefolio ") + naam + QStringLiteral(": file does not exist"),
+                QString(), mtError, mbOK);
         return;
     }
     // A sub-book that cannot be read leaves the current book as it was, parent and all.

@@ -21,7 +21,8 @@ using namespace pm::lessonbook::test;
 
 namespace {
 
-const QByteArray kWoordhash = "{PBKDF2-SHA256}100000$AAECAwQFBgcICQoLDA0ODw==$F0pyida7mO2hrcZT7Yag+FpcgXAUwiZ1/m4BBnS/1sc=";
+const QByteArray kWoordhash =
+    "{PBKDF2-SHA256}100000$AAECAwQFBgcICQoLDA0ODw==$F0pyida7mO2hrcZT7Yag+FpcgXAUwiZ1/m4BBnS/1sc=";
 
 int recordvan(tcatalogus c, const QString& titel)
 {
@@ -39,7 +40,8 @@ protected:
     // An author window on a book of two items: "One" of the kind given, "Two" of kind 1.
     TstarterForm& open(int soort, const std::function<void(tstarter&)>& zet = {})
     {
-        schrijfbestand(programma_.pad(QStringLiteral("guide.INI")), "[PATHBINDER]\r\nAUTEURWOORD=" + kWoordhash + "\r\n");
+        schrijfbestand(programma_.pad(QStringLiteral("guide.INI")),
+                       "[PATHBINDER]\r\nAUTEURWOORD=" + kWoordhash + "\r\n");
         auto b = tstartplanning::create();
         tstarter* een = b->wortel->kinderen[0];
         een->titel = QStringLiteral("One");
@@ -69,7 +71,6 @@ protected:
     pm::test::ScriptedDialogs dialogen_;
     std::unique_ptr<TstarterForm> venster_;
 };
-
 
 TEST_F(AuthorPage, TheStatisticsCodeIsShownAndStored)
 {
@@ -149,7 +150,8 @@ TEST_F(AuthorPage, EachCatalogueTreeHoldsItsRecordsInOrder)
         }
         EXPECT_EQ(niveaus, b.niveaus);
     }
-    const QTreeWidgetItem* decimaal = catalogusnode(*f.TreeView4, recordvan(tcatalogus::sommenhuis, "Decimale getallen"));
+    const QTreeWidgetItem* decimaal =
+        catalogusnode(*f.TreeView4, recordvan(tcatalogus::sommenhuis, "Decimale getallen"));
     ASSERT_NE(decimaal, nullptr);
     EXPECT_EQ(decimaal->text(0), "Decimale getallen") << "stored swapped, shown by its title";
     EXPECT_EQ(catalogusobj(decimaal)->identificatie, "Re00U.html");
@@ -167,7 +169,8 @@ TEST_F(AuthorPage, AnItemsChoiceShowsWithItsPathAndAChoiceIsStoredWhateverTheKin
     EXPECT_EQ(f.Notebook2->currentIndex(), 11);
     EXPECT_EQ(f.findChild<QLabel*>("Label9"), f.Label9);
     EXPECT_EQ(f.findChild<QTreeWidget*>("TreeView3"), f.TreeView3);
-    EXPECT_GE(f.Label9->geometry().top(), f.TreeView3->geometry().bottom()) << "the path shows under the tree";
+    EXPECT_GE(f.Label9->geometry().top(), f.TreeView3->geometry().bottom())
+        << "the path shows under the tree";
     EXPECT_EQ(f.Label9->text(), " Onderbouw >Breukrekenen >Optellen");
     ASSERT_NE(f.TreeView3->currentItem(), nullptr);
     EXPECT_EQ(f.TreeView3->currentItem()->text(0), "Optellen");
@@ -177,7 +180,8 @@ TEST_F(AuthorPage, AnItemsChoiceShowsWithItsPathAndAChoiceIsStoredWhateverTheKin
     EXPECT_TRUE(f.Label25->text().endsWith(" >Tabellen"));
     EXPECT_EQ(f.Label26->text(), "") << "no Wiskundeplein record";
     EXPECT_EQ(f.planning().gewijzigd, 0);
-    f.grab().save(pm::test::renderFolder(QStringLiteral("lessonbook")) + QStringLiteral("/starter-algebrawerk.png"));
+    f.grab().save(pm::test::renderFolder(QStringLiteral("lessonbook")) +
+                  QStringLiteral("/starter-algebrawerk.png"));
     {
         const QImage boom = f.TreeView3->grab().toImage();
         const QRect r = f.TreeView3->visualItemRect(f.TreeView3->currentItem());
@@ -192,7 +196,8 @@ TEST_F(AuthorPage, AnItemsChoiceShowsWithItsPathAndAChoiceIsStoredWhateverTheKin
         ASSERT_TRUE(f.TreeView3->hasFocus());
         const QColor gefocust = f.TreeView3->grab().toImage().pixelColor(r.right() - 3, r.center().y());
         const QColor hoog = QApplication::palette(f.TreeView3).color(QPalette::Active, QPalette::Highlight);
-        EXPECT_NEAR(gefocust.blue(), hoog.blue(), 8) << "with focus the system's highlight (the style shades it)";
+        EXPECT_NEAR(gefocust.blue(), hoog.blue(), 8)
+            << "with focus the system's highlight (the style shades it)";
         EXPECT_NEAR(gefocust.red(), hoog.red(), 8);
         f.TreeView1->setFocus();
         QApplication::processEvents();
@@ -222,7 +227,8 @@ TEST_F(AuthorPage, TheCodeListFileGoesToTheBooksFolderOrTheProgramsFolder)
     const QByteArray bytes = leesbestand(start_.filePath("nummercodes.txt"));
     EXPECT_TRUE(bytes.startsWith("0\tMain menu\r\n1000\tStat\r\n"));
     EXPECT_TRUE(bytes.contains("\r\n5021\t     The law of the small numbers\r\n"));
-    EXPECT_TRUE(bytes.contains("\r\n9005\t     Chi-squared test\r\n\r\n1000\tMain menu\r\n2000\t Calculus\r\n"));
+    EXPECT_TRUE(
+        bytes.contains("\r\n9005\t     Chi-squared test\r\n\r\n1000\tMain menu\r\n2000\t Calculus\r\n"));
     f.Nieuw1->trigger();
     dialogen_.answer(pm::mrNo);
     f.Lijstcodes1->trigger();

@@ -30,7 +30,8 @@ using namespace pm::lessonbook::test;
 
 namespace {
 
-const QByteArray kWoordhash = "{PBKDF2-SHA256}100000$AAECAwQFBgcICQoLDA0ODw==$F0pyida7mO2hrcZT7Yag+FpcgXAUwiZ1/m4BBnS/1sc=";
+const QByteArray kWoordhash =
+    "{PBKDF2-SHA256}100000$AAECAwQFBgcICQoLDA0ODw==$F0pyida7mO2hrcZT7Yag+FpcgXAUwiZ1/m4BBnS/1sc=";
 
 using tzet = std::function<void(tstarter&)>;
 
@@ -141,17 +142,19 @@ TEST_F(ItemStart, AHeadingStartsNothingAndAProgramStartsInTheBooksFolder)
 {
     guide("POLL=" + QByteArray(PM_ARGDUMP) + "\r\n");
     boek({{"Heading", soort(0)},
-          {"Stat", soort(1, [](tstarter& s) {
-               s.statistiekcode = 6013;
-               s.statdata = QStringLiteral("data file.kws");
-           })},
+          {"Stat", soort(1,
+                         [](tstarter& s) {
+                             s.statistiekcode = 6013;
+                             s.statdata = QStringLiteral("data file.kws");
+                         })},
           {"Old", soort(1, [](tstarter& s) { s.hoofdprogramma = 1; })}});
     start("Heading");
     EXPECT_TRUE(nietsgestart());
     venster_->TreeView2->setCurrentItem(venster_->TreeView2->topLevelItem(1));
     venster_->Panel2->setFixedWidth(333);
     venster_->TreeView2DblClick();
-    EXPECT_EQ(itemvan(venster_->TreeView2->currentItem())->layout[1], 333) << "the pane sizes go into the item first";
+    EXPECT_EQ(itemvan(venster_->TreeView2->currentItem())->layout[1], 333)
+        << "the pane sizes go into the item first";
     ASSERT_EQ(gestart_.size(), 1u);
     EXPECT_EQ(gestart_[0].programma, PM_ARGDUMP);
     EXPECT_EQ(gestart_[0].werkmap, map());
@@ -173,13 +176,15 @@ TEST_F(ItemStart, TheRealStartHandsPmArgdumpExactlyTheArguments)
     TstarterForm& f = open({bewaar(*b, "b.pbd")}, false);
     f.TreeView2->setCurrentItem(f.TreeView2->topLevelItem(0));
     QTest::keyClick(f.TreeView2, Qt::Key_Return);
-    EXPECT_EQ(ontvangen(map()), (QStringList{"5021", map() + "les $(id); x.les", "L23", "W40", "T15", "H35"}));
+    EXPECT_EQ(ontvangen(map()),
+              (QStringList{"5021", map() + "les $(id); x.les", "L23", "W40", "T15", "H35"}));
     EXPECT_TRUE(dialogen_.shown().empty()) << meldingen().toStdString();
 }
 
 TEST_F(ItemStart, EnterStartsAsADoubleClickDoesAndIsSwallowed)
 {
-    boek({{"Picture", soort(4, [](tstarter& s) { s.plaatjebestand = QStringLiteral("https://example.org/p.png"); })}});
+    boek({{"Picture",
+           soort(4, [](tstarter& s) { s.plaatjebestand = QStringLiteral("https://example.org/p.png"); })}});
     TstarterForm& f = *venster_;
     f.TreeView2->setCurrentItem(f.TreeView2->topLevelItem(0));
     EXPECT_TRUE(f.TreeView2KeyPress(Qt::Key_Return));
@@ -192,7 +197,8 @@ TEST_F(ItemStart, AKindFiveProgramWithoutExecutePermissionIsRefused)
 {
     schrijfbestand(start_.filePath("tool.sh"), "#!/bin/sh\n");
     boek({{"Tool", soort(5, [this](tstarter& s) { s.extraprogramma = start_.filePath("tool.sh"); })},
-          {"Nowhere", soort(5, [](tstarter& s) { s.extraprogramma = QStringLiteral("no-such-program-here-xyz"); })}});
+          {"Nowhere",
+           soort(5, [](tstarter& s) { s.extraprogramma = QStringLiteral("no-such-program-here-xyz"); })}});
     start("Tool");
     ASSERT_EQ(dialogen_.shown().size(), 1u);
     EXPECT_TRUE(dialogen_.lastText().contains(start_.filePath("tool.sh"))) << meldingen().toStdString();
@@ -259,9 +265,12 @@ TEST_F(ItemStart, DocumentsOpenOnlyWhenTheyAreNoProgramOrScript)
           {"Entry", plaatje("a.desktop")},
           {"Executable", plaatje("run.bin")},
           {"Missing", plaatje("gone.png")},
-          {"Web", soort(3, [](tstarter& s) { s.associatiebestand = QStringLiteral("https://example.org/a"); })},
-          {"Backslashes", soort(3, [](tstarter& s) { s.associatiebestand = QStringLiteral("https:\\\\example.org\\b"); })},
-          {"Other scheme", soort(3, [](tstarter& s) { s.associatiebestand = QStringLiteral("javascript:alert(1)"); })}});
+          {"Web",
+           soort(3, [](tstarter& s) { s.associatiebestand = QStringLiteral("https://example.org/a"); })},
+          {"Backslashes",
+           soort(3, [](tstarter& s) { s.associatiebestand = QStringLiteral("https:\\\\example.org\\b"); })},
+          {"Other scheme",
+           soort(3, [](tstarter& s) { s.associatiebestand = QStringLiteral("javascript:alert(1)"); })}});
     start("Picture");
     EXPECT_EQ(documenten_, QStringList{start_.filePath("p.png")});
     EXPECT_TRUE(dialogen_.shown().empty()) << meldingen().toStdString();
@@ -309,9 +318,14 @@ TEST_F(ItemStart, TheWebExercisesOfTheThreeServices)
         const int n = titel ? nr(tcatalogus::wiskundeplein, titel) : -1;
         return soort(12, [n](tstarter& s) { s.wiskundepleinindex = n; });
     };
-    boek({{"a1", aw("Breukrekenen")}, {"a2", aw("VWO B")}, {"a3", aw(nullptr)},
-          {"w1", wp("Figuren")}, {"w2", wp("HAVO leerjaar 2")},
-          {"s1", sh("Decimale getallen")}, {"s2", sh("Tabellen")}, {"s3", sh(nullptr)}});
+    boek({{"a1", aw("Breukrekenen")},
+          {"a2", aw("VWO B")},
+          {"a3", aw(nullptr)},
+          {"w1", wp("Figuren")},
+          {"w2", wp("HAVO leerjaar 2")},
+          {"s1", sh("Decimale getallen")},
+          {"s2", sh("Tabellen")},
+          {"s3", sh(nullptr)}});
     struct {
         const char* item;
         QString adres;
@@ -363,13 +377,15 @@ TEST_F(ItemStart, SubBooksOpenAndTheEndItemOrCloseGoesBackOneLevel)
 {
     auto subsub = boekvan({{"Deepest", soort(0)}, {"Back from deepest", soort(100)}});
     bewaar(*subsub, "subsub.pbd");
-    auto sub = boekvan({{"Sub heading", soort(0)},
-                        {"Deeper", soort(6, [](tstarter& s) { s.subboek = QStringLiteral("subsub.pbd"); })},
-                        {"Back", soort(100, [](tstarter& s) { s.selectiemerk = 1; })},
-                        {"Missing", soort(6, [](tstarter& s) { s.subboek = QStringLiteral("nope\\gone.pbd"); })}});
+    auto sub =
+        boekvan({{"Sub heading", soort(0)},
+                 {"Deeper", soort(6, [](tstarter& s) { s.subboek = QStringLiteral("subsub.pbd"); })},
+                 {"Back", soort(100, [](tstarter& s) { s.selectiemerk = 1; })},
+                 {"Missing", soort(6, [](tstarter& s) { s.subboek = QStringLiteral("nope\\gone.pbd"); })}});
     bewaar(*sub, "sub.pbd");
-    TstarterForm& f = boek({{"Top", soort(0)},
-                            {"Open sub", soort(6, [](tstarter& s) { s.subboek = QStringLiteral("sub.pbd"); })}});
+    TstarterForm& f =
+        boek({{"Top", soort(0)},
+              {"Open sub", soort(6, [](tstarter& s) { s.subboek = QStringLiteral("sub.pbd"); })}});
     const QString eerste = f.planning().bestandsnaam;
     start("Open sub");
     EXPECT_EQ(toptitels(*f.TreeView2), (QStringList{"Sub heading", "Deeper", "Back", "Missing"}));
@@ -462,7 +478,8 @@ TEST_F(ItemStart, PointerAndHintOverTheViewerTree)
     const auto beweeg = [&](int rij) {
         const QRect r = t.visualItemRect(t.topLevelItem(rij));
         const QPoint p(r.left() + 6, r.center().y());
-        QMouseEvent e(QEvent::MouseMove, p, t.viewport()->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent e(QEvent::MouseMove, p, t.viewport()->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
         QApplication::sendEvent(t.viewport(), &e);
     };
     beweeg(0);
@@ -477,7 +494,8 @@ TEST_F(ItemStart, PointerAndHintOverTheViewerTree)
     ASSERT_TRUE(f.PaintBox5->isVisible());
     const QRect r = t.visualItemRect(t.topLevelItem(1));
     const QPoint p(t.width() - 6, r.center().y());
-    QMouseEvent e(QEvent::MouseMove, p, t.viewport()->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent e(QEvent::MouseMove, p, t.viewport()->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
     QApplication::sendEvent(t.viewport(), &e);
     EXPECT_EQ(t.viewport()->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(t.toolTip(), "") << "a hint only on the node's text";
