@@ -83,6 +83,9 @@ void leespadenini()
     paden.bewaarrelatief = ini.readinteger(kSectie, QStringLiteral("BEWAARRELATIEF"), 0) != 0 ? 1 : 0;
     paden.auteurwoord = ini.readstring(kSectie, QStringLiteral("AUTEURWOORD"), kAuteurwoordhash);
     paden.updatemap = ini.readstring(kSectie, QStringLiteral("UPDATEFOLDER"), QString());
+    paden.sommenhuisadres = ini.readstring(kSectie, QStringLiteral("SOMMENHUIS"), QString());
+    paden.algebrawerkadres = ini.readstring(kSectie, QStringLiteral("ALGEBRAWERK"), QString());
+    paden.wiskundepleinadres = ini.readstring(kSectie, QStringLiteral("WISKUNDEPLEIN"), QString());
     paden.vernieuwvolledig();
 }
 

@@ -25,6 +25,10 @@ struct tpaden {
     QString auteurwoord;
     // UPDATEFOLDER: the update address books older than version 26 receive.
     QString updatemap;
+    // SOMMENHUIS, ALGEBRAWERK, WISKUNDEPLEIN: where the web exercises of the three services
+    // live (the Sommenhuis and Wiskundeplein root folders, the Algebrawerk page up to its
+    // audience query). Empty until set.
+    QString sommenhuisadres, algebrawerkadres, wiskundepleinadres;
 
     tpaden();
     // True only when the stored author word is in the hashed form and the text matches it.

@@ -3,9 +3,12 @@
 // the test's own.
 #include <QBuffer>
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -53,6 +56,21 @@ inline QByteArray leesbestand(const QString& naam)
 {
     QFile f(naam);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// What pm_argdump received in the folder: its arguments, once it has written them (at most 20 s).
+inline QStringList ontvangen(const QString& map)
+{
+    const QString uit = map + QStringLiteral("args.txt");
+    QDeadlineTimer deadline(20000);
+    while (!QFile::exists(uit) && !deadline.hasExpired())
+        QThread::msleep(20);
+    QList<QByteArray> delen = leesbestand(uit).split('\0');
+    if (!delen.isEmpty()) delen.removeLast();
+    QStringList terug;
+    for (const QByteArray& d : delen)
+        terug << QString::fromUtf8(d);
+    return terug;
 }
 
 // While alive the program lies in a temporary folder of its own, with the paths at their

@@ -306,20 +306,6 @@ TEST_F(LaunchLines, ALaunchFileThatCannotBeWrittenLeavesTheOldOne)
     EXPECT_EQ(leesbestand(naam), QByteArray("old\r\n"));
 }
 
-QStringList ontvangen(const QString& map)
-{
-    const QString uit = map + QStringLiteral("args.txt");
-    QDeadlineTimer deadline(20000);
-    while (!QFile::exists(uit) && !deadline.hasExpired())
-        QThread::msleep(20);
-    QList<QByteArray> delen = leesbestand(uit).split('\0');
-    if (!delen.isEmpty()) delen.removeLast();
-    QStringList terug;
-    for (const QByteArray& d : delen)
-        terug << QString::fromUtf8(d);
-    return terug;
-}
-
 TEST_F(LaunchLines, TheCommandRunsWithoutAShellInTheBooksFolder)
 {
     schrijfbestand(programma_.pad(QStringLiteral("guide.INI")),

@@ -234,6 +234,7 @@ void TstarterForm::toonstarter()
     for (int i = 0; i < 4; ++i)
         LMDSpinEdits[i]->setValue(waarden[i]);
     LMDCheckBox1->setChecked(item->toonvenster != 0);
+    toonkeuzes(*item);
     if (item->tekst && !item->tekst->leeg() && item->tekst->leesbaar())
         editor->loadRtf(item->tekst->inhoud);
     else
@@ -482,6 +483,7 @@ void TstarterForm::openalssubboek(std::unique_ptr<tstartplanning> subboek)
     wordhuidig(std::move(subboek));
     Open1->setEnabled(false);
     if (auteursmodus_) TabSet1->setEnabled(false);
+    if (auteursmodus_) Plek1->setEnabled(false);
     vulboom(*TreeView1);
     bouwleerlingboom();
     leeglijsten(planning_->wortel);
@@ -496,6 +498,7 @@ bool TstarterForm::terugnaarouder()
     wordhuidig(std::move(ouder));
     Open1->setEnabled(planning_->ouderboek == nullptr);
     if (auteursmodus_ && !planning_->ouderboek) TabSet1->setEnabled(true);
+    if (auteursmodus_ && !planning_->ouderboek) Plek1->setEnabled(true);
     vulboom(*TreeView1);
     bouwleerlingboom();
     leeglijsten(planning_->wortel);

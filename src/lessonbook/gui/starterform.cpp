@@ -517,7 +517,11 @@ void TstarterForm::FormCreate()
     Notebook5->setCurrentIndex(0);
     TreeView1->setDragDropMode(QAbstractItemView::InternalMove);
     TreeView1->setDefaultDropAction(Qt::MoveAction);
-    // 5: filled by the catalogue and item pages; the window starts maximised.
+    // 4
+    maakcodelijsten();
+    maakcatalogi();
+    verbindviewerboom();
+    // 5: the window starts maximised.
     setWindowState(windowState() | Qt::WindowMaximized);
     Printlogbook1->setVisible(false);
     Logboek1->setVisible(false);

@@ -14,10 +14,12 @@
 #include <QMenu>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "lessonbook/boek.h"
+#include "platform/desktop/desktop.h"
 
 class QCheckBox;
 class QComboBox;
@@ -43,6 +45,7 @@ class StandardRichEditorDialogs;
 
 namespace pm::lessonbook {
 
+struct topdracht;
 class Tachtergrondvlak;
 class Tintrovlak;
 class Tklok;
@@ -190,6 +193,42 @@ public:
     static const std::array<const char*, 16>& smalleknoppen();
     void verbergsmalleknoppen(int schermbreedte);
 
+    // ---- menu codes and exercise catalogues (the author page's kind pages 1, 2, 10-12)
+    QComboBox *ComboBox2 = nullptr, *ComboBox1 = nullptr; // statistics, graphing codes
+    QTreeWidget *TreeView3 = nullptr, *TreeView4 = nullptr, *TreeView5 = nullptr; // Algebrawerk, Sommenhuis, Wiskundeplein
+    QLabel *Label9 = nullptr, *Label25 = nullptr, *Label26 = nullptr;             // their paths
+    void maakcodelijsten();
+    void maakcatalogi();
+    void treeview3zetnode(int record);
+    void treeview4zetnode(int record);
+    void treeview5zetnode(int record);
+    void TreeView3Change();
+    void TreeView4Change();
+    void TreeView5Change();
+    void ComboBox2Change();
+    void ComboBox1Change();
+    // The codes and catalogue choices of the item being shown.
+    void toonkeuzes(const tstarter& item);
+    // Writes "nummercodes.txt" into the folder; false after a message naming the file.
+    bool Lijstcodes1Click(const QString& map);
+
+    // ---- starting items from the viewer tree
+    // What starts: empty functions are the desktop layer's. Tests install their own.
+    struct tstarterdienst {
+        std::function<StartResult(const topdracht&)> start;
+        std::function<OpenResult(const QString&)> document;
+        std::function<OpenResult(const QString&)> adres;
+    };
+    tstarterdienst zetstarter(tstarterdienst dienst);
+    void TreeView2DblClick();
+    // Enter starts the item; true when the key was taken.
+    bool TreeView2KeyPress(int toets);
+    // The pointer and the hint over the viewer tree (a point of its viewport).
+    void TreeView2MouseMove(const QPoint& p);
+    void TreeView2Click();
+    // Whether a kind-5 item of the current book asks before it starts its program.
+    bool vraagtvoorsoort5() const;
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -215,6 +254,15 @@ private:
     // not into the item selected next.
     tstarter* getoond_ = nullptr;
     tstarter* getoond2_ = nullptr;
+    tstarterdienst starter_;
+    const void* hintnode_ = nullptr; // compared only
+    void verbindviewerboom();
+    void startitem(tstarter& item);
+    void opensubboek(tstarter& item);
+    void einde();
+    void openwebadres(const QString& adres);
+    // A web exercise: its address, or a message while the service's setting is empty.
+    void webopgave(const QString& instelling, const QString& dienst, const std::function<QString()>& adres);
 };
 
 } // namespace pm::lessonbook
