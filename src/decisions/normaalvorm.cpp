@@ -34,7 +34,7 @@ void zetkanswaarde(tbreuk& b, long double waarde)
 
 // ---- nodes ----
 
-const std::vector<tbreuk>& tgamestak::profieluitbetaling()
+const std::vector<tbreuk>& tgamestak::profieluitbetaling(bool teksten)
 {
     if (kinderen.empty())
         return uitbetalingen;
@@ -45,16 +45,21 @@ const std::vector<tbreuk>& tgamestak::profieluitbetaling()
             if (k >= 0 && static_cast<std::size_t>(k) < kinderen.size())
                 tak = static_cast<std::size_t>(k);
         }
-        return kinderen[tak]->profieluitbetaling();
+        return kinderen[tak]->profieluitbetaling(teksten);
     }
-    std::vector<long double> som(uitbetalingen.size(), 0);
+    for (std::size_t i = 1; i < uitbetalingen.size(); ++i)
+        uitbetalingen[i].waarde = 0;
     for (auto& k : kinderen) {
-        const std::vector<tbreuk>& u = k->profieluitbetaling();
-        for (std::size_t i = 1; i < som.size() && i < u.size(); ++i)
-            som[i] += k->kans.waarde * u[i].waarde;
+        const std::vector<tbreuk>& u = k->profieluitbetaling(teksten);
+        for (std::size_t i = 1; i < uitbetalingen.size() && i < u.size(); ++i)
+            uitbetalingen[i].waarde += k->kans.waarde * u[i].waarde;
     }
-    for (std::size_t i = 1; i < som.size(); ++i)
-        zetkanswaarde(uitbetalingen[i], som[i]);
+    for (std::size_t i = 1; i < uitbetalingen.size(); ++i)
+        if (teksten)
+            zetkanswaarde(uitbetalingen[i], uitbetalingen[i].waarde);
+        else
+            uitbetalingen[i].exact = false;
+    bezocht2 = bezocht2 || !teksten;
     return uitbetalingen;
 }
 
@@ -146,11 +151,23 @@ void tgamesboom::zuiverenash()
     uitbetalingstabel.assign(static_cast<std::size_t>(grootte) * breed, 0);
     bestantwoordtabel.assign(static_cast<std::size_t>(grootte) * breed, 0);
 
+    wortel->tweedemarkeren(false);
     for (std::int32_t p = 0; p < grootte; ++p) {
         profielinstellen(p);
-        const std::vector<tbreuk>& u = wortel->profieluitbetaling();
+        const std::vector<tbreuk>& u = wortel->profieluitbetaling(false);
         for (std::size_t i = 1; i <= breed; ++i)
             uitbetalingstabel[static_cast<std::size_t>(p) * breed + i - 1] = u[i].waarde;
+    }
+    // The chance nodes show the sums of the last profile that passed them.
+    std::vector<tgamestak*> stapel{wortel.get()};
+    while (!stapel.empty()) {
+        tgamestak* t = stapel.back();
+        stapel.pop_back();
+        if (t->bezocht2)
+            for (std::size_t i = 1; i < t->uitbetalingen.size(); ++i)
+                zetkanswaarde(t->uitbetalingen[i], t->uitbetalingen[i].waarde);
+        for (auto& k : t->kinderen)
+            stapel.push_back(k.get());
     }
     wortel->uitbetalingenaanpassen(n);
     for (std::int32_t i = 1; i < n; ++i)

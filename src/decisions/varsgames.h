@@ -200,7 +200,9 @@ public:
 
     // The normal form (normaalvorm.cpp). The payoffs that the players' current choices reach
     // from this node; a chance node on the way takes the probability-weighted sums as its own.
-    const std::vector<tbreuk>& profieluitbetaling();
+    // Without texts only the values change, and the chance nodes passed get the second visit
+    // mark, so that a caller evaluating many profiles writes the texts once (zuiverenash).
+    const std::vector<tbreuk>& profieluitbetaling(bool teksten = true);
     // Every node of the subtree gets exactly n payoffs (new ones "0") and chosen branch -1.
     void uitbetalingenaanpassen(std::int32_t n);
 

@@ -233,6 +233,12 @@ TEST(NormalForm, AChanceNodeTakesTheWeightedSumsOfTheProfile)
     EXPECT_EQ(g.tabeluitbetaling(0, 2), 1.75L);
     EXPECT_EQ(g.tabeluitbetaling(1, 1), 6);
     EXPECT_EQ(g.evenwichten, v({0}));
+    // The chance node keeps the sums of the last profile that passed it, with their texts.
+    EXPECT_EQ(k.uitbetalingen[1].toontekst, "7");
+    EXPECT_EQ(k.uitbetalingen[2].invoertekst, "1.75");
+    EXPECT_FALSE(k.uitbetalingen[1].exact);
+    EXPECT_TRUE(k.uitbetalingen[1].geldig);
+    EXPECT_EQ(k.gekozentak, -1);
 
     g.profielinstellen(0);
     const std::vector<tbreuk>& u = g.wortel->profieluitbetaling();
@@ -277,6 +283,37 @@ TEST(NormalForm, TablesTooLargeAreRefusedBeforeAnythingIsBuilt)
         EXPECT_THROW(g.normaalvorm(), RangeError);
     }
     EXPECT_EQ(tnormaalvormtegroot::tekst(), "The normal form of this game has more than 1000000 strategy profiles");
+}
+
+TEST(NormalForm, ChanceWithMoreNodesThanInt32CanNumberStaysOutOfTheTable)
+{
+    // Player 1 chooses a or b, each followed by a ladder of 16 chance nodes of two branches:
+    // chance's own count is 2^32, Player 1's table 2 positions.
+    Spel s;
+    tgamesboom& g = *s.g;
+    tgamestak& w = takken(s.wortel(), {"a", "b"});
+    for (int i = 0; i < 2; ++i) {
+        tgamestak* t = w.kinderen[i].get();
+        for (int d = 0; d < 16; ++d) {
+            takken(*t, {"x", "y"});
+            zetspeler(*t, 0);
+            tbreuk half;
+            half.zettekst(QStringLiteral("1/2"));
+            t->kinderen[0]->kans = half;
+            t->kinderen[1]->kans = half;
+            uitbetaal(*t->kinderen[1], i == 0 ? "2" : "4", "0");
+            t = t->kinderen[0].get();
+        }
+        uitbetaal(*t, i == 0 ? "2" : "4", "0");
+    }
+    klaar(g);
+    EXPECT_FALSE(g.strategieenteveel);
+    EXPECT_EQ(g.spelers[0]->strategieaantal, 0) << "chance cannot be numbered";
+    g.zuiverenash();
+    EXPECT_EQ(g.tabelgrootte, 2);
+    EXPECT_EQ(g.tabeluitbetaling(0, 1), 2);
+    EXPECT_EQ(g.tabeluitbetaling(1, 1), 4);
+    EXPECT_EQ(g.evenwichten, v({1}));
 }
 
 TEST(NormalForm, TheLargestAllowedTableIsBuilt)
