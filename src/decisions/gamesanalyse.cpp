@@ -258,6 +258,7 @@ void tgamesboom::terugwaartseinductie(bool metstappers)
     if (!wortel)
         return;
     inductiestappers = metstappers;
+    inductieklaar = false;
     geenzuiverevenwicht = false;
     strategieenmaken();
 

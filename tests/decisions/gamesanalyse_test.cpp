@@ -342,6 +342,45 @@ TEST(BackwardInduction, ANestedSubgameEntersTheCopyAsALeaf)
     EXPECT_EQ(knoop(g, {"C"}).deelspelnummer, 1);
 }
 
+TEST(BackwardInduction, ASubgameWithSetsInAGameThatCannotBeNumberedIsRefused)
+{
+    // Below D-d a ladder of 31 Player 1 nodes: 32 sets of two, beyond the int32 range. The
+    // ladder's subgames are solved; the dilemma's codes would be positions of no table.
+    Spel s;
+    prisoners(s);
+    tgamesboom& g = *s.g;
+    tgamestak* t = &knoop(g, {"D", "d"});
+    for (int i = 0; i < 31; ++i) {
+        takken(*t, {"x", "y"});
+        zetspeler(*t, 1);
+        uitbetaal(*t->kinderen[0], "1", "1");
+        t = t->kinderen[1].get();
+    }
+    klaar(g);
+    ASSERT_TRUE(g.strategieenteveel);
+    EXPECT_THROW(g.terugwaartseinductie(true), tnormaalvormtegroot);
+    EXPECT_TRUE(knoop(g, {"D", "d"}).deelspelwortel);
+    EXPECT_EQ(knoop(g, {"D", "d"}).gekozentak, 0) << "solved before the refusal";
+    EXPECT_FALSE(g.inductieklaar);
+
+    // Without sets the same ladder is solved whatever the count.
+    Spel r;
+    t = &r.wortel();
+    for (int i = 0; i < 32; ++i) {
+        takken(*t, {"x", "y"});
+        zetspeler(*t, 1);
+        uitbetaal(*t->kinderen[0], "1", "1");
+        t = t->kinderen[1].get();
+    }
+    uitbetaal(*t, "2", "0");
+    klaar(*r.g);
+    ASSERT_TRUE(r.g->strategieenteveel);
+    r.g->terugwaartseinductie(true);
+    EXPECT_EQ(r.wortel().gekozentak, 1);
+    EXPECT_EQ(paar(r.wortel()), p(2, 0));
+    EXPECT_EQ(r.g->stapteller, 32);
+}
+
 TEST(BackwardInduction, SubgameRootsAndLinksReachingOut)
 {
     // The root: Player 1 with A and B; A leads to Player 1's m, with l and r to Player 2's nodes;
