@@ -85,8 +85,8 @@ void vakken(tgamestak& t)
 void zonderinfosets(tgamestak& t)
 {
     if (t.iskans()) {
+        // The sums follow when the subgame is filled.
         t.gekozentak = 0;
-        kansgemiddelde(t);
     } else {
         const std::size_t k = t.speler ? static_cast<std::size_t>(std::max(t.speler->index, 0)) : 0;
         auto waarde = [k](const tgamestak& c) {

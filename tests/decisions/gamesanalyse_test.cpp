@@ -3,6 +3,7 @@
 // subgame-perfection test of a pure equilibrium.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 #include "benoemdespellen.h"
@@ -41,6 +42,34 @@ tbreuk breuk(const char* tekst)
 
 // ---------------------------------------------------------------------------- the check
 
+// A chance root of three branches with the same probability.
+void driekansen(Spel& s, const char* kans)
+{
+    tgamestak& w = takken(s.wortel(), {"a", "b", "c"});
+    zetspeler(w, 0);
+    for (auto& k : w.kinderen) {
+        k->kans = breuk(kans);
+        uitbetaal(*k, "1", "1");
+    }
+    klaar(*s.g);
+}
+
+// Player 1 chooses A or B, each followed by a chance node of two branches; the two are joined.
+void tweekansknopen(Spel& s, std::array<const char*, 2> a, std::array<const char*, 2> b)
+{
+    tgamestak& w = takken(s.wortel(), {"A", "B"});
+    for (int i = 0; i < 2; ++i) {
+        tgamestak& k = takken(*w.kinderen[i], {"x", "y"});
+        zetspeler(k, 0);
+        for (int j = 0; j < 2; ++j) {
+            k.kinderen[j]->kans = breuk((i == 0 ? a : b)[j]);
+            uitbetaal(*k.kinderen[j], "1", "1");
+        }
+    }
+    verbind({w.kinderen[0].get(), w.kinderen[1].get()});
+    klaar(*s.g);
+}
+
 TEST(GameCheck, EachMessageFromASmallTree)
 {
     const struct {
@@ -72,44 +101,14 @@ TEST(GameCheck, EachMessageFromASmallTree)
              knoop(*s.g, {"D", "b"}).naam = QStringLiteral("B");
          },
          "The names of the branches differ from each other within one infoset"},
-        {"chance 0.3 three times",
-         [](Spel& s) {
-             tgamestak& w = takken(s.wortel(), {"a", "b", "c"});
-             zetspeler(w, 0);
-             for (auto& k : w.kinderen) {
-                 k->kans = breuk("0.3");
-                 uitbetaal(*k, "1", "1");
-             }
-             klaar(*s.g);
-         },
-         "Sum probabilities unequal to 1"},
-        {"chance 1/3 three times",
-         [](Spel& s) {
-             tgamestak& w = takken(s.wortel(), {"a", "b", "c"});
-             zetspeler(w, 0);
-             for (auto& k : w.kinderen) {
-                 k->kans = breuk("1/3");
-                 uitbetaal(*k, "1", "1");
-             }
-             klaar(*s.g);
-         },
-         nullptr},
+        {"chance 0.3 three times", [](Spel& s) { driekansen(s, "0.3"); }, "Sum probabilities unequal to 1"},
+        {"chance 1/3 three times", [](Spel& s) { driekansen(s, "1/3"); }, nullptr},
         {"two chance nodes of one set with other probabilities",
-         [](Spel& s) {
-             tgamestak& w = takken(s.wortel(), {"A", "B"});
-             const char* kansen[2][2] = {{"1/2", "1/2"}, {"1/4", "3/4"}};
-             for (int i = 0; i < 2; ++i) {
-                 tgamestak& k = takken(*w.kinderen[i], {"x", "y"});
-                 zetspeler(k, 0);
-                 for (int j = 0; j < 2; ++j) {
-                     k.kinderen[j]->kans = breuk(kansen[i][j]);
-                     uitbetaal(*k.kinderen[j], "1", "1");
-                 }
-             }
-             verbind({w.kinderen[0].get(), w.kinderen[1].get()});
-             klaar(*s.g);
-         },
-         "Different probabilities within one infoset"},
+         [](Spel& s) { tweekansknopen(s, {"1/2", "1/2"}, {"1/4", "3/4"}); }, "Different probabilities within one infoset"},
+        {"the sets compared before the sums, the first branch too",
+         [](Spel& s) { tweekansknopen(s, {"1/2", "1/2"}, {"0.6", "1/2"}); }, "Different probabilities within one infoset"},
+        {"two chance nodes of one set alike", [](Spel& s) { tweekansknopen(s, {"1/4", "3/4"}, {"1/4", "3/4"}); },
+         nullptr},
         {"a leaf without payoffs",
          [](Spel& s) {
              irrelevant(s);
@@ -289,6 +288,43 @@ TEST(BackwardInduction, ThePrisonersDilemmaIsSolvedThroughItsEquilibrium)
 
     g.wortel->updownsvrijgeven();
     EXPECT_FALSE(g.wortel->stapper.aanwezig);
+}
+
+// A prisoner's dilemma in which Player 1 moves again after c, at two joined nodes x or y: the
+// copy of the subgame gives Player 1 two sets, and the codes weigh both.
+TEST(BackwardInduction, EveryCopiedSetEntersTheCodes)
+{
+    Spel s;
+    prisoners(s);
+    tgamesboom& g = *s.g;
+    tgamestak& cc = takken(knoop(g, {"C", "c"}), {"x", "y"});
+    tgamestak& dc = takken(knoop(g, {"D", "c"}), {"x", "y"});
+    uitbetaal(*cc.kinderen[0], "3", "3");
+    uitbetaal(*cc.kinderen[1], "4", "0");
+    uitbetaal(*dc.kinderen[0], "5", "0");
+    uitbetaal(*dc.kinderen[1], "6", "0");
+    verbind({&cc, &dc});
+    klaar(g);
+    g.terugwaartseinductie(true);
+    // Player 1: the root and the joined pair (weights 2, 1), Player 1 weighs 2 in the table:
+    // (Dx, d) is 2 x 2 + 1 and (Dy, d) 3 x 2 + 1.
+    EXPECT_EQ(g.wortel->profielen, v({5, 7}));
+    EXPECT_EQ(g.wortel->stapper.aantal, 2);
+    EXPECT_EQ(cc.gekozentak, 0) << "the first code applied";
+    EXPECT_EQ(dc.gekozentak, 0);
+    EXPECT_EQ(g.wortel->gekozentak, 1);
+
+    g.wortel->stapper.positie = 1;
+    g.profieltoepassen(*g.wortel);
+    EXPECT_EQ(cc.gekozentak, 1);
+    EXPECT_EQ(dc.gekozentak, 1);
+    EXPECT_EQ(knoop(g, {"D"}).gekozentak, 1);
+
+    // The profile (Dy, d) matches the second code, (Dx, c) none.
+    g.profielinstellen(7);
+    EXPECT_TRUE(g.wortel->deelspeltoets());
+    g.profielinstellen(4);
+    EXPECT_FALSE(g.wortel->deelspeltoets());
 }
 
 TEST(BackwardInduction, WithoutStepperNoEquilibriumIsApplied)

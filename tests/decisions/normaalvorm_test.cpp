@@ -285,6 +285,27 @@ TEST(NormalForm, TablesTooLargeAreRefusedBeforeAnythingIsBuilt)
     EXPECT_EQ(tnormaalvormtegroot::tekst(), "The normal form of this game has more than 1000000 strategy profiles");
 }
 
+TEST(NormalForm, ASingleBranchIsFollowedWithoutASet)
+{
+    // Player 1: a or b; after a Player 2 has only the branch "go" on to Player 1's choice l or r.
+    Spel s;
+    tgamesboom& g = *s.g;
+    tgamestak& w = takken(s.wortel(), {"a", "b"});
+    tgamestak& p2 = takken(*w.kinderen[0], {"go"});
+    tgamestak& p1 = takken(*p2.kinderen[0], {"l", "r"});
+    uitbetaal(*p1.kinderen[0], "1", "0");
+    uitbetaal(*p1.kinderen[1], "3", "0");
+    uitbetaal(*w.kinderen[1], "2", "0");
+    klaar(g);
+    ASSERT_EQ(p2.infosetnummer, -1);
+    ASSERT_EQ(p1.infosetnummer, 1);
+    g.zuiverenash();
+    const long double p[] = {1, 3, 2, 2};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(g.tabeluitbetaling(i, 1), p[i]) << i;
+    EXPECT_EQ(g.evenwichten, v({1}));
+}
+
 TEST(NormalForm, ChanceWithMoreNodesThanInt32CanNumberStaysOutOfTheTable)
 {
     // Player 1 chooses a or b, each followed by a ladder of 16 chance nodes of two branches:
