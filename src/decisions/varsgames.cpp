@@ -742,6 +742,9 @@ void tgamesboom::strategieenmaken()
         p->laatsteinfoset = -1;
     }
     strategieenteveel = false;
+    // Chance is never decoded from a profile: its own count may overflow without harm.
+    bool kansteveel = false;
+    auto teveel = [&](const tspeler& p) -> bool& { return p.index == 0 ? kansteveel : strategieenteveel; };
     wortel->markeren(true);
     for (tgamestak* t = wortel.get(); t; t = t->volgende) {
         if (t->kinderen.size() < 2 || !t->bezocht)
@@ -753,7 +756,7 @@ void tgamesboom::strategieenmaken()
         const std::int32_t k = ++p->laatsteinfoset;
         p->infosets[k] = t;
         p->keuzeaantallen[k] = static_cast<std::int32_t>(t->kinderen.size());
-        p->strategieaantal = maal(p->strategieaantal, p->keuzeaantallen[k], strategieenteveel);
+        p->strategieaantal = maal(p->strategieaantal, p->keuzeaantallen[k], teveel(*p));
         std::vector<tgamestak*> rij{t};
         while (!rij.empty()) {
             tgamestak* s = rij.back();
@@ -772,13 +775,13 @@ void tgamesboom::strategieenmaken()
         p->keuzeaantallen.resize(aantal);
         p->radixgewichten.assign(aantal, 1);
         for (std::size_t j = aantal; j-- > 1;)
-            p->radixgewichten[j - 1] = maal(p->radixgewichten[j], p->keuzeaantallen[j], strategieenteveel);
+            p->radixgewichten[j - 1] = maal(p->radixgewichten[j], p->keuzeaantallen[j], teveel(*p));
         p->keuzes.assign(aantal, 0);
     }
     std::int32_t w = 1;
     for (std::size_t i = spelers.size(); i-- > 0;) {
         spelers[i]->profielgewicht = w;
-        w = maal(w, spelers[i]->strategieaantal, strategieenteveel);
+        w = maal(w, spelers[i]->strategieaantal, teveel(*spelers[i]));
     }
 }
 

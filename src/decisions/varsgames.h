@@ -18,6 +18,7 @@
 class QPainter;
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -83,6 +84,13 @@ public:
     QString strategienaamvan(const std::vector<std::int32_t>& gekozen) const;
     // The strategy at place i of the first list, with "*" for the sets its mask holds.
     QString strategienaamster(std::int32_t i);
+    // The strategy at place q of the reduced list (strategielijst1), with its "*" (normaalvorm.cpp).
+    QString gereduceerdenaam(std::int32_t q);
+    // The choice of strategy s at information set j, without touching the choices.
+    std::int32_t keuzevan(std::int32_t s, std::size_t j) const
+    {
+        return s / radixgewichten[j] % keuzeaantallen[j];
+    }
     void keuzesmarkeren();
 
     bool nummerbaar() const;
@@ -155,7 +163,8 @@ public:
     bool meeroptima = false;
     std::int32_t optimumaantal = 0;
     std::int32_t deelspelnummer = 0;
-    std::int32_t evenwichtcodes = 0;
+    // The equilibrium codes of a subgame root that holds information sets are its profile
+    // list (profielen): table positions of the whole game, stepped through by the stepper.
 
     bool isblad() const { return kinderen.empty(); }
     bool iskans() const { return speler != nullptr && spelerindex == 0; }
@@ -189,6 +198,28 @@ public:
     // not sum to 1 loses the valid flag of its own probability.
     void kanscheck();
 
+    // The normal form (normaalvorm.cpp). The payoffs that the players' current choices reach
+    // from this node; a chance node on the way takes the probability-weighted sums as its own.
+    // Without texts only the values change, and the chance nodes passed get the second visit
+    // mark, so that a caller evaluating many profiles writes the texts once (zuiverenash).
+    const std::vector<tbreuk>& profieluitbetaling(bool teksten = true);
+    // Every node of the subtree gets exactly n payoffs (new ones "0") and chosen branch -1.
+    void uitbetalingenaanpassen(std::int32_t n);
+
+    // The analysis (gamesanalyse.cpp). False with the first failure's text when the subtree may
+    // not be analysed.
+    bool controleer(QString& melding) const;
+    // Refills the payoffs of this subgame from the chosen branches, down to the nested subgame
+    // roots; leaves keep theirs.
+    void uitbetalingenbepalen();
+    // Solves every subgame root from the parent up to the root again and refills it. After a
+    // pick at this node the caller refills the node itself first (uitbetalingenbepalen).
+    void herbereken();
+    // This subgame root under the players' current choices: true when the profile chooses an
+    // optimal branch here, or matches one of the equilibrium codes of a subgame with sets.
+    bool deelspeltoets() const;
+    void updownsvrijgeven();
+
     // Layout, hit test and drawing (gamestekening.cpp), in pixels of the unzoomed drawing and
     // with the metrics of the game g this node belongs to.
     // Bands and offsets of this subtree: children `gap` right, one leaf pitch per leaf.
@@ -215,6 +246,20 @@ private:
     void expectedbelow(tgamestak& ouderknoop);
     tgamesboom* doelspel() const;
 };
+
+// The largest normal form built: every position walks the tree, and the windows stay responsive.
+constexpr std::int32_t normaalvormgrens = 1'000'000;
+// The refusal of a game whose normal form would exceed normaalvormgrens profiles, with the text
+// the windows show.
+class tnormaalvormtegroot : public std::runtime_error {
+public:
+    tnormaalvormtegroot();
+    static QString tekst();
+};
+
+// A chance node's probability-weighted sum as its payoff: no longer exact, both texts the value
+// with the default decimals.
+void zetkanswaarde(tbreuk& b, long double waarde);
 
 // Same player (both present), as many branches, and the same branch names in order.
 bool zelfdevorm(const tgamestak& a, const tgamestak& b);
@@ -267,6 +312,15 @@ public:
     // A strategy count, radix weight or profile weight left the int32 range: the normal form
     // and the analysis refuse the game.
     bool strategieenteveel = false;
+    // Induction asked for steppers, which stand for the window's owner of the spin boxes.
+    bool inductiestappers = false;
+
+    // The normal form (normaalvorm.cpp): per table position one value and one best-response
+    // flag for each of the players 1 .. n-1, and the pure equilibria in ascending order.
+    std::int32_t tabelgrootte = 0;
+    std::vector<long double> uitbetalingstabel;
+    std::vector<std::uint8_t> bestantwoordtabel;
+    std::vector<std::int32_t> evenwichten;
 
     // Where texts are measured: the canvas font on this measure (null: the bitmap's, or the
     // screen's without a bitmap). Tests set fixed measures here.
@@ -288,6 +342,33 @@ public:
     void strategieenmaken();
     void profielinstellen(std::int32_t v);
     void profieltoepassen(tgamestak& knoop);
+
+    // The normal form (normaalvorm.cpp). The table size from the numbered strategies, or -1 when
+    // the strategies could not be numbered or the size leaves the int32 range.
+    std::int32_t normaalvormgrootte() const;
+    // Numbers the strategies and builds the payoff table, the best responses and the
+    // equilibria; afterwards every chosen branch is -1. A game beyond normaalvormgrens profiles
+    // is refused with tnormaalvormtegroot before anything is built.
+    void zuiverenash();
+    void besteantwoorden(std::int32_t i);
+    // The reduced and working lists (strategielijst1, strategielijst2), the masks and the
+    // elimination of strictly dominated strategies; needs the table of zuiverenash (RangeError).
+    void normaalvorm();
+    // 2: t is strictly better for player i than s against every combination of the others'
+    // working lists; 1: s strictly better than t; 0 otherwise. Exact comparisons.
+    std::int32_t domineert(std::int32_t i, std::int32_t s, std::int32_t t) const;
+    void nashwissen();
+    long double tabeluitbetaling(std::int32_t positie, std::int32_t speler) const;
+    bool bestantwoord(std::int32_t positie, std::int32_t speler) const;
+
+    // The analysis (gamesanalyse.cpp). Backward induction over the subgames, deepest first;
+    // the steppers of subgames with sets are made only when asked for. The subgame count is
+    // stapteller. tnormaalvormtegroot when a subgame with sets cannot get its normal form.
+    void terugwaartseinductie(bool metstappers);
+    // Applies the table position to the tree and tests every subgame root below the root,
+    // deepest first: a failing one loses its consistency mark with its ancestors. Needs the
+    // marks of terugwaartseinductie. True when the root keeps its mark.
+    bool deelspelperfect(std::int32_t positie);
 
     // Layout (gamestekening.cpp).
     std::int32_t breedte(const QString& tekst) const;
@@ -327,9 +408,14 @@ public:
     // One game record into a new game; StreamError or RangeError on damage.
     static std::unique_ptr<tgamesboom> leesvanstroom(BinaryStream& s, std::int32_t versie);
 
+    // One subgame root solved again (gamesanalyse.cpp): by its best branch, or through the pure
+    // equilibria of a copy of the subgame when it holds sets; then its payoffs refilled.
+    void deelspeloplossen(tgamestak& t);
+
 private:
     tgamesboom() = default;
     void maakvoorbeeld();
+    void metinfosetsoplossen(tgamestak& t);
 };
 
 class tgamesarray {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/errors.h"
-#include "gamesfixture.h"
+#include "benoemdespellen.h"
 
 namespace pm {
 namespace {
@@ -19,18 +19,7 @@ std::vector<std::int32_t> v(std::initializer_list<std::int32_t> l) { return l; }
 // Player 1 chooses L or R; after L Player 2 chooses u or d; after u Player 1 chooses l or r.
 struct Irrelevant {
     Spel s;
-    Irrelevant()
-    {
-        tgamestak& w = takken(s.wortel(), {"L", "R"});
-        tgamestak& l = takken(*w.kinderen[0], {"u", "d"});
-        tgamestak& u = takken(*l.kinderen[0], {"l", "r"});
-        uitbetaal(*u.kinderen[0], "3", "1");
-        uitbetaal(*u.kinderen[1], "0", "0");
-        uitbetaal(*l.kinderen[1], "1", "2");
-        uitbetaal(*w.kinderen[1], "2", "1");
-        s.wortel().koppelen();
-        s.g->strategieenmaken();
-    }
+    Irrelevant() { test::irrelevant(s); }
     tspeler& p(int i) { return *s.g->spelers[i]; }
 };
 
