@@ -34,7 +34,7 @@
 #include "datawindow/gui/ppnform.h"
 #include "datawindow/gui/selsplitsform.h"
 #include "output/gui/printselform.h"
-#include "shell/gui/mainform.h"
+#include "core/gui/startvensters.h"
 #include "shell/startglobals.h"
 #include "testsupport.h"
 
