@@ -12,7 +12,7 @@
 
 #include "core/simklok.h"
 #include "experiments/stopwatch.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 
 namespace pm::test {

@@ -16,7 +16,7 @@
 #include "core/setup.h"
 #include "core/taal.h"
 #include "datawindow/gui/splitsenform.h"
-#include "shell/launcher.h"
+#include "core/datasetwissel.h"
 
 namespace pm {
 

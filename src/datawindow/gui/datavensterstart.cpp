@@ -4,8 +4,8 @@
 
 #include "datawindow/gui/formulevensters.h"
 #include "datawindow/gui/lijstvensters.h"
-#include "shell/gui/mysources.h"
-#include "shell/launcher.h"
+#include "core/gui/launcherdiensten.h"
+#include "core/datasetwissel.h"
 
 namespace pm {
 
@@ -28,10 +28,10 @@ void installeerdatavenster()
             bool aan;
             ~Vrij()
             {
-                if (aan && resourcesform) resourcesform->ppnvenster = nullptr;
+                if (aan) zetppnvenster(nullptr);
             }
         } vrij{!dataplot};
-        if (!dataplot && resourcesform) resourcesform->ppnvenster = &venster;
+        if (!dataplot) zetppnvenster(&venster);
         return venster.exec();
     });
 }

@@ -18,7 +18,7 @@
 #include "datawindow/gui/recordvensters.h"
 #include <QPlainTextEdit>
 #include <QSpinBox>
-#include "shell/launcher.h"
+#include "core/datasetwissel.h"
 
 namespace pm {
 

@@ -27,8 +27,8 @@
 #include "datawindow/gui/weergaven.h"
 #include "output/opdracht.h"
 #include "output/woordform.h"
-#include "shell/gui/info.h"
-#include "shell/launcher.h"
+#include "core/gui/info.h"
+#include "core/datasetwissel.h"
 
 namespace pm {
 

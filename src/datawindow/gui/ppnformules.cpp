@@ -11,7 +11,7 @@
 #include "datawindow/gui/sellabelform.h"
 #include "datawindow/gui/selsplitsform.h"
 #include "datawindow/gui/uitlegform.h"
-#include "shell/gui/mainform.h"
+#include "core/gui/startvensters.h"
 
 namespace pm {
 
@@ -126,8 +126,8 @@ void installeerformulevensters(Tppnform& venster)
 
 void meldformulevenstersaan()
 {
-    zetstartvenstermaker("Tformuleform", [] { maakformuleform(mainform); });
-    zetstartvenstermaker("Tselsplitsform", [] { maakselsplitsform(mainform); });
+    zetstartvenstermaker("Tformuleform", [] { maakformuleform(hoofdvorm()); });
+    zetstartvenstermaker("Tselsplitsform", [] { maakselsplitsform(hoofdvorm()); });
 }
 
 } // namespace pm

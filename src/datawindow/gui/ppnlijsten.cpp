@@ -11,7 +11,7 @@
 #include "datawindow/gui/lijstformulesform.h"
 #include "datawindow/gui/lijstvensters.h"
 #include "datawindow/gui/ppnform.h"
-#include "shell/gui/mainform.h"
+#include "core/gui/startvensters.h"
 
 namespace pm {
 
@@ -117,7 +117,7 @@ void installeerlijstvensters(Tppnform& venster)
 
 void meldlijstvenstersaan()
 {
-    zetstartvenstermaker("Thercodeform", [] { maakhercodeform(mainform); });
+    zetstartvenstermaker("Thercodeform", [] { maakhercodeform(hoofdvorm()); });
 }
 
 } // namespace pm

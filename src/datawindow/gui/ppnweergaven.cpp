@@ -18,7 +18,7 @@
 #include "datawindow/kiezers/gui/eenvarform.h"
 #include "datawindow/kiezers/gui/veelvarform.h"
 #include "output/opdracht.h"
-#include "shell/launcher.h"
+#include "core/datasetwissel.h"
 #include "stattests/gui/multivar.h"
 #include "stattests/gui/tweevar.h"
 

@@ -3,7 +3,7 @@
 #include <QAction>
 
 #include "datawindow/gui/ppnform.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 
 namespace pm {
 

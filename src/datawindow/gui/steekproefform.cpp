@@ -19,7 +19,7 @@
 #include "datawindow/gui/weergaven.h"
 #include "datawindow/steekproef.h"
 #include "platform/random.h"
-#include "shell/launcher.h"
+#include "core/datasetwissel.h"
 
 namespace pm {
 

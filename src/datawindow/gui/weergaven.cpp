@@ -33,7 +33,7 @@
 #include "sampling/gui/steekproeven.h"
 #include "sampling/gui/veelgraf.h"
 #include "sampling/gui/veelplots.h"
-#include "shell/gui/mysources.h"
+#include "core/gui/launcherdiensten.h"
 #include "stattests/gui/anova2form.h"
 #include "stattests/gui/anovaform.h"
 #include "stattests/gui/correlatform.h"
@@ -51,8 +51,8 @@ namespace {
 // The show-all window is made by the launcher and frees itself when it closes.
 int showall(toverdracht& o)
 {
-    if (o.variabelen.empty() || !resourcesform) return mrNone;
-    QPointer<QDialog> venster = resourcesform->startshowall(o.variabelen.front());
+    if (o.variabelen.empty()) return mrNone;
+    QPointer<QDialog> venster = startshowall(o.variabelen.front());
     if (!venster) return mrNone;
     if (auto* hub = qobject_cast<Tshowallform*>(venster.data()); hub && o.eenvariabele)
         hub->Variabele1->menuAction()->setVisible(false);

@@ -26,7 +26,7 @@
 #include "output/gui/drukker.h"
 #include "output/gui/printselform.h"
 #include "output/tabel.h"
-#include "shell/launcher.h"
+#include "core/datasetwissel.h"
 
 namespace pm {
 

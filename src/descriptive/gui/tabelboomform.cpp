@@ -40,7 +40,7 @@
 #include "output/tabel.h"
 #include "output/woordform.h"
 #include "platform/tcolor.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 
 namespace pm {
 

@@ -23,7 +23,7 @@
 #include "core/vars.h"
 #include "games/simvensters.h"
 #include "platform/random.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 
 namespace pm {
 

@@ -44,7 +44,7 @@
 #include "descriptive/gui/showfrekform.h"
 #include "distributions/gui/hypoth.h"
 #include "platform/random.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 
 namespace pm {
 

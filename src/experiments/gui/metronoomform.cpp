@@ -32,7 +32,7 @@
 #include "experiments/gui/experimentknoppen.h"
 #include "platform/sound/soundplayer.h"
 #include "random/gui/anareactform.h"
-#include "shell/gui/mysources.h"
+#include "core/gui/launcherdiensten.h"
 
 namespace pm {
 
@@ -456,8 +456,8 @@ void Tmetronoomform::tekenmetronoom()
     const tmetronoommaat m = metronoommaat(achtergrond_.width(), achtergrond_.height());
     {
         QPainter p(&achtergrond_);
-        if (resourcesform && !resourcesform->metronoomplaatje.isNull())
-            p.drawImage(achtergrond_.rect(), resourcesform->metronoomplaatje);
+        if (const QImage plaatje = metronoomplaatje(); !plaatje.isNull())
+            p.drawImage(achtergrond_.rect(), plaatje);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(Qt::black, 1));
         p.setBrush(oranje);

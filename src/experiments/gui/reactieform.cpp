@@ -31,7 +31,7 @@
 #include "experiments/gui/experimentknoppen.h"
 #include "platform/random.h"
 #include "random/gui/anareactform.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 
 namespace pm {
 

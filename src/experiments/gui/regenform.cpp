@@ -33,7 +33,7 @@
 #include "games/gui/resultaatviews.h"
 #include "games/simvensters.h"
 #include "platform/random.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 
 namespace pm {
 

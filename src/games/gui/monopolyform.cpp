@@ -12,7 +12,7 @@
 #include "output/gui/printselform.h"
 #include "platform/random.h"
 #include "platform/sound/soundplayer.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 
 namespace pm {
 

@@ -31,7 +31,7 @@
 #include "descriptive/gui/showfrekform.h"
 #include "games/gui/resultaatviews.h"
 #include "maths/numbereditmodel.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 
 namespace pm {
 

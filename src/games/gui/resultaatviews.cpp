@@ -12,7 +12,7 @@
 #include "descriptive/gui/histogramform.h"
 #include "descriptive/gui/showfrekform.h"
 #include "output/gui/showedit.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 
 namespace pm {
 

@@ -22,8 +22,8 @@
 #include "descriptive/gui/showfrekform.h"
 #include "descriptive/gui/showtaartform.h"
 #include "random/gui/showdataform.h"
-#include "shell/gui/modaal.h"
-#include "shell/gui/mysources.h"
+#include "core/gui/modaal.h"
+#include "core/gui/launcherdiensten.h"
 
 namespace pm {
 
@@ -280,10 +280,10 @@ void Tanareactform::BitBtn7Click()
 
 void Tanareactform::BitBtn9Click()
 {
-    if (!huidigesetup || !tijdvariabele || !resourcesform)
+    if (!huidigesetup || !tijdvariabele)
         return;
     huidigesetup->bijwerkenvariabele(*tijdvariabele);
-    QPointer<QDialog> w = resourcesform->startshowall(tijdvariabele);
+    QPointer<QDialog> w = startshowall(tijdvariabele);
     if (!w)
         return;
     toonmodaal(*w);

@@ -40,7 +40,7 @@
 #include "platform/random.h"
 #include "platform/tcolor.h"
 #include "random/gui/spinners.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 
 namespace pm {
 

@@ -49,8 +49,8 @@
 #include "random/gui/toevalform.h"
 #include "random/gui/toevaltabel.h"
 #include "random/gui/toonrandomform.h"
-#include "shell/gui/modaal.h"
-#include "shell/gui/mysources.h"
+#include "core/gui/modaal.h"
+#include "core/gui/launcherdiensten.h"
 
 namespace pm {
 
@@ -785,10 +785,11 @@ void Ttoevalform::BitBtn7Click()
 void Ttoevalform::BitBtn3Click()
 {
     tvariabele* v = gekozenvariabele();
-    if (!v || !resourcesform) return;
+    if (!v) return;
+    QPointer<QDialog> w = startnormaalplot();
+    if (!w) return;
     verdwijneditor();
     try {
-        QPointer<QDialog> w = resourcesform->startnormaalplot();
         if (auto* n = dynamic_cast<Tnormaalplotform*>(w.data())) {
             n->preparevariabele(v);
             if (huidigesetup->variabelen().Count() == 1 && n->Variabele1)

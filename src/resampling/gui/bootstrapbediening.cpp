@@ -21,7 +21,7 @@
 #include "output/gui/printbmpform.h"
 #include "resampling/gui/bootstrap.h"
 #include "resampling/gui/rolltoelichting.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 
 namespace pm {
 

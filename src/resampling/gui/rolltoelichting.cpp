@@ -10,7 +10,7 @@
 #include "core/help.h"
 #include "core/taal.h"
 #include "output/gui/printselform.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 
 namespace pm {
 

@@ -32,7 +32,7 @@
 #include "resampling/gui/sample_toonrekenwijze.h"
 #include "resampling/gui/samplebelgform.h"
 #include "sampling/trouwintervallen.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 
 namespace pm {
 

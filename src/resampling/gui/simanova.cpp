@@ -34,7 +34,7 @@
 #include "resampling/anovatwee.h"
 #include "resampling/gui/anovaformules.h"
 #include "resampling/gui/anovasetup.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 
 namespace pm {
 

@@ -25,7 +25,7 @@
 #include "resampling/gui/anovaformules.h"
 #include "resampling/gui/anovasetup2.h"
 #include "resampling/gui/simanova.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 
 namespace pm {
 

@@ -16,8 +16,8 @@
 #include "core/vars.h"
 #include "datawindow/gui/ppnform.h"
 #include "platform/binstream.h"
-#include "shell/gui/modaal.h"
-#include "shell/launcher.h"
+#include "core/gui/modaal.h"
+#include "core/datasetwissel.h"
 
 namespace pm {
 

@@ -10,7 +10,7 @@
 #include "datawindow/gui/weergaven.h"
 #include "sampling/gui/veelgraf.h"
 #include "sampling/gui/veelplots.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 #include "stattests/gui/tweevar.h"
 
 namespace pm {

@@ -15,7 +15,7 @@
 #include "core/taal.h"
 #include "sampling/gui/dansvenster.h"
 #include "platform/binstream.h"
-#include "shell/launcher.h"
+#include "core/datasetwissel.h"
 #include "stattests/gui/tweevar.h"
 
 namespace pm {

@@ -26,7 +26,7 @@
 #include "core/vars.h"
 #include "datawindow/gui/ppnform.h"
 #include "sampling/gui/dansvenster.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 
 namespace pm {
 

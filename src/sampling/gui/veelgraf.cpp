@@ -30,8 +30,8 @@
 #include "output/woordform.h"
 #include "platform/binstream.h"
 #include "sampling/gui/steekproeven2.h"
-#include "shell/gui/modaal.h"
-#include "shell/launcher.h"
+#include "core/gui/modaal.h"
+#include "core/datasetwissel.h"
 
 namespace pm {
 

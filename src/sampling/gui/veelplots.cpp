@@ -25,8 +25,8 @@
 #include "output/gui/printbmpform.h"
 #include "output/woordform.h"
 #include "sampling/gui/steekproeven2.h"
-#include "shell/gui/modaal.h"
-#include "shell/launcher.h"
+#include "core/gui/modaal.h"
+#include "core/datasetwissel.h"
 #include "stattests/gui/tweevar.h"
 
 namespace pm {

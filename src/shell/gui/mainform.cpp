@@ -3,7 +3,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QTimer>
-#include <cstring>
+#include <initializer_list>
 #include <exception>
 #include <memory>
 
@@ -34,6 +34,7 @@ TmainForm* mainform = nullptr;
 
 TmainForm::TmainForm(QWidget* parent) : QWidget(parent)
 {
+    zethoofdvorm(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("mainForm"));
     resize(780, 566);
@@ -155,47 +156,26 @@ void maakresourcesform()
 }
 } // namespace
 
-namespace {
-std::vector<tstartvenster>& startlijst()
-{
-    static std::vector<tstartvenster> lijst = {
-        {"TmainForm", maakmainform},
-        {"Tdialogform", maakdialogform},
-        {"Tformuleform", nullptr},
-        {"Teenvarform", maakeenvar},
-        {"Tveelvarform", maakveelvar},
-        {"Ttweevarform", maaktweevar},
-        {"Tselsplitsform", nullptr},
-        {"Tselmultiform", maakselmulti},
-        {"Tprintppnform", maakprintppn},
-        {"TAbortForm", maakabortform},
-        {"Tprintbmpform", maakprintbmpform},
-        {"Tprintselform", maakprintselform},
-        {"Thercodeform", nullptr},
-        {"Tabortexcelform", maakabortexcelform},
-        {"Tdatumformuleform", nullptr},
-        {"Tasciiform", nullptr},
-        {"TresourcesForm", maakresourcesform},
-        {"TwoordForm", maakwoordform},
-        {"Tschalen", maakschalenform},
-        {"TrvActionsResource", nullptr},
-        {"Trichviewform", maakrichviewform},
-    };
-    return lijst;
-}
-} // namespace
-
-const std::vector<tstartvenster>& startvensters() { return startlijst(); }
-
-void zetstartvenstermaker(const char* klasse, void (*maak)())
-{
-    for (tstartvenster& v : startlijst())
-        if (std::strcmp(v.klasse, klasse) == 0)
-            v.maak = maak;
-}
-
 void maakstartvensters()
 {
+    for (const tstartvenster& v : std::initializer_list<tstartvenster>{
+             {"TmainForm", maakmainform},
+             {"Tdialogform", maakdialogform},
+             {"Teenvarform", maakeenvar},
+             {"Tveelvarform", maakveelvar},
+             {"Ttweevarform", maaktweevar},
+             {"Tselmultiform", maakselmulti},
+             {"Tprintppnform", maakprintppn},
+             {"TAbortForm", maakabortform},
+             {"Tprintbmpform", maakprintbmpform},
+             {"Tprintselform", maakprintselform},
+             {"Tabortexcelform", maakabortexcelform},
+             {"TresourcesForm", maakresourcesform},
+             {"TwoordForm", maakwoordform},
+             {"Tschalen", maakschalenform},
+             {"Trichviewform", maakrichviewform},
+         })
+        zetstartvenstermaker(v.klasse, v.maak);
     for (const tstartvenster& v : startvensters()) {
         if (v.maak) v.maak();
     }

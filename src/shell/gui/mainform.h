@@ -5,7 +5,8 @@
 // and the program ends.
 #include <QWidget>
 #include <cstdint>
-#include <vector>
+
+#include "core/gui/startvensters.h"
 
 class QTimer;
 
@@ -29,17 +30,8 @@ private:
     void FormCreate();
 };
 
-// The windows made at start, in their order; the first is the main form. A window whose
-// subsystem is not there yet has no maker and is passed over.
-struct tstartvenster {
-    const char* klasse;
-    void (*maak)();
-};
-const std::vector<tstartvenster>& startvensters();
-// Gives a window of the list its maker; a subsystem that the shell does not link installs its
-// own this way before the windows are made.
-void zetstartvenstermaker(const char* klasse, void (*maak)());
-// Makes them all; the main form is the first window made.
+// Gives the shell's windows of startvensters() their makers and makes them all; the main form is
+// the first window made.
 void maakstartvensters();
 
 // The main form while it exists.

@@ -52,7 +52,7 @@
 #include "decisions/gui/beslis.h"
 #include "decisions/gui/cournot.h"
 #include "decisions/gui/mixed.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 #include "shell/launcher.h"
 #include "stattests/gui/regresptform.h"
 #include "survey/gui/enqmaak.h"

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/errors.h"
+#include "core/gui/launcherdiensten.h"
 #include "core/help.h"
 #include "core/instellingen.h"
 #include "core/mynet.h"
@@ -15,9 +16,9 @@
 #include "descriptive/gui/normaalplotform.h"
 #include "descriptive/gui/showallform.h"
 #include "platform/picture/picture.h"
-#include "shell/gui/info.h"
+#include "core/gui/info.h"
 #include "shell/gui/menustat.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "shell/gui/pasword.h"
 #include "shell/gui/settingsform.h"
@@ -59,6 +60,14 @@ void TresourcesForm::FormCreate()
     d.toonover = [] { toonover(); };
     d.toonhulp = hulpvoor;
     d.instellingenmetwachtwoord = [this] { instellingenmetwachtwoord(); };
+    // The windows below reach the launcher of the run, whichever form that is.
+    tlauncherdiensten& l = launcherdiensten();
+    l.startshowall = [](tvariabele* v) { return resourcesform ? resourcesform->startshowall(v) : nullptr; };
+    l.startnormaalplot = [] { return resourcesform ? resourcesform->startnormaalplot() : nullptr; };
+    l.zetppnvenster = [](Tppnform* v) {
+        if (resourcesform) resourcesform->ppnvenster = v;
+    };
+    l.metronoomplaatje = [] { return resourcesform ? resourcesform->metronoomplaatje : QImage(); };
     QFile plaatje(QStringLiteral(":/plaatjes/metronoom.jpg"));
     try {
         if (plaatje.open(QIODevice::ReadOnly))

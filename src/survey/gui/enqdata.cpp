@@ -9,7 +9,7 @@
 #include "core/vars.h"
 #include "datawindow/gui/ppnform.h"
 #include "output/woordform.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 #include "survey/enqgegevens.h"
 #include "survey/enqvars.h"
 #include "survey/gui/enqkoppel.h"

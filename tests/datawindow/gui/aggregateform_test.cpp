@@ -12,7 +12,7 @@
 #include "datawindow/datavenster.h"
 #include "datawindow/gui/aggregateform.h"
 #include "datawindow/gui/ppnform.h"
-#include "shell/launcher.h"
+#include "core/datasetwissel.h"
 #include "shell/startglobals.h"
 #include "testsupport.h"
 

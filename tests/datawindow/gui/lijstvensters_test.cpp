@@ -27,6 +27,7 @@
 #include "datawindow/datavenster.h"
 #include "datawindow/gui/datumformuleform.h"
 #include "datawindow/gui/formuleform.h"
+#include "datawindow/gui/formulevensters.h"
 #include "datawindow/gui/hercodeform.h"
 #include "datawindow/gui/lijstvensters.h"
 #include "datawindow/gui/lijstformulesform.h"
@@ -412,6 +413,28 @@ TEST_F(ListWindows, TheRecodeWindowIsMadeAtStartAndTheTextDialogPerUse)
     ASSERT_TRUE(hercodeform);
     EXPECT_EQ(hercodeform->windowTitle(), "Recode");
     delete hercodeform.data();
+}
+
+// The data window's windows made at start are owned by the main form of the run, as the shell's are.
+TEST_F(ListWindows, TheDataWindowsStartWindowsBelongToTheMainForm)
+{
+    meldlijstvenstersaan();
+    meldformulevenstersaan();
+    const auto& lijst = startvensters();
+    QPointer<TmainForm> vorm = new TmainForm;
+    for (const char* klasse : {"Thercodeform", "Tformuleform", "Tselsplitsform"}) {
+        const auto plek = std::find_if(lijst.begin(), lijst.end(),
+                                       [klasse](const tstartvenster& v) { return QString::fromLatin1(v.klasse) == klasse; });
+        ASSERT_NE(plek, lijst.end()) << klasse;
+        ASSERT_NE(plek->maak, nullptr) << klasse;
+        plek->maak();
+    }
+    ASSERT_TRUE(hercodeform && formuleform && selsplitsform);
+    EXPECT_EQ(hercodeform->parent(), vorm.data());
+    EXPECT_EQ(formuleform->parent(), vorm.data());
+    EXPECT_EQ(selsplitsform->parent(), vorm.data());
+    delete vorm.data();
+    EXPECT_TRUE(!hercodeform && !formuleform && !selsplitsform) << "freed with the main form";
 }
 
 TEST_F(ListWindows, FindTextIntoANewYesNoVariable)

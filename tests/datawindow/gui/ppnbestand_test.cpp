@@ -23,7 +23,7 @@
 #include "datawindow/gui/ppnform.h"
 #include "datawindow/gui/recordvensters.h"
 #include "scriptedfiledialogs.h"
-#include "shell/launcher.h"
+#include "core/datasetwissel.h"
 #include "shell/startglobals.h"
 
 using namespace pm;

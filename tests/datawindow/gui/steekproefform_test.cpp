@@ -20,7 +20,7 @@
 #include "datawindow/gui/ppnform.h"
 #include "datawindow/gui/steekproefform.h"
 #include "scriptedfiledialogs.h"
-#include "shell/launcher.h"
+#include "core/datasetwissel.h"
 #include "shell/startglobals.h"
 #include "testsupport.h"
 

@@ -21,7 +21,7 @@
 #include "datawindow/kiezers/gui/veelvarform.h"
 #include "output/gui/editorform.h"
 #include "output/gui/paneel.h"
-#include "shell/launcher.h"
+#include "core/datasetwissel.h"
 #include "shell/startglobals.h"
 #include "stattests/gui/multivar.h"
 #include "stattests/gui/tweevar.h"

@@ -41,7 +41,7 @@
 #include "output/woordform.h"
 #include "platform/richtext/gui/richtexteditor.h"
 #include "platform/zip/ziparchive.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 #include "stattests/gui/tweevar.h"
 #include "testsupport.h"
 

@@ -36,7 +36,7 @@
 #include "output/gui/printbmpform.h"
 #include "output/woordform.h"
 #include "platform/zip/ziparchive.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "shell/parameters.h"
 #include "shell/startglobals.h"

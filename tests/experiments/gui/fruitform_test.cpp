@@ -21,7 +21,7 @@
 #include "core/taal.h"
 #include "experiments/gui/fruitform.h"
 #include "platform/random.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "testsupport.h"
 #include "viastart.h"

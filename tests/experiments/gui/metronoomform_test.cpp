@@ -28,7 +28,7 @@
 #include "experiments/gui/metronoomform.h"
 #include "platform/sound/soundplayer.h"
 #include "random/gui/anareactform.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "shell/gui/mysources.h"
 #include "eigenbestanden.h"

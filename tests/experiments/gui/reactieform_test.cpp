@@ -33,7 +33,7 @@
 #include "experiments/gui/reactieform.h"
 #include "platform/random.h"
 #include "random/gui/anareactform.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "eigenbestanden.h"
 #include "viahandklok.h"

@@ -16,7 +16,7 @@
 #include "experiments/gui/rouletteform.h"
 #include "games/simvensters.h"
 #include "platform/random.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "testsupport.h"
 #include "viastart.h"

@@ -15,7 +15,7 @@
 #include "experiments/gui/snackform.h"
 #include "games/simvensters.h"
 #include "platform/random.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "testsupport.h"
 #include "viastart.h"

@@ -27,7 +27,7 @@
 #include "games/varsbal.h"
 #include "platform/random.h"
 #include "scriptedfiledialogs.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "testsupport.h"
 #include "viastart.h"

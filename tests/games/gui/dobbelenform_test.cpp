@@ -20,7 +20,7 @@
 #include "core/vars.h"
 #include "games/gui/dobbelenform.h"
 #include "platform/random.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "testsupport.h"
 #include "viastart.h"

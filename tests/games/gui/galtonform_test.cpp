@@ -18,7 +18,7 @@
 #include "games/gui/galtonform.h"
 #include "games/simvensters.h"
 #include "platform/random.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "testsupport.h"
 #include "viastart.h"

@@ -28,7 +28,7 @@
 #include "games/gok.h"
 #include "games/gui/kiezenform.h"
 #include "platform/random.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "testsupport.h"
 

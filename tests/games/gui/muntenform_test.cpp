@@ -22,7 +22,7 @@
 #include "descriptive/gui/showfrekform.h"
 #include "games/gui/muntenform.h"
 #include "platform/random.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "eigenbestanden.h"
 #include "testsupport.h"

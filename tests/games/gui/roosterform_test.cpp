@@ -18,7 +18,7 @@
 #include "core/simklok.h"
 #include "games/gui/roosterform.h"
 #include "output/gui/printbmpform.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "testsupport.h"
 

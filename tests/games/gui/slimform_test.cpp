@@ -23,7 +23,7 @@
 #include "core/gui/ballonhint.h"
 #include "core/instellingen.h"
 #include "games/gui/slimform.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "testsupport.h"
 

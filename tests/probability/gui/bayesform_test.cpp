@@ -23,7 +23,7 @@
 #include "probability/bayescat.h"
 #include "probability/gui/bayesform.h"
 #include "scriptedfiledialogs.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "testsupport.h"
 #include "bayesvenster.h"

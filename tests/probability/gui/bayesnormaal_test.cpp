@@ -18,7 +18,7 @@
 #include "probability/bayescat.h"
 #include "probability/gui/bayesform.h"
 #include "probability/gui/bayesvlak.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "testsupport.h"
 #include "bayesvenster.h"

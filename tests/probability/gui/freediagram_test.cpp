@@ -25,7 +25,7 @@
 #include "probability/freeboom.h"
 #include "probability/gui/freediagram.h"
 #include "probability/gui/freetreenieuw.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "testsupport.h"
 

@@ -29,7 +29,7 @@
 #include "probability/gui/kansboom.h"
 #include "probability/gui/printkans.h"
 #include "probability/varsboom.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "scriptedfiledialogs.h"
 #include "testsupport.h"

@@ -34,7 +34,7 @@
 #include "probability/gui/markovform.h"
 #include "probability/gui/markovgrid.h"
 #include "probability/markovtekening.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "scriptedfiledialogs.h"
 #include "testsupport.h"

@@ -21,7 +21,7 @@
 #include "core/help.h"
 #include "output/gui/printbmpform.h"
 #include "probability/gui/opties.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "probability/boomfixture.h"
 #include "testsupport.h"

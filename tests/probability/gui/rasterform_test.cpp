@@ -35,7 +35,7 @@
 #include "probability/gui/rasterform.h"
 #include "probability/gui/rasterkruisform.h"
 #include "probability/gui/rastertoelichtingsform.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "scriptedfiledialogs.h"
 #include "testsupport.h"

@@ -17,7 +17,7 @@
 #include "core/gui/ballonhint.h"
 #include "output/gui/printbmpform.h"
 #include "probability/gui/vaasform.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "testsupport.h"
 #include "venstervakken.h"

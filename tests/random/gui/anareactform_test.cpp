@@ -25,7 +25,7 @@
 #include "experiments/reactie.h"
 #include "random/gui/anareactform.h"
 #include "random/gui/showdataform.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 #include "shell/gui/mysources.h"
 #include "testsupport.h"
 

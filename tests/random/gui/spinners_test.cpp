@@ -26,7 +26,7 @@
 #include "games/varsbal.h"
 #include "output/gui/printbmpform.h"
 #include "random/gui/spinners.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "support/loopbackserver.h"
 #include "support/scriptedfiledialogs.h"

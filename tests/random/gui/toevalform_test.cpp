@@ -28,7 +28,7 @@
 #include "platform/random.h"
 #include "random/gui/toevalform.h"
 #include "random/simulatie.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "support/scriptedfiledialogs.h"
 #include "testsupport.h"

@@ -31,7 +31,7 @@
 #include "random/gui/toevalform.h"
 #include "random/gui/toonrandomform.h"
 #include "random/simulatie.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "shell/gui/mysources.h"
 #include "testsupport.h"

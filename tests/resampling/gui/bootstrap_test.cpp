@@ -31,7 +31,7 @@
 #include "resampling/gui/bootstrap.h"
 #include "resampling/gui/rolltoelichting.h"
 #include "resampling/resamplinghulp.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "support/loopbackserver.h"
 #include "support/scriptedfiledialogs.h"

@@ -16,7 +16,7 @@
 #include "maths/gui/numberedit.h"
 #include "output/gui/printbmpform.h"
 #include "resampling/gui/hypoalternativ.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "testsupport.h"
 

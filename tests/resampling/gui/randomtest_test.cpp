@@ -27,7 +27,7 @@
 #include "resampling/gui/randomtest.h"
 #include "resampling/gui/rolltoelichting.h"
 #include "resampling/resamplinghulp.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "support/loopbackserver.h"
 #include "support/scriptedfiledialogs.h"

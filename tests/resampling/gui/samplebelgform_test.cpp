@@ -41,7 +41,7 @@
 #include "platform/random.h"
 #include "resampling/gui/sample_toonrekenwijze.h"
 #include "resampling/gui/samplebelgform.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "testsupport.h"
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "resampling/gui/simanova.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "testsupport.h"
 

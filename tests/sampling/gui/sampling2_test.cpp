@@ -36,7 +36,7 @@
 #include "sampling/gui/sampling2.h"
 #include "sampling/gui/samplingbeeldvak.h"
 #include "sampling/gui/samplingform.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "support/scriptedfiledialogs.h"
 #include "testsupport.h"

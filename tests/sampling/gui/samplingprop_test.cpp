@@ -30,7 +30,7 @@
 #include "maths/rekkans.h"
 #include "platform/random.h"
 #include "sampling/gui/samplingprop.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "support/scriptedfiledialogs.h"
 #include "testsupport.h"

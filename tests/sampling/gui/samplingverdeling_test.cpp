@@ -27,7 +27,7 @@
 #include "sampling/gui/samplingbeeldvak.h"
 #include "sampling/gui/samplingform.h"
 #include "sampling/samplingtoetsen.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "testsupport.h"
 

@@ -31,7 +31,7 @@
 #include "platform/random.h"
 #include "platform/tcolor.h"
 #include "sampling/gui/trouw.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "support/scriptedfiledialogs.h"
 #include "support/vensterbediening.h"

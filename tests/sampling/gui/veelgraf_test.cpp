@@ -27,9 +27,9 @@
 #include "platform/random.h"
 #include "sampling/gui/steekproeven2.h"
 #include "sampling/gui/veelgraf.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
-#include "shell/launcher.h"
+#include "core/datasetwissel.h"
 #include "support/scriptedfiledialogs.h"
 #include "testsupport.h"
 

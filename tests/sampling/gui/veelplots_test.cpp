@@ -25,7 +25,7 @@
 #include "sampling/gui/steekproeven2.h"
 #include "sampling/gui/veelplots.h"
 #include "sampling/veelsteekproeven.h"
-#include "shell/launcher.h"
+#include "core/datasetwissel.h"
 #include "stattests/gui/tweevar.h"
 #include "support/scriptedfiledialogs.h"
 #include "support/vensterbediening.h"

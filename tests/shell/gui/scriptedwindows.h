@@ -10,7 +10,7 @@
 
 #include "core/vars.h"
 #include "shell/gui/menustat.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 
 namespace pm::test {
 

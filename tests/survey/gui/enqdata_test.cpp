@@ -24,7 +24,7 @@
 #include "enqbouwer.h"
 #include "output/woordform.h"
 #include "scriptedfiledialogs.h"
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 #include "survey/enqgegevens.h"
 #include "survey/enqvars.h"
 #include "survey/gui/enqkoppel.h"

@@ -1,4 +1,4 @@
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "shell/gui/info.h"
+#include "core/gui/info.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -7,7 +7,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "shell/gui/modaal.h"
+#include "core/gui/modaal.h"
 
 namespace pm {
 
