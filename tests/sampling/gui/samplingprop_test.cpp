@@ -34,6 +34,7 @@
 #include "shell/gui/modulestarts.h"
 #include "support/scriptedfiledialogs.h"
 #include "testsupport.h"
+#include "venstervakken.h"
 
 using namespace pm;
 
@@ -199,6 +200,24 @@ TEST(ProportionWindow, OpensThroughItsCodeWithTheDefaultsAndShowsThePopulation)
         f.inforbuttonClick();
         ASSERT_NE(f.shintomvang, nullptr);
         EXPECT_EQ(f.shintomvang->tekst(), "Select the size and appearance of each sample.");
+    });
+}
+
+TEST(ProportionWindow, NoTextIsCutOrCrossesAnotherAtTheFirstAndTheSmallestSize)
+{
+    metvenster([](TsamplingpropForm& f) {
+        // The run labels show once a sample is drawn.
+        snel(f, 30);
+        QApplication::processEvents();
+        ASSERT_TRUE(f.Label44->isVisibleTo(&f));
+        test::opelkemaat(f, {QSize(1024, 768), f.minimumSize()}, [&f] {
+            for (int t : {1, 2, 0}) {
+                f.TabSet1->setCurrentIndex(t);
+                QApplication::processEvents();
+                EXPECT_TRUE(test::vensterteksten(f)) << "page " << t;
+                bewaarbeeld(&f, QStringLiteral("window-%1x%2-page%3").arg(f.width()).arg(f.height()).arg(t).toUtf8().constData());
+            }
+        });
     });
 }
 
