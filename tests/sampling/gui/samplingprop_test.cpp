@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -215,6 +216,27 @@ TEST(ProportionWindow, NoTextIsCutOrCrossesAnotherAtTheFirstAndTheSmallestSize)
                 f.TabSet1->setCurrentIndex(t);
                 QApplication::processEvents();
                 EXPECT_TRUE(test::vensterteksten(f)) << "page " << t;
+                // The test's settings scroll: their texts fit inside the scrolled column.
+                const auto* vak = f.findChild<QScrollArea*>(QStringLiteral("hypothesevak"));
+                ASSERT_NE(vak, nullptr);
+                EXPECT_EQ(vak->isVisibleTo(&f), t == 2);
+                if (t == 2)
+                    EXPECT_TRUE(test::vensterteksten(*vak->widget()));
+                // No control of a group covers another.
+                for (const QGroupBox* g : f.findChildren<QGroupBox*>()) {
+                    if (!g->isVisibleTo(&f))
+                        continue;
+                    std::vector<const QWidget*> delen;
+                    for (const QWidget* w : g->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                        if (w->isVisibleTo(g))
+                            delen.push_back(w);
+                    for (std::size_t i = 0; i < delen.size(); ++i)
+                        for (std::size_t j = i + 1; j < delen.size(); ++j)
+                            EXPECT_FALSE(delen[i]->geometry().intersects(delen[j]->geometry()))
+                                << g->title().toStdString() << ": " << delen[i]->objectName().toStdString() << " "
+                                << delen[i]->metaObject()->className() << " and " << delen[j]->objectName().toStdString()
+                                << " " << delen[j]->metaObject()->className();
+                }
                 bewaarbeeld(&f, QStringLiteral("window-%1x%2-page%3").arg(f.width()).arg(f.height()).arg(t).toUtf8().constData());
             }
         });
