@@ -209,7 +209,7 @@ TEST(RandomNumbersWindow, EveryControlFitsA1024By768ScreenWithNoTextCut)
             EXPECT_GE(vak->viewport()->width(), vak->widget()->minimumSizeHint().width());
             const auto plek = [&f](const QWidget* w) { return QRect(w->mapTo(&f, QPoint(0, 0)), w->size()); };
             EXPECT_TRUE(f.rect().contains(plek(vak)));
-            for (const QWidget* w : std::initializer_list<const QWidget*>{f.DrawGrid1, f.PaintBox1, f.CheckBox1})
+            for (const QWidget* w : std::initializer_list<const QWidget*>{f.Panel1, f.DrawGrid1, f.PaintBox1, f.CheckBox1})
                 EXPECT_FALSE(plek(vak).intersects(plek(w))) << "the settings beside the results, not over them";
             EXPECT_TRUE(f.grab().toImage().save(
                 test::renderFolder("random") + QStringLiteral("/window-%1x%2.png").arg(f.width()).arg(f.height())));
