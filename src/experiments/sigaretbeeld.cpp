@@ -94,10 +94,10 @@ void tekensigaretstam(QPainter& p, const tsigaretstamvorm& v, const QFont& font)
     }
 }
 
-int sigaretlegendabreedte(const QFont& legendafont, int indicator, const ttekstmaat& maat)
+int sigaretlegendabreedte(const QFont& legendafont, int indicator, const ttekstmaat& maat, int perrij)
 {
     const int tekst = maat.breedte(legendafont, sigarettentekst(sigaretmaxsigaretten));
-    return sigaretlegendamarge + sigaretlegendaposten * (indicator + tekst + 3 * sigaretlegendamarge);
+    return sigaretlegendamarge + perrij * (indicator + tekst + 3 * sigaretlegendamarge);
 }
 
 QColor sigaretlegendakleur(int post)
@@ -108,7 +108,8 @@ QColor sigaretlegendakleur(int post)
 }
 
 tsigaretoverlevingsvorm sigaretoverlevingsvorm(const tsigaret& model, const std::array<bool, sigaretlegendaposten>& aangevinkt,
-                                               QSize vak, const QFont& asfont, const QFont& legendafont, const ttekstmaat& maat)
+                                               QSize vak, const QFont& asfont, const QFont& legendafont, const ttekstmaat& maat,
+                                               int perrij)
 {
     tsigaretoverlevingsvorm v;
     v.vak = vak;
@@ -120,16 +121,21 @@ tsigaretoverlevingsvorm sigaretoverlevingsvorm(const tsigaret& model, const std:
     v.legenda[2] = {legendatekst(g2.vrouw, 0), g1.vrouw != g2.vrouw, {}};
     v.legenda[3] = {legendatekst(g2.vrouw, g2.sigaretten), g2.sigaretten != 0, {}};
 
-    // Four places side by side, a quarter of the box each; the yellow entry takes the fuchsia
-    // one's place when that is hidden. A hidden lime entry leaves its place empty.
+    // Four places side by side, a quarter of the box each, or two rows of two halves; the yellow
+    // entry takes the fuchsia one's place when that is hidden. A hidden lime entry leaves its
+    // place empty.
+    perrij = std::clamp(perrij, 1, sigaretlegendaposten);
+    const int rijen = (sigaretlegendaposten + perrij - 1) / perrij;
     const int regel = maat.hoogte(legendafont) + maat.leading(legendafont);
-    const int plaats = std::max(0, vak.width() - sigaretlegendamarge) / sigaretlegendaposten;
+    const int plaats = std::max(0, vak.width() - sigaretlegendamarge) / perrij;
     const int legendahoogte = 2 * regel + 2 * sigaretlegendamarge;
     for (int i = 0; i < sigaretlegendaposten; ++i) {
         const int k = i == 3 && !v.legenda[2].zichtbaar ? 2 : i;
         v.legenda[static_cast<std::size_t>(i)].vak =
-            QRect(sigaretlegendamarge + k * plaats, sigaretlegendamarge, plaats - sigaretlegendamarge, legendahoogte);
+            QRect(sigaretlegendamarge + (k % perrij) * plaats, sigaretlegendamarge + (k / perrij) * (legendahoogte + sigaretlegendamarge),
+                  plaats - sigaretlegendamarge, legendahoogte);
     }
+    const int legendaonder = rijen * (legendahoogte + sigaretlegendamarge);
 
     t_as& h = v.assen.horizontaal;
     t_as& vert = v.assen.verticaal;
@@ -144,7 +150,7 @@ tsigaretoverlevingsvorm sigaretoverlevingsvorm(const tsigaret& model, const std:
     const int t = maat.hoogte(asfont);
     const int honderd = maat.breedte(asfont, QStringLiteral("100"));
     vert.links = vert.rechts = 3 * honderd + t;
-    vert.boven = sigaretlegendamarge + legendahoogte + t;
+    vert.boven = legendaonder + t;
     vert.onder = vak.height() - 3 * t;
     h.links = vert.links;
     h.rechts = vak.width() - honderd;

@@ -60,8 +60,10 @@ void tekensigaretstam(QPainter& p, const tsigaretstamvorm& v, const QFont& font)
 inline constexpr int sigaretlegendaposten = 4;
 inline constexpr int sigaretlegendamarge = 4;
 QColor sigaretlegendakleur(int post);
-// The least width of the chart's box in which every legend text fits its place.
-int sigaretlegendabreedte(const QFont& legendafont, int indicator, const ttekstmaat& maat);
+// The least width of the chart's box in which every legend text fits its place, with `perrij`
+// entries to a row.
+int sigaretlegendabreedte(const QFont& legendafont, int indicator, const ttekstmaat& maat,
+                          int perrij = sigaretlegendaposten);
 
 struct tsigaretlegendapost {
     QString tekst;
@@ -83,9 +85,10 @@ struct tsigaretoverlevingsvorm {
     std::vector<tsigaretkromme> krommen;
 };
 // aangevinkt: which legend entries are ticked. The axis texts are in asfont, the legend's in
-// legendafont.
+// legendafont; the legend has `perrij` entries to a row (a narrow box: two rows of two).
 tsigaretoverlevingsvorm sigaretoverlevingsvorm(const tsigaret& model, const std::array<bool, sigaretlegendaposten>& aangevinkt,
-                                               QSize vak, const QFont& asfont, const QFont& legendafont, const ttekstmaat& maat);
+                                               QSize vak, const QFont& asfont, const QFont& legendafont, const ttekstmaat& maat,
+                                               int perrij = sigaretlegendaposten);
 void tekensigaretoverleving(QPainter& p, tsigaretoverlevingsvorm& v);
 
 struct tsigaretcel {

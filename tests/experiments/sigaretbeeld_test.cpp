@@ -242,6 +242,20 @@ TEST(SmokingPictures, LegendEntriesHideAndTheYellowOneMovesUp)
     EXPECT_EQ(v.legenda[3].tekst, "Men :\n1 cigarette per day");
     const tsigaretoverlevingsvorm smal = sigaretoverlevingsvorm(m, {true, true, true, true}, QSize(300, 400), tienpunt(), tienpunt(), maat);
     EXPECT_LE(smal.legenda[3].vak.right(), 300) << "a narrow box shares its width";
+
+    // Two rows of two: the second row below the first, the chart a text height below that.
+    const tsigaretoverlevingsvorm tweerijen =
+        sigaretoverlevingsvorm(m, {true, true, true, true}, QSize(400, 400), tienpunt(), tienpunt(), maat, 2);
+    const int half = (400 - 4) / 2;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const QRect& r = tweerijen.legenda[i].vak;
+        EXPECT_EQ(r.x(), 4 + static_cast<int>(i % 2) * half) << "entry " << i;
+        EXPECT_EQ(r.y(), i < 2 ? 4 : 4 + r.height() + 4) << "entry " << i;
+        EXPECT_LE(r.right(), 400) << "entry " << i;
+    }
+    EXPECT_EQ(tweerijen.assen.verticaal.boven, tweerijen.legenda[3].vak.bottom() + 1 + maat.hoogte(tienpunt()));
+    EXPECT_EQ(v.assen.verticaal.boven, v.legenda[3].vak.bottom() + 1 + maat.hoogte(tienpunt()))
+        << "one row: as before";
 }
 
 TEST(SmokingPictures, StatisticsTableCellsFitTheirTexts)

@@ -30,6 +30,18 @@
 
 namespace pm {
 
+namespace {
+
+// The check box's own part before its text.
+int indicatorbreedte(const QCheckBox* c)
+{
+    const QStyle* stijl = c->style();
+    return stijl->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, c) +
+           stijl->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, c);
+}
+
+} // namespace
+
 Tsigaretform::Tsigaretform(QWidget* parent) : tsimframe(simvenster("Tsigaretform"), parent)
 {
     setObjectName(QStringLiteral("Tsigaretform"));
@@ -82,7 +94,9 @@ Tsigaretform::Tsigaretform(QWidget* parent) : tsimframe(simvenster("Tsigaretform
     resultaten->setTitle(QStringLiteral("Experimental results"));
     auto* rl = new QVBoxLayout(resultaten);
     stamblad = maak<QWidget>(resultaten, "stamblad");
-    stamblad->setMinimumSize(460, 380);
+    // Rows of one and a half text heights: the eleven stems and the two result lines below them
+    // need thirty text heights.
+    stamblad->setMinimumSize(460, std::max(380, 30 * tapparaatmaat(stamblad).hoogte(stamblad->font())));
     stamblad->installEventFilter(this);
     rl->addWidget(stamblad);
     hoofd->addWidget(resultaten, 2, 0);
@@ -99,11 +113,10 @@ Tsigaretform::Tsigaretform(QWidget* parent) : tsimframe(simvenster("Tsigaretform
         legenda[static_cast<std::size_t>(i)] = c;
         connect(c, &QCheckBox::toggled, this, [this] { overlevingsvak->update(); });
     }
-    const QStyle* stijl = legenda[0]->style();
-    const int indicator = stijl->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, legenda[0]) +
-                          stijl->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, legenda[0]);
-    overlevingsvak->setMinimumWidth(
-        std::max(overlevingsvak->minimumWidth(), sigaretlegendabreedte(legenda[0]->font(), indicator, tapparaatmaat(overlevingsvak))));
+    // A narrow chart puts its legend in two rows, so that the window fits a small screen.
+    overlevingsvak->setMinimumWidth(std::max(
+        overlevingsvak->minimumWidth(),
+        sigaretlegendabreedte(legenda[0]->font(), indicatorbreedte(legenda[0]), tapparaatmaat(overlevingsvak), 2)));
     al->addWidget(overlevingsvak, 1);
     hoofd->addWidget(analyse, 2, 1);
     hoofd->setRowStretch(2, 1);
@@ -157,7 +170,9 @@ tsigaretoverlevingsvorm Tsigaretform::overlevingsvorm(const ttekstmaat& maat) co
     std::array<bool, sigaretlegendaposten> aan{};
     for (int i = 0; i < sigaretlegendaposten; ++i)
         aan[static_cast<std::size_t>(i)] = legenda[static_cast<std::size_t>(i)]->isChecked();
-    return sigaretoverlevingsvorm(model, aan, overlevingsvak->size(), asfont(), legenda[0]->font(), maat);
+    const bool eenrij = overlevingsvak->width() >= sigaretlegendabreedte(legenda[0]->font(), indicatorbreedte(legenda[0]), maat);
+    return sigaretoverlevingsvorm(model, aan, overlevingsvak->size(), asfont(), legenda[0]->font(), maat,
+                                  eenrij ? sigaretlegendaposten : 2);
 }
 
 tsigaretstatistiekvorm Tsigaretform::statistiekvorm(const ttekstmaat& maat) const

@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTableView>
@@ -112,8 +114,17 @@ void Ttoevalform::maakbesturing()
     auto* midden = new QHBoxLayout;
     midden->setContentsMargins(4, 0, 4, 4);
     hoofd->addLayout(midden, 1);
-    auto* links = new QVBoxLayout;
-    midden->addLayout(links);
+    // The settings are taller than a small screen: they scroll, and the window keeps its height.
+    auto* linkervak = maak<QScrollArea>(this, "linkervak");
+    linkervak->setFrameShape(QFrame::NoFrame);
+    linkervak->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    linkervak->setWidgetResizable(true);
+    auto* instellingen = new QWidget;
+    auto* links = new QVBoxLayout(instellingen);
+    links->setContentsMargins(0, 0, 0, 0);
+    linkervak->setWidget(instellingen);
+    linkervak->setFixedWidth(340 + linkervak->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, linkervak));
+    midden->addWidget(linkervak);
 
     // Model: the kind list and its parameter pages.
     GroupBox4 = maak<QGroupBox>(this, "GroupBox4");

@@ -184,8 +184,9 @@ void TsimanovaForm::maakpagina0()
 {
     auto* hoofd = new QHBoxLayout(TabSheet2);
     hoofd->setContentsMargins(2, 2, 2, 2);
+    // The controls stand above the table, right of the picture: beside them the three would not fit
+    // a 1024-pixel screen.
     auto* kolom = new QVBoxLayout;
-    hoofd->addLayout(kolom);
 
     auto* balk = new QHBoxLayout;
     inforbutton = balkknop(TabSheet2, balk, "inforbutton");
@@ -229,7 +230,6 @@ void TsimanovaForm::maakpagina0()
     teller->addWidget(Label17);
     sim->addLayout(teller, 0, 3, 2, 1);
     kolom->addWidget(GroupBox11);
-    kolom->addStretch();
 
     Splitter1 = maak<QSplitter>(TabSheet2, "Splitter1");
     PaintBox1 = maak<tanovavak>(Splitter1, "PaintBox1");
@@ -237,6 +237,7 @@ void TsimanovaForm::maakpagina0()
     auto* rechts = new QWidget(Splitter1);
     auto* rk = new QVBoxLayout(rechts);
     rk->setContentsMargins(0, 0, 0, 0);
+    rk->addLayout(kolom);
     GroupBox3 = maak<QGroupBox>(rechts, "GroupBox3");
     auto* g3 = new QVBoxLayout(GroupBox3);
     DrawGrid1 = maakgrid(GroupBox3, "DrawGrid1", 4, {98, 38, 99, 113, 56, 64});

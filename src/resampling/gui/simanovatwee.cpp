@@ -33,8 +33,8 @@ void TsimanovaForm::maakpagina1()
 {
     auto* hoofd = new QHBoxLayout(TabSheet1);
     hoofd->setContentsMargins(2, 2, 2, 2);
+    // As on the first page, the controls stand above the table, right of the picture.
     auto* kolom = new QVBoxLayout;
-    hoofd->addLayout(kolom);
 
     auto* balk = new QHBoxLayout;
     BitBtn10 = balkknop(TabSheet1, balk, "BitBtn10");
@@ -77,7 +77,9 @@ void TsimanovaForm::maakpagina1()
     teller->addWidget(Label11);
     teller->addWidget(Label8);
     sim2->addLayout(teller, 0, 3, 2, 1);
-    kolom->addWidget(GroupBox8);
+    auto* simzicht = new QHBoxLayout;
+    simzicht->addWidget(GroupBox8);
+    kolom->addLayout(simzicht);
 
     GroupBox9 = maak<QGroupBox>(TabSheet1, "GroupBox9");
     auto* zicht = new QVBoxLayout(GroupBox9);
@@ -88,8 +90,7 @@ void TsimanovaForm::maakpagina1()
     zicht->addWidget(CheckBox1);
     zicht->addWidget(CheckBox2);
     zicht->addWidget(Button7, 0, Qt::AlignLeft);
-    kolom->addWidget(GroupBox9);
-    kolom->addStretch();
+    simzicht->addWidget(GroupBox9);
 
     Splitter2 = maak<QSplitter>(TabSheet1, "Splitter2");
     PaintBox5 = maak<tanovavak>(Splitter2, "PaintBox5");
@@ -98,6 +99,7 @@ void TsimanovaForm::maakpagina1()
     auto* rechts = new QWidget(Splitter2);
     auto* rk = new QVBoxLayout(rechts);
     rk->setContentsMargins(0, 0, 0, 0);
+    rk->addLayout(kolom);
     GroupBox1 = maak<QGroupBox>(rechts, "GroupBox1");
     auto* g1 = new QVBoxLayout(GroupBox1);
     DrawGrid2 = maakgrid(GroupBox1, "DrawGrid2", 6, {97, 38, 114, 129, 56, 64});

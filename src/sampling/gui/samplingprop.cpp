@@ -116,25 +116,28 @@ void TsamplingpropForm::maakbesturing()
     auto* popgroep = maak<QGroupBox>(Panel1, "LMDGroupBox3");
     popgroep->setTitle(QStringLiteral("Populatie"));
     popgroep->setFixedWidth(185);
+    // The column is too narrow for a caption beside a seven-digit spin box: the box goes below it.
     auto* pg = new QGridLayout(popgroep);
-    pg->addWidget(new QLabel(QStringLiteral("Omvang populatie"), popgroep), 0, 0);
+    pg->setVerticalSpacing(2);
+    pg->addWidget(new QLabel(QStringLiteral("Omvang populatie"), popgroep), 0, 0, 1, 2);
     LMDSpinEdit4 = maak<QSpinBox>(popgroep, "LMDSpinEdit4");
     LMDSpinEdit4->setRange(0, 1000000);
-    pg->addWidget(LMDSpinEdit4, 0, 1);
-    pg->addWidget(new QLabel(QStringLiteral("Percentage Blauw"), popgroep), 1, 0);
+    pg->addWidget(LMDSpinEdit4, 1, 0, 1, 2);
+    pg->addWidget(new QLabel(QStringLiteral("Percentage Blauw"), popgroep), 2, 0);
     Label5 = label(popgroep, "Label5", drie);
-    pg->addWidget(Label5, 1, 1);
-    pg->addWidget(new QLabel(QStringLiteral("Percentage Paars"), popgroep), 2, 0);
+    pg->addWidget(Label5, 2, 1);
+    pg->addWidget(new QLabel(QStringLiteral("Percentage Paars"), popgroep), 3, 0);
     Label6 = label(popgroep, "Label6", drie);
-    pg->addWidget(Label6, 2, 1);
+    pg->addWidget(Label6, 3, 1);
+    pg->setColumnStretch(0, 1);
     TrackBar1 = maak<QSlider>(popgroep, "TrackBar1");
     TrackBar1->setOrientation(Qt::Horizontal);
     TrackBar1->setRange(0, 100);
-    pg->addWidget(TrackBar1, 3, 0, 1, 2);
-    pg->setRowStretch(4, 1);
+    pg->addWidget(TrackBar1, 4, 0, 1, 2);
+    pg->setRowStretch(5, 1);
     Button4 = maak<QPushButton>(popgroep, "Button4");
     Button4->setText(QStringLiteral("Verberg populatie"));
-    pg->addWidget(Button4, 5, 0, 1, 2);
+    pg->addWidget(Button4, 6, 0, 1, 2);
     r1->addWidget(popgroep);
 
     auto* strook = maak<QWidget>(Panel1, "Panel4");
@@ -164,7 +167,9 @@ void TsamplingpropForm::maakbesturing()
     auto* rechts1 = maak<QWidget>(Panel1, "Panel5");
     rechts1->setFixedWidth(227);
     auto* rv = new QVBoxLayout(rechts1);
-    auto* balk = new QHBoxLayout;
+    // The buttons show their words: two rows keep each whole in the narrow column.
+    auto* balk = new QGridLayout;
+    balk->setSpacing(2);
     BitBtn9 = knop(rechts1, "BitBtn9", QStringLiteral("Openen"));
     BitBtn10 = knop(rechts1, "BitBtn10", QStringLiteral("Opslaan"));
     BitBtn4 = knop(rechts1, "BitBtn4", QStringLiteral("Uitvoer naar printer, bestand of klembord"));
@@ -173,8 +178,13 @@ void TsamplingpropForm::maakbesturing()
     infobutton = knop(rechts1, "infobutton", QStringLiteral("Help"));
     okbtn = knop(rechts1, "okbtn", QStringLiteral("Sluiten"));
     BitBtn4->setText(QStringLiteral("Uitvoer"));
-    for (QToolButton* k : {BitBtn9, BitBtn10, BitBtn4, inforbutton, editorbutton, infobutton, okbtn})
-        balk->addWidget(k);
+    int plek = 0;
+    for (QToolButton* k : {BitBtn9, BitBtn10, BitBtn4, inforbutton, editorbutton, infobutton, okbtn}) {
+        k->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        k->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        balk->addWidget(k, plek / 4, plek % 4);
+        ++plek;
+    }
     rv->addLayout(balk);
     rv->addWidget(new QLabel(QStringLiteral("Clustering"), rechts1));
     TrackBar2 = maak<QSlider>(rechts1, "TrackBar2");
@@ -230,12 +240,15 @@ void TsamplingpropForm::maakbesturing()
     groot.setPointSize(16);
     groot.setBold(true);
     Label42->setFont(groot);
+    // Empty until a run starts, yet its row keeps the height of the number.
+    Label42->setMinimumHeight(QFontMetrics(groot).height());
     Label42->setStyleSheet(QStringLiteral("color: red"));
-    sg->addWidget(Label44, 3, 0);
-    sg->addWidget(Label42, 3, 1);
-    sg->setRowStretch(4, 1);
+    // The large number stands below its caption: beside it the caption would be cut.
+    sg->addWidget(Label44, 3, 0, 1, 2);
+    sg->addWidget(Label42, 4, 0, 1, 2);
+    sg->setRowStretch(5, 1);
     Button5 = maak<QPushButton>(stgroep, "Button5");
-    sg->addWidget(Button5, 5, 0, 1, 2);
+    sg->addWidget(Button5, 6, 0, 1, 2);
     r2->addWidget(stgroep);
     PaintBox2 = maak<tbeeldvak>(Panel2, "PaintBox2");
     r2->addWidget(PaintBox2, 1);
@@ -358,9 +371,16 @@ void TsamplingpropForm::maakbesturing()
     auto* hypothese = maak<QWidget>(Notebook1, "hypothese");
     auto* hh = new QHBoxLayout(hypothese);
     hh->setContentsMargins(0, 0, 0, 0);
-    auto* hg = maak<QGroupBox>(hypothese, "GroupBox2");
+    // The test's settings are taller than the row on a small screen: they scroll.
+    auto* hgvak = maak<QScrollArea>(hypothese, "hypothesevak");
+    hgvak->setFrameShape(QFrame::NoFrame);
+    hgvak->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    hgvak->setWidgetResizable(true);
+    auto* hg = maak<QGroupBox>(hgvak, "GroupBox2");
     hg->setTitle(QStringLiteral("Hypothese toetsen"));
     hg->setFixedWidth(185);
+    hgvak->setWidget(hg);
+    hgvak->setFixedWidth(185 + hgvak->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, hgvak));
     auto* hgl = new QGridLayout(hg);
     ComboBox1 = maak<QComboBox>(hg, "ComboBox1");
     ComboBox1->addItems({QStringLiteral("Binomiale toets"), QStringLiteral("z-toets")});
@@ -392,14 +412,19 @@ void TsamplingpropForm::maakbesturing()
     auto* uit = maak<QGroupBox>(hg, "GroupBox1");
     uit->setTitle(QStringLiteral("Uitgevoerde toetsen"));
     auto* ul = new QGridLayout(uit);
-    ul->addWidget(new QLabel(QStringLiteral("Percentage verworpen"), uit), 0, 0);
+    // The captions wrap beside their values.
+    for (int i = 0; i < 2; ++i) {
+        auto* t = new QLabel(i == 0 ? QStringLiteral("Percentage verworpen") : QStringLiteral("Percentage niet verworpen"), uit);
+        t->setWordWrap(true);
+        ul->addWidget(t, i, 0);
+    }
     Label37 = label(uit, "Label37", QStringLiteral("Label37"));
     ul->addWidget(Label37, 0, 1);
-    ul->addWidget(new QLabel(QStringLiteral("Percentage niet verworpen"), uit), 1, 0);
     Label39 = label(uit, "Label39", QStringLiteral("Label39"));
     ul->addWidget(Label39, 1, 1);
+    ul->setColumnStretch(0, 1);
     hgl->addWidget(uit, 7, 0, 1, 2);
-    hh->addWidget(hg);
+    hh->addWidget(hgvak);
     PaintBox4 = maak<tbeeldvak>(hypothese, "PaintBox4");
     PaintBox4->installEventFilter(this);
     hh->addWidget(PaintBox4, 1);
@@ -588,6 +613,13 @@ void TsamplingpropForm::showEvent(QShowEvent* event)
     if (!eerste_ || !propinstellingen)
         return;
     eerste_ = false;
+    // Each of the three equal rows keeps room for its controls.
+    int rij = 0, breed = 0;
+    for (QWidget* w : {Panel1, Panel2, Panel3}) {
+        rij = std::max(rij, w->minimumSizeHint().height());
+        breed = std::max(breed, w->minimumSizeHint().width());
+    }
+    setMinimumSize(breed, 3 * rij + 9);
     // The population was drawn before the grid had its width; its blocks follow the columns.
     FormResize();
     const std::int32_t kolommen = std::max<std::int32_t>(5, rastervak->viewport()->width() / tpropraster::cel);

@@ -75,7 +75,7 @@ TregresptForm::TregresptForm(QWidget* parent) : TshoweditForm(parent)
     setWindowFlag(Qt::WindowContextHelpButtonHint, true);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     auto* hoofd = new QVBoxLayout(this);
-    // A window shrunk below its controls still lays out, down to paint boxes without area.
+    // The smallest size is set once, from every page: a page change must not resize the window.
     hoofd->setSizeConstraint(QLayout::SetNoConstraint);
     hoofd->setContentsMargins(2, 2, 2, 2);
     PageControl1 = new QTabWidget(this);
@@ -100,6 +100,7 @@ TregresptForm::TregresptForm(QWidget* parent) : TshoweditForm(parent)
     bouwresidu();
     bouwgemiddelde();
     FormCreate();
+    setMinimumSize(hoofd->minimumSize());
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
         PageControl1Changing();
         PageControl1Change();

@@ -110,8 +110,9 @@ void TregresptForm::bouwgemiddelde()
         if (!modeltekst.rho2.isEmpty()) tekenformule(0, 3, c, xuit, modeltekst.rho2);
     };
 
+    // The view choices take a row of their own: beside the model they would not fit a small screen.
     GroupBox6 = new QGroupBox(LMDTabSheet1);
-    boven->addWidget(GroupBox6, 3);
+    l->addWidget(GroupBox6);
     auto* beeld = new QGridLayout(GroupBox6);
     Label32 = new QLabel(GroupBox6);
     Label33 = new QLabel(GroupBox6);

@@ -156,9 +156,20 @@ void TregresptForm::bouwsimulatie()
         k->setCheckable(true);
         snelheden->addButton(k, tag++);
     }
+    // The run buttons and the window's own buttons in two rows, so that the page fits a small screen.
+    auto* runrij = new QHBoxLayout;
+    auto* vensterrij = new QHBoxLayout;
+    auto* rijen = new QVBoxLayout;
+    rijen->addLayout(runrij);
+    rijen->addLayout(vensterrij);
+    balk->addLayout(rijen);
     for (QToolButton* k : {Startbutton, Stopbutton, onderbrbutton, doorgaanbutton, SpeedButton0, SpeedButton1,
-                           SpeedButton2, wisbutton, BitBtn1, BitBtn2, BitBtn3, BitBtn5, editorbutton3})
-        balk->addWidget(k);
+                           SpeedButton2, wisbutton})
+        runrij->addWidget(k);
+    for (QToolButton* k : {BitBtn1, BitBtn2, BitBtn3, BitBtn5, editorbutton3})
+        vensterrij->addWidget(k);
+    runrij->addStretch(1);
+    vensterrij->addStretch(1);
     balk->addStretch(1);
 
     auto* rechts = new QVBoxLayout;

@@ -17,11 +17,13 @@
 #include "core/instellingen.h"
 #include "core/setup.h"
 #include "core/taal.h"
+#include "core/tekstmaat.h"
 #include "core/variabele.h"
 #include "core/vars.h"
 #include "experiments/gui/sigaretform.h"
 #include "../../core/vastemaat.h"
 #include "testsupport.h"
+#include "venstervakken.h"
 #include "eigenbestanden.h"
 #include "viastart.h"
 
@@ -58,6 +60,8 @@ void experiments(Tsigaretform& f, int n)
 TEST(SmokingWindow, LegendCheckBoxesHideAndMoveWithTheGroups)
 {
     withWindow([](Tsigaretform& f) {
+        f.resize(1400, 800); // wide enough for the legend's four entries in one row
+        QApplication::processEvents();
         EXPECT_EQ(zichtbaar(f), 4) << "women and men, both smoking";
         const int plaats2 = f.legenda[2]->x();
         EXPECT_LT(f.legenda[1]->x(), plaats2);
@@ -83,6 +87,36 @@ TEST(SmokingWindow, LegendCheckBoxesHideAndMoveWithTheGroups)
         EXPECT_GT(f.legenda[3]->x(), plaats2) << "back in its own place";
         const test::VasteMaat maat;
         EXPECT_EQ(f.overlevingsvorm(maat).krommen.size(), 3u) << "green, fuchsia, yellow";
+    });
+}
+
+// At its first size on a 1024 x 768 screen and at its smallest: the window fits the screen, every
+// text is whole and every control lies inside the window.
+TEST(SmokingWindow, FitsA1024By768ScreenWithNoTextCut)
+{
+    withWindow([](Tsigaretform& f) {
+        experiments(f, 3); // the results table and the stem-and-leaf plot hold values
+        EXPECT_LE(f.minimumSizeHint().width(), 1024);
+        EXPECT_LE(f.minimumSizeHint().height(), 768);
+        test::opelkemaat(f, {QSize(1024, 768), f.minimumSizeHint()}, [&f] {
+            EXPECT_LE(f.width(), 1024);
+            EXPECT_LE(f.height(), 768);
+            EXPECT_GT(f.legenda[2]->y(), f.legenda[0]->geometry().bottom()) << "the legend in two rows";
+            EXPECT_GT(f.overlevingsvorm(tapparaatmaat(f.overlevingsvak)).assen.verticaal.boven,
+                      f.legenda[3]->geometry().bottom()) << "the chart starts below the legend";
+            const tapparaatmaat maat(f.stamblad);
+            for (const tsigaretstamhelft& helft : f.stamvorm(maat).groepen)
+                for (const tsigarettekst& t : helft.teksten)
+                    EXPECT_TRUE(QRect(QPoint(0, 0), f.stamblad->size())
+                                    .contains(QRect(t.plek, QSize(maat.breedte(f.stamblad->font(), t.tekst), maat.hoogte(f.stamblad->font())))))
+                        << t.tekst.toStdString() << " at " << t.plek.y() << " in a panel " << f.stamblad->height() << " high";
+            for (QWidget* w : f.findChildren<QWidget*>())
+                if (w->isVisibleTo(&f) && w->window() == &f)
+                    EXPECT_TRUE(f.rect().contains(QRect(w->mapTo(&f, QPoint(0, 0)), w->size())))
+                        << w->objectName().toStdString() << " " << w->metaObject()->className();
+            EXPECT_TRUE(f.grab().save(test::renderFolder("experiments") +
+                                      QStringLiteral("/smoking-window-%1x%2.png").arg(f.width()).arg(f.height())));
+        });
     });
 }
 

@@ -5,11 +5,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -32,6 +34,7 @@
 #include "shell/gui/modulestarts.h"
 #include "support/scriptedfiledialogs.h"
 #include "testsupport.h"
+#include "venstervakken.h"
 
 using namespace pm;
 
@@ -190,6 +193,29 @@ void verwachtbijzonder(Ttoevalform& f)
 }
 
 } // namespace
+
+TEST(RandomNumbersWindow, EveryControlFitsA1024By768ScreenWithNoTextCut)
+{
+    metvenster([](Ttoevalform& f) {
+        f.CheckBox1->setChecked(true); // the separator row shows all its controls
+        EXPECT_LE(f.minimumSizeHint().width(), 1024);
+        EXPECT_LE(f.minimumSizeHint().height(), 768);
+        test::opelkemaat(f, {QSize(1024, 768), f.minimumSizeHint()}, [&f] {
+            EXPECT_LE(f.height(), 768);
+            // The settings scroll: their texts fit inside the column, which shows at its full width.
+            const auto* vak = f.findChild<QScrollArea*>(QStringLiteral("linkervak"));
+            ASSERT_NE(vak, nullptr);
+            EXPECT_TRUE(test::vensterteksten(*vak->widget()));
+            EXPECT_GE(vak->viewport()->width(), vak->widget()->minimumSizeHint().width());
+            const auto plek = [&f](const QWidget* w) { return QRect(w->mapTo(&f, QPoint(0, 0)), w->size()); };
+            EXPECT_TRUE(f.rect().contains(plek(vak)));
+            for (const QWidget* w : std::initializer_list<const QWidget*>{f.Panel1, f.DrawGrid1, f.PaintBox1, f.CheckBox1})
+                EXPECT_FALSE(plek(vak).intersects(plek(w))) << "the settings beside the results, not over them";
+            EXPECT_TRUE(f.grab().toImage().save(
+                test::renderFolder("random") + QStringLiteral("/window-%1x%2.png").arg(f.width()).arg(f.height())));
+        });
+    });
+}
 
 TEST(RandomNumbersWindow, OpensWithTheDefaults)
 {

@@ -22,6 +22,7 @@
 #include "platform/random.h"
 #include "platform/zip/ziparchive.h"
 #include "resampling/gui/simanovavenster.h"
+#include "venstervakken.h"
 #include "testsupport.h"
 
 using namespace pm;
@@ -43,6 +44,31 @@ void muis(QWidget* w, QEvent::Type soort, int x, int y)
 }
 
 } // namespace
+
+// Both pages on a 1024 x 768 screen and at the window's smallest size: every text whole, and
+// each control inside the window, where it can be reached.
+TEST(AnovaSimulationWindow, BothPagesFitA1024By768ScreenWithNoTextCut)
+{
+    for (std::int32_t code : {3009, 3010}) {
+        SCOPED_TRACE(code);
+        anovatest::Schoon schoon;
+        anovatest::metvenster(code, [code](TsimanovaForm& f) {
+            EXPECT_LE(f.minimumSizeHint().width(), 1024);
+            EXPECT_LE(f.minimumSizeHint().height(), 768);
+            test::opelkemaat(f, {QSize(1024, 768), f.minimumSizeHint()}, [&f, code] {
+                EXPECT_LE(f.width(), 1024);
+                EXPECT_LE(f.height(), 768);
+                for (QWidget* w : f.PageControl1->currentWidget()->findChildren<QWidget*>()) {
+                    if (w->isVisibleTo(&f) && !qobject_cast<QAbstractScrollArea*>(w->parentWidget()))
+                        EXPECT_TRUE(f.rect().contains(QRect(w->mapTo(&f, QPoint(0, 0)), w->size())))
+                            << w->objectName().toStdString() << " " << w->metaObject()->className();
+                }
+                anovatest::bewaar(f.grab().toImage(),
+                                  QStringLiteral("window-%1-%2x%3.png").arg(code).arg(f.width()).arg(f.height()).toUtf8().constData());
+            });
+        });
+    }
+}
 
 TEST(AnovaWindow, FirstOpeningMakesTheDefaultModelWithOneOutcomeAndALaterOneReusesIt)
 {

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -34,6 +35,7 @@
 #include "shell/gui/modulestarts.h"
 #include "support/scriptedfiledialogs.h"
 #include "testsupport.h"
+#include "venstervakken.h"
 
 using namespace pm;
 
@@ -199,6 +201,45 @@ TEST(ProportionWindow, OpensThroughItsCodeWithTheDefaultsAndShowsThePopulation)
         f.inforbuttonClick();
         ASSERT_NE(f.shintomvang, nullptr);
         EXPECT_EQ(f.shintomvang->tekst(), "Select the size and appearance of each sample.");
+    });
+}
+
+TEST(ProportionWindow, NoTextIsCutOrCrossesAnotherAtTheFirstAndTheSmallestSize)
+{
+    metvenster([](TsamplingpropForm& f) {
+        // The run labels show once a sample is drawn.
+        snel(f, 30);
+        QApplication::processEvents();
+        ASSERT_TRUE(f.Label44->isVisibleTo(&f));
+        test::opelkemaat(f, {QSize(1024, 768), f.minimumSize()}, [&f] {
+            for (int t : {1, 2, 0}) {
+                f.TabSet1->setCurrentIndex(t);
+                QApplication::processEvents();
+                EXPECT_TRUE(test::vensterteksten(f)) << "page " << t;
+                // The test's settings scroll: their texts fit inside the scrolled column.
+                const auto* vak = f.findChild<QScrollArea*>(QStringLiteral("hypothesevak"));
+                ASSERT_NE(vak, nullptr);
+                EXPECT_EQ(vak->isVisibleTo(&f), t == 2);
+                if (t == 2)
+                    EXPECT_TRUE(test::vensterteksten(*vak->widget()));
+                // No control of a group covers another.
+                for (const QGroupBox* g : f.findChildren<QGroupBox*>()) {
+                    if (!g->isVisibleTo(&f))
+                        continue;
+                    std::vector<const QWidget*> delen;
+                    for (const QWidget* w : g->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                        if (w->isVisibleTo(g))
+                            delen.push_back(w);
+                    for (std::size_t i = 0; i < delen.size(); ++i)
+                        for (std::size_t j = i + 1; j < delen.size(); ++j)
+                            EXPECT_FALSE(delen[i]->geometry().intersects(delen[j]->geometry()))
+                                << g->title().toStdString() << ": " << delen[i]->objectName().toStdString() << " "
+                                << delen[i]->metaObject()->className() << " and " << delen[j]->objectName().toStdString()
+                                << " " << delen[j]->metaObject()->className();
+                }
+                bewaarbeeld(&f, QStringLiteral("window-%1x%2-page%3").arg(f.width()).arg(f.height()).arg(t).toUtf8().constData());
+            }
+        });
     });
 }
 

@@ -362,6 +362,8 @@ TEST(RegressionLinesWindow, FindBestLineWithoutHeightMakesNoExerciseUntilItGrows
     metvenster(5010, [](TregresptForm& v) {
         kies(v, 1);
         const int n = v.opgaven;
+        // Below the window's smallest size, as a window manager may still squeeze it.
+        v.setMinimumSize(0, 0);
         v.resize(venstermaat.width(), 40);
         QApplication::processEvents();
         ASSERT_EQ(v.PaintBox3->height(), 0);

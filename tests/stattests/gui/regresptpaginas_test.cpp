@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,6 +31,7 @@
 #include "shell/gui/scriptedwindows.h"
 #include "stattests/gui/regresptform.h"
 #include "testsupport.h"
+#include "venstervakken.h"
 
 using namespace pm;
 
@@ -171,6 +173,29 @@ TEST(RegressionToTheMeanPage, ControlsAndTable)
         v.RVSpinEdit4->setValue(15);
         EXPECT_EQ(v.Label20->text(), "r = 0.5000");
         EXPECT_EQ(v.naarmidden.personen.front().score1, personen);
+    });
+}
+
+TEST(RegressionToTheMeanPage, NoTextIsCutOrCrossesAnotherAtTheFirstAndTheSmallestSize)
+{
+    metpagina(5022, [](TregresptForm& v) {
+        test::opelkemaat(v, {QSize(1024, 768), v.minimumSize()}, [&v] {
+            // No page is squeezed below its controls.
+            for (int i = 0; i < v.PageControl1->count(); ++i)
+                EXPECT_GE(v.PageControl1->currentWidget()->width(), v.PageControl1->widget(i)->minimumSizeHint().width())
+                    << "page " << i;
+            // The μ and σ boxes show their whole values.
+            for (tkansedit* e : {v.RVSpinEdit3, v.RVSpinEdit4, v.RVSpinEdit1, v.RVSpinEdit2}) {
+                const auto* regel = e->findChild<QLineEdit*>();
+                ASSERT_NE(regel, nullptr);
+                const QString t = e->text();
+                // A line edit keeps two pixels each side of its text.
+                EXPECT_LE(QFontMetrics(regel->font()).horizontalAdvance(t) + 4, regel->width()) << t.toStdString();
+            }
+            EXPECT_TRUE(test::vensterteksten(v));
+            bewaar(v.grab().toImage(),
+                   QStringLiteral("regression-to-the-mean-%1x%2.png").arg(v.width()).arg(v.height()).toUtf8().constData());
+        });
     });
 }
 
