@@ -150,8 +150,7 @@ bool vraagsetupbewaren(tsetup& set)
     if (antwoord != mrYes && antwoord != mrNo) return false;
     if (antwoord == mrYes) {
         if (set.volledigpad.isEmpty()) {
-            if (!dialogform) dialogform = std::make_unique<Tdialogform>();
-            tgedeeldedialoog& d = dialogform->kwsSaveDialog;
+            tgedeeldedialoog& d = gedeeldedialogen().kwsSaveDialog;
             d.FileName.clear();
             d.InitialDir = bestandenmap;
             if (!d.Execute()) return false;

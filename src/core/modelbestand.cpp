@@ -6,6 +6,7 @@
 
 #include "core/mynet.h"
 #include "core/streamfields.h"
+#include "core/taal.h"
 
 namespace pm {
 
@@ -19,10 +20,24 @@ std::unique_ptr<QIODevice> openmodelbron(const QString& naam)
             return nullptr;
         return buffer;
     }
+    return openlokaalmodel(naam);
+}
+
+std::unique_ptr<QIODevice> openlokaalmodel(const QString& naam)
+{
     auto bestand = std::make_unique<QFile>(naam);
     if (naam.isEmpty() || !bestand->open(QIODevice::ReadOnly))
         return nullptr;
     return bestand;
+}
+
+void meldmodelleesfout(const QString& naam, tleesuitkomst uitkomst)
+{
+    if (uitkomst == tleesuitkomst::nietgeopend)
+        melding(QStringLiteral("Cannot open ") + naam, QString(), mtWarning, mbOK);
+    else if (uitkomst == tleesuitkomst::beschadigd)
+        melding(QStringLiteral("Cannot read ") + naam + QStringLiteral(": the file is damaged"), QString(), mtWarning,
+                mbOK);
 }
 
 bool bewaarmodel(const QString& naam, const std::function<void(BinaryStream&)>& schrijf)

@@ -1,7 +1,8 @@
 #pragma once
 // What the model files of the modules share: how a name is opened for reading and
-// how a file is written safely. A reader reports one of three outcomes and shows no message;
-// the window turns a failure into one message naming the file and keeps the model it had.
+// how a file is written safely. A reader reports one of its outcomes and shows no message (but
+// the warning of a newer version); the window turns a failure into one message naming the file
+// and keeps the model it had.
 #include <QIODevice>
 #include <QString>
 #include <cstdint>
@@ -16,11 +17,35 @@ enum class tleesuitkomst : std::uint8_t {
     gelezen,     // read cleanly
     beschadigd,  // the bytes are not a file of this kind, or end too early
     nietgeopend, // the file could not be opened, or the address not fetched
+    nieuwereversie, // made by a newer version; the reader has shown its warning
 };
 
 // An address (isnetadres) fetched whole through laadnetbestand, or the local file opened for
 // reading. Null when neither can be done.
 std::unique_ptr<QIODevice> openmodelbron(const QString& naam);
+
+// The local file naam opened for reading; null when it cannot be.
+std::unique_ptr<QIODevice> openlokaalmodel(const QString& naam);
+
+// A new T read from bron by T::lees(BinaryStream&); null, with the outcome, when there is no
+// source or the bytes are not read cleanly.
+template <class T>
+std::unique_ptr<T> leesmodeluit(std::unique_ptr<QIODevice> bron, tleesuitkomst& uitkomst)
+{
+    if (!bron) {
+        uitkomst = tleesuitkomst::nietgeopend;
+        return nullptr;
+    }
+    BinaryStream s(*bron);
+    auto d = std::make_unique<T>();
+    uitkomst = d->lees(s);
+    if (uitkomst != tleesuitkomst::gelezen)
+        return nullptr;
+    return d;
+}
+
+// The message of a file that could not be opened or is damaged; none for the other outcomes.
+void meldmodelleesfout(const QString& naam, tleesuitkomst uitkomst);
 
 // Writes through a temporary file beside the target that is renamed over it, so a failure
 // leaves the old file whole. False when the file could not be created, written or renamed.

@@ -1,10 +1,10 @@
 #include "output/afdrukken.h"
 
-#include <QCoreApplication>
 #include <exception>
 #include <utility>
 
 #include "core/taal.h"
+#include "output/instukken.h"
 
 namespace pm {
 
@@ -24,12 +24,6 @@ void toonvenster(bool zichtbaar)
 {
     if (afdrukvenster())
         afdrukvenster()(zichtbaar);
-}
-
-void laatdoor()
-{
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents();
 }
 
 struct tprinterfout {
@@ -79,19 +73,21 @@ tafdrukuitkomst drukpaginas(tpaginaprinter& printer, const ttekenpagina& tekenpa
     topruimer opruimer;
     toonvenster(true);
     try {
-        laatdoor();
-        for (int nr = 0;; ++nr) {
+        // A page a piece; the abort button is seen between two of them.
+        int nr = 0;
+        bool verder = true;
+        loopinstukken([&] {
+            if (nr > 0) {
+                if (!verder || afgebroken)
+                    return false;
+                if (!printer.nieuwepagina())
+                    throw tprinterfout{reden(printer)};
+            }
             if (afgebroken)
-                return tafdrukuitkomst::afgebroken;
-            const bool verder = tekenpagina(nr);
-            laatdoor();
-            if (!verder)
-                break;
-            if (afgebroken)
-                return tafdrukuitkomst::afgebroken;
-            if (!printer.nieuwepagina())
-                throw tprinterfout{reden(printer)};
-        }
+                return false;
+            verder = tekenpagina(nr++);
+            return true;
+        });
         if (afgebroken)
             return tafdrukuitkomst::afgebroken;
         lopendeprinter = nullptr;

@@ -2,7 +2,6 @@
 
 #include <QClipboard>
 #include <QCursor>
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -13,6 +12,7 @@
 #include "core/setup.h"
 #include "core/taal.h"
 #include "core/vars.h"
+#include "output/instukken.h"
 #include "platform/office/spreadsheetreader.h"
 #include "platform/richtext/rtfreader.h"
 
@@ -178,20 +178,24 @@ void TwoordForm::vulsheet(tsetup& D)
         for (int i = 0; i < vars.Count(); ++i)
             blad.setCellText(1, i + 1, vars[i].naam);
         QElapsedTimer klok;
-        klok.start();
         const tppnlist& personen = D.personen();
-        for (int j = 0; j < personen.Count(); ++j) {
-            for (int i = 0; i < vars.Count(); ++i)
-                blad.setCellText(j + 2, i + 1, celtekst(D, vars[i], personen[j]));
-            if (klok.elapsed() >= vulsheetinterval) {
-                QCoreApplication::processEvents();
-                klok.restart();
-                if (excelonderbreken) {
-                    onderbroken = true;
-                    break;
-                }
+        // The rows of vulsheetinterval ms a piece; the interrupt button is seen between them.
+        int j = 0;
+        loopinstukken([&] {
+            if (j > 0 && excelonderbreken) {
+                onderbroken = true;
+                return false;
             }
-        }
+            klok.start();
+            while (j < personen.Count()) {
+                for (int i = 0; i < vars.Count(); ++i)
+                    blad.setCellText(j + 2, i + 1, celtekst(D, vars[i], personen[j]));
+                ++j;
+                if (klok.elapsed() >= vulsheetinterval)
+                    return true;
+            }
+            return false;
+        });
     } catch (const std::exception& e) {
         melding(QString::fromStdString(e.what()), QString(), mtError, mbOK);
     }

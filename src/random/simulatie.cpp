@@ -1,6 +1,5 @@
 #include "random/simulatie.h"
 
-#include <QFile>
 #include <cmath>
 #include <exception>
 #include <tuple>
@@ -14,17 +13,17 @@ namespace pm {
 std::int32_t leesversiesimulatie = 0;
 std::unique_ptr<tsimulatie> huidigesimulatie;
 
-tsimuitkomst tsimulatie::lees(BinaryStream& s)
+tleesuitkomst tsimulatie::lees(BinaryStream& s)
 {
     try {
         const std::int32_t versie = s.readI32();
         leesversiesimulatie = versie;
         if (versie > simulatieversie) {
             melding(QStringLiteral("File is made with a more recent version of quorvel"), QString(), mtWarning, mbOK);
-            return tsimuitkomst::nieuwereversie;
+            return tleesuitkomst::nieuwereversie;
         }
         if (versie < 1)
-            return tsimuitkomst::beschadigd;
+            return tleesuitkomst::beschadigd;
 
         // Read into a copy, so that a file that ends too early changes nothing.
         tsimulatie t = *this;
@@ -119,11 +118,11 @@ tsimuitkomst tsimulatie::lees(BinaryStream& s)
         }
         t.bestandsnaam = bestandsnaam;
         *this = std::move(t);
-        return tsimuitkomst::gelezen;
+        return tleesuitkomst::gelezen;
     } catch (const std::exception&) {
         // StreamError for bytes that end too early, RangeError for a count or length that does
         // not fit its form
-        return tsimuitkomst::beschadigd;
+        return tleesuitkomst::beschadigd;
     }
 }
 
@@ -169,52 +168,27 @@ bool tsimulatie::bewaar(const QString& naam) const
     return false;
 }
 
-namespace {
-
-std::unique_ptr<tsimulatie> leesuit(std::unique_ptr<QIODevice> bron, tsimuitkomst& uitkomst)
+std::unique_ptr<tsimulatie> tsimulatie::laadvanbestand(const QString& naam, tleesuitkomst& uitkomst)
 {
-    if (!bron) {
-        uitkomst = tsimuitkomst::nietgeopend;
-        return nullptr;
-    }
-    BinaryStream s(*bron);
-    auto d = std::make_unique<tsimulatie>();
-    uitkomst = d->lees(s);
-    if (uitkomst != tsimuitkomst::gelezen)
-        return nullptr;
-    return d;
-}
-
-} // namespace
-
-std::unique_ptr<tsimulatie> tsimulatie::laadvanbestand(const QString& naam, tsimuitkomst& uitkomst)
-{
-    auto bestand = std::make_unique<QFile>(naam);
-    if (naam.isEmpty() || !bestand->open(QIODevice::ReadOnly))
-        bestand.reset();
-    auto d = leesuit(std::move(bestand), uitkomst);
+    auto d = leesmodeluit<tsimulatie>(openlokaalmodel(naam), uitkomst);
     if (d)
         d->bestandsnaam = naam;
     return d;
 }
 
-std::unique_ptr<tsimulatie> tsimulatie::laadvanurl(const QString& naam, tsimuitkomst& uitkomst)
+std::unique_ptr<tsimulatie> tsimulatie::laadvanurl(const QString& naam, tleesuitkomst& uitkomst)
 {
-    return leesuit(openmodelbron(naam), uitkomst);
+    return leesmodeluit<tsimulatie>(openmodelbron(naam), uitkomst);
 }
 
-void tsimulatie::meldleesfout(const QString& naam, tsimuitkomst uitkomst)
+void tsimulatie::meldleesfout(const QString& naam, tleesuitkomst uitkomst)
 {
-    if (uitkomst == tsimuitkomst::nietgeopend)
-        melding(QStringLiteral("Cannot open ") + naam, QString(), mtWarning, mbOK);
-    else if (uitkomst == tsimuitkomst::beschadigd)
-        melding(QStringLiteral("Cannot read ") + naam + QStringLiteral(": the file is damaged"), QString(), mtWarning,
-                mbOK);
+    meldmodelleesfout(naam, uitkomst);
 }
 
 void leesstartsimulatie(const QString& naam, bool adres)
 {
-    tsimuitkomst uitkomst = tsimuitkomst::gelezen;
+    tleesuitkomst uitkomst = tleesuitkomst::gelezen;
     auto d = adres ? tsimulatie::laadvanurl(naam, uitkomst) : tsimulatie::laadvanbestand(naam, uitkomst);
     if (!d) {
         tsimulatie::meldleesfout(naam, uitkomst);

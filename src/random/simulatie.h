@@ -10,18 +10,12 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/modelbestand.h"
 #include "platform/binstream.h"
 
 namespace pm {
 
 inline constexpr std::int32_t simulatieversie = 6;
-
-enum class tsimuitkomst : std::uint8_t {
-    gelezen,
-    nieuwereversie, // its warning is shown by lees
-    beschadigd,     // a count or length beyond the bytes left, or fields cut short
-    nietgeopend,    // the file could not be opened, or the address not fetched
-};
 
 class tsimulatie {
 public:
@@ -75,7 +69,7 @@ public:
     // Fills the document from the stream's position. Every count and length is checked against
     // the bytes left, and the document is changed only when the whole file reads; a newer
     // version shows its warning once and changes nothing.
-    tsimuitkomst lees(BinaryStream& s);
+    tleesuitkomst lees(BinaryStream& s);
     void schrijf(BinaryStream& s) const;
     // Version 6, through a temporary file renamed over the target; a failure is reported naming
     // the file, and the old file stays whole.
@@ -83,11 +77,11 @@ public:
 
     // A local file read into a new document that remembers its name; null and the outcome when
     // it cannot be read.
-    static std::unique_ptr<tsimulatie> laadvanbestand(const QString& naam, tsimuitkomst& uitkomst);
+    static std::unique_ptr<tsimulatie> laadvanbestand(const QString& naam, tleesuitkomst& uitkomst);
     // The same from a local file or an http(s) address; the name is not kept.
-    static std::unique_ptr<tsimulatie> laadvanurl(const QString& naam, tsimuitkomst& uitkomst);
+    static std::unique_ptr<tsimulatie> laadvanurl(const QString& naam, tleesuitkomst& uitkomst);
     // One message naming the file for damage or a failed open; nothing for the other outcomes.
-    static void meldleesfout(const QString& naam, tsimuitkomst uitkomst);
+    static void meldleesfout(const QString& naam, tleesuitkomst uitkomst);
 };
 
 bool operator==(const tsimulatie& a, const tsimulatie& b);

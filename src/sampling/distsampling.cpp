@@ -1,7 +1,5 @@
 #include "sampling/distsampling.h"
 
-#include <QFile>
-
 #include "core/taal.h"
 #include "platform/random.h"
 #include "core/modelbestand.h"
@@ -31,19 +29,19 @@ tdistsampling::tdistsampling()
     hoogten[samplingbalken - 1] = 0;
 }
 
-tsamplinguitkomst tdistsampling::lees(BinaryStream& s)
+tleesuitkomst tdistsampling::lees(BinaryStream& s)
 {
     try {
         const std::int32_t versie = s.readI32();
         leesversiesampling = versie;
         if (versie > samplingversie) {
             melding(QStringLiteral("File is made with a more recent version of quorvel"), QString(), mtWarning, mbOK);
-            return tsamplinguitkomst::nieuwereversie;
+            return tleesuitkomst::nieuwereversie;
         }
         // Every field of the version must be there: a file cut short would leave fields at zero.
         const std::int64_t lengte = samplinglengte(versie);
         if (lengte == 0 || s.bytesLeft() < lengte - 4)
-            return tsamplinguitkomst::beschadigd;
+            return tleesuitkomst::beschadigd;
 
         tdistsampling t = *this;
         t.populatiesoort = s.readI32();
@@ -108,9 +106,9 @@ tsamplinguitkomst tdistsampling::lees(BinaryStream& s)
             t.normaalsd2 = 1.0L;
         }
         *this = t;
-        return tsamplinguitkomst::gelezen;
+        return tleesuitkomst::gelezen;
     } catch (const StreamError&) {
-        return tsamplinguitkomst::beschadigd;
+        return tleesuitkomst::beschadigd;
     }
 }
 
@@ -157,23 +155,9 @@ bool tdistsampling::bewaar(const QString& naam) const
 
 namespace {
 
-std::unique_ptr<tdistsampling> leesuit(std::unique_ptr<QIODevice> bron, tsamplinguitkomst& uitkomst)
-{
-    if (!bron) {
-        uitkomst = tsamplinguitkomst::nietgeopend;
-        return nullptr;
-    }
-    BinaryStream s(*bron);
-    auto d = std::make_unique<tdistsampling>();
-    uitkomst = d->lees(s);
-    if (uitkomst != tsamplinguitkomst::gelezen)
-        return nullptr;
-    return d;
-}
-
 void leesstart(std::unique_ptr<tdistsampling>& slot, const QString& naam, bool adres)
 {
-    tsamplinguitkomst uitkomst = tsamplinguitkomst::gelezen;
+    tleesuitkomst uitkomst = tleesuitkomst::gelezen;
     auto d = adres ? tdistsampling::laadvanurl(naam, uitkomst) : tdistsampling::laadvanbestand(naam, uitkomst);
     if (!d) {
         tdistsampling::meldleesfout(naam, uitkomst);
@@ -184,29 +168,22 @@ void leesstart(std::unique_ptr<tdistsampling>& slot, const QString& naam, bool a
 
 } // namespace
 
-std::unique_ptr<tdistsampling> tdistsampling::laadvanbestand(const QString& naam, tsamplinguitkomst& uitkomst)
+std::unique_ptr<tdistsampling> tdistsampling::laadvanbestand(const QString& naam, tleesuitkomst& uitkomst)
 {
-    auto bestand = std::make_unique<QFile>(naam);
-    if (naam.isEmpty() || !bestand->open(QIODevice::ReadOnly))
-        bestand.reset();
-    auto d = leesuit(std::move(bestand), uitkomst);
+    auto d = leesmodeluit<tdistsampling>(openlokaalmodel(naam), uitkomst);
     if (d)
         d->bestandsnaam = naam;
     return d;
 }
 
-std::unique_ptr<tdistsampling> tdistsampling::laadvanurl(const QString& naam, tsamplinguitkomst& uitkomst)
+std::unique_ptr<tdistsampling> tdistsampling::laadvanurl(const QString& naam, tleesuitkomst& uitkomst)
 {
-    return leesuit(openmodelbron(naam), uitkomst);
+    return leesmodeluit<tdistsampling>(openmodelbron(naam), uitkomst);
 }
 
-void tdistsampling::meldleesfout(const QString& naam, tsamplinguitkomst uitkomst)
+void tdistsampling::meldleesfout(const QString& naam, tleesuitkomst uitkomst)
 {
-    if (uitkomst == tsamplinguitkomst::nietgeopend)
-        melding(QStringLiteral("Cannot open ") + naam, QString(), mtWarning, mbOK);
-    else if (uitkomst == tsamplinguitkomst::beschadigd)
-        melding(QStringLiteral("Cannot read ") + naam + QStringLiteral(": the file is damaged"), QString(), mtWarning,
-                mbOK);
+    meldmodelleesfout(naam, uitkomst);
 }
 
 void leesstartsampling(const QString& naam, bool adres) { leesstart(huidigesampling, naam, adres); }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/modelbestand.h"
 #include "platform/binstream.h"
 
 namespace pm {
@@ -16,13 +17,6 @@ inline constexpr int samplingbalken = 81; // the stored bars 0..80 of an own dis
 
 // The length of a file of version 1..5, its version field included; 0 for other versions.
 std::int64_t samplinglengte(std::int32_t versie);
-
-enum class tsamplinguitkomst : std::uint8_t {
-    gelezen,
-    nieuwereversie, // its warning is shown by lees
-    beschadigd,     // shorter than its version's fields, or no version of this file
-    nietgeopend,    // the file could not be opened, or the address not fetched
-};
 
 class tdistsampling {
 public:
@@ -77,7 +71,7 @@ public:
     // Reads a record from the stream's position. Only a stream that holds every field of its
     // version is read; otherwise the record keeps what it held. A newer version shows its
     // warning here. Bytes after the last field are left alone.
-    tsamplinguitkomst lees(BinaryStream& s);
+    tleesuitkomst lees(BinaryStream& s);
     void schrijf(BinaryStream& s) const;
     // Through a temporary file renamed over the target; a failure is reported naming the file,
     // and the old file stays whole.
@@ -85,11 +79,11 @@ public:
 
     // A local file read into new settings that remember its name; null and the outcome when it
     // cannot be read.
-    static std::unique_ptr<tdistsampling> laadvanbestand(const QString& naam, tsamplinguitkomst& uitkomst);
+    static std::unique_ptr<tdistsampling> laadvanbestand(const QString& naam, tleesuitkomst& uitkomst);
     // The same from a local file or an http(s) address; the name is not kept.
-    static std::unique_ptr<tdistsampling> laadvanurl(const QString& naam, tsamplinguitkomst& uitkomst);
+    static std::unique_ptr<tdistsampling> laadvanurl(const QString& naam, tleesuitkomst& uitkomst);
     // One message naming the file for damage or a failed open; nothing for the other outcomes.
-    static void meldleesfout(const QString& naam, tsamplinguitkomst uitkomst);
+    static void meldleesfout(const QString& naam, tleesuitkomst uitkomst);
 };
 
 // The version of the last file read.

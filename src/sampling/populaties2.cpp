@@ -199,7 +199,7 @@ tnormaalbereik normaalbereik(const tdistsampling& r)
 
 bool opensampling2(const QString& naam)
 {
-    tsamplinguitkomst uitkomst{};
+    tleesuitkomst uitkomst{};
     auto nieuw = tdistsampling::laadvanbestand(naam, uitkomst);
     if (!nieuw) {
         tdistsampling::meldleesfout(naam, uitkomst);

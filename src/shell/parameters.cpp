@@ -172,10 +172,10 @@ void leesargument(const QString& argument, bool& nietgetoond)
 
 void leesparameters()
 {
-    if (!dialogform) dialogform = std::make_unique<Tdialogform>();
+    Tdialogform& dialogen = gedeeldedialogen();
     const QString map = programmamap();
-    for (tgedeeldedialoog* d : {&dialogform->kwsOpenDialog, &dialogform->kwsSaveDialog,
-                                &dialogform->txtOpenDialog, &dialogform->txtSaveDialog})
+    for (tgedeeldedialoog* d : {&dialogen.kwsOpenDialog, &dialogen.kwsSaveDialog,
+                                &dialogen.txtOpenDialog, &dialogen.txtSaveDialog})
         d->InitialDir = map;
 
     if (parameters) {

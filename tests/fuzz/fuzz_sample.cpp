@@ -12,7 +12,7 @@ QByteArray opgeslagen(const tdistsampling& d)
     return fuzz::writtenBytes([&](BinaryStream& w) { d.schrijf(w); });
 }
 
-tsamplinguitkomst lees(QByteArray& bytes, tdistsampling& d)
+tleesuitkomst lees(QByteArray& bytes, tdistsampling& d)
 {
     return fuzz::readBytes(bytes, [&](BinaryStream& s) { return d.lees(s); });
 }
@@ -29,13 +29,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     QByteArray bytes = fuzz::bytesOf(data, size);
     tdistsampling d;
-    if (lees(bytes, d) != tsamplinguitkomst::gelezen)
+    if (lees(bytes, d) != tleesuitkomst::gelezen)
         return 0;
     QByteArray eerst = opgeslagen(d);
     if (eerst.size() != samplinglengte(samplingversie))
         __builtin_trap();
     tdistsampling terug;
-    if (lees(eerst, terug) != tsamplinguitkomst::gelezen || opgeslagen(terug) != eerst)
+    if (lees(eerst, terug) != tleesuitkomst::gelezen || opgeslagen(terug) != eerst)
         __builtin_trap();
     return 0;
 }

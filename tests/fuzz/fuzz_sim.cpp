@@ -12,7 +12,7 @@ QByteArray opgeslagen(const tsimulatie& d)
     return fuzz::writtenBytes([&](BinaryStream& w) { d.schrijf(w); });
 }
 
-tsimuitkomst lees(QByteArray& bytes, tsimulatie& d)
+tleesuitkomst lees(QByteArray& bytes, tsimulatie& d)
 {
     return fuzz::readBytes(bytes, [&](BinaryStream& s) { return d.lees(s); });
 }
@@ -29,11 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     QByteArray bytes = fuzz::bytesOf(data, size);
     tsimulatie d;
-    if (lees(bytes, d) != tsimuitkomst::gelezen)
+    if (lees(bytes, d) != tleesuitkomst::gelezen)
         return 0;
     QByteArray eerst = opgeslagen(d);
     tsimulatie terug;
-    if (lees(eerst, terug) != tsimuitkomst::gelezen || opgeslagen(terug) != eerst)
+    if (lees(eerst, terug) != tleesuitkomst::gelezen || opgeslagen(terug) != eerst)
         __builtin_trap();
     return 0;
 }

@@ -1,4 +1,5 @@
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "datasetje.h"
@@ -61,6 +62,22 @@ TEST(VulSheet, EveryCaseWithNumbersAtFullPrecisionAndLabelsAsShown)
         EXPECT_TRUE(blad.contains("<v>0.1</v>")) << "15 digits, not the variable's one decimal";
         EXPECT_TRUE(r.meldingen.shown().empty());
     }
+}
+
+// An interrupt that is waiting when the transfer starts is seen after the first pause: the rows
+// written until then stay, and the user is told.
+TEST(VulSheet, AnInterruptWaitingAtTheStartStopsAfterTheFirstRow)
+{
+    Rekenblad r;
+    woordform->vulsheetinterval = 0; // a pause after every row
+    auto set = datasetje();
+    woordform->startexcel();
+    QTimer::singleShot(0, [] { excelonderbreken = true; });
+    woordform->vulsheet(*set);
+    EXPECT_EQ(rekenblad->cellText(2, 5), "Ann");
+    EXPECT_EQ(rekenblad->cellText(3, 5), "") << "the second row is never written";
+    ASSERT_EQ(r.meldingen.shown().size(), 1u);
+    EXPECT_EQ(r.meldingen.shown()[0].tekst, "Transfer to Excel interrupted");
 }
 
 TEST(VulSheet, TwoTransfersAreTwoSheetsOfOneWorkbook)

@@ -31,7 +31,7 @@ QByteArray bytesvan(const tsimulatie& d)
     return bytesvan([&](BinaryStream& s) { d.schrijf(s); });
 }
 
-tsimuitkomst leesbytes(tsimulatie& d, const QByteArray& b)
+tleesuitkomst leesbytes(tsimulatie& d, const QByteArray& b)
 {
     QByteArray kopie = b;
     QBuffer in(&kopie);
@@ -158,7 +158,7 @@ TEST(SimSettings, AVersion6DocumentIsWrittenInFieldOrderAndReadBackEqual)
     EXPECT_EQ(b, oudbestand(d, 6, true, 20)) << "every field in file order, n in the reserved slot";
 
     tsimulatie terug;
-    ASSERT_EQ(leesbytes(terug, b), tsimuitkomst::gelezen);
+    ASSERT_EQ(leesbytes(terug, b), tleesuitkomst::gelezen);
     EXPECT_TRUE(terug == d);
     EXPECT_EQ(terug.binomiaaln, 20.0L);
     EXPECT_EQ(terug.ruiss2, 2.5L);
@@ -181,14 +181,14 @@ TEST(SimSettings, TheBinomialCountComesFromTheReservedSlotOnlyWithinItsRange)
     };
     for (const auto& g : gevallen) {
         tsimulatie d;
-        ASSERT_EQ(leesbytes(d, oudbestand(bijzonder(), 6, true, g.veld12)), tsimuitkomst::gelezen) << g.naam;
+        ASSERT_EQ(leesbytes(d, oudbestand(bijzonder(), 6, true, g.veld12)), tleesuitkomst::gelezen) << g.naam;
         EXPECT_EQ(d.binomiaaln, g.n) << g.naam;
     }
     // A count that is no whole number is stored rounded, halves to even.
     tsimulatie d = bijzonder();
     d.binomiaaln = 12.5L;
     tsimulatie terug;
-    ASSERT_EQ(leesbytes(terug, bytesvan(d)), tsimuitkomst::gelezen);
+    ASSERT_EQ(leesbytes(terug, bytesvan(d)), tleesuitkomst::gelezen);
     EXPECT_EQ(terug.binomiaaln, 12.0L);
 }
 
@@ -197,7 +197,7 @@ TEST(SimSettings, OlderVersionsTakeTheDefaultsOfWhatTheyLack)
     const tsimulatie bron = bijzonder();
 
     tsimulatie v5;
-    ASSERT_EQ(leesbytes(v5, oudbestand(bron, 5, false)), tsimuitkomst::gelezen);
+    ASSERT_EQ(leesbytes(v5, oudbestand(bron, 5, false)), tleesuitkomst::gelezen);
     EXPECT_EQ(v5.ruiskans, 0.625L);
     EXPECT_EQ(v5.gooikeer, 3);
     EXPECT_EQ(v5.getallenlijst, bron.getallenlijst) << "list layout B";
@@ -209,13 +209,13 @@ TEST(SimSettings, OlderVersionsTakeTheDefaultsOfWhatTheyLack)
     EXPECT_EQ(v5.hypersteekproef, 15);
 
     tsimulatie v5blok;
-    ASSERT_EQ(leesbytes(v5blok, oudbestand(bron, 5, true)), tsimuitkomst::gelezen);
+    ASSERT_EQ(leesbytes(v5blok, oudbestand(bron, 5, true)), tleesuitkomst::gelezen);
     EXPECT_EQ(v5blok.driehoektop, 0.5L);
     EXPECT_EQ(v5blok.hypersteekproef, 9);
 
     for (std::int32_t versie : {3, 4}) {
         tsimulatie d;
-        ASSERT_EQ(leesbytes(d, oudbestand(bron, versie, false)), tsimuitkomst::gelezen) << versie;
+        ASSERT_EQ(leesbytes(d, oudbestand(bron, versie, false)), tleesuitkomst::gelezen) << versie;
         EXPECT_EQ(d.gooigetal, 5) << versie;
         EXPECT_EQ(d.lootjesvan, 11) << versie;
         EXPECT_EQ(d.getallenlijst, bron.getallenlijst) << versie;
@@ -225,7 +225,7 @@ TEST(SimSettings, OlderVersionsTakeTheDefaultsOfWhatTheyLack)
     }
 
     tsimulatie v2;
-    ASSERT_EQ(leesbytes(v2, oudbestand(bron, 2, false)), tsimuitkomst::gelezen);
+    ASSERT_EQ(leesbytes(v2, oudbestand(bron, 2, false)), tleesuitkomst::gelezen);
     EXPECT_EQ(v2.klassen, 12);
     EXPECT_EQ(v2.gooivan, 1);
     EXPECT_EQ(v2.gooitot, 1);
@@ -239,7 +239,7 @@ TEST(SimSettings, OlderVersionsTakeTheDefaultsOfWhatTheyLack)
 
     tsimulatie v1;
     v1.gooigetal = 33; // version 1 leaves Throw until as it was
-    ASSERT_EQ(leesbytes(v1, oudbestand(bron, 1, false)), tsimuitkomst::gelezen);
+    ASSERT_EQ(leesbytes(v1, oudbestand(bron, 1, false)), tleesuitkomst::gelezen);
     EXPECT_EQ(v1.aantalkeer, 250);
     EXPECT_EQ(v1.klassen, 0);
     EXPECT_FALSE(v1.normaalbenadering);
@@ -253,12 +253,12 @@ TEST(SimSettings, ANewerVersionWarnsOnceAndChangesNothing)
     test::ScriptedDialogs dialogen;
     tsimulatie d;
     d.aantalkeer = 77;
-    EXPECT_EQ(leesbytes(d, b), tsimuitkomst::nieuwereversie);
+    EXPECT_EQ(leesbytes(d, b), tleesuitkomst::nieuwereversie);
     EXPECT_EQ(d.aantalkeer, 77);
     EXPECT_EQ(d.soort, 1);
     ASSERT_EQ(dialogen.shown().size(), 1u);
     EXPECT_EQ(dialogen.lastText(), "File is made with a more recent version of quorvel");
-    tsimulatie::meldleesfout("x.sim", tsimuitkomst::nieuwereversie);
+    tsimulatie::meldleesfout("x.sim", tleesuitkomst::nieuwereversie);
     EXPECT_EQ(dialogen.shown().size(), 1u) << "the warning is not followed by a second message";
 }
 
@@ -268,7 +268,7 @@ TEST(SimSettings, AFormulaCountBeyondTheBytesLeftNoLongerResetsTheSettingsSilent
     b[8] = '\x40'; // the formula count: 64 lines, far more than the bytes left hold
     tsimulatie d = bijzonder();
     d.aantalkeer = 999;
-    EXPECT_EQ(leesbytes(d, b), tsimuitkomst::beschadigd);
+    EXPECT_EQ(leesbytes(d, b), tleesuitkomst::beschadigd);
     EXPECT_EQ(d.aantalkeer, 999) << "the document keeps what it held";
     EXPECT_EQ(d.soort, 12);
 
@@ -276,9 +276,9 @@ TEST(SimSettings, AFormulaCountBeyondTheBytesLeftNoLongerResetsTheSettingsSilent
     const QString pad = map.filePath("kapot.sim");
     schrijfbestand(pad, b);
     test::ScriptedDialogs dialogen;
-    tsimuitkomst u{};
+    tleesuitkomst u{};
     EXPECT_EQ(tsimulatie::laadvanbestand(pad, u), nullptr);
-    EXPECT_EQ(u, tsimuitkomst::beschadigd);
+    EXPECT_EQ(u, tleesuitkomst::beschadigd);
     EXPECT_TRUE(dialogen.shown().empty()) << "the reader itself shows nothing";
     tsimulatie::meldleesfout(pad, u);
     ASSERT_EQ(dialogen.shown().size(), 1u);
@@ -291,16 +291,16 @@ TEST(SimSettings, AFileCutShortAnywhereIsDamagedExceptBeforeTheLastBlock)
     const qsizetype zonderblok = oudbestand(bijzonder(), 6, false).size();
     for (qsizetype n = 0; n < heel.size(); ++n) {
         tsimulatie d;
-        const tsimuitkomst u = leesbytes(d, heel.left(n));
+        const tleesuitkomst u = leesbytes(d, heel.left(n));
         if (n == zonderblok)
-            EXPECT_EQ(u, tsimuitkomst::gelezen) << "a file without the triangle block is complete";
+            EXPECT_EQ(u, tleesuitkomst::gelezen) << "a file without the triangle block is complete";
         else
-            EXPECT_EQ(u, tsimuitkomst::beschadigd) << n << " bytes";
+            EXPECT_EQ(u, tleesuitkomst::beschadigd) << n << " bytes";
     }
     QByteArray nul = heel;
     nul[0] = 0;
     tsimulatie d;
-    EXPECT_EQ(leesbytes(d, nul), tsimuitkomst::beschadigd) << "version 0 is no version of this file";
+    EXPECT_EQ(leesbytes(d, nul), tleesuitkomst::beschadigd) << "version 0 is no version of this file";
 }
 
 TEST(SimSettings, AnEmptyFormulaListIsACountOfZero)
@@ -312,7 +312,7 @@ TEST(SimSettings, AnEmptyFormulaListIsACountOfZero)
     EXPECT_EQ(b.size(), bytesvan(bijzonder()).size() - (3 * 4 + 6 + 9));
     tsimulatie terug;
     terug.formules = {"old"};
-    ASSERT_EQ(leesbytes(terug, b), tsimuitkomst::gelezen);
+    ASSERT_EQ(leesbytes(terug, b), tleesuitkomst::gelezen);
     EXPECT_TRUE(terug.formules.isEmpty());
 }
 
@@ -321,7 +321,7 @@ TEST(SimSettings, LocalFilesKeepTheirNameAndStartFilesFillTheSlot)
     QTemporaryDir map;
     const QString pad = map.filePath("proef.sim");
     schrijfbestand(pad, bytesvan(bijzonder()));
-    tsimuitkomst u{};
+    tleesuitkomst u{};
     auto d = tsimulatie::laadvanbestand(pad, u);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->bestandsnaam, pad);

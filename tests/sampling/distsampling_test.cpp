@@ -27,13 +27,13 @@ QByteArray bytesvan(const tdistsampling& d)
     return b;
 }
 
-tsamplinguitkomst leesbytes(tdistsampling& d, const QByteArray& b, qint64* positie = nullptr)
+tleesuitkomst leesbytes(tdistsampling& d, const QByteArray& b, qint64* positie = nullptr)
 {
     QByteArray kopie = b;
     QBuffer in(&kopie);
     in.open(QIODevice::ReadOnly);
     BinaryStream s(in);
-    const tsamplinguitkomst u = d.lees(s);
+    const tleesuitkomst u = d.lees(s);
     if (positie)
         *positie = in.pos();
     return u;
@@ -163,7 +163,7 @@ TEST(SamplingSettings, EveryFieldIsWrittenAtItsOffsetAndReadBack)
 
     tdistsampling terug;
     qint64 positie = 0;
-    ASSERT_EQ(leesbytes(terug, b, &positie), tsamplinguitkomst::gelezen);
+    ASSERT_EQ(leesbytes(terug, b, &positie), tleesuitkomst::gelezen);
     EXPECT_EQ(positie, 1839);
     EXPECT_EQ(leesversiesampling, 5);
     EXPECT_EQ(bytesvan(terug), b);
@@ -182,7 +182,7 @@ TEST(SamplingSettings, OlderVersionsGetTheDefaultsOfWhatTheyLack)
         QByteArray b = oudbestand(bron, versie);
         b.append('\0'); // a byte after the fields is not read as the next field
         qint64 positie = 0;
-        ASSERT_EQ(leesbytes(d, b, &positie), tsamplinguitkomst::gelezen);
+        ASSERT_EQ(leesbytes(d, b, &positie), tleesuitkomst::gelezen);
         EXPECT_EQ(positie, samplinglengte(versie));
         EXPECT_EQ(leesversiesampling, versie);
         EXPECT_EQ(d.steekproefomvang, 25);
@@ -207,7 +207,7 @@ TEST(SamplingSettings, OldKindsOfPopulationAreRenumbered)
         tdistsampling bron = bijzonder();
         bron.populatiesoort = oud[i];
         tdistsampling d;
-        ASSERT_EQ(leesbytes(d, oudbestand(bron, 2)), tsamplinguitkomst::gelezen);
+        ASSERT_EQ(leesbytes(d, oudbestand(bron, 2)), tleesuitkomst::gelezen);
         EXPECT_EQ(d.populatiesoort, nieuw[i]) << oud[i];
     }
 }
@@ -220,7 +220,7 @@ TEST(SamplingSettings, ANewerVersionWarnsOnceAndChangesNothing)
     QByteArray b = bytesvan(tdistsampling());
     const std::int32_t zes = 6;
     std::memcpy(b.data(), &zes, 4);
-    EXPECT_EQ(leesbytes(d, b), tsamplinguitkomst::nieuwereversie);
+    EXPECT_EQ(leesbytes(d, b), tleesuitkomst::nieuwereversie);
     ASSERT_EQ(dialogen.shown().size(), 1u);
     EXPECT_EQ(dialogen.lastText(), "File is made with a more recent version of quorvel");
     EXPECT_EQ(bytesvan(d), voor);
@@ -233,14 +233,14 @@ TEST(SamplingSettings, AFileCutShortIsRefusedInsteadOfReadAsZeroFilledSettings)
         tdistsampling d = bijzonder();
         const QByteArray voor = bytesvan(d);
         const QByteArray b = oudbestand(tdistsampling(), versie);
-        EXPECT_EQ(leesbytes(d, b.left(b.size() - 1)), tsamplinguitkomst::beschadigd);
+        EXPECT_EQ(leesbytes(d, b.left(b.size() - 1)), tleesuitkomst::beschadigd);
         EXPECT_EQ(bytesvan(d), voor);
     }
     tdistsampling d;
-    EXPECT_EQ(leesbytes(d, QByteArray()), tsamplinguitkomst::beschadigd);
+    EXPECT_EQ(leesbytes(d, QByteArray()), tleesuitkomst::beschadigd);
     QByteArray nul = bytesvan(d);
     std::memset(nul.data(), 0, 4);
-    EXPECT_EQ(leesbytes(d, nul), tsamplinguitkomst::beschadigd) << "version 0 is no version of this file";
+    EXPECT_EQ(leesbytes(d, nul), tleesuitkomst::beschadigd) << "version 0 is no version of this file";
 
     // The command line's reader reports it once, naming the file, and starts from the defaults.
     QTemporaryDir map;
@@ -262,16 +262,16 @@ TEST(SamplingSettings, LocalFilesKeepTheirNameAndMissingOnesAreReported)
     QTemporaryDir map;
     const QString pad = map.filePath("proef.sample");
     schrijfbestand(pad, bytesvan(bijzonder()));
-    tsamplinguitkomst u{};
+    tleesuitkomst u{};
     auto d = tdistsampling::laadvanbestand(pad, u);
     ASSERT_NE(d, nullptr);
-    EXPECT_EQ(u, tsamplinguitkomst::gelezen);
+    EXPECT_EQ(u, tleesuitkomst::gelezen);
     EXPECT_EQ(d->bestandsnaam, pad);
     EXPECT_EQ(d->steekproefomvang, 25);
 
     const QString weg = map.filePath("weg.sample2");
     EXPECT_EQ(tdistsampling::laadvanbestand(weg, u), nullptr);
-    EXPECT_EQ(u, tsamplinguitkomst::nietgeopend);
+    EXPECT_EQ(u, tleesuitkomst::nietgeopend);
     test::ScriptedDialogs dialogen;
     huidigesampling2.reset();
     leesstartsampling2(weg, false);

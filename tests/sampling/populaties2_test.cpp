@@ -261,7 +261,7 @@ TEST(TwoPopulations, DragOnPopulationTwoNoLongerLeavesStaleOwnHeightsForAReopene
 
     const QString naam = map.filePath(QStringLiteral("twee.SAMPLE2"));
     ASSERT_TRUE(t.r.bewaar(naam));
-    tsamplinguitkomst uitkomst{};
+    tleesuitkomst uitkomst{};
     auto terug = tdistsampling::laadvanbestand(naam, uitkomst);
     ASSERT_TRUE(terug);
     ttweepopulaties p;

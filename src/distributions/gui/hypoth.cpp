@@ -101,22 +101,6 @@ void tkeuzegroep::setitemindex(int i)
         k->setChecked(true);
 }
 
-tgrafiekvak::tgrafiekvak(QWidget* ouder) : QWidget(ouder)
-{
-    setMouseTracking(true);
-}
-
-void tgrafiekvak::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    // Qt cannot carry an exception through its event loop.
-    try {
-        if (opverf)
-            opverf(p);
-    } catch (...) {
-    }
-}
-
 Thypotheseform1::Thypotheseform1(QWidget* parent) : TshoweditForm(parent)
 {
     setWindowTitle(QStringLiteral("Testing hypotheses"));

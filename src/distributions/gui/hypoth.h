@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "core/assen.h"
+#include "core/gui/grafiekvak.h"
 #include "distributions/hypothese.h"
 #include "output/gui/showedit.h"
 
@@ -45,17 +46,6 @@ signals:
 
 private:
     QButtonGroup* groep_;
-};
-
-// A paint box whose painting and mouse go to the window.
-class tgrafiekvak : public QWidget {
-    Q_OBJECT
-public:
-    explicit tgrafiekvak(QWidget* ouder);
-    std::function<void(QPainter&)> opverf;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 };
 
 // The result controls that each page's conclusion step fills.

@@ -1,6 +1,5 @@
 #include "games/gui/kiezenform.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
@@ -62,15 +61,8 @@ QString regelstekst(bool potten)
                             "clearbutton in the upper right hand corner you can start all over again.");
 }
 
-// The refused-input look of the frame's marker, on a memo.
-void markeermemo(QPlainTextEdit& memo, const QString& reden)
-{
-    QPalette pal = memo.palette();
-    pal.setColor(QPalette::Base, reden.isEmpty() ? QApplication::palette(&memo).color(QPalette::Base) : QColor(Qt::red));
-    memo.setPalette(pal);
-    memo.setToolTip(reden);
-    memo.setProperty("geweigerd", !reden.isEmpty());
-}
+// The frame's marker, on a memo.
+void markeermemo(QPlainTextEdit& memo, const QString& reden) { markeerinvoer(memo, reden); }
 
 QIcon eigenbeeld(int soort)
 {

@@ -119,17 +119,6 @@ QToolButton* maakknop(QWidget* ouder, QHBoxLayout* rij, const char* naam, tbeeld
 
 } // namespace
 
-void markeerinvoer(QWidget& edit, const QString& reden)
-{
-    QPalette pal = edit.palette();
-    pal.setColor(QPalette::Base, reden.isEmpty() ? QApplication::palette(&edit).color(QPalette::Base) : QColor(Qt::red));
-    edit.setPalette(pal);
-    edit.setToolTip(reden);
-    edit.setProperty("geweigerd", !reden.isEmpty());
-}
-
-bool invoergeweigerd(const QWidget& edit) { return edit.property("geweigerd").toBool(); }
-
 tsimframe::tsimframe(const tsimvensterregel& r, QWidget* parent)
     : TshoweditForm(parent), regel(r), stand(*this, r.snelheden, r.startsnelheid)
 {

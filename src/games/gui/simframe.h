@@ -26,6 +26,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/gui/invoermarkering.h"
 #include "core/simstand.h"
 #include "games/simvensters.h"
 #include "output/gui/showedit.h"
@@ -45,11 +46,6 @@ class tsetup;
 // own-files folder on the first free name for the prefix, and the data set that maak builds is
 // written to the chosen file; any failure shows "Saving failed ".
 void bewaarresultaten(const QString& voorvoegsel, const std::function<std::unique_ptr<tsetup>()>& maak);
-
-// Marks a typed value the window refuses: the edit turns red and its tool tip says why; an
-// empty reason clears both.
-void markeerinvoer(QWidget& edit, const QString& reden);
-bool invoergeweigerd(const QWidget& edit);
 
 class tsimframe : public TshoweditForm, public tsimhaken {
     Q_OBJECT

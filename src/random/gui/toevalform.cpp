@@ -747,7 +747,7 @@ void Ttoevalform::BitBtn9Click()
         return;
     // Read into a new document first: a file that cannot be read keeps the settings and the
     // results in use.
-    tsimuitkomst uitkomst = tsimuitkomst::gelezen;
+    tleesuitkomst uitkomst = tleesuitkomst::gelezen;
     auto nieuw = tsimulatie::laadvanbestand(naam, uitkomst);
     if (!nieuw) {
         tsimulatie::meldleesfout(naam, uitkomst);

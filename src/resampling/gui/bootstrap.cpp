@@ -637,8 +637,8 @@ void Tbootstrapform::FormCreate()
         for (tbootgridview* g : {DrawGrid1, DrawGrid2, DrawGrid3, DrawGrid4})
             g->viewport()->update();
     };
-    PaintBox2->bovenop = [this](QPainter& p) { tekenvallendebal(p); };
-    PaintBox3->bovenop = [this](QPainter& p) { tekenvliegendedot(p); };
+    PaintBox2->opverf = [this](QPainter& p) { tekenvallendebal(p); };
+    PaintBox3->opverf = [this](QPainter& p) { tekenvliegendedot(p); };
 
     connect(ComboBox2, &QComboBox::currentIndexChanged, this, [this] { ComboBox2Change(); });
     connect(RadioButton1, &QRadioButton::toggled, this, [this] { RadioButtonClick(0); });

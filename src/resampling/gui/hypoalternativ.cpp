@@ -61,19 +61,9 @@ QFont vet(QFont f)
 
 } // namespace
 
-talternatiefvak::talternatiefvak(QWidget* ouder) : QWidget(ouder)
+talternatiefvak::talternatiefvak(QWidget* ouder) : tgrafiekvak(ouder, true)
 {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setMouseTracking(true);
     setMinimumSize(200, 150);
-}
-
-void talternatiefvak::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    if (beeld && !beeld->isNull())
-        p.drawImage(0, 0, *beeld);
 }
 
 void talternatiefvak::resizeEvent(QResizeEvent* event)
@@ -222,7 +212,10 @@ void Talternativform::FormCreate()
 {
     maakbesturing();
     beeld = maakbitmap(1, 1);
-    PaintBox1->beeld = &beeld;
+    PaintBox1->opverf = [this](QPainter& p) {
+        if (!beeld.isNull())
+            p.drawImage(0, 0, beeld);
+    };
     PaintBox1->opnieuw = [this] {
         if (maximum > 0 && beeld.size() != PaintBox1->size())
             tekentweebin();

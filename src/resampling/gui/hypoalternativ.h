@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "core/assen.h"
+#include "core/gui/grafiekvak.h"
 #include "output/gui/printbmpform.h"
 #include "output/gui/showedit.h"
 #include "resampling/alternatief.h"
@@ -27,15 +28,13 @@ namespace pm {
 class tballonhint;
 class tnumberedit;
 
-// A paint box that shows its window's picture.
-class talternatiefvak : public QWidget {
+// A paint box that shows its window's picture and asks for a new one at every new size.
+class talternatiefvak : public tgrafiekvak {
 public:
     explicit talternatiefvak(QWidget* ouder);
-    const QImage* beeld = nullptr;
     std::function<void()> opnieuw; // the size changed
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 };
 

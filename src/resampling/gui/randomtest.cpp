@@ -59,20 +59,10 @@ void kleur(QLabel* l, QColor c)
 
 } // namespace
 
-trollvak::trollvak(QWidget* ouder) : QWidget(ouder)
+trollvak::trollvak(QWidget* ouder) : tgrafiekvak(ouder, true)
 {
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(false); // nothing here follows the mouse; a move goes on to the panel
     setMinimumSize(40, 40);
-}
-
-void trollvak::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    if (!beeld.isNull())
-        p.drawImage(0, 0, beeld);
-    if (bovenop)
-        bovenop(p);
 }
 
 TrandomTestform::TrandomTestform(QWidget* parent)
@@ -344,8 +334,8 @@ void TrandomTestform::FormCreate()
     run_->tekendata = [this] { tekendotplot(); };
     run_->tekenschud = [this] { tekenshuffle(); };
     run_->tekenverdeling = [this] { tekensample(); };
-    PaintBox2->bovenop = [this](QPainter& p) { tekenvallendebal(p); };
-    PaintBox3->bovenop = [this](QPainter& p) { tekenvliegendedot(p); };
+    PaintBox2->opverf = [this](QPainter& p) { tekenvallendebal(p); };
+    PaintBox3->opverf = [this](QPainter& p) { tekenvliegendedot(p); };
 
     connect(Memo1, &QPlainTextEdit::textChanged, this, [this] { Memo1Change(); });
     connect(Memo2, &QPlainTextEdit::textChanged, this, [this] { Memo1Change(); });

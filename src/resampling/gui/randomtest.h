@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "core/assen.h"
+#include "core/gui/grafiekvak.h"
 #include "output/gui/showedit.h"
 #include "resampling/gui/resamplepanelentekenen.h"
 #include "resampling/randomtestrun.h"
@@ -31,15 +32,10 @@ class QToolButton;
 
 namespace pm {
 
-// A paint box: its picture, and an overlay painted over it.
-class trollvak : public QWidget {
+// A white paint box: its picture, and the falling ball or flying dot painted over it.
+class trollvak : public tgrafiekvak {
 public:
     explicit trollvak(QWidget* ouder = nullptr);
-    QImage beeld;
-    std::function<void(QPainter&)> bovenop;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 };
 
 class TrandomTestform : public TshoweditForm {

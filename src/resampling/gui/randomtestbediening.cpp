@@ -15,6 +15,7 @@
 #include <cstdlib>
 
 #include "core/bestandsdialogen.h"
+#include "core/gui/invoermarkering.h"
 #include "core/taal.h"
 #include "core/vars.h"
 #include "output/gui/printbmpform.h"
@@ -49,14 +50,9 @@ bool leesbaar(const QStringList& regels)
     return proef.verwerklijsten();
 }
 
-// Red, as the numeric edit shows a number it cannot read, with the reason as its tool tip.
 void markeer(QPlainTextEdit& memo, bool fout)
 {
-    QPalette p = memo.palette();
-    p.setColor(QPalette::Base, fout ? QColor(Qt::red) : QApplication::palette(&memo).color(QPalette::Base));
-    memo.setPalette(p);
-    memo.setToolTip(fout ? QStringLiteral("Wrong number in list") : QString());
-    memo.setProperty("geweigerd", fout);
+    markeerinvoer(memo, fout ? QStringLiteral("Wrong number in list") : QString());
 }
 
 void zettimer(QTimer& t, bool aan, std::int32_t interval)
@@ -72,7 +68,7 @@ void zettimer(QTimer& t, bool aan, std::int32_t interval)
 
 } // namespace
 
-bool TrandomTestform::gemarkeerd(const QWidget& memo) { return memo.property("geweigerd").toBool(); }
+bool TrandomTestform::gemarkeerd(const QWidget& memo) { return invoergeweigerd(memo); }
 
 void TrandomTestform::markeerlijsten()
 {

@@ -135,18 +135,10 @@ void tsamplebelgraster::paintEvent(QPaintEvent* e)
             DrawGrid1DrawCell(p, k, r, QRect(k * cel, r * cel - y0, cel, cel));
 }
 
-tsamplebelgvak::tsamplebelgvak(QWidget* ouder, std::function<void(QPainter&)> teken)
-    : QWidget(ouder), teken_(std::move(teken))
+tsamplebelgvak::tsamplebelgvak(QWidget* ouder, std::function<void(QPainter&)> teken) : tgrafiekvak(ouder, true)
 {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void tsamplebelgvak::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    if (teken_)
-        teken_(p);
+    setMouseTracking(false); // nothing here follows the mouse; a move goes on to the window
+    opverf = std::move(teken);
 }
 
 // --- The window ---

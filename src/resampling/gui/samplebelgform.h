@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "core/assen.h"
+#include "core/gui/grafiekvak.h"
 #include "core/simstand.h"
 #include "output/gui/showedit.h"
 #include "resampling/samplebelg.h"
@@ -95,16 +96,10 @@ private:
     std::int32_t huidig_ = 1;
 };
 
-// A paint box that asks its window to paint it.
-class tsamplebelgvak : public QWidget {
+// A white paint box that asks its window to paint it.
+class tsamplebelgvak : public tgrafiekvak {
 public:
     tsamplebelgvak(QWidget* ouder, std::function<void(QPainter&)> teken);
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-
-private:
-    std::function<void(QPainter&)> teken_;
 };
 
 class Tsamplebelgform : public TshoweditForm, private tsimhaken {

@@ -48,19 +48,9 @@ constexpr std::int64_t stootplak = 15; // ms of drawing per slice
 
 // --- The paint box and the up-down control ---
 
-tanovavak::tanovavak(QWidget* ouder) : QWidget(ouder)
+tanovavak::tanovavak(QWidget* ouder) : tgrafiekvak(ouder, true)
 {
-    setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(60, 60);
-    setMouseTracking(true);
-}
-
-void tanovavak::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    if (!beeld.isNull())
-        p.drawImage(0, 0, beeld);
 }
 
 void tanovavak::resizeEvent(QResizeEvent* event)

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/assen.h"
+#include "core/gui/grafiekvak.h"
 #include "maths/verdeling.h"
 #include "output/gui/showedit.h"
 #include "resampling/anovafpaneel.h"
@@ -37,16 +38,14 @@ namespace pm {
 
 class tballonhint;
 
-// A paint box: shows its picture and hands its mouse to the window.
-class tanovavak : public QWidget {
+// A white paint box: shows its picture and hands its mouse to the window.
+class tanovavak : public tgrafiekvak {
 public:
     explicit tanovavak(QWidget* ouder = nullptr);
-    QImage beeld;
     std::function<void()> opnieuw; // paint with a new size
     std::function<void(QMouseEvent*)> muisneer, muisbeweeg, muisop;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

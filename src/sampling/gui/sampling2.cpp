@@ -583,7 +583,7 @@ void Tsampling2Form::prepareform()
     if (!startbestandsampling2.isEmpty()) {
         const QString naam = startbestandsampling2;
         startbestandsampling2.clear();
-        tsamplinguitkomst uitkomst = tsamplinguitkomst::gelezen;
+        tleesuitkomst uitkomst = tleesuitkomst::gelezen;
         auto d = tdistsampling::laadvanurl(naam, uitkomst);
         if (!d) {
             tdistsampling::meldleesfout(naam, uitkomst);

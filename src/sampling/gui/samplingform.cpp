@@ -619,7 +619,7 @@ void TsamplingForm::prepareform()
     if (!startbestandsampling2.isEmpty()) {
         const QString naam = startbestandsampling2;
         startbestandsampling2.clear();
-        tsamplinguitkomst uitkomst = tsamplinguitkomst::gelezen;
+        tleesuitkomst uitkomst = tleesuitkomst::gelezen;
         auto d = tdistsampling::laadvanurl(naam, uitkomst);
         if (!d) {
             tdistsampling::meldleesfout(naam, uitkomst);
@@ -734,7 +734,7 @@ void TsamplingForm::BitBtn9Click()
         return;
     if (run_->bezig())
         StopbuttonClick();
-    tsamplinguitkomst uitkomst = tsamplinguitkomst::gelezen;
+    tleesuitkomst uitkomst = tleesuitkomst::gelezen;
     auto nieuw = tdistsampling::laadvanbestand(naam, uitkomst);
     if (!nieuw) {
         // the settings in use stay

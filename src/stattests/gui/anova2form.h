@@ -19,7 +19,7 @@
 #include "core/assen.h"
 #include "core/summaries.h"
 #include "stattests/anova2.h"
-#include "stattests/gui/anovaform.h"
+#include "stattests/gui/anovarooster.h"
 
 class QComboBox;
 class QGroupBox;

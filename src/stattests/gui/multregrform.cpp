@@ -26,7 +26,7 @@
 #include "output/gui/printselform.h"
 #include "output/tabel.h"
 #include "output/woordform.h"
-#include "stattests/gui/anovaform.h"
+#include "stattests/gui/anovarooster.h"
 #include "stattests/gui/multivar.h"
 #include "stattests/gui/plotmultregr.h"
 

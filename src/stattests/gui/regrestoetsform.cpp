@@ -19,7 +19,7 @@
 #include "core/taal.h"
 #include "core/vars.h"
 #include "output/gui/printselform.h"
-#include "stattests/gui/anovaform.h"
+#include "stattests/gui/anovarooster.h"
 #include "stattests/regressie.h"
 #include "stattests/regressietekst.h"
 

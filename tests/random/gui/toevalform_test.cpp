@@ -340,7 +340,7 @@ TEST(RandomNumbersWindow, SaveAndOpenGiveBackEveryControl)
         EXPECT_EQ(dialogen.asked().back().standaardextensie, "SIM");
     });
     ASSERT_TRUE(QFile::exists(pad));
-    tsimuitkomst u{};
+    tleesuitkomst u{};
     const auto opgeslagen = tsimulatie::laadvanbestand(pad, u);
     ASSERT_NE(opgeslagen, nullptr);
     EXPECT_EQ(opgeslagen->grootheid, 1) << "the chosen quantity is stored";

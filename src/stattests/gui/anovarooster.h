@@ -1,0 +1,52 @@
+#pragma once
+// The result grid and the graph's paint box that the analysis-of-variance and regression
+// windows share.
+#include <QImage>
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace pm {
+
+// An owner-drawn result grid: one cell-text function, column widths, a header row and rows of
+// 20 pixels, and a drawing rule per cell.
+class tanovarooster : public QWidget {
+    Q_OBJECT
+public:
+    enum tplaats : std::uint8_t { links, midden, rechts, rechtsomgebroken };
+    tanovarooster(QWidget* parent, std::function<QString(int, int)> tekst, std::function<tplaats(int, int)> plaats,
+                  int boven);
+    std::function<QString(int kolom, int rij)> tekst;
+    std::vector<int> kolombreedtes;
+    int rijen = 1;
+    int kophoogte = 20;
+    int rijhoogte = 20;
+    bool vastekop = false; // the header row stays in view when the grid scrolls
+    int kolommen() const { return static_cast<int>(kolombreedtes.size()); }
+    void pasaan(); // after a change of the counts or widths
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    std::function<tplaats(int, int)> plaats_;
+    int boven_;
+};
+
+// The graph's paint box: shows the last finished picture.
+class tanovavlak : public QWidget {
+    Q_OBJECT
+public:
+    tanovavlak(QWidget* parent, std::function<void()> teken);
+    QImage scherm;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    std::function<void()> teken_;
+};
+
+} // namespace pm
