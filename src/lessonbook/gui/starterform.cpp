@@ -520,6 +520,8 @@ void TstarterForm::FormCreate()
     // 4
     maakcodelijsten();
     maakcatalogi();
+    bouwitemvelden();
+    bouwboomopdrachten();
     verbindviewerboom();
     // 5: the window starts maximised.
     setWindowState(windowState() | Qt::WindowMaximized);
