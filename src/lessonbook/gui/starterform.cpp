@@ -522,6 +522,7 @@ void TstarterForm::FormCreate()
     maakcatalogi();
     bouwitemvelden();
     bouwboomopdrachten();
+    bouwtestknoppen();
     verbindviewerboom();
     // 5: the window starts maximised.
     setWindowState(windowState() | Qt::WindowMaximized);

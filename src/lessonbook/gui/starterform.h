@@ -239,6 +239,18 @@ public:
     void Copy1Click();
     void Paste1Click();
     void PopupMenu1Popup();
+    // Test launches of the statistics page, in the book's folder; a failure names the program.
+    QPushButton *Speedstatnaamfile = nullptr, *Speedstatnaamini = nullptr, *Speedstatnaamontop1 = nullptr,
+                *Speedstatnaamontop2 = nullptr, *Speedstatnaamlessen = nullptr;
+    QPushButton *Button6 = nullptr, *ButtonWNKWS = nullptr; // the graphing and statistics launch files
+    void SpeedstatnaamfileClick();
+    void SpeedstatnaaminiClick();
+    void Speedstatnaamontop1Click(int welke);
+    void SpeedstatnaamlessenClick();
+    // A file edit's double-click: its document opens, or, when empty, the program of its tag starts.
+    void bestandvragenDblClick(QLineEdit& edit);
+    // Asks for the launch file's name, keeps it in the item and writes the item's lines there.
+    void startbestand(QString tstarter::*veld, const char* extensie);
 
     // ---- starting items from the viewer tree
     // What starts: empty functions are the desktop layer's. Tests install their own.
@@ -270,6 +282,8 @@ private:
     void bouweditor(QWidget* ouder);
     void bouwitemvelden();
     void bouwboomopdrachten();
+    void bouwtestknoppen();
+    void testopdracht(const topdracht& o);
     // The item a change handler stores into: none while the controls are being filled.
     tstarter* bewerkbaaritem() const;
     void verplaats(const std::function<bool(QTreeWidgetItem*)>& zet);

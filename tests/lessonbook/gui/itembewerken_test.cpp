@@ -19,7 +19,9 @@
 #include "lessonbook/gui/boomweergave.h"
 #include "lessonbook/gui/intfrm.h"
 #include "lessonbook/gui/starterform.h"
+#include "lessonbook/startregels.h"
 #include "platform/richtext/gui/richtexteditor.h"
+#include "scriptedfiledialogs.h"
 #include "testsupport.h"
 
 using namespace pm::lessonbook;
@@ -47,10 +49,10 @@ protected:
     ~ItemEditing() override { pm::helpsysteem.reset(); }
 
     // An author window on a book whose top-level items the function makes (titled by the caller).
-    TstarterForm& open(const std::function<void(tstartplanning&)>& maak)
+    TstarterForm& open(const std::function<void(tstartplanning&)>& maak, const QByteArray& guide = {})
     {
         schrijfbestand(programma_.pad(QStringLiteral("guide.INI")),
-                       "[PATHBINDER]\r\nAUTEURWOORD=" + kWoordhash + "\r\n");
+                       "[PATHBINDER]\r\nAUTEURWOORD=" + kWoordhash + "\r\n" + guide);
         auto b = tstartplanning::create();
         b->wortel->kinderen.clear();
         maak(*b);
@@ -104,8 +106,25 @@ protected:
         ASSERT_EQ(box->currentIndex(), i);
     }
 
+    QString map() const { return start_.path() + QChar('/'); }
+    // Starts and opens are recorded instead of made.
+    void neemop()
+    {
+        venster_->zetstarter({[this](const topdracht& o) {
+                                  gestart_.push_back(o);
+                                  return pm::StartResult{true, 1, {}};
+                              },
+                              [this](const QString& p) {
+                                  documenten_ << p;
+                                  return pm::OpenResult::Opened;
+                              },
+                              {}});
+    }
+
     Programmamap programma_;
     QTemporaryDir start_;
+    std::vector<topdracht> gestart_;
+    QStringList documenten_;
     pm::test::ScriptedDialogs dialogen_;
     std::unique_ptr<TstarterForm> venster_;
 };
@@ -443,6 +462,154 @@ TEST_F(ItemEditing, TypedTextIsStoredAndAnEmptiedEditorFreesIt)
     kies(QStringLiteral("B"));
     EXPECT_EQ(a.heefttekst, 0);
     EXPECT_EQ(a.tekst, nullptr);
+}
+
+TEST_F(ItemEditing, TheTestButtonStartsTheCommandInTheBooksFolderAndWithCodeZero)
+{
+    TstarterForm& f = open(
+        [](tstartplanning& b) {
+            tstarter* s = voegtoe(b, nullptr, QStringLiteral("Stat"), 1);
+            s->statistiekcode = 6013;
+            s->statdata = QStringLiteral("data file.KWS");
+        },
+        "POLL=" + QByteArray(PM_ARGDUMP) + "\r\n");
+    kies(QStringLiteral("Stat"));
+    f.Speedstatnaamfile->click();
+    EXPECT_EQ(ontvangen(map()), (QStringList{"6013", map() + "data file.KWS", "L23", "W40", "T15", "H35"}));
+    QFile::remove(map() + QStringLiteral("args.txt"));
+    f.Speedstatnaamini->click();
+    EXPECT_EQ(ontvangen(map()), (QStringList{"0", map() + "data file.KWS", "L23", "W40", "T15", "H35"}));
+    EXPECT_EQ(item(QStringLiteral("Stat")).statistiekcode, 6013);
+    EXPECT_EQ(f.planning().gewijzigd, 0);
+    EXPECT_TRUE(dialogen_.shown().empty());
+}
+
+TEST_F(ItemEditing, AMissingProgramIsNamedInAMessage)
+{
+    TstarterForm& f = open([](tstartplanning& b) { voegtoe(b, nullptr, QStringLiteral("Stat"), 1); },
+                           "POLL=/nonexistent/pellimor\r\n");
+    kies(QStringLiteral("Stat"));
+    f.Speedstatnaamfile->click();
+    ASSERT_EQ(dialogen_.shown().size(), 1u);
+    EXPECT_TRUE(dialogen_.lastText().contains(QStringLiteral("/nonexistent/pellimor"))) << dialogen_.lastText().toStdString();
+    EXPECT_EQ(dialogen_.shown().back().soort, pm::mtError);
+}
+
+TEST_F(ItemEditing, UncheckingPellimorStartsTheOldProgramWhenItIsThere)
+{
+    TstarterForm& f = open([](tstartplanning& b) { voegtoe(b, nullptr, QStringLiteral("Stat"), 1); },
+                           "QUORVEL=" + QByteArray(PM_ARGDUMP) + "\r\nPOLL=/nonexistent/pellimor\r\n");
+    neemop();
+    kies(QStringLiteral("Stat"));
+    EXPECT_TRUE(f.pellimor->isChecked());
+    f.pellimor->click();
+    EXPECT_EQ(item(QStringLiteral("Stat")).hoofdprogramma, 1);
+    EXPECT_EQ(f.planning().gewijzigd, 1);
+    f.Speedstatnaamfile->click();
+    ASSERT_EQ(gestart_.size(), 1u);
+    EXPECT_EQ(gestart_[0].programma, PM_ARGDUMP);
+    EXPECT_EQ(gestart_[0].werkmap, map());
+}
+
+TEST_F(ItemEditing, TextAndLessonButtonsStartTheirPrograms)
+{
+    TstarterForm& f = open(
+        [](tstartplanning& b) {
+            tstarter* s = voegtoe(b, nullptr, QStringLiteral("Stat"), 1);
+            s->stattekst1 = QStringLiteral("een.rtf");
+            s->stattekst2 = QStringLiteral("sub\\twee.rtf");
+            s->statles = QStringLiteral("my les.les");
+        },
+        "VRAGEN=/opt/q/vragen\r\n");
+    neemop();
+    kies(QStringLiteral("Stat"));
+    f.Speedstatnaamontop1->click();
+    f.Speedstatnaamontop2->click();
+    f.Speedstatnaamlessen->click();
+    ASSERT_EQ(gestart_.size(), 3u);
+    EXPECT_TRUE(gestart_[0].argumenten.contains(map() + "een.rtf")) << gestart_[0].tekst.toStdString();
+    EXPECT_TRUE(gestart_[1].argumenten.contains(map() + "sub/twee.rtf")) << gestart_[1].tekst.toStdString();
+    EXPECT_EQ(gestart_[2].programma, "/opt/q/vragen");
+    EXPECT_EQ(gestart_[2].argumenten, QStringList{map() + "my les.les"});
+    EXPECT_EQ(gestart_[2].tekst, "/opt/q/vragen \"" + map() + "my les.les\"");
+    EXPECT_EQ(gestart_[2].werkmap, map());
+}
+
+TEST_F(ItemEditing, DoubleClickOnAFileEditOpensDocumentsStartsProgramsAndRefusesScripts)
+{
+    TstarterForm& f = open([](tstartplanning& b) { voegtoe(b, nullptr, QStringLiteral("Stat"), 1); });
+    neemop();
+    schrijfbestand(map() + QStringLiteral("data.KWS"), "KWS");
+    schrijfbestand(map() + QStringLiteral("run.sh"), "#!/bin/sh\necho hi\n");
+    QFile::setPermissions(map() + QStringLiteral("run.sh"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const auto programmabestand = [this](const QString& naam) {
+        schrijfbestand(programma_.pad(naam), "#!/bin/sh\n");
+        QFile::setPermissions(programma_.pad(naam), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    programmabestand(QStringLiteral("pellimor"));
+    kies(QStringLiteral("Stat"));
+    QLineEdit* data = f.bestandveld(QStringLiteral("bestandquorvel"));
+    QTest::mouseDClick(data, Qt::LeftButton);
+    ASSERT_EQ(gestart_.size(), 1u);
+    EXPECT_EQ(gestart_[0].programma, programma_.pad(QStringLiteral("pellimor")));
+    EXPECT_TRUE(gestart_[0].argumenten.isEmpty());
+
+    data->setText(QStringLiteral("data.KWS"));
+    QTest::mouseDClick(data, Qt::LeftButton);
+    EXPECT_EQ(documenten_, QStringList{map() + "data.KWS"});
+
+    data->setText(QStringLiteral("run.sh"));
+    QTest::mouseDClick(data, Qt::LeftButton);
+    EXPECT_EQ(documenten_.size(), 1);
+    ASSERT_EQ(dialogen_.shown().size(), 1u);
+    EXPECT_TRUE(dialogen_.lastText().contains(map() + "run.sh")) << dialogen_.lastText().toStdString();
+
+    // The lesson edit: the question-making program is not installed; then its fallback setting.
+    QLineEdit* les = f.bestandveld(QStringLiteral("Quorvellesbestand"));
+    QTest::mouseDClick(les, Qt::LeftButton);
+    EXPECT_EQ(gestart_.size(), 1u);
+    ASSERT_EQ(dialogen_.shown().size(), 2u);
+    EXPECT_TRUE(dialogen_.lastText().contains(pm::lessonbook::paden.volledig[pVRAGEN])) << dialogen_.lastText().toStdString();
+    programmabestand(QStringLiteral("ask"));
+    schrijfbestand(programma_.pad(QStringLiteral("guide.INI")),
+                   "[PATHBINDER]\r\nAUTEURWOORD=" + kWoordhash + "\r\nVRAGENBESTAND=ask\r\n");
+    leespadenini();
+    QTest::mouseDClick(les, Qt::LeftButton);
+    ASSERT_EQ(gestart_.size(), 2u);
+    EXPECT_EQ(gestart_[1].programma, programma_.pad(QStringLiteral("ask")));
+    EXPECT_EQ(gestart_[1].werkmap, map());
+}
+
+TEST_F(ItemEditing, LaunchFilesAreWrittenThroughTheDialogAndTheirNamesKept)
+{
+    TstarterForm& f = open([](tstartplanning& b) {
+        tstarter* g = voegtoe(b, nullptr, QStringLiteral("Graph"), 2);
+        g->grafiekcode = 2101;
+        g->grafiekbestand = QStringLiteral("f.crv");
+        tstarter* s = voegtoe(b, nullptr, QStringLiteral("Stat"), 1);
+        s->statistiekcode = 6013;
+        s->statdata = QStringLiteral("d.KWS");
+    });
+    pm::test::ScriptedFileDialogs bestanden;
+    kies(QStringLiteral("Graph"));
+    bestanden.choose(map() + QStringLiteral("graph.wncrv"));
+    f.Button6->click();
+    ASSERT_EQ(bestanden.asked().size(), 1u);
+    EXPECT_EQ(bestanden.asked()[0].filter, "*.wncrv|*.wncrv");
+    EXPECT_EQ(bestanden.asked()[0].standaardextensie, "wncrv");
+    EXPECT_EQ(item(QStringLiteral("Graph")).grafiekstartbestand, map() + "graph.wncrv");
+    EXPECT_EQ(leesbestand(map() + QStringLiteral("graph.wncrv")), "2101\r\nf.crv\r\nL23\r\nW40\r\nT15\r\nH35\r\n");
+    EXPECT_EQ(f.planning().gewijzigd, 1);
+    bestanden.cancel();
+    f.Button6->click();
+    EXPECT_EQ(bestanden.asked()[1].begin, map() + "graph.wncrv") << "the kept name is offered again";
+
+    kies(QStringLiteral("Stat"));
+    bestanden.choose(map() + QStringLiteral("stat.wnkws"));
+    f.ButtonWNKWS->click();
+    EXPECT_EQ(bestanden.asked()[2].filter, "*.wnkws|*.wnkws");
+    EXPECT_EQ(item(QStringLiteral("Stat")).statstartbestand, map() + "stat.wnkws");
+    EXPECT_EQ(leesbestand(map() + QStringLiteral("stat.wnkws")), "6013\r\nd.KWS\r\nL23\r\nW40\r\nT15\r\nH35\r\n");
 }
 
 } // namespace
