@@ -2,8 +2,10 @@
 // tree holds the hierarchy; a command that needs an item's branch builds its child lists from the
 // nodes first and empties them again.
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFontComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -134,6 +136,18 @@ void TstarterForm::herstelfontkeuze()
     if (Notebook1->currentIndex() != 0) return;
     if (acties->fontBox() && fontkeuze[0] >= 0) acties->fontBox()->setCurrentIndex(fontkeuze[0]);
     if (acties->sizeBox() && fontkeuze[1] >= 0) acties->sizeBox()->setCurrentIndex(fontkeuze[1]);
+}
+
+void TstarterForm::zetfontacties()
+{
+    if (QAction* a = acties->action(QStringLiteral("Font..."))) a->setText(a->text() + QStringLiteral(" (Standard)"));
+    if (QAction* a = acties->action(QStringLiteral("Font and Effects...")))
+        a->setText(a->text() + QStringLiteral(" (Advanced)"));
+    // A typed name the list lacks is not applied: the box beeps.
+    if (QFontComboBox* box = acties->fontBox(); box && box->lineEdit())
+        connect(box->lineEdit(), &QLineEdit::returnPressed, this, [box] {
+            if (box->findText(box->lineEdit()->text(), Qt::MatchFixedString) < 0) QApplication::beep();
+        });
 }
 
 void TstarterForm::BitBtn7Click()

@@ -523,6 +523,7 @@ void TstarterForm::FormCreate()
     bouwitemvelden();
     bouwboomopdrachten();
     bouwtestknoppen();
+    zetfontacties();
     verbindviewerboom();
     // 5: the window starts maximised.
     setWindowState(windowState() | Qt::WindowMaximized);

@@ -230,6 +230,7 @@ public:
     void toonvelden(const tstarter& item);
     void maakopdracht(int soort); // 0 a new item, 1 a sub item of the selected one
     void herstelfontkeuze();
+    void zetfontacties();
     void BitBtn7Click();
     void SpeedButton2Click(); // up
     void SpeedButton3Click(); // down

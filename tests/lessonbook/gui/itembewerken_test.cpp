@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTextCursor>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include "lessonbook/gui/intfrm.h"
 #include "lessonbook/gui/starterform.h"
 #include "lessonbook/startregels.h"
+#include "platform/richtext/gui/richeditoractions.h"
 #include "platform/richtext/gui/richtexteditor.h"
 #include "scriptedfiledialogs.h"
 #include "testsupport.h"
@@ -457,6 +459,19 @@ TEST_F(ItemEditing, TypedTextIsStoredAndAnEmptiedEditorFreesIt)
     kies(QStringLiteral("A"));
     EXPECT_TRUE(f.editor->toPlainText().contains(QStringLiteral("Ёлка 😀")));
     f.grab().save(pm::test::renderFolder(QStringLiteral("lessonbook")) + QStringLiteral("/starter-itemfields.png"));
+    // The font boxes apply to the selection and follow the caret.
+    f.editor->selectAll();
+    f.acties->sizeBox()->setCurrentIndex(-1);
+    f.acties->sizeBox()->setFocus();
+    f.acties->sizeBox()->lineEdit()->setText(QStringLiteral("24"));
+    QTest::keyClick(f.acties->sizeBox()->lineEdit(), Qt::Key_Return);
+    QTextCursor c = f.editor->textCursor();
+    c.setPosition(2);
+    f.editor->setTextCursor(c);
+    EXPECT_EQ(f.editor->currentCharFormat().fontPointSize(), 24);
+    EXPECT_EQ(f.acties->sizeBox()->currentText(), "24");
+    EXPECT_EQ(f.acties->action(QStringLiteral("Font..."))->text(), "Font... (Standard)");
+    EXPECT_EQ(f.acties->action(QStringLiteral("Font and Effects..."))->text(), "Font and Effects... (Advanced)");
     f.editor->selectAll();
     QTest::keyClick(f.editor, Qt::Key_Delete);
     kies(QStringLiteral("B"));
