@@ -140,7 +140,8 @@ void TstarterForm::herstelfontkeuze()
 
 void TstarterForm::zetfontacties()
 {
-    if (QAction* a = acties->action(QStringLiteral("Font..."))) a->setText(a->text() + QStringLiteral(" (Standard)"));
+    if (QAction* a = acties->action(QStringLiteral("Font...")))
+        a->setText(a->text() + QStringLiteral(" (Standard)"));
     if (QAction* a = acties->action(QStringLiteral("Font and Effects...")))
         a->setText(a->text() + QStringLiteral(" (Advanced)"));
     // A typed name the list lacks is not applied: the box beeps.
@@ -155,12 +156,11 @@ void TstarterForm::BitBtn7Click()
     QTreeWidgetItem* node = TreeView1->currentItem();
     tstarter* item = gekozenitem();
     if (!node || !item) return;
-    if (melding(QStringLiteral("Do you wish to delete item %1 ?").arg(node->text(0)), QString(), mtConfirmation,
-                mbYes | mbNo) != mrYes)
+    if (melding(QStringLiteral("Do you wish to delete item %1 ?").arg(node->text(0)), QString(),
+                mtConfirmation, mbYes | mbNo) != mrYes)
         return;
     planning_->gewijzigd = 1;
-    // The branch's lists, so that the book frees every descendant with it.
-    leeglijsten(item);
+    // The branch's lists (empty while shown), so that the book frees every descendant with it.
     for (int i = 0; i < node->childCount(); ++i)
         createtree(item, node->child(i));
     getoond_ = nullptr;
@@ -251,7 +251,6 @@ void TstarterForm::Copy1Click()
     tstarter* item = gekozenitem();
     if (!node || !item) return;
     item->titel = node->text(0);
-    leeglijsten(item);
     for (int i = 0; i < node->childCount(); ++i)
         createtree(item, node->child(i));
     auto klembord = tstartplanning::create();

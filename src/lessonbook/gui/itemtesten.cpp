@@ -44,13 +44,20 @@ private:
 QString programmavoortag(int tag, const tstarter& item)
 {
     switch (tag) {
-    case 1: return statistiekprogramma(item);
-    case 2: return paden.volledig[pCC];
-    case 7: return paden.volledig[pTHOUGHTWEB];
-    case 8: return paden.volledig[pVRAGEN];
-    case 9: return paden.volledig[pKAART];
-    case 10: return paden.volledig[pRVF];
-    default: return {};
+    case 1:
+        return statistiekprogramma(item);
+    case 2:
+        return paden.volledig[pCC];
+    case 7:
+        return paden.volledig[pTHOUGHTWEB];
+    case 8:
+        return paden.volledig[pVRAGEN];
+    case 9:
+        return paden.volledig[pKAART];
+    case 10:
+        return paden.volledig[pRVF];
+    default:
+        return {};
     }
 }
 
@@ -84,8 +91,10 @@ void TstarterForm::bouwtestknoppen()
     connect(Speedstatnaamontop1, &QPushButton::clicked, this, [this] { Speedstatnaamontop1Click(1); });
     connect(Speedstatnaamontop2, &QPushButton::clicked, this, [this] { Speedstatnaamontop1Click(2); });
     connect(Speedstatnaamlessen, &QPushButton::clicked, this, [this] { SpeedstatnaamlessenClick(); });
-    connect(Button6, &QPushButton::clicked, this, [this] { startbestand(&tstarter::grafiekstartbestand, "wncrv"); });
-    connect(ButtonWNKWS, &QPushButton::clicked, this, [this] { startbestand(&tstarter::statstartbestand, "wnkws"); });
+    connect(Button6, &QPushButton::clicked, this,
+            [this] { startbestand(&tstarter::grafiekstartbestand, "wncrv"); });
+    connect(ButtonWNKWS, &QPushButton::clicked, this,
+            [this] { startbestand(&tstarter::statstartbestand, "wnkws"); });
 
     auto* filter = new Tdubbelklikfilter(*this);
     for (const tbestandveld& v : bestandvelden)
@@ -149,8 +158,8 @@ void TstarterForm::bestandvragenDblClick(QLineEdit& edit)
                                                                     : paden.vragenbestand;
         if (programma.isEmpty()) return;
         if (!isuitvoerbaar(programma)) {
-            melding(QStringLiteral("The program ") + programma + QStringLiteral(" does not exist"), QString(), mtError,
-                    mbOK);
+            melding(QStringLiteral("The program ") + programma + QStringLiteral(" does not exist"), QString(),
+                    mtError, mbOK);
             return;
         }
         topdracht o;
@@ -166,7 +175,8 @@ void TstarterForm::bestandvragenDblClick(QLineEdit& edit)
     else if (QFileInfo(naam).isRelative())
         naam = planning_->map + naam;
     if (!QFileInfo(naam).isFile()) {
-        melding(QStringLiteral("The file ") + naam + QStringLiteral(" does not exist"), QString(), mtError, mbOK);
+        melding(QStringLiteral("The file ") + naam + QStringLiteral(" does not exist"), QString(), mtError,
+                mbOK);
         return;
     }
     if (!isOpenableDocument(naam)) {
@@ -176,7 +186,8 @@ void TstarterForm::bestandvragenDblClick(QLineEdit& edit)
     }
     const OpenResult r = starter_.document ? starter_.document(naam) : openDocument(naam);
     if (r != OpenResult::Opened)
-        melding(QStringLiteral("The file ") + naam + QStringLiteral(" cannot be opened"), QString(), mtError, mbOK);
+        melding(QStringLiteral("The file ") + naam + QStringLiteral(" cannot be opened"), QString(), mtError,
+                mbOK);
 }
 
 void TstarterForm::startbestand(QString tstarter::*veld, const char* extensie)
@@ -186,13 +197,14 @@ void TstarterForm::startbestand(QString tstarter::*veld, const char* extensie)
     afsluitenstarter();
     const QString ext = QString::fromLatin1(extensie);
     QString naam = volledigpad(*planning_, item->*veld);
-    if (!bewaarbestandsdialoog(naam, ext, QStringLiteral("*.") + ext + QStringLiteral("|*.") + ext, true)) return;
+    if (!bewaarbestandsdialoog(naam, ext, QStringLiteral("*.") + ext + QStringLiteral("|*.") + ext, true))
+        return;
     item->*veld = naam;
     planning_->gewijzigd = 1;
     QString fout;
     if (!bewaarwnbestand(naam, maakwnbestand(*item), fout))
-        melding(QStringLiteral("The file ") + naam + QStringLiteral(" cannot be written: ") + fout, QString(), mtError,
-                mbOK);
+        melding(QStringLiteral("The file ") + naam + QStringLiteral(" cannot be written: ") + fout, QString(),
+                mtError, mbOK);
 }
 
 } // namespace pm::lessonbook

@@ -25,7 +25,8 @@ const QString kLesfilter = QStringLiteral("*.les|*.les");
 
 QString statistiekfilter()
 {
-    static const char* const ext[] = {"KWS", "poll", "TRE", "KWF", "DST", "SIM", "TREE", "dt", "MRK", "SPIN", "SAMPLE"};
+    static const char* const ext[] = {"KWS",  "poll", "TRE", "KWF",  "DST",   "SIM",
+                                      "TREE", "dt",   "MRK", "SPIN", "SAMPLE"};
     QStringList alle, los;
     for (const char* e : ext) {
         const QString p = QStringLiteral("*.") + QLatin1String(e);
@@ -81,8 +82,10 @@ void TstarterForm::bouwitemvelden()
         {4, "LMDFileOpenEdit3", "Picture file", &tstarter::plaatjebestand, {}, 101},
         {5, "LMDFileOpenEdit4", "Extra program", &tstarter::extraprogramma, {}, 0},
         {5, "LMDFileOpenEdit1", "Name file", &tstarter::extrabestand, {}, 0},
-        {6, "bestandstarter", "Coursefolio file", &tstarter::subboek, QStringLiteral("Pathbinder(*.PBD)|*.PBD"), 0},
-        {7, "bestandthoughtweb", "Thoughtweb file", &tstarter::mindmap, QStringLiteral("Thoughtweb(*.brm)|*.brm"), 7},
+        {6, "bestandstarter", "Coursefolio file", &tstarter::subboek,
+         QStringLiteral("Pathbinder(*.PBD)|*.PBD"), 0},
+        {7, "bestandthoughtweb", "Thoughtweb file", &tstarter::mindmap,
+         QStringLiteral("Thoughtweb(*.brm)|*.brm"), 7},
         {7, "ThoughtwebRVFbestand", "Text file", &tstarter::mindmaptekst, kTekstfilter, 10},
         {8, "bestandvragen", "Lessons file", &tstarter::lessen, QStringLiteral("Vragen(*.les)|*.les"), 8},
         {9, "bestandkaart", "Map file", &tstarter::kaart, QStringLiteral("Kaart(*.map)|*.map"), 9},
@@ -154,8 +157,10 @@ void TstarterForm::bouwitemvelden()
         }
     };
     connect(SpinEdit1, &QSpinBox::valueChanged, this, [=](int w) { bewaargetal(&tstarter::kaartwaarde, w); });
-    connect(ComboBox5, &QComboBox::currentIndexChanged, this, [=](int i) { bewaargetal(&tstarter::kaartmodus, i); });
-    connect(ComboBox3, &QComboBox::currentIndexChanged, this, [=](int i) { bewaargetal(&tstarter::kaartniveau, i); });
+    connect(ComboBox5, &QComboBox::currentIndexChanged, this,
+            [=](int i) { bewaargetal(&tstarter::kaartmodus, i); });
+    connect(ComboBox3, &QComboBox::currentIndexChanged, this,
+            [=](int i) { bewaargetal(&tstarter::kaartniveau, i); });
 
     RadioGroup1 = new QGroupBox(Notebook2->widget(11));
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
@@ -200,9 +205,12 @@ void TstarterForm::toonvelden(const tstarter& item)
         v.edit->setText(item.*v.veld);
     pellimor->setChecked(item.hoofdprogramma == 0);
     SpinEdit1->setValue(item.kaartwaarde);
-    ComboBox5->setCurrentIndex(item.kaartmodus >= 0 && item.kaartmodus < ComboBox5->count() ? item.kaartmodus : -1);
-    ComboBox3->setCurrentIndex(item.kaartniveau >= 0 && item.kaartniveau < ComboBox3->count() ? item.kaartniveau : -1);
-    if (item.algebrawerkmodus >= 0 && item.algebrawerkmodus < 3) RadioGroup1knoppen[item.algebrawerkmodus]->setChecked(true);
+    ComboBox5->setCurrentIndex(item.kaartmodus >= 0 && item.kaartmodus < ComboBox5->count() ? item.kaartmodus
+                                                                                            : -1);
+    ComboBox3->setCurrentIndex(
+        item.kaartniveau >= 0 && item.kaartniveau < ComboBox3->count() ? item.kaartniveau : -1);
+    if (item.algebrawerkmodus >= 0 && item.algebrawerkmodus < 3)
+        RadioGroup1knoppen[item.algebrawerkmodus]->setChecked(true);
 }
 
 QLineEdit* TstarterForm::bestandveld(const QString& naam) const

@@ -284,6 +284,7 @@ private:
     void bouwitemvelden();
     void bouwboomopdrachten();
     void bouwtestknoppen();
+    // Starts through the starter; a failure names the program.
     void testopdracht(const topdracht& o);
     // The item a change handler stores into: none while the controls are being filled.
     tstarter* bewerkbaaritem() const;

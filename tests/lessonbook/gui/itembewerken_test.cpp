@@ -92,7 +92,8 @@ protected:
         const int n = ouder ? ouder->childCount() : t->topLevelItemCount();
         for (int i = 0; i < n; ++i) {
             QTreeWidgetItem* k = ouder ? ouder->child(i) : t->topLevelItem(i);
-            delen << k->text(0) + (k->childCount() ? QStringLiteral("(") + vorm(k) + QStringLiteral(")") : QString());
+            delen << k->text(0) +
+                         (k->childCount() ? QStringLiteral("(") + vorm(k) + QStringLiteral(")") : QString());
         }
         return delen.join(u',');
     }
@@ -142,7 +143,7 @@ TEST_F(ItemEditing, ShowingItemsNeverMarksTheBookChangedAndEveryControlStoresIts
             s->toonvenster = soort % 2;
             s->hoofdprogramma = soort == 1 ? 1 : 0;
             s->kaartmodus = 4;
-            s->algebrawerkmodus = 2;
+            s->algebrawerkmodus = soort % 3;
         }
     });
     for (int i = 0; i < f.TreeView1->topLevelItemCount(); ++i) {
@@ -152,6 +153,7 @@ TEST_F(ItemEditing, ShowingItemsNeverMarksTheBookChangedAndEveryControlStoresIts
         EXPECT_EQ(f.bestandveld(QStringLiteral("bestandthoughtweb"))->text(), s.mindmap);
         EXPECT_EQ(f.LMDSpinEdits[0]->value(), s.links);
         EXPECT_EQ(f.pellimor->isChecked(), s.hoofdprogramma == 0);
+        EXPECT_TRUE(f.RadioGroup1knoppen[s.algebrawerkmodus]->isChecked());
         EXPECT_EQ(f.planning().gewijzigd, 0) << "showing " << s.titel.toStdString();
     }
     EXPECT_EQ(item(QStringLiteral("K1")).hoofdprogramma, 1) << "an older item keeps its main program 1";
@@ -162,16 +164,26 @@ TEST_F(ItemEditing, ShowingItemsNeverMarksTheBookChangedAndEveryControlStoresIts
         const char* edit;
         QString tstarter::*veld;
     } const velden[] = {
-        {"bestandquorvel", &tstarter::statdata},       {"iniquorvel", &tstarter::statinstellingen},
-        {"QUORVELRTFbestand", &tstarter::stattekst1},  {"quorvelrtf2bestand", &tstarter::stattekst2},
-        {"Quorvellesbestand", &tstarter::statles},     {"CRbestand", &tstarter::grafiekbestand},
-        {"CRinifile", &tstarter::grafiekinstellingen}, {"CRRTFbestand", &tstarter::grafiektekst1},
-        {"crrtf2bestand", &tstarter::grafiektekst2},   {"crlesbestand", &tstarter::grafiekles},
-        {"LMDFileOpenEdit2", &tstarter::associatiebestand}, {"LMDFileOpenEdit3", &tstarter::plaatjebestand},
-        {"LMDFileOpenEdit4", &tstarter::extraprogramma}, {"LMDFileOpenEdit1", &tstarter::extrabestand},
-        {"bestandstarter", &tstarter::subboek},        {"bestandthoughtweb", &tstarter::mindmap},
-        {"ThoughtwebRVFbestand", &tstarter::mindmaptekst}, {"bestandvragen", &tstarter::lessen},
-        {"bestandkaart", &tstarter::kaart},            {"kaartRVFbestand", &tstarter::kaarttekst},
+        {"bestandquorvel", &tstarter::statdata},
+        {"iniquorvel", &tstarter::statinstellingen},
+        {"QUORVELRTFbestand", &tstarter::stattekst1},
+        {"quorvelrtf2bestand", &tstarter::stattekst2},
+        {"Quorvellesbestand", &tstarter::statles},
+        {"CRbestand", &tstarter::grafiekbestand},
+        {"CRinifile", &tstarter::grafiekinstellingen},
+        {"CRRTFbestand", &tstarter::grafiektekst1},
+        {"crrtf2bestand", &tstarter::grafiektekst2},
+        {"crlesbestand", &tstarter::grafiekles},
+        {"LMDFileOpenEdit2", &tstarter::associatiebestand},
+        {"LMDFileOpenEdit3", &tstarter::plaatjebestand},
+        {"LMDFileOpenEdit4", &tstarter::extraprogramma},
+        {"LMDFileOpenEdit1", &tstarter::extrabestand},
+        {"bestandstarter", &tstarter::subboek},
+        {"bestandthoughtweb", &tstarter::mindmap},
+        {"ThoughtwebRVFbestand", &tstarter::mindmaptekst},
+        {"bestandvragen", &tstarter::lessen},
+        {"bestandkaart", &tstarter::kaart},
+        {"kaartRVFbestand", &tstarter::kaarttekst},
     };
     for (const auto& v : velden) {
         f.planning().gewijzigd = 0;
@@ -193,7 +205,9 @@ TEST_F(ItemEditing, ShowingItemsNeverMarksTheBookChangedAndEveryControlStoresIts
     EXPECT_EQ(k1.boven, 77);
     EXPECT_EQ(k1.hoogte, 5);
     EXPECT_EQ(k1.toonvenster, 0);
+    f.planning().gewijzigd = 0;
     f.SpinEdit1->setValue(12);
+    EXPECT_EQ(f.planning().gewijzigd, 1);
     f.ComboBox5->setCurrentIndex(2);
     f.ComboBox3->setCurrentIndex(5);
     f.RadioGroup1knoppen[1]->click();
@@ -241,6 +255,8 @@ TEST_F(ItemEditing, AnEndItemAndAnOldMapItemShowTheirPages)
     EXPECT_EQ(f.ComboBox3->currentText(), "Nuts 1");
     EXPECT_EQ(f.ComboBox4->findData(9), -1) << "the kind list offers no map entry";
     kies(QStringLiteral("Plain"));
+    EXPECT_EQ(f.SpinEdit1->value(), -1) << "no map value";
+    EXPECT_EQ(f.ComboBox3->currentText(), "Default");
     EXPECT_EQ(item(QStringLiteral("Map")).soort, 9);
     EXPECT_EQ(f.planning().gewijzigd, 0);
 }
@@ -349,18 +365,12 @@ TEST_F(ItemEditing, MovesFollowTheSiblingsAndAncestors)
         QToolButton* TstarterForm::*knop;
         const char* daarna;
     } const gevallen[] = {
-        {"B", &TstarterForm::SpeedButton4, "A(A1,A2,B)"},
-        {"A2", &TstarterForm::SpeedButton1, "A(A1),A2,B"},
-        {"A", &TstarterForm::SpeedButton2, "A(A1,A2),B"},
-        {"A", &TstarterForm::SpeedButton1, "A(A1,A2),B"},
-        {"A1", &TstarterForm::SpeedButton4, "A(A1,A2),B"},
-        {"A2", &TstarterForm::SpeedButton4, "A(A1(A2)),B"},
-        {"A2", &TstarterForm::SpeedButton2, "A(A2,A1),B"},
-        {"A1", &TstarterForm::SpeedButton2, "A(A1,A2),B"},
-        {"A", &TstarterForm::SpeedButton3, "B,A(A1,A2)"},
-        {"B", &TstarterForm::SpeedButton3, "A(A1,A2),B"},
-        {"A1", &TstarterForm::SpeedButton3, "A(A2),A1,B"},
-        {"A2", &TstarterForm::SpeedButton3, "A(A1),B,A2"},
+        {"B", &TstarterForm::SpeedButton4, "A(A1,A2,B)"},  {"A2", &TstarterForm::SpeedButton1, "A(A1),A2,B"},
+        {"A", &TstarterForm::SpeedButton2, "A(A1,A2),B"},  {"A", &TstarterForm::SpeedButton1, "A(A1,A2),B"},
+        {"A1", &TstarterForm::SpeedButton4, "A(A1,A2),B"}, {"A2", &TstarterForm::SpeedButton4, "A(A1(A2)),B"},
+        {"A2", &TstarterForm::SpeedButton2, "A(A2,A1),B"}, {"A1", &TstarterForm::SpeedButton2, "A(A1,A2),B"},
+        {"A", &TstarterForm::SpeedButton3, "B,A(A1,A2)"},  {"B", &TstarterForm::SpeedButton3, "A(A1,A2),B"},
+        {"A1", &TstarterForm::SpeedButton3, "A(A2),A1,B"}, {"A2", &TstarterForm::SpeedButton3, "A(A1),B,A2"},
         {"B", &TstarterForm::SpeedButton2, "B,A(A1,A2)"},
     };
     for (const auto& g : gevallen) {
@@ -382,6 +392,15 @@ TEST_F(ItemEditing, CollapseAndExpandTheWholeTree)
     });
     f.Button5->click();
     EXPECT_TRUE(node(QStringLiteral("A"))->isExpanded());
+    EXPECT_TRUE(node(QStringLiteral("A1"))->isExpanded());
+    kies(QStringLiteral("A"));
+    f.SpeedButton3->click(); // nowhere to go down to: the top level's end
+    f.SpeedButton4->click(); // nowhere to the right either
+    kies(QStringLiteral("A1"));
+    f.SpeedButton1->click();
+    EXPECT_EQ(vorm(), "A,A1(A11)");
+    EXPECT_TRUE(node(QStringLiteral("A1"))->isExpanded()) << "a moved node stays open";
+    f.SpeedButton4->click();
     EXPECT_TRUE(node(QStringLiteral("A1"))->isExpanded());
     f.Button4->click();
     EXPECT_FALSE(node(QStringLiteral("A"))->isExpanded());
@@ -458,7 +477,8 @@ TEST_F(ItemEditing, TypedTextIsStoredAndAnEmptiedEditorFreesIt)
     EXPECT_EQ(f.planning().gewijzigd, 1);
     kies(QStringLiteral("A"));
     EXPECT_TRUE(f.editor->toPlainText().contains(QStringLiteral("Ёлка 😀")));
-    f.grab().save(pm::test::renderFolder(QStringLiteral("lessonbook")) + QStringLiteral("/starter-itemfields.png"));
+    f.grab().save(pm::test::renderFolder(QStringLiteral("lessonbook")) +
+                  QStringLiteral("/starter-itemfields.png"));
     // The font boxes apply to the selection and follow the caret.
     f.editor->selectAll();
     f.acties->sizeBox()->setCurrentIndex(-1);
@@ -471,7 +491,8 @@ TEST_F(ItemEditing, TypedTextIsStoredAndAnEmptiedEditorFreesIt)
     EXPECT_EQ(f.editor->currentCharFormat().fontPointSize(), 24);
     EXPECT_EQ(f.acties->sizeBox()->currentText(), "24");
     EXPECT_EQ(f.acties->action(QStringLiteral("Font..."))->text(), "Font... (Standard)");
-    EXPECT_EQ(f.acties->action(QStringLiteral("Font and Effects..."))->text(), "Font and Effects... (Advanced)");
+    EXPECT_EQ(f.acties->action(QStringLiteral("Font and Effects..."))->text(),
+              "Font and Effects... (Advanced)");
     f.editor->selectAll();
     QTest::keyClick(f.editor, Qt::Key_Delete);
     kies(QStringLiteral("B"));
@@ -506,7 +527,8 @@ TEST_F(ItemEditing, AMissingProgramIsNamedInAMessage)
     kies(QStringLiteral("Stat"));
     f.Speedstatnaamfile->click();
     ASSERT_EQ(dialogen_.shown().size(), 1u);
-    EXPECT_TRUE(dialogen_.lastText().contains(QStringLiteral("/nonexistent/pellimor"))) << dialogen_.lastText().toStdString();
+    EXPECT_TRUE(dialogen_.lastText().contains(QStringLiteral("/nonexistent/pellimor")))
+        << dialogen_.lastText().toStdString();
     EXPECT_EQ(dialogen_.shown().back().soort, pm::mtError);
 }
 
@@ -556,7 +578,8 @@ TEST_F(ItemEditing, DoubleClickOnAFileEditOpensDocumentsStartsProgramsAndRefuses
     neemop();
     schrijfbestand(map() + QStringLiteral("data.KWS"), "KWS");
     schrijfbestand(map() + QStringLiteral("run.sh"), "#!/bin/sh\necho hi\n");
-    QFile::setPermissions(map() + QStringLiteral("run.sh"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(map() + QStringLiteral("run.sh"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const auto programmabestand = [this](const QString& naam) {
         schrijfbestand(programma_.pad(naam), "#!/bin/sh\n");
         QFile::setPermissions(programma_.pad(naam), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -573,18 +596,23 @@ TEST_F(ItemEditing, DoubleClickOnAFileEditOpensDocumentsStartsProgramsAndRefuses
     QTest::mouseDClick(data, Qt::LeftButton);
     EXPECT_EQ(documenten_, QStringList{map() + "data.KWS"});
 
+    data->setText(QStringLiteral("gone.KWS"));
+    QTest::mouseDClick(data, Qt::LeftButton);
+    ASSERT_EQ(dialogen_.shown().size(), 1u);
+    EXPECT_EQ(dialogen_.lastText(), "The file " + map() + "gone.KWS does not exist");
     data->setText(QStringLiteral("run.sh"));
     QTest::mouseDClick(data, Qt::LeftButton);
     EXPECT_EQ(documenten_.size(), 1);
-    ASSERT_EQ(dialogen_.shown().size(), 1u);
+    ASSERT_EQ(dialogen_.shown().size(), 2u);
     EXPECT_TRUE(dialogen_.lastText().contains(map() + "run.sh")) << dialogen_.lastText().toStdString();
 
     // The lesson edit: the question-making program is not installed; then its fallback setting.
     QLineEdit* les = f.bestandveld(QStringLiteral("Quorvellesbestand"));
     QTest::mouseDClick(les, Qt::LeftButton);
     EXPECT_EQ(gestart_.size(), 1u);
-    ASSERT_EQ(dialogen_.shown().size(), 2u);
-    EXPECT_TRUE(dialogen_.lastText().contains(pm::lessonbook::paden.volledig[pVRAGEN])) << dialogen_.lastText().toStdString();
+    ASSERT_EQ(dialogen_.shown().size(), 3u);
+    EXPECT_TRUE(dialogen_.lastText().contains(pm::lessonbook::paden.volledig[pVRAGEN]))
+        << dialogen_.lastText().toStdString();
     programmabestand(QStringLiteral("ask"));
     schrijfbestand(programma_.pad(QStringLiteral("guide.INI")),
                    "[PATHBINDER]\r\nAUTEURWOORD=" + kWoordhash + "\r\nVRAGENBESTAND=ask\r\n");
@@ -613,7 +641,8 @@ TEST_F(ItemEditing, LaunchFilesAreWrittenThroughTheDialogAndTheirNamesKept)
     EXPECT_EQ(bestanden.asked()[0].filter, "*.wncrv|*.wncrv");
     EXPECT_EQ(bestanden.asked()[0].standaardextensie, "wncrv");
     EXPECT_EQ(item(QStringLiteral("Graph")).grafiekstartbestand, map() + "graph.wncrv");
-    EXPECT_EQ(leesbestand(map() + QStringLiteral("graph.wncrv")), "2101\r\nf.crv\r\nL23\r\nW40\r\nT15\r\nH35\r\n");
+    EXPECT_EQ(leesbestand(map() + QStringLiteral("graph.wncrv")),
+              "2101\r\nf.crv\r\nL23\r\nW40\r\nT15\r\nH35\r\n");
     EXPECT_EQ(f.planning().gewijzigd, 1);
     bestanden.cancel();
     f.Button6->click();
@@ -624,7 +653,82 @@ TEST_F(ItemEditing, LaunchFilesAreWrittenThroughTheDialogAndTheirNamesKept)
     f.ButtonWNKWS->click();
     EXPECT_EQ(bestanden.asked()[2].filter, "*.wnkws|*.wnkws");
     EXPECT_EQ(item(QStringLiteral("Stat")).statstartbestand, map() + "stat.wnkws");
-    EXPECT_EQ(leesbestand(map() + QStringLiteral("stat.wnkws")), "6013\r\nd.KWS\r\nL23\r\nW40\r\nT15\r\nH35\r\n");
+    EXPECT_EQ(leesbestand(map() + QStringLiteral("stat.wnkws")),
+              "6013\r\nd.KWS\r\nL23\r\nW40\r\nT15\r\nH35\r\n");
+}
+
+TEST_F(ItemEditing, EveryPageShowsItsControlsByTheirNames)
+{
+    TstarterForm& f = open([](tstartplanning& b) {
+        voegtoe(b, nullptr, QStringLiteral("Stat"), 1);
+        voegtoe(b, nullptr, QStringLiteral("Graph"), 2);
+        voegtoe(b, nullptr, QStringLiteral("Map"), 9);
+        voegtoe(b, nullptr, QStringLiteral("Algebra"), 11);
+    });
+    const std::vector<std::pair<const char*, std::vector<const char*>>> paginas = {
+        {"Stat",
+         {"bestandquorvel", "iniquorvel", "QUORVELRTFbestand", "quorvelrtf2bestand", "Quorvellesbestand",
+          "pellimor", "Speedstatnaamfile", "Speedstatnaamini", "Speedstatnaamontop1", "Speedstatnaamontop2",
+          "Speedstatnaamlessen", "ButtonWNKWS", "bestandquorvelBrowse"}},
+        {"Graph", {"CRbestand", "CRinifile", "CRRTFbestand", "crrtf2bestand", "crlesbestand", "Button6"}},
+        {"Map", {"bestandkaart", "kaartRVFbestand", "SpinEdit1", "ComboBox5", "ComboBox3"}},
+        {"Algebra", {"RadioGroup1", "TreeView3"}},
+    };
+    for (const auto& [titel, namen] : paginas) {
+        kies(QString::fromLatin1(titel));
+        for (const char* naam : namen) {
+            auto* w = f.Notebook2->currentWidget()->findChild<QWidget*>(QString::fromLatin1(naam));
+            ASSERT_NE(w, nullptr) << titel << " " << naam;
+            EXPECT_TRUE(w->isVisible()) << titel << " " << naam;
+        }
+    }
+    for (QRadioButton* r : f.RadioGroup1knoppen)
+        EXPECT_TRUE(r->isVisible()) << r->text().toStdString();
+}
+
+TEST_F(ItemEditing, BrowsingOffersTheFiltersOfTheFileKindAndFillsTheEdit)
+{
+    TstarterForm& f = open([](tstartplanning& b) {
+        voegtoe(b, nullptr, QStringLiteral("Stat"), 1);
+        voegtoe(b, nullptr, QStringLiteral("Graph"), 2);
+    });
+    pm::test::ScriptedFileDialogs bestanden;
+    kies(QStringLiteral("Graph"));
+    bestanden.choose(map() + QStringLiteral("f.crv"));
+    f.findChild<QToolButton*>(QStringLiteral("CRbestandBrowse"))->click();
+    ASSERT_EQ(bestanden.asked().size(), 1u);
+    EXPECT_TRUE(bestanden.asked()[0].filter.startsWith(
+        QStringLiteral("*.crv;*.grp;*.GRX|*.crv;*.grp;*.GRX|*.dvg|*.dvg")))
+        << bestanden.asked()[0].filter.toStdString();
+    EXPECT_EQ(item(QStringLiteral("Graph")).grafiekbestand, map() + "f.crv");
+    EXPECT_EQ(f.planning().gewijzigd, 1);
+    kies(QStringLiteral("Stat"));
+    bestanden.cancel();
+    f.findChild<QToolButton*>(QStringLiteral("bestandquorvelBrowse"))->click();
+    EXPECT_TRUE(bestanden.asked()[1].filter.startsWith(QStringLiteral("Pellimor|*.KWS;*.poll;*.TRE")))
+        << bestanden.asked()[1].filter.toStdString();
+    EXPECT_TRUE(bestanden.asked()[1].filter.endsWith(QStringLiteral("|*.SAMPLE|*.SAMPLE")));
+    EXPECT_EQ(item(QStringLiteral("Stat")).statdata, "") << "Cancel keeps the field";
+}
+
+TEST_F(ItemEditing, PasteNeedsASelectedNodeAndACopyAndANewItemKeepsTheChosenSize)
+{
+    TstarterForm& f = open([](tstartplanning& b) { voegtoe(b, nullptr, QStringLiteral("A")); });
+    kies(QStringLiteral("A"));
+    f.Paste1->trigger();
+    EXPECT_EQ(vorm(), "A") << "nothing copied yet";
+    f.Copy1->trigger();
+    f.TreeView1->setCurrentItem(nullptr);
+    f.Paste1->trigger();
+    EXPECT_EQ(vorm(), "A") << "no node to paste under";
+    EXPECT_EQ(f.planning().gewijzigd, 0);
+
+    kies(QStringLiteral("A"));
+    f.acties->sizeBox()->setCurrentIndex(3);
+    dialogen_.type(QStringLiteral("B"));
+    f.BitBtn1->click();
+    EXPECT_EQ(vorm(), "A,B");
+    EXPECT_EQ(f.acties->sizeBox()->currentIndex(), 3) << "the size chosen before stays chosen";
 }
 
 } // namespace
