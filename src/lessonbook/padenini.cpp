@@ -86,6 +86,7 @@ void leespadenini()
     paden.sommenhuisadres = ini.readstring(kSectie, QStringLiteral("SOMMENHUIS"), QString());
     paden.algebrawerkadres = ini.readstring(kSectie, QStringLiteral("ALGEBRAWERK"), QString());
     paden.wiskundepleinadres = ini.readstring(kSectie, QStringLiteral("WISKUNDEPLEIN"), QString());
+    paden.vragenbestand = ini.readstring(kSectie, QStringLiteral("VRAGENBESTAND"), QString());
     paden.vernieuwvolledig();
 }
 

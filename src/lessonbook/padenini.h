@@ -29,6 +29,9 @@ struct tpaden {
     // live (the Sommenhuis and Wiskundeplein root folders, the Algebrawerk page up to its
     // audience query). Empty until set.
     QString sommenhuisadres, algebrawerkadres, wiskundepleinadres;
+    // VRAGENBESTAND: what a double-click on an empty lesson edit starts when the question-making
+    // program is not there (relative to the program's folder). Empty starts nothing.
+    QString vragenbestand;
 
     tpaden();
     // True only when the stored author word is in the hashed form and the text matches it.

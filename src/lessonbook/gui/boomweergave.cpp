@@ -30,12 +30,22 @@ tstarter* itemvan(const QTreeWidgetItem* node)
     return node ? static_cast<tstarter*>(node->data(0, kItemrol).value<void*>()) : nullptr;
 }
 
+QTreeWidgetItem* maaknode(tstarter& item)
+{
+    auto* node = new QTreeWidgetItem;
+    node->setText(0, item.titel);
+    node->setData(0, kItemrol, QVariant::fromValue(static_cast<void*>(&item)));
+    return node;
+}
+
 void maakboom(const tstarter& item, QTreeWidget& boom, QTreeWidgetItem* ouder)
 {
     for (tstarter* kind : item.kinderen) {
-        auto* node = ouder ? new QTreeWidgetItem(ouder) : new QTreeWidgetItem(&boom);
-        node->setText(0, kind->titel);
-        node->setData(0, kItemrol, QVariant::fromValue(static_cast<void*>(kind)));
+        QTreeWidgetItem* node = maaknode(*kind);
+        if (ouder)
+            ouder->addChild(node);
+        else
+            boom.addTopLevelItem(node);
         maakboom(*kind, boom, node);
     }
 }

@@ -11,6 +11,8 @@ tstarter* itemvan(const QTreeWidgetItem* node);
 
 // A node for every child of the item (text = title, data = the item), under the parent node or
 // at the top of the tree, and so on down.
+// A loose node that carries the item, titled with it.
+QTreeWidgetItem* maaknode(tstarter& item);
 void maakboom(const tstarter& item, QTreeWidget& boom, QTreeWidgetItem* ouder = nullptr);
 
 // Stores each node's expanded state into its item and marks the items of the top visible node and

@@ -131,9 +131,6 @@ void TstarterForm::TreeView2MouseMove(const QPoint& p)
 
 void TstarterForm::startitem(tstarter& item)
 {
-    const auto start = [this](const topdracht& o) {
-        return starter_.start ? starter_.start(o) : startopdracht(o);
-    };
     switch (item.soort) {
     case 1:
     case 2:
@@ -158,11 +155,7 @@ void TstarterForm::startitem(tstarter& item)
                         QString(), mtConfirmation, mbYesNo) != mrYes)
                 break;
         }
-        const StartResult r = start(o);
-        if (!r.started)
-            melding(QStringLiteral("The program ") + o.programma + QStringLiteral(" cannot be started") +
-                        (r.error.isEmpty() ? QString() : QStringLiteral(": ") + r.error),
-                    QString(), mtError, mbOK);
+        testopdracht(o);
         break;
     }
     case 3:

@@ -235,6 +235,7 @@ void TstarterForm::toonstarter()
         LMDSpinEdits[i]->setValue(waarden[i]);
     LMDCheckBox1->setChecked(item->toonvenster != 0);
     toonkeuzes(*item);
+    toonvelden(*item);
     if (item->tekst && !item->tekst->leeg() && item->tekst->leesbaar())
         editor->loadRtf(item->tekst->inhoud);
     else

@@ -520,6 +520,10 @@ void TstarterForm::FormCreate()
     // 4
     maakcodelijsten();
     maakcatalogi();
+    bouwitemvelden();
+    bouwboomopdrachten();
+    bouwtestknoppen();
+    zetfontacties();
     verbindviewerboom();
     // 5: the window starts maximised.
     setWindowState(windowState() | Qt::WindowMaximized);

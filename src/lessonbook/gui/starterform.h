@@ -26,7 +26,9 @@ class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QSpinBox;
 class QStackedWidget;
 class QTabBar;
@@ -212,6 +214,45 @@ public:
     // Writes "nummercodes.txt" into the folder; false after a message naming the file.
     bool Lijstcodes1Click(const QString& map);
 
+    // ---- the author page's item fields (kind pages 1-9, 11) and tree commands
+    struct tbestandveld {
+        QLineEdit* edit;
+        QString tstarter::*veld;
+    };
+    std::vector<tbestandveld> bestandvelden; // the file edits, by the design's names
+    QCheckBox* pellimor = nullptr;           // checked: the item starts Pellimor (main program 0)
+    QSpinBox* SpinEdit1 = nullptr;           // map value
+    QComboBox *ComboBox5 = nullptr, *ComboBox3 = nullptr; // map mode, map level
+    QGroupBox* RadioGroup1 = nullptr;                     // Algebrawerk mode
+    std::array<QRadioButton*, 3> RadioGroup1knoppen{};
+    QAction *Edit1 = nullptr, *Copy1 = nullptr, *Paste1 = nullptr;
+    QLineEdit* bestandveld(const QString& naam) const;
+    void toonvelden(const tstarter& item);
+    void maakopdracht(int soort); // 0 a new item, 1 a sub item of the selected one
+    void herstelfontkeuze();
+    void zetfontacties();
+    void BitBtn7Click();
+    void SpeedButton2Click(); // up
+    void SpeedButton3Click(); // down
+    void SpeedButton1Click(); // left
+    void SpeedButton4Click(); // right
+    void Edit1Click();
+    void Copy1Click();
+    void Paste1Click();
+    void PopupMenu1Popup();
+    // Test launches of the statistics page, in the book's folder; a failure names the program.
+    QPushButton *Speedstatnaamfile = nullptr, *Speedstatnaamini = nullptr, *Speedstatnaamontop1 = nullptr,
+                *Speedstatnaamontop2 = nullptr, *Speedstatnaamlessen = nullptr;
+    QPushButton *Button6 = nullptr, *ButtonWNKWS = nullptr; // the graphing and statistics launch files
+    void SpeedstatnaamfileClick();
+    void SpeedstatnaaminiClick();
+    void Speedstatnaamontop1Click(int welke);
+    void SpeedstatnaamlessenClick();
+    // A file edit's double-click: its document opens, or, when empty, the program of its tag starts.
+    void bestandvragenDblClick(QLineEdit& edit);
+    // Asks for the launch file's name, keeps it in the item and writes the item's lines there.
+    void startbestand(QString tstarter::*veld, const char* extensie);
+
     // ---- starting items from the viewer tree
     // What starts: empty functions are the desktop layer's. Tests install their own.
     struct tstarterdienst {
@@ -240,6 +281,14 @@ private:
     void bouwauteurpagina();
     void bouwleerlingpagina();
     void bouweditor(QWidget* ouder);
+    void bouwitemvelden();
+    void bouwboomopdrachten();
+    void bouwtestknoppen();
+    // Starts through the starter; a failure names the program.
+    void testopdracht(const topdracht& o);
+    // The item a change handler stores into: none while the controls are being filled.
+    tstarter* bewerkbaaritem() const;
+    void verplaats(const std::function<bool(QTreeWidgetItem*)>& zet);
     void nieuwboek();
     void FormCloseQuery(bool& magsluiten);
 
@@ -255,6 +304,9 @@ private:
     tstarter* getoond_ = nullptr;
     tstarter* getoond2_ = nullptr;
     tstarterdienst starter_;
+    // The copied branch lives in a book of its own until the next Copy.
+    std::unique_ptr<tstartplanning> klembordboek_;
+    tstarter* klembord_ = nullptr;
     const void* hintnode_ = nullptr; // compared only
     void verbindviewerboom();
     void startitem(tstarter& item);
