@@ -123,35 +123,6 @@ void tparenrun2::zetwachttellen()
         snelklok_ = simklok();
 }
 
-void tparenrun2::onderbreken(std::int32_t stand)
-{
-    onderbreking_ = stand;
-    samplingonderbreken(bediening, bezig_, stand);
-}
-
-void tparenrun2::onderbrbuttonClick()
-{
-    if (burst_.actief)
-        return;
-    switch (onderbreking_) {
-    case 0: onderbreken(2); break;
-    case 1: volgendestap(); break;
-    default: onderbreken(0); break;
-    }
-}
-
-void tparenrun2::snelheidsknop(std::int32_t snelheid)
-{
-    if (burst_.actief)
-        return;
-    if (snelheid == snelheid_ && bezig_) {
-        onderbrbuttonClick();
-        return;
-    }
-    snelheid_ = std::clamp(snelheid, 0, 2);
-    zetwachttellen();
-}
-
 void tparenrun2::Timer1Timer()
 {
     if (!timer2.aan && bezig_ && onderbreking_ == 0 && !burst_.actief)

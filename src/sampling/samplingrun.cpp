@@ -389,15 +389,15 @@ void tsamplingrun::zetwachttellen()
     dotteller_ = 10000;
 }
 
-void tsamplingrun::onderbreken(std::int32_t stand)
+void tsamplingrunkern::onderbreken(std::int32_t stand)
 {
     onderbreking_ = stand;
     samplingonderbreken(bediening, bezig_, stand);
 }
 
-void tsamplingrun::onderbrbuttonClick()
+void tsamplingrunkern::onderbrbuttonClick()
 {
-    if (burst_.actief)
+    if (turbobezig())
         return;
     switch (onderbreking_) {
     case 0: onderbreken(2); break;
@@ -406,9 +406,9 @@ void tsamplingrun::onderbrbuttonClick()
     }
 }
 
-void tsamplingrun::snelheidsknop(std::int32_t snelheid)
+void tsamplingrunkern::snelheidsknop(std::int32_t snelheid)
 {
-    if (burst_.actief)
+    if (turbobezig())
         return;
     if (snelheid == snelheid_ && bezig_) {
         onderbrbuttonClick();
