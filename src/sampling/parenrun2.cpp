@@ -87,13 +87,7 @@ bool tparenrun2::startsimuleren()
     eerstebewaard_ = 0;
     wachtend_ = 0;
     kiesstatistiek();
-    bediening.start = false;
-    bediening.stop = true;
-    bezig_ = true;
-    zetwachttellen();
-    bediening.nummer.clear();
-    bediening.nummerzichtbaar = true;
-    bediening.instellingen = false;
+    begin();
     getoond_ = 0;
     volgendestap();
     return true;
@@ -261,13 +255,6 @@ void tparenrun2::histogramsampleChange()
     for (auto* rij : {&huidige_->paar->waarden, &huidige_->paar->waarden2})
         for (tposition& w : *rij)
             w.zichtbaar = true;
-}
-
-void tparenrun2::Button3Click()
-{
-    turbobegin();
-    while (turbobezig())
-        turbostap(-1);
 }
 
 void tparenrun2::turbobegin()

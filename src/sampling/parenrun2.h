@@ -57,10 +57,8 @@ public:
     void Timer2Timer();
     // "Bar chart" switched: the animation stops and the current pair shows all its elements.
     void histogramsampleChange();
-    // Turbo at once, or in slices: begin, then steps of about `ms` of work until it is done.
-    void Button3Click();
-    void turbobegin();
-    void turbostap(std::int64_t ms);
+    void turbobegin() override;
+    void turbostap(std::int64_t ms) override;
     bool turbobezig() const override { return burst_.actief; }
 
     std::int32_t getoond() const { return getoond_; }

@@ -181,13 +181,7 @@ bool tsamplingrun::startsimuleren()
     hoogstegroen_ = 0;
     laagstegroen_ = omvang_;
     timer2.interval = grootstesteekproef / omvang_;
-    bediening.start = false;
-    bediening.stop = true;
-    bezig_ = true;
-    zetwachttellen();
-    bediening.nummer.clear();
-    bediening.nummerzichtbaar = true;
-    bediening.instellingen = false;
+    begin();
     if (omvang_ > 1000)
         bediening.histogramsample = true;
     getoond_ = 0;
@@ -389,6 +383,24 @@ void tsamplingrun::zetwachttellen()
     dotteller_ = 10000;
 }
 
+void tsamplingrunkern::begin()
+{
+    bediening.start = false;
+    bediening.stop = true;
+    bezig_ = true;
+    zetwachttellen();
+    bediening.nummer.clear();
+    bediening.nummerzichtbaar = true;
+    bediening.instellingen = false;
+}
+
+void tsamplingrunkern::Button3Click()
+{
+    turbobegin();
+    while (turbobezig())
+        turbostap(-1);
+}
+
 void tsamplingrunkern::onderbreken(std::int32_t stand)
 {
     onderbreking_ = stand;
@@ -474,13 +486,6 @@ void tsamplingrun::Timer3Timer()
         haken_.tekenverdeling(false);
     else
         haken_.tekentest();
-}
-
-void tsamplingrun::Button3Click()
-{
-    turbobegin();
-    while (turbobezig())
-        turbostap(-1);
 }
 
 void tsamplingrun::turbobegin()

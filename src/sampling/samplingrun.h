@@ -106,6 +106,11 @@ public:
     virtual void volgendestap() = 0;
     virtual void zetwachttellen() = 0;
     virtual bool turbobezig() const = 0;
+    // Turbo in slices: begin, then steps of about `ms` of work (below 0: all) until it is done.
+    virtual void turbobegin() = 0;
+    virtual void turbostap(std::int64_t ms) = 0;
+    // Turbo at once.
+    void Button3Click();
     void onderbreken(std::int32_t stand);
     void onderbrbuttonClick();
     // SpeedButton0..2; the button of the current speed acts as Interrupt/Continue in a run.
@@ -116,6 +121,9 @@ public:
     std::int32_t onderbreking() const { return onderbreking_; }
 
 protected:
+    // A run begins: Stop instead of Start, the settings locked, the sample number shown anew.
+    void begin();
+
     bool bezig_ = false;
     std::int32_t snelheid_ = samplingsnelheid::stap;
     std::int32_t onderbreking_ = 1;
@@ -141,11 +149,8 @@ public:
     void Timer2Timer();
     void Timer3Timer();
 
-    // Turbo at once.
-    void Button3Click();
-    // Turbo in slices: begin, then steps of about `ms` of work until it is done.
-    void turbobegin();
-    void turbostap(std::int64_t ms);
+    void turbobegin() override;
+    void turbostap(std::int64_t ms) override;
     bool turbobezig() const override { return burst_.actief; }
 
     // The test distribution for the chosen test and size.
