@@ -304,6 +304,7 @@ void tparenrun2::turbostap(std::int64_t ms)
     herstelturbo();
 }
 
+// Kept apart from the one-population run's: its own stock size, and Timer1 back as it was before.
 void tparenrun2::herstelturbo()
 {
     burst_.actief = false;

@@ -548,6 +548,7 @@ void tsamplingrun::turbostap(std::int64_t ms)
     herstelturbo();
 }
 
+// Kept apart from the two-population run's: its own stock size, and Timer1 stays as the speed sets it.
 void tsamplingrun::herstelturbo()
 {
     burst_.actief = false;
