@@ -10,6 +10,7 @@
 namespace pm {
 
 class tindeling;
+class tsetup;
 
 // Step waits for Next with the timer off; Normal 500 ms; Fast 150 ms. No keys.
 tsimsnelheden danssnelheden();
@@ -23,6 +24,13 @@ inline std::int32_t dansklassenaantal(std::int32_t geldig) { return klassenaanta
 inline std::int32_t veelklassenaantal(std::int32_t geldig) { return klassenaantalregel(geldig, 30, 30); }
 // Sets the rule's count on a definition that was never designed, then prepares it.
 void zetdansklassen(tindeling& indeling, std::int32_t aantal);
+
+// The data set's own selection, kept case by case while a dancing window draws its samples in
+// the same marks. bewaarselectie keeps s's (none: nothing); herstelselectie gives it back to the
+// cases it covers; selecteeralles selects every case and keeps that.
+void bewaarselectie(std::vector<std::uint8_t>& bewaard, const tsetup* s);
+void herstelselectie(const std::vector<std::uint8_t>& bewaard, tsetup& s);
+void selecteeralles(std::vector<std::uint8_t>& bewaard, tsetup& s);
 
 // The remembered samples: a fixed number of slots, the newest at index. A length below 1 keeps
 // nothing.

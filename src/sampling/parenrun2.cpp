@@ -87,13 +87,7 @@ bool tparenrun2::startsimuleren()
     eerstebewaard_ = 0;
     wachtend_ = 0;
     kiesstatistiek();
-    bediening.start = false;
-    bediening.stop = true;
-    bezig_ = true;
-    zetwachttellen();
-    bediening.nummer.clear();
-    bediening.nummerzichtbaar = true;
-    bediening.instellingen = false;
+    begin();
     getoond_ = 0;
     volgendestap();
     return true;
@@ -121,35 +115,6 @@ void tparenrun2::zetwachttellen()
     onderbreken(samplingwachttellen(snelheid_, timer1, bezig_));
     if (snelheid_ == samplingsnelheid::snel)
         snelklok_ = simklok();
-}
-
-void tparenrun2::onderbreken(std::int32_t stand)
-{
-    onderbreking_ = stand;
-    samplingonderbreken(bediening, bezig_, stand);
-}
-
-void tparenrun2::onderbrbuttonClick()
-{
-    if (burst_.actief)
-        return;
-    switch (onderbreking_) {
-    case 0: onderbreken(2); break;
-    case 1: volgendestap(); break;
-    default: onderbreken(0); break;
-    }
-}
-
-void tparenrun2::snelheidsknop(std::int32_t snelheid)
-{
-    if (burst_.actief)
-        return;
-    if (snelheid == snelheid_ && bezig_) {
-        onderbrbuttonClick();
-        return;
-    }
-    snelheid_ = std::clamp(snelheid, 0, 2);
-    zetwachttellen();
 }
 
 void tparenrun2::Timer1Timer()
@@ -292,13 +257,6 @@ void tparenrun2::histogramsampleChange()
             w.zichtbaar = true;
 }
 
-void tparenrun2::Button3Click()
-{
-    turbobegin();
-    while (turbobezig())
-        turbostap(-1);
-}
-
 void tparenrun2::turbobegin()
 {
     if (burst_.actief)
@@ -346,6 +304,7 @@ void tparenrun2::turbostap(std::int64_t ms)
     herstelturbo();
 }
 
+// Kept apart from the one-population run's: its own stock size, and Timer1 back as it was before.
 void tparenrun2::herstelturbo()
 {
     burst_.actief = false;

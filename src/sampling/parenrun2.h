@@ -37,12 +37,9 @@ public:
 // Why Start refuses the populations: a Normal population that its picture cannot draw.
 QString weigerreden2(const tparenbron& b);
 
-class tparenrun2 {
+class tparenrun2 : public tsamplingrunkern {
 public:
     explicit tparenrun2(tparenhaken2& haken);
-
-    tsamplingbediening bediening;
-    ttimerstand timer1, timer2;
 
     // Clears every pair and sets the null distribution and the range of the chosen statistic.
     void schoonmaken();
@@ -53,25 +50,17 @@ public:
 
     bool startsimuleren();
     void stopsimuleren();
-    void zetwachttellen();
-    void onderbreken(std::int32_t stand);
-    void onderbrbuttonClick();
-    void snelheidsknop(std::int32_t snelheid);
+    void zetwachttellen() override;
     void Timer1Timer();
-    void volgendestap();
+    void volgendestap() override;
     void toonuitvoer();
     void Timer2Timer();
     // "Bar chart" switched: the animation stops and the current pair shows all its elements.
     void histogramsampleChange();
-    // Turbo at once, or in slices: begin, then steps of about `ms` of work until it is done.
-    void Button3Click();
-    void turbobegin();
-    void turbostap(std::int64_t ms);
-    bool turbobezig() const { return burst_.actief; }
+    void turbobegin() override;
+    void turbostap(std::int64_t ms) override;
+    bool turbobezig() const override { return burst_.actief; }
 
-    bool bezig() const { return bezig_; }
-    std::int32_t snelheid() const { return snelheid_; }
-    std::int32_t onderbreking() const { return onderbreking_; }
     std::int32_t getoond() const { return getoond_; }
     std::int32_t n1() const { return n1_; }
     std::int32_t n2() const { return n2_; }
@@ -93,9 +82,6 @@ private:
     void herstelturbo();
 
     tparenhaken2& haken_;
-    bool bezig_ = false;
-    std::int32_t snelheid_ = samplingsnelheid::stap;
-    std::int32_t onderbreking_ = 1;
     std::int32_t getoond_ = 0;
     std::int32_t n1_ = 0, n2_ = 0;
     std::int32_t wachtend_ = 0; // the pending-steps list: only its count matters

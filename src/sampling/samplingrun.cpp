@@ -181,13 +181,7 @@ bool tsamplingrun::startsimuleren()
     hoogstegroen_ = 0;
     laagstegroen_ = omvang_;
     timer2.interval = grootstesteekproef / omvang_;
-    bediening.start = false;
-    bediening.stop = true;
-    bezig_ = true;
-    zetwachttellen();
-    bediening.nummer.clear();
-    bediening.nummerzichtbaar = true;
-    bediening.instellingen = false;
+    begin();
     if (omvang_ > 1000)
         bediening.histogramsample = true;
     getoond_ = 0;
@@ -389,15 +383,33 @@ void tsamplingrun::zetwachttellen()
     dotteller_ = 10000;
 }
 
-void tsamplingrun::onderbreken(std::int32_t stand)
+void tsamplingrunkern::begin()
+{
+    bediening.start = false;
+    bediening.stop = true;
+    bezig_ = true;
+    zetwachttellen();
+    bediening.nummer.clear();
+    bediening.nummerzichtbaar = true;
+    bediening.instellingen = false;
+}
+
+void tsamplingrunkern::Button3Click()
+{
+    turbobegin();
+    while (turbobezig())
+        turbostap(-1);
+}
+
+void tsamplingrunkern::onderbreken(std::int32_t stand)
 {
     onderbreking_ = stand;
     samplingonderbreken(bediening, bezig_, stand);
 }
 
-void tsamplingrun::onderbrbuttonClick()
+void tsamplingrunkern::onderbrbuttonClick()
 {
-    if (burst_.actief)
+    if (turbobezig())
         return;
     switch (onderbreking_) {
     case 0: onderbreken(2); break;
@@ -406,9 +418,9 @@ void tsamplingrun::onderbrbuttonClick()
     }
 }
 
-void tsamplingrun::snelheidsknop(std::int32_t snelheid)
+void tsamplingrunkern::snelheidsknop(std::int32_t snelheid)
 {
-    if (burst_.actief)
+    if (turbobezig())
         return;
     if (snelheid == snelheid_ && bezig_) {
         onderbrbuttonClick();
@@ -476,13 +488,6 @@ void tsamplingrun::Timer3Timer()
         haken_.tekentest();
 }
 
-void tsamplingrun::Button3Click()
-{
-    turbobegin();
-    while (turbobezig())
-        turbostap(-1);
-}
-
 void tsamplingrun::turbobegin()
 {
     if (burst_.actief)
@@ -543,6 +548,7 @@ void tsamplingrun::turbostap(std::int64_t ms)
     herstelturbo();
 }
 
+// Kept apart from the two-population run's: its own stock size, and Timer1 stays as the speed sets it.
 void tsamplingrun::herstelturbo()
 {
     burst_.actief = false;

@@ -93,37 +93,65 @@ namespace samplingsnelheid {
 enum : std::int32_t { stap = 0, normaal = 1, snel = 2 };
 }
 
-class tsamplingrun {
+// What the one- and two-population runs share: the run state the buttons see, Interrupt, Next
+// and Continue, and the speed buttons. The steps, the stock drawn ahead and the turbo stay each
+// run's own: one sample with a falling statistic against a pair of samples falling in turn.
+class tsamplingrunkern {
+public:
+    virtual ~tsamplingrunkern() = default;
+
+    tsamplingbediening bediening;
+    ttimerstand timer1, timer2;
+
+    virtual void volgendestap() = 0;
+    virtual void zetwachttellen() = 0;
+    virtual bool turbobezig() const = 0;
+    // Turbo in slices: begin, then steps of about `ms` of work (below 0: all) until it is done.
+    virtual void turbobegin() = 0;
+    virtual void turbostap(std::int64_t ms) = 0;
+    // Turbo at once.
+    void Button3Click();
+    void onderbreken(std::int32_t stand);
+    void onderbrbuttonClick();
+    // SpeedButton0..2; the button of the current speed acts as Interrupt/Continue in a run.
+    void snelheidsknop(std::int32_t snelheid);
+
+    bool bezig() const { return bezig_; }
+    std::int32_t snelheid() const { return snelheid_; }
+    std::int32_t onderbreking() const { return onderbreking_; }
+
+protected:
+    // A run begins: Stop instead of Start, the settings locked, the sample number shown anew.
+    void begin();
+
+    bool bezig_ = false;
+    std::int32_t snelheid_ = samplingsnelheid::stap;
+    std::int32_t onderbreking_ = 1;
+};
+
+class tsamplingrun : public tsamplingrunkern {
 public:
     explicit tsamplingrun(tsamplinghaken& haken);
 
     // The table of a shaped population, filled by the window.
     tpopulatietabel tabel;
-    tsamplingbediening bediening;
-    ttimerstand timer1, timer2, timer3{false, 200};
+    ttimerstand timer3{false, 200};
 
     void schoonmaken();
     // False, with a message, for a size of 10000 or more or a population that cannot be drawn.
     bool startsimuleren();
     void stopsimuleren();
-    void volgendestap();
+    void volgendestap() override;
     void toonuitvoer();
     void opvoorraad(std::int32_t aantal);
-    void zetwachttellen();
-    void onderbreken(std::int32_t stand);
-    void onderbrbuttonClick();
-    // SpeedButton0..2; the button of the current speed acts as Interrupt/Continue in a run.
-    void snelheidsknop(std::int32_t snelheid);
+    void zetwachttellen() override;
     void Timer1Timer();
     void Timer2Timer();
     void Timer3Timer();
 
-    // Turbo at once.
-    void Button3Click();
-    // Turbo in slices: begin, then steps of about `ms` of work until it is done.
-    void turbobegin();
-    void turbostap(std::int64_t ms);
-    bool turbobezig() const { return burst_.actief; }
+    void turbobegin() override;
+    void turbostap(std::int64_t ms) override;
+    bool turbobezig() const override { return burst_.actief; }
 
     // The test distribution for the chosen test and size.
     void verdelingaanpassen();
@@ -137,9 +165,6 @@ public:
     // The value an outcome is plotted at under the current choices.
     long double plotwaarde(const tuitkomst& u, const tsamplingkeuze& k) const;
 
-    bool bezig() const { return bezig_; }
-    std::int32_t snelheid() const { return snelheid_; }
-    std::int32_t onderbreking() const { return onderbreking_; }
     std::int32_t getoond() const { return getoond_; }
     std::int32_t omvang() const { return omvang_; }
     std::int32_t dotteller() const { return dotteller_; }
@@ -160,9 +185,6 @@ private:
     void herstelturbo();
 
     tsamplinghaken& haken_;
-    bool bezig_ = false;
-    std::int32_t snelheid_ = samplingsnelheid::stap;
-    std::int32_t onderbreking_ = 1;
     std::int32_t getoond_ = 0;
     std::int32_t omvang_ = 0;
     std::int32_t wachtend_ = 0; // the pending-steps list: only its count matters

@@ -200,31 +200,17 @@ void tveelgrafmodel::neemset(tsetup* s)
     populatiemat.groepen.clear();
     steekproefmat.groepen.clear();
     dots.clear();
-    bewaardeselectie_.clear();
-    if (!s) return;
-    bewaardeselectie_.reserve(static_cast<std::size_t>(s->personen().Count()));
-    for (const tpersoon& p : s->personen())
-        bewaardeselectie_.push_back(p.geselecteerd);
+    bewaarselectie(bewaardeselectie_, s);
 }
 
 void tveelgrafmodel::herstelselectie()
 {
-    if (!set_) return;
-    std::size_t i = 0;
-    for (tpersoon& p : set_->personen()) {
-        if (i < bewaardeselectie_.size()) p.geselecteerd = bewaardeselectie_[i];
-        ++i;
-    }
-    set_->wisstatistiek();
+    if (set_) pm::herstelselectie(bewaardeselectie_, *set_);
 }
 
 void tveelgrafmodel::selecteeralles()
 {
-    if (!set_) return;
-    for (tpersoon& p : set_->personen())
-        p.geselecteerd = 1;
-    bewaardeselectie_.assign(static_cast<std::size_t>(set_->personen().Count()), 1);
-    set_->wisstatistiek();
+    if (set_) pm::selecteeralles(bewaardeselectie_, *set_);
 }
 
 void tveelgrafmodel::kiesvariabele(tvariabele* v, std::unique_ptr<tindeling> ind)

@@ -198,31 +198,17 @@ void tveelplotsmodel::neemset(tsetup* s)
     x_ = y_ = nullptr;
     populatielijst.clear();
     populatieregressie = tregres{};
-    bewaardeselectie_.clear();
-    if (!s) return;
-    bewaardeselectie_.reserve(static_cast<std::size_t>(s->personen().Count()));
-    for (const tpersoon& p : s->personen())
-        bewaardeselectie_.push_back(p.geselecteerd);
+    bewaarselectie(bewaardeselectie_, s);
 }
 
 void tveelplotsmodel::herstelselectie()
 {
-    if (!set_) return;
-    std::size_t i = 0;
-    for (tpersoon& p : set_->personen()) {
-        if (i < bewaardeselectie_.size()) p.geselecteerd = bewaardeselectie_[i];
-        ++i;
-    }
-    set_->wisstatistiek();
+    if (set_) pm::herstelselectie(bewaardeselectie_, *set_);
 }
 
 void tveelplotsmodel::selecteeralles()
 {
-    if (!set_) return;
-    for (tpersoon& p : set_->personen())
-        p.geselecteerd = 1;
-    bewaardeselectie_.assign(static_cast<std::size_t>(set_->personen().Count()), 1);
-    set_->wisstatistiek();
+    if (set_) pm::selecteeralles(bewaardeselectie_, *set_);
 }
 
 void tveelplotsmodel::kiespaar(tvariabele* x, tvariabele* y)

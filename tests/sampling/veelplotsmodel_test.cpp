@@ -304,6 +304,22 @@ TEST(ScatterPopulation, OnlyKeptSelectedCasesWithBothValuesTakePart)
     for (int i = 0; i < 7; ++i) EXPECT_EQ(s->personen()[i].geselecteerd, i == 6 ? 0 : 1) << i;
 }
 
+// Both dancing models keep the data set's selection through these; Open file selects every case.
+TEST(DancingSelection, AfterSelectingAllASampleGivesBackEveryCase)
+{
+    auto s = paren(reeks(1, 5), reeks(11, 15));
+    s->personen()[4].geselecteerd = 0;
+    std::vector<std::uint8_t> bewaard;
+    bewaarselectie(bewaard, s.get());
+    EXPECT_EQ(bewaard, (std::vector<std::uint8_t>{1, 1, 1, 1, 0}));
+    selecteeralles(bewaard, *s);
+    for (tpersoon& p : s->personen()) p.geselecteerd = 0; // a sample of none
+    herstelselectie(bewaard, *s);
+    EXPECT_EQ(geselecteerd(*s), 5);
+    bewaarselectie(bewaard, nullptr);
+    EXPECT_TRUE(bewaard.empty());
+}
+
 TEST(ScatterMemory, KeepsCopiesSoEmptyingItLeavesTheCurrentRecord)
 {
     programRandom().seed(2);

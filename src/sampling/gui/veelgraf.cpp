@@ -35,12 +35,6 @@
 
 namespace pm {
 
-namespace {
-
-bool heeftset() { return huidigesetup && huidigesetup->variabelen().Count() > 0; }
-
-} // namespace
-
 std::unique_ptr<tindeling> dansindeling(tsetup& set, tvariabele& v, std::int32_t (*regel)(std::int32_t))
 {
     set.bijwerkenvariabele(v);
@@ -50,40 +44,15 @@ std::unique_ptr<tindeling> dansindeling(tsetup& set, tvariabele& v, std::int32_t
     return ind;
 }
 
-Tveelgrafform::Tveelgrafform(QWidget* parent) : TshoweditForm(parent), model(dansgeheugenlengte())
+Tveelgrafform::Tveelgrafform(QWidget* parent) : Tdansform(parent, "veelgrafform"), model(dansgeheugenlengte())
 {
-    setObjectName(QStringLiteral("veelgrafform"));
-    auto* hoofd = new QVBoxLayout(this);
-    hoofd->setContentsMargins(0, 0, 0, 0);
-    hoofd->setSpacing(2);
-
-    Panel2 = maak<QWidget>(this, "Panel2");
-    auto* balk = new QHBoxLayout(Panel2);
-    balk->setContentsMargins(4, 2, 4, 2);
     Button1 = maak<QPushButton>(Panel2, "Button1");
     Speedbutton1 = maak<QPushButton>(Panel2, "Speedbutton1");
     Button5 = maak<QPushButton>(Panel2, "Button5");
-    toonButton = maak<QPushButton>(Panel2, "toonButton");
-    for (QPushButton* b : {Button1, Speedbutton1, Button5, toonButton}) balk->addWidget(b);
-    BitBtn9 = dansknop(Panel2, balk, "BitBtn9", QStringLiteral("Open file and select variable"), QString(),
-                   QStyle::SP_DialogOpenButton);
-    const tdansrunpaneel run = maakdansrunpaneel(this, Panel2, balk);
-    Panel7 = run.Panel7;
-    Startbutton = run.Startbutton;
-    onderbrbutton = run.onderbrbutton;
-    doorgaanbutton = run.doorgaanbutton;
-    SpeedButton0 = run.SpeedButton0;
-    SpeedButton7 = run.SpeedButton7;
-    SpeedButton8 = run.SpeedButton8;
-    Stopbutton = run.Stopbutton;
-    snelheidsknoppen = run.snelheidsknoppen;
-    BitBtn4 = dansknop(Panel2, balk, "BitBtn4", QStringLiteral("Output"), QStringLiteral("Output"));
-    BitBtn2 = dansknop(Panel2, balk, "BitBtn2", QStringLiteral("Word"), QStringLiteral("Word"));
-    editorbutton = dansknop(Panel2, balk, "editorbutton", QStringLiteral("Lesson"), QStringLiteral("Lesson"));
-    editorbutton->setCheckable(true);
-    helpbtn = dansknop(Panel2, balk, "helpbtn", QStringLiteral("Help"), QStringLiteral("?"));
-    okbtn = dansknop(Panel2, balk, "okbtn", QStringLiteral("Close"), QString(), QStyle::SP_DialogCloseButton);
-    hoofd->addWidget(Panel2);
+    for (QPushButton* b : {Button1, Speedbutton1, Button5}) balk->addWidget(b);
+    maakgereedschap({QStringLiteral("Open file and select variable"), QStringLiteral("Output"), QStringLiteral("Word"),
+                     QStringLiteral("Help"), QStringLiteral("Close")},
+                    "helpbtn", "okbtn", helpcontext, helpbtn, okbtn);
 
     auto* midden = new QHBoxLayout;
     auto* links = new QVBoxLayout;
@@ -127,20 +96,9 @@ Tveelgrafform::Tveelgrafform(QWidget* parent) : TshoweditForm(parent), model(dan
     pauzetimer = new QTimer(this);
     pauzetimer->setSingleShot(true);
 
-    connect(Startbutton, &QToolButton::clicked, this, [this] { StartbuttonClick(); });
-    connect(Stopbutton, &QToolButton::clicked, this, [this] { StopbuttonClick(); });
-    connect(onderbrbutton, &QToolButton::clicked, this, [this] { onderbrbuttonClick(); });
-    connect(doorgaanbutton, &QToolButton::clicked, this, [this] { onderbrbuttonClick(); });
-    connect(snelheidsknoppen, &QButtonGroup::idClicked, this, [this](int id) { SpeedButton0Click(id); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Speedbutton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
-    connect(toonButton, &QPushButton::clicked, this, [this] { toonButtonClick(); });
-    connect(BitBtn9, &QToolButton::clicked, this, [this] { BitBtn9Click(); });
-    connect(BitBtn4, &QToolButton::clicked, this, [this] { BitBtn4Click(); });
-    connect(BitBtn2, &QToolButton::clicked, this, [this] { BitBtn2Click(); });
-    connect(helpbtn, &QToolButton::clicked, this, [this] { helpbtnClick(); });
-    connect(okbtn, &QToolButton::clicked, this, [this] { done(mrOk); });
     for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6})
         connect(c, &QCheckBox::clicked, this, [this] { CheckBoxClick(); });
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
@@ -212,12 +170,9 @@ bool Tveelgrafform::varinset(const tvariabele* v) const { return dansvarinset(mo
 
 void Tveelgrafform::prepareform()
 {
-    koppeleditorknoppen(editorbutton);
     tekening.tx = asteksthoogte();
     tekening.xas.teksthoogte = tekening.tx;
-    FormResize();
-    if (!wissel_) wissel_ = std::make_unique<Dataplotwissel>();
-    model.neemset(heeftset() ? huidigesetup.get() : nullptr);
+    model.neemset(houddataplotset());
     if (layout()) layout()->activate();
     tvariabele* v = gegeven_;
     gegeven_ = nullptr;
@@ -238,14 +193,6 @@ void Tveelgrafform::nieuwevariabele(tvariabele* v, std::unique_ptr<tindeling> in
     model.maakschoon();
     model.nieuwesteekproef = true;
     knoppenaan();
-}
-
-void Tveelgrafform::FormResize() { centreerdansrun(Panel7, Panel2); }
-
-void Tveelgrafform::resizeEvent(QResizeEvent* e)
-{
-    TshoweditForm::resizeEvent(e);
-    FormResize();
 }
 
 void Tveelgrafform::leesopties()
@@ -323,13 +270,8 @@ void Tveelgrafform::dataknoppen()
 
 void Tveelgrafform::pasbedieningtoe()
 {
-    const tknopstand k = model.stand.knoppen();
     const bool bezig = model.stand.bezig;
-    Stopbutton->setEnabled(k.stop);
-    onderbrbutton->setEnabled(k.interrupt && bezig);
-    doorgaanbutton->setEnabled(k.verder);
-    if (!k.verderhint.isEmpty()) doorgaanbutton->setToolTip(k.verderhint);
-    if (QAbstractButton* s = snelheidsknoppen->button(model.stand.snelheid)) s->setChecked(true);
+    toonrunstand(model.stand);
     LMDSpinEdit2->setEnabled(!bezig);
     BitBtn9->setEnabled(!bezig);
     if (bezig) {
@@ -516,19 +458,8 @@ void Tveelgrafform::BitBtn9Click()
     // The running step and the falling dots read the cases of the data set in use.
     if (model.stand.bezig) return;
     model.herstelselectie();
-    std::unique_ptr<tsetup> bewaard = std::move(huidigesetup);
-    verdwijneditor();
-    int r = mrCancel;
     tvariabele* gekozen = nullptr;
-    {
-        Tsteekproeven2form f(this);
-        f.prepareform();
-        f.zetpagina(1);
-        f.OKBtn->hide();
-        r = toonmodaal(f);
-        gekozen = f.dansvar();
-    }
-    if (neemgekozenset(bewaard, r == mrOk && gekozen)) {
+    if (kiesuitbestand(1, [&](Tsteekproeven2form& f) { return (gekozen = f.dansvar()) != nullptr; })) {
         model.neemset(huidigesetup.get());
         model.selecteeralles();
         toonButton->setEnabled(true);
@@ -553,12 +484,8 @@ void Tveelgrafform::BitBtn2Click()
     if (!steekproefbeeld_.isNull()) woordform->plaatjenaarword(steekproefbeeld_);
 }
 
-void Tveelgrafform::helpbtnClick() { toonhulp(helpcontext); }
-
-void Tveelgrafform::FormClose()
+void Tveelgrafform::sluitrun()
 {
-    if (gesloten_) return;
-    gesloten_ = true;
     Timer1->stop();
     Timer2->stop();
     pauzetimer->stop();
@@ -566,13 +493,6 @@ void Tveelgrafform::FormClose()
     // Every later analysis of the data set works on its own selection, not the last sample.
     model.herstelselectie();
     model.neemset(nullptr);
-    wissel_.reset();
-}
-
-void Tveelgrafform::done(int result)
-{
-    FormClose();
-    TshoweditForm::done(result);
 }
 
 int dansendestart(toverdracht& o)

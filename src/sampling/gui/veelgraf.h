@@ -12,12 +12,11 @@
 #include <functional>
 #include <memory>
 
-#include "output/gui/showedit.h"
+#include "sampling/gui/dansform.h"
 #include "sampling/gui/dansvenster.h"
 #include "sampling/veelgrafbeeld.h"
 #include "sampling/veelgrafmodel.h"
 
-class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -28,13 +27,14 @@ class QToolButton;
 
 namespace pm {
 
-class Dataplotwissel;
 class tsetup;
 class tvariabele;
 class Tppnform;
 struct toverdracht;
 
-class Tveelgrafform : public TshoweditForm {
+// Its run lives in the model, with a second timer and a pause for the falling dots, where the
+// scatter-plots window steps a plain tsimstand; so the run handlers stay in each window.
+class Tveelgrafform : public Tdansform {
     Q_OBJECT
 public:
     explicit Tveelgrafform(QWidget* parent = nullptr);
@@ -42,24 +42,9 @@ public:
 
     static constexpr std::int32_t helpcontext = 310;
 
-    QWidget* Panel2;
-    QWidget* Panel7;
-    QToolButton* Startbutton;
-    QToolButton* onderbrbutton;
-    QToolButton* doorgaanbutton;
-    QToolButton* SpeedButton0;
-    QToolButton* SpeedButton7;
-    QToolButton* SpeedButton8;
-    QToolButton* Stopbutton;
-    QButtonGroup* snelheidsknoppen;
     QPushButton* Button1;      // "Variable"
     QPushButton* Speedbutton1; // "Classes"
     QPushButton* Button5;      // "Divide"
-    QPushButton* toonButton;   // "Show file"
-    QToolButton* BitBtn9;      // Open file and select variable
-    QToolButton* BitBtn4;      // Output
-    QToolButton* BitBtn2;      // Word
-    QToolButton* editorbutton;
     QToolButton* helpbtn;
     QToolButton* okbtn;
     QGroupBox* GroupBox1;
@@ -85,21 +70,20 @@ public:
     void prepareform();
 
     // Handlers.
-    void StartbuttonClick();
-    void StopbuttonClick();
-    void onderbrbuttonClick();
-    void SpeedButton0Click(std::int32_t tag);
+    void StartbuttonClick() override;
+    void StopbuttonClick() override;
+    void onderbrbuttonClick() override;
+    void SpeedButton0Click(std::int32_t tag) override;
     void Timer1Timer();
     void Timer2Timer();
     void pauzetimerTimer();
     void Button1Click();
     void SpeedButton1Click();
     void Button5Click();
-    void toonButtonClick();
-    void BitBtn9Click();
-    void BitBtn4Click();
-    void BitBtn2Click();
-    void helpbtnClick();
+    void toonButtonClick() override;
+    void BitBtn9Click() override;
+    void BitBtn4Click() override;
+    void BitBtn2Click() override;
     void CheckBoxClick();
 
     void knoppenaan();
@@ -111,17 +95,11 @@ public:
     // The client area as a picture (Output).
     QImage momentopname();
 
-    // The guard that holds the data-plot set current; none before prepareform and after close.
-    bool houdtdataplotset() const { return wissel_ != nullptr; }
-
 protected:
-    void done(int result) override;
-    void resizeEvent(QResizeEvent* e) override;
+    void sluitrun() override;
 
 private:
     void FormCreate();
-    void FormResize();
-    void FormClose();
     void pasbedieningtoe();
     void dataknoppen();
     void pastimerstoe();
@@ -130,10 +108,8 @@ private:
     void nieuwevariabele(tvariabele* v, std::unique_ptr<tindeling> ind);
     bool varinset(const tvariabele* v) const;
 
-    std::unique_ptr<Dataplotwissel> wissel_;
     tvariabele* gegeven_ = nullptr;
     std::unique_ptr<tindeling> gegevenindeling_;
-    bool gesloten_ = false;
     QImage steekproefbeeld_; // the sample picture with the dots landed so far
 };
 

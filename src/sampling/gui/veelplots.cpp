@@ -33,8 +33,6 @@ namespace pm {
 
 namespace {
 
-bool heeftset() { return huidigesetup && huidigesetup->variabelen().Count() > 0; }
-
 QGroupBox* groep(QWidget* ouder, const char* naam, QVBoxLayout* kolom)
 {
     auto* g = maak<QGroupBox>(ouder, naam);
@@ -45,36 +43,10 @@ QGroupBox* groep(QWidget* ouder, const char* naam, QVBoxLayout* kolom)
 } // namespace
 
 Tveelplotsform::Tveelplotsform(QWidget* parent)
-    : TshoweditForm(parent), model(dansgeheugenlengte()), stand(*this, danssnelheden(), 0)
+    : Tdansform(parent, "veelplotsform"), model(dansgeheugenlengte()), stand(*this, danssnelheden(), 0)
 {
-    setObjectName(QStringLiteral("veelplotsform"));
-    auto* hoofd = new QVBoxLayout(this);
-    hoofd->setContentsMargins(0, 0, 0, 0);
-    hoofd->setSpacing(2);
-
-    Panel2 = maak<QWidget>(this, "Panel2");
-    auto* balk = new QHBoxLayout(Panel2);
-    balk->setContentsMargins(4, 2, 4, 2);
-    toonButton = maak<QPushButton>(Panel2, "toonButton");
-    balk->addWidget(toonButton);
-    BitBtn9 = dansknop(Panel2, balk, "BitBtn9", QString(), QString(), QStyle::SP_DialogOpenButton);
-    const tdansrunpaneel run = maakdansrunpaneel(this, Panel2, balk);
-    Panel7 = run.Panel7;
-    Startbutton = run.Startbutton;
-    onderbrbutton = run.onderbrbutton;
-    doorgaanbutton = run.doorgaanbutton;
-    SpeedButton0 = run.SpeedButton0;
-    SpeedButton7 = run.SpeedButton7;
-    SpeedButton8 = run.SpeedButton8;
-    Stopbutton = run.Stopbutton;
-    snelheidsknoppen = run.snelheidsknoppen;
-    BitBtn4 = dansknop(Panel2, balk, "BitBtn4", QString(), QStringLiteral("Output"));
-    BitBtn2 = dansknop(Panel2, balk, "BitBtn2", QString(), QStringLiteral("Word"));
-    editorbutton = dansknop(Panel2, balk, "editorbutton", QStringLiteral("Lesson"), QStringLiteral("Lesson"));
-    editorbutton->setCheckable(true);
-    HelpBtn = dansknop(Panel2, balk, "HelpBtn", QString(), QStringLiteral("?"));
-    OKBtn = dansknop(Panel2, balk, "OKBtn", QString(), QString(), QStyle::SP_DialogCloseButton);
-    hoofd->addWidget(Panel2);
+    // The hints come with FormCreate.
+    maakgereedschap({}, "HelpBtn", "OKBtn", helpcontext, HelpBtn, OKBtn);
 
     auto* midden = new QHBoxLayout;
     auto* links = new QVBoxLayout;
@@ -129,22 +101,11 @@ Tveelplotsform::Tveelplotsform(QWidget* parent)
 
     Timer1 = new QTimer(this);
 
-    connect(Startbutton, &QToolButton::clicked, this, [this] { StartbuttonClick(); });
-    connect(Stopbutton, &QToolButton::clicked, this, [this] { StopbuttonClick(); });
-    connect(onderbrbutton, &QToolButton::clicked, this, [this] { onderbrbuttonClick(); });
-    connect(doorgaanbutton, &QToolButton::clicked, this, [this] { onderbrbuttonClick(); });
-    connect(snelheidsknoppen, &QButtonGroup::idClicked, this, [this](int id) { SpeedButton0Click(id); });
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
     connect(ComboBox2, &QComboBox::currentIndexChanged, this, [this] { ComboBox2Change(); });
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
     connect(CheckBox2, &QCheckBox::clicked, this, [this] { CheckBox2Click(); });
     connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
-    connect(toonButton, &QPushButton::clicked, this, [this] { toonButtonClick(); });
-    connect(BitBtn9, &QToolButton::clicked, this, [this] { BitBtn9Click(); });
-    connect(BitBtn2, &QToolButton::clicked, this, [this] { BitBtn2Click(); });
-    connect(BitBtn4, &QToolButton::clicked, this, [this] { BitBtn4Click(); });
-    connect(HelpBtn, &QToolButton::clicked, this, [this] { HelpBtnClick(); });
-    connect(OKBtn, &QToolButton::clicked, this, [this] { done(mrOk); });
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     PaintBox2->opnieuw = [this] { tekensample(); };
     FormCreate();
@@ -202,10 +163,7 @@ tveelplotsopties Tveelplotsform::opties() const
 
 void Tveelplotsform::prepareform()
 {
-    koppeleditorknoppen(editorbutton);
-    FormResize();
-    if (!wissel_) wissel_ = std::make_unique<Dataplotwissel>();
-    model.neemset(heeftset() ? huidigesetup.get() : nullptr);
+    model.neemset(houddataplotset());
     if (layout()) layout()->activate();
     tvariabele* x = std::exchange(gegevenx_, nullptr);
     tvariabele* y = std::exchange(gegeveny_, nullptr);
@@ -278,25 +236,12 @@ void Tveelplotsform::ComboBox2Change()
     pasbedieningtoe();
 }
 
-void Tveelplotsform::FormResize() { centreerdansrun(Panel7, Panel2); }
-
-void Tveelplotsform::resizeEvent(QResizeEvent* e)
-{
-    TshoweditForm::resizeEvent(e);
-    FormResize();
-}
-
 void Tveelplotsform::pasbedieningtoe()
 {
-    const tknopstand k = stand.knoppen();
     const bool bezig = stand.bezig;
     const bool paar = model.set() && model.horizontalevariabele() && model.verticalevariabele();
     Startbutton->setEnabled(!bezig && paar);
-    Stopbutton->setEnabled(k.stop);
-    onderbrbutton->setEnabled(k.interrupt && bezig);
-    doorgaanbutton->setEnabled(k.verder);
-    if (!k.verderhint.isEmpty()) doorgaanbutton->setToolTip(k.verderhint);
-    if (QAbstractButton* s = snelheidsknoppen->button(stand.snelheid)) s->setChecked(true);
+    toonrunstand(stand);
     const bool vrij = !bezig && model.set();
     for (QWidget* w : std::initializer_list<QWidget*>{LMDSpinEdit2, ComboBox1, ComboBox2, toonButton})
         w->setEnabled(vrij);
@@ -410,21 +355,13 @@ void Tveelplotsform::BitBtn9Click()
 {
     if (stand.bezig) return;
     model.herstelselectie();
-    std::unique_ptr<tsetup> bewaard = std::move(huidigesetup);
-    verdwijneditor();
-    int r = mrCancel;
     tvariabele* x = nullptr;
     tvariabele* y = nullptr;
-    {
-        Tsteekproeven2form f(this);
-        f.prepareform();
-        f.zetpagina(2);
-        f.OKBtn->hide();
-        r = toonmodaal(f);
-        x = f.horizontaal();
-        y = f.verticaal();
-    }
-    if (neemgekozenset(bewaard, r == mrOk && x && y)) {
+    if (kiesuitbestand(2, [&](Tsteekproeven2form& f) {
+            x = f.horizontaal();
+            y = f.verticaal();
+            return x && y;
+        })) {
         model.neemset(huidigesetup.get());
         model.selecteeralles();
         model.kiespaar(x, y);
@@ -451,24 +388,13 @@ void Tveelplotsform::BitBtn4Click()
     if (!beeld.isNull()) toonuitvoerbeeld(beeld);
 }
 
-void Tveelplotsform::HelpBtnClick() { toonhulp(helpcontext); }
-
-void Tveelplotsform::FormClose()
+void Tveelplotsform::sluitrun()
 {
-    if (gesloten_) return;
-    gesloten_ = true;
     Timer1->stop();
     stand.bezig = false;
     // Every later analysis of the data set works on its own selection, not the last sample.
     model.herstelselectie();
     model.neemset(nullptr);
-    wissel_.reset();
-}
-
-void Tveelplotsform::done(int result)
-{
-    FormClose();
-    TshoweditForm::done(result);
 }
 
 int dansendeplotsstart(toverdracht& o)

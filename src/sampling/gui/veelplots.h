@@ -14,12 +14,11 @@
 
 #include "core/assen.h"
 #include "core/simstand.h"
-#include "output/gui/showedit.h"
+#include "sampling/gui/dansform.h"
 #include "sampling/gui/dansvenster.h"
 #include "sampling/veelplotsbeeld.h"
 #include "sampling/veelplotsmodel.h"
 
-class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -31,11 +30,12 @@ class QToolButton;
 
 namespace pm {
 
-class Dataplotwissel;
 class tvariabele;
 struct toverdracht;
 
-class Tveelplotsform : public TshoweditForm, public tsimhaken {
+// Steps a plain tsimstand through its hooks, where the dancing-samples window's run lives in its
+// model with falling dots; so the run handlers stay in each window.
+class Tveelplotsform : public Tdansform, public tsimhaken {
     Q_OBJECT
 public:
     explicit Tveelplotsform(QWidget* parent = nullptr);
@@ -43,21 +43,6 @@ public:
 
     static constexpr std::int32_t helpcontext = 312;
 
-    QWidget* Panel2;
-    QWidget* Panel7;
-    QToolButton* Startbutton;
-    QToolButton* onderbrbutton;
-    QToolButton* doorgaanbutton;
-    QToolButton* SpeedButton0;
-    QToolButton* SpeedButton7;
-    QToolButton* SpeedButton8;
-    QToolButton* Stopbutton;
-    QButtonGroup* snelheidsknoppen;
-    QPushButton* toonButton; // "Show file"
-    QToolButton* BitBtn9;    // Open file and select variables
-    QToolButton* BitBtn4;    // Output
-    QToolButton* BitBtn2;    // Word
-    QToolButton* editorbutton;
     QToolButton* HelpBtn;
     QToolButton* OKBtn; // Close
     QGroupBox* GroupBox4; // horizontal variable
@@ -96,19 +81,18 @@ public:
     // Handlers.
     void ComboBox1Change();
     void ComboBox2Change();
-    void StartbuttonClick();
-    void StopbuttonClick();
-    void onderbrbuttonClick();
-    void SpeedButton0Click(std::int32_t tag);
+    void StartbuttonClick() override;
+    void StopbuttonClick() override;
+    void onderbrbuttonClick() override;
+    void SpeedButton0Click(std::int32_t tag) override;
     void Timer1Timer();
     void CheckBox1Click();
     void CheckBox2Click();
     void BitBtn5Click();
-    void toonButtonClick();
-    void BitBtn9Click();
-    void BitBtn2Click();
-    void BitBtn4Click();
-    void HelpBtnClick();
+    void toonButtonClick() override;
+    void BitBtn9Click() override;
+    void BitBtn2Click() override;
+    void BitBtn4Click() override;
 
     // The run frame's hooks.
     bool startsimuleren() override;
@@ -116,25 +100,18 @@ public:
     void volgendestap(bool getekend) override;
     void standgewijzigd() override;
 
-    bool houdtdataplotset() const { return wissel_ != nullptr; }
-
 protected:
-    void done(int result) override;
-    void resizeEvent(QResizeEvent* e) override;
+    void sluitrun() override;
 
 private:
     void FormCreate();
-    void FormResize();
-    void FormClose();
     void pasbedieningtoe();
     bool varinset(const tvariabele* v) const;
     tveelplotsopties opties() const;
     bool veeldecimalen() const;
 
-    std::unique_ptr<Dataplotwissel> wissel_;
     tvariabele* gegevenx_ = nullptr;
     tvariabele* gegeveny_ = nullptr;
-    bool gesloten_ = false;
 };
 
 // The data window's command: a pair of the current data set in the two-variable chooser, then
