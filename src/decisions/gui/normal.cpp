@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolButton>
@@ -122,17 +123,17 @@ TNormalForm::TNormalForm(QWidget* parent) : QDialog(parent)
     Panel1->setFixedHeight(73);
     auto* rij = new QHBoxLayout(Panel1);
     rij->setContentsMargins(4, 2, 4, 2);
-    auto knop = [&](const QString& hint, const QString& tekst) {
+    auto knop = [&](const QString& hint, QStyle::StandardPixmap beeld) {
         auto* b = new QToolButton(Panel1);
         b->setToolTip(hint);
-        b->setText(tekst);
+        b->setIcon(style()->standardIcon(beeld));
         b->setFixedSize(32, 32);
         rij->addWidget(b);
         return b;
     };
-    BitBtn3 = knop(QStringLiteral("Autofit"), QStringLiteral("↔"));
-    wordbutton = knop(QStringLiteral("Word"), QStringLiteral("W"));
-    BitBtn1 = knop(QStringLiteral("Uitvoer"), QStringLiteral("⎙"));
+    BitBtn3 = knop(QStringLiteral("Autofit"), QStyle::SP_TitleBarMaxButton);
+    wordbutton = knop(QStringLiteral("Word"), QStyle::SP_FileIcon);
+    BitBtn1 = knop(QStringLiteral("Uitvoer"), QStyle::SP_DialogSaveButton);
     RadioGroup1 = new QGroupBox(Panel1);
     RadioGroup1->setFixedWidth(238);
     auto* raster = new QGridLayout(RadioGroup1);

@@ -215,6 +215,7 @@ TEST_F(NormalWindow, PrisonersDilemmaTableAndDestinations)
     EXPECT_EQ(f.DrawGrid1->rowCount(), 3);
     EXPECT_EQ(f.DrawGrid1->columnCount(), 3);
     EXPECT_FALSE(f.Button1->isHidden());
+    render(f, "prisoners.png");
 
     f.CheckBox1->setChecked(false); // the table marks best responses all the same
     const auto t = f.maaktabel();
