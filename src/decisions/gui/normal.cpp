@@ -165,7 +165,6 @@ TNormalForm::TNormalForm(QWidget* parent) : QDialog(parent)
     DrawGrid1->horizontalHeader()->hide();
     DrawGrid1->verticalHeader()->hide();
     DrawGrid1->verticalHeader()->setDefaultSectionSize(24);
-    DrawGrid1->verticalHeader()->setMinimumSectionSize(1);
     DrawGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     DrawGrid1->horizontalHeader()->setMinimumSectionSize(1);
     DrawGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -204,8 +203,6 @@ void TNormalForm::veilig(const std::function<void()>& handler)
         handler();
     } catch (const RangeError& e) {
         melding(QString::fromUtf8(e.what()), QString(), mtError);
-    } catch (const std::out_of_range& e) {
-        melding(QStringLiteral("List index out of bounds"), QString(), mtError);
     }
 }
 

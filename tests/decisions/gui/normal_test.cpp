@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGroupBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -236,6 +237,7 @@ TEST_F(NormalWindow, PrisonersDilemmaTableAndDestinations)
     ASSERT_EQ(t->lijnen.size(), 3u);
     EXPECT_EQ(t->lijnen[0].a, 1);
     EXPECT_EQ(t->lijnen[0].soort, lijnlinks);
+    EXPECT_EQ(t->lijnen[0].b, 0);
     EXPECT_EQ(t->lijnen[0].d, 2);
     EXPECT_EQ(t->lijnen[1].a, 3);
     EXPECT_EQ(t->lijnen[2].soort, lijnboven);
@@ -521,6 +523,58 @@ TEST_F(NormalWindow, FivePlayersAreRefusedAndClosingIsSignalled)
     QSignalSpy gesloten(f, &TNormalForm::closed);
     f->close();
     EXPECT_EQ(gesloten.count(), 1);
+}
+
+// The non-white pixels of one payoff cell as the grid paints it.
+int inkt(TNormalForm& f, int kolom, int rij)
+{
+    QImage beeld(120, 24, QImage::Format_RGB32);
+    beeld.fill(Qt::white);
+    {
+        QPainter p(&beeld);
+        f.DrawGrid1DrawCell(p, kolom, rij, QRect(0, 0, 120, 24));
+    }
+    int n = 0;
+    for (int y = 0; y < beeld.height(); ++y)
+        for (int x = 0; x < beeld.width(); ++x)
+            n += beeld.pixel(x, y) != qRgb(255, 255, 255);
+    return n;
+}
+
+TEST_F(NormalWindow, LayoutPaintingAndRefusedPositions)
+{
+    Spel s;
+    test::irrelevant(s);
+    vast(s);
+    TNormalForm f;
+    f.prepareform();
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(f.DrawGrid1->geometry().top(), 73);
+    EXPECT_EQ(f.DrawGrid1->rowHeight(1), 24);
+    for (QWidget* w : {static_cast<QWidget*>(f.BitBtn3), static_cast<QWidget*>(f.wordbutton),
+                       static_cast<QWidget*>(f.BitBtn1), static_cast<QWidget*>(f.CheckBox1)})
+        EXPECT_FALSE(f.RadioGroup1->geometry().intersects(w->geometry()));
+
+    // The aqua fill of an equilibrium fills the whole cell; an underline adds ink.
+    EXPECT_GT(inkt(f, 2, 3), 120 * 20);
+    const int onderstreept = inkt(f, 1, 1);
+    f.CheckBox1->setChecked(false);
+    EXPECT_LT(inkt(f, 1, 1), onderstreept);
+    EXPECT_LT(inkt(f, 2, 3), 120 * 5);
+    f.CheckBox1->setChecked(true);
+
+    const std::pair<int, int> buiten[] = {{0, 1}, {1, 0}, {3, 1}, {1, 5}};
+    for (auto [c, r] : buiten)
+        EXPECT_THROW(f.givenummer(c, r), RangeError) << c << "," << r;
+
+    // A damaged list stops Autofit with a message and leaves the widths alone.
+    f.DrawGrid1->setColumnWidth(0, 77);
+    f.items[1]->click();
+    s.g->spelers[1]->strategielijst1.clear();
+    f.BitBtn3->click();
+    EXPECT_EQ(dialogen.lastText(), "Range check error");
+    EXPECT_EQ(f.DrawGrid1->columnWidth(0), 77);
 }
 
 TEST_F(NormalWindow, StrictAndWeakDominance)
