@@ -358,6 +358,12 @@ TEST_F(NormalWindow, ExplainMixedStrategyHandsTheTreeOver)
         EXPECT_TRUE(o.uitbetalingen[i].second) << i;
     }
     EXPECT_EQ(huidigemixed.get(), vorig);
+
+    // A window that ends in an error gives the previous game back as well.
+    const tmodaaltoner fout = zetmodaaltoner([](QDialog&) -> int { throw RangeError(); });
+    EXPECT_THROW(f.Button1Click(), RangeError);
+    EXPECT_EQ(huidigemixed.get(), vorig);
+    zetmodaaltoner(fout);
 }
 
 TEST_F(NormalWindow, PlayerTwoFirstIsHandedOverFromTheTable)
