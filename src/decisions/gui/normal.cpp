@@ -304,10 +304,37 @@ std::int32_t TNormalForm::lijstentry(std::int32_t p, std::int32_t m, std::int32_
     return m == 3 ? s.strategielijst2[k] : s.strategielijst1[k];
 }
 
+namespace {
+
+// Naming a strategy sets the player's choices in the tree; a label leaves them as they were.
+class tkeuzesbewaard {
+public:
+    explicit tkeuzesbewaard(tspeler& s) : s_(s), keuzes_(s.keuzes)
+    {
+        for (tgamestak* t : s.infosets)
+            takken_.push_back(t->gekozentak);
+    }
+    ~tkeuzesbewaard()
+    {
+        s_.keuzes = keuzes_;
+        for (std::size_t j = 0; j < s_.infosets.size() && j < takken_.size(); ++j)
+            s_.infosets[j]->gekozentak = takken_[j];
+    }
+    tkeuzesbewaard(const tkeuzesbewaard&) = delete;
+    tkeuzesbewaard& operator=(const tkeuzesbewaard&) = delete;
+
+private:
+    tspeler& s_;
+    std::vector<std::int32_t> keuzes_, takken_;
+};
+
+} // namespace
+
 QString TNormalForm::entrynaam(std::int32_t p, std::int32_t m, std::int32_t k)
 {
     tspeler& s = speler(p);
     const std::int32_t nummer = lijstentry(p, m, k);
+    const tkeuzesbewaard bewaard(s);
     if (m == 1 || m == 2)
         return s.gereduceerdenaam(k);
     if (m == 3)
@@ -695,10 +722,10 @@ void TNormalForm::Button1Click()
                 }
     } else {
         // Any other tree with a 2x2 table: the names of mode 0 and the table's payoffs.
-        tijdelijk->strategienaam[0] = speler(1).strategienaam(0);
-        tijdelijk->strategienaam[1] = speler(1).strategienaam(1);
-        tijdelijk->strategienaam[2] = speler(2).strategienaam(0);
-        tijdelijk->strategienaam[3] = speler(2).strategienaam(1);
+        tijdelijk->strategienaam[0] = entrynaam(1, 0, 0);
+        tijdelijk->strategienaam[1] = entrynaam(1, 0, 1);
+        tijdelijk->strategienaam[2] = entrynaam(2, 0, 0);
+        tijdelijk->strategienaam[3] = entrynaam(2, 0, 1);
         for (int i = 1; i <= 2; ++i)
             for (int j = 1; j <= 2; ++j) {
                 const std::int32_t pos = (i - 1) * (kolommenalle - 1) + (j - 1);
@@ -734,6 +761,9 @@ TNormalForm* toonnormaalvorm(QWidget* eigenaar)
         venster->prepareform();
     } catch (const tnormaalvormtegroot& e) {
         melding(QString::fromUtf8(e.what()));
+        return nullptr;
+    } catch (const RangeError& e) {
+        melding(QString::fromUtf8(e.what()), QString(), mtError);
         return nullptr;
     }
     QScreen* scherm = venster->screen();

@@ -262,6 +262,26 @@ TEST_F(NormalWindow, PrisonersDilemmaTableAndDestinations)
     const QByteArray inhoud = bestand.readAll();
     EXPECT_TRUE(inhoud.contains("C\t3\t3\t0\t5")) << inhoud.toStdString();
     EXPECT_TRUE(inhoud.contains("D\t5\t0\t1\t1"));
+    // The output dialog, answered with the file, runs the same destination.
+    {
+        const QByteArray voor = inhoud;
+        ASSERT_TRUE(openuitvoerbestand(naam));
+        int gevraagd = 0;
+        const tmodaaltoner vorige = zetmodaaltoner([&](QDialog& d) {
+            auto* kiezer = dynamic_cast<Tprintselform*>(&d);
+            if (!kiezer)
+                return 0;
+            ++gevraagd;
+            kiezer->zetitemindex(1);
+            return static_cast<int>(QDialog::Accepted);
+        });
+        f.BitBtn1->click();
+        zetmodaaltoner(vorige);
+        EXPECT_EQ(gevraagd, 1);
+        QFile opnieuw(naam);
+        ASSERT_TRUE(opnieuw.open(QIODevice::ReadOnly));
+        EXPECT_EQ(opnieuw.readAll().count("D\t5\t0\t1\t1"), 2) << "appended once more";
+    }
     // Destination 2 puts them on the clipboard.
     QApplication::clipboard()->clear();
     f.uitvoertabel(2);
@@ -388,6 +408,8 @@ TEST_F(NormalWindow, PlayerTwoFirstIsHandedOverFromTheTable)
     f.prepareform();
     EXPECT_EQ(f.DrawGrid1->rowCount(), 3);
     EXPECT_EQ(f.DrawGrid1->columnCount(), 3);
+    w.kinderen[0]->gekozentak = -1;
+    const std::int32_t keuze = -1;
     Overgave o;
     f.Button1Click();
     ASSERT_EQ(o.getoond, 1);
@@ -397,6 +419,7 @@ TEST_F(NormalWindow, PlayerTwoFirstIsHandedOverFromTheTable)
         EXPECT_EQ(o.uitbetalingen[i].first, verwacht[i]) << i;
         EXPECT_TRUE(o.uitbetalingen[i].second) << i;
     }
+    EXPECT_EQ(w.kinderen[0]->gekozentak, keuze) << "naming strategies leaves the tree's choices";
     EXPECT_FALSE(huidigemixed) << "the previous (empty) game is back";
 }
 
