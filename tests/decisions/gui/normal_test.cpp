@@ -76,6 +76,19 @@ void render(TNormalForm& f, const QString& naam)
     ASSERT_TRUE(beeld.save(test::renderFolder(QStringLiteral("normal")) + QLatin1Char('/') + naam));
 }
 
+// The window on a named game with the fixed measures, prepared and shown.
+struct Open {
+    Spel s;
+    TNormalForm f;
+    explicit Open(void (*bouw)(Spel&))
+    {
+        bouw(s);
+        vast(s);
+        f.prepareform();
+        f.show();
+    }
+};
+
 class NormalWindow : public ::testing::Test {
 protected:
     void SetUp() override { huidigemixed.reset(); }
@@ -86,12 +99,9 @@ protected:
 
 TEST_F(NormalWindow, TheIrrelevantChoiceInEveryMode)
 {
-    Spel s;
-    test::irrelevant(s);
-    vast(s);
-    TNormalForm f;
-    f.prepareform();
-    f.show();
+    Open o(test::irrelevant);
+    Spel& s = o.s;
+    TNormalForm& f = o.f;
     EXPECT_EQ(f.windowTitle(), "NormalForm");
     EXPECT_TRUE(f.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(f.RadioGroup1->title(), "Dominated");
@@ -188,12 +198,8 @@ TEST_F(NormalWindow, ClickMarksTheCellsStrategiesInTheTree)
 
 TEST_F(NormalWindow, UnderlineBoxTogglesUnderlinesAndAqua)
 {
-    Spel s;
-    test::irrelevant(s);
-    vast(s);
-    TNormalForm f;
-    f.prepareform();
-    f.show();
+    Open o(test::irrelevant);
+    TNormalForm& f = o.f;
     f.CheckBox1->click();
     EXPECT_NE(f.celbeeld(2, 3, 0).vulling, aqua);
     for (int r = 1; r <= 4; ++r)
@@ -207,12 +213,8 @@ TEST_F(NormalWindow, UnderlineBoxTogglesUnderlinesAndAqua)
 
 TEST_F(NormalWindow, PrisonersDilemmaTableAndDestinations)
 {
-    Spel s;
-    test::prisoners(s);
-    vast(s);
-    TNormalForm f;
-    f.prepareform();
-    f.show();
+    Open o(test::prisoners);
+    TNormalForm& f = o.f;
     EXPECT_EQ(f.DrawGrid1->rowCount(), 3);
     EXPECT_EQ(f.DrawGrid1->columnCount(), 3);
     EXPECT_FALSE(f.Button1->isHidden());
@@ -306,12 +308,9 @@ TEST_F(NormalWindow, PrisonersDilemmaTableAndDestinations)
 
 TEST_F(NormalWindow, AutofitSizesColumnsAndPlacesTheWindow)
 {
-    Spel s;
-    test::prisoners(s);
-    vast(s);
-    TNormalForm f;
-    f.prepareform();
-    f.show();
+    Open o(test::prisoners);
+    Spel& s = o.s;
+    TNormalForm& f = o.f;
     f.BitBtn3->click();
     EXPECT_EQ(f.DrawGrid1->columnWidth(0), 18);
     EXPECT_EQ(f.DrawGrid1->columnWidth(1), 44);
@@ -572,12 +571,9 @@ int inkt(TNormalForm& f, int kolom, int rij)
 
 TEST_F(NormalWindow, LayoutPaintingAndRefusedPositions)
 {
-    Spel s;
-    test::irrelevant(s);
-    vast(s);
-    TNormalForm f;
-    f.prepareform();
-    f.show();
+    Open o(test::irrelevant);
+    Spel& s = o.s;
+    TNormalForm& f = o.f;
     QApplication::processEvents();
     EXPECT_EQ(f.DrawGrid1->geometry().top(), 73);
     EXPECT_EQ(f.DrawGrid1->rowHeight(1), 24);
