@@ -676,16 +676,15 @@ void Tmixedform::inforbuttonClick()
 
 int toonmixedspel(std::unique_ptr<tmixed> spel, const std::function<int(QDialog&)>& toon, QWidget* ouder)
 {
-    std::unique_ptr<tmixed> vorig = std::move(huidigemixed);
+    // The previous game comes back also when the window ends in an error.
+    struct terugzetten {
+        std::unique_ptr<tmixed> vorig = std::move(huidigemixed);
+        ~terugzetten() { huidigemixed = std::move(vorig); }
+    } bewaard;
     huidigemixed = std::move(spel);
-    int r = 0;
-    {
-        Tmixedform venster(ouder);
-        venster.prepareform(false);
-        r = toon(venster);
-    }
-    huidigemixed = std::move(vorig);
-    return r;
+    Tmixedform venster(ouder);
+    venster.prepareform(false);
+    return toon(venster);
 }
 
 } // namespace pm
