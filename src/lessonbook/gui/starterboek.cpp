@@ -18,7 +18,9 @@
 #include "core/bestandsdialogen.h"
 #include "core/linkopener.h"
 #include "core/mynet.h"
+#include "core/gui/modaal.h"
 #include "core/taal.h"
+#include "lessonbook/gui/form2.h"
 #include "lessonbook/gui/boomweergave.h"
 #include "lessonbook/gui/starterform.h"
 #include "lessonbook/gui/startervlakken.h"
@@ -536,6 +538,18 @@ QString TstarterForm::linkbasis() const
 void TstarterForm::volglink(const QString& doel)
 {
     openLink(doel, linkbasis());
+}
+
+void TstarterForm::Plek1Click()
+{
+    if (!Form2) Form2 = new TForm2(this);
+    Form2->vul(*planning_);
+    Form2->verwerkrechten(planning_->beperkingen);
+    if (toonmodaal(*Form2) != QDialog::Accepted) return;
+    Form2->neemover(*planning_);
+    planning_->gewijzigd = 1;
+    FormResize();
+    prepareform();
 }
 
 } // namespace pm::lessonbook

@@ -498,6 +498,7 @@ void TstarterForm::bouwmenu()
     connect(Nieuw1, &QAction::triggered, this, &TstarterForm::Nieuw1Click);
     connect(Open1, &QAction::triggered, this, &TstarterForm::Open1Click);
     connect(Bewaar1, &QAction::triggered, this, [this] { Bewaar1Click(); });
+    connect(Plek1, &QAction::triggered, this, &TstarterForm::Plek1Click);
     connect(Bewaarals1, &QAction::triggered, this, [this] { Bewaarals1Click(); });
     connect(Hoofdmenu1, &QAction::triggered, this, &QWidget::close);
     connect(Help2, &QAction::triggered, this, [] { toonboekhulp(); });
