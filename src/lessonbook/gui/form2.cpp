@@ -18,6 +18,7 @@
 #include "core/gui/fontdialoog.h"
 #include "core/gui/knoppenrij.h"
 #include "core/taal.h"
+#include "lessonbook/gui/rechtenform.h"
 #include "lessonbook/gui/startervlakken.h"
 #include "lessonbook/programmamap.h"
 #include "platform/picture/picture.h"
@@ -36,14 +37,6 @@ QColor qkleur(std::int32_t c)
 {
     const auto u = static_cast<std::uint32_t>(c);
     return (u & 0xFF000000u) ? QApplication::palette().color(QPalette::Window) : tcolorToQColor(u);
-}
-
-// The book keeps its end date as days since 30 December 1899, local time.
-QDateTime vandatumtijd(double d)
-{
-    const qint64 dagen = qint64(std::floor(d));
-    const qint64 ms = qint64(std::llround((d - double(dagen)) * 86400000.0));
-    return QDateTime(QDate(1899, 12, 30).addDays(dagen), QTime(0, 0)).addMSecs(ms);
 }
 
 // Keeps the colour and pitch of `oud`: the font dialog chooses face, size and style only.

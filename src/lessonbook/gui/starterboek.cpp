@@ -2,6 +2,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCheckBox>
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontComboBox>
@@ -21,6 +22,7 @@
 #include "core/gui/modaal.h"
 #include "core/taal.h"
 #include "lessonbook/gui/form2.h"
+#include "lessonbook/gui/rechtenform.h"
 #include "lessonbook/gui/boomweergave.h"
 #include "lessonbook/gui/starterform.h"
 #include "lessonbook/gui/startervlakken.h"
@@ -116,6 +118,7 @@ void TstarterForm::starteerstekeer()
         // The author's work is saved from here (the design leaves no other way but the zip).
         Bewaar1->setVisible(true);
         Bewaarals1->setVisible(true);
+        Beperkingen1->menuAction()->setVisible(true);
         return;
     }
     TabSet1->hide();
@@ -550,6 +553,24 @@ void TstarterForm::Plek1Click()
     planning_->gewijzigd = 1;
     FormResize();
     prepareform();
+}
+
+void TstarterForm::Beperkingmogelijkheden1Click()
+{
+    Trechtenform f(this);
+    f.prepareform(planning_->beperkingen);
+    if (toonmodaal(f) != QDialog::Accepted) return;
+    f.neemover(planning_->beperkingen);
+    planning_->gewijzigd = 1;
+}
+
+void TstarterForm::Eindatum1Click()
+{
+    Teinddatumform f(this);
+    f.DateTimePicker1->setDateTime(vandatumtijd(planning_->einddatum));
+    if (toonmodaal(f) != QDialog::Accepted) return;
+    planning_->einddatum = naardatumtijd(f.DateTimePicker1->dateTime());
+    planning_->gewijzigd = 1;
 }
 
 } // namespace pm::lessonbook

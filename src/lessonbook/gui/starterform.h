@@ -156,6 +156,10 @@ public:
     void maakachtergrond();
     // "Title and layout": the window on copies of the book; only OK changes the book.
     void Plek1Click();
+    // "Beperking mogelijkheden": the fourteen restriction boxes; only OK changes the flags.
+    void Beperkingmogelijkheden1Click();
+    // "Coursefolio valid until": the book's end date; only OK changes it.
+    void Eindatum1Click();
 
     // ---- trees
     void vulboom(QTreeWidget& boom);

@@ -16,6 +16,7 @@
 #include "lessonbook/boektest.h"
 #include "lessonbook/gui/form2.h"
 #include "lessonbook/gui/intfrm.h"
+#include "lessonbook/gui/rechtenform.h"
 #include "lessonbook/gui/starterform.h"
 #include "platform/picture/picture.h"
 #include "testsupport.h"
@@ -271,6 +272,81 @@ TEST_F(TitlesWindow, RendersBothPages)
         f.hide();
         return int(QDialog::Rejected);
     });
+}
+
+} // namespace
+
+namespace {
+
+template <typename V> void speel(QAction* opdracht, const std::function<int(V&)>& script)
+{
+    pm::zetmodaaltoner([&](QDialog& d) {
+        auto* f = dynamic_cast<V*>(&d);
+        EXPECT_NE(f, nullptr);
+        return f ? script(*f) : int(QDialog::Rejected);
+    });
+    opdracht->trigger();
+    pm::zetmodaaltoner({});
+}
+
+TEST_F(TitlesWindow, TheRestrictionsWindowWritesItsFourteenBoxesOnOkOnly)
+{
+    TstarterForm& w = open();
+    EXPECT_TRUE(w.Beperkingen1->menuAction()->isVisible()) << "the author reaches the flags";
+    std::array<std::uint8_t, 17>& r = w.planning().beperkingen;
+    r.fill(1);
+    r[14] = 0;
+    r[16] = 0;
+    const auto voor = r;
+    speel<Trechtenform>(w.Beperkingmogelijkheden1, [](Trechtenform& f) {
+        EXPECT_EQ(f.windowTitle(), "Beperking wijzigingsmogelijkheden");
+        for (QCheckBox* v : f.vakjes) v->setChecked(false);
+        return int(QDialog::Rejected);
+    });
+    EXPECT_EQ(r, voor);
+    EXPECT_EQ(w.planning().gewijzigd, 0);
+
+    // Box i holds the flag the window lists at i; uncheck only "Items" (flag 10) and
+    // "Positie lijst en item tekst" (flag 9).
+    speel<Trechtenform>(w.Beperkingmogelijkheden1, [](Trechtenform& f) {
+        for (QCheckBox* v : f.vakjes) EXPECT_TRUE(v->isChecked());
+        EXPECT_EQ(f.vakjes[8]->text(), "Items");
+        EXPECT_EQ(f.vakjes[10]->text(), "Positie lijst en item tekst");
+        f.vakjes[8]->setChecked(false);
+        f.vakjes[10]->setChecked(false);
+        return int(QDialog::Accepted);
+    });
+    for (int vlag = 1; vlag <= 17; ++vlag) {
+        const int verwacht = (vlag == 9 || vlag == 10 || vlag == 15 || vlag == 17) ? 0 : 1;
+        EXPECT_EQ(r[std::size_t(vlag - 1)], verwacht) << "flag " << vlag;
+    }
+    EXPECT_EQ(w.planning().gewijzigd, 1);
+}
+
+TEST_F(TitlesWindow, AnEndDateInThePastIsStoredAndTheBookReadsBackAsOutOfDate)
+{
+    TstarterForm& w = open();
+    speel<Teinddatumform>(w.Eindatum1, [](Teinddatumform& f) {
+        EXPECT_EQ(f.windowTitle(), "End date");
+        f.DateTimePicker1->setDateTime(QDateTime::currentDateTime().addSecs(3600));
+        return int(QDialog::Rejected);
+    });
+    EXPECT_EQ(w.planning().einddatum, 50000.0);
+    EXPECT_EQ(w.planning().gewijzigd, 0);
+
+    const QDateTime verleden = QDateTime::currentDateTime().addSecs(-60);
+    speel<Teinddatumform>(w.Eindatum1, [&](Teinddatumform& f) {
+        EXPECT_EQ(f.DateTimePicker1->dateTime().date(), QDate(2036, 11, 21));
+        f.DateTimePicker1->setDateTime(verleden);
+        return int(QDialog::Accepted);
+    });
+    EXPECT_EQ(w.planning().gewijzigd, 1);
+    EXPECT_NEAR(w.planning().einddatum, naardatumtijd(verleden), 1.0 / 1440.0);
+    ASSERT_TRUE(w.Bewaar1Click());
+    pm::tleesuitkomst u;
+    auto terug = tstartplanning::createuitbestand(w.planning().bestandsnaam, u);
+    ASSERT_TRUE(terug);
+    EXPECT_TRUE(terug->verlopen);
 }
 
 } // namespace
