@@ -117,6 +117,8 @@ TEST_F(TitlesWindow, OkGivesEverythingBackMarksTheBookChangedAndShowsIt)
         EXPECT_EQ(f.windowTitle(), "Title and layout");
         EXPECT_EQ(f.Edit2->text(), "Class");
         EXPECT_FALSE(f.wisknoppen[plMidden]->isVisibleTo(&f)) << "no centre picture yet";
+        EXPECT_TRUE(f.CheckBox1->isChecked());
+        EXPECT_TRUE(f.CheckBox2->isChecked());
         f.Edit2->setText(QStringLiteral("\u041a\u043b\u0430\u0441\u0441 \u00fc \U0001F600"));
         f.Edit4->setText(QStringLiteral("Chapters"));
         f.fontknoppen[TForm2::fRegel2]->click();
@@ -142,6 +144,7 @@ TEST_F(TitlesWindow, OkGivesEverythingBackMarksTheBookChangedAndShowsIt)
     EXPECT_FALSE(b.plaatjes[plMidden].jpeg.has_value());
     EXPECT_EQ(b.plaatjes[plMidden].beeld.size(), QSize(40, 30));
     EXPECT_EQ(b.toonklok, 0);
+    EXPECT_EQ(b.centreerkop, 1);
     EXPECT_EQ(b.updateadres, "https://example.org/upd");
 
     // The file holds the code page: letters it lacks come back as question marks.
@@ -185,6 +188,14 @@ TEST_F(TitlesWindow, CancelChangesNothingEvenAfterEveryButton)
     EXPECT_EQ(w.planning().gewijzigd, 0);
     EXPECT_EQ(bytesvan(w.planning()), voor);
     EXPECT_EQ(w.Label18->text(), "Coursefolio");
+
+    w.planning().toonklok = 0;
+    w.planning().centreerkop = 0;
+    titelsenopmaak([](TForm2& f) {
+        EXPECT_FALSE(f.CheckBox1->isChecked());
+        EXPECT_FALSE(f.CheckBox2->isChecked());
+        return int(QDialog::Rejected);
+    });
 }
 
 TEST_F(TitlesWindow, PicturesLoadByTheirExtensionAndABadFileLeavesThePlace)
@@ -253,6 +264,11 @@ TEST_F(TitlesWindow, RestrictionsEnableTheirControls)
     r[5] = 0;
     f.verwerkrechten(r);
     for (QLineEdit* e : {f.Edit1, f.Edit2, f.Edit3, f.Edit4, f.Edit5}) EXPECT_FALSE(e->isEnabled());
+    EXPECT_TRUE(f.Edit6->isEnabled());
+    r.fill(1);
+    r[3] = 0;
+    f.verwerkrechten(r);
+    EXPECT_FALSE(f.Edit6->isEnabled()) << "flag 4: the update address";
 }
 
 TEST_F(TitlesWindow, RendersBothPages)
