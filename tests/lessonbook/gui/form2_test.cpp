@@ -115,7 +115,8 @@ TEST_F(TitlesWindow, OkGivesEverythingBackMarksTheBookChangedAndShowsIt)
     });
     titelsenopmaak([&](TForm2& f) {
         EXPECT_EQ(f.windowTitle(), "Title and layout");
-        EXPECT_EQ(f.Edit2->text(), "Class");
+        const QStringList gevuld{f.Edit1->text(), f.Edit2->text(), f.Edit3->text(), f.Edit4->text(), f.Edit5->text()};
+        EXPECT_EQ(gevuld, (QStringList{"Coursefolio", "Class", "Subtitle", "Heading 1", "Heading 2"}));
         EXPECT_FALSE(f.wisknoppen[plMidden]->isVisibleTo(&f)) << "no centre picture yet";
         EXPECT_TRUE(f.CheckBox1->isChecked());
         EXPECT_TRUE(f.CheckBox2->isChecked());
