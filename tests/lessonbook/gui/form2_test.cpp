@@ -16,6 +16,7 @@
 #include "lessonbook/boektest.h"
 #include "lessonbook/gui/form2.h"
 #include "lessonbook/gui/intfrm.h"
+#include "lessonbook/gui/pictureform.h"
 #include "lessonbook/gui/rechtenform.h"
 #include "lessonbook/gui/starterform.h"
 #include "platform/picture/picture.h"
@@ -367,3 +368,25 @@ TEST_F(TitlesWindow, AnEndDateInThePastIsStoredAndTheBookReadsBackAsOutOfDate)
 }
 
 } // namespace
+
+TEST(PicturePreview, SmallPicturesCentreAtTheirSizeLargeOnesStretchKeepingTheirShape)
+{
+    struct {
+        QSize beeld;
+        QRect verwacht;
+    } gevallen[] = {
+        {{300, 600}, {50, 0, 100, 200}},  // taller than the panel: full height
+        {{150, 40}, {25, 80, 150, 40}},   // fits: own size, centred
+        {{100, 50}, {50, 75, 100, 50}},
+        {{400, 100}, {0, 75, 200, 50}},   // wider: full width
+        {{200, 100}, {0, 50, 200, 100}},  // as wide as the panel counts as larger
+        {{199, 199}, {0, 0, 199, 199}},
+        {{200, 200}, {0, 0, 200, 200}},   // equal ratios: full height
+        {{600, 201}, {0, 66, 200, 67}},
+        {{400, 101}, {0, 75, 200, 50}},   // 50.5 rounds to the even 50
+        {{400, 103}, {0, 74, 200, 52}},   // 51.5 to 52
+        {{0, 10}, {}},
+    };
+    for (const auto& g : gevallen)
+        EXPECT_EQ(bepaalafmetingen(g.beeld, {200, 200}), g.verwacht) << g.beeld.width() << "x" << g.beeld.height();
+}
