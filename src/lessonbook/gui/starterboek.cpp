@@ -2,6 +2,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCheckBox>
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontComboBox>
@@ -18,7 +19,10 @@
 #include "core/bestandsdialogen.h"
 #include "core/linkopener.h"
 #include "core/mynet.h"
+#include "core/gui/modaal.h"
 #include "core/taal.h"
+#include "lessonbook/gui/form2.h"
+#include "lessonbook/gui/rechtenform.h"
 #include "lessonbook/gui/boomweergave.h"
 #include "lessonbook/gui/starterform.h"
 #include "lessonbook/gui/startervlakken.h"
@@ -114,6 +118,7 @@ void TstarterForm::starteerstekeer()
         // The author's work is saved from here (the design leaves no other way but the zip).
         Bewaar1->setVisible(true);
         Bewaarals1->setVisible(true);
+        Beperkingen1->menuAction()->setVisible(true);
         return;
     }
     TabSet1->hide();
@@ -536,6 +541,36 @@ QString TstarterForm::linkbasis() const
 void TstarterForm::volglink(const QString& doel)
 {
     openLink(doel, linkbasis());
+}
+
+void TstarterForm::Plek1Click()
+{
+    if (!Form2) Form2 = new TForm2(this);
+    Form2->vul(*planning_);
+    Form2->verwerkrechten(planning_->beperkingen);
+    if (toonmodaal(*Form2) != QDialog::Accepted) return;
+    Form2->neemover(*planning_);
+    planning_->gewijzigd = 1;
+    FormResize();
+    prepareform();
+}
+
+void TstarterForm::Beperkingmogelijkheden1Click()
+{
+    Trechtenform f(this);
+    f.prepareform(planning_->beperkingen);
+    if (toonmodaal(f) != QDialog::Accepted) return;
+    f.neemover(planning_->beperkingen);
+    planning_->gewijzigd = 1;
+}
+
+void TstarterForm::Eindatum1Click()
+{
+    Teinddatumform f(this);
+    f.DateTimePicker1->setDateTime(vandatumtijd(planning_->einddatum));
+    if (toonmodaal(f) != QDialog::Accepted) return;
+    planning_->einddatum = naardatumtijd(f.DateTimePicker1->dateTime());
+    planning_->gewijzigd = 1;
 }
 
 } // namespace pm::lessonbook

@@ -489,7 +489,8 @@ void TstarterForm::bouwmenu()
     Toonklok1->setObjectName(QStringLiteral("toonklok1"));
     Toonklok1->setCheckable(true);
 
-    // The design hides these; no command shows them.
+    // The design hides these; no command shows them. The restrictions menu shows in author mode:
+    // it is the only way to the flags.
     Opties1->menuAction()->setVisible(false);
     Beperkingen1->menuAction()->setVisible(false);
     Logboek2->setVisible(false);
@@ -498,6 +499,9 @@ void TstarterForm::bouwmenu()
     connect(Nieuw1, &QAction::triggered, this, &TstarterForm::Nieuw1Click);
     connect(Open1, &QAction::triggered, this, &TstarterForm::Open1Click);
     connect(Bewaar1, &QAction::triggered, this, [this] { Bewaar1Click(); });
+    connect(Plek1, &QAction::triggered, this, &TstarterForm::Plek1Click);
+    connect(Beperkingmogelijkheden1, &QAction::triggered, this, &TstarterForm::Beperkingmogelijkheden1Click);
+    connect(Eindatum1, &QAction::triggered, this, &TstarterForm::Eindatum1Click);
     connect(Bewaarals1, &QAction::triggered, this, [this] { Bewaarals1Click(); });
     connect(Hoofdmenu1, &QAction::triggered, this, &QWidget::close);
     connect(Help2, &QAction::triggered, this, [] { toonboekhulp(); });

@@ -48,6 +48,7 @@ class StandardRichEditorDialogs;
 namespace pm::lessonbook {
 
 struct topdracht;
+class TForm2;
 class Tachtergrondvlak;
 class Tintrovlak;
 class Tklok;
@@ -139,6 +140,7 @@ public:
     QMenu* Help1;
     QAction *Help2, *Informatie1;
     QAction* Toonklok1; // "Show clock" of the header's popup menu
+    TForm2* Form2 = nullptr; // the titles-and-layout window, made at start or at first use
 
     // ---- set-up and start
     void FormCreate();
@@ -152,6 +154,12 @@ public:
     void paintagain();
     // The background bitmap over the window's width and the page notebook's height.
     void maakachtergrond();
+    // "Title and layout": the window on copies of the book; only OK changes the book.
+    void Plek1Click();
+    // "Beperking mogelijkheden": the fourteen restriction boxes; only OK changes the flags.
+    void Beperkingmogelijkheden1Click();
+    // "Coursefolio valid until": the book's end date; only OK changes it.
+    void Eindatum1Click();
 
     // ---- trees
     void vulboom(QTreeWidget& boom);

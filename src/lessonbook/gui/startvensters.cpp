@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "lessonbook/gui/boekgereedschap.h"
+#include "lessonbook/gui/form2.h"
 #include "lessonbook/gui/form3.h"
 #include "lessonbook/gui/intfrm.h"
 #include "lessonbook/gui/starterform.h"
@@ -12,6 +13,7 @@ namespace pm::lessonbook {
 
 TstarterForm* starterform = nullptr;
 TForm3* form3 = nullptr;
+TForm2* form2 = nullptr;
 Tintfrm* intfrm = nullptr;
 
 namespace {
@@ -38,6 +40,11 @@ void maakintfrm()
     intfrm->hide();
 }
 
+void maakform2()
+{
+    form2 = starterform->Form2 = new TForm2(starterform);
+}
+
 std::vector<tboekvenster>& lijst()
 {
     static std::vector<tboekvenster> l = {
@@ -46,7 +53,7 @@ std::vector<tboekvenster>& lijst()
         {"TForm5", maakform5},
         {"TForm3", maakform3},
         {"Tintfrm", maakintfrm},
-        {"TForm2", nullptr},
+        {"TForm2", maakform2},
     };
     return l;
 }
@@ -72,6 +79,7 @@ void maakboekvensters()
 void ruimboekvenstersop()
 {
     form3 = nullptr;
+    form2 = nullptr;
     form5 = nullptr;
     intfrm = nullptr;
     starterform = nullptr;

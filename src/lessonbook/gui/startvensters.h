@@ -6,6 +6,7 @@
 
 namespace pm::lessonbook {
 
+class TForm2;
 class TForm3;
 class Tintfrm;
 class TstarterForm;
@@ -23,6 +24,7 @@ void ruimboekvenstersop();
 // While they exist. The main window owns the others.
 extern TstarterForm* starterform;
 extern TForm3* form3;
+extern TForm2* form2;
 extern Tintfrm* intfrm;
 
 } // namespace pm::lessonbook

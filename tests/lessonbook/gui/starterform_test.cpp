@@ -174,7 +174,7 @@ TEST_F(StarterForm, TheAuthorWordOnlyInItsHashedFormAndExactly)
         EXPECT_EQ(f.Opties1->menuAction()->isVisible(), !g.auteur);
         if (g.auteur) {
             EXPECT_EQ(zichtbaar(f.Bestand1), (QStringList{"&New", "&Open", "Save", "Save &As...", "Close"}));
-            EXPECT_EQ(menubalk(f), (QStringList{"File", "Layout", "Paths", "Control", "&Options", "Help"}));
+            EXPECT_EQ(menubalk(f), (QStringList{"File", "Layout", "Paths", "Control", "Beperkingen", "&Options", "Help"}));
         }
         venster_.reset();
     }
