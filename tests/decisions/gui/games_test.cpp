@@ -2,7 +2,10 @@
 // files with damaged input and names beyond the code page, the normal-form window, and a render.
 #include <QApplication>
 #include <QFile>
+#include <QGroupBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -82,6 +85,11 @@ TEST_F(GamesWindow, TabsShowTheGamesAndTheLastTabAddsOne)
         EXPECT_EQ(tabs(f), (QStringList{spellen->spellen[0]->naam, QString()}));
         EXPECT_EQ(huidigspel, spellen->spellen[0].get());
         EXPECT_GT(getekend(f), 500);
+        // Only the start of the induction and the normal form wait for a click.
+        for (QPushButton* b : {f.BitBtn12, f.BitBtn4, f.BitBtn3, f.BitBtn11, f.BitBtn5})
+            EXPECT_FALSE(b->isEnabled());
+        EXPECT_TRUE(f.BitBtn2->isEnabled());
+        EXPECT_FALSE(f.GroupBox3->isEnabled());
         f.grab().save(test::renderFolder(QStringLiteral("decisions")) + QStringLiteral("/games-example.png"));
 
         f.TabControl1->setCurrentIndex(1);
@@ -89,11 +97,15 @@ TEST_F(GamesWindow, TabsShowTheGamesAndTheLastTabAddsOne)
         ASSERT_EQ(spellen->spellen.size(), 2u);
         EXPECT_EQ(huidigspel, spellen->spellen[1].get());
         EXPECT_EQ(huidigspel->naam, QStringLiteral("Games 2"));
+        f.TabControl1->setCurrentIndex(2);
+        EXPECT_EQ(f.TabControl1->count(), 4);
+        EXPECT_EQ(huidigspel->naam, QStringLiteral("Games 3"));
+        f.TabControl1->setCurrentIndex(1);
     });
     // The games and the selected tab outlive the window.
     tgamesboom* tweede = spellen->spellen[1].get();
     metvenster([&](TgamesForm& f) {
-        EXPECT_EQ(f.TabControl1->count(), 3);
+        EXPECT_EQ(f.TabControl1->count(), 4);
         EXPECT_EQ(f.TabControl1->currentIndex(), 1);
         EXPECT_EQ(huidigspel, tweede);
         f.TabControl1->setCurrentIndex(0);
@@ -202,6 +214,34 @@ TEST_F(GamesWindow, NormalformOpensTheWindowAndANewTreeClosesIt)
         QApplication::processEvents();
         EXPECT_FALSE(f.normaalvorm);
         EXPECT_EQ(f.TabControl1->tabText(0), QStringLiteral("Games 1"));
+    });
+}
+
+TEST_F(GamesWindow, AStartFileOpensItsGamesWithoutAMessage)
+{
+    startbestandgames = test::fixture(QStringLiteral("games-two-games.games"));
+    metvenster([&](TgamesForm& f) {
+        EXPECT_TRUE(dialogen.shown().empty());
+        EXPECT_EQ(tabs(f), (QStringList{QStringLiteral("Example"), QStringLiteral("Second"), QString()}));
+        EXPECT_EQ(spelbestand, test::fixture(QStringLiteral("games-two-games.games")));
+        EXPECT_TRUE(startbestandgames.isEmpty());
+    });
+}
+
+TEST_F(GamesWindow, ATreeTallerThanTheViewScrollsAndAnotherTabClosesTheNormalForm)
+{
+    metvenster([&](TgamesForm& f) {
+        f.resize(400, 300);
+        QApplication::processEvents();
+        EXPECT_GT(f.ScrollBox1->verticalScrollBar()->maximum(), 0);
+
+        f.Button2->click();
+        QApplication::processEvents();
+        ASSERT_TRUE(f.normaalvorm);
+        f.TabControl1->setCurrentIndex(1);
+        QApplication::processEvents();
+        EXPECT_FALSE(f.normaalvorm);
+        EXPECT_EQ(f.TabControl1->count(), 3);
     });
 }
 
