@@ -50,6 +50,7 @@
 #include "sampling/gui/veelgraf.h"
 #include "sampling/gui/veelplots.h"
 #include "decisions/gui/beslis.h"
+#include "decisions/gui/games.h"
 #include "decisions/gui/cournot.h"
 #include "decisions/gui/mixed.h"
 #include "core/gui/modaal.h"
@@ -286,6 +287,12 @@ void beslis(std::int32_t)
     venster.prepareform();
     toonmodaal(venster);
 }
+void spelbomen(std::int32_t)
+{
+    TgamesForm venster;
+    venster.prepareform();
+    toonmodaal(venster);
+}
 void mixed(std::int32_t)
 {
     Tmixedform venster;
@@ -467,7 +474,7 @@ const std::vector<tmodulestart>& modulestarts()
         {6010, "Tslimform", "Counting", combinatoriek},
         {6011, "Tslimform", "Counting", combinatoriek},
         {6012, "TbeslisForm", "Decision trees", beslis},
-        {6013, "TgamesForm", "Game trees", nullptr},
+        {6013, "TgamesForm", "Game trees", spelbomen},
         {6015, "Tbayesform", "Bayes", bayes},
         {6019, "Tkiezenform", "Which distribution?", kiezen},
         {7000, "Tppnform", "Data plot", dataplot},

@@ -192,7 +192,7 @@ TEST_F(Shell, MenuLoopsShowTheMenuUntilItIsLeft)
          {{5019, 5000}, {-1, 5000}},
          {0, 5000},
          0},
-        {"a module not built yet", 1, false, 0, {{6013, 6000}, {-1, 6000}}, {0, 6000}, 1},
+        {"a code of the group that starts nothing", 1, false, 0, {{6014, 6000}, {-1, 6000}}, {0, 6000}, 0},
         {"the survey group reopens after a module",
          1,
          false,

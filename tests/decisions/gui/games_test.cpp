@@ -1,0 +1,249 @@
+// The game-tree window offscreen, opened through menu code 6013: the tabs, reopening, .games
+// files with damaged input and names beyond the code page, the normal-form window, and a render.
+#include <QApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "core/modelbestand.h"
+#include "core/vars.h"
+#include "decisions/gui/games.h"
+#include "decisions/gui/normal.h"
+#include "decisions/varsgames.h"
+#include "scriptedfiledialogs.h"
+#include "testsupport.h"
+#include "viastart.h"
+
+namespace pm {
+namespace {
+
+void metvenster(const std::function<void(TgamesForm&)>& body)
+{
+    test::viastart<TgamesForm, 1>(6013, [&](TgamesForm& f) {
+        f.resize(1100, 800);
+        QApplication::processEvents();
+        body(f);
+    });
+}
+
+QStringList tabs(const TgamesForm& f)
+{
+    QStringList t;
+    for (int i = 0; i < f.TabControl1->count(); ++i)
+        t << f.TabControl1->tabText(i);
+    return t;
+}
+
+// Pixels of the paint box that are not white: the tree was drawn.
+int getekend(TgamesForm& f)
+{
+    const QImage beeld = f.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int n = 0;
+    for (int y = 0; y < beeld.height(); ++y)
+        for (int x = 0; x < beeld.width(); ++x)
+            n += (beeld.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+    return n;
+}
+
+void open(TgamesForm& f, const QString& naam)
+{
+    test::ScriptedFileDialogs bestanden;
+    bestanden.choose(naam);
+    f.SpeedButton5->click();
+}
+
+// Every test starts without games, a clipboard or a pending start file.
+class GamesWindow : public ::testing::Test {
+protected:
+    void leeg()
+    {
+        huidigspel = nullptr;
+        spellen.reset();
+        knipboom.reset();
+        startbestandgames.clear();
+        spelbestand.clear();
+        speltab = 0;
+    }
+    void SetUp() override { leeg(); }
+    void TearDown() override { leeg(); }
+    test::WithProfile profiel;
+    test::ScriptedDialogs dialogen;
+    QTemporaryDir tmp;
+};
+
+TEST_F(GamesWindow, TabsShowTheGamesAndTheLastTabAddsOne)
+{
+    metvenster([&](TgamesForm& f) {
+        ASSERT_TRUE(spellen);
+        ASSERT_EQ(spellen->spellen.size(), 1u);
+        EXPECT_EQ(tabs(f), (QStringList{spellen->spellen[0]->naam, QString()}));
+        EXPECT_EQ(huidigspel, spellen->spellen[0].get());
+        EXPECT_GT(getekend(f), 500);
+        // Only the start of the induction and the normal form wait for a click.
+        for (QPushButton* b : {f.BitBtn12, f.BitBtn4, f.BitBtn3, f.BitBtn11, f.BitBtn5})
+            EXPECT_FALSE(b->isEnabled());
+        EXPECT_TRUE(f.BitBtn2->isEnabled());
+        EXPECT_FALSE(f.GroupBox3->isEnabled());
+        f.grab().save(test::renderFolder(QStringLiteral("decisions")) + QStringLiteral("/games-example.png"));
+
+        f.TabControl1->setCurrentIndex(1);
+        EXPECT_EQ(tabs(f), (QStringList{spellen->spellen[0]->naam, QStringLiteral("Games 2"), QStringLiteral("+")}));
+        ASSERT_EQ(spellen->spellen.size(), 2u);
+        EXPECT_EQ(huidigspel, spellen->spellen[1].get());
+        EXPECT_EQ(huidigspel->naam, QStringLiteral("Games 2"));
+        f.TabControl1->setCurrentIndex(2);
+        EXPECT_EQ(f.TabControl1->count(), 4);
+        EXPECT_EQ(huidigspel->naam, QStringLiteral("Games 3"));
+        f.TabControl1->setCurrentIndex(1);
+    });
+    // The games and the selected tab outlive the window.
+    tgamesboom* tweede = spellen->spellen[1].get();
+    metvenster([&](TgamesForm& f) {
+        EXPECT_EQ(f.TabControl1->count(), 4);
+        EXPECT_EQ(f.TabControl1->currentIndex(), 1);
+        EXPECT_EQ(huidigspel, tweede);
+        f.TabControl1->setCurrentIndex(0);
+        EXPECT_EQ(huidigspel, spellen->spellen[0].get());
+        EXPECT_GT(getekend(f), 500);
+    });
+}
+
+TEST_F(GamesWindow, OpenAndSaveKeepTheGamesOnFailureAndNamesBeyondTheCodePage)
+{
+    metvenster([&](TgamesForm& f) {
+        open(f, test::fixture(QStringLiteral("games-two-games.games")));
+        EXPECT_TRUE(dialogen.shown().empty());
+        ASSERT_EQ(spellen->spellen.size(), 2u);
+        const QStringList twee = tabs(f);
+        EXPECT_EQ(twee, (QStringList{spellen->spellen[0]->naam, spellen->spellen[1]->naam, QStringLiteral("+")}));
+        EXPECT_EQ(spelbestand, test::fixture(QStringLiteral("games-two-games.games")));
+        EXPECT_EQ(huidigspel, spellen->spellen[0].get());
+        EXPECT_GT(getekend(f), 500);
+
+        // A damaged file and a missing one: one message each, the games stay.
+        tgamesarray* voor = spellen.get();
+        const QString kapot = test::fixture(QStringLiteral("games-no-player.games"));
+        const QString weg = tmp.filePath(QStringLiteral("missing.games"));
+        for (const QString& naam : {kapot, weg}) {
+            SCOPED_TRACE(naam.toStdString());
+            const std::size_t eerder = dialogen.shown().size();
+            open(f, naam);
+            ASSERT_EQ(dialogen.shown().size(), eerder + 1);
+            EXPECT_TRUE(dialogen.lastText().contains(naam));
+            EXPECT_EQ(spellen.get(), voor);
+            EXPECT_EQ(tabs(f), twee);
+        }
+        EXPECT_EQ(spelbestand, test::fixture(QStringLiteral("games-two-games.games")));
+
+        // The tab's caption is the game's name in the file; the file's code page turns what it
+        // lacks into "?" (the emoji one), with one warning naming the file.
+        const QString naam = QStringLiteral("Игра 🎲");
+        f.TabControl1->setTabText(0, QStringLiteral("Café"));
+        f.TabControl1->setTabText(1, naam);
+        const QString bestand = tmp.filePath(QStringLiteral("Игры 🙂.games"));
+        {
+            test::ScriptedFileDialogs bestanden;
+            bestanden.choose(bestand);
+            f.SpeedButton1->click();
+        }
+        ASSERT_EQ(dialogen.shown().size(), 3u);
+        EXPECT_TRUE(dialogen.lastText().contains(bestand));
+        EXPECT_EQ(spelbestand, bestand);
+        tleesuitkomst uitkomst = tleesuitkomst::beschadigd;
+        auto terug = tgamesarray::laadvanurl(bestand, &spelbitmap, uitkomst);
+        ASSERT_EQ(uitkomst, tleesuitkomst::gelezen);
+        ASSERT_EQ(terug->spellen.size(), 2u);
+        EXPECT_EQ(terug->spellen[0]->naam, QStringLiteral("Café"));
+        EXPECT_EQ(terug->spellen[1]->naam, QStringLiteral("???? ?"));
+
+        // A save that cannot be written: one message, the file name stays.
+        const QString geenmap = tmp.filePath(QStringLiteral("plain file"));
+        QFile(geenmap).open(QIODevice::WriteOnly);
+        {
+            test::ScriptedFileDialogs bestanden;
+            bestanden.choose(geenmap + QStringLiteral("/x.games"));
+            f.SpeedButton1->click();
+        }
+        ASSERT_EQ(dialogen.shown().size(), 4u);
+        EXPECT_TRUE(dialogen.lastText().contains(geenmap));
+        EXPECT_EQ(spelbestand, bestand);
+
+        open(f, bestand);
+        EXPECT_EQ(tabs(f), (QStringList{QStringLiteral("Café"), QStringLiteral("???? ?"), QStringLiteral("+")}));
+    });
+}
+
+TEST_F(GamesWindow, AStartFileThatCannotBeReadGivesTheExampleAndOneMessage)
+{
+    startbestandgames = tmp.filePath(QStringLiteral("gone.games"));
+    const QString naam = startbestandgames;
+    metvenster([&](TgamesForm& f) {
+        ASSERT_EQ(dialogen.shown().size(), 1u);
+        EXPECT_TRUE(dialogen.lastText().contains(naam));
+        EXPECT_EQ(f.TabControl1->count(), 2);
+        EXPECT_TRUE(startbestandgames.isEmpty());
+        EXPECT_GT(getekend(f), 500);
+    });
+}
+
+TEST_F(GamesWindow, NormalformOpensTheWindowAndANewTreeClosesIt)
+{
+    metvenster([&](TgamesForm& f) {
+        f.Button2->click();
+        QApplication::processEvents();
+        ASSERT_TRUE(f.normaalvorm);
+        EXPECT_TRUE(f.normaalvorm->isVisible());
+        EXPECT_EQ(f.normaalvorm->x(), 0);
+        EXPECT_TRUE(huidigspel->normaalvormopen);
+        // Its "closed" signal makes the window forget it.
+        f.normaalvorm->close();
+        QApplication::processEvents();
+        EXPECT_FALSE(f.normaalvorm);
+        EXPECT_FALSE(huidigspel->normaalvormopen);
+
+        f.Button2->click();
+        QApplication::processEvents();
+        ASSERT_TRUE(f.normaalvorm);
+        f.SpeedButton4->click();
+        QApplication::processEvents();
+        EXPECT_FALSE(f.normaalvorm);
+        EXPECT_EQ(f.TabControl1->tabText(0), QStringLiteral("Games 1"));
+    });
+}
+
+TEST_F(GamesWindow, AStartFileOpensItsGamesWithoutAMessage)
+{
+    startbestandgames = test::fixture(QStringLiteral("games-two-games.games"));
+    metvenster([&](TgamesForm& f) {
+        EXPECT_TRUE(dialogen.shown().empty());
+        EXPECT_EQ(tabs(f), (QStringList{QStringLiteral("Example"), QStringLiteral("Second"), QString()}));
+        EXPECT_EQ(spelbestand, test::fixture(QStringLiteral("games-two-games.games")));
+        EXPECT_TRUE(startbestandgames.isEmpty());
+    });
+}
+
+TEST_F(GamesWindow, ATreeTallerThanTheViewScrollsAndAnotherTabClosesTheNormalForm)
+{
+    metvenster([&](TgamesForm& f) {
+        f.resize(400, 300);
+        QApplication::processEvents();
+        EXPECT_GT(f.ScrollBox1->verticalScrollBar()->maximum(), 0);
+
+        f.Button2->click();
+        QApplication::processEvents();
+        ASSERT_TRUE(f.normaalvorm);
+        f.TabControl1->setCurrentIndex(1);
+        QApplication::processEvents();
+        EXPECT_FALSE(f.normaalvorm);
+        EXPECT_EQ(f.TabControl1->count(), 3);
+    });
+}
+
+} // namespace
+} // namespace pm
