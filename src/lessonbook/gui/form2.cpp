@@ -18,6 +18,7 @@
 #include "core/gui/fontdialoog.h"
 #include "core/gui/knoppenrij.h"
 #include "core/taal.h"
+#include "lessonbook/gui/pictureform.h"
 #include "lessonbook/gui/rechtenform.h"
 #include "lessonbook/gui/startervlakken.h"
 #include "lessonbook/programmamap.h"
@@ -33,23 +34,6 @@ constexpr std::array<tlettertype tstartplanning::*, TForm2::aantalfonts> kFonts{
     &tstartplanning::titelfont,  &tstartplanning::subtitelfont, &tstartplanning::lijstfont,
     &tstartplanning::kopfont};
 
-QColor qkleur(std::int32_t c)
-{
-    const auto u = static_cast<std::uint32_t>(c);
-    return (u & 0xFF000000u) ? QApplication::palette().color(QPalette::Window) : tcolorToQColor(u);
-}
-
-// Keeps the colour and pitch of `oud`: the font dialog chooses face, size and style only.
-tlettertype vanfont(const QFont& f, const tlettertype& oud)
-{
-    tlettertype t = oud;
-    t.naam = f.family();
-    const int pixels = f.pixelSize() > 0 ? f.pixelSize() : int(std::lround(f.pointSizeF() * 96.0 / 72.0));
-    t.hoogte = -pixels;
-    t.stijl = (f.bold() ? 1 : 0) | (f.italic() ? 2 : 0) | (f.underline() ? 4 : 0) | (f.strikeOut() ? 8 : 0);
-    return t;
-}
-
 QPushButton* knop(const QString& tekst, QWidget* ouder)
 {
     auto* k = new QPushButton(tekst, ouder);
@@ -63,6 +47,16 @@ bool heeft(const tplaatje& p)
 }
 
 } // namespace
+
+tlettertype vanfont(const QFont& f, const tlettertype& oud)
+{
+    tlettertype t = oud;
+    t.naam = f.family();
+    const int pixels = f.pixelSize() > 0 ? f.pixelSize() : int(std::lround(f.pointSizeF() * 96.0 / 72.0));
+    t.hoogte = -pixels;
+    t.stijl = (f.bold() ? 1 : 0) | (f.italic() ? 2 : 0) | (f.underline() ? 4 : 0) | (f.strikeOut() ? 8 : 0);
+    return t;
+}
 
 TForm2::TForm2(QWidget* parent) : QDialog(parent)
 {
@@ -208,7 +202,7 @@ void TForm2::vul(const tstartplanning& b)
     for (std::size_t i = 0; i < kFonts.size(); ++i) fonts_[i] = b.*kFonts[i];
     kleuren_ = {b.kopkleur, b.achtergrondkleur, b.lijstkleur, b.klokkleuren[0], b.klokkleuren[1], b.klokkleuren[2]};
     plaatjes_ = b.plaatjes;
-    klok->gezicht = qkleur(b.kopkleur);
+    klok->gezicht = boekkleur(b.kopkleur);
     toonkleuren();
     toonplaatjes();
     PageControl1->setCurrentIndex(0);
@@ -266,7 +260,7 @@ void TForm2::fontClick(int plek)
 
 void TForm2::kleurClick(int plek)
 {
-    QColor c = qkleur(kleuren_[std::size_t(plek)]);
+    QColor c = boekkleur(kleuren_[std::size_t(plek)]);
     if (!kleurdialoog(c, this)) return;
     kleuren_[std::size_t(plek)] = std::int32_t(qcolorToTColor(c));
     if (plek == kKop || plek == kAchtergrond) klok->gezicht = c;
@@ -282,25 +276,7 @@ void TForm2::plaatjeClick(int plek)
 
 bool TForm2::laadplaatje(int plek, const QString& bestand)
 {
-    QFile f(bestand);
-    QByteArray bytes;
-    if (f.open(QIODevice::ReadOnly)) bytes = f.readAll();
-    const bool bitmap = QFileInfo(bestand).suffix().compare(QStringLiteral("BMP"), Qt::CaseInsensitive) == 0;
-    QImage beeld;
-    try {
-        if (!f.isOpen()) throw PictureError(QStringLiteral("cannot be read"));
-        if (bitmap && sniffPictureFormat(bytes) != PictureFormat::Bmp)
-            throw PictureError(QStringLiteral("is not a BMP picture"));
-        beeld = bitmap ? decodePicture(bytes) : decodeJpeg(bytes);
-    } catch (const PictureError& e) {
-        melding(QStringLiteral("The picture ") + bestand + QStringLiteral(" cannot be loaded: ") + e.text());
-        return false;
-    }
-    tplaatje& p = plaatjes_[std::size_t(plek)];
-    p.bitmap.reset();
-    p.jpeg.reset();
-    (bitmap ? p.bitmap : p.jpeg) = bytes;
-    p.beeld = beeld;
+    if (!laadplaatjebestand(bestand, plaatjes_[std::size_t(plek)])) return false;
     toonplaatjes();
     return true;
 }
@@ -327,17 +303,11 @@ void TForm2::toonplaatjes()
 
 void TForm2::toonkleuren()
 {
-    for (std::size_t i = 0; i < kleuren_.size(); ++i) {
-        QPalette p = kleurknoppen[i]->palette();
-        const QColor c = qkleur(kleuren_[i]);
-        p.setColor(QPalette::Button, c);
-        // The caption stays readable on a dark sample.
-        p.setColor(QPalette::ButtonText, c.lightness() < 110 ? Qt::white : Qt::black);
-        kleurknoppen[i]->setPalette(p);
-    }
-    klok->uurwijzer = qkleur(kleuren_[kUur]);
-    klok->minuutwijzer = qkleur(kleuren_[kMinuut]);
-    klok->secondewijzer = qkleur(kleuren_[kSeconde]);
+    for (std::size_t i = 0; i < kleuren_.size(); ++i)
+        kleurstaal(kleurknoppen[i], boekkleur(kleuren_[i]));
+    klok->uurwijzer = boekkleur(kleuren_[kUur]);
+    klok->minuutwijzer = boekkleur(kleuren_[kMinuut]);
+    klok->secondewijzer = boekkleur(kleuren_[kSeconde]);
     klok->update();
 }
 

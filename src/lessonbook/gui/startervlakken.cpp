@@ -1,13 +1,47 @@
 #include "lessonbook/gui/startervlakken.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTime>
 #include <cmath>
 
+#include "lessonbook/boek.h"
 #include "platform/tcolor.h"
 
 namespace pm::lessonbook {
+
+QColor boekkleur(std::int32_t c)
+{
+    const auto u = static_cast<std::uint32_t>(c);
+    return (u & 0xFF000000u) ? QApplication::palette().color(QPalette::Window) : tcolorToQColor(u);
+}
+
+void vulkleur(QWidget* w, const QColor& c)
+{
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    p.setColor(QPalette::Base, c);
+    w->setPalette(p);
+}
+
+void kleurstaal(QWidget* knop, const QColor& c)
+{
+    QPalette p = knop->palette();
+    p.setColor(QPalette::Button, c);
+    p.setColor(QPalette::ButtonText, c.lightness() < 110 ? Qt::white : Qt::black);
+    knop->setPalette(p);
+}
+
+void zetfont(QWidget* w, const tlettertype& f)
+{
+    w->setFont(f.font());
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, f.qkleur());
+    p.setColor(QPalette::Text, f.qkleur());
+    w->setPalette(p);
+}
 
 Tklok::Tklok(QWidget* parent) : QWidget(parent)
 {

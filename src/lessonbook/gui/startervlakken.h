@@ -6,9 +6,21 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 
 namespace pm::lessonbook {
+
+struct tlettertype;
+
+// A book colour (TColor); system colours (high byte set) show as the window's own.
+QColor boekkleur(std::int32_t tcolor);
+// Fills the widget's background (window and base roles) with the colour.
+void vulkleur(QWidget* w, const QColor& c);
+// The book font and its colour on the widget's text.
+void zetfont(QWidget* w, const tlettertype& f);
+// A button showing a colour sample; its caption stays readable on a dark sample.
+void kleurstaal(QWidget* knop, const QColor& c);
 
 // Face colour and the three hand colours; the hands show the local time, redrawn every second.
 class Tklok : public QWidget {
