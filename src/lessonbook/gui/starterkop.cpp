@@ -30,7 +30,8 @@ namespace pm::lessonbook {
 
 int kopmidden(int paneelbreedte, int klokbreedte, int linksbreedte, int middenbreedte, int rechtsbreedte)
 {
-    if (middenbreedte > 0) return middenbreedte / 2;
+    // The centre picture starts after the left one: the lines stand over the picture's middle.
+    if (middenbreedte > 0) return linksbreedte + middenbreedte / 2;
     return (paneelbreedte - klokbreedte) / 2 + linksbreedte / 2 - rechtsbreedte / 2;
 }
 

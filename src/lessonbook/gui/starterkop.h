@@ -3,8 +3,8 @@
 
 namespace pm::lessonbook {
 
-// The x the lines centre on, in the header panel: half the centre picture's width when it shows;
-// otherwise the middle of the width left of the clock, moved right by half the left picture and
+// The x the lines centre on, in the header panel: the middle of the centre picture when it shows
+// (it starts where the left picture ends); otherwise the middle of the width left of the clock, moved right by half the left picture and
 // left by half the right picture. A width of 0 is a part that does not show. Halves truncate.
 int kopmidden(int paneelbreedte, int klokbreedte, int linksbreedte, int middenbreedte, int rechtsbreedte);
 
