@@ -714,6 +714,11 @@ TEST_F(Header, NoneInTheFontWindowChangesTheColoursOnly)
     // Cancel: nothing.
     const QByteArray voor = bytesvan(w.planning());
     speel<Taanpassenform>([&] { w.Vervangfont1->trigger(); }, [](Taanpassenform& a) {
+        a.resize(460, 320);
+        a.show();
+        QApplication::processEvents();
+        a.grab().save(pm::test::renderFolder(QStringLiteral("lessonbook")) + QStringLiteral("/font-window.png"));
+        a.hide();
         a.CheckBox1->setChecked(true);
         a.achtergrondknop->click();
         a.ListBox1->setCurrentRow(1);
