@@ -393,7 +393,7 @@ void TstarterForm::Vervangfont1Click()
     vervangfont(*planning_, opties, bezocht);
     leeglijsten(planning_->wortel);
     planning_->gewijzigd = 1;
-    toonstarter();
+    // The shown item's text is the editor's: it takes the same replacement, and the font colour.
     QTextDocument& doc = *editor->document();
     vervangfontdocument(doc, opties);
     if (f.fontkleur() != f.beginkleur()) {

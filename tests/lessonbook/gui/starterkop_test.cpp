@@ -800,3 +800,35 @@ TEST_F(Header, RendersTheHeaderWithThreePicturesTheClockAndCentredLines)
     w.grab().save(map + QStringLiteral("/starter-header.png"));
     w.Panel6->grab().save(map + QStringLiteral("/starter-header-panel.png"));
 }
+
+TEST_F(Header, TheHelpButtonsOpenTheCompanionsHelp)
+{
+    open();
+    Tpictureform plaatjes;
+    Taanpassenform fonts;
+    for (QPushButton* k : {plaatjes.HelpBtn, fonts.HelpBtn}) {
+        const std::size_t eerder = dialogen_.shown().size();
+        k->click();
+        ASSERT_EQ(dialogen_.shown().size(), eerder + 1);
+        EXPECT_EQ(dialogen_.lastText(), "No help is available") << "no help file beside the program";
+    }
+}
+
+TEST(PicturePreview, PanelsAndPicturesWithoutSizeOrOfOnePixel)
+{
+    struct {
+        QSize beeld, paneel;
+        QRect verwacht;
+    } const gevallen[] = {
+        {{10, 10}, {0, 200}, {}},
+        {{10, 10}, {200, 0}, {}},
+        {{10, 0}, {200, 200}, {}},
+        {{1, 1}, {200, 200}, {99, 99, 1, 1}},
+        {{1, 400}, {200, 200}, {100, 0, 0, 200}}, // 0.5 rounds to the even 0
+        {{2, 2}, {1, 1}, {0, 0, 1, 1}},
+        {{3, 1}, {30, 20}, {13, 9, 3, 1}},
+    };
+    for (const auto& g : gevallen)
+        EXPECT_EQ(bepaalafmetingen(g.beeld, g.paneel), g.verwacht)
+            << g.beeld.width() << "x" << g.beeld.height() << " in " << g.paneel.width() << "x" << g.paneel.height();
+}
