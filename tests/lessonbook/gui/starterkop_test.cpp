@@ -626,8 +626,12 @@ TEST_F(Header, RestrictionsLockTheirCommandsAndUncheckingReleasesThem)
     w.prepareform();
     EXPECT_TRUE(w.editor->isReadOnly());
 
+    w.planning().beperkingen[9] = 0;
     w.Beperkingenactief1->trigger();
     EXPECT_FALSE(w.Beperkingenactief1->isChecked());
+    w.PopupMenu1->popup(QPoint(5, 5));
+    EXPECT_TRUE(w.Paste1->isEnabled()) << "released, the tree takes the paste again";
+    w.PopupMenu1->hide();
     EXPECT_FALSE(w.editor->isReadOnly());
     for (QAction* a : {w.Edit1, w.Kleurkop1, w.Font10, w.Kopieeruitander1}) EXPECT_TRUE(a->isEnabled());
     EXPECT_TRUE(data->isEnabled());
@@ -696,10 +700,15 @@ TEST_F(Header, NoneInTheFontWindowChangesTheColoursOnly)
     f.setFontFamilies({QStringLiteral("DejaVu Sans Mono")});
     QTextCursor(&d).insertText(QStringLiteral("Item text"), f);
     b->wortel->kinderen[0]->tekst = std::make_unique<tRVF>(tRVF{pm::writeRtf(d)});
+    // The second item is not shown: only the walk over the book reaches it.
+    tstarter* tweede = tstarter::create(*b);
+    tweede->titel = QStringLiteral("Two");
+    tweede->tekst = std::make_unique<tRVF>(tRVF{pm::writeRtf(d)});
+    b->wortel->kinderen.push_back(tweede);
     TstarterForm& w = open(std::move(b));
-    const auto itemdocument = [&](QTextDocument& doc) {
+    const auto itemdocument = [&](QTextDocument& doc, int welk = 0) {
         w.afsluitenstarter();
-        tstarter* item = itemvan(w.TreeView1->topLevelItem(0));
+        tstarter* item = itemvan(w.TreeView1->topLevelItem(welk));
         ASSERT_TRUE(item && item->tekst);
         pm::readRtf(item->tekst->inhoud, doc);
     };
@@ -742,6 +751,10 @@ TEST_F(Header, NoneInTheFontWindowChangesTheColoursOnly)
     itemdocument(na);
     EXPECT_EQ(familie(na), "DejaVu Sans Mono") << "None keeps the fonts";
     EXPECT_EQ(na.rootFrame()->frameFormat().background().color(), achter);
+    QTextDocument tweedena;
+    itemdocument(tweedena, 1);
+    EXPECT_EQ(familie(tweedena), "DejaVu Sans Mono");
+    EXPECT_EQ(tweedena.rootFrame()->frameFormat().background().color(), achter);
     EXPECT_EQ(w.editor->document()->rootFrame()->frameFormat().background().color(), achter);
 
     // A font and a font colour: the item text and the editor take them.
@@ -765,6 +778,9 @@ TEST_F(Header, NoneInTheFontWindowChangesTheColoursOnly)
     QTextDocument daarna;
     itemdocument(daarna);
     EXPECT_EQ(familie(daarna), "DejaVu Serif");
+    QTextDocument tweededaarna;
+    itemdocument(tweededaarna, 1);
+    EXPECT_EQ(familie(tweededaarna), "DejaVu Serif");
 }
 
 TEST_F(Header, RendersTheHeaderWithThreePicturesTheClockAndCentredLines)
