@@ -10,9 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/gui/fontdialoog.h"
-#include "core/gui/knoppenrij.h"
 #include "lessonbook/gui/startervlakken.h"
-#include "lessonbook/programmamap.h"
 
 namespace pm::lessonbook {
 
@@ -32,13 +30,8 @@ Taanpassenform::Taanpassenform(QWidget* parent)
     rij->addWidget(ListBox1, 1);
 
     auto* rechts = new QVBoxLayout;
-    const auto knop = [this](const char* tekst) {
-        auto* k = new QPushButton(QString::fromLatin1(tekst), this);
-        k->setAutoDefault(false);
-        return k;
-    };
-    achtergrondknop = knop("Background color");
-    fontkleurknop = knop("Font color");
+    achtergrondknop = losknop(QStringLiteral("Background color"), this);
+    fontkleurknop = losknop(QStringLiteral("Font color"), this);
     rechts->addWidget(achtergrondknop);
     rechts->addWidget(fontkleurknop);
     auto* teksten = new QGroupBox(QStringLiteral("Teksten"), this);
@@ -51,13 +44,7 @@ Taanpassenform::Taanpassenform(QWidget* parent)
     rechts->addStretch(1);
     rij->addLayout(rechts);
     hoofd->addLayout(rij, 1);
-    hoofd->addLayout(okrij(this, OKBtn, CancelBtn, HelpBtn));
-    OKBtn->setText(QStringLiteral("OK"));
-    CancelBtn->setText(QStringLiteral("Cancel"));
-    HelpBtn->setText(QStringLiteral("Help"));
-    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(HelpBtn, &QPushButton::clicked, this, [] { toonboekhulp(); });
+    hoofd->addLayout(boekokrij(this, OKBtn, CancelBtn, HelpBtn));
     connect(achtergrondknop, &QPushButton::clicked, this, &Taanpassenform::achtergrondClick);
     connect(fontkleurknop, &QPushButton::clicked, this, &Taanpassenform::fontkleurClick);
     toonkleuren();

@@ -1,10 +1,7 @@
 #include "lessonbook/gui/form2.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDateTimeEdit>
-#include <QFile>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,13 +13,9 @@
 
 #include "core/bestandsdialogen.h"
 #include "core/gui/fontdialoog.h"
-#include "core/gui/knoppenrij.h"
-#include "core/taal.h"
 #include "lessonbook/gui/pictureform.h"
 #include "lessonbook/gui/rechtenform.h"
 #include "lessonbook/gui/startervlakken.h"
-#include "lessonbook/programmamap.h"
-#include "platform/picture/picture.h"
 #include "platform/tcolor.h"
 
 namespace pm::lessonbook {
@@ -33,13 +26,6 @@ constexpr std::array<tlettertype tstartplanning::*, TForm2::aantalfonts> kFonts{
     &tstartplanning::regel1font, &tstartplanning::regel2font,  &tstartplanning::regel3font,
     &tstartplanning::titelfont,  &tstartplanning::subtitelfont, &tstartplanning::lijstfont,
     &tstartplanning::kopfont};
-
-QPushButton* knop(const QString& tekst, QWidget* ouder)
-{
-    auto* k = new QPushButton(tekst, ouder);
-    k->setAutoDefault(false);
-    return k;
-}
 
 bool heeft(const tplaatje& p)
 {
@@ -77,7 +63,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
         tr->addWidget(new QLabel(QString::fromLatin1(regels[i]), titels), i, 0);
         *edits[i] = new QLineEdit(titels);
         tr->addWidget(*edits[i], i, 1);
-        fontknoppen[std::size_t(i)] = knop(QStringLiteral("Font"), titels);
+        fontknoppen[std::size_t(i)] = losknop(QStringLiteral("Font"), titels);
         tr->addWidget(fontknoppen[std::size_t(i)], i, 2);
     }
     CheckBox1 = new QCheckBox(QStringLiteral("Center text in title"), titels);
@@ -92,7 +78,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
     kr->addWidget(klok, 0, 0, 3, 1);
     const char* wijzers[] = {"Color\rhour hand", "Color\rminute hand", "Color\rsecond hand"};
     for (int i = 0; i < 3; ++i) {
-        auto* k = knop(QString::fromLatin1(wijzers[i]), klokgroep);
+        auto* k = losknop(QString::fromLatin1(wijzers[i]), klokgroep);
         kleurknoppen[std::size_t(kUur + i)] = k;
         kr->addWidget(k, i, 1);
     }
@@ -106,12 +92,12 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
         {{plLinks, "Left"}, {plMidden, "Center"}, {plRechts, "Right"}}};
     for (int i = 0; i < 3; ++i) {
         const auto [plek, naam] = plekken[std::size_t(i)];
-        plaatjeknoppen[std::size_t(plek)] = knop(QStringLiteral("Image\r") + QString::fromLatin1(naam), achtergrond);
-        wisknoppen[std::size_t(plek)] = knop(QStringLiteral("Delete ") + QString::fromLatin1(naam), achtergrond);
+        plaatjeknoppen[std::size_t(plek)] = losknop(QStringLiteral("Image\r") + QString::fromLatin1(naam), achtergrond);
+        wisknoppen[std::size_t(plek)] = losknop(QStringLiteral("Delete ") + QString::fromLatin1(naam), achtergrond);
         ar->addWidget(plaatjeknoppen[std::size_t(plek)], 0, i);
         ar->addWidget(wisknoppen[std::size_t(plek)], 1, i);
     }
-    kleurknoppen[kKop] = knop(QStringLiteral("Color\rbackground"), achtergrond);
+    kleurknoppen[kKop] = losknop(QStringLiteral("Color\rbackground"), achtergrond);
     ar->addWidget(kleurknoppen[kKop], 2, 0, 1, 3);
     kopraster->addWidget(achtergrond, 1, 1);
 
@@ -132,21 +118,21 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
     hr->addWidget(new QLabel(QStringLiteral("Heading 1"), koppen), 0, 0);
     Edit4 = new QLineEdit(koppen);
     hr->addWidget(Edit4, 0, 1);
-    fontknoppen[fTitel] = knop(QStringLiteral("Font"), koppen);
+    fontknoppen[fTitel] = losknop(QStringLiteral("Font"), koppen);
     hr->addWidget(fontknoppen[fTitel], 0, 2);
     hr->addWidget(new QLabel(QStringLiteral("Heading 2"), koppen), 1, 0);
     Edit5 = new QLineEdit(koppen);
     hr->addWidget(Edit5, 1, 1);
-    fontknoppen[fSubtitel] = knop(QStringLiteral("Font"), koppen);
+    fontknoppen[fSubtitel] = losknop(QStringLiteral("Font"), koppen);
     hr->addWidget(fontknoppen[fSubtitel], 1, 2);
-    kleurknoppen[kAchtergrond] = knop(QStringLiteral("Color title"), koppen);
+    kleurknoppen[kAchtergrond] = losknop(QStringLiteral("Color title"), koppen);
     hr->addWidget(kleurknoppen[kAchtergrond], 2, 1);
     ir->addWidget(koppen, 0, 0, 1, 2);
 
     auto* boom = new QGroupBox(QStringLiteral("Tree"), inhoud);
     auto* br = new QVBoxLayout(boom);
-    fontknoppen[fLijst] = knop(QStringLiteral("Font tree"), boom);
-    kleurknoppen[kLijst] = knop(QStringLiteral("Color tree"), boom);
+    fontknoppen[fLijst] = losknop(QStringLiteral("Font tree"), boom);
+    kleurknoppen[kLijst] = losknop(QStringLiteral("Color tree"), boom);
     br->addWidget(fontknoppen[fLijst]);
     br->addWidget(kleurknoppen[kLijst]);
     ir->addWidget(boom, 1, 0);
@@ -157,26 +143,20 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
     achtergrondvoorbeeld->setObjectName(QStringLiteral("achtergrondvoorbeeld"));
     achtergrondvoorbeeld->setFixedSize(120, 80);
     acr->addWidget(achtergrondvoorbeeld, 0, 0, 2, 1);
-    plaatjeknoppen[plAchtergrond] = knop(QStringLiteral("Background \rBMP or JPEG"), achter);
-    wisknoppen[plAchtergrond] = knop(QStringLiteral("Delete"), achter);
+    plaatjeknoppen[plAchtergrond] = losknop(QStringLiteral("Background \rBMP or JPEG"), achter);
+    wisknoppen[plAchtergrond] = losknop(QStringLiteral("Delete"), achter);
     acr->addWidget(plaatjeknoppen[plAchtergrond], 0, 1);
     acr->addWidget(wisknoppen[plAchtergrond], 1, 1);
     ir->addWidget(achter, 1, 1);
 
     auto* tekstkop = new QGroupBox(QStringLiteral("Title textwindow"), inhoud);
     auto* tkr = new QVBoxLayout(tekstkop);
-    fontknoppen[fKop] = knop(QStringLiteral("Font"), tekstkop);
+    fontknoppen[fKop] = losknop(QStringLiteral("Font"), tekstkop);
     tkr->addWidget(fontknoppen[fKop]);
     ir->addWidget(tekstkop, 2, 0);
     PageControl1->addTab(inhoud, QStringLiteral("Content"));
 
-    hoofd->addLayout(okrij(this, OKBtn, CancelBtn, HelpBtn));
-    OKBtn->setText(QStringLiteral("OK"));
-    CancelBtn->setText(QStringLiteral("Cancel"));
-    HelpBtn->setText(QStringLiteral("Help"));
-    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(HelpBtn, &QPushButton::clicked, this, [] { toonboekhulp(); });
+    hoofd->addLayout(boekokrij(this, OKBtn, CancelBtn, HelpBtn));
 
     for (int i = 0; i < aantalfonts; ++i)
         connect(fontknoppen[std::size_t(i)], &QPushButton::clicked, this, [this, i] { fontClick(i); });

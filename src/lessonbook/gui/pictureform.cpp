@@ -12,9 +12,8 @@
 
 #include "core/bestandsdialogen.h"
 #include "core/format.h"
-#include "core/gui/knoppenrij.h"
 #include "core/taal.h"
-#include "lessonbook/programmamap.h"
+#include "lessonbook/gui/startervlakken.h"
 #include "platform/picture/picture.h"
 
 namespace pm::lessonbook {
@@ -97,13 +96,8 @@ Tpictureform::Tpictureform(QWidget* parent) : QDialog(parent)
     hoofd->addWidget(Panel1);
 
     auto* rechts = new QVBoxLayout;
-    const auto knop = [this](const char* tekst) {
-        auto* k = new QPushButton(QString::fromLatin1(tekst), this);
-        k->setAutoDefault(false);
-        return k;
-    };
-    OpenBtn = knop("&Open");
-    ClearBtn = knop("Clear");
+    OpenBtn = losknop(QStringLiteral("&Open"), this);
+    ClearBtn = losknop(QStringLiteral("Clear"), this);
     rechts->addWidget(OpenBtn);
     rechts->addWidget(ClearBtn);
     const auto groep = [&](const char* kop, QLabel*& breedte, QLabel*& hoogte) {
@@ -118,14 +112,8 @@ Tpictureform::Tpictureform(QWidget* parent) : QDialog(parent)
     groep("Measures image", Label1, Label2);
     groep("Measures screen", Label3, Label4);
     rechts->addStretch(1);
-    rechts->addLayout(okrij(this, OKBtn, CancelBtn, HelpBtn));
+    rechts->addLayout(boekokrij(this, OKBtn, CancelBtn, HelpBtn));
     hoofd->addLayout(rechts);
-    OKBtn->setText(QStringLiteral("OK"));
-    CancelBtn->setText(QStringLiteral("Cancel"));
-    HelpBtn->setText(QStringLiteral("Help"));
-    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(HelpBtn, &QPushButton::clicked, this, [] { toonboekhulp(); });
     connect(OpenBtn, &QPushButton::clicked, this, &Tpictureform::OpenClick);
     connect(ClearBtn, &QPushButton::clicked, this, &Tpictureform::ClearClick);
     presenteer();

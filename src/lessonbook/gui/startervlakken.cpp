@@ -1,12 +1,17 @@
 #include "lessonbook/gui/startervlakken.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QTime>
 #include <cmath>
 
+#include "core/gui/knoppenrij.h"
 #include "lessonbook/boek.h"
+#include "lessonbook/programmamap.h"
 #include "platform/tcolor.h"
 
 namespace pm::lessonbook {
@@ -24,6 +29,25 @@ void vulkleur(QWidget* w, const QColor& c)
     p.setColor(QPalette::Window, c);
     p.setColor(QPalette::Base, c);
     w->setPalette(p);
+}
+
+QHBoxLayout* boekokrij(QDialog* venster, QPushButton*& ok, QPushButton*& annuleer, QPushButton*& hulp)
+{
+    QHBoxLayout* rij = okrij(venster, ok, annuleer, hulp);
+    ok->setText(QStringLiteral("OK"));
+    annuleer->setText(QStringLiteral("Cancel"));
+    hulp->setText(QStringLiteral("Help"));
+    QObject::connect(ok, &QPushButton::clicked, venster, &QDialog::accept);
+    QObject::connect(annuleer, &QPushButton::clicked, venster, &QDialog::reject);
+    QObject::connect(hulp, &QPushButton::clicked, venster, [] { toonboekhulp(); });
+    return rij;
+}
+
+QPushButton* losknop(const QString& tekst, QWidget* ouder)
+{
+    auto* k = new QPushButton(tekst, ouder);
+    k->setAutoDefault(false);
+    return k;
 }
 
 void kleurstaal(QWidget* knop, const QColor& c)

@@ -9,6 +9,10 @@
 #include <cstdint>
 #include <functional>
 
+class QDialog;
+class QHBoxLayout;
+class QPushButton;
+
 namespace pm::lessonbook {
 
 struct tlettertype;
@@ -19,6 +23,10 @@ QColor boekkleur(std::int32_t tcolor);
 void vulkleur(QWidget* w, const QColor& c);
 // The book font and its colour on the widget's text.
 void zetfont(QWidget* w, const tlettertype& f);
+// The settings windows' "OK", "Cancel" and "Help" row: accept, reject, the companion's help.
+QHBoxLayout* boekokrij(QDialog* venster, QPushButton*& ok, QPushButton*& annuleer, QPushButton*& hulp);
+// A push button that does not take Enter for the window's default.
+QPushButton* losknop(const QString& tekst, QWidget* ouder);
 // A button showing a colour sample; its caption stays readable on a dark sample.
 void kleurstaal(QWidget* knop, const QColor& c);
 

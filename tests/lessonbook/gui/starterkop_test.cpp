@@ -44,22 +44,6 @@ namespace {
 const QByteArray kWoordhash =
     "{PBKDF2-SHA256}100000$AAECAwQFBgcICQoLDA0ODw==$F0pyida7mO2hrcZT7Yag+FpcgXAUwiZ1/m4BBnS/1sc=";
 
-QImage vlak(int w, int h, QColor c)
-{
-    QImage i(w, h, QImage::Format_RGB32);
-    i.fill(c);
-    return i;
-}
-
-QByteArray bmpbytes(const QImage& i)
-{
-    QByteArray b;
-    QBuffer buf(&b);
-    buf.open(QIODevice::WriteOnly);
-    i.save(&buf, "BMP");
-    return b;
-}
-
 QColor achtergrondvan(const QWidget* w)
 {
     return w->palette().color(QPalette::Window);
