@@ -316,7 +316,10 @@ TEST_F(Header, FontAndColourEditsTakeEffectAtOnceOnlyOnOk)
         {"background colour", w.Achtergrondkleur1, [&](auto& b) { return b.achtergrondkleur == tgekozen; },
          [&] { return achtergrondvan(w.Label21) == gekozen && achtergrondvan(w.Label11) == gekozen; }},
         {"item-list colour", w.Kleur1, [&](auto& b) { return b.lijstkleur == tgekozen; },
-         [&] { return achtergrondvan(w.TreeView1->viewport()) == gekozen; }},
+         [&] {
+             return achtergrondvan(w.TreeView1->viewport()) == gekozen &&
+                    w.TreeView1->palette().color(QPalette::Base) == gekozen;
+         }},
         {"second line font", w.Fonteersteregel1[1], [](auto& b) { return b.regel2font.naam == "DejaVu Serif"; },
          [&] { return fontvan(w.Label19) == "DejaVu Serif" && fontvan(w.Label18) != "DejaVu Serif"; }},
         {"third line font", w.Fonteersteregel1[2], [](auto& b) { return b.regel3font.naam == "DejaVu Serif"; },
@@ -831,4 +834,46 @@ TEST(PicturePreview, PanelsAndPicturesWithoutSizeOrOfOnePixel)
     for (const auto& g : gevallen)
         EXPECT_EQ(bepaalafmetingen(g.beeld, g.paneel), g.verwacht)
             << g.beeld.width() << "x" << g.beeld.height() << " in " << g.paneel.width() << "x" << g.paneel.height();
+}
+
+TEST(BookWindows, OkAcceptsCancelRejectsAndButtonsShowTheirColour)
+{
+    Tpictureform plaatjes;
+    Taanpassenform fonts;
+    Trechtenform rechten;
+    TForm2 titels;
+    struct {
+        QDialog* venster;
+        QPushButton *ok, *annuleer, *hulp;
+    } const vensters[] = {{&plaatjes, plaatjes.OKBtn, plaatjes.CancelBtn, plaatjes.HelpBtn},
+                          {&fonts, fonts.OKBtn, fonts.CancelBtn, fonts.HelpBtn},
+                          {&rechten, rechten.OKBtn, rechten.CancelBtn, rechten.HelpBtn},
+                          {&titels, titels.OKBtn, titels.CancelBtn, titels.HelpBtn}};
+    for (const auto& v : vensters) {
+        SCOPED_TRACE(v.venster->objectName().toStdString());
+        EXPECT_EQ(v.ok->text(), "OK");
+        EXPECT_EQ(v.annuleer->text(), "Cancel");
+        EXPECT_EQ(v.hulp->text(), "Help");
+        for (auto [knop, uitkomst] : {std::pair{v.ok, int(QDialog::Accepted)}, {v.annuleer, int(QDialog::Rejected)}}) {
+            v.venster->setResult(-1);
+            v.venster->show();
+            knop->click();
+            EXPECT_EQ(v.venster->result(), uitkomst);
+            EXPECT_FALSE(v.venster->isVisible());
+        }
+    }
+    // Buttons inside a window do not take Enter from its OK.
+    EXPECT_FALSE(plaatjes.OpenBtn->autoDefault());
+    EXPECT_FALSE(fonts.achtergrondknop->autoDefault());
+
+    struct {
+        QColor staal, tekst;
+    } const stalen[] = {{Qt::black, Qt::white}, {Qt::yellow, Qt::black}, {QColor(110, 110, 110), Qt::black},
+                        {QColor(109, 109, 109), Qt::white}};
+    for (const auto& g : stalen) {
+        QPushButton k;
+        kleurstaal(&k, g.staal);
+        EXPECT_EQ(k.palette().color(QPalette::Button), g.staal);
+        EXPECT_EQ(k.palette().color(QPalette::ButtonText), g.tekst) << g.staal.name().toStdString();
+    }
 }
