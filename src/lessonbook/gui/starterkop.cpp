@@ -62,7 +62,7 @@ bool tekstvraag(const QAction* opdracht, QString& veld)
     return true;
 }
 
-// The menu opens over these widgets; only in author mode unless `altijd`.
+// The menu opens over these widgets while `mag` allows it.
 void hangaan(QMenu* menu, std::initializer_list<QWidget*> widgets, const std::function<bool()>& mag)
 {
     for (QWidget* w : widgets) {
@@ -131,7 +131,7 @@ void TstarterForm::bouwkopmenus()
         for (QAction* a : {Edit1, Copy1, Paste1}) a->setVisible(false);
         PopupMenu1->popup(TreeView2->viewport()->mapToGlobal(p));
     });
-    connect(TreeView1, &QWidget::customContextMenuRequested, this, [this] {
+    connect(PopupMenu1, &QMenu::aboutToHide, this, [this] {
         for (QAction* a : {Edit1, Copy1, Paste1}) a->setVisible(true);
     });
     // After the tree's own set-up of the menu: a locked tree takes no paste.
