@@ -5,8 +5,8 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -81,7 +81,7 @@ template <class F> void overal(tgamestak& t, F&& f)
 
 void TgamesForm::weergavemaken()
 {
-    auto* nash = new QHBoxLayout(GroupBox3);
+    auto* nash = new QGridLayout(GroupBox3);
     BitBtn7 = new QPushButton(QStringLiteral("Start"), GroupBox3);
     BitBtn9 = new QPushButton(QStringLiteral("<"), GroupBox3);
     BitBtn8 = new QPushButton(QStringLiteral(">"), GroupBox3);
@@ -90,8 +90,14 @@ void TgamesForm::weergavemaken()
     Label2 = new QLabel(geennash, GroupBox3);
     CheckBox1 = new QCheckBox(QStringLiteral("SPNE"), GroupBox3);
     CheckBox1->setToolTip(QStringLiteral("Subgame Perfect Nash Equilibrium "));
-    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn7, BitBtn9, BitBtn8, BitBtn10, Label1, Label2, CheckBox1})
-        nash->addWidget(w);
+    // The buttons above, the shown equilibrium below them.
+    int kolom = 0;
+    for (QPushButton* b : {BitBtn7, BitBtn9, BitBtn8, BitBtn10})
+        nash->addWidget(b, 0, kolom++);
+    nash->addWidget(Label1, 1, 0);
+    nash->addWidget(Label2, 1, 1, 1, 3);
+    nash->addWidget(CheckBox1, 0, kolom);
+    Label2->setMinimumWidth(200);
     for (QPushButton* b : {BitBtn7, BitBtn9, BitBtn8, BitBtn10})
         b->setEnabled(false);
 

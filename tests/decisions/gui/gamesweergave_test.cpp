@@ -47,8 +47,8 @@ void zetspel(TgamesForm& f, void (*bouw)(test::Spel&))
     f.activerenboom();
 }
 
-// Player 1 stays Out (2, 2) or goes In to a battle of the sexes with Player 2, who does not see
-// Player 1's choice there: two pure equilibria, (3, 1) and (1, 3).
+// Player 1 stays Out (2, 2) or goes In to a battle of the sexes: Player 2 chooses A or B, and
+// Player 1, not seeing which, a or b. Two pure equilibria there, (3, 1) and (1, 3).
 void bosnainstap(test::Spel& s)
 {
     tgamestak& w = test::takken(s.wortel(), {"In", "Out"});
