@@ -143,6 +143,10 @@ void TgamesForm::weergavemaken()
             if (h->isVisible())
                 h->hide();
     });
+    connect(this, &QDialog::finished, this, [this] {
+        for (tballonhint* h : {shintalgemeen, shintzermelo, shintlijst, shintnash, shintspeler})
+            h->hide();
+    });
     // F1 over the tree gives the tree's own help.
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this, [this] {

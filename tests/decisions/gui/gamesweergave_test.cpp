@@ -619,8 +619,11 @@ TEST_F(GamesDisplays, TheToolBarClearsMarksExportsPicturesChangesTheFontAndHelps
         f.activateWindow();
         f.PaintBox1->setFocus();
         QTest::keyClick(f.PaintBox1, Qt::Key_F1);
+        f.inforbutton->click();
         f.OKBtn->click();
         EXPECT_FALSE(f.isVisible());
+        for (tballonhint* h : {f.shintalgemeen, f.shintzermelo, f.shintlijst, f.shintnash, f.shintspeler})
+            EXPECT_FALSE(h->isVisible());
     });
     woordform.reset();
     zethulpopener(oudopener);
