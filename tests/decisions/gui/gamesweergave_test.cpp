@@ -585,11 +585,19 @@ TEST_F(GamesDisplays, TheToolBarClearsMarksExportsPicturesChangesTheFontAndHelps
         f.BitBtn1->click();
         zetuitvoerbeeldtoner(oud);
         ASSERT_FALSE(getoond.isNull());
-        std::int32_t links = 1000, boven = 1000, rechts = 0, onder = 0;
-        g.wortel->omvang(links, boven, rechts, onder);
+        // The tree with a white border of about "WW" left, right and below, its payoffs whole;
+        // above, the border starts at the top node, so the branch name there reaches into it.
         const int ww = g.breedte(QStringLiteral("WW"));
-        EXPECT_EQ(getoond.width(), rechts - links + 2 * ww);
-        EXPECT_EQ(getoond.height(), onder - boven + 2 * ww);
+        const QImage beeld = getoond.convertToFormat(QImage::Format_RGB32);
+        const QRgb wit = qRgb(255, 255, 255);
+        const int b = beeld.width(), h = beeld.height(), rand = ww / 2;
+        auto leeg = [&](const QRect& r) { return aantalkleur(beeld, r, wit) == r.width() * r.height(); };
+        EXPECT_TRUE(leeg(QRect(0, h - rand, b, rand)));
+        EXPECT_TRUE(leeg(QRect(0, 0, rand, h)));
+        EXPECT_TRUE(leeg(QRect(b - rand, 0, rand, h)));
+        EXPECT_FALSE(leeg(QRect(b - 2 * ww, 0, ww, h)));
+        EXPECT_FALSE(leeg(QRect(0, h - ww - 4, b, ww / 2 + 4)));
+        EXPECT_FALSE(leeg(QRect(ww / 2, 0, ww / 2 + 4, h)));
         getoond.save(render("games-output-picture.png"));
 
         const int kolom = g.kolombreedte;
