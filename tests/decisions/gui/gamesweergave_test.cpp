@@ -390,6 +390,22 @@ TEST_F(GamesDisplays, InductionOfTheIrrelevantChoiceStepsFromThreeSubgamesToNone
         EXPECT_FALSE(f.BitBtn7->isEnabled());
         for (QPushButton* b : {f.BitBtn12, f.BitBtn4, f.BitBtn3, f.BitBtn11, f.BitBtn5})
             EXPECT_FALSE(b->isEnabled());
+
+        // With the normal form open, stopping the induction gives the equilibria back; once
+        // that window is closed, no longer.
+        f.Button2->click();
+        QApplication::processEvents();
+        ASSERT_TRUE(f.normaalvorm);
+        f.BitBtn2->click();
+        EXPECT_FALSE(f.BitBtn7->isEnabled());
+        f.BitBtn5->click();
+        EXPECT_TRUE(f.BitBtn7->isEnabled());
+        f.normaalvorm->close();
+        QApplication::processEvents();
+        ASSERT_FALSE(f.normaalvorm);
+        f.BitBtn2->click();
+        f.BitBtn5->click();
+        EXPECT_FALSE(f.BitBtn7->isEnabled());
     });
 }
 
@@ -559,6 +575,9 @@ TEST_F(GamesDisplays, TheToolBarClearsMarksExportsPicturesChangesTheFontAndHelps
     hulpadres = QStringLiteral("https://help.example/pages/");
     QStringList geopend;
     auto oudopener = zethulpopener([&](const QString& doel, bool) { geopend << doel; });
+    // The run's document goes to the folder of the user's own files.
+    const QString oudemap = bestandenmap;
+    bestandenmap = tmp.filePath(QStringLiteral("own files"));
     woordform = std::make_unique<TwoordForm>();
     QStringList naarword;
     woordform->opener = [&](const QString& p) {
@@ -634,6 +653,7 @@ TEST_F(GamesDisplays, TheToolBarClearsMarksExportsPicturesChangesTheFontAndHelps
             EXPECT_FALSE(h->isVisible());
     });
     woordform.reset();
+    bestandenmap = oudemap;
     zethulpopener(oudopener);
     hulpadres = oudadres;
     helpsysteem = std::move(oudsysteem);
