@@ -39,7 +39,7 @@ Tmappenform::Tmappenform(QWidget* parent) : QDialog(parent)
         "the Coursefolio and its files can be moved or copied together.\n"
         "\"Plek basis software\" stores the places of the programs relative to the Coursefolio program.\n"
         "\"Nieuwe Bestanden relatief bewaren\" makes the names relative each time the Coursefolio is saved."));
-    Memo1->setFixedHeight(Memo1->fontMetrics().lineSpacing() * 7);
+    Memo1->setFixedHeight(Memo1->fontMetrics().lineSpacing() * 9);
     l->addWidget(Memo1);
     const auto vak = [this, l](const char* naam, const char* tekst) {
         auto* c = new QCheckBox(QString::fromLatin1(tekst), this);
