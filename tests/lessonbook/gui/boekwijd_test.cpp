@@ -692,3 +692,39 @@ TEST_F(Tools, TheCommentIsTheEditorsContent)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Tools, OverviewReadOnlyAndTheFreeEditor)
+{
+    schrijfbestand(inF("data.crv"), "curve");
+    auto b = boekvan({{"Graph item", grafiek(inF("data.crv"))}});
+    TstarterForm& f = open(bewaar(*b, QStringLiteral("b.pbd")));
+    QString tekst;
+    script_ = [&](QDialog& d) {
+        if (auto* o = dynamic_cast<Toverzichtform*>(&d)) {
+            o->CheckBox2->setChecked(true);
+            return int(QDialog::Accepted);
+        }
+        if (auto* e = dynamic_cast<Trichviewform*>(&d)) tekst = e->editor->toPlainText();
+        return int(QDialog::Rejected);
+    };
+    f.Overzicht2->trigger();
+    EXPECT_EQ(getoond_, (QStringList{"pm::lessonbook::Toverzichtform", "pm::lessonbook::Trichviewform"}));
+    EXPECT_TRUE(tekst.contains("Graph item")) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains("data.crv")) << tekst.toStdString();
+
+    f.Alleenlezen1->trigger();
+    EXPECT_EQ(dialogen_.lastText(), QStringLiteral("Done"));
+    EXPECT_FALSE(QFileInfo(inF("data.crv")).permissions() & QFile::WriteOwner);
+    f.Nietalleenlezen1->trigger();
+    EXPECT_TRUE(QFileInfo(inF("data.crv")).permissions() & QFile::WriteOwner);
+
+    getoond_.clear();
+    f.Button7->click();
+    f.RVFteksteditor1->trigger();
+    EXPECT_EQ(getoond_, (QStringList{"pm::lessonbook::Trichviewform", "pm::lessonbook::Trichviewform"}));
+    EXPECT_EQ(f.planning().gewijzigd, 0) << "the free editor leaves the book alone";
+}
+
+} // namespace
