@@ -375,26 +375,26 @@ void TstarterForm::Updates1Click()
         melding(QStringLiteral("Save the file first to the disk"), QString(), mtWarning, mbOK);
         return;
     }
-    std::unique_ptr<tstartplanning> nieuw;
+    tupdate u;
     {
         tbezig bezig;
-        const tupdate u = haalupdate(*planning_);
-        if (u.uitkomst != tupdateuitkomst::geladen) {
-            melding(u.melding, QString(), u.uitkomst == tupdateuitkomst::geweigerd ? mtError : mtInformation, mbOK);
-            return;
-        }
-        nieuw = leesboek(planning_->bestandsnaam, false);
-        if (!nieuw) return;
-        nieuw->ouderboek = planning_->ouderboek;
-        wordhuidig(std::move(nieuw));
-        planning_->gewijzigd = 1;
-        vulboom(*TreeView1);
-        bouwleerlingboom();
-        Logboek1->setChecked(planning_->notitiestonen != 0);
-        Logboek2->setChecked(planning_->notitiestonen != 0);
-        leeglijsten(planning_->wortel);
-        prepareform();
+        u = haalupdate(*planning_);
     }
+    if (u.uitkomst != tupdateuitkomst::geladen) {
+        melding(u.melding, QString(), u.uitkomst == tupdateuitkomst::geweigerd ? mtError : mtInformation, mbOK);
+        return;
+    }
+    std::unique_ptr<tstartplanning> nieuw = leesboek(planning_->bestandsnaam, false);
+    if (!nieuw) return;
+    nieuw->ouderboek = planning_->ouderboek;
+    wordhuidig(std::move(nieuw));
+    planning_->gewijzigd = 1;
+    vulboom(*TreeView1);
+    bouwleerlingboom();
+    Logboek1->setChecked(planning_->notitiestonen != 0);
+    Logboek2->setChecked(planning_->notitiestonen != 0);
+    leeglijsten(planning_->wortel);
+    prepareform();
     melding(QStringLiteral("The new Coursefolio is loaded. "), QString(), mtInformation, mbOK);
 }
 

@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -323,7 +324,9 @@ TEST_F(Update, FailuresLeaveTheBookAndTheFolderAsTheyWere)
         pm::net::zetgrenzen({});
         zetarchiefgrenzen({});
         EXPECT_EQ(server.requests(), 1);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
         EXPECT_TRUE(dialogen_.lastText().contains(QString::fromUtf8(g.melding))) << dialogen_.lastText().toStdString();
+        EXPECT_EQ(dialogen_.shown().back().soort, g.melding == geen ? pm::mtInformation : pm::mtError);
         EXPECT_EQ(f.planning().regel1, QStringLiteral("Old title"));
         EXPECT_EQ(f.planning().gewijzigd, 0);
         EXPECT_TRUE(inhoudvan(F()) == voor);
