@@ -174,7 +174,6 @@ tupdate haalupdate(const tstartplanning& boek)
     for (const QString& b : std::as_const(u.bestanden))
         if (b.endsWith(QLatin1String(".pbd"), Qt::CaseInsensitive)) registreerupdate(QDir(map).filePath(b));
     u.uitkomst = tupdateuitkomst::geladen;
-    u.melding.clear();
     return u;
 }
 

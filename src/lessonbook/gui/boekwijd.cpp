@@ -391,8 +391,6 @@ void TstarterForm::Updates1Click()
     planning_->gewijzigd = 1;
     vulboom(*TreeView1);
     bouwleerlingboom();
-    Logboek1->setChecked(planning_->notitiestonen != 0);
-    Logboek2->setChecked(planning_->notitiestonen != 0);
     leeglijsten(planning_->wortel);
     prepareform();
     melding(QStringLiteral("The new Coursefolio is loaded. "), QString(), mtInformation, mbOK);

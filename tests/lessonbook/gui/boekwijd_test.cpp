@@ -571,6 +571,13 @@ TEST_F(Tools, TheZipCommandMakesTheNamesRelativeSavesAndOpensTheArchiveWindow)
     dialogen_.answer(pm::mrCancel);
     f.Zipbestand1->trigger();
     EXPECT_TRUE(getoond_.isEmpty());
+
+    // A missing file: the results window, and the command ends there.
+    QFile::remove(inF("data.crv"));
+    const std::size_t gevraagd = dialogen_.shown().size();
+    f.Zipbestand1->trigger();
+    EXPECT_EQ(getoond_, QStringList{"pm::lessonbook::TForm5"});
+    EXPECT_EQ(dialogen_.shown().size(), gevraagd) << "no question";
 }
 
 TEST_F(Tools, RelativePathsOfTheBookAndOfTheProgramsAndTheWindowsRender)
@@ -679,15 +686,23 @@ TEST_F(Tools, CopyingFromAnotherBook)
 TEST_F(Tools, TheCommentIsTheEditorsContent)
 {
     auto b = boekvan({{"One", {}}});
+    {
+        pm::RichTextEditor schrijver;
+        schrijver.setPlainText(QStringLiteral("Older remarks"));
+        b->commentaar.inhoud = schrijver.rtf();
+    }
     TstarterForm& f = open(bewaar(*b, QStringLiteral("b.pbd")));
     QColor achtergrond;
+    QString eerst;
     als<Trichviewform>([&](Trichviewform& w) {
         achtergrond = w.editor->palette().color(QPalette::Base);
+        eerst = w.editor->toPlainText();
         w.editor->setPlainText(QStringLiteral("Remarks for colleagues"));
         return int(QDialog::Accepted);
     });
     f.Commentaar1->trigger();
     EXPECT_EQ(achtergrond, QColor(Qt::white));
+    EXPECT_EQ(eerst, QStringLiteral("Older remarks"));
     EXPECT_EQ(f.planning().gewijzigd, 1);
     pm::RichTextEditor lezer;
     ASSERT_TRUE(lezer.loadRtf(f.planning().commentaar.inhoud));
