@@ -449,7 +449,12 @@ TEST_F(Paths, TheEightPathsAreWrittenInOrderAndOtherKeysKept)
 
     schrijfbestand(programma_.pad("guide.INI"), "[PATHBINDER]\r\nAUTEURWOORD=" + kWoordhash +
                                                    "\r\nSOMMENHUIS=https://sommen.example/\r\n");
-    positie(false, false);
+    leespadenini();
+    paden.opgeslagen[pKAART] = QStringLiteral("maps/Atlas");
+    QString getoondpad;
+    positie(false, false, [&](TForm3& w) { getoondpad = w.veld(pKAART)->text(); });
+    EXPECT_EQ(getoondpad, QStringLiteral("maps/Atlas"));
+    EXPECT_EQ(paden.opgeslagen[pKAART], QStringLiteral("maps/Atlas")) << "an unchanged window keeps the paths";
     const QByteArray na = leesbestand(programma_.pad("guide.INI"));
     EXPECT_TRUE(na.contains("AUTEURWOORD=" + kWoordhash));
     EXPECT_TRUE(na.contains("SOMMENHUIS=https://sommen.example/"));
@@ -489,6 +494,13 @@ TEST_F(Paths, TheShortcutOpensTheBookWithTheCompanion)
     const auto pbd = pm::registeredFileType(QStringLiteral("PBDfile"));
     ASSERT_TRUE(pbd.has_value());
     EXPECT_EQ(pbd->description, QStringLiteral("Coursefolio"));
+
+    // A registration that fails is not claimed.
+    const QString geendata = xdg_.pad("geen-data");
+    schrijfbestand(geendata, "a file");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(geendata));
+    f.Snelkoppeling2->trigger();
+    EXPECT_EQ(dialogen_.lastText(), QStringLiteral("The shortcut is placed on the desktop"));
 
     // A desktop folder that cannot be written (a file stands in its place).
     const QString geenmap = xdg_.pad("geen-map");
