@@ -619,6 +619,7 @@ TEST_F(Tools, RelativePathsOfTheBookAndOfTheProgramsAndTheWindowsRender)
         return int(QDialog::Accepted);
     });
     venster_->Relatievepaden1->trigger();
+    EXPECT_TRUE(venster_->planning().wortel->kinderen.empty()) << "the child lists are emptied after the walk";
     EXPECT_EQ(paden.opgeslagen[pCC], QStringLiteral("../tools/CC"));
     EXPECT_EQ(paden.opgeslagen[pPOLL], inF("R/pellimor")) << "PELLIMOR.EXE is not in the list";
     EXPECT_TRUE(leesbestand(inF("R/bin/guide.INI")).contains("CC=../tools/CC"));
@@ -638,9 +639,14 @@ TEST_F(Tools, AdaptPathsCancelledChangesNothingAndOtherwiseCounts)
     EXPECT_EQ(getoond_, QStringList{"pm::lessonbook::TadaptForm"});
     EXPECT_TRUE(dialogen_.shown().empty());
     EXPECT_EQ(f.planning().gewijzigd, 0);
+    // Text typed into the item's editor is kept when the item is shown again.
+    f.editor->setPlainText(QStringLiteral("Ёлка 😀 typed before"));
+    f.editor->document()->setModified(true);
     als<TadaptForm>([](TadaptForm&) { return int(pbKleineletters); });
     f.Padenaanpassen1->trigger();
     EXPECT_EQ(dialogen_.lastText(), QStringLiteral("1 bestandsnamen zijn aangepast"));
+    EXPECT_TRUE(f.editor->toPlainText().contains(QStringLiteral("Ёлка 😀 typed before")));
+    EXPECT_TRUE(f.planning().wortel->kinderen.empty()) << "the child lists are emptied after the walk";
     f.lijstenuitboom();
     EXPECT_EQ(f.planning().wortel->kinderen[0]->grafiekbestand, QStringLiteral("data\\one.crv"));
     leeglijsten(f.planning().wortel);
@@ -693,6 +699,16 @@ TEST_F(Tools, CopyingFromAnotherBook)
     kopieer(inF("missing.pbd"));
     ASSERT_EQ(dialogen_.shown().size(), 2u);
     EXPECT_TRUE(dialogen_.lastText().contains(inF("missing.pbd")));
+
+    // The boxes follow this book's restriction flags: flag 10 cleared disables "Items".
+    f.planning().beperkingen[9] = 0;
+    bool items = true;
+    als<TKopieerform>([&](TKopieerform& w) {
+        items = w.CheckBoxes[8]->isEnabled() || w.CheckBoxes[8]->isChecked();
+        return int(QDialog::Rejected);
+    });
+    f.Kopieeruitander1->trigger();
+    EXPECT_FALSE(items);
 }
 
 TEST_F(Tools, TheCommentIsTheEditorsContent)
