@@ -232,6 +232,18 @@ void tgamestak::knoppenverbergen()
     overal(*this, [](tgamestak& t) { t.stapper.zichtbaar = false; });
 }
 
+void tgamestak::omvang(std::int32_t& links, std::int32_t& boven, std::int32_t& rechts, std::int32_t& onder) const
+{
+    links = std::min(links, x);
+    boven = std::min(boven, y);
+    rechts = std::max(rechts, rechtsx);
+    onder = std::max(onder, y);
+    if (kinderen.empty() && !uitbetalingen.empty())
+        rechts = std::max(rechts, uitbetalingen.back().vak.right);
+    for (const auto& k : kinderen)
+        k->omvang(links, boven, rechts, onder);
+}
+
 void tgamestak::tekenen(tgamesboom& g, QPainter& p, std::int32_t ox, std::int32_t oy)
 {
     const std::int32_t s = g.knoopgrootte, w = g.wwbreedte;

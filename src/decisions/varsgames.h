@@ -235,6 +235,9 @@ public:
     // Every part: g's hit node, part and index; false when nothing is hit.
     bool raakdeel(tgamesboom& g, std::int32_t px, std::int32_t py);
     void knoppenverbergen();
+    // Widens the extent by this subtree: every node's x and y, its right edge, and the right
+    // edge of a leaf's last payoff label.
+    void omvang(std::int32_t& links, std::int32_t& boven, std::int32_t& rechts, std::int32_t& onder) const;
     void tekenen(tgamesboom& g, QPainter& p, std::int32_t ox, std::int32_t oy);
 
     // One node record with its subtree (gamesbestand.cpp); the links go out as serial numbers,

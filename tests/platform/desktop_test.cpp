@@ -204,8 +204,15 @@ TEST(Desktop, FileTypeRegisteredAndRemovedExactly)
     EXPECT_TRUE(entry.contains("Exec=\"/opt/lesson books/coursefolio\" %f\n")) << entry.toStdString();
     EXPECT_TRUE(entry.contains("MimeType=application/x-pm-pbdfile;\n"));
     EXPECT_EQ(registeredMimeType("PBDfile"), "application/x-pm-pbdfile");
+    const auto terug = registeredFileType("PBDfile");
+    ASSERT_TRUE(terug.has_value());
+    EXPECT_EQ(terug->extensions, (QStringList{".pbd", ".pbx"}));
+    EXPECT_EQ(terug->program, "\"/opt/lesson books/coursefolio\"");
+    EXPECT_EQ(terug->description, "Coursefolio");
+    EXPECT_FALSE(registeredFileType("Quorvel").has_value()) << "a file we did not write is no registration";
 
     EXPECT_TRUE(unregisterFileType("PBDfile"));
+    EXPECT_FALSE(registeredFileType("PBDfile").has_value());
     EXPECT_FALSE(unregisterFileType("PBDfile")) << "nothing left to remove";
     EXPECT_FALSE(unregisterFileType("Quorvel")) << "a file we did not write stays";
     for (const QString& f : xdg.files())

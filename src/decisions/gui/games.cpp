@@ -112,6 +112,7 @@ TgamesForm::TgamesForm(QWidget* parent) : TshoweditForm(parent)
     SpeedButton1 = knop(this, QStyle::SP_DialogSaveButton, QStringLiteral("Save tree"));
     editorbutton = knop(this, QStyle::SP_FileDialogListView, QString());
     OKBtn = knop(this, QStyle::SP_DialogCloseButton, QStringLiteral("Close"));
+    weergavemaken();
 
     auto* Panel1 = new QWidget(this);
     Panel1->setFixedHeight(105);
@@ -122,7 +123,7 @@ TgamesForm::TgamesForm(QWidget* parent) : TshoweditForm(parent)
     balk->addWidget(Button2);
     balk->addWidget(GroupBox3);
     balk->addStretch();
-    for (QToolButton* k : {SpeedButton4, SpeedButton5, SpeedButton1, editorbutton, OKBtn})
+    for (QToolButton* k : gereedschap())
         balk->addWidget(k);
 
     TabControl1 = new QTabBar(this);
@@ -156,6 +157,7 @@ TgamesForm::TgamesForm(QWidget* parent) : TshoweditForm(parent)
         }
     }
 
+    tabmenukoppelen();
     connect(TabControl1, &QTabBar::currentChanged, this, &TgamesForm::TabControl1Change);
     connect(SpeedButton4, &QToolButton::clicked, this, &TgamesForm::SpeedButton4Click);
     connect(SpeedButton5, &QToolButton::clicked, this, &TgamesForm::SpeedButton5Click);
@@ -168,6 +170,8 @@ TgamesForm::~TgamesForm()
 {
     speltab = TabControl1->currentIndex();
     normalnietgeldig();
+    if (huidigspel && huidigspel->wortel)
+        huidigspel->wortel->updownsvrijgeven();
 }
 
 void TgamesForm::prepareform()
@@ -266,6 +270,7 @@ void TgamesForm::tekenen()
     spelschuifx = ScrollBox1->horizontalScrollBar()->value();
     spelschuify = ScrollBox1->verticalScrollBar()->value();
     g.weergeven();
+    weergavebijwerken();
     PaintBox1->update();
 }
 
@@ -276,22 +281,6 @@ void TgamesForm::resizeEvent(QResizeEvent* e)
     TshoweditForm::resizeEvent(e);
     if (huidigspel)
         tekenen();
-}
-
-void TgamesForm::allesafsluiten()
-{
-    if (!huidigspel)
-        return;
-    huidigspel->nashgetoond = false;
-    huidigspel->inductiegetoond = false;
-}
-
-void TgamesForm::normalnietgeldig()
-{
-    if (normaalvorm)
-        normaalvorm->close();
-    normaalvorm.clear();
-    allesafsluiten();
 }
 
 void TgamesForm::normalafsluiten()
@@ -359,19 +348,6 @@ void TgamesForm::SpeedButton1Click()
         return;
     }
     spelbestand = naam;
-}
-
-void TgamesForm::Button2Click()
-{
-    normalnietgeldig();
-    tekenen();
-    TNormalForm* venster = toonnormaalvorm(this);
-    if (!venster)
-        return;
-    normaalvorm = venster;
-    huidigspel->normaalvormopen = true;
-    connect(venster, &TNormalForm::closed, this, &TgamesForm::normalafsluiten);
-    connect(venster, &TNormalForm::marked, this, &TgamesForm::opnieuwtekenen);
 }
 
 } // namespace pm

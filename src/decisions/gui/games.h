@@ -2,13 +2,22 @@
 // The game-tree window (menu code 6013): the games of `spellen` on tabs, one tree each, .games
 // files, and the normal-form window beside it. The games outlive the window, so a reopening
 // shows the same games and tab.
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "output/gui/showedit.h"
 
+class QAction;
+class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QMenu;
+class QSpinBox;
 class QPushButton;
 class QScrollArea;
 class QTabBar;
@@ -18,6 +27,8 @@ namespace pm {
 
 class TgamesForm;
 class TNormalForm;
+class tballonhint;
+class tgamestak;
 
 // The name of the last .games file opened or saved, or of the start file.
 extern QString spelbestand;
@@ -67,6 +78,59 @@ public:
     QScrollArea* ScrollBox1 = nullptr;
     Tspelvlak* PaintBox1 = nullptr;
     QPointer<TNormalForm> normaalvorm;
+
+    // ---- The analysis displays and the tool bar's commands (gamesweergave.cpp) ----
+    // The equilibrium group's contents, the tool buttons after New, the hints and the tab menu.
+    void weergavemaken();
+    // The tool bar from New tree to Close, in its order.
+    std::vector<QToolButton*> gereedschap() const;
+    void Naamwijzigen1Click();
+    void Boomverwijderen1Click();
+    // The check of the current tree; false after its message in the warning box.
+    bool spelgeldig();
+    void BitBtn7Click();
+    void tekennash();
+    void BitBtn9Click();
+    void BitBtn8Click();
+    void CheckBox1Click();
+    void spelenafsluiten();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void BitBtn4Click();
+    void BitBtn11Click();
+    void BitBtn12Click();
+    void BitBtn5Click();
+    // Any press on the tabs opens the tab menu.
+    void tabmenukoppelen();
+    // The stepper of a subgame with information sets chose its equilibrium `positie`.
+    void updownclick(tgamestak* knoop, int positie);
+    // After a drawing: the step buttons by the step counter, and the spin boxes where the
+    // drawing put the steppers of the current tree.
+    void weergavebijwerken();
+    void stappersverbergen();
+    QImage exportbeeld();
+    void wordbuttonClick();
+    void BitBtn1Click();
+    void SpeedButton3Click();
+    void SpeedButton6Click();
+    void inforbuttonClick();
+
+    QPushButton *BitBtn7 = nullptr, *BitBtn9 = nullptr, *BitBtn8 = nullptr, *BitBtn10 = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QToolButton *SpeedButton6 = nullptr, *SpeedButton3 = nullptr, *wordbutton = nullptr, *BitBtn1 = nullptr,
+                *inforbutton = nullptr, *infobutton = nullptr;
+    QMenu* PopupMenu2 = nullptr;
+    QAction *Naamwijzigen1 = nullptr, *Boomverwijderen1 = nullptr;
+    // Shows the tab menu; tests answer it themselves.
+    std::function<void(QMenu&, QPoint)> toontabmenu;
+    tballonhint *shintalgemeen = nullptr, *shintzermelo = nullptr, *shintlijst = nullptr, *shintnash = nullptr,
+                *shintspeler = nullptr;
+    // The shown equilibrium, counted from 0.
+    std::int32_t nashindex = 0;
+    // The steppers' spin boxes by node; a node is only compared, never reached through here,
+    // since an edit may have freed it.
+    std::vector<std::pair<const tgamestak*, QSpinBox*>> stappers;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

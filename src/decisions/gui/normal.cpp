@@ -752,7 +752,7 @@ TNormalForm* toonnormaalvorm(QWidget* eigenaar)
     if (!huidigspel)
         return nullptr;
     if (huidigspel->spelers.size() > static_cast<std::size_t>(normaalvormmaxspelers) + 1) {
-        melding(tevelespelerstekst());
+        melding(tevelespelerstekst(), QString(), mtWarning, mbOK);
         return nullptr;
     }
     auto venster = std::make_unique<TNormalForm>(eigenaar);
@@ -760,7 +760,7 @@ TNormalForm* toonnormaalvorm(QWidget* eigenaar)
     try {
         venster->prepareform();
     } catch (const tnormaalvormtegroot& e) {
-        melding(QString::fromUtf8(e.what()));
+        melding(QString::fromUtf8(e.what()), QString(), mtWarning, mbOK);
         return nullptr;
     } catch (const RangeError& e) {
         melding(QString::fromUtf8(e.what()), QString(), mtError);

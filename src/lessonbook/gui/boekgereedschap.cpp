@@ -141,7 +141,7 @@ TKopieerform::TKopieerform(QWidget* parent) : QDialog(parent)
 void TKopieerform::prepareform(const tstartplanning& boek)
 {
     for (int i = 0; i < 9; ++i) {
-        const bool mag = boek.beperkingen[kVlaggen[i]] != 0;
+        const bool mag = boek.beperkingen[std::size_t(kVlaggen[i] - 1)] != 0;
         CheckBoxes[i]->setEnabled(mag);
         if (!mag) CheckBoxes[i]->setChecked(false);
     }

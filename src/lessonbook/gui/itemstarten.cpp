@@ -24,6 +24,7 @@
 #include "lessonbook/gui/startervlakken.h"
 #include "lessonbook/padenini.h"
 #include "lessonbook/startregels.h"
+#include "lessonbook/updates.h"
 #include "platform/richtext/gui/richtextviewer.h"
 
 namespace pm::lessonbook {
@@ -83,7 +84,7 @@ void TstarterForm::verbindviewerboom()
 
 bool TstarterForm::vraagtvoorsoort5() const
 {
-    return planning_->vanweb != 0;
+    return planning_->vanweb != 0 || uitupdate(planning_->bestandsnaam);
 }
 
 void TstarterForm::TreeView2DblClick()

@@ -29,6 +29,7 @@
 #include "lessonbook/padenini.h"
 #include "lessonbook/programmamap.h"
 #include "lessonbook/startregels.h"
+#include "lessonbook/updates.h"
 #include "platform/richtext/gui/richeditoractions.h"
 #include "platform/richtext/gui/richtexteditor.h"
 #include "platform/richtext/gui/richtextviewer.h"
@@ -390,6 +391,7 @@ bool TstarterForm::planningbewaren()
     b.notitiestonen = Logboek1->isChecked() ? 1 : 0;
     const bool gelukt = b.bewaar();
     if (gelukt) b.vanweb = 0;
+    if (gelukt) vergeetupdate(b.bestandsnaam);
     leeglijsten(b.wortel);
     setWindowTitle(venstertitel());
     return gelukt;

@@ -506,6 +506,7 @@ void TstarterForm::FormCreate()
     bouwtestknoppen();
     zetfontacties();
     verbindviewerboom();
+    verbindboekwijd();
     // 5: the window starts maximised.
     setWindowState(windowState() | Qt::WindowMaximized);
     Printlogbook1->setVisible(false);

@@ -49,6 +49,7 @@ namespace pm::lessonbook {
 
 struct topdracht;
 class TForm2;
+class Trichviewform;
 class Tachtergrondvlak;
 class Tintrovlak;
 class Tklok;
@@ -319,6 +320,29 @@ public:
     // Whether a kind-5 item of the current book asks before it starts its program.
     bool vraagtvoorsoort5() const;
 
+    // ---- book-wide tools, updates, program paths, file types and shortcut (boekwijd.cpp,
+    // associaties.cpp)
+    bool testgevonden = false; // the last file test found problems
+    // The file test; the message "No erors" only when melden is set (a test command or button).
+    void Test1Click(bool melden = true);
+    void Verandermappen1Click();
+    void Padenaanpassen1Click();
+    void Readonly1Click(int tag);
+    void Zipbestandmaken1Click();
+    void OverzichtmakenClick();
+    void Kopieervanafanderepathbinder1Click();
+    void Commentaar1Click();
+    void Tekstopdracht1Click();
+    void Updates1Click();
+    void Updateadres1Click();
+    void Inifile1Click();
+    // Registers the program file types with the expanded paths given; the failed types are
+    // named in one message.
+    void createassociaties(const std::array<QString, 8>& volledig);
+    void verwijderassociaties();
+    void Menutonen1Click();
+    void Snelkoppelingmaken1Click();
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -364,6 +388,10 @@ private:
     void openwebadres(const QString& adres);
     // A web exercise: its address, or a message while the service's setting is empty.
     void webopgave(const QString& instelling, const QString& dienst, const std::function<QString()>& adres);
+    void verbindboekwijd();
+    // The editor window on the book's folder with a white default background, shown modally.
+    void toonteksteditor(const std::function<void(Trichviewform&)>& voor,
+                         const std::function<void(Trichviewform&)>& na);
 };
 
 } // namespace pm::lessonbook

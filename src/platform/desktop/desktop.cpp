@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QUrl>
+#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <stdexcept>
 
@@ -338,6 +339,28 @@ QStringList registerFileType(const FileTypeRegistration& reg)
     writeWhole(desktopFile, entry.toUtf8());
     refreshCaches();
     return {mimeFile, desktopFile};
+}
+
+std::optional<FileTypeRegistration> registeredFileType(const QString& typeName)
+{
+    const QString desktopFile = desktopEntryPath(typeName);
+    QFile d(desktopFile);
+    if (!d.open(QIODevice::ReadOnly) || !d.readAll().contains(registrationMark.toUtf8()))
+        return std::nullopt;
+    FileTypeRegistration r;
+    r.typeName = typeName;
+    r.program = groupValues(desktopFile, QStringLiteral("Desktop Entry"), QStringLiteral("Exec")).join(QLatin1Char(';'));
+    if (r.program.endsWith(QLatin1String(" %f")))
+        r.program.chop(3);
+    r.description = groupValues(desktopFile, QStringLiteral("Desktop Entry"), QStringLiteral("Name")).join(QLatin1Char(';'));
+    QFile m(mimePackagePath(typeName));
+    if (m.open(QIODevice::ReadOnly)) {
+        QXmlStreamReader x(&m);
+        while (!x.atEnd())
+            if (x.readNext() == QXmlStreamReader::StartElement && x.name() == QLatin1String("glob"))
+                r.extensions << x.attributes().value(QStringLiteral("pattern")).toString().mid(1);
+    }
+    return r;
 }
 
 bool unregisterFileType(const QString& typeName)

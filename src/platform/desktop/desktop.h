@@ -4,6 +4,7 @@
 // desktop. Programs are always started with an argument list, never through a shell.
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace pm {
 
@@ -47,6 +48,9 @@ QString registeredMimeType(const QString& typeName);
 // the desktop's caches; returns the files written. Throws std::runtime_error on a bad value or
 // a failed write.
 QStringList registerFileType(const FileTypeRegistration& registration);
+// What registerFileType wrote for the type: its extensions (".pbd") and the command its files
+// open with (the program as quoted there); nothing when the type is not registered by us.
+std::optional<FileTypeRegistration> registeredFileType(const QString& typeName);
 // Removes what registerFileType wrote for the type, and nothing else; false when it was absent.
 bool unregisterFileType(const QString& typeName);
 

@@ -113,7 +113,7 @@ Ophaling voeruit(const QString& adres, bool alleenopenen, const Verzoekopties& o
 
     curl_easy_setopt(h, CURLOPT_URL, adresbytes.constData());
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, omleidingsschemas(adres, opties));
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, opties.volgomleidingen ? 1L : 0L);
     if (opties.post) {
         curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE, static_cast<long>(opties.postvelden.size()));
@@ -153,6 +153,12 @@ Ophaling voeruit(const QString& adres, bool alleenopenen, const Verzoekopties& o
     return r;
 }
 } // namespace
+
+const char* omleidingsschemas(const QString& adres, const Verzoekopties& opties)
+{
+    const bool https = QUrl(adres, QUrl::TolerantMode).scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+    return opties.veiligblijven && https ? "https" : "http,https";
+}
 
 Ophaling haal(const QString& adres) { return voeruit(adres, false); }
 

@@ -45,7 +45,12 @@ struct Verzoekopties {
     // Off: a redirect is handed back as it came (its 3xx status, no body), so nothing sent
     // reaches a second address.
     bool volgomleidingen = true;
+    // On: a request made over https follows redirects to https only, so what was asked over a
+    // verified connection never arrives over a plain one.
+    bool veiligblijven = false;
 };
+// The schemes a redirect of this request may lead to ("http,https" or "https").
+const char* omleidingsschemas(const QString& adres, const Verzoekopties& opties);
 // The whole body of a request with these options.
 Ophaling haal(const QString& adres, const Verzoekopties& opties);
 

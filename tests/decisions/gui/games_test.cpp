@@ -17,28 +17,14 @@
 #include "decisions/gui/normal.h"
 #include "decisions/varsgames.h"
 #include "scriptedfiledialogs.h"
+#include "gamesvenster.h"
 #include "testsupport.h"
-#include "viastart.h"
 
 namespace pm {
 namespace {
 
-void metvenster(const std::function<void(TgamesForm&)>& body)
-{
-    test::viastart<TgamesForm, 1>(6013, [&](TgamesForm& f) {
-        f.resize(1100, 800);
-        QApplication::processEvents();
-        body(f);
-    });
-}
-
-QStringList tabs(const TgamesForm& f)
-{
-    QStringList t;
-    for (int i = 0; i < f.TabControl1->count(); ++i)
-        t << f.TabControl1->tabText(i);
-    return t;
-}
+using test::metvenster;
+using test::tabs;
 
 // Pixels of the paint box that are not white: the tree was drawn.
 int getekend(TgamesForm& f)
@@ -58,24 +44,7 @@ void open(TgamesForm& f, const QString& naam)
     f.SpeedButton5->click();
 }
 
-// Every test starts without games, a clipboard or a pending start file.
-class GamesWindow : public ::testing::Test {
-protected:
-    void leeg()
-    {
-        huidigspel = nullptr;
-        spellen.reset();
-        knipboom.reset();
-        startbestandgames.clear();
-        spelbestand.clear();
-        speltab = 0;
-    }
-    void SetUp() override { leeg(); }
-    void TearDown() override { leeg(); }
-    test::WithProfile profiel;
-    test::ScriptedDialogs dialogen;
-    QTemporaryDir tmp;
-};
+using GamesWindow = test::GamesWindowFixture;
 
 TEST_F(GamesWindow, TabsShowTheGamesAndTheLastTabAddsOne)
 {

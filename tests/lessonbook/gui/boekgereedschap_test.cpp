@@ -40,7 +40,7 @@ TEST(BookTools, CopyWindowFollowsTheRestrictionFlags)
 {
     auto boek = tstartplanning::create();
     boek->beperkingen.fill(1);
-    boek->beperkingen[10] = 0;
+    boek->beperkingen[9] = 0; // flag 10
     TKopieerform f;
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Copy from other Coursefolio"));
     f.prepareform(*boek);
@@ -155,7 +155,7 @@ TEST(BookTools, RendersOfTheSmallWindows)
 {
     auto boek = tstartplanning::create();
     boek->beperkingen.fill(1);
-    boek->beperkingen[10] = 0;
+    boek->beperkingen[9] = 0; // flag 10
     TKopieerform kopieer;
     kopieer.prepareform(*boek);
     TForm5 resultaten;
