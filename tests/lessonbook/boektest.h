@@ -1,11 +1,12 @@
 #pragma once
-// What the book tests share: a book's bytes, a book read from bytes, and a program folder of
-// the test's own.
+// What the book tests share: a book's bytes, a book read from bytes, pictures as BMP bytes, and a
+// program folder of the test's own.
 #include <QBuffer>
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
@@ -17,6 +18,28 @@
 #include "lessonbook/programmamap.h"
 
 namespace pm::lessonbook::test {
+
+// A picture of one colour.
+inline QImage vlak(int w, int h, QColor c)
+{
+    QImage i(w, h, QImage::Format_RGB32);
+    i.fill(c);
+    return i;
+}
+
+inline QByteArray bmpbytes(const QImage& i)
+{
+    QByteArray b;
+    QBuffer buf(&b);
+    buf.open(QIODevice::WriteOnly);
+    i.save(&buf, "BMP");
+    return b;
+}
+
+inline QByteArray bmpbytes(int w, int h, QColor c)
+{
+    return bmpbytes(vlak(w, h, c));
+}
 
 inline QByteArray bytesvan(const tstartplanning& b)
 {

@@ -1,10 +1,7 @@
 #include "lessonbook/gui/form2.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDateTimeEdit>
-#include <QFile>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,12 +13,9 @@
 
 #include "core/bestandsdialogen.h"
 #include "core/gui/fontdialoog.h"
-#include "core/gui/knoppenrij.h"
-#include "core/taal.h"
+#include "lessonbook/gui/pictureform.h"
 #include "lessonbook/gui/rechtenform.h"
 #include "lessonbook/gui/startervlakken.h"
-#include "lessonbook/programmamap.h"
-#include "platform/picture/picture.h"
 #include "platform/tcolor.h"
 
 namespace pm::lessonbook {
@@ -33,13 +27,13 @@ constexpr std::array<tlettertype tstartplanning::*, TForm2::aantalfonts> kFonts{
     &tstartplanning::titelfont,  &tstartplanning::subtitelfont, &tstartplanning::lijstfont,
     &tstartplanning::kopfont};
 
-QColor qkleur(std::int32_t c)
+bool heeft(const tplaatje& p)
 {
-    const auto u = static_cast<std::uint32_t>(c);
-    return (u & 0xFF000000u) ? QApplication::palette().color(QPalette::Window) : tcolorToQColor(u);
+    return (p.bitmap && !p.bitmap->isEmpty()) || (p.jpeg && !p.jpeg->isEmpty());
 }
 
-// Keeps the colour and pitch of `oud`: the font dialog chooses face, size and style only.
+} // namespace
+
 tlettertype vanfont(const QFont& f, const tlettertype& oud)
 {
     tlettertype t = oud;
@@ -49,20 +43,6 @@ tlettertype vanfont(const QFont& f, const tlettertype& oud)
     t.stijl = (f.bold() ? 1 : 0) | (f.italic() ? 2 : 0) | (f.underline() ? 4 : 0) | (f.strikeOut() ? 8 : 0);
     return t;
 }
-
-QPushButton* knop(const QString& tekst, QWidget* ouder)
-{
-    auto* k = new QPushButton(tekst, ouder);
-    k->setAutoDefault(false);
-    return k;
-}
-
-bool heeft(const tplaatje& p)
-{
-    return (p.bitmap && !p.bitmap->isEmpty()) || (p.jpeg && !p.jpeg->isEmpty());
-}
-
-} // namespace
 
 TForm2::TForm2(QWidget* parent) : QDialog(parent)
 {
@@ -83,7 +63,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
         tr->addWidget(new QLabel(QString::fromLatin1(regels[i]), titels), i, 0);
         *edits[i] = new QLineEdit(titels);
         tr->addWidget(*edits[i], i, 1);
-        fontknoppen[std::size_t(i)] = knop(QStringLiteral("Font"), titels);
+        fontknoppen[std::size_t(i)] = losknop(QStringLiteral("Font"), titels);
         tr->addWidget(fontknoppen[std::size_t(i)], i, 2);
     }
     CheckBox1 = new QCheckBox(QStringLiteral("Center text in title"), titels);
@@ -98,7 +78,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
     kr->addWidget(klok, 0, 0, 3, 1);
     const char* wijzers[] = {"Color\rhour hand", "Color\rminute hand", "Color\rsecond hand"};
     for (int i = 0; i < 3; ++i) {
-        auto* k = knop(QString::fromLatin1(wijzers[i]), klokgroep);
+        auto* k = losknop(QString::fromLatin1(wijzers[i]), klokgroep);
         kleurknoppen[std::size_t(kUur + i)] = k;
         kr->addWidget(k, i, 1);
     }
@@ -112,12 +92,12 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
         {{plLinks, "Left"}, {plMidden, "Center"}, {plRechts, "Right"}}};
     for (int i = 0; i < 3; ++i) {
         const auto [plek, naam] = plekken[std::size_t(i)];
-        plaatjeknoppen[std::size_t(plek)] = knop(QStringLiteral("Image\r") + QString::fromLatin1(naam), achtergrond);
-        wisknoppen[std::size_t(plek)] = knop(QStringLiteral("Delete ") + QString::fromLatin1(naam), achtergrond);
+        plaatjeknoppen[std::size_t(plek)] = losknop(QStringLiteral("Image\r") + QString::fromLatin1(naam), achtergrond);
+        wisknoppen[std::size_t(plek)] = losknop(QStringLiteral("Delete ") + QString::fromLatin1(naam), achtergrond);
         ar->addWidget(plaatjeknoppen[std::size_t(plek)], 0, i);
         ar->addWidget(wisknoppen[std::size_t(plek)], 1, i);
     }
-    kleurknoppen[kKop] = knop(QStringLiteral("Color\rbackground"), achtergrond);
+    kleurknoppen[kKop] = losknop(QStringLiteral("Color\rbackground"), achtergrond);
     ar->addWidget(kleurknoppen[kKop], 2, 0, 1, 3);
     kopraster->addWidget(achtergrond, 1, 1);
 
@@ -138,21 +118,21 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
     hr->addWidget(new QLabel(QStringLiteral("Heading 1"), koppen), 0, 0);
     Edit4 = new QLineEdit(koppen);
     hr->addWidget(Edit4, 0, 1);
-    fontknoppen[fTitel] = knop(QStringLiteral("Font"), koppen);
+    fontknoppen[fTitel] = losknop(QStringLiteral("Font"), koppen);
     hr->addWidget(fontknoppen[fTitel], 0, 2);
     hr->addWidget(new QLabel(QStringLiteral("Heading 2"), koppen), 1, 0);
     Edit5 = new QLineEdit(koppen);
     hr->addWidget(Edit5, 1, 1);
-    fontknoppen[fSubtitel] = knop(QStringLiteral("Font"), koppen);
+    fontknoppen[fSubtitel] = losknop(QStringLiteral("Font"), koppen);
     hr->addWidget(fontknoppen[fSubtitel], 1, 2);
-    kleurknoppen[kAchtergrond] = knop(QStringLiteral("Color title"), koppen);
+    kleurknoppen[kAchtergrond] = losknop(QStringLiteral("Color title"), koppen);
     hr->addWidget(kleurknoppen[kAchtergrond], 2, 1);
     ir->addWidget(koppen, 0, 0, 1, 2);
 
     auto* boom = new QGroupBox(QStringLiteral("Tree"), inhoud);
     auto* br = new QVBoxLayout(boom);
-    fontknoppen[fLijst] = knop(QStringLiteral("Font tree"), boom);
-    kleurknoppen[kLijst] = knop(QStringLiteral("Color tree"), boom);
+    fontknoppen[fLijst] = losknop(QStringLiteral("Font tree"), boom);
+    kleurknoppen[kLijst] = losknop(QStringLiteral("Color tree"), boom);
     br->addWidget(fontknoppen[fLijst]);
     br->addWidget(kleurknoppen[kLijst]);
     ir->addWidget(boom, 1, 0);
@@ -163,26 +143,20 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
     achtergrondvoorbeeld->setObjectName(QStringLiteral("achtergrondvoorbeeld"));
     achtergrondvoorbeeld->setFixedSize(120, 80);
     acr->addWidget(achtergrondvoorbeeld, 0, 0, 2, 1);
-    plaatjeknoppen[plAchtergrond] = knop(QStringLiteral("Background \rBMP or JPEG"), achter);
-    wisknoppen[plAchtergrond] = knop(QStringLiteral("Delete"), achter);
+    plaatjeknoppen[plAchtergrond] = losknop(QStringLiteral("Background \rBMP or JPEG"), achter);
+    wisknoppen[plAchtergrond] = losknop(QStringLiteral("Delete"), achter);
     acr->addWidget(plaatjeknoppen[plAchtergrond], 0, 1);
     acr->addWidget(wisknoppen[plAchtergrond], 1, 1);
     ir->addWidget(achter, 1, 1);
 
     auto* tekstkop = new QGroupBox(QStringLiteral("Title textwindow"), inhoud);
     auto* tkr = new QVBoxLayout(tekstkop);
-    fontknoppen[fKop] = knop(QStringLiteral("Font"), tekstkop);
+    fontknoppen[fKop] = losknop(QStringLiteral("Font"), tekstkop);
     tkr->addWidget(fontknoppen[fKop]);
     ir->addWidget(tekstkop, 2, 0);
     PageControl1->addTab(inhoud, QStringLiteral("Content"));
 
-    hoofd->addLayout(okrij(this, OKBtn, CancelBtn, HelpBtn));
-    OKBtn->setText(QStringLiteral("OK"));
-    CancelBtn->setText(QStringLiteral("Cancel"));
-    HelpBtn->setText(QStringLiteral("Help"));
-    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(HelpBtn, &QPushButton::clicked, this, [] { toonboekhulp(); });
+    hoofd->addLayout(boekokrij(this, OKBtn, CancelBtn, HelpBtn));
 
     for (int i = 0; i < aantalfonts; ++i)
         connect(fontknoppen[std::size_t(i)], &QPushButton::clicked, this, [this, i] { fontClick(i); });
@@ -208,7 +182,7 @@ void TForm2::vul(const tstartplanning& b)
     for (std::size_t i = 0; i < kFonts.size(); ++i) fonts_[i] = b.*kFonts[i];
     kleuren_ = {b.kopkleur, b.achtergrondkleur, b.lijstkleur, b.klokkleuren[0], b.klokkleuren[1], b.klokkleuren[2]};
     plaatjes_ = b.plaatjes;
-    klok->gezicht = qkleur(b.kopkleur);
+    klok->gezicht = boekkleur(b.kopkleur);
     toonkleuren();
     toonplaatjes();
     PageControl1->setCurrentIndex(0);
@@ -266,7 +240,7 @@ void TForm2::fontClick(int plek)
 
 void TForm2::kleurClick(int plek)
 {
-    QColor c = qkleur(kleuren_[std::size_t(plek)]);
+    QColor c = boekkleur(kleuren_[std::size_t(plek)]);
     if (!kleurdialoog(c, this)) return;
     kleuren_[std::size_t(plek)] = std::int32_t(qcolorToTColor(c));
     if (plek == kKop || plek == kAchtergrond) klok->gezicht = c;
@@ -282,25 +256,7 @@ void TForm2::plaatjeClick(int plek)
 
 bool TForm2::laadplaatje(int plek, const QString& bestand)
 {
-    QFile f(bestand);
-    QByteArray bytes;
-    if (f.open(QIODevice::ReadOnly)) bytes = f.readAll();
-    const bool bitmap = QFileInfo(bestand).suffix().compare(QStringLiteral("BMP"), Qt::CaseInsensitive) == 0;
-    QImage beeld;
-    try {
-        if (!f.isOpen()) throw PictureError(QStringLiteral("cannot be read"));
-        if (bitmap && sniffPictureFormat(bytes) != PictureFormat::Bmp)
-            throw PictureError(QStringLiteral("is not a BMP picture"));
-        beeld = bitmap ? decodePicture(bytes) : decodeJpeg(bytes);
-    } catch (const PictureError& e) {
-        melding(QStringLiteral("The picture ") + bestand + QStringLiteral(" cannot be loaded: ") + e.text());
-        return false;
-    }
-    tplaatje& p = plaatjes_[std::size_t(plek)];
-    p.bitmap.reset();
-    p.jpeg.reset();
-    (bitmap ? p.bitmap : p.jpeg) = bytes;
-    p.beeld = beeld;
+    if (!laadplaatjebestand(bestand, plaatjes_[std::size_t(plek)])) return false;
     toonplaatjes();
     return true;
 }
@@ -327,17 +283,11 @@ void TForm2::toonplaatjes()
 
 void TForm2::toonkleuren()
 {
-    for (std::size_t i = 0; i < kleuren_.size(); ++i) {
-        QPalette p = kleurknoppen[i]->palette();
-        const QColor c = qkleur(kleuren_[i]);
-        p.setColor(QPalette::Button, c);
-        // The caption stays readable on a dark sample.
-        p.setColor(QPalette::ButtonText, c.lightness() < 110 ? Qt::white : Qt::black);
-        kleurknoppen[i]->setPalette(p);
-    }
-    klok->uurwijzer = qkleur(kleuren_[kUur]);
-    klok->minuutwijzer = qkleur(kleuren_[kMinuut]);
-    klok->secondewijzer = qkleur(kleuren_[kSeconde]);
+    for (std::size_t i = 0; i < kleuren_.size(); ++i)
+        kleurstaal(kleurknoppen[i], boekkleur(kleuren_[i]));
+    klok->uurwijzer = boekkleur(kleuren_[kUur]);
+    klok->minuutwijzer = boekkleur(kleuren_[kMinuut]);
+    klok->secondewijzer = boekkleur(kleuren_[kSeconde]);
     klok->update();
 }
 

@@ -22,6 +22,10 @@ namespace pm::lessonbook {
 
 class Tklok;
 
+// The font dialog's choice of face, size and style as a book font; the colour and pitch of
+// `oud` stay.
+tlettertype vanfont(const QFont& f, const tlettertype& oud);
+
 class TForm2 : public QDialog {
     Q_OBJECT
 public:

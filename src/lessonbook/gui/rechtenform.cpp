@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "core/gui/knoppenrij.h"
+#include "lessonbook/gui/startervlakken.h"
 #include "lessonbook/programmamap.h"
 
 namespace pm::lessonbook {
@@ -36,13 +37,7 @@ Trechtenform::Trechtenform(QWidget* parent) : QDialog(parent)
         vakjes[i] = new QCheckBox(QString::fromLatin1(kTeksten[i]), this);
         l->addWidget(vakjes[i]);
     }
-    l->addLayout(okrij(this, OKBtn, CancelBtn, HelpBtn));
-    OKBtn->setText(QStringLiteral("OK"));
-    CancelBtn->setText(QStringLiteral("Cancel"));
-    HelpBtn->setText(QStringLiteral("Help"));
-    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(HelpBtn, &QPushButton::clicked, this, [] { toonboekhulp(); });
+    l->addLayout(boekokrij(this, OKBtn, CancelBtn, HelpBtn));
 }
 
 void Trechtenform::prepareform(const std::array<std::uint8_t, 17>& rechten)

@@ -547,6 +547,7 @@ void TstarterForm::volglink(const QString& doel)
 
 void TstarterForm::Plek1Click()
 {
+    afsluitenstarter();
     if (!Form2) Form2 = new TForm2(this);
     Form2->vul(*planning_);
     Form2->verwerkrechten(planning_->beperkingen);
@@ -564,6 +565,8 @@ void TstarterForm::Beperkingmogelijkheden1Click()
     if (toonmodaal(f) != QDialog::Accepted) return;
     f.neemover(planning_->beperkingen);
     planning_->gewijzigd = 1;
+    Beperkingenactief1->setChecked(true);
+    toonrechten();
 }
 
 void TstarterForm::Eindatum1Click()

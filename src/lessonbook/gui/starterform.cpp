@@ -26,6 +26,7 @@
 
 #include "lessonbook/gui/boomweergave.h"
 #include "lessonbook/gui/intfrm.h"
+#include "lessonbook/gui/starterkop.h"
 #include "lessonbook/gui/startervlakken.h"
 #include "lessonbook/programmamap.h"
 #include "lessonbook/startregels.h"
@@ -38,31 +39,6 @@
 namespace pm::lessonbook {
 
 namespace {
-QColor kleur(std::int32_t c)
-{
-    const auto u = static_cast<std::uint32_t>(c);
-    // System colours (high byte set) show as the window's own.
-    return (u & 0xFF000000u) ? QApplication::palette().color(QPalette::Window) : tcolorToQColor(u);
-}
-
-void vulkleur(QWidget* w, const QColor& c)
-{
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, c);
-    p.setColor(QPalette::Base, c);
-    w->setPalette(p);
-}
-
-void zetfont(QWidget* w, const tlettertype& f)
-{
-    w->setFont(f.font());
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, f.qkleur());
-    p.setColor(QPalette::Text, f.qkleur());
-    w->setPalette(p);
-}
-
 // A layout without margins or spacing: the panes lie against each other.
 template <typename L> L* kaal(QWidget* w)
 {
@@ -526,6 +502,7 @@ void TstarterForm::FormCreate()
     maakcatalogi();
     bouwitemvelden();
     bouwboomopdrachten();
+    bouwkopmenus();
     bouwtestknoppen();
     zetfontacties();
     verbindviewerboom();
@@ -611,17 +588,18 @@ void TstarterForm::prepform()
         zetfont(l, b.titelfont);
     for (QTreeWidget* t : {TreeView1, TreeView2}) {
         zetfont(t, b.lijstfont);
-        vulkleur(t, kleur(b.lijstkleur));
-        vulkleur(t->viewport(), kleur(b.lijstkleur));
+        vulkleur(t, boekkleur(b.lijstkleur));
+        vulkleur(t->viewport(), boekkleur(b.lijstkleur));
     }
     zetfont(Label11, b.kopfont);
-    vulkleur(Panel7, kleur(b.kopkleur));
-    vulkleur(Panel6, kleur(b.kopkleur));
-    vulkleur(editor->viewport(), kleur(b.lijstkleur));
-    vulkleur(Richedit5, kleur(b.lijstkleur));
-    vulkleur(Richedit5->viewport(), kleur(b.lijstkleur));
-    for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label36, Label21, Label35, Label11, Panel3, Panel13})
-        vulkleur(w, kleur(b.achtergrondkleur));
+    vulkleur(Panel7, boekkleur(b.kopkleur));
+    vulkleur(Panel6, boekkleur(b.kopkleur));
+    vulkleur(editor->viewport(), boekkleur(b.lijstkleur));
+    vulkleur(Richedit5, boekkleur(b.lijstkleur));
+    vulkleur(Richedit5->viewport(), boekkleur(b.lijstkleur));
+    zetachtergrondkleur();
+    tekstencentreren1->setChecked(b.centreerkop != 0);
+    if (Beperkingenactief1->isChecked()) toonrechten();
     for (QLabel* l : {Label18, Label19, Label20})
         l->adjustSize();
     PaintBox4->setFixedWidth(std::max(0, b.maat4));
@@ -642,7 +620,7 @@ void TstarterForm::prepform()
 
 void TstarterForm::toonkop()
 {
-    vulkleur(Panel7, kleur(planning_->kopkleur));
+    vulkleur(Panel7, boekkleur(planning_->kopkleur));
     QLabel* const plekken[] = {Image1, Image2, Image3};
     const tplaatsplek waar[] = {plLinks, plMidden, plRechts};
     for (int i = 0; i < 3; ++i) {
@@ -657,10 +635,10 @@ void TstarterForm::toonkop()
 
 void TstarterForm::toonklok()
 {
-    LMDClock1->gezicht = kleur(planning_->kopkleur);
-    LMDClock1->uurwijzer = kleur(planning_->klokkleuren[0]);
-    LMDClock1->minuutwijzer = kleur(planning_->klokkleuren[1]);
-    LMDClock1->secondewijzer = kleur(planning_->klokkleuren[2]);
+    LMDClock1->gezicht = boekkleur(planning_->kopkleur);
+    LMDClock1->uurwijzer = boekkleur(planning_->klokkleuren[0]);
+    LMDClock1->minuutwijzer = boekkleur(planning_->klokkleuren[1]);
+    LMDClock1->secondewijzer = boekkleur(planning_->klokkleuren[2]);
     Notebook3->setVisible(planning_->toonklok != 0);
     Toonklok1->setChecked(planning_->toonklok != 0);
     LMDClock1->update();
@@ -679,18 +657,14 @@ void TstarterForm::FormResize()
         const auto breedtebij = [h](const QImage& b) {
             return b.isNull() || b.height() == 0 ? 0 : int(std::nearbyint(double(b.width()) * h / b.height()));
         };
-        const int links = Image1->isVisible() ? breedtebij(planning_->plaatjes[plLinks].beeld) : 0;
-        const int rechts = Image3->isVisible() ? breedtebij(planning_->plaatjes[plRechts].beeld) : 0;
+        const int links = Image1->isHidden() ? 0 : breedtebij(planning_->plaatjes[plLinks].beeld);
+        const int rechts = Image3->isHidden() ? 0 : breedtebij(planning_->plaatjes[plRechts].beeld);
         Image1->setGeometry(0, 0, links, h);
         const int rechterrand = w - (planning_->toonklok ? klok + 8 : 0);
         Image3->setGeometry(rechterrand - rechts, 0, rechts, h);
         Image2->setGeometry(links, 0, std::max(0, rechterrand - rechts - links), h);
         Image2->lower();
-        int midden = 0;
-        if (Image2->isVisible())
-            midden = Image2->width() / 2;
-        else
-            midden = (w - klok) / 2 + (Image1->isVisible() ? links / 2 : 0) - (Image3->isVisible() ? rechts / 2 : 0);
+        const int midden = kopmidden(w, klok, links, Image2->isHidden() ? 0 : Image2->width(), rechts);
         QLabel* const regels[] = {Label18, Label19, Label20};
         for (int i = 0; i < 3; ++i) {
             QLabel* l = regels[i];

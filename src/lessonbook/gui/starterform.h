@@ -162,6 +162,47 @@ public:
     // "Coursefolio valid until": the book's end date; only OK changes it.
     void Eindatum1Click();
 
+    // ---- the header's popup menus and direct edits, the restrictions, reset positions and
+    // the font replacement (starterkop.cpp). Each edit changes the book at once and marks it changed.
+    QMenu *PopupMenu2 = nullptr, *PopupMenu3 = nullptr, *PopupMenu5 = nullptr;
+    QAction *Kleurkop1 = nullptr, *BeeldLinks1 = nullptr, *BeeldMidden1 = nullptr, *BeeldRechts1 = nullptr;
+    QMenu* Klok1 = nullptr; // "Clock": "Show clock" and the three hand colours
+    std::array<QAction*, 3> klokkleur1{};       // hour, minute, second hand
+    std::array<QAction*, 3> teksteersteregel1{}; // "Text first line" … "Text third line"
+    std::array<QAction*, 3> Fonteersteregel1{};  // "Font first line" … "Font third line"
+    QAction* tekstencentreren1 = nullptr;
+    QAction *Achtergrondkleur1 = nullptr, *eksttitel1 = nullptr, *ekstsubtitel1 = nullptr, *Fonttitel1 = nullptr,
+            *Fontsubtitel1 = nullptr;
+    QAction *Font10 = nullptr, *Kleur1 = nullptr; // "Font itemlist", "Color" of PopupMenu1
+    QAction* Achtergrondbitmap2 = nullptr;
+    void bouwkopmenus();
+    void Kleurkop1Click();
+    // "Image Left/Center/Right" and "Background bitmap": the picture window on a copy of the place.
+    void beeldClick(int plek);
+    void toonklok1Click();
+    void klokkleurClick(int wijzer);
+    void tekstregelClick(int regel);
+    void fontregelClick(int regel);
+    void tekstencentreren1Click();
+    void Achtergrondkleur1Click();
+    void eksttitel1Click();
+    void ekstsubtitel1Click();
+    void Fonttitel1Click();
+    void Fontsubtitel1Click();
+    void Font10Click();
+    void Kleur1Click();
+    // The background colour on the title labels and the text-pane panels.
+    void zetachtergrondkleur();
+    // "Reset positions": the design's pane sizes, item-list width and line positions.
+    void Origineleposities1Click();
+    // Disables the editing commands whose restriction flag is 0; rechtenuit enables them all.
+    void toonrechten();
+    void rechtenuit();
+    void pasrechtentoe(const std::array<std::uint8_t, 17>& rechten);
+    void Beperkingenactief1Click();
+    // "Replace font in all texts" (hidden, as the design has it).
+    void Vervangfont1Click();
+
     // ---- trees
     void vulboom(QTreeWidget& boom);
     void bouwleerlingboom();

@@ -1,13 +1,71 @@
 #include "lessonbook/gui/startervlakken.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QTime>
 #include <cmath>
 
+#include "core/gui/knoppenrij.h"
+#include "lessonbook/boek.h"
+#include "lessonbook/programmamap.h"
 #include "platform/tcolor.h"
 
 namespace pm::lessonbook {
+
+QColor boekkleur(std::int32_t c)
+{
+    const auto u = static_cast<std::uint32_t>(c);
+    return (u & 0xFF000000u) ? QApplication::palette().color(QPalette::Window) : tcolorToQColor(u);
+}
+
+void vulkleur(QWidget* w, const QColor& c)
+{
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    p.setColor(QPalette::Base, c);
+    w->setPalette(p);
+}
+
+QHBoxLayout* boekokrij(QDialog* venster, QPushButton*& ok, QPushButton*& annuleer, QPushButton*& hulp)
+{
+    QHBoxLayout* rij = okrij(venster, ok, annuleer, hulp);
+    ok->setText(QStringLiteral("OK"));
+    annuleer->setText(QStringLiteral("Cancel"));
+    hulp->setText(QStringLiteral("Help"));
+    QObject::connect(ok, &QPushButton::clicked, venster, &QDialog::accept);
+    QObject::connect(annuleer, &QPushButton::clicked, venster, &QDialog::reject);
+    QObject::connect(hulp, &QPushButton::clicked, venster, [] { toonboekhulp(); });
+    return rij;
+}
+
+QPushButton* losknop(const QString& tekst, QWidget* ouder)
+{
+    auto* k = new QPushButton(tekst, ouder);
+    k->setAutoDefault(false);
+    return k;
+}
+
+void kleurstaal(QWidget* knop, const QColor& c)
+{
+    QPalette p = knop->palette();
+    p.setColor(QPalette::Button, c);
+    p.setColor(QPalette::ButtonText, c.lightness() < 110 ? Qt::white : Qt::black);
+    knop->setPalette(p);
+}
+
+void zetfont(QWidget* w, const tlettertype& f)
+{
+    w->setFont(f.font());
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, f.qkleur());
+    p.setColor(QPalette::Text, f.qkleur());
+    w->setPalette(p);
+}
 
 Tklok::Tklok(QWidget* parent) : QWidget(parent)
 {

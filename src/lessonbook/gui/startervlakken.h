@@ -6,9 +6,29 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 
+class QDialog;
+class QHBoxLayout;
+class QPushButton;
+
 namespace pm::lessonbook {
+
+struct tlettertype;
+
+// A book colour (TColor); system colours (high byte set) show as the window's own.
+QColor boekkleur(std::int32_t tcolor);
+// Fills the widget's background (window and base roles) with the colour.
+void vulkleur(QWidget* w, const QColor& c);
+// The book font and its colour on the widget's text.
+void zetfont(QWidget* w, const tlettertype& f);
+// The settings windows' "OK", "Cancel" and "Help" row: accept, reject, the companion's help.
+QHBoxLayout* boekokrij(QDialog* venster, QPushButton*& ok, QPushButton*& annuleer, QPushButton*& hulp);
+// A push button that does not take Enter for the window's default.
+QPushButton* losknop(const QString& tekst, QWidget* ouder);
+// A button showing a colour sample; its caption stays readable on a dark sample.
+void kleurstaal(QWidget* knop, const QColor& c);
 
 // Face colour and the three hand colours; the hands show the local time, redrawn every second.
 class Tklok : public QWidget {

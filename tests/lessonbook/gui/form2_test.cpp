@@ -30,17 +30,6 @@ namespace {
 const QByteArray kWoordhash =
     "{PBKDF2-SHA256}100000$AAECAwQFBgcICQoLDA0ODw==$F0pyida7mO2hrcZT7Yag+FpcgXAUwiZ1/m4BBnS/1sc=";
 
-QByteArray bmpbytes(int w, int h, QColor c)
-{
-    QImage i(w, h, QImage::Format_RGB32);
-    i.fill(c);
-    QByteArray b;
-    QBuffer buf(&b);
-    buf.open(QIODevice::WriteOnly);
-    i.save(&buf, "BMP");
-    return b;
-}
-
 class TitlesWindow : public ::testing::Test {
 protected:
     TitlesWindow() { internationaal() = {}; }
