@@ -25,7 +25,6 @@ class TgamesForm;
 class TNormalForm;
 class tgamestak;
 class Tbandlijn;
-class Tlegendavlak;
 
 // The name of the last .games file opened or saved, or of the start file.
 extern QString spelbestand;
@@ -104,7 +103,7 @@ public:
     void Knippen1Click();
 
     QWidget* Panel2 = nullptr;
-    Tlegendavlak* PaintBox2 = nullptr;
+    QWidget* PaintBox2 = nullptr;
     QLineEdit *Edit1 = nullptr, *Edit2 = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QAction *taktoevoegen1 = nullptr, *takervoor1 = nullptr, *Takverwijderen1 = nullptr, *Kopieer1 = nullptr,

@@ -401,6 +401,9 @@ void TgamesForm::PaintBox1MouseDown(Qt::MouseButton knop, QPoint punt, QPoint gl
         openedit2(n.kans.vak.left, n.kans.vak.top, 40, n.kans.toontekst);
         break;
     case 4:
+        // The area beside an inner node is where its branches start, not an outcome.
+        if (!n.isblad())
+            break;
         normalnietgeldig();
         n.uitbetalingenmaken();
         g.hertekenen = true;
