@@ -228,6 +228,7 @@ void TgamesForm::TabControl1Change(int index)
 
 void TgamesForm::activerenboom()
 {
+    bewerkingstoppen();
     spelschuifx = spelschuify = 0;
     if (!huidigspel)
         return;

@@ -94,6 +94,8 @@ public:
     void Edit1Exit();
     void Edit2Exit();
     void SpeedButton2Click();
+    // Another game is shown: the editors close unapplied and no drag goes on.
+    void bewerkingstoppen();
     void PopupMenu1Popup(tgamestak& knoop);
     void Taktoevoegen1Click();
     void akervoor1Click();

@@ -12,12 +12,14 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QSvgRenderer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
 
 #include "core/breuk.h"
+#include "core/errors.h"
 #include "core/gui/fontdialoog.h"
 #include "core/taal.h"
 #include "core/vars.h"
@@ -133,6 +135,10 @@ public:
             default:
                 break;
             }
+        } else if (object == f.TabControl1 && event->type() == QEvent::MouseButtonPress) {
+            // Before the tab changes, as leaving the editors does.
+            f.edit1afsluiten();
+            f.edit2afsluiten();
         } else if (object == f.Edit2 || object == f.Edit1) {
             const bool twee = object == f.Edit2;
             if (event->type() == QEvent::KeyPress) {
@@ -221,6 +227,7 @@ QWidget* TgamesForm::maakbewerking()
     auto* filter = new Tbewerkfilter(this);
     PaintBox1->setMouseTracking(true);
     PaintBox1->installEventFilter(filter);
+    TabControl1->installEventFilter(filter);
     band_ = new Tbandlijn(PaintBox1);
 
     // On the tree area, so that it scrolls with the drawing.
@@ -353,9 +360,21 @@ void TgamesForm::openuitbetaling(tgamestak& knoop, int i, bool rechts)
     bewerkdeel_ = 5;
     bewerkindex_ = i;
     openedit2(rechts ? u.vak.right - breedte : u.vak.left, u.vak.top, breedte, u.invoertekst);
-    QPalette p = Edit2->palette();
-    p.setColor(QPalette::Text, tcolorToQColor(static_cast<TColor>(g.spelers[static_cast<std::size_t>(i)]->kleur)));
-    Edit2->setPalette(p);
+    if (static_cast<std::size_t>(i) < g.spelers.size()) {
+        QPalette p = Edit2->palette();
+        p.setColor(QPalette::Text, tcolorToQColor(static_cast<TColor>(g.spelers[static_cast<std::size_t>(i)]->kleur)));
+        Edit2->setPalette(p);
+    }
+}
+
+void TgamesForm::bewerkingstoppen()
+{
+    verbergedit2();
+    Edit1->hide();
+    sleepknoop_ = popupknoop_ = nullptr;
+    spelersleep_ = false;
+    band_->hide();
+    PaintBox2->update();
 }
 
 void TgamesForm::PaintBox1MouseDown(Qt::MouseButton knop, QPoint punt, QPoint globaal)
@@ -436,7 +455,11 @@ void TgamesForm::PaintBox1MouseDown(Qt::MouseButton knop, QPoint punt, QPoint gl
         for (const tbreuk& b : n.uitbetalingen)
             ouder->uitbetalingen.push_back(tbreuk::kopie(b));
         ouder->uitbetalingsvakken(g);
-        ouder->herbereken();
+        try {
+            ouder->herbereken();
+        } catch (const tnormaalvormtegroot& e) {
+            melding(QString::fromUtf8(e.what()), QString(), mtWarning, mbOK);
+        }
         tekenen();
         break;
     }
@@ -527,13 +550,17 @@ void TgamesForm::edit2afsluiten()
     case 7:
         if (ouder) {
             const tbreuk b = breukvan(tekst);
-            g.wortel->markeren(true);
-            ouder->gemengdekansinstellen(bewerkindex_, i, b);
-            if (n.gemengdekansen.size() == 2) {
-                tbreuk c;
-                c.complement(b);
+            // A partner read from a file may have fewer mixed probabilities: it keeps its own.
+            try {
                 g.wortel->markeren(true);
-                ouder->gemengdekansinstellen(1 - bewerkindex_, i, c);
+                ouder->gemengdekansinstellen(bewerkindex_, i, b);
+                if (n.gemengdekansen.size() == 2) {
+                    tbreuk c;
+                    c.complement(b);
+                    g.wortel->markeren(true);
+                    ouder->gemengdekansinstellen(1 - bewerkindex_, i, c);
+                }
+            } catch (const RangeError&) {
             }
         }
         break;

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTest>
 #include <QToolButton>
 #include <cmath>
@@ -587,6 +588,35 @@ TEST_F(GameEditingWindow, TheLegendRenamesAndRecolours)
         EXPECT_EQ(g.spelers[2]->kleur, static_cast<std::int32_t>(qcolorToTColor(groen)));
         EXPECT_GT(pixels(f.PaintBox1->grab().toImage(), groen), 50) << "the tree is drawn in the new colour";
         EXPECT_GT(pixels(f.PaintBox2->grab().toImage(), groen, QRect(100, 100, 93, 50)), 10);
+    });
+}
+
+TEST_F(GameEditingWindow, AnotherGameClosesTheEditors)
+{
+    metvenster([&](TgamesForm& f) {
+        // A press on the tabs applies the typed name before the tab changes.
+        klik(f, midden(nu({"A"}).labelvak));
+        f.Edit2->setText(QStringLiteral("Up"));
+        tgamesboom* eerste = huidigspel;
+        const QRect tab = f.TabControl1->tabRect(1);
+        QTest::mouseClick(f.TabControl1, Qt::LeftButton, {}, tab.center());
+        EXPECT_NE(huidigspel, eerste);
+        EXPECT_FALSE(f.Edit2->isVisible());
+        EXPECT_EQ(knoop(*eerste, {"Up"}).naam, "Up");
+
+        // A new tree drops what was typed: the node it was typed for is gone.
+        spelerop(f, 1, midden(huidigspel->wortel->symboolvak));
+        klik(f, midden(nu({"1"}).labelvak));
+        ASSERT_TRUE(f.Edit2->isVisible());
+        f.Edit2->setText(QStringLiteral("gone"));
+        QTest::mouseClick(f.PaintBox2, Qt::LeftButton, {}, QPoint(120, 70));
+        ASSERT_TRUE(f.Edit1->isVisible());
+        f.SpeedButton4->click();
+        EXPECT_FALSE(f.Edit2->isVisible());
+        EXPECT_FALSE(f.Edit1->isVisible());
+        QTest::keyClick(f.Edit2, Qt::Key_Return);
+        EXPECT_TRUE(huidigspel->wortel->kinderen.empty());
+        EXPECT_EQ(huidigspel->spelers[1]->naam, "Player 1");
     });
 }
 
