@@ -219,7 +219,6 @@ void tgamesboom::takkenverwijderen(tgamestak& t)
 
 void tgamesboom::kopieren(tgamestak& t)
 {
-    knipboom.reset();
     wortel->kopielinkswissen();
     knipboom = tgamestak::kopie(t);
     knipboom->infosetsherstellen();

@@ -297,6 +297,11 @@ TEST(GameEditing, ReorderingByTheDropsHeight)
     }
     Spel s;
     EXPECT_EQ(s.g->herschikplaats(s.wortel(), 0), -1) << "the root has no siblings";
+    takken(s.wortel(), {"1", "2"});
+    for (std::int32_t plaats : {-1, 2}) {
+        s.g->herschikken(*s.wortel().kinderen[0], plaats);
+        EXPECT_EQ(namen(s.wortel()), (QStringList{"1", "2"})) << "no place " << plaats;
+    }
 }
 
 TEST(GameEditing, DeleteCutCopyAndPaste)
@@ -371,6 +376,21 @@ TEST(GameEditing, DeleteCutCopyAndPaste)
         EXPECT_TRUE(gelinkt(*knipboom->kinderen[0], *knipboom->kinderen[1]));
         EXPECT_TRUE(b.l->kinderen.empty());
         EXPECT_TRUE(linksheel(b.s.wortel()));
+        knipboom.reset();
+    }
+    {
+        SCOPED_TRACE("cut a node below which a set reaches outside");
+        Boom b;
+        tgamestak& buiten = *b.r->kinderen[0];
+        takken(buiten, {"x", "y"});
+        zetspeler(buiten, 1);
+        b.la->infosetlinks.push_back(&buiten);
+        buiten.infosetlinks.push_back(b.la);
+        b.s.g->knippen(*b.l);
+        EXPECT_TRUE(buiten.infosetlinks.empty());
+        EXPECT_TRUE(linksheel(b.s.wortel()));
+        ASSERT_TRUE(knipboom);
+        EXPECT_TRUE(knipboom->kinderen[0]->infosetlinks.empty()) << "the set reached out of the copy";
         knipboom.reset();
     }
     {
