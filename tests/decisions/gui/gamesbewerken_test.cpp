@@ -182,9 +182,14 @@ TEST_F(GameEditingWindow, TheLabelEditor)
         ASSERT_TRUE(f.Edit2->isVisible());
         EXPECT_EQ(f.Edit2->text(), "L");
         EXPECT_EQ(f.Edit2->width(), 60);
+        EXPECT_EQ(f.Edit2->font().pixelSize(), 15);
+        EXPECT_TRUE(f.Edit2->font().bold());
         typ(*f.Edit2, QStringLiteral("Left"));
         EXPECT_FALSE(f.Edit2->isVisible());
         EXPECT_EQ(namen(*s.wortel), (QStringList{"Left", "R"}));
+        klik(f, midden(nu({"R"}).labelvak));
+        QTest::keyClick(f.Edit2, Qt::Key_Return);
+        EXPECT_FALSE(f.Edit2->isVisible()) << "Enter without a change closes it too";
 
         // A payoff that is no number stays in a red editor; Escape keeps the old value.
         klik(f, midden(nu({"Left"}).uitbetalingen[1].vak));
@@ -217,16 +222,23 @@ TEST_F(GameEditingWindow, TheLabelEditor)
         EXPECT_EQ(nu({"R"}).uitbetalingen[1].toontekst, "1");
 
         // Enter walks from player 1's payoff to player 2's and closes after the last.
+        const QColor rood = tcolorToQColor(static_cast<TColor>(s.spelers[1]->kleur));
+        auto vak1 = [&] {
+            const tbreukrechthoek& v = nu({"R"}).uitbetalingen[1].vak;
+            return QRect(vlakpunt(v.left - 40, v.top), vlakpunt(v.right, v.bottom));
+        };
+        const int voor = pixels(f.PaintBox1->grab().toImage(), rood, vak1());
         klik(f, midden(nu({"R"}).uitbetalingen[1].vak));
-        typ(*f.Edit2, QStringLiteral("7"));
+        typ(*f.Edit2, QStringLiteral("7777"));
         ASSERT_TRUE(f.Edit2->isVisible());
+        EXPECT_GT(pixels(f.PaintBox1->grab().toImage(), rood, vak1()), voor + 20) << "the new payoff is drawn";
         EXPECT_EQ(f.Edit2->text(), "0");
         EXPECT_EQ(f.Edit2->selectedText(), "0");
         EXPECT_EQ(f.Edit2->x(), vlakpunt(nu({"R"}).uitbetalingen[2].vak.left, 0).x());
         EXPECT_EQ(f.Edit2->palette().color(QPalette::Text), tcolorToQColor(static_cast<TColor>(s.spelers[2]->kleur)));
         typ(*f.Edit2, QStringLiteral("-2"));
         EXPECT_FALSE(f.Edit2->isVisible());
-        EXPECT_EQ(nu({"R"}).uitbetalingen[1].toontekst, "7");
+        EXPECT_EQ(nu({"R"}).uitbetalingen[1].toontekst, "7777");
         EXPECT_EQ(nu({"R"}).uitbetalingen[2].waarde, -2);
     });
 }
@@ -251,8 +263,13 @@ TEST_F(GameEditingWindow, ProbabilitiesAndTheEmptyPayoffArea)
         EXPECT_EQ(nu({"2"}).kans.toontekst, "3/4");
 
         // A click on " (u) " gives the leaf a payoff per player and opens the first.
-        klik(f, midden(nu({"2"}).onbepaaldvak));
+        const tklikvak u = nu({"2"}).onbepaaldvak;
+        const QRect ubeeld(midden(u) - QPoint(20, 8), midden(u) + QPoint(20, 8));
+        const QColor zilver(0xC0, 0xC0, 0xC0);
+        EXPECT_GT(pixels(f.PaintBox1->grab().toImage(), zilver, ubeeld), 10) << "\" (u) \"";
+        klik(f, midden(u));
         ASSERT_EQ(nu({"2"}).uitbetalingen.size(), 3u);
+        EXPECT_EQ(pixels(f.PaintBox1->grab().toImage(), zilver, ubeeld), 0) << "the leaf is drawn with its payoffs";
         ASSERT_TRUE(f.Edit2->isVisible());
         EXPECT_EQ(f.Edit2->text(), "0");
         QTest::keyClick(f.Edit2, Qt::Key_Escape);
@@ -426,7 +443,9 @@ TEST_F(GameEditingWindow, TheNodeMenusItemsAndTheClipboard)
         EXPECT_TRUE(s.verwijderen);
         EXPECT_TRUE(s.kopieren);
         EXPECT_FALSE(s.plakken) << "an empty clipboard";
-        EXPECT_FALSE(staat(nu({"R", "a"})).kopieren) << "a leaf";
+        const Staat blad = staat(nu({"R", "a"}));
+        EXPECT_FALSE(blad.kopieren) << "a leaf";
+        EXPECT_TRUE(blad.verwijderen) << "a leaf";
 
         // Copy a subtree holding a whole set, then paste it under a leaf.
         menu(f, nu({"L"}), &TgamesForm::Kopieer1);
@@ -501,6 +520,14 @@ TEST_F(GameEditingWindow, MixedBranchesRestrictDeleteAndPaste)
             EXPECT_EQ(verwijderen, QLatin1String(tak) == QLatin1String("M"));
             EXPECT_FALSE(plakken);
         }
+        // One of two mixed probabilities typed: the other becomes its complement.
+        klik(f, midden(nu({"M"}).gemengdekansen[0].vak));
+        ASSERT_TRUE(f.Edit2->isVisible());
+        EXPECT_EQ(f.Edit2->text(), "1/2");
+        typ(*f.Edit2, QStringLiteral("1/3"));
+        EXPECT_FALSE(f.Edit2->isVisible());
+        EXPECT_EQ(nu({"M"}).gemengdekansen[0].toontekst, "1/3");
+        EXPECT_EQ(nu({"M"}).gemengdekansen[1].toontekst, "2/3");
     });
 }
 
@@ -620,16 +647,83 @@ TEST_F(GameEditingWindow, AnotherGameClosesTheEditors)
     });
 }
 
-TEST_F(GameEditingWindow, AnEditClosesTheNormalFormAndAnEditedGameRenders)
+TEST_F(GameEditingWindow, EveryEditClosesTheNormalForm)
+{
+    struct Rij {
+        const char* wat;
+        std::function<void(TgamesForm&)> bewerk;
+    } rijen[] = {
+        {"a player dropped", [](TgamesForm& f) { spelerop(f, 0, midden(nu({"A", "1"}).symboolvak)); }},
+        {"a branch name", [](TgamesForm& f) {
+             klik(f, midden(nu({"A"}).labelvak));
+             typ(*f.Edit2, QStringLiteral("C"));
+         }},
+        {"a payoff", [](TgamesForm& f) {
+             klik(f, midden(nu({"A", "1", "a"}).uitbetalingen[1].vak));
+             typ(*f.Edit2, QStringLiteral("5"), Qt::Key_Escape);
+             klik(f, midden(nu({"A", "1", "a"}).uitbetalingen[1].vak));
+             typ(*f.Edit2, QStringLiteral("5"));
+         }},
+        {"a join", [](TgamesForm& f) { sleep(f, midden(nu({"A"}).symboolvak), midden(nu({"B"}).symboolvak)); }},
+        {"a reorder", [](TgamesForm& f) {
+             sleep(f, midden(nu({"A"}).symboolvak), vlakpunt(nu({"A"}).x + 2, nu({"B"}).y + 300));
+         }},
+        {"a branch added", [](TgamesForm& f) { menu(f, nu({"A"}), &TgamesForm::taktoevoegen1); }},
+        {"a branch added before", [](TgamesForm& f) { menu(f, nu({"A"}), &TgamesForm::takervoor1); }},
+        {"branches deleted", [](TgamesForm& f) { menu(f, nu({"A"}), &TgamesForm::Takverwijderen1); }},
+        {"a paste", [](TgamesForm& f) {
+             menu(f, nu({"B"}), &TgamesForm::Kopieer1);
+             menu(f, nu({"A", "1", "a"}), &TgamesForm::Plak1);
+         }},
+        {"a cut", [](TgamesForm& f) { menu(f, nu({"A"}), &TgamesForm::Knippen1); }},
+        {"a new player", [](TgamesForm& f) { f.SpeedButton2->click(); }},
+    };
+    for (const Rij& r : rijen) {
+        SCOPED_TRACE(r.wat);
+        leeg();
+        metvenster([&](TgamesForm& f) {
+            f.Button2->click();
+            QApplication::processEvents();
+            ASSERT_TRUE(f.normaalvorm);
+            dialogen.type(QStringLiteral("new"));
+            dialogen.answer(mrYes);
+            const std::size_t eerder = dialogen.shown().size();
+            r.bewerk(f);
+            QApplication::processEvents();
+            EXPECT_FALSE(f.normaalvorm);
+            EXPECT_FALSE(huidigspel->normaalvormopen);
+            EXPECT_LE(dialogen.shown().size(), eerder + 1);
+        });
+    }
+}
+
+TEST_F(GameEditingWindow, AClickOnTheTieMarkerChoosesTheOtherBranch)
+{
+    tgamesboom& g = eigenspel();
+    takken(*g.wortel, {"L", "R"});
+    zetspeler(*g.wortel, 1);
+    uitbetaal(*g.wortel->kinderen[0], "2", "0");
+    uitbetaal(*g.wortel->kinderen[1], "2", "5");
+    metvenster([&](TgamesForm& f) {
+        tgamesboom& s = *huidigspel;
+        s.terugwaartseinductie(false);
+        s.inductiegetoond = true;
+        f.tekenen();
+        ASSERT_TRUE(s.wortel->meeroptima);
+        ASSERT_EQ(s.wortel->gekozentak, 0);
+        QTest::mouseMove(f.PaintBox1, midden(nu({"R"}).waardevak));
+        EXPECT_EQ(f.PaintBox1->cursor().shape(), Qt::PointingHandCursor);
+        klik(f, midden(nu({"R"}).waardevak));
+        EXPECT_EQ(s.wortel->gekozentak, 1);
+        EXPECT_EQ(s.wortel->uitbetalingen[2].waarde, 5) << "the root's payoffs follow";
+        s.inductiegetoond = false;
+    });
+}
+
+TEST_F(GameEditingWindow, AnEditedGameRenders)
 {
     metvenster([&](TgamesForm& f) {
-        f.Button2->click();
-        QApplication::processEvents();
-        ASSERT_TRUE(f.normaalvorm);
         spelerop(f, 0, midden(nu({"A", "1"}).symboolvak));
-        QApplication::processEvents();
-        EXPECT_FALSE(f.normaalvorm);
-        EXPECT_FALSE(huidigspel->normaalvormopen);
         EXPECT_TRUE(nu({"A", "1"}).iskans());
 
         sleep(f, midden(nu({"A"}).symboolvak), midden(nu({"B"}).symboolvak));
