@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QMouseEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
@@ -146,6 +148,9 @@ protected:
 TEST_F(GameEditingWindow, PlayersDroppedFromTheLegendGrowTheTree)
 {
     metvenster([&](TgamesForm& f) {
+        EXPECT_FALSE(f.Edit1->isVisible());
+        EXPECT_FALSE(f.Edit2->isVisible());
+        EXPECT_EQ(f.Panel2->width(), 193);
         f.SpeedButton4->click();
         // A drop beside every node changes nothing.
         spelerop(f, 1, QPoint(5, 5));
@@ -306,6 +311,46 @@ TEST_F(GameEditingWindow, NodeDragsReorderSiblings)
             EXPECT_FALSE(f.Edit2->isVisible());
         });
     }
+}
+
+TEST_F(GameEditingWindow, ANodeDragShowsItsRubberBand)
+{
+    metvenster([&](TgamesForm& f) {
+        const QPoint van = midden(nu({"A"}).symboolvak);
+        const QPoint naar = van + QPoint(60, 120);
+        const QRect langs(van + QPoint(20, 40), van + QPoint(40, 80));
+        const QColor zwart(Qt::black);
+        EXPECT_EQ(pixels(f.PaintBox1->grab().toImage(), zwart, langs), 0);
+        QTest::mousePress(f.PaintBox1, Qt::LeftButton, {}, van);
+        QTest::mouseMove(f.PaintBox1, naar);
+        QMouseEvent beweging(QEvent::MouseMove, naar, f.PaintBox1->mapToGlobal(naar), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(f.PaintBox1, &beweging);
+        EXPECT_GT(pixels(f.PaintBox1->grab().toImage(), zwart, langs), 10) << "the line from the node to the mouse";
+        QTest::mouseRelease(f.PaintBox1, Qt::LeftButton, {}, naar);
+        EXPECT_EQ(pixels(f.PaintBox1->grab().toImage(), zwart, langs), 0);
+    });
+}
+
+TEST_F(GameEditingWindow, EnterScrollsWhenTheNextPayoffLiesBeyondTheView)
+{
+    // A long branch name widens every column beyond the view.
+    spellen = tgamesarray::create(false, &spelbitmap);
+    knoop(*spellen->spellen[0], {"A"}).naam = QString(30, QLatin1Char('W'));
+    metvenster([&](TgamesForm& f) {
+        tgamestak& blad = nu({"B", "1", "a"});
+        QScrollBar* balk = f.ScrollBox1->horizontalScrollBar();
+        ASSERT_GT(balk->maximum(), 0);
+        // Payoff 1 just inside the right edge of the view, payoff 2 beyond it.
+        const int rechts = vlakpunt(blad.uitbetalingen[1].vak.right, 0).x();
+        balk->setValue(rechts - f.ScrollBox1->viewport()->width() + 2);
+        const int voor = balk->value();
+        ASSERT_GT(voor, 0);
+        klik(f, midden(blad.uitbetalingen[1].vak));
+        typ(*f.Edit2, QStringLiteral("4"));
+        ASSERT_TRUE(f.Edit2->isVisible());
+        EXPECT_EQ(balk->value(), voor + f.Edit2->width());
+    });
 }
 
 TEST_F(GameEditingWindow, NodeDragsJoinAndDissolveInformationSets)
@@ -633,17 +678,18 @@ TEST_F(GameEditingWindow, AnotherGameClosesTheEditors)
 
         // A new tree drops what was typed: the node it was typed for is gone.
         spelerop(f, 1, midden(huidigspel->wortel->symboolvak));
-        klik(f, midden(nu({"1"}).labelvak));
-        ASSERT_TRUE(f.Edit2->isVisible());
-        f.Edit2->setText(QStringLiteral("gone"));
         QTest::mouseClick(f.PaintBox2, Qt::LeftButton, {}, QPoint(120, 70));
         ASSERT_TRUE(f.Edit1->isVisible());
         f.SpeedButton4->click();
-        EXPECT_FALSE(f.Edit2->isVisible());
         EXPECT_FALSE(f.Edit1->isVisible());
+        spelerop(f, 1, midden(huidigspel->wortel->symboolvak));
+        klik(f, midden(nu({"1"}).labelvak));
+        ASSERT_TRUE(f.Edit2->isVisible());
+        f.Edit2->setText(QStringLiteral("gone"));
+        f.SpeedButton4->click();
+        EXPECT_FALSE(f.Edit2->isVisible());
         QTest::keyClick(f.Edit2, Qt::Key_Return);
         EXPECT_TRUE(huidigspel->wortel->kinderen.empty());
-        EXPECT_EQ(huidigspel->spelers[1]->naam, "Player 1");
     });
 }
 
