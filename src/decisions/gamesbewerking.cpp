@@ -137,7 +137,6 @@ tgamestak& tgamesboom::takervoor(tgamestak& t, const QString& naam)
         wortel = std::move(nieuw);
     }
     n.kinderen.front()->ouder = &n;
-    wortel->koppelen();
     strategieenmaken();
     return n;
 }

@@ -101,6 +101,17 @@ TEST(GameEditing, DeletedBranchesTakeTheirLinksAlong)
     }
 }
 
+TEST(GameEditing, ABranchBeyondTheLastIsNoBranch)
+{
+    Boom b;
+    b.s.wortel().markeren(true);
+    b.l->takweg(2);
+    b.l->taknaam(2, QStringLiteral("z"));
+    EXPECT_EQ(namen(*b.l), (QStringList{"a", "b"}));
+    EXPECT_EQ(namen(*b.r), (QStringList{"a", "b"}));
+    EXPECT_TRUE(gelinkt(*b.la, *b.lb));
+}
+
 TEST(GameEditing, ASetWithANodeBelowAnotherLosesBothBranchesOnce)
 {
     // The root and a node two levels below it form one set: deleting the root's first branch
@@ -184,6 +195,15 @@ TEST(GameEditing, APlayerDroppedOnANode)
     g.spelergeven(blad, *g.spelers[0]);
     EXPECT_EQ(namen(blad), (QStringList{"a", "b"}));
     EXPECT_EQ(blad.kinderen[1]->kans.toontekst, "1/2");
+
+    // Marks left on a partner do not carry the new branches over.
+    Spel twee;
+    takken(twee.wortel(), {"1", "2"});
+    tgamestak &p = *twee.wortel().kinderen[0], &q = *twee.wortel().kinderen[1];
+    verbind({&p, &q});
+    twee.wortel().markeren(true);
+    twee.g->spelergeven(p, *twee.g->spelers[2]);
+    EXPECT_TRUE(q.kinderen.empty());
 
     // Another player on a node with branches only changes its player.
     g.spelergeven(een, *g.spelers[1]);
@@ -281,6 +301,8 @@ TEST(GameEditing, ReorderingByTheDropsHeight)
         {"down into the gap between 2 and 3", 0, 250, {"2", "1", "3"}},
         {"up into the gap between 1 and 2", 2, 150, {"1", "3", "2"}},
         {"its own place", 1, 200, {"1", "2", "3"}},
+        {"into the gap just below itself", 1, 250, {"1", "2", "3"}},
+        {"at the next sibling's y - 30", 0, 270, {"1", "2", "3"}},
         {"near a sibling", 2, 120, {"1", "2", "3"}},
     };
     for (const Rij& r : rijen) {
