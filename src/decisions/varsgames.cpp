@@ -271,11 +271,27 @@ void tgamestak::takweg(std::int32_t i)
     bezocht = false;
     if (i < 0 || static_cast<std::size_t>(i) >= kinderen.size())
         return;
-    kinderen.erase(kinderen.begin() + i);
+    // The set is gathered before anything is freed: a partner may lie in a removed subtree.
+    std::vector<tgamestak*> set{this};
     if (overdeset())
-        for (tgamestak* p : infosetlinks)
-            if (p->bezocht)
-                p->takweg(i);
+        for (std::size_t j = 0; j < set.size(); ++j)
+            for (tgamestak* p : set[j]->infosetlinks)
+                if (p->bezocht) {
+                    p->bezocht = false;
+                    if (static_cast<std::size_t>(i) < p->kinderen.size())
+                        set.push_back(p);
+                }
+    std::unordered_set<const tgamestak*> weg;
+    for (tgamestak* t : set)
+        overal(*t->kinderen[i], [&weg](tgamestak& n) { weg.insert(&n); });
+    // No node left in the tree may keep a link into the freed subtrees.
+    for (tgamestak* t : set)
+        t->kinderen[i]->uitinformatiesets();
+    for (tgamestak* t : set)
+        if (!weg.count(t))
+            t->kinderen.erase(t->kinderen.begin() + i);
+    if (tgamesboom* g = doelspel())
+        g->hertekenen = true;
 }
 
 void tgamestak::taknaam(std::int32_t i, const QString& tekst)

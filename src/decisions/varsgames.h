@@ -220,6 +220,14 @@ public:
     bool deelspeltoets() const;
     void updownsvrijgeven();
 
+    // Editing (gamesbewerking.cpp).
+    // Every node of this subtree leaves its information set, its partners forgetting it too.
+    void uitinformatiesets();
+    void kopielinkswissen();
+    // Every node of this subtree that is a fresh copy (its copy partner points back at it) is
+    // linked to the copies of its source's partners; the other nodes keep their links.
+    void informatiesetsherstellen();
+
     // Layout, hit test and drawing (gamestekening.cpp), in pixels of the unzoomed drawing and
     // with the metrics of the game g this node belongs to.
     // Bands and offsets of this subtree: children `gap` right, one leaf pitch per leaf.
@@ -414,6 +422,29 @@ public:
     // One subgame root solved again (gamesanalyse.cpp): by its best branch, or through the pure
     // equilibria of a copy of the subgame when it holds sets; then its payoffs refilled.
     void deelspeloplossen(tgamestak& t);
+
+    // Editing with the mouse (gamesbewerking.cpp). Each leaves the strategies derived; the
+    // caller lays the tree out.
+    // "Player n" with colour kleuren[(n - 1) mod 13] and the payoff "0" at every node.
+    tspeler& spelertoevoegen();
+    // The drop of player p on t: two new branches on a leaf ("1", "2" at an odd depth, "a", "b"
+    // at an even one), "1/n" on the n branches of a node that chance now owns.
+    void spelergeven(tgamestak& t, tspeler& p);
+    // A new node named `naam` takes t's place with t as its only branch; returns it.
+    tgamestak& takervoor(tgamestak& t, const QString& naam);
+    // The information sets of a and b become one; false when their form differs (zelfdevorm).
+    bool infosetkoppelen(tgamestak& a, tgamestak& b);
+    // a leaves its information set.
+    void infosetontkoppelen(tgamestak& a);
+    // The place among its siblings where a drop at height dropy puts a, or -1 when a stays.
+    std::int32_t herschikplaats(const tgamestak& a, std::int32_t dropy) const;
+    void herschikken(tgamestak& a, std::int32_t plaats);
+    // "Delete branches after nodes".
+    void takkenverwijderen(tgamestak& t);
+    // Copy, Cut and Paste through `knipboom`.
+    void kopieren(tgamestak& t);
+    void knippen(tgamestak& t);
+    void plakken(tgamestak& t);
 
 private:
     tgamesboom() = default;

@@ -139,7 +139,11 @@ TgamesForm::TgamesForm(QWidget* parent) : TshoweditForm(parent)
     hoofd->setContentsMargins(0, 0, 0, 0);
     hoofd->addWidget(Panel1);
     hoofd->addWidget(TabControl1);
-    hoofd->addWidget(ScrollBox1, 1);
+    auto* onder = new QHBoxLayout;
+    onder->setSpacing(0);
+    onder->addWidget(maakbewerking());
+    onder->addWidget(ScrollBox1, 1);
+    hoofd->addLayout(onder, 1);
 
     // The bitmap is as large as the screen, so any visible part fits.
     const QScreen* scherm = QGuiApplication::primaryScreen();
@@ -228,6 +232,7 @@ void TgamesForm::TabControl1Change(int index)
 
 void TgamesForm::activerenboom()
 {
+    bewerkingstoppen();
     spelschuifx = spelschuify = 0;
     if (!huidigspel)
         return;

@@ -16,6 +16,7 @@ class QAction;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QSpinBox;
 class QPushButton;
@@ -29,6 +30,7 @@ class TgamesForm;
 class TNormalForm;
 class tballonhint;
 class tgamestak;
+class Tbandlijn;
 
 // The name of the last .games file opened or saved, or of the start file.
 extern QString spelbestand;
@@ -132,8 +134,65 @@ public:
     // since an edit may have freed it.
     std::vector<std::pair<const tgamestak*, QSpinBox*>> stappers;
 
+    // ---- Editing with the mouse and the player legend (gamesbewerken.cpp) ----
+    // Builds the label editor, the node menu and the legend panel, which it returns.
+    QWidget* maakbewerking();
+    // Points of PaintBox1; `globaal` is the screen point for the menu.
+    void PaintBox1MouseMove(QPoint punt, Qt::MouseButtons knoppen);
+    void PaintBox1MouseDown(Qt::MouseButton knop, QPoint punt, QPoint globaal);
+    void PaintBox1enddrag(QPoint punt);
+    // Points of PaintBox2; a player drag ends at a screen point.
+    void PaintBox2MouseDown(Qt::MouseButton knop, QPoint punt);
+    void PaintBox2DragOver(QPoint globaal);
+    void PaintBox2EndDrag(QPoint globaal);
+    void edit1afsluiten();
+    void edit2afsluiten();
+    // True when the key was the editor's own (Enter, Escape).
+    bool Edit1KeyPress(int toets);
+    bool Edit2KeyPress(int toets);
+    void Edit1Exit();
+    void Edit2Exit();
+    void SpeedButton2Click();
+    // Another game is shown: the editors close unapplied and no drag goes on.
+    void bewerkingstoppen();
+    void PopupMenu1Popup(tgamestak& knoop);
+    void Taktoevoegen1Click();
+    void akervoor1Click();
+    void Takverwijderen1Click();
+    void Kopieer1Click();
+    void Plak1Click();
+    void Knippen1Click();
+
+    QWidget* Panel2 = nullptr;
+    QWidget* PaintBox2 = nullptr;
+    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QAction *taktoevoegen1 = nullptr, *takervoor1 = nullptr, *Takverwijderen1 = nullptr, *Kopieer1 = nullptr,
+            *Plak1 = nullptr, *Knippen1 = nullptr;
+    // The legend's pictures "KLEUREN", "PLAYER" and "NATURE".
+    QImage KLEUREN, PLAYER, NATURE;
+    // Shows the node menu; a test replaces it to choose an item.
+    std::function<void(QMenu&, QPoint)> toonpopup;
+
 protected:
     void resizeEvent(QResizeEvent* e) override;
+
+private:
+    // The label editor's node, part (of the hit test) and payoff or probability index.
+    tgamestak* bewerkknoop_ = nullptr;
+    int bewerkdeel_ = -1, bewerkindex_ = -1;
+    bool edit2gewijzigd_ = false, edit2enter_ = false, sluitend_ = false;
+    tgamestak* sleepknoop_ = nullptr;
+    tgamestak* popupknoop_ = nullptr;
+    bool spelersleep_ = false;
+    Tbandlijn* band_ = nullptr;
+    void openedit2(int links, int boven, int breedte, const QString& tekst);
+    void verbergedit2();
+    void openuitbetaling(tgamestak& knoop, int i, bool rechts);
+    bool bewerkbaar() const;
+    // After a change of the tree's structure: the whole layout and a redraw.
+    void herteken();
+    void voegtaktoe(bool ervoor);
 
 private:
     bool tabsbouwen_ = false;

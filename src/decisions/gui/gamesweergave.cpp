@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -551,6 +552,8 @@ void TgamesForm::SpeedButton3Click()
     if (!fontdialoog(font, this))
         return;
     huidigspel->font = font;
+    Edit1->setFont(font);
+    Edit2->setFont(font);
     huidigspel->herberekenen();
     tekenen();
 }

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -630,6 +631,9 @@ TEST_F(GamesDisplays, TheToolBarClearsMarksExportsPicturesChangesTheFontAndHelps
         f.SpeedButton3->click();
         zetfontresponder(oudfont);
         EXPECT_GT(g.kolombreedte, kolom);
+        // Both editors take the drawing's new font.
+        EXPECT_EQ(f.Edit1->font(), g.font);
+        EXPECT_EQ(f.Edit2->font(), g.font);
 
         f.inforbutton->click();
         for (tballonhint* h : {f.shintalgemeen, f.shintzermelo, f.shintlijst, f.shintnash, f.shintspeler})
