@@ -131,10 +131,11 @@ qsizetype spelerlijst(const QString& kop)
     return -1;
 }
 
-// "10.000000" as "10", "2.500" as "2.5"; a word that would keep no digit stays as it is.
+// "10.000000" as "10", "2.500" as "2.5". The zeros of an exponent ("1.5E-10") stay, and so
+// does a word that would keep no digit.
 QString uitbetalingswoord(const QString& w)
 {
-    if (!w.contains(u'.'))
+    if (!w.contains(u'.') || w.contains(u'e') || w.contains(u'E'))
         return w;
     QString s = w;
     while (s.endsWith(u'0'))

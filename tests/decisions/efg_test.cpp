@@ -82,6 +82,11 @@ TEST(EfgRead, ASimultaneousGameWithItsInformationSetAndPayoffWords)
     EXPECT_TRUE(knoop(*g, {"U", "L"}).uitbetalingen[1].exact);
     EXPECT_EQ(knoop(*g, {"U", "L"}).uitbetalingen[2].toontekst, QStringLiteral("2.5"));
     EXPECT_EQ(knoop(*g, {"U", "R"}).uitbetalingen[2].toontekst, QStringLiteral("-0.5"));
+    // An exponent keeps its zeros; a word of zeros after a point alone is still zero.
+    auto e = gelezen({kop, QStringLiteral(R"(t "" 1 "" { 1.5E-10 .0 })")});
+    EXPECT_EQ(e->wortel->uitbetalingen[1].waarde, 1.5E-10L);
+    EXPECT_EQ(e->wortel->uitbetalingen[2].waarde, 0);
+    EXPECT_TRUE(e->wortel->uitbetalingen[2].geldig);
     EXPECT_EQ(knoop(*g, {"U", "L"}).setnaam, QStringLiteral("Outcome 1"));
     // Chance's entry comes first and is empty.
     EXPECT_TRUE(knoop(*g, {"D", "R"}).uitbetalingen[0].toontekst.isEmpty());
