@@ -7,6 +7,7 @@
 
 #include "benoemdespellen.h"
 #include "core/vars.h"
+#include "efgfixture.h"
 #include "decisions/efgbestand.h"
 #include "testsupport.h"
 
@@ -148,6 +149,16 @@ TEST(EfgRead, ANumberAloneDoesNotJoinNodesOfDifferentPlayersOrFinalNodes)
     EXPECT_TRUE(knoop(*g, {"l"}).infosetlinks.empty());
     EXPECT_TRUE(knoop(*g, {"r"}).infosetlinks.empty());
     EXPECT_TRUE(knoop(*g, {"l", "x"}).infosetlinks.empty());
+    // The outcome number of a final node is not kept.
+    EXPECT_EQ(knoop(*g, {"l", "x"}).infosetnummer, -1);
+
+    // Nodes of one player with different numbers stay apart.
+    auto h = gelezen({kop, QStringLiteral(R"(p "" 1 1 "" { "l" "r" } 0)"), QStringLiteral(R"(p "" 2 1 "" { "x" } 0)"),
+                      QStringLiteral(R"(t "" 1 "" { 1 1 })"), QStringLiteral(R"(p "" 2 2 "" { "x" } 0)"),
+                      QStringLiteral(R"(t "" 1 "" { 2 2 })")});
+    EXPECT_EQ(knoop(*h, {"r"}).infosetnummer, 2);
+    EXPECT_TRUE(knoop(*h, {"l"}).infosetlinks.empty());
+    EXPECT_TRUE(knoop(*h, {"r"}).infosetlinks.empty());
 }
 
 TEST(EfgRead, LinesOfAnyKindAndShortLinesLeaveLeavesWithoutPayoffs)
@@ -245,18 +256,12 @@ TEST(EfgRead, LineEndsOfEveryKind)
     }
     // A lone CR before an LF ends one line, not two; every byte is a character of the code page.
     EXPECT_EQ(efgregels("a\r\nb\r\rc\x80\xff"), (QStringList{"a", "b", "", QStringLiteral("c\u20ac\u00ff")}));
+    EXPECT_EQ(efgregels("\nx\r"), (QStringList{"", "x", ""}));
 }
 
 class EfgFile : public ::testing::Test {
 protected:
-    QString bestand(const QString& naam, const QByteArray& bytes)
-    {
-        const QString pad = tmp.filePath(naam);
-        QFile f(pad);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return pad;
-    }
+    QString bestand(const QString& naam, const QByteArray& bytes) { return test::efgbestand(tmp, naam, bytes); }
     QTemporaryDir tmp;
 };
 
@@ -306,16 +311,7 @@ TEST(EfgWrite, ThePrisonersDilemma)
 {
     Spel s;
     test::prisoners(s);
-    const QStringList verwacht = {
-        QStringLiteral(R"(EFG 2 R ""  { "Player 1"  "Player 2" })"),
-        QStringLiteral(R"(p  "" 1 2 "" {  "C"  "D" } 0)"),
-        QStringLiteral(R"(p  "" 2 3 "" {  "c"  "d" } 0)"),
-        QStringLiteral(R"(t  "" 4 ""  {   3  3 })"),
-        QStringLiteral(R"(t  "" 5 ""  {   0  5 })"),
-        QStringLiteral(R"(p  "" 2 3 "" {  "c"  "d" } 0)"),
-        QStringLiteral(R"(t  "" 6 ""  {   5  0 })"),
-        QStringLiteral(R"(t  "" 7 ""  {   1  1 })"),
-    };
+    const QStringList& verwacht = test::pdregels;
     EXPECT_EQ(geschreven(*s.g), verwacht);
 
     auto g = gelezen(verwacht);

@@ -11,6 +11,7 @@
 #include "core/vars.h"
 #include "decisions/gui/games.h"
 #include "decisions/varsgames.h"
+#include "../efgfixture.h"
 #include "scriptedfiledialogs.h"
 #include "testsupport.h"
 #include "viastart.h"
@@ -18,14 +19,7 @@
 namespace pm {
 namespace {
 
-const QByteArray pd = "EFG 2 R \"\"  { \"Player 1\"  \"Player 2\" }\r\n"
-                      "p  \"\" 1 2 \"\" {  \"C\"  \"D\" } 0\r\n"
-                      "p  \"\" 2 3 \"\" {  \"c\"  \"d\" } 0\r\n"
-                      "t  \"\" 4 \"\"  {   3  3 }\r\n"
-                      "t  \"\" 5 \"\"  {   0  5 }\r\n"
-                      "p  \"\" 2 3 \"\" {  \"c\"  \"d\" } 0\r\n"
-                      "t  \"\" 6 \"\"  {   5  0 }\r\n"
-                      "t  \"\" 7 \"\"  {   1  1 }\r\n";
+const QByteArray pd = test::pdbytes();
 
 QStringList tabs(const TgamesForm& f)
 {
@@ -63,14 +57,7 @@ protected:
             body(f);
         });
     }
-    QString bestand(const QString& naam, const QByteArray& bytes)
-    {
-        const QString pad = tmp.filePath(naam);
-        QFile f(pad);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return pad;
-    }
+    QString bestand(const QString& naam, const QByteArray& bytes) { return test::efgbestand(tmp, naam, bytes); }
     void open(TgamesForm& f, const QString& naam, int filter = 2)
     {
         test::ScriptedFileDialogs d;
