@@ -170,24 +170,30 @@ QString kanswoord(const tbreuk& b)
     return QString::number(t) + u'/' + QString::number(n);
 }
 
-template <class F> void voorafgaand(tgamestak& wortel, F&& f)
+// Pre-order without recursion, into the children that volgen takes.
+template <class T, class V, class F> void voorafgaand(T& wortel, V&& volgen, F&& f)
 {
-    std::vector<tgamestak*> stapel{&wortel};
+    std::vector<T*> stapel{&wortel};
     while (!stapel.empty()) {
-        tgamestak* t = stapel.back();
+        T* t = stapel.back();
         stapel.pop_back();
         f(*t);
         for (auto k = t->kinderen.rbegin(); k != t->kinderen.rend(); ++k)
-            stapel.push_back(k->get());
+            if (volgen(**k))
+                stapel.push_back(k->get());
     }
 }
 
+bool allekinderen(const tgamestak&) { return true; }
+
 // Mixed branches are a way of showing a mixed strategy, not moves of the game.
+bool zet(const tgamestak& k) { return !k.gemengd; }
+
 std::vector<const tgamestak*> takken(const tgamestak& t)
 {
     std::vector<const tgamestak*> uit;
     for (const auto& k : t.kinderen)
-        if (!k->gemengd)
+        if (zet(*k))
             uit.push_back(k.get());
     return uit;
 }
@@ -220,15 +226,10 @@ private:
     void nummeren()
     {
         std::vector<const tgamestak*> volgorde;
-        std::vector<const tgamestak*> stapel{g_.wortel.get()};
-        while (!stapel.empty()) {
-            const tgamestak* t = stapel.back();
-            stapel.pop_back();
-            volgorde.push_back(t);
-            nummers_[t] = 0;
-            const auto k = takken(*t);
-            stapel.insert(stapel.end(), k.rbegin(), k.rend());
-        }
+        voorafgaand(std::as_const(*g_.wortel), zet, [&](const tgamestak& t) {
+            volgorde.push_back(&t);
+            nummers_[&t] = 0;
+        });
         std::int32_t teller = 1;
         for (const tgamestak* t : volgorde) {
             if (nummers_[t] != 0)
@@ -406,7 +407,7 @@ void efginformatiesets(tgamestak& wortel)
 {
     std::vector<tgamestak*> volgorde;
     std::map<std::pair<std::int32_t, std::int32_t>, std::vector<tgamestak*>> sets;
-    voorafgaand(wortel, [&](tgamestak& t) {
+    voorafgaand(wortel, allekinderen, [&](tgamestak& t) {
         volgorde.push_back(&t);
         if (!t.kinderen.empty())
             sets[{t.spelerindex, t.infosetnummer}].push_back(&t);
