@@ -167,7 +167,8 @@ QString kanswoord(const tbreuk& b)
         t = -t;
         n = -n;
     }
-    return QString::number(t) + u'/' + QString::number(n);
+    // A whole number as itself: it reads back as the same exact fraction.
+    return n == 1 ? QString::number(t) : QString::number(t) + u'/' + QString::number(n);
 }
 
 // Pre-order without recursion, into the children that volgen takes.

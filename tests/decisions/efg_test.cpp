@@ -346,6 +346,13 @@ TEST(EfgWrite, ChanceProbabilitiesFromTheirNumbers)
     auto g = gelezen(geschreven(*s.g));
     EXPECT_EQ(knoop(*g, {"H"}).kans.waarde, w.kinderen[0]->kans.waarde);
     EXPECT_EQ(knoop(*g, {"T"}).kans.noemer, 4);
+
+    // A whole number is written as such, so that "0" and "1" read back as they were written.
+    w.kinderen[0]->kans.zettekst(QStringLiteral("1"));
+    w.kinderen[1]->kans.zettekst(QStringLiteral("1e-20"));
+    const QStringList heel = geschreven(*s.g);
+    EXPECT_EQ(heel[1], QStringLiteral(R"(c  "" 2 "" { "H"  1 "T"  0 } 0)"));
+    EXPECT_EQ(geschreven(*gelezen(heel)), heel);
 }
 
 TEST(EfgWrite, EveryPlayerIsNamedInTheHeader)
