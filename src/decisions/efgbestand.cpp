@@ -322,7 +322,7 @@ private:
 } // namespace
 
 tefgfout::tefgfout(std::int32_t r, const QString& t)
-    : std::runtime_error((r > 0 ? QStringLiteral("line %1: %2").arg(r).arg(t) : t).toStdString()), regel(r), reden(t)
+    : std::runtime_error(t.toStdString()), regel(r), reden(t)
 {
 }
 

@@ -218,6 +218,8 @@ TEST(EfgRead, FaultsEndTheReadingAtTheirLine)
         {"player word x", {kop, QStringLiteral(R"(p "" x 1 "" { "A" } 0)")}, 2, "\"x\" is not a whole number"},
         {"player 5 of two", {kop, QStringLiteral(R"(p "" 1 1 "" { "A" } 0)"), QStringLiteral(R"(p "" 5 1 "" { "a" } 0)")}, 3,
          "player 5 is not one of the 2 players"},
+        {"player 2 of one", {QStringLiteral(R"(EFG 2 R "" { "Solo" })"), QStringLiteral(R"(p "" 2 1 "" { "A" } 0)")}, 2,
+         "player 2 is not the one player of the header"},
         {"player 0", {kop, QStringLiteral(R"(p "" 0 1 "" { "A" } 0)")}, 2, "player 0 is not one of the 2 players"},
         {"set number beyond int32", {kop, QStringLiteral(R"(p "" 1 2147483648 "" { "A" } 0)")}, 2, "not a whole number"},
         {"outcome number missing", {kop, QStringLiteral(R"(t "")")}, 2, "word is missing"},
