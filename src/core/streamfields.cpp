@@ -195,15 +195,19 @@ QString inmelding(const QString& tekst, qsizetype max)
 
 void meldverlorenteksten(const BinaryStream& s, const QString& naam)
 {
-    if (!s.lostText())
+    meldverlorenteksten(naam, s.lostTexts(), s.firstLostText(), s.firstLostPlace());
+}
+
+void meldverlorenteksten(const QString& naam, int n, const QString& eerste, const QString& plek)
+{
+    if (n <= 0)
         return;
-    const int n = s.lostTexts();
     QString t = QStringLiteral("The file %1 is saved, but %2 held characters that the file cannot hold; "
                                "they are saved as \"?\". The first is \"%3\"")
                     .arg(naam, n == 1 ? QStringLiteral("1 text") : QStringLiteral("%1 texts").arg(n),
-                         inmelding(s.firstLostText(), 40));
-    if (!s.firstLostPlace().isEmpty())
-        t += QStringLiteral(" (") + inmelding(s.firstLostPlace(), 120) + QChar(')');
+                         inmelding(eerste, 40));
+    if (!plek.isEmpty())
+        t += QStringLiteral(" (") + inmelding(plek, 120) + QChar(')');
     melding(t + QChar('.'), QString(), mtWarning, mbOK);
 }
 

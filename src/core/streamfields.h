@@ -43,6 +43,8 @@ void leeslijst2(BinaryStream& s, QStringList& lijst);
 // When texts written to s lost characters to the code page, one warning that the file naam is
 // saved with them as "?", how many texts and where the first was.
 void meldverlorenteksten(const BinaryStream& s, const QString& naam);
+// The same for aantal texts of a file written otherwise, the first of them eerste.
+void meldverlorenteksten(const QString& naam, int aantal, const QString& eerste, const QString& plek = {});
 
 // Member codes: one character of codealfabet per member, ascending.
 QString setnaartekst(const tset& set);

@@ -14,6 +14,7 @@
 #include <QFont>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
 #include <cstdint>
@@ -34,6 +35,7 @@ namespace pm {
 class tgamesboom;
 class tgamestak;
 struct tgameslezer;
+struct tefgverlies;
 
 // The canvas font of the drawing bitmap: Arial, 11, bold.
 QFont spelcanvasfont();
@@ -418,6 +420,14 @@ public:
     void schrijfnaarstroom(BinaryStream& s);
     // One game record into a new game; StreamError or RangeError on damage.
     static std::unique_ptr<tgamesboom> leesvanstroom(BinaryStream& s, std::int32_t versie);
+
+    // The exchange file (efgbestand.cpp): a new game from the lines of an .efg file, with the
+    // players of its header, its nodes linked to it and its information sets joined; tefgfout
+    // naming the line on damage.
+    static std::unique_ptr<tgamesboom> uitefg(const QStringList& regels, const QImage* bitmap);
+    // The game's .efg lines into regels; tefgfout, and regels untouched, when it cannot be
+    // written. verlies counts the texts the code page lacks characters of.
+    void naarefg(QStringList& regels, tefgverlies* verlies = nullptr) const;
 
     // One subgame root solved again (gamesanalyse.cpp): by its best branch, or through the pure
     // equilibria of a copy of the subgame when it holds sets; then its payoffs refilled.

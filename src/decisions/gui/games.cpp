@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTabBar>
 #include <QToolButton>
@@ -17,9 +18,12 @@
 
 #include "core/bestandsdialogen.h"
 #include "core/modelbestand.h"
+#include "core/regelbestand.h"
+#include "core/streamfields.h"
 #include "core/taal.h"
 #include "core/tekenen.h"
 #include "core/vars.h"
+#include "decisions/efgbestand.h"
 #include "decisions/gui/normal.h"
 #include "decisions/varsgames.h"
 
@@ -45,7 +49,47 @@ QToolButton* knop(QWidget* ouder, QStyle::StandardPixmap beeld, const QString& h
 
 bool isefg(const QString& naam) { return QFileInfo(naam).suffix().compare(QStringLiteral("efg"), Qt::CaseInsensitive) == 0; }
 
-void efgnietklaar() { melding(QStringLiteral("Gambit .efg files cannot be read or written yet.")); }
+// The game of an .efg file on a tab of its own after the others; spelbestand stays.
+void openefg(TgamesForm& f, const QString& naam)
+{
+    tleesuitkomst uitkomst = tleesuitkomst::gelezen;
+    QString fout;
+    auto spel = leesefgbestand(naam, &spelbitmap, uitkomst, fout);
+    if (!spel) {
+        melding(fout, QString(), mtWarning, mbOK);
+        return;
+    }
+    spellen->spellen.push_back(std::move(spel));
+    tgamesboom* nieuw = spellen->spellen.back().get();
+    const int tab = static_cast<int>(spellen->spellen.size()) - 1;
+    {
+        const QSignalBlocker stil(f.TabControl1);
+        f.TabControl1->setTabText(tab, nieuw->naam);
+        f.TabControl1->addTab(QStringLiteral("+"));
+        f.TabControl1->setCurrentIndex(tab);
+    }
+    huidigspel = nieuw;
+    speltab = tab;
+    f.activerenboom();
+}
+
+// Only the current game, as text lines through a temporary file; spelbestand stays.
+void bewaarefg(const QString& naam)
+{
+    QStringList regels;
+    tefgverlies verlies;
+    QString fout;
+    try {
+        huidigspel->naarefg(regels, &verlies);
+    } catch (const tefgfout& e) {
+        fout = e.reden;
+    }
+    if (fout.isEmpty() && schrijfregels1252(naam, regels, fout) == tregelschrijven::gelukt) {
+        meldverlorenteksten(naam, verlies.aantal, verlies.eerste);
+        return;
+    }
+    melding(QStringLiteral("Cannot save ") + naam + QStringLiteral(": ") + fout, QString(), mtWarning, mbOK);
+}
 
 // The games of a set read from a file, or the reason it gave none.
 std::unique_ptr<tgamesarray> leesspellen(const QString& naam)
@@ -316,7 +360,7 @@ void TgamesForm::SpeedButton5Click()
         return;
     normalnietgeldig();
     if (isefg(naam)) {
-        efgnietklaar();
+        openefg(*this, naam);
         return;
     }
     tleesuitkomst uitkomst = tleesuitkomst::gelezen;
@@ -342,7 +386,8 @@ void TgamesForm::SpeedButton1Click()
     if (!bewaarbestandsdialoog(naam, gamesextensie, gamesbewaarfilter, true))
         return;
     if (isefg(naam)) {
-        efgnietklaar();
+        if (huidigspel)
+            bewaarefg(naam);
         return;
     }
     // The tab's caption is the game's name in the file.
