@@ -46,6 +46,24 @@ TEST(Grafiekvak, PaintsWhiteThenThePictureThenTheOverlay)
     EXPECT_EQ(kleur(doorzichtig, {30, 30}), QColor(Qt::green)) << "a throwing painter paints nothing";
 }
 
+// A box on the window's bitmap shows what the window last drew into it, not a copy, and
+// wins over its own picture.
+TEST(Grafiekvak, FollowsTheBitmapItIsGivenAsTheWindowRedrawsIt)
+{
+    QImage blad(20, 20, QImage::Format_RGB32);
+    blad.fill(Qt::blue);
+    tgrafiekvak vak(nullptr, true, false);
+    vak.resize(40, 40);
+    EXPECT_FALSE(vak.hasMouseTracking());
+    vak.beeld = QImage(30, 30, QImage::Format_RGB32);
+    vak.beeld.fill(Qt::yellow);
+    vak.volg(blad);
+    EXPECT_EQ(kleur(vak, {5, 5}), QColor(Qt::blue));
+    EXPECT_EQ(kleur(vak, {25, 25}), QColor(Qt::white)) << "its own picture is not shown";
+    blad.fill(Qt::red);
+    EXPECT_EQ(kleur(vak, {5, 5}), QColor(Qt::red));
+}
+
 // The marker turns the edit red with the reason as its tip; an empty reason clears both.
 TEST(Invoermarkering, RedWithTheReasonAndClearedByAnEmptyOne)
 {
