@@ -64,6 +64,20 @@ TEST(Grafiekvak, FollowsTheBitmapItIsGivenAsTheWindowRedrawsIt)
     EXPECT_EQ(kleur(vak, {5, 5}), QColor(Qt::red));
 }
 
+// The boxes that once filled their background keep white as the window colour that the
+// controls placed on them inherit (a formula panel's spin edits).
+TEST(Grafiekvak, AWhitePaletteReachesTheControlsOnTheBox)
+{
+    struct Witvak : tgrafiekvak {
+        Witvak() : tgrafiekvak(nullptr, true, false) { witpalet(); }
+    } vak;
+    QWidget gewoon;
+    ASSERT_NE(gewoon.palette().color(QPalette::Window), QColor(Qt::white));
+    QLineEdit regel(&vak);
+    EXPECT_EQ(regel.palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(regel.palette().color(QPalette::Base), gewoon.palette().color(QPalette::Base));
+}
+
 // The marker turns the edit red with the reason as its tip; an empty reason clears both.
 TEST(Invoermarkering, RedWithTheReasonAndClearedByAnEmptyOne)
 {
