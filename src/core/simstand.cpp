@@ -26,16 +26,54 @@ tknopstand knoppenstand(std::uint8_t toestand, bool bezig, bool vooraf)
     case 0:
         k.interrupt = true;
         break;
-    case 1:
-        k.verder = true;
-        k.verderhint = QStringLiteral("Next");
-        break;
     default:
         k.verder = true;
-        k.verderhint = QStringLiteral("Continue");
+        k.verderhint = verderhintvoor(toestand == 1 ? 1 : 2);
         break;
     }
     return k;
+}
+
+twachtstand wachtstand(std::int32_t snelheid, const tsimsnelheden& sn)
+{
+    switch (snelheid) {
+    case 0:
+        switch (sn.stap) {
+        case tstapsoort::volgende:
+            return {false, 0, 1};
+        case tstapsoort::itemperitem:
+            return {true, itemstapinterval, 0};
+        case tstapsoort::bankinterval:
+            return {true, bankstapinterval, 1};
+        }
+        break;
+    case 1:
+        return {true, sn.normaal, 0};
+    default:
+        break;
+    }
+    return {true, sn.snel, 0};
+}
+
+tpauzeactie pauzeactie(std::uint8_t toestand)
+{
+    switch (toestand) {
+    case 0:
+        return tpauzeactie::onderbreek;
+    case 1:
+        return tpauzeactie::stap;
+    default:
+        return tpauzeactie::verder;
+    }
+}
+
+QString verderhintvoor(std::uint8_t toestand)
+{
+    if (toestand == 1)
+        return QStringLiteral("Next");
+    if (toestand == 2)
+        return QStringLiteral("Continue");
+    return {};
 }
 
 ttoetsactie simtoets(int toets, QChar teken, bool bezig, std::int32_t snelheid, ttoetsmodus modus)
@@ -89,45 +127,19 @@ void tsimstand::zettoestand(std::uint8_t s)
 
 void tsimstand::onderbreken(std::uint8_t s)
 {
-    if (s == 1)
-        verderhint = QStringLiteral("Next");
-    else if (s == 2)
-        verderhint = QStringLiteral("Continue");
+    const QString hint = verderhintvoor(s);
+    if (!hint.isEmpty())
+        verderhint = hint;
     zettoestand(s);
 }
 
 void tsimstand::zetwachttellen()
 {
-    switch (snelheid) {
-    case 0:
-        switch (snelheden.stap) {
-        case tstapsoort::volgende:
-            timeraan = false;
-            onderbreken(1);
-            break;
-        case tstapsoort::itemperitem:
-            interval = itemstapinterval;
-            timeraan = true;
-            onderbreken(0);
-            break;
-        case tstapsoort::bankinterval:
-            interval = bankstapinterval;
-            timeraan = true;
-            onderbreken(1);
-            break;
-        }
-        break;
-    case 1:
-        interval = snelheden.normaal;
-        timeraan = true;
-        onderbreken(0);
-        break;
-    default:
-        interval = snelheden.snel;
-        timeraan = true;
-        onderbreken(0);
-        break;
-    }
+    const twachtstand w = wachtstand(snelheid, snelheden);
+    if (w.timeraan)
+        interval = w.interval;
+    timeraan = w.timeraan;
+    onderbreken(w.toestand);
 }
 
 bool tsimstand::kiessnelheid(std::int32_t tag)
@@ -147,14 +159,14 @@ void tsimstand::onderbrbuttonClick()
         gewijzigd();
         return;
     }
-    switch (toestand) {
-    case 0:
+    switch (pauzeactie(toestand)) {
+    case tpauzeactie::onderbreek:
         onderbreken(2);
         break;
-    case 1:
+    case tpauzeactie::stap:
         stap(true);
         break;
-    default:
+    case tpauzeactie::verder:
         onderbreken(0);
         break;
     }

@@ -55,6 +55,26 @@ struct tknopstand {
 // window whose Interrupt starts enabled, until it is pressed.
 tknopstand knoppenstand(std::uint8_t toestand, bool bezig, bool vooraf);
 
+// The transitions of the run, for tsimstand and for the windows that keep their own state
+// beside it (the regression simulation's tstapstand, the Bayes window's two pages on one timer).
+
+// The timer and run state a speed asks for; the interval only counts while the timer is on.
+struct twachtstand {
+    bool timeraan = false;
+    std::int32_t interval = 0;
+    std::uint8_t toestand = 0;
+};
+twachtstand wachtstand(std::int32_t snelheid, const tsimsnelheden& snelheden);
+
+// What a press of Interrupt, Continue or Next does in a run state: running, it interrupts (2);
+// waiting, it makes a step; interrupted, it runs on (0).
+enum class tpauzeactie : std::uint8_t { onderbreek, stap, verder };
+tpauzeactie pauzeactie(std::uint8_t toestand);
+
+// The Continue hint a new run state sets: "Next" while waiting, "Continue" when interrupted;
+// empty when the hint stays as it is.
+QString verderhintvoor(std::uint8_t toestand);
+
 // Hooks of the window; the machine calls them at its transitions.
 class tsimhaken {
 public:

@@ -25,14 +25,14 @@ std::unique_ptr<tfunctielijst> tfunctielijst::create()
     return l;
 }
 
-std::unique_ptr<tfunctielijst> tfunctielijst::laadvanurl(const QString& naam, tdstuitkomst* uitkomst)
+std::unique_ptr<tfunctielijst> tfunctielijst::laadvanurl(const QString& naam, tleesuitkomst* uitkomst)
 {
-    auto zet = [&](tdstuitkomst u) {
+    auto zet = [&](tleesuitkomst u) {
         if (uitkomst)
             *uitkomst = u;
     };
     if (naam.isEmpty()) {
-        zet(tdstuitkomst::gelezen);
+        zet(tleesuitkomst::gelezen);
         return std::make_unique<tfunctielijst>();
     }
     std::unique_ptr<QIODevice> bron;
@@ -48,7 +48,7 @@ std::unique_ptr<tfunctielijst> tfunctielijst::laadvanurl(const QString& naam, td
     }
     if (!bron) {
         // The chart must never see an x range of zero width.
-        zet(tdstuitkomst::nietgeopend);
+        zet(tleesuitkomst::nietgeopend);
         return create();
     }
     auto l = std::make_unique<tfunctielijst>();
@@ -57,7 +57,7 @@ std::unique_ptr<tfunctielijst> tfunctielijst::laadvanurl(const QString& naam, td
     return l;
 }
 
-tdstuitkomst tfunctielijst::lees(BinaryStream& s)
+tleesuitkomst tfunctielijst::lees(BinaryStream& s)
 {
     try {
         long double* velden[] = {&afstandstrepen, &eerstestreep, &xvan, &xtot, &yvan, &ytot};
@@ -65,15 +65,15 @@ tdstuitkomst tfunctielijst::lees(BinaryStream& s)
             *v = s.readExtended();
         const std::int32_t aantal = s.readI32();
         if (aantal <= 0)
-            return tdstuitkomst::gelezen;
+            return tleesuitkomst::gelezen;
         // Never trust the count for memory: only whole items the data holds are read.
         const qint64 passend = s.bytesLeft() / tverdeling::recordgrootte;
         const qint64 telezen = std::min<qint64>(aantal, passend);
         for (qint64 i = 0; i < telezen; ++i)
             items_.push_back(std::make_unique<tverdeling>(tverdeling::leesvanstroom(s)));
-        return telezen == aantal ? tdstuitkomst::gelezen : tdstuitkomst::beschadigd;
+        return telezen == aantal ? tleesuitkomst::gelezen : tleesuitkomst::beschadigd;
     } catch (const StreamError&) {
-        return tdstuitkomst::beschadigd;
+        return tleesuitkomst::beschadigd;
     }
 }
 
@@ -129,13 +129,13 @@ void meldbeschadigd(const QString& naam)
 
 bool openfunctielijst(std::unique_ptr<tfunctielijst>& lijst, const QString& naam)
 {
-    tdstuitkomst u;
+    tleesuitkomst u;
     auto nieuw = tfunctielijst::laadvanurl(naam, &u);
-    if (u == tdstuitkomst::nietgeopend) {
+    if (u == tleesuitkomst::nietgeopend) {
         meldnietgeopend(naam, false);
         return false;
     }
-    if (u == tdstuitkomst::beschadigd)
+    if (u == tleesuitkomst::beschadigd)
         meldbeschadigd(naam);
     lijst = std::move(nieuw);
     return true;
@@ -143,11 +143,11 @@ bool openfunctielijst(std::unique_ptr<tfunctielijst>& lijst, const QString& naam
 
 std::unique_ptr<tfunctielijst> startfunctielijst(const QString& naam)
 {
-    tdstuitkomst u;
+    tleesuitkomst u;
     auto l = tfunctielijst::laadvanurl(naam, &u);
-    if (u == tdstuitkomst::nietgeopend)
+    if (u == tleesuitkomst::nietgeopend)
         meldnietgeopend(naam, true);
-    else if (u == tdstuitkomst::beschadigd)
+    else if (u == tleesuitkomst::beschadigd)
         meldbeschadigd(naam);
     return l;
 }

@@ -9,16 +9,11 @@
 #include <memory>
 #include <vector>
 
+#include "core/modelbestand.h"
 #include "maths/verdeling.h"
 #include "platform/binstream.h"
 
 namespace pm {
-
-enum class tdstuitkomst : std::uint8_t {
-    gelezen,     // read cleanly
-    beschadigd,  // read up to damage: a count beyond the data, or a cut item
-    nietgeopend, // the file could not be opened, or the address not fetched
-};
 
 class tfunctielijst {
 public:
@@ -37,9 +32,9 @@ public:
     static std::unique_ptr<tfunctielijst> create();
     // A list read from a file or an http(s) address. An empty name gives an empty list with all
     // settings zero; a name that cannot be opened or fetched gives the defaults of create.
-    static std::unique_ptr<tfunctielijst> laadvanurl(const QString& naam, tdstuitkomst* uitkomst = nullptr);
+    static std::unique_ptr<tfunctielijst> laadvanurl(const QString& naam, tleesuitkomst* uitkomst = nullptr);
     // Reads what the stream holds into this list; items are read while whole ones remain.
-    tdstuitkomst lees(BinaryStream& s);
+    tleesuitkomst lees(BinaryStream& s);
     void schrijf(BinaryStream& s) const;
     // Writes through a temporary file renamed over the target; false when that failed, and the
     // old file is then as it was.

@@ -33,49 +33,33 @@ tgok::tgok() : kleinste(ongedefinieerd), grootste(-ongedefinieerd)
     }
 }
 
-std::unique_ptr<tgok> tgok::leesbestand(const QString& naam, tgokuitkomst& uitkomst)
+std::unique_ptr<tgok> tgok::leesbestand(const QString& naam, tleesuitkomst& uitkomst)
 {
-    std::unique_ptr<QIODevice> bron = openmodelbron(naam);
-    if (!bron) {
-        uitkomst = tgokuitkomst::nietgeopend;
-        return nullptr;
-    }
-    BinaryStream s(*bron);
-    auto g = std::make_unique<tgok>();
-    uitkomst = g->lees(s);
-    if (uitkomst != tgokuitkomst::gelezen)
-        return nullptr;
-    g->bestandsnaam = naam;
+    auto g = leesmodeluit<tgok>(openmodelbron(naam), uitkomst);
+    if (g)
+        g->bestandsnaam = naam;
     return g;
-}
-
-void tgok::meldleesfout(const QString& naam, tgokuitkomst uitkomst)
-{
-    if (uitkomst == tgokuitkomst::nietgeopend)
-        melding(QStringLiteral("Cannot open ") + naam, QString(), mtWarning, mbOK);
-    else if (uitkomst == tgokuitkomst::beschadigd)
-        melding(QStringLiteral("Cannot read ") + naam + QStringLiteral(": the file is damaged"), QString(), mtWarning, mbOK);
 }
 
 std::unique_ptr<tgok> tgok::leesurl(const QString& naam)
 {
     if (naam.isEmpty())
         return std::make_unique<tgok>();
-    tgokuitkomst uitkomst = tgokuitkomst::gelezen;
+    tleesuitkomst uitkomst = tleesuitkomst::gelezen;
     auto g = leesbestand(naam, uitkomst);
     if (g)
         return g;
-    meldleesfout(naam, uitkomst);
+    meldmodelleesfout(naam, uitkomst);
     return std::make_unique<tgok>();
 }
 
-tgokuitkomst tgok::lees(BinaryStream& s)
+tleesuitkomst tgok::lees(BinaryStream& s)
 {
     try {
         const std::int32_t versie = s.readI32();
         if (versie > gokversie) {
             melding(QStringLiteral("File is made with a more recent version of quorvel"), QString(), mtWarning, mbOK);
-            return tgokuitkomst::nieuwereversie;
+            return tleesuitkomst::nieuwereversie;
         }
         std::array<QStringList, 2> p;
         leeslijst2(s, p[0]);
@@ -99,9 +83,9 @@ tgokuitkomst tgok::lees(BinaryStream& s)
         goedprop = punten[6];
         foutprop = punten[7];
         reserve3 = punten[8];
-        return tgokuitkomst::gelezen;
+        return tleesuitkomst::gelezen;
     } catch (const StreamError&) {
-        return tgokuitkomst::beschadigd;
+        return tleesuitkomst::beschadigd;
     }
 }
 

@@ -21,19 +21,13 @@
 #include <memory>
 #include <vector>
 
+#include "core/modelbestand.h"
 #include "platform/binstream.h"
 
 namespace pm {
 
 inline constexpr std::int32_t gokversie = 1;
 inline constexpr int goksimulaties = 100;
-
-enum class tgokuitkomst : std::uint8_t {
-    gelezen,
-    beschadigd,     // not a file of this kind, or it ends too early
-    nietgeopend,    // the file could not be opened, or the address not fetched
-    nieuwereversie, // already reported by lees
-};
 
 class tgok {
 public:
@@ -71,11 +65,10 @@ public:
     static std::unique_ptr<tgok> leesurl(const QString& naam);
     // A file or address read into new settings; null and the outcome when it cannot be. Shows only
     // the version message.
-    static std::unique_ptr<tgok> leesbestand(const QString& naam, tgokuitkomst& uitkomst);
-    static void meldleesfout(const QString& naam, tgokuitkomst uitkomst);
+    static std::unique_ptr<tgok> leesbestand(const QString& naam, tleesuitkomst& uitkomst);
 
     // Reads the stored fields; on any failure the object keeps what it held.
-    tgokuitkomst lees(BinaryStream& s);
+    tleesuitkomst lees(BinaryStream& s);
     void schrijf(BinaryStream& s) const;
     // Through a temporary file renamed over the target; false (the old file whole) on failure.
     bool bewaar(const QString& naam);

@@ -78,7 +78,7 @@ struct tbranch {
     std::int32_t aantalkinderen() const;
 };
 
-// What reading a .KWF file gave.
+// What reading a .KWF file gave: the model files' outcomes and one more, the grid too large.
 enum class tkwfuitkomst : std::uint8_t {
     gelezen,
     beschadigd,

@@ -47,18 +47,18 @@ std::unique_ptr<tprop> tprop::create()
     return p;
 }
 
-tpropuitkomst tprop::lees(BinaryStream& s)
+tleesuitkomst tprop::lees(BinaryStream& s)
 {
     try {
         if (s.bytesLeft() < 4)
-            return tpropuitkomst::beschadigd;
+            return tleesuitkomst::beschadigd;
         const std::int32_t versie = s.readI32();
         if (versie > propversie) {
             melding(QStringLiteral("File is made with a more recent version of quorvel"), QString(), mtWarning, mbOK);
-            return tpropuitkomst::nieuwereversie;
+            return tleesuitkomst::nieuwereversie;
         }
         if (s.bytesLeft() < proplengte - 4)
-            return tpropuitkomst::beschadigd;
+            return tleesuitkomst::beschadigd;
         tprop t;
         t.bestandsnaam = bestandsnaam;
         t.proportie = s.readExtended();
@@ -86,9 +86,9 @@ tpropuitkomst tprop::lees(BinaryStream& s)
         t.alfa = binnen(t.alfa, 0.0L, 1.0L);
         t.nulhypothese = binnen(t.nulhypothese, 0.0L, 1.0L);
         *this = t;
-        return tpropuitkomst::gelezen;
+        return tleesuitkomst::gelezen;
     } catch (const StreamError&) {
-        return tpropuitkomst::beschadigd;
+        return tleesuitkomst::beschadigd;
     }
 }
 
@@ -117,29 +117,13 @@ bool tprop::bewaar(const QString& naam) const
     return false;
 }
 
-std::unique_ptr<tprop> tprop::laadvanbestand(const QString& naam, tpropuitkomst& uitkomst)
+std::unique_ptr<tprop> tprop::laadvanbestand(const QString& naam, tleesuitkomst& uitkomst)
 {
-    QFile bestand(naam);
-    if (naam.isEmpty() || !bestand.open(QIODevice::ReadOnly)) {
-        uitkomst = tpropuitkomst::nietgeopend;
-        return nullptr;
-    }
-    BinaryStream s(bestand);
-    auto p = std::make_unique<tprop>();
-    p->bestandsnaam = naam;
-    uitkomst = p->lees(s);
-    if (uitkomst != tpropuitkomst::gelezen)
-        return nullptr;
+    auto p = leesmodeluit<tprop>(openlokaalmodel(naam), uitkomst);
+    if (p)
+        p->bestandsnaam = naam;
     return p;
 }
 
-void tprop::meldleesfout(const QString& naam, tpropuitkomst uitkomst)
-{
-    if (uitkomst == tpropuitkomst::nietgeopend)
-        melding(QStringLiteral("Cannot open ") + naam, QString(), mtWarning, mbOK);
-    else if (uitkomst == tpropuitkomst::beschadigd)
-        melding(QStringLiteral("Cannot read ") + naam + QStringLiteral(": the file is damaged"), QString(), mtWarning,
-                mbOK);
-}
 
 } // namespace pm

@@ -9,19 +9,13 @@
 #include <memory>
 
 #include "core/algprocs.h"
+#include "core/modelbestand.h"
 #include "platform/binstream.h"
 
 namespace pm {
 
 inline constexpr std::int32_t propversie = 2;
 inline constexpr std::int64_t proplengte = 81;
-
-enum class tpropuitkomst : std::uint8_t {
-    gelezen,
-    nieuwereversie, // its warning is shown by lees
-    beschadigd,     // fewer bytes than the fields
-    nietgeopend,
-};
 
 class tprop {
 public:
@@ -46,7 +40,7 @@ public:
 
     // Takes nothing unless the bytes left hold every field; a newer version shows its warning.
     // What is read is held within the ranges of the window's controls.
-    tpropuitkomst lees(BinaryStream& s);
+    tleesuitkomst lees(BinaryStream& s);
     void schrijf(BinaryStream& s) const;
     // Through a temporary file renamed over the target; a failure is reported naming the file
     // and the old file stays whole.
@@ -54,9 +48,7 @@ public:
 
     // A local file (an address is not fetched) into new settings that remember its name; null
     // and the outcome when it cannot be read.
-    static std::unique_ptr<tprop> laadvanbestand(const QString& naam, tpropuitkomst& uitkomst);
-    // One message naming the file for damage or a failed open.
-    static void meldleesfout(const QString& naam, tpropuitkomst uitkomst);
+    static std::unique_ptr<tprop> laadvanbestand(const QString& naam, tleesuitkomst& uitkomst);
 };
 
 // The confidence level of each item of the level list.

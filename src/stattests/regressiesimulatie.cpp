@@ -5,6 +5,7 @@
 
 #include "core/algprocs.h"
 #include "core/format.h"
+#include "core/simstand.h"
 
 namespace pm {
 
@@ -82,10 +83,41 @@ QString tstapstand::doorgaanhint() const
     return hint_;
 }
 
+namespace {
+// Step waits for Next; the interval of a run.
+const tsimsnelheden regressiesnelheden{tstapsoort::volgende, 1000, 10};
+
+void zethint(QString& hint, tpauze pauze)
+{
+    const QString nieuw = verderhintvoor(static_cast<std::uint8_t>(pauze));
+    if (!nieuw.isEmpty()) hint = nieuw;
+}
+} // namespace
+
+bool tstapstand::onderbreekaan() const
+{
+    return knoppenstand(static_cast<std::uint8_t>(pauze), loopt, false).interrupt;
+}
+
+bool tstapstand::doorgaanaan() const
+{
+    return knoppenstand(static_cast<std::uint8_t>(pauze), loopt, false).verder;
+}
+
+bool tstapstand::timeraan() const
+{
+    return loopt && wachtstand(static_cast<std::int32_t>(snelheid), regressiesnelheden).timeraan;
+}
+
+int tstapstand::interval() const
+{
+    return snelheid == tsnelheid::snel ? regressiesnelheden.snel : regressiesnelheden.normaal;
+}
+
 void tstapstand::zetwachttellen()
 {
-    pauze = snelheid == tsnelheid::stap ? tpauze::wachtvolgende : tpauze::vrij;
-    if (pauze == tpauze::wachtvolgende) hint_ = QStringLiteral("Next");
+    pauze = static_cast<tpauze>(wachtstand(static_cast<std::int32_t>(snelheid), regressiesnelheden).toestand);
+    zethint(hint_, pauze);
 }
 
 bool tstapstand::begin()
@@ -113,14 +145,14 @@ bool tstapstand::pauzeknop()
 {
     // Only a run can be interrupted; the speed buttons reach here while idle too.
     if (!loopt) return false;
-    switch (pauze) {
-    case tpauze::vrij:
+    switch (pauzeactie(static_cast<std::uint8_t>(pauze))) {
+    case tpauzeactie::onderbreek:
         pauze = tpauze::onderbroken;
-        hint_ = QStringLiteral("Continue");
+        zethint(hint_, pauze);
         return false;
-    case tpauze::wachtvolgende:
+    case tpauzeactie::stap:
         return true;
-    case tpauze::onderbroken:
+    case tpauzeactie::verder:
         pauze = tpauze::vrij;
         return false;
     }

@@ -45,6 +45,9 @@ enum class tsnelheid : std::int32_t { stap = 0, normaal = 1, snel = 2 };
 // 0 running freely, 1 waiting for "Next", 2 interrupted.
 enum class tpauze : std::int32_t { vrij = 0, wachtvolgende = 1, onderbroken = 2 };
 
+// The run transitions of core's simulations (simstand.h) on state of its own, for it differs on
+// purpose: each transition says whether a step is due instead of calling hooks, and the window
+// steps at once on Begin and on a speed change during a run, and pauses on its selected speed.
 class tstapstand {
 public:
     tsnelheid snelheid = tsnelheid::stap;
@@ -59,10 +62,10 @@ public:
     bool tik() const { return loopt && pauze == tpauze::vrij; }
 
     void zetwachttellen();
-    bool timeraan() const { return loopt && snelheid != tsnelheid::stap; }
-    int interval() const { return snelheid == tsnelheid::snel ? 10 : 1000; }
-    bool onderbreekaan() const { return loopt && pauze == tpauze::vrij; }
-    bool doorgaanaan() const { return loopt && pauze != tpauze::vrij; }
+    bool timeraan() const;
+    int interval() const;
+    bool onderbreekaan() const;
+    bool doorgaanaan() const;
     // The hint of the "Continue" button: "Next" while waiting for a step.
     QString doorgaanhint() const;
 

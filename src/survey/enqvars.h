@@ -100,6 +100,7 @@ private:
 
 class tenquete {
 public:
+    // Not the model files' outcome: a survey that cannot be opened or is damaged gets one message.
     enum class tleesuitkomst { gelezen, nieuwereversie, onleesbaar };
 
     // The example survey: Startvraag > Opening, Questions (Question 1 to 3), Closure.

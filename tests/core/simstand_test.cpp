@@ -225,3 +225,39 @@ TEST(SimulationCatchUp, ASlowStepCannotMakeATickRunAway)
     }
     EXPECT_TRUE(s.bezig);
 }
+
+TEST(SimulationStateTable, EachSpeedSetsItsTimerAndState)
+{
+    struct Case {
+        const char* what;
+        std::int32_t speed;
+        tstapsoort step;
+        bool timer;
+        std::int32_t interval;
+        std::uint8_t state;
+    };
+    const Case cases[] = {
+        {"Step waits for Next with the timer off", 0, tstapsoort::volgende, false, 0, 1},
+        {"Step of runs of experiments: an item every 10 ms", 0, tstapsoort::itemperitem, true, itemstapinterval, 0},
+        {"Step with a timer that never fires", 0, tstapsoort::bankinterval, true, bankstapinterval, 1},
+        {"Normal", 1, tstapsoort::volgende, true, 700, 0},
+        {"Fast", 2, tstapsoort::itemperitem, true, 30, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const twachtstand w = wachtstand(c.speed, {c.step, 700, 30});
+        EXPECT_EQ(w.timeraan, c.timer);
+        if (c.timer)
+            EXPECT_EQ(w.interval, c.interval);
+        EXPECT_EQ(w.toestand, c.state);
+    }
+    // A machine keeps its last interval while Step has the timer off.
+    Counter w;
+    tsimstand s(w, {tstapsoort::volgende, 700, 30}, 1);
+    ASSERT_TRUE(s.begin());
+    EXPECT_EQ(s.interval, 700);
+    s.kiessnelheid(0);
+    EXPECT_FALSE(s.timeraan);
+    EXPECT_EQ(s.interval, 700);
+    EXPECT_EQ(s.verderhint, "Next");
+}

@@ -101,9 +101,9 @@ TEST_F(DstFile, DefaultListIsSixtyFourBytesWithUndefinedWrittenAsExtended)
     EXPECT_EQ(b.mid(50, 10), ongedefinieerdbytes);
     EXPECT_EQ(b.mid(60, 4), int32bytes(0));
 
-    tdstuitkomst u;
+    tleesuitkomst u;
     auto terug = tfunctielijst::laadvanurl(pad("leeg.dst"), &u);
-    EXPECT_EQ(u, tdstuitkomst::gelezen);
+    EXPECT_EQ(u, tleesuitkomst::gelezen);
     EXPECT_EQ(terug->count(), 0);
     EXPECT_EQ(terug->afstandstrepen, ongedefinieerd);
     EXPECT_EQ(terug->eerstestreep, ongedefinieerd);
@@ -126,9 +126,9 @@ TEST_F(DstFile, ThreeItemsRoundTripFieldForField)
     EXPECT_EQ(b.mid(64, 8), QByteArray::fromHex("00000000FF000000"));
     EXPECT_EQ(static_cast<std::uint8_t>(b[64 + 51 + 50]), 1); // the binomial's filled flag
 
-    tdstuitkomst u;
+    tleesuitkomst u;
     auto terug = tfunctielijst::laadvanurl(pad("drie.dst"), &u);
-    EXPECT_EQ(u, tdstuitkomst::gelezen);
+    EXPECT_EQ(u, tleesuitkomst::gelezen);
     ASSERT_EQ(terug->count(), 3);
     for (int i = 0; i < 3; ++i)
         verwachtgelijk(terug->item(i), l->item(i));
@@ -146,15 +146,15 @@ TEST_F(DstFile, DamagedCountsAndCutItemsReadOnlyWholeItems)
         std::int32_t aantal;
         qsizetype lengte; // bytes of the two-item file kept
         int items;
-        tdstuitkomst uitkomst;
+        tleesuitkomst uitkomst;
     };
     const Geval gevallen[] = {
-        {"count beyond the data", 1000, 64 + 2 * 51, 2, tdstuitkomst::beschadigd},
-        {"cut inside the second item", 2, 64 + 51 + 20, 1, tdstuitkomst::beschadigd},
-        {"negative count", -5, 64 + 2 * 51, 0, tdstuitkomst::gelezen},
-        {"zero count", 0, 64, 0, tdstuitkomst::gelezen},
-        {"largest count, no items", 2147483647, 64, 0, tdstuitkomst::beschadigd},
-        {"cut inside the settings", 2, 35, 0, tdstuitkomst::beschadigd},
+        {"count beyond the data", 1000, 64 + 2 * 51, 2, tleesuitkomst::beschadigd},
+        {"cut inside the second item", 2, 64 + 51 + 20, 1, tleesuitkomst::beschadigd},
+        {"negative count", -5, 64 + 2 * 51, 0, tleesuitkomst::gelezen},
+        {"zero count", 0, 64, 0, tleesuitkomst::gelezen},
+        {"largest count, no items", 2147483647, 64, 0, tleesuitkomst::beschadigd},
+        {"cut inside the settings", 2, 35, 0, tleesuitkomst::beschadigd},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -162,7 +162,7 @@ TEST_F(DstFile, DamagedCountsAndCutItemsReadOnlyWholeItems)
         if (b.size() >= 64)
             b.replace(60, 4, int32bytes(g.aantal));
         schrijfbestand("d.dst", b);
-        tdstuitkomst u;
+        tleesuitkomst u;
         auto l = tfunctielijst::laadvanurl(pad("d.dst"), &u);
         EXPECT_EQ(l->count(), g.items);
         EXPECT_EQ(u, g.uitkomst);
@@ -197,9 +197,9 @@ TEST_F(DstFile, OpenOfMissingFileKeepsTheCurrentListWithOneMessage)
 
 TEST_F(DstFile, MissingFileAndEmptyName)
 {
-    tdstuitkomst u;
+    tleesuitkomst u;
     auto weg = tfunctielijst::laadvanurl(pad("weg.dst"), &u);
-    EXPECT_EQ(u, tdstuitkomst::nietgeopend);
+    EXPECT_EQ(u, tleesuitkomst::nietgeopend);
     EXPECT_EQ(weg->xvan, -3.0L); // the defaults, so the chart's x range is never empty
     EXPECT_EQ(weg->xtot, 3.0L);
 
@@ -257,15 +257,15 @@ TEST(DstAddress, FetchedWholeOrTheDefaults)
     const QByteArray b = bytesvan(*drieitems());
     server.route("/lijst.dst", test::LoopbackServer::ok(b));
 
-    tdstuitkomst u;
+    tleesuitkomst u;
     // The scheme is recognised in any case.
     auto l = tfunctielijst::laadvanurl(server.url("/lijst.dst").replace("http", "HTTP"), &u);
-    EXPECT_EQ(u, tdstuitkomst::gelezen);
+    EXPECT_EQ(u, tleesuitkomst::gelezen);
     ASSERT_EQ(l->count(), 3);
     EXPECT_EQ(bytesvan(*l), b);
 
     auto weg = tfunctielijst::laadvanurl(server.url("/weg.dst"), &u);
-    EXPECT_EQ(u, tdstuitkomst::nietgeopend);
+    EXPECT_EQ(u, tleesuitkomst::nietgeopend);
     EXPECT_EQ(weg->count(), 0);
     EXPECT_EQ(weg->xvan, -3.0L);
     EXPECT_EQ(weg->xtot, 3.0L);

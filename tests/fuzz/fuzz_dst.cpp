@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         __builtin_trap();
     QByteArray eerst = opgeslagen(lijst);
     tfunctielijst terug;
-    if (fuzz::readBytes(eerst, [&](BinaryStream& t) { return terug.lees(t); }) != tdstuitkomst::gelezen
+    if (fuzz::readBytes(eerst, [&](BinaryStream& t) { return terug.lees(t); }) != tleesuitkomst::gelezen
         || opgeslagen(terug) != eerst)
         __builtin_trap();
     return 0;

@@ -12,7 +12,7 @@ QByteArray opgeslagen(const tgok& g)
     return fuzz::writtenBytes([&](BinaryStream& w) { g.schrijf(w); });
 }
 
-tgokuitkomst lees(QByteArray& bytes, tgok& g)
+tleesuitkomst lees(QByteArray& bytes, tgok& g)
 {
     return fuzz::readBytes(bytes, [&](BinaryStream& s) { return g.lees(s); });
 }
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     QByteArray bytes = fuzz::bytesOf(data, size);
     tgok g;
-    if (lees(bytes, g) != tgokuitkomst::gelezen)
+    if (lees(bytes, g) != tleesuitkomst::gelezen)
         return 0;
     if (g.maakgetallen()) {
         g.maakwaarden();
@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0; // a text the code page lacks cannot have been read
     }
     tgok terug;
-    if (lees(eerst, terug) != tgokuitkomst::gelezen || terug.pot != g.pot || opgeslagen(terug) != eerst)
+    if (lees(eerst, terug) != tleesuitkomst::gelezen || terug.pot != g.pot || opgeslagen(terug) != eerst)
         __builtin_trap();
     return 0;
 }

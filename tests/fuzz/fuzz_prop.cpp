@@ -12,7 +12,7 @@ QByteArray opgeslagen(const tprop& p)
     return fuzz::writtenBytes([&](BinaryStream& w) { p.schrijf(w); });
 }
 
-tpropuitkomst lees(QByteArray& bytes, tprop& p)
+tleesuitkomst lees(QByteArray& bytes, tprop& p)
 {
     return fuzz::readBytes(bytes, [&](BinaryStream& s) { return p.lees(s); });
 }
@@ -29,13 +29,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     QByteArray bytes = fuzz::bytesOf(data, size);
     tprop p;
-    if (lees(bytes, p) != tpropuitkomst::gelezen)
+    if (lees(bytes, p) != tleesuitkomst::gelezen)
         return 0;
     QByteArray eerst = opgeslagen(p);
     if (eerst.size() != proplengte)
         __builtin_trap();
     tprop terug;
-    if (lees(eerst, terug) != tpropuitkomst::gelezen || opgeslagen(terug) != eerst)
+    if (lees(eerst, terug) != tleesuitkomst::gelezen || opgeslagen(terug) != eerst)
         __builtin_trap();
     return 0;
 }

@@ -132,7 +132,7 @@ TEST(GameSettingsFile, DefaultFileIs182BytesAndReadsBackWhole)
     in.open(QIODevice::ReadOnly);
     BinaryStream s(in);
     tgok terug;
-    ASSERT_EQ(terug.lees(s), tgokuitkomst::gelezen);
+    ASSERT_EQ(terug.lees(s), tleesuitkomst::gelezen);
     EXPECT_TRUE(s.atEnd());
     EXPECT_EQ(terug.pot, g.pot);
     EXPECT_EQ(terug.mu, g.mu);

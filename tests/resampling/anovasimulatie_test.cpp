@@ -10,7 +10,7 @@
 #include "resampling/anovafpaneel.h"
 #include "resampling/anovasimulatie.h"
 #include "resampling/anovatekenen.h"
-#include "sampling/support/goedheid.h"
+#include "goedheid.h"
 #include "testsupport.h"
 
 using namespace pm;

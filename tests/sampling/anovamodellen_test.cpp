@@ -8,7 +8,7 @@
 #include "maths/rekkans.h"
 #include "platform/random.h"
 #include "sampling/anovamodellen.h"
-#include "support/goedheid.h"
+#include "goedheid.h"
 
 using namespace pm;
 

@@ -10,7 +10,7 @@
 #include "platform/random.h"
 #include "sampling/paren2.h"
 #include "sampling/samplingtoetsen.h"
-#include "support/goedheid.h"
+#include "goedheid.h"
 
 using namespace pm;
 

@@ -10,7 +10,7 @@
 #include "platform/random.h"
 #include "sampling/populaties.h"
 #include "sampling/samplingbanden.h"
-#include "sampling/support/goedheid.h"
+#include "goedheid.h"
 #include "testsupport.h"
 
 using namespace pm;

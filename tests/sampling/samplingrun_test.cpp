@@ -12,7 +12,7 @@
 #include "platform/random.h"
 #include "sampling/samplingrun.h"
 #include "sampling/samplingtoetsen.h"
-#include "sampling/support/goedheid.h"
+#include "goedheid.h"
 #include "testsupport.h"
 
 using namespace pm;

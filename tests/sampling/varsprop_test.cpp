@@ -148,10 +148,10 @@ TEST(PropSettings, TheFileHoldsEveryFieldInFileOrderAndReadsBackEqual)
     const QString pad = map.filePath("a.prop");
     test::ScriptedDialogs dialogen;
     ASSERT_TRUE(t.bewaar(pad));
-    tpropuitkomst uitkomst{};
+    tleesuitkomst uitkomst{};
     const auto terug = tprop::laadvanbestand(pad, uitkomst);
     ASSERT_NE(terug, nullptr);
-    EXPECT_EQ(uitkomst, tpropuitkomst::gelezen);
+    EXPECT_EQ(uitkomst, tleesuitkomst::gelezen);
     verwachtgelijk(*terug, t);
     EXPECT_EQ(terug->bestandsnaam, pad);
     EXPECT_TRUE(dialogen.shown().empty());
@@ -164,7 +164,7 @@ TEST(PropSettings, VersionOneIsReadInFullAndANewerVersionWarnsOnce)
     zetint32(b, 0, 1);
     schrijfbestand(map.filePath("v1.prop"), b);
     test::ScriptedDialogs dialogen;
-    tpropuitkomst uitkomst{};
+    tleesuitkomst uitkomst{};
     auto v1 = tprop::laadvanbestand(map.filePath("v1.prop"), uitkomst);
     ASSERT_NE(v1, nullptr);
     verwachtgelijk(*v1, bijzonder());
@@ -173,8 +173,8 @@ TEST(PropSettings, VersionOneIsReadInFullAndANewerVersionWarnsOnce)
     schrijfbestand(map.filePath("v3.prop"), b);
     auto v3 = tprop::laadvanbestand(map.filePath("v3.prop"), uitkomst);
     EXPECT_EQ(v3, nullptr);
-    EXPECT_EQ(uitkomst, tpropuitkomst::nieuwereversie);
-    tprop::meldleesfout(map.filePath("v3.prop"), uitkomst);
+    EXPECT_EQ(uitkomst, tleesuitkomst::nieuwereversie);
+    meldmodelleesfout(map.filePath("v3.prop"), uitkomst);
     ASSERT_EQ(dialogen.shown().size(), 1u);
     EXPECT_EQ(dialogen.lastText(), "File is made with a more recent version of quorvel");
 }
@@ -200,24 +200,24 @@ TEST(PropSettings, DamagedAndMissingFilesAreRefusedWithoutTakingAField)
         BinaryStream s(buf);
         tprop t = bijzonder();
         t.steekproefomvang = 5;
-        EXPECT_EQ(t.lees(s), tpropuitkomst::beschadigd);
+        EXPECT_EQ(t.lees(s), tleesuitkomst::beschadigd);
         EXPECT_EQ(t.steekproefomvang, 5);
         EXPECT_EQ(t.proportie, 0.37L);
     }
     test::ScriptedDialogs dialogen;
     const QString kort = map.filePath("kort.prop");
     schrijfbestand(kort, heel.left(80));
-    tpropuitkomst uitkomst{};
+    tleesuitkomst uitkomst{};
     EXPECT_EQ(tprop::laadvanbestand(kort, uitkomst), nullptr);
-    tprop::meldleesfout(kort, uitkomst);
+    meldmodelleesfout(kort, uitkomst);
     EXPECT_EQ(dialogen.lastText(), "Cannot read " + kort + ": the file is damaged");
     const QString weg = map.filePath("weg.prop");
     EXPECT_EQ(tprop::laadvanbestand(weg, uitkomst), nullptr);
-    tprop::meldleesfout(weg, uitkomst);
+    meldmodelleesfout(weg, uitkomst);
     EXPECT_EQ(dialogen.lastText(), "Cannot open " + weg);
     // an address is not fetched: the file is local only
     EXPECT_EQ(tprop::laadvanbestand("http://127.0.0.1:9/x.prop", uitkomst), nullptr);
-    EXPECT_EQ(uitkomst, tpropuitkomst::nietgeopend);
+    EXPECT_EQ(uitkomst, tleesuitkomst::nietgeopend);
 }
 
 TEST(PropSettings, ValuesOutOfRangeAreHeldWithinTheControls)
@@ -229,7 +229,7 @@ TEST(PropSettings, ValuesOutOfRangeAreHeldWithinTheControls)
         buf.open(QIODevice::ReadOnly);
         BinaryStream s(buf);
         tprop uit;
-        EXPECT_EQ(uit.lees(s), tpropuitkomst::gelezen);
+        EXPECT_EQ(uit.lees(s), tleesuitkomst::gelezen);
         return uit;
     };
     tprop hoog = bijzonder();

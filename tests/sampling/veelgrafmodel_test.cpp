@@ -12,7 +12,7 @@
 #include "core/simklok.h"
 #include "core/vars.h"
 #include "platform/random.h"
-#include "sampling/support/goedheid.h"
+#include "goedheid.h"
 #include "sampling/veelgrafmodel.h"
 #include "testsupport.h"
 

@@ -14,7 +14,7 @@
 #include "core/variabele.h"
 #include "core/vars.h"
 #include "platform/random.h"
-#include "sampling/support/goedheid.h"
+#include "goedheid.h"
 #include "sampling/veelplotsmodel.h"
 
 using namespace pm;

@@ -12,7 +12,7 @@
 #include "core/variabele.h"
 #include "maths/besstat.h"
 #include "platform/random.h"
-#include "sampling/support/goedheid.h"
+#include "goedheid.h"
 #include "sampling/veelsteekproeven.h"
 #include "testsupport.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // A paint box whose window paints it: its picture, then what the window paints over it; its
-// mouse goes to the window (it follows the mouse).
+// mouse goes to the window (by default it follows the mouse).
 #include <QImage>
 #include <QWidget>
 #include <functional>
@@ -11,15 +11,22 @@ class tgrafiekvak : public QWidget {
     Q_OBJECT
 public:
     // wit: the box is opaque and white under its picture; otherwise its background shows.
-    explicit tgrafiekvak(QWidget* ouder = nullptr, bool wit = false);
+    // volgtmuis false: only moves with a button down reach the window.
+    explicit tgrafiekvak(QWidget* ouder = nullptr, bool wit = false, bool volgtmuis = true);
     QImage beeld;                          // at the top left, when there is one
     std::function<void(QPainter&)> opverf; // over the picture
+    // Shows bron in place of beeld: a bitmap of the window that outlives the box and that the
+    // window redraws in place.
+    void volg(const QImage& bron) { bron_ = &bron; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // White as the window colour of the box's palette, which the controls placed on it inherit.
+    void witpalet();
 
 private:
     bool wit_;
+    const QImage* bron_ = nullptr;
 };
 
 } // namespace pm

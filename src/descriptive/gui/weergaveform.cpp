@@ -29,20 +29,6 @@
 
 namespace pm {
 
-tverfvak::tverfvak(QWidget* parent) : QWidget(parent)
-{
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
-}
-
-void tverfvak::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    if (opverf) opverf(p);
-}
-
 namespace {
 QToolButton* knop(QWidget* ouder, QStyle::StandardPixmap plaatje, const QString& naam)
 {

@@ -28,6 +28,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/gui/grafiekvak.h"
 #include "core/vars.h"
 #include "output/gui/showedit.h"
 
@@ -54,15 +55,12 @@ public:
     virtual void maaknil(int code) = 0;
 };
 
-// A paint box that hands its painting to its window.
-class tverfvak : public QWidget {
+// A white paint box that hands its painting to its window; the views' mouse handlers want
+// only moves with a button down.
+class tverfvak : public tgrafiekvak {
     Q_OBJECT
 public:
-    explicit tverfvak(QWidget* parent);
-    std::function<void(QPainter&)> opverf;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    explicit tverfvak(QWidget* parent) : tgrafiekvak(parent, true, false) { witpalet(); }
 };
 
 // Which variables a view's chooser lists.

@@ -821,11 +821,11 @@ void Tkiezenform::openbuttonClick()
     QString naam = huidigegok->bestandsnaam.isEmpty() ? bestandenmap : huidigegok->bestandsnaam;
     if (!bestandsdialoog(vraag, naam))
         return;
-    tgokuitkomst uitkomst = tgokuitkomst::gelezen;
+    tleesuitkomst uitkomst = tleesuitkomst::gelezen;
     auto nieuw = tgok::leesbestand(naam, uitkomst);
     if (!nieuw) {
         // the pools the student typed stay
-        tgok::meldleesfout(naam, uitkomst);
+        meldmodelleesfout(naam, uitkomst);
         return;
     }
     huidigegok = std::move(nieuw);

@@ -111,7 +111,7 @@ void Tbayesform::maaknormaalpagina()
     v->addStretch();
 
     PaintBox9->teken = [this] { PaintBox9Paint(); };
-    PaintBox9->bovenop = [this](QPainter& p) {
+    PaintBox9->opverf = [this](QPainter& p) {
         if (extrastap >= 0)
             pm::tekennormaalextra(p, normaalbeeld, *normaalrasters, extrastap, extramu);
     };

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "core/simstand.h"
 #include "core/taal.h"
 #include "probability/gui/bayesform.h"
 
@@ -16,6 +17,9 @@ namespace pm {
 namespace {
 
 constexpr int beslispagina = 3;
+// Step waits for Next. The window keeps its own run state beside core's machine: one state for
+// two pages of buttons, which also moves while no run is on.
+const tsimsnelheden bayessnelheden{tstapsoort::volgende, 2000, 100};
 
 QToolButton* stapknop(QWidget* ouder, QHBoxLayout* rij, QStyle::StandardPixmap beeld, const char* hint,
                       const char* tekst = nullptr)
@@ -82,29 +86,30 @@ QToolButton* Tbayesform::doorgaanknop() const
 
 void Tbayesform::zetwachttellen()
 {
-    if (snelheid == 0) {
-        onderbreken(1);
+    const twachtstand w = wachtstand(snelheid, bayessnelheden);
+    if (!w.timeraan) {
+        onderbreken(w.toestand);
         Timer1->stop();
         return;
     }
-    Timer1->setInterval(snelheid == 1 ? 2000 : 100);
+    Timer1->setInterval(w.interval);
     // An idle window has nothing to step.
     if (bezig)
         Timer1->start();
-    onderbreken(0);
+    onderbreken(w.toestand);
 }
 
 void Tbayesform::onderbreken(std::int32_t s)
 {
     QToolButton* const onderbr = onderbrknop();
     QToolButton* const door = doorgaanknop();
-    if (s == 1)
-        door->setToolTip(QStringLiteral("Next"));
-    else if (s == 2)
-        door->setToolTip(QStringLiteral("Continue"));
+    const QString hint = verderhintvoor(static_cast<std::uint8_t>(s));
+    if (!hint.isEmpty())
+        door->setToolTip(hint);
     if (bezig) {
-        onderbr->setEnabled(s == 0);
-        door->setEnabled(s != 0);
+        const tknopstand k = knoppenstand(static_cast<std::uint8_t>(s), true, false);
+        onderbr->setEnabled(k.interrupt);
+        door->setEnabled(k.verder);
     }
     onderbroken = s;
 }
@@ -183,17 +188,17 @@ void Tbayesform::stopsimuleren1()
 
 void Tbayesform::onderbrbuttonClick()
 {
-    switch (onderbroken) {
-    case 0:
+    switch (pauzeactie(static_cast<std::uint8_t>(onderbroken))) {
+    case tpauzeactie::onderbreek:
         onderbreken(2);
         break;
-    case 1:
+    case tpauzeactie::stap:
         if (PageControl1->currentIndex() == beslispagina)
             volgendestap();
         else
             volgendestap1();
         break;
-    default:
+    case tpauzeactie::verder:
         onderbreken(0);
         break;
     }

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "core/gui/grafiekvak.h"
+
 class QGroupBox;
 class QLayout;
 
@@ -27,30 +29,21 @@ QGroupBox* groep(QWidget* ouder, const QString& tekst, QLayout* in);
 tkansedit* spin(QWidget* ouder, QLayout* in, long double min, long double max, long double stap, int decimalen,
                 long double waarde);
 
-class tbayesvlak : public QWidget {
+// opverf is drawn over the picture on every paint, for what must not go into the bitmap.
+class tbayesvlak : public tgrafiekvak {
 public:
-    tbayesvlak(const QImage& beeld, QWidget* ouder) : QWidget(ouder), beeld_(beeld)
-    {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        setMouseTracking(true);
-    }
+    tbayesvlak(const QImage& beeld, QWidget* ouder) : tgrafiekvak(ouder, true) { volg(beeld); }
 
     std::function<void()> teken;
     std::function<void(int, int)> druk, beweeg;
     std::function<void()> los;
-    // Drawn over the picture on every paint, for what must not go into the bitmap.
-    std::function<void(QPainter&)> bovenop;
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* e) override
     {
         if (teken)
             teken();
-        QPainter p(this);
-        p.fillRect(rect(), Qt::white);
-        p.drawImage(0, 0, beeld_);
-        if (bovenop)
-            bovenop(p);
+        tgrafiekvak::paintEvent(e);
     }
     void mousePressEvent(QMouseEvent* e) override
     {
@@ -67,9 +60,6 @@ protected:
         if (e->button() == Qt::LeftButton && los)
             los();
     }
-
-private:
-    const QImage& beeld_;
 };
 
 // The caption of a data mean: "x" with a line above it (PaintBox4Paint).

@@ -38,30 +38,6 @@ using namespace samplingteken;
 
 } // namespace
 
-tbeeldvak::tbeeldvak(QWidget* ouder) : QWidget(ouder)
-{
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
-}
-
-void tbeeldvak::toon(const QImage& beeld)
-{
-    beeld_ = beeld;
-    bovenop = nullptr;
-    update();
-}
-
-void tbeeldvak::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    if (!beeld_.isNull())
-        p.drawImage(0, 0, beeld_);
-    if (bovenop)
-        bovenop(p);
-}
-
 tbandmaat TsamplingForm::bandmaat(const QWidget* vak) const
 {
     // The picture fills its box; the controls beside it have their own boxes, so each band's

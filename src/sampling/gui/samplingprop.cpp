@@ -501,10 +501,10 @@ void TsamplingpropForm::prepareform()
     if (!startbestandsamplingprop.isEmpty()) {
         const QString naam = startbestandsamplingprop;
         startbestandsamplingprop.clear();
-        tpropuitkomst uitkomst = tpropuitkomst::gelezen;
+        tleesuitkomst uitkomst = tleesuitkomst::gelezen;
         auto nieuw = tprop::laadvanbestand(naam, uitkomst);
         if (!nieuw)
-            tprop::meldleesfout(naam, uitkomst);
+            meldmodelleesfout(naam, uitkomst);
         else
             propinstellingen = std::move(nieuw);
     }
@@ -711,11 +711,11 @@ void TsamplingpropForm::BitBtn9Click()
     if (bezig)
         stopsimuleren();
     bestandsnaam_ = naam;
-    tpropuitkomst uitkomst = tpropuitkomst::gelezen;
+    tleesuitkomst uitkomst = tleesuitkomst::gelezen;
     auto nieuw = tprop::laadvanbestand(naam, uitkomst);
     if (!nieuw) {
         // the settings in use stay, and so do the population and the results
-        tprop::meldleesfout(naam, uitkomst);
+        meldmodelleesfout(naam, uitkomst);
         return;
     }
     propinstellingen = std::move(nieuw);

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/gui/grafiekvak.h"
 #include "core/gui/naamlijstitems.h"
 #include "core/instellingen.h"
 #include "core/numbers.h"
@@ -48,22 +49,13 @@ bool schakelaar(std::int32_t nummer)
     return !instelling || instelling->aan(nummer);
 }
 
-// A widget whose painting is its owner's.
-class tverfvak : public QWidget {
-public:
-    tverfvak(QWidget* parent, std::function<void(QPainter&)> verf) : QWidget(parent), verf_(std::move(verf)) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter c(this);
-        c.fillRect(rect(), Qt::white);
-        verf_(c);
-    }
-
-private:
-    std::function<void(QPainter&)> verf_;
-};
+// A white box whose painting is its owner's.
+QWidget* verfvak(QWidget* ouder, std::function<void(QPainter&)> verf)
+{
+    auto* vak = new tgrafiekvak(ouder, true, false);
+    vak->opverf = std::move(verf);
+    return vak;
+}
 
 QToolButton* knop(QWidget* ouder, const QString& tekst, const QString& hint)
 {
@@ -215,7 +207,7 @@ void Tregresform::bouw()
     hoofd->addWidget(Panel5);
 
     // Page 0: the subgroup table.
-    DrawGrid1 = new tverfvak(Notebook1, [this](QPainter& c) {
+    DrawGrid1 = verfvak(Notebook1, [this](QPainter& c) {
         int y = 0;
         for (int rij = 0; rij < tabelrijen(); ++rij) {
             int x = 0;
@@ -245,7 +237,7 @@ void Tregresform::bouw()
     auto* mp = new QHBoxLayout(modelpagina);
     LMDGroupBox6 = new QGroupBox(modelpagina);
     auto* mb = new QVBoxLayout(LMDGroupBox6);
-    PaintBox2 = new tverfvak(LMDGroupBox6, [this](QPainter& c) { PaintBox2Paint(c); });
+    PaintBox2 = verfvak(LMDGroupBox6, [this](QPainter& c) { PaintBox2Paint(c); });
     PaintBox2->setMinimumSize(380, 110);
     mb->addWidget(PaintBox2);
     mp->addWidget(LMDGroupBox6, 1);

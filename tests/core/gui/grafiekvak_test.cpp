@@ -46,6 +46,38 @@ TEST(Grafiekvak, PaintsWhiteThenThePictureThenTheOverlay)
     EXPECT_EQ(kleur(doorzichtig, {30, 30}), QColor(Qt::green)) << "a throwing painter paints nothing";
 }
 
+// A box on the window's bitmap shows what the window last drew into it, not a copy, and
+// wins over its own picture.
+TEST(Grafiekvak, FollowsTheBitmapItIsGivenAsTheWindowRedrawsIt)
+{
+    QImage blad(20, 20, QImage::Format_RGB32);
+    blad.fill(Qt::blue);
+    tgrafiekvak vak(nullptr, true, false);
+    vak.resize(40, 40);
+    EXPECT_FALSE(vak.hasMouseTracking());
+    vak.beeld = QImage(30, 30, QImage::Format_RGB32);
+    vak.beeld.fill(Qt::yellow);
+    vak.volg(blad);
+    EXPECT_EQ(kleur(vak, {5, 5}), QColor(Qt::blue));
+    EXPECT_EQ(kleur(vak, {25, 25}), QColor(Qt::white)) << "its own picture is not shown";
+    blad.fill(Qt::red);
+    EXPECT_EQ(kleur(vak, {5, 5}), QColor(Qt::red));
+}
+
+// The boxes that once filled their background keep white as the window colour that the
+// controls placed on them inherit (a formula panel's spin edits).
+TEST(Grafiekvak, AWhitePaletteReachesTheControlsOnTheBox)
+{
+    struct Witvak : tgrafiekvak {
+        Witvak() : tgrafiekvak(nullptr, true, false) { witpalet(); }
+    } vak;
+    QWidget gewoon;
+    ASSERT_NE(gewoon.palette().color(QPalette::Window), QColor(Qt::white));
+    QLineEdit regel(&vak);
+    EXPECT_EQ(regel.palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(regel.palette().color(QPalette::Base), gewoon.palette().color(QPalette::Base));
+}
+
 // The marker turns the edit red with the reason as its tip; an empty reason clears both.
 TEST(Invoermarkering, RedWithTheReasonAndClearedByAnEmptyOne)
 {

@@ -408,7 +408,7 @@ TEST(WhichDistributionWindow, OpenAndSaveThroughTheFileDialogs)
         antwoord = nieuw;
         f.TrackBar[0]->setValue(20);
         f.bewaarbutton->click();
-        tgokuitkomst u = tgokuitkomst::gelezen;
+        tleesuitkomst u = tleesuitkomst::gelezen;
         auto terug = tgok::leesbestand(nieuw, u);
         ASSERT_TRUE(terug);
         EXPECT_EQ(terug->pot[0], (QStringList{"Mine", "7 8 9"}));
