@@ -612,6 +612,14 @@ tformulepas::tformulepas(const tformulecode& code, const tconstantentabel& const
     alleenvariabele_ = !kolommen_.empty() && vertaling_->alleenvariabele();
 }
 
+const tkolom* tformulepas::enkelekolom() const
+{
+    if (!alleenvariabele_ || kolommen_.empty())
+        return nullptr;
+    const tkolom& k = *kolommen_.front();
+    return k.geldig() && k.aantal == dataset_.personen().Count() ? &k : nullptr;
+}
+
 void tformulepas::evalueer(const int* indices, int n)
 {
     const tppnlist& personen = dataset_.personen();

@@ -68,6 +68,11 @@ public:
         }
     }
 
+    // Where the code only gives one variable's value and that variable's column is valid for
+    // the whole list, the column: the pass would give each case's value from it as it stands
+    // (missing code included), with ok set. Null otherwise.
+    const tkolom* enkelekolom() const;
+
 private:
     static constexpr int blok = tformulevertaling::blokgrootte;
     void evalueer(const int* indices, int n);
