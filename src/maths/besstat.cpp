@@ -159,7 +159,7 @@ bool verzamelsleutels(tsetup& set, const tvariabele& v, const tkolom* kolom, boo
     bool eerste = true;
     std::size_t i = 0;
     for (auto it = set.personen().begin(), eind = set.personen().end(); it != eind; ++it, ++i) {
-        haalpersoonvoor(it, eind);
+        haalveldenvoor(it, eind, !kolom);
         tpersoon& p = *it;
         if (!p.geselecteerd)
             continue;
@@ -211,7 +211,7 @@ void maakwaardenlijst(tsetup& set, twaardenlijst& lijst, const tvariabele& v)
     lijst.reserve(n);
     std::size_t i = 0;
     for (auto it = set.personen().begin(), eind = set.personen().end(); it != eind; ++it, ++i) {
-        haalpersoonvoor(it, eind);
+        haalveldenvoor(it, eind, !kolom);
         tpersoon& p = *it;
         if (!p.geselecteerd)
             continue;
