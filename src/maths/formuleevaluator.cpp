@@ -620,6 +620,17 @@ const tkolom* tformulepas::enkelekolom() const
     return k.geldig() && k.aantal == dataset_.personen().Count() ? &k : nullptr;
 }
 
+bool tformulepas::alleenconstante(const int* indices, int n) const
+{
+    if (!alleenconstante_)
+        return false;
+    const int aantal = dataset_.personen().Count();
+    for (int i = 0; i < n; ++i)
+        if (indices[i] < 0 || indices[i] >= aantal)
+            throw RangeError();
+    return true;
+}
+
 void tformulepas::evalueer(const int* indices, int n)
 {
     const tppnlist& personen = dataset_.personen();
@@ -650,11 +661,7 @@ void tformulepas::evalueer(const int* indices, int n)
         kolommen_.clear();
         kolomwijzers_.clear();
     }
-    if (alleenconstante_) {
-        const int aantal = personen.Count();
-        for (int i = 0; i < n; ++i)
-            if (indices[i] < 0 || indices[i] >= aantal)
-                throw RangeError();
+    if (alleenconstante(indices, n)) {
         // Copied as bytes: an extended store costs more than the value's move.
         for (int i = 0; i < n; ++i)
             std::memcpy(&uitkomst_[i], &constante_, sizeof(long double));
