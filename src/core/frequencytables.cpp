@@ -38,6 +38,28 @@ std::int32_t gekruist(const tsetup& set, const tpersoon& p)
     return g < 0 || g >= geen ? geen : static_cast<std::int32_t>(g);
 }
 
+// The value of a case as geefwaarde gives it, from the variable's column where it has one: a
+// pass then reads a few bytes of each case's value in a row beside the case's own fields.
+class tkolomlezer {
+public:
+    tkolomlezer(const tsetup& set, const tvariabele& v) : set_(set), v_(v), kolom_(set.personen().kolom(v)) {}
+    bool uitkolom() const { return kolom_ != nullptr; }
+    void operator()(std::size_t i, const tpersoon& p, tgegrecord& w) const
+    {
+        if (!kolom_)
+            set_.geefwaarde(v_, &p, w);
+        else if (kolom_->soort == soortNumber)
+            w.reeelwaarde = kolom_->getal(i);
+        else
+            w.intwaarde = kolom_->gehelen[i];
+    }
+
+private:
+    const tsetup& set_;
+    const tvariabele& v_;
+    std::shared_ptr<const tkolom> kolom_;
+};
+
 } // namespace
 
 tfrekcolumn::tfrekcolumn(std::int32_t aantal) : n(aantal)
@@ -126,15 +148,17 @@ void tsetup::vulfreklist(tfreklist& lijst, const tindeling& indeling) const
     if (!v)
         return;
     tgegrecord w;
-    for (auto it = personen_->begin(), eind = personen_->end(); it != eind; ++it) {
-        haalpersoonvoor(it, eind);
+    const tkolomlezer lees(*this, *v);
+    std::size_t i = 0;
+    for (auto it = personen_->begin(), eind = personen_->end(); it != eind; ++it, ++i) {
+        haalveldenvoor(it, eind, !lees.uitkolom());
         const tpersoon& p = *it;
         if (!p.geselecteerd)
             continue;
         const std::int32_t g = indeling2 ? gekruist(*this, p) : gesplitst ? p.klasse1 : 0;
         if (g == geen || g < 0 || g >= lijst.Count())
             continue;
-        geefwaarde(*v, &p, w);
+        lees(i, p, w);
         lijst[g].tel(w, indeling);
     }
 }
@@ -150,8 +174,11 @@ void tsetup::vulkruistabel(tcrosslist& lijst, const tindeling& rij, const tindel
     bool geteld = false;
     tgegrecord rw;
     tgegrecord kw;
-    for (auto it = personen_->begin(), eind = personen_->end(); it != eind; ++it) {
-        haalpersoonvoor(it, eind);
+    const tkolomlezer leesrij(*this, *rv), leeskolom(*this, *kv);
+    std::size_t i = 0;
+    const bool records = !leesrij.uitkolom() || !leeskolom.uitkolom();
+    for (auto it = personen_->begin(), eind = personen_->end(); it != eind; ++it, ++i) {
+        haalveldenvoor(it, eind, records);
         const tpersoon& p = *it;
         if (!p.geselecteerd)
             continue;
@@ -159,8 +186,8 @@ void tsetup::vulkruistabel(tcrosslist& lijst, const tindeling& rij, const tindel
         if (g == geen || g < 0 || g >= lijst.Count())
             continue;
         tcross& tabel = lijst[g];
-        geefwaarde(*rv, &p, rw);
-        geefwaarde(*kv, &p, kw);
+        leesrij(i, p, rw);
+        leeskolom(i, p, kw);
         std::int32_t r = 0;
         if (!rijmeervoudig) {
             r = klassenummer(rw, rij);

@@ -118,11 +118,12 @@ struct tkolom {
     std::vector<std::int32_t> gehelen;
 
     bool geldig() const { return stand == gevalteller::stand(positie, soort == soortNumber ? 10 : 4); }
-    long double getal(int i) const
+    // Read by one extended load: a copy of the bytes into a local first would stall the load
+    // behind the two stores that made it.
+    long double getal(std::size_t i) const
     {
-        long double x = 0;
-        std::memcpy(&x, getallen.data() + 10 * static_cast<std::size_t>(i), 10);
-        return x;
+        using tlos = long double __attribute__((aligned(1), may_alias));
+        return *reinterpret_cast<const tlos*>(getallen.data() + 10 * i);
     }
 };
 

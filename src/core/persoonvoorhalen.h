@@ -25,4 +25,19 @@ template <class I> inline void haalpersoonvoor(const I& it, const I& eind)
     __builtin_prefetch(q + sizeof(tpersoon) + 63);
 }
 
+// The same for a pass that takes its values from columns (tkolom) and reads only the case's
+// selection and classes: their line alone. With alle, every line, as haalpersoonvoor.
+template <class I> inline void haalveldenvoor(const I& it, const I& eind, bool alle)
+{
+    if (alle) {
+        haalpersoonvoor(it, eind);
+        return;
+    }
+    if (eind.p - it.p <= persoonvooruit)
+        return;
+    const tpersoon* q = (it.p + persoonvooruit)->get();
+    __builtin_prefetch(&q->klasse1);
+    __builtin_prefetch(&q->geselecteerd);
+}
+
 } // namespace pm

@@ -1,8 +1,11 @@
 #include "datawindow/formuleberekening.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
 #include <numeric>
+#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -16,20 +19,19 @@ namespace {
 
 long double eindig(long double x) { return std::isfinite(x) ? x : ongedefinieerd; }
 
-// The values of a block that count (computed, not missing) added to the sums, in order; held in
-// locals through the block so the few extended registers keep them (not inlined: the caller's
-// sums would then stay in memory). Gives how many counted.
-template <bool kwadraat, bool uiterste>
-__attribute__((noinline)) std::int32_t telblok(const long double* xs, const bool* oks, int m, long double& som, long double& kwadraten,
-                     long double& kleinste, long double& grootste)
+// The values that count (computed, not missing) added to the sums, in order; waarde(i, x) gives
+// value i or false where it does not count. Held in locals through the loop so the few extended
+// registers keep them (not inlined: the caller's sums would then stay in memory). Gives how many
+// counted.
+template <bool kwadraat, bool uiterste, class W>
+__attribute__((noinline)) std::int32_t telwaarden(std::size_t m, W waarde, long double& som, long double& kwadraten,
+                                                  long double& kleinste, long double& grootste)
 {
     long double s = som, q = kwadraten, lo = kleinste, hi = grootste;
     std::int32_t k = 0;
-    for (int i = 0; i < m; ++i) {
-        if (!oks[i])
-            continue;
-        const long double x = xs[i];
-        if (x == ongedefinieerd)
+    for (std::size_t i = 0; i < m; ++i) {
+        long double x;
+        if (!waarde(i, x))
             continue;
         ++k;
         s += x;
@@ -55,15 +57,48 @@ void vulslot(const tsetup& dataset, const tformulecode& argument, tconstantentab
     std::int32_t n = 0;
     long double som = 0, kwadraten = 0;
     long double kleinste = ongedefinieerd, grootste = -ongedefinieerd;
-    std::vector<int> indices(static_cast<std::size_t>(dataset.personen().Count()));
-    std::iota(indices.begin(), indices.end(), 0);
     tformulepas pas(argument, constanten, dataset);
-    // Only the sums the function takes, added in the order of the cases.
+    // Only the sums the function takes, added in the order of the cases. One variable's column
+    // is read as it stands: the pass would only copy its values out.
+    const tkolom* const kolom = pas.enkelekolom();
     const auto tel = [&](auto kwadraat, auto uiterste) {
-        pas.elkblok(indices, [&](int m, const long double* xs, const bool* oks) {
-            n += telblok<decltype(kwadraat)::value, decltype(uiterste)::value>(xs, oks, m, som, kwadraten, kleinste,
-                                                                                grootste);
-        });
+        constexpr bool K = decltype(kwadraat)::value, U = decltype(uiterste)::value;
+        if (kolom && kolom->soort == soortNumber) {
+            n = telwaarden<K, U>(
+                kolom->getallen.size() / 10,
+                [kolom](std::size_t i, long double& x) {
+                    x = kolom->getal(i);
+                    return x != ongedefinieerd;
+                },
+                som, kwadraten, kleinste, grootste);
+        } else if (kolom) {
+            const std::int32_t* const gehelen = kolom->gehelen.data();
+            n = telwaarden<K, U>(
+                kolom->gehelen.size(),
+                [gehelen](std::size_t i, long double& x) {
+                    x = gehelen[i];
+                    return gehelen[i] != ontbrekendint;
+                },
+                som, kwadraten, kleinste, grootste);
+        } else {
+            // The indices a stretch at a time: a list of them all would be fresh pages each pass.
+            std::array<int, 4096> indices;
+            const int aantal = dataset.personen().Count();
+            for (int begin = 0; begin < aantal; begin += static_cast<int>(indices.size())) {
+                const int m = std::min(aantal - begin, static_cast<int>(indices.size()));
+                std::iota(indices.begin(), indices.begin() + m, begin);
+                pas.elkblok(std::span<const int>(indices.data(), static_cast<std::size_t>(m)),
+                            [&](int k, const long double* xs, const bool* oks) {
+                                n += telwaarden<K, U>(
+                                    static_cast<std::size_t>(k),
+                                    [xs, oks](std::size_t i, long double& x) {
+                                        x = xs[i];
+                                        return oks[i] && x != ongedefinieerd;
+                                    },
+                                    som, kwadraten, kleinste, grootste);
+                            });
+            }
+        }
     };
     if (functie == 196 || functie == 197)
         tel(std::false_type{}, std::true_type{});

@@ -133,33 +133,40 @@ tbesstat& tbesstatlijst::Add(const QString& naam, std::unique_ptr<tbesstat> stat
 
 namespace {
 
-// The valid value of a numeric variable in a case, false for a missing one.
-bool geldigewaarde(const tpersoon& p, const tvariabele& v, bool reeel, long double& x)
+// The valid value of a numeric variable in case i, false for a missing one; from v's column
+// where there is one (the same value, a few bytes a case in a row).
+bool geldigewaarde(const tpersoon& p, std::size_t i, const tvariabele& v, const tkolom* kolom, bool reeel,
+                   long double& x)
 {
+    if (kolom && reeel) {
+        x = kolom->getal(i);
+        return x != ongedefinieerd;
+    }
     if (reeel) {
         x = p.reeel(v);
         return x != ongedefinieerd;
     }
-    const std::int32_t i = p.geheel(v);
-    x = i;
-    return i != ongedefinieerdint;
+    const std::int32_t g = kolom ? kolom->gehelen[i] : p.geheel(v);
+    x = g;
+    return g != ongedefinieerdint;
 }
 
 // Without a split: the valid values' keys when each is a double, no -0, and the second classes
 // all agree (the list's order then follows from the keys alone); false otherwise.
-bool verzamelsleutels(tsetup& set, const tvariabele& v, bool reeel, std::vector<std::uint64_t>& sleutels,
-                      std::int32_t& k2)
+bool verzamelsleutels(tsetup& set, const tvariabele& v, const tkolom* kolom, bool reeel,
+                      std::vector<std::uint64_t>& sleutels, std::int32_t& k2)
 {
     bool eerste = true;
-    for (auto it = set.personen().begin(), eind = set.personen().end(); it != eind; ++it) {
-        haalpersoonvoor(it, eind);
+    std::size_t i = 0;
+    for (auto it = set.personen().begin(), eind = set.personen().end(); it != eind; ++it, ++i) {
+        haalveldenvoor(it, eind, !kolom);
         tpersoon& p = *it;
         if (!p.geselecteerd)
             continue;
         if (p.klasse1 != 0) // left alone when it already is, so the pass only reads the cases
             p.klasse1 = 0;
         long double x;
-        if (!geldigewaarde(p, v, reeel, x))
+        if (!geldigewaarde(p, i, v, kolom, reeel, x))
             continue;
         if (eerste) {
             k2 = p.klasse2;
@@ -185,13 +192,15 @@ void maakwaardenlijst(tsetup& set, twaardenlijst& lijst, const tvariabele& v)
     const bool gesplitst = gesplitstactief(set);
     const bool tweede = gesplitst && set.indeling2 != nullptr;
     const auto n = static_cast<std::size_t>(set.personen().Count());
+    // Taken once: nothing below writes a value, so it stays valid through the walks.
+    const std::shared_ptr<const tkolom> kolom = set.personen().kolom(v);
     if (!gesplitst && n >= bitsorteringvanaf) {
         // Sorted on the values' bits: equal keys are equal values, so the list is the one the
         // comparison sort leaves.
         std::vector<std::uint64_t> sleutels;
         sleutels.reserve(n);
         std::int32_t k2 = 0;
-        if (verzamelsleutels(set, v, reeel, sleutels, k2) && sleutels.size() >= bitsorteringvanaf) {
+        if (verzamelsleutels(set, v, kolom.get(), reeel, sleutels, k2) && sleutels.size() >= bitsorteringvanaf) {
             bitsorteer(sleutels, [](std::uint64_t k) { return k; });
             lijst.reserve(sleutels.size());
             for (const std::uint64_t k : sleutels)
@@ -200,8 +209,9 @@ void maakwaardenlijst(tsetup& set, twaardenlijst& lijst, const tvariabele& v)
         }
     }
     lijst.reserve(n);
-    for (auto it = set.personen().begin(), eind = set.personen().end(); it != eind; ++it) {
-        haalpersoonvoor(it, eind);
+    std::size_t i = 0;
+    for (auto it = set.personen().begin(), eind = set.personen().end(); it != eind; ++it, ++i) {
+        haalveldenvoor(it, eind, !kolom);
         tpersoon& p = *it;
         if (!p.geselecteerd)
             continue;
@@ -212,7 +222,7 @@ void maakwaardenlijst(tsetup& set, twaardenlijst& lijst, const tvariabele& v)
             continue;
         }
         long double x;
-        if (geldigewaarde(p, v, reeel, x))
+        if (geldigewaarde(p, i, v, kolom.get(), reeel, x))
             lijst.emplace_back(x, p.klasse1, p.klasse2);
     }
     if (!gesplitst) {

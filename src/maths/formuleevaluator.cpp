@@ -612,6 +612,25 @@ tformulepas::tformulepas(const tformulecode& code, const tconstantentabel& const
     alleenvariabele_ = !kolommen_.empty() && vertaling_->alleenvariabele();
 }
 
+const tkolom* tformulepas::enkelekolom() const
+{
+    if (!alleenvariabele_ || kolommen_.empty())
+        return nullptr;
+    const tkolom& k = *kolommen_.front();
+    return k.geldig() && k.aantal == dataset_.personen().Count() ? &k : nullptr;
+}
+
+bool tformulepas::alleenconstante(const int* indices, int n) const
+{
+    if (!alleenconstante_)
+        return false;
+    const int aantal = dataset_.personen().Count();
+    for (int i = 0; i < n; ++i)
+        if (indices[i] < 0 || indices[i] >= aantal)
+            throw RangeError();
+    return true;
+}
+
 void tformulepas::evalueer(const int* indices, int n)
 {
     const tppnlist& personen = dataset_.personen();
@@ -642,11 +661,7 @@ void tformulepas::evalueer(const int* indices, int n)
         kolommen_.clear();
         kolomwijzers_.clear();
     }
-    if (alleenconstante_) {
-        const int aantal = personen.Count();
-        for (int i = 0; i < n; ++i)
-            if (indices[i] < 0 || indices[i] >= aantal)
-                throw RangeError();
+    if (alleenconstante(indices, n)) {
         // Copied as bytes: an extended store costs more than the value's move.
         for (int i = 0; i < n; ++i)
             std::memcpy(&uitkomst_[i], &constante_, sizeof(long double));

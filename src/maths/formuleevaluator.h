@@ -52,6 +52,12 @@ public:
     {
         for (std::size_t begin = 0; begin < indices.size(); begin += blok) {
             const int n = static_cast<int>(std::min<std::size_t>(blok, indices.size() - begin));
+            if (alleenconstante(indices.data() + begin, n)) {
+                // Handed over as it is: a copy per case first would write every value twice.
+                for (int i = 0; i < n; ++i)
+                    f(indices[begin + static_cast<std::size_t>(i)], constante_, true);
+                continue;
+            }
             evalueer(indices.data() + begin, n);
             for (int i = 0; i < n; ++i)
                 f(indices[begin + static_cast<std::size_t>(i)], uitkomst_[i], ok_[i]);
@@ -68,9 +74,17 @@ public:
         }
     }
 
+    // Where the code only gives one variable's value and that variable's column is valid for
+    // the whole list, the column: the pass would give each case's value from it as it stands
+    // (missing code included), with ok set. Null otherwise.
+    const tkolom* enkelekolom() const;
+
 private:
     static constexpr int blok = tformulevertaling::blokgrootte;
     void evalueer(const int* indices, int n);
+    // Whether the code gives its one constant for these cases; a RangeError for a case beyond
+    // the list, as evalueer gives.
+    bool alleenconstante(const int* indices, int n) const;
 
     const tformulecode& code_;
     const tconstantentabel& constanten_;

@@ -499,6 +499,15 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
     long double* const stapel = werk.stapel.data();
     std::uint16_t* const waar = werk.waar.data();
     std::uint16_t* const actief = werk.actief.data();
+    if (vertakt_)
+        werk.wachtend.assign(programma_.size(), 0);
+    std::uint16_t* const wachtend = werk.wachtend.data();
+    if (vertakt_)
+        wachtend[0] = static_cast<std::uint16_t>(n);
+    // Where the last instruction sent all the cases it kept, and how many: when they are all
+    // that stand at the next one, the list needs no gathering.
+    std::size_t vorigdoel = 0;
+    int vorigaantal = n;
     int bezig = n;
     const auto eind = [&](int l, teinde e) {
         std::memcpy(&uitkomst[l], &ontbreekt, sizeof(long double));
@@ -583,14 +592,18 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
         if (d < 0)
             continue;
         if (vertakt_) {
-            // Without a branch: after a condition the cases go either way at random.
-            m = 0;
-            for (int l = 0; l < n; ++l) {
-                actief[m] = static_cast<std::uint16_t>(l);
-                m += waar[l] == p;
-            }
-            if (m == 0)
+            if (wachtend[p] == 0)
                 continue;
+            if (vorigdoel == p && vorigaantal == wachtend[p]) {
+                m = vorigaantal;
+            } else {
+                // Without a branch: after a condition the cases go either way at random.
+                m = 0;
+                for (int l = 0; l < n; ++l) {
+                    actief[m] = static_cast<std::uint16_t>(l);
+                    m += waar[l] == p;
+                }
+            }
         }
         const tinstructie& in = programma_[p];
         const int voor = bezig;
@@ -714,13 +727,20 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
                 break;
             }
             const long double* const boven = rij - B;
+            int onwaar = 0, waarheid = 0;
             for (int i = 0; i < m; ++i) {
                 const int l = actief[i];
-                if (isontbrekend(boven[l]))
+                if (isontbrekend(boven[l])) {
                     eind(l, teinde::stop);
-                else
-                    waar[l] = boven[l] == 0 ? in.sprong : in.volgende;
+                } else {
+                    const bool nul = boven[l] == 0;
+                    waar[l] = nul ? in.sprong : in.volgende;
+                    onwaar += nul;
+                    waarheid += !nul;
+                }
             }
+            wachtend[in.sprong] = static_cast<std::uint16_t>(wachtend[in.sprong] + onwaar);
+            wachtend[in.volgende] = static_cast<std::uint16_t>(wachtend[in.volgende] + waarheid);
             break;
         }
         case top::sprong:
@@ -744,13 +764,21 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
             break;
         }
         }
-        // Without a condition the list goes on to the next instruction, less the cases that ended.
-        if (!vertakt_ && bezig != voor) {
+        // The list goes on to the next instruction, less the cases that ended; after a condition
+        // it is gathered again.
+        const bool eenweg = in.op != top::als && in.op != top::einde && in.op != top::fout;
+        if ((!vertakt_ || eenweg) && bezig != voor) {
             int k = 0;
             for (int i = 0; i < m; ++i)
                 if (waar[actief[i]] != weg)
                     actief[k++] = actief[i];
             m = k;
+        }
+        if (vertakt_) {
+            vorigdoel = eenweg ? (in.op == top::sprong ? in.sprong : in.volgende) : 0;
+            vorigaantal = eenweg ? m : 0;
+            if (eenweg)
+                wachtend[vorigdoel] = static_cast<std::uint16_t>(wachtend[vorigdoel] + m);
         }
     }
 }

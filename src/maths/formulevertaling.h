@@ -37,6 +37,7 @@ public:
         std::vector<long double> stapel;
         std::vector<std::uint16_t> waar;
         std::vector<std::uint16_t> actief;
+        std::vector<std::uint16_t> wachtend; // per instruction, the cases sent to it
         const std::uint8_t* record[blokgrootte];
         int recordlengte[blokgrootte];
         tgegrecord waarde;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/frequencytables.h"
 #include "core/streamfields.h"
 #include "core/summaries.h"
@@ -268,4 +270,27 @@ TEST(CrossTable, NothingCountedLeavesTheTotalsAlone)
     (*lijst.totalen)[0].aantallen[0] = 5;
     f.set.vulkruistabel(lijst, f.x.indeling(), f.h.indeling());
     EXPECT_EQ(lijst.totalen->totaal->totaal, 0) << "not totalled when no cell was counted";
+}
+
+// A table reads a variable's column where it has one: a value changed between two tables moves
+// its case, and a Number no column holds (infinite) sends the pass to the records.
+TEST(FrequencyTable, ValuesAsTheyStandWithOrWithoutAColumn)
+{
+    Tabellen f;
+    tfrekcolumn totaal(2);
+    EXPECT_EQ(f.frekwenties(f.x.indeling(), totaal), (std::vector<Counts>{{2, 1}}));
+    ASSERT_NE(f.set.personen().kolom(f.x), nullptr);
+    zetreeel(f.set, f.x, f.set.personen()[0], 12);
+    zetgeheel(f.set, f.h, f.set.personen()[1], 7);
+    EXPECT_EQ(f.frekwenties(f.x.indeling(), totaal), (std::vector<Counts>{{1, 2}}));
+    tcrosslist lijst;
+    EXPECT_EQ(f.kruis(f.x.indeling(), f.h.indeling(), lijst),
+              (std::vector<std::vector<Counts>>{{{0, 2}, {1, 0}}, {{0, 2}, {1, 0}}}));
+
+    zetreeel(f.set, f.x, f.set.personen()[1], std::numeric_limits<long double>::infinity());
+    ASSERT_EQ(f.set.personen().kolom(f.x), nullptr);
+    EXPECT_EQ(f.frekwenties(f.x.indeling(), totaal), (std::vector<Counts>{{0, 2}}));
+    tcrosslist zonder;
+    EXPECT_EQ(f.kruis(f.x.indeling(), f.h.indeling(), zonder),
+              (std::vector<std::vector<Counts>>{{{0, 2}, {0, 0}}, {{0, 2}, {0, 0}}}));
 }

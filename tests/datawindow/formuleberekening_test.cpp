@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <random>
 
@@ -172,6 +173,47 @@ TEST(ColumnAggregates, ManyRecordsAddUpInTheirOrderToTheBit)
             EXPECT_TRUE(bits(uit, verwacht)) << f.toStdString() << ": " << double(uit) << " against " << double(verwacht);
         }
     }
+}
+
+// An Integer's column, missing codes among its values, and a Number that no column holds (the
+// pass then reads the records): the same counts and sums as the values give.
+TEST(ColumnAggregates, IntegerColumnsAndNumbersWithoutAColumn)
+{
+    std::vector<long double> x;
+    for (int k = 0; k < 600; ++k)
+        x.push_back(k % 5 == 2 ? M : k * 1.25L - 300);
+    Reeks r(x, std::vector<int>(x.size(), 1));
+    int n = 0;
+    long double som = 0, kleinste = M, grootste = -M;
+    for (int k = 0; k < 600; ++k) {
+        tpersoon& p = r.set.personen()[k];
+        const std::int32_t g = k % 7 == 1 ? ontbrekendint : (k * 37) % 1001 - 500;
+        zetgeheel(r.set, r.var("i"), p, g);
+        if (g == ontbrekendint)
+            continue;
+        ++n;
+        som += g;
+        kleinste = std::min<long double>(kleinste, g);
+        grootste = std::max<long double>(grootste, g);
+    }
+    ASSERT_NE(r.set.personen().kolom(r.var("i")), nullptr);
+    for (const auto& [f, verwacht] : std::vector<std::pair<const char*, long double>>{
+             {"@count([i])", n}, {"@sum([i])", som}, {"@min([i])", kleinste}, {"@max([i])", grootste}})
+        EXPECT_EQ(r.reken(QString::fromLatin1(f)).front(), verwacht) << f;
+
+    // One infinite Number: no column; that case faults and does not count.
+    const long double oneindig = std::numeric_limits<long double>::infinity();
+    zetreeel(r.set, r.var("x"), r.set.personen()[3], oneindig);
+    ASSERT_EQ(r.set.personen().kolom(r.var("x")), nullptr);
+    n = 0;
+    som = 0;
+    for (int k = 0; k < 600; ++k)
+        if (k != 3 && x[static_cast<std::size_t>(k)] != M) {
+            ++n;
+            som += x[static_cast<std::size_t>(k)];
+        }
+    EXPECT_EQ(r.reken(QStringLiteral("@count([x])")).front(), n);
+    EXPECT_EQ(r.reken(QStringLiteral("@sum([x])")).front(), som);
 }
 
 TEST(ColumnAggregates, NestedAreComputedInnerFirst)

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -49,6 +50,7 @@ struct Geval {
     std::function<long double(int, std::mt19937_64&)> waarde;
     bool klasse2wisselt = false;
     bool deelgeselecteerd = false;
+    bool kolom = true; // whether the values fit a column
 };
 
 } // namespace
@@ -78,6 +80,12 @@ TEST(Waardenlijst, SortedAsTheComparisonSortOverManyShapes)
          [&](int i, auto& g) {
              return i % 97 == 0 ? std::ldexp(static_cast<long double>(i + 1), -16440) : static_cast<long double>(normaal(g));
          }},
+        // A value no column holds: the list reads the records.
+        {"an infinite value", 40000, soortNumber,
+         [&](int i, auto& g) {
+             return i == 500 ? std::numeric_limits<long double>::infinity() : static_cast<long double>(normaal(g));
+         },
+         false, false, false},
         {"stale second classes", 40000, soortNumber, [&](int, auto& g) { return normaal(g); }, true},
         {"only some selected", 40000, soortNumber, [&](int, auto& g) { return normaal(g); }, false, true},
         {"integers with missing", 40000, soortInteger,
@@ -103,6 +111,7 @@ TEST(Waardenlijst, SortedAsTheComparisonSortOverManyShapes)
             if (c.deelgeselecteerd)
                 p.geselecteerd = i % 4 != 0;
         }
+        ASSERT_EQ(set.personen().kolom(v) != nullptr, c.kolom);
         const twaardenlijst verwacht = vergelijkingssort(set, v);
         twaardenlijst lijst;
         maakwaardenlijst(set, lijst, v);
