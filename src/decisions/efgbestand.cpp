@@ -3,8 +3,8 @@
 // The reader trusts none of the file's structure: besides the format's own faults (a header
 // without "{", a quoted text or list that does not end in its line, a missing word, a word that
 // is no int32 where one is expected) it refuses a player number that the header does not name,
-// a tree deeper than 1,000 levels and a file beyond 16 MiB, so that no node is left without its
-// player and the recursive reading cannot exhaust the stack.
+// a tree deeper than 1,000 levels or of more than 100,000 nodes and a file beyond 16 MiB, so that
+// no node is left without its player and the reading exhausts neither the stack nor the memory.
 #include "decisions/efgbestand.h"
 
 #include <map>
@@ -343,7 +343,27 @@ QStringList efgregels(const QByteArray& bytes)
     return regels;
 }
 
+namespace {
+
+// The nodes of one tree read, counted so that a small file of empty branch names cannot make
+// millions of nodes (each some hundreds of bytes) and exhaust the memory.
+constexpr std::int64_t maxknopen = 100000;
+
+void leesknoop(tgamestak& knoop, const QStringList& regels, qsizetype& index, std::int32_t n, std::int32_t niveau,
+               std::int64_t& knopen);
+
+} // namespace
+
 void efgknoop(tgamestak& knoop, const QStringList& regels, qsizetype& index, std::int32_t n, std::int32_t niveau)
+{
+    std::int64_t knopen = 1;
+    leesknoop(knoop, regels, index, n, niveau, knopen);
+}
+
+namespace {
+
+void leesknoop(tgamestak& knoop, const QStringList& regels, qsizetype& index, std::int32_t n, std::int32_t niveau,
+               std::int64_t& knopen)
 {
     QString regel;
     std::int32_t nummer = 0;
@@ -390,6 +410,8 @@ void efgknoop(tgamestak& knoop, const QStringList& regels, qsizetype& index, std
         return;
     }
     while (l.lijstnaam(naam)) {
+        if (++knopen > maxknopen)
+            l.fout(QStringLiteral("the tree holds more than 100,000 nodes"));
         auto kind = tgamestak::create();
         kind->naam = naam;
         kind->ouder = &knoop;
@@ -401,8 +423,10 @@ void efgknoop(tgamestak& knoop, const QStringList& regels, qsizetype& index, std
         knoop.kinderen.push_back(std::move(kind));
     }
     for (auto& kind : knoop.kinderen)
-        efgknoop(*kind, regels, index, n, niveau + 1);
+        leesknoop(*kind, regels, index, n, niveau + 1, knopen);
 }
+
+} // namespace
 
 void efginformatiesets(tgamestak& wortel)
 {

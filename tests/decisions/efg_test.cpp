@@ -196,6 +196,15 @@ struct Fout {
     const char* reden;
 };
 
+// A root of `takken` empty branch names: a short line that makes many nodes.
+QStringList breed(int takken)
+{
+    QString r = QStringLiteral(R"(p "" 1 1 "" {)");
+    for (int i = 0; i < takken; ++i)
+        r += QStringLiteral(R"( "")");
+    return {kop, r + QStringLiteral(" } 0")};
+}
+
 QStringList diep(int niveaus)
 {
     QStringList r{kop};
@@ -229,6 +238,7 @@ TEST(EfgRead, FaultsEndTheReadingAtTheirLine)
         {"payoff missing", {kop, QStringLiteral(R"(t "" 1 "" { 3 })")}, 2, "word is missing"},
         {"payoffs cut off", {kop, QStringLiteral(R"(t "" 1 "" { 3)")}, 2, "word is missing"},
         {"a tree 100,000 levels deep", diep(100'000), 1002, "deeper than 1,000 levels"},
+        {"a root of 100,000 branches", breed(100'000), 2, "more than 100,000 nodes"},
     };
     for (const Fout& f : gevallen) {
         SCOPED_TRACE(f.geval);
@@ -240,8 +250,9 @@ TEST(EfgRead, FaultsEndTheReadingAtTheirLine)
             EXPECT_TRUE(e.reden.contains(QLatin1String(f.reden))) << e.reden.toStdString();
         }
     }
-    // A thousand levels are read.
+    // A thousand levels are read, and 100,000 nodes with the root.
     EXPECT_NO_THROW(gelezen(diep(999)));
+    EXPECT_NO_THROW(gelezen(breed(99'999)));
 }
 
 TEST(EfgRead, LineEndsOfEveryKind)
