@@ -252,10 +252,8 @@ std::int32_t tbootstraprun::valballen() const
 void tbootstraprun::maakschoon()
 {
     const QString leeg = QStringLiteral("....");
-    uitlezing = tbootstrapuitlezing{};
+    uitlezing.wis();
     uitlezing.label36 = uitlezing.label40 = uitlezing.label47 = uitlezing.label49 = uitlezing.label51 = leeg;
-    uitlezing.label64 = uitlezing.label3 = uitlezing.label7 = uitlezing.label11 = uitlezing.label17 = leeg;
-    uitlezing.label66 = uitlezing.label38 = uitlezing.label39 = leeg;
     aantalresamples = 0;
     klaaraantal = 0;
     aantallinks = aantalrechts = 0;

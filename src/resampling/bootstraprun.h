@@ -62,12 +62,9 @@ struct tbootstrapstatistiek {
 tbootstrapstatistiek bootstrapstatistiek(const tBoot& m, std::int32_t modus);
 
 // The labels of "Statistics resample" and of the collected values.
-struct tbootstrapuitlezing {
-    QString label36, label40;           // one sample
-    QString label47, label49, label51;  // regression
-    QString label64, label3, label7, label11, label17;
-    QString label42 = QStringLiteral("0");
-    QString label66, label38, label39;
+struct tbootstrapuitlezing : tresampleuitlezing {
+    QString label36, label40;          // one sample
+    QString label47, label49, label51; // regression
 };
 
 class tbootstraprun : public tresamplerun {

@@ -59,10 +59,7 @@ QString trandomtestrun::getal(long double x) const
 
 void trandomtestrun::maakschoon()
 {
-    const QString leeg = QStringLiteral("....");
-    uitlezing = trandomtestuitlezing{};
-    uitlezing.label64 = uitlezing.label3 = uitlezing.label7 = uitlezing.label11 = uitlezing.label17 = leeg;
-    uitlezing.label66 = uitlezing.label38 = uitlezing.label39 = leeg;
+    uitlezing.wis();
     aantalschud = 0;
 }
 

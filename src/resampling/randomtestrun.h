@@ -38,11 +38,7 @@ struct tstatistieklabels {
 tstatistieklabels statistieklabels(const tRoll& m);
 
 // The read-outs of a run, as the labels show them.
-struct trandomtestuitlezing {
-    QString label42 = QStringLiteral("0"); // number of reshuffles
-    QString label64, label3, label7, label11, label17; // statistics of the reshuffle
-    QString label66, label38, label39;                 // statistics of the differences
-};
+using trandomtestuitlezing = tresampleuitlezing;
 
 class trandomtestrun : public tresamplerun {
 public:

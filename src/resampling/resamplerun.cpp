@@ -12,6 +12,14 @@ tsimsnelheden resamplesnelheden()
     return s;
 }
 
+void tresampleuitlezing::wis()
+{
+    const QString leeg = QStringLiteral("....");
+    label42 = QStringLiteral("0");
+    label64 = label3 = label7 = label11 = label17 = leeg;
+    label66 = label38 = label39 = leeg;
+}
+
 tresamplerun::tresamplerun(bool timer1aan, std::int32_t timer1interval)
     : stand(*this, resamplesnelheden(), 0), timer1aan(timer1aan), timer1interval(timer1interval)
 {

@@ -5,6 +5,7 @@
 // pictures (the falling ball, the flying dot). Each run adds its step, its animation and its
 // read-outs.
 #include <QChar>
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -21,6 +22,15 @@ tsimsnelheden resamplesnelheden();
 inline constexpr std::int32_t resampledots = 250;
 // The animation timer of both windows, in ms.
 inline constexpr std::int32_t animatieinterval = 100;
+
+// The read-outs both windows show, as their labels have them.
+struct tresampleuitlezing {
+    QString label42 = QStringLiteral("0");             // the number of resamples or reshuffles
+    QString label64, label3, label7, label11, label17; // the statistics of the one on show
+    QString label66, label38, label39;                 // the statistics of the collected values
+    // Back to the start: a count of 0 and "...." everywhere else.
+    void wis();
+};
 
 class tresamplerun : public tsimhaken {
 public:
