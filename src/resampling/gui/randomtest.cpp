@@ -81,31 +81,15 @@ void TrandomTestform::maakbesturing()
     RadioButton1->setChecked(true);
     g1->addWidget(RadioButton1, 0, 0);
     g1->addWidget(RadioButton2, 0, 1);
-    g1->addWidget(new QLabel(QStringLiteral("A"), statistiekgroep), 1, 1, Qt::AlignRight);
-    g1->addWidget(new QLabel(QStringLiteral("B"), statistiekgroep), 1, 2, Qt::AlignRight);
-    g1->addWidget(new QLabel(QStringLiteral("Number of values"), statistiekgroep), 2, 0);
-    Label15 = waarde(statistiekgroep, "Label15");
-    Label16 = waarde(statistiekgroep, "Label16");
-    g1->addWidget(Label15, 2, 1);
-    g1->addWidget(Label16, 2, 2);
-    centrumtekst1 = maak<QLabel>(statistiekgroep, "centrumtekst1");
-    Label20 = waarde(statistiekgroep, "Label20");
-    Label21 = waarde(statistiekgroep, "Label21");
-    g1->addWidget(centrumtekst1, 3, 0);
-    g1->addWidget(Label20, 3, 1);
-    g1->addWidget(Label21, 3, 2);
-    verschiltekst1 = maak<QLabel>(statistiekgroep, "verschiltekst1");
-    Label81 = verschilwaarde(statistiekgroep, "Label81");
-    g1->addWidget(verschiltekst1, 4, 0);
-    g1->addWidget(Label81, 4, 1, 1, 2);
-    toetstekst = maak<QLabel>(statistiekgroep, "toetstekst");
-    Label23 = waarde(statistiekgroep, "Label23");
-    g1->addWidget(toetstekst, 5, 0);
-    g1->addWidget(Label23, 5, 1, 1, 2);
+    const int r1 = maaktweegroepen(g1, statistiekgroep, 1,
+                                   {{"A", "B"}, nullptr, {"Label15", &Label15}, {"Label16", &Label16},
+                                    {"centrumtekst1", &centrumtekst1}, {"Label20", &Label20}, {"Label21", &Label21},
+                                    {"verschiltekst1", &verschiltekst1}, {"Label81", &Label81}, true,
+                                    {"toetstekst", &toetstekst}, {"Label23", &Label23}});
     CheckBox1 = maak<QCheckBox>(statistiekgroep, "CheckBox1");
     Button1 = maak<QPushButton>(statistiekgroep, "Button1");
-    g1->addWidget(CheckBox1, 6, 0);
-    g1->addWidget(Button1, 6, 1, 1, 2);
+    g1->addWidget(CheckBox1, r1, 0);
+    g1->addWidget(Button1, r1, 1, 1, 2);
     rechts->addWidget(statistiekgroep);
     rechts->addStretch();
     p1->addLayout(rechts);
@@ -114,24 +98,11 @@ void TrandomTestform::maakbesturing()
     QHBoxLayout* p2 = maakmiddenband("LMDGroupBox2", schudgroep);
     auto* g3box = maak<QGroupBox>(Panel2, "LMDGroupBox3");
     auto* g3 = new QGridLayout(g3box);
-    g3->addWidget(new QLabel(QStringLiteral("I"), g3box), 0, 1, Qt::AlignRight);
-    g3->addWidget(new QLabel(QStringLiteral("II"), g3box), 0, 2, Qt::AlignRight);
-    g3->addWidget(maak<QLabel>(g3box, "Label63"), 1, 0);
-    Label64 = waarde(g3box, "Label64");
-    Label3 = waarde(g3box, "Label3");
-    g3->addWidget(Label64, 1, 1);
-    g3->addWidget(Label3, 1, 2);
-    centrumtekst2 = maak<QLabel>(g3box, "centrumtekst2");
-    Label7 = waarde(g3box, "Label7");
-    Label11 = waarde(g3box, "Label11");
-    g3->addWidget(centrumtekst2, 2, 0);
-    g3->addWidget(Label7, 2, 1);
-    g3->addWidget(Label11, 2, 2);
-    verschiltekst2 = maak<QLabel>(g3box, "verschiltekst2");
-    Label17 = waarde(g3box, "Label17");
-    g3->addWidget(verschiltekst2, 3, 0);
-    g3->addWidget(Label17, 3, 1, 1, 2);
-    g3->setRowStretch(4, 1);
+    g3->setRowStretch(maaktweegroepen(g3, g3box, 0,
+                                      {{"I", "II"}, "Label63", {"Label64", &Label64}, {"Label3", &Label3},
+                                       {"centrumtekst2", &centrumtekst2}, {"Label7", &Label7}, {"Label11", &Label11},
+                                       {"verschiltekst2", &verschiltekst2}, {"Label17", &Label17}, false}),
+                      1);
     p2->addWidget(g3box);
 
     // Bottom: "Distribution of", the distribution panel, "Statistics of differences".
@@ -152,7 +123,6 @@ void TrandomTestform::zetteksten()
     Button1->setText(QStringLiteral("Comments"));
     schudgroep->setTitle(QStringLiteral("Shuffle"));
     findChild<QGroupBox*>(QStringLiteral("LMDGroupBox3"))->setTitle(QStringLiteral("Statistics of shuffle"));
-    findChild<QLabel*>(QStringLiteral("Label63"))->setText(QStringLiteral("Number of values"));
     findChild<QLabel*>(QStringLiteral("Label5"))->setText(QStringLiteral("differences"));
     findChild<QGroupBox*>(QStringLiteral("LMDGroupBox5"))->setTitle(QStringLiteral("Statistics of differences"));
     zetcentrumteksten();

@@ -94,6 +94,44 @@ QLabel* Tresampleform::verschilwaarde(QWidget* ouder, const char* naam)
     return l;
 }
 
+int Tresampleform::maaktweegroepen(QGridLayout* l, QWidget* groep, int rij, const ttweegroepen& t)
+{
+    const auto zet = [](const tlabelplek& p, QLabel* label) {
+        label->setObjectName(QString::fromLatin1(p.naam));
+        *p.label = label;
+        return label;
+    };
+    l->addWidget(new QLabel(QString::fromLatin1(t.koppen[0]), groep), rij, 1, Qt::AlignRight);
+    l->addWidget(new QLabel(QString::fromLatin1(t.koppen[1]), groep), rij, 2, Qt::AlignRight);
+    ++rij;
+    QLabel* aantalkop = t.aantalkop ? maak<QLabel>(groep, t.aantalkop) : new QLabel(groep);
+    aantalkop->setText(QStringLiteral("Number of values"));
+    l->addWidget(aantalkop, rij, 0);
+    l->addWidget(zet(t.aantal1, waarde(groep, t.aantal1.naam)), rij, 1);
+    l->addWidget(zet(t.aantal2, waarde(groep, t.aantal2.naam)), rij, 2);
+    ++rij;
+    QLabel* centrumkop = zet(t.centrumkop, new QLabel(groep));
+    QLabel* centrum1 = zet(t.centrum1, waarde(groep, t.centrum1.naam));
+    QLabel* centrum2 = zet(t.centrum2, waarde(groep, t.centrum2.naam));
+    l->addWidget(centrumkop, rij, 0);
+    l->addWidget(centrum1, rij, 1);
+    l->addWidget(centrum2, rij, 2);
+    ++rij;
+    QLabel* verschilkop = zet(t.verschilkop, new QLabel(groep));
+    QLabel* verschil = zet(t.verschil, t.rood ? verschilwaarde(groep, t.verschil.naam) : waarde(groep, t.verschil.naam));
+    l->addWidget(verschilkop, rij, 0);
+    l->addWidget(verschil, rij, 1, 1, 2);
+    ++rij;
+    if (t.toetskop.naam) {
+        QLabel* toetskop = zet(t.toetskop, new QLabel(groep));
+        QLabel* toets = zet(t.toets, waarde(groep, t.toets.naam));
+        l->addWidget(toetskop, rij, 0);
+        l->addWidget(toets, rij, 1, 1, 2);
+        ++rij;
+    }
+    return rij;
+}
+
 QHBoxLayout* Tresampleform::maakbanden(const char* middennaam, const char* ondernaam)
 {
     // The three bands are placed by FormResize; their insides by layouts.

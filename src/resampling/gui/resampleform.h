@@ -22,6 +22,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
@@ -153,6 +154,21 @@ protected:
     // The comments editor over these lines.
     void bewerktoelichting(QStringList& regels);
 
+    // The rows of two groups' statistics in a grid: the heads over the two columns, the counts,
+    // the centres, the difference and, where named, the test.
+    struct tlabelplek {
+        const char* naam = nullptr;
+        QLabel** label = nullptr;
+    };
+    struct ttweegroepen {
+        std::array<const char*, 2> koppen;
+        const char* aantalkop; // the object name of "Number of values", or none
+        tlabelplek aantal1, aantal2, centrumkop, centrum1, centrum2, verschilkop, verschil;
+        bool rood;             // the difference in bold red: the observed one
+        tlabelplek toetskop{}, toets{};
+    };
+    // From row rij on; returns the row after them.
+    static int maaktweegroepen(QGridLayout* l, QWidget* groep, int rij, const ttweegroepen& t);
     static QLabel* waarde(QWidget* ouder, const char* naam);
     // A value in bold red: the observed difference.
     static QLabel* verschilwaarde(QWidget* ouder, const char* naam);
