@@ -4,9 +4,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
@@ -82,8 +85,9 @@ TEST(ResampleFrame, TheFramesControlsSitInTheirBandsInRowsFromTheTop)
         EXPECT_LT(vak.right(), telling.left());
         // The three statistics keep to the top of their group, a row apart.
         const QRect gemiddelde = inhetvenster(*f.Label38, f), sd = inhetvenster(*f.Label39, f);
-        EXPECT_LT(gemiddelde.top() - telling.top(), 2 * telling.height());
-        EXPECT_LT(sd.top() - gemiddelde.top(), 2 * telling.height());
+        const int regel = f.Label66->fontMetrics().height();
+        EXPECT_LT(gemiddelde.top() - telling.top(), 2 * regel);
+        EXPECT_LT(sd.top() - gemiddelde.top(), 2 * regel);
 
         // The pictures take the width the groups leave.
         EXPECT_GT(f.PaintBox2->width(), f.width() / 3);
@@ -108,7 +112,7 @@ TEST(ResampleFrame, TheFramesTextsTheBoldRedObservedDifferenceAndTheLessonToggle
     });
 }
 
-TEST(ResampleFrame, AtStepSpeedTheContinueButtonSaysNextAndEscapeToTheWindowStops)
+TEST(ResampleFrame, AtStepSpeedTheContinueButtonSaysNextAndKeysToTheWindowDriveTheRun)
 {
     test::WithProfile profiel;
     metbeide([](Tresampleform& f) {
@@ -117,10 +121,23 @@ TEST(ResampleFrame, AtStepSpeedTheContinueButtonSaysNextAndEscapeToTheWindowStop
         EXPECT_EQ(f.doorgaanbutton->text(), "Next");
         EXPECT_EQ(f.doorgaanbutton->toolTip(), "Next");
         ASSERT_FALSE(f.Startbutton->isEnabled());
+        // A key of another window is that window's: 3 (Fast) is typed there.
+        QLineEdit ander;
+        const auto drie = [](QWidget& w) {
+            QKeyEvent e(QEvent::KeyPress, Qt::Key_3, Qt::NoModifier, QStringLiteral("3"));
+            QApplication::sendEvent(&w, &e);
+        };
+        drie(ander);
+        EXPECT_EQ(ander.text(), "3");
+        EXPECT_FALSE(f.Timer1->isActive());
         // A key the window itself receives counts as much as one of a child's.
+        drie(f);
+        EXPECT_TRUE(f.Timer1->isActive());
+        EXPECT_EQ(f.Timer1->interval(), 5);
         QTest::keyClick(&f, Qt::Key_Escape);
         EXPECT_TRUE(f.Startbutton->isEnabled());
         EXPECT_FALSE(f.stopbutton->isEnabled());
+        EXPECT_TRUE(f.isVisible()) << "Escape stopped the run, it did not close the window";
     });
 }
 
@@ -155,7 +172,13 @@ TEST(ResampleFrame, TheSeparatorIsDrawnWhenTickedAndThePicturesFollowThePanelsSi
     metbeide([](Tresampleform& f) {
         const QImage zonder = f.beeld3;
         f.CheckBox6->click();
-        EXPECT_NE(f.beeld3, zonder) << "the separator is drawn";
+        const QImage met = f.beeld3;
+        EXPECT_NE(met, zonder) << "the separator is drawn";
+        // Dragged, it is drawn where the mouse is.
+        f.PaintBox3MouseDown();
+        f.PaintBox3MouseMove(f.PaintBox3->width() / 3);
+        f.PaintBox3MouseUp();
+        EXPECT_NE(f.beeld3, met);
         f.CheckBox6->click();
         EXPECT_EQ(f.beeld3, zonder);
 
