@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -121,6 +122,10 @@ TEST(ResampleFrame, AtStepSpeedTheContinueButtonSaysNextAndKeysToTheWindowDriveT
         EXPECT_EQ(f.doorgaanbutton->text(), "Next");
         EXPECT_EQ(f.doorgaanbutton->toolTip(), "Next");
         ASSERT_FALSE(f.Startbutton->isEnabled());
+        // The typed data and Open wait while the run moves its balls.
+        EXPECT_FALSE(f.SpeedButton5->isEnabled());
+        for (const QPlainTextEdit* memo : f.findChildren<QPlainTextEdit*>())
+            EXPECT_FALSE(memo->isEnabled()) << memo->objectName().toStdString();
         // A key of another window is that window's: 3 (Fast) is typed there.
         QLineEdit ander;
         const auto drie = [](QWidget& w) {
@@ -138,6 +143,8 @@ TEST(ResampleFrame, AtStepSpeedTheContinueButtonSaysNextAndKeysToTheWindowDriveT
         EXPECT_TRUE(f.Startbutton->isEnabled());
         EXPECT_FALSE(f.stopbutton->isEnabled());
         EXPECT_TRUE(f.isVisible()) << "Escape stopped the run, it did not close the window";
+        for (const QPlainTextEdit* memo : f.findChildren<QPlainTextEdit*>())
+            EXPECT_TRUE(memo->isEnabled()) << memo->objectName().toStdString();
     });
 }
 
