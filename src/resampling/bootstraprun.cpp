@@ -229,17 +229,8 @@ tbootstrapstatistiek bootstrapstatistiek(const tBoot& m, std::int32_t modus)
 
 // ---- The run --------------------------------------------------------------------------------
 
-tsimsnelheden bootstrapsnelheden()
-{
-    tsimsnelheden s;
-    s.stap = tstapsoort::volgende;
-    s.normaal = 500;
-    s.snel = 5;
-    s.snelsoort = tsnelsoort::interval;
-    return s;
-}
-
-tbootstraprun::tbootstraprun(tBoot* model) : stand(*this, bootstrapsnelheden(), 0), model_(model) {}
+// The step timer starts on at 1000 ms, as this window's design has it; Start sets it from the speed.
+tbootstraprun::tbootstraprun(tBoot* model) : tresamplerun(true, 1000), model_(model) {}
 
 long double tbootstraprun::statistiek(const std::array<long double, 2>& u) const
 {
@@ -261,10 +252,8 @@ std::int32_t tbootstraprun::valballen() const
 void tbootstraprun::maakschoon()
 {
     const QString leeg = QStringLiteral("....");
-    uitlezing = tbootstrapuitlezing{};
+    uitlezing.wis();
     uitlezing.label36 = uitlezing.label40 = uitlezing.label47 = uitlezing.label49 = uitlezing.label51 = leeg;
-    uitlezing.label64 = uitlezing.label3 = uitlezing.label7 = uitlezing.label11 = uitlezing.label17 = leeg;
-    uitlezing.label66 = uitlezing.label38 = uitlezing.label39 = leeg;
     aantalresamples = 0;
     klaaraantal = 0;
     aantallinks = aantalrechts = 0;
@@ -302,7 +291,7 @@ void tbootstraprun::kieskeuze(std::int32_t m, std::int32_t keuze)
         const long double v = uitkomsten[i][static_cast<std::size_t>(keuze)];
         b.asmin = std::min(b.asmin, v);
         b.asmax = std::max(b.asmax, v);
-        if (uitkomsten.size() < static_cast<std::size_t>(bootstrapdots))
+        if (uitkomsten.size() < static_cast<std::size_t>(resampledots))
             dots[i].waarde = v;
         if (v <= waargenomen)
             ++aantallinks;
@@ -329,21 +318,6 @@ void tbootstraprun::toonverzameling()
     uitlezing.label38 = getal(som / aantalresamples, d);
     if (aantalresamples > 1)
         uitlezing.label39 = getal(sdsteekproef(aantalresamples, kwadratensom, som), d);
-}
-
-void tbootstraprun::zettimer1()
-{
-    timer1aan = stand.timeraan && stand.bezig;
-    timer1interval = stand.interval;
-}
-
-bool tbootstraprun::StartbuttonClick()
-{
-    if (!stand.begin())
-        return false;
-    zettimer1();
-    stand.stap(true);
-    return true;
 }
 
 bool tbootstraprun::startsimuleren()
@@ -406,40 +380,6 @@ void tbootstraprun::afrondenstap()
     roep(tekendotplot);
     roep(tekenshuffle);
     roep(tekensample);
-}
-
-void tbootstraprun::SpeedButton0Click(std::int32_t tag)
-{
-    if (tag == stand.snelheid) {
-        stand.onderbrbuttonClick();
-        return;
-    }
-    timer2aan = false;
-    if (stand.bezig)
-        afrondenstap();
-    stand.kiessnelheid(tag);
-    zettimer1();
-}
-
-bool tbootstraprun::toets(int key, QChar teken)
-{
-    const ttoetsactie a = simtoets(key, teken, stand.bezig, stand.snelheid, ttoetsmodus::alle);
-    switch (a.wat) {
-    case ttoetsactie::doorlaten:
-        return false;
-    case ttoetsactie::opvangen:
-        return true;
-    case ttoetsactie::stoppen:
-        stand.stop();
-        return true;
-    case ttoetsactie::onderbreken:
-        stand.onderbrbuttonClick();
-        return true;
-    case ttoetsactie::kiessnelheid:
-        SpeedButton0Click(a.snelheid);
-        return true;
-    }
-    return false;
 }
 
 bool tbootstraprun::zetgeland(std::int32_t plek, std::int32_t aantal)
@@ -529,7 +469,7 @@ void tbootstraprun::volgendestap(bool)
     uitlezing.label17 = getal(v, d);
     m.asmin = std::min(m.asmin, v);
     m.asmax = std::max(m.asmax, v);
-    if (aantalresamples < bootstrapdots)
+    if (aantalresamples < resampledots)
         dots[static_cast<std::size_t>(aantalresamples)].waarde = v;
     ++aantalresamples;
     uitlezing.label42 = QString::number(aantalresamples);
@@ -645,7 +585,7 @@ void tbootstraprun::gooien()
         nieuwtekenen = false;
         const long double v = statistiek(uitkomsten[static_cast<std::size_t>(aantalresamples - 1)]);
         doelx = static_cast<std::int32_t>(roundHalfEven(v * asschaal + asoffset));
-        doely = aantalresamples <= bootstrapdots ? dots[static_cast<std::size_t>(aantalresamples - 1)].y
+        doely = aantalresamples <= resampledots ? dots[static_cast<std::size_t>(aantalresamples - 1)].y
                                                  : aslijny - 6;
     }
     if (t <= vliegstart) {

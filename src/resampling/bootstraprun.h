@@ -1,9 +1,9 @@
 #pragma once
-// The run of the bootstrap window without widgets: the statistics of the three modes, the
-// frame's run states with this window's row, the step that draws a resample and collects its
-// statistic with the tail counts, and the animation paced by the run clock. The window calls
-// the handlers below from its buttons, keys and timers and applies timer1aan/timer1interval,
-// timer2aan, knoppen() and the read-outs to its controls.
+// The run of the bootstrap window without widgets: the statistics of the three modes, and on the
+// resampling run the step that draws a resample and collects its statistic with the tail
+// counts, and the animation paced by the run clock. The window calls the handlers below from
+// its buttons, keys and timers and applies timer1aan/timer1interval, timer2aan, knoppen() and
+// the read-outs to its controls.
 //
 // A step does nothing while no run is active: after Stop the grids are editable again, and an
 // edit frees the resample balls an animation would move.
@@ -14,7 +14,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/simstand.h"
+#include "resampling/resamplerun.h"
 #include "resampling/varsbootstrap.h"
 
 namespace pm {
@@ -61,19 +61,13 @@ struct tbootstrapstatistiek {
 };
 tbootstrapstatistiek bootstrapstatistiek(const tBoot& m, std::int32_t modus);
 
-tsimsnelheden bootstrapsnelheden();
-inline constexpr std::int32_t bootstrapdots = 250;
-
 // The labels of "Statistics resample" and of the collected values.
-struct tbootstrapuitlezing {
-    QString label36, label40;           // one sample
-    QString label47, label49, label51;  // regression
-    QString label64, label3, label7, label11, label17;
-    QString label42 = QStringLiteral("0");
-    QString label66, label38, label39;
+struct tbootstrapuitlezing : tresampleuitlezing {
+    QString label36, label40;          // one sample
+    QString label47, label49, label51; // regression
 };
 
-class tbootstraprun : public tsimhaken {
+class tbootstraprun : public tresamplerun {
 public:
     explicit tbootstraprun(tBoot* model);
     void setmodel(tBoot* model) { model_ = model; }
@@ -83,78 +77,42 @@ public:
     // A grid shows a new count.
     std::function<void()> tekengrid;
 
-    tsimstand stand;
-    std::int32_t snelheid() const { return stand.snelheid; }
-    bool bezig() const { return stand.bezig; }
-    tknopstand knoppen() const { return stand.knoppen(); }
-
     std::int32_t modus = 0;
-    std::int32_t maxaantal = 5000;
     std::int32_t aantalresamples = 0;
-    std::int32_t klaaraantal = 0;
     std::int32_t aantallinks = 0, aantalrechts = 0;
-    long double som = 0, kwadratensom = 0;
     long double waargenomen = ongedefinieerd;
-    // Grows with the run: the spin edit allows 20000 and 0 means no limit.
-    std::vector<std::array<long double, 2>> uitkomsten;
-    std::vector<tposition> dots = std::vector<tposition>(bootstrapdots);
     tbootstrapuitlezing uitlezing;
 
-    bool timer1aan = true;
-    std::int32_t timer1interval = 1000;
-    bool timer2aan = false;
-
-    std::int32_t huidigebal = -1;
-    std::int32_t gevallen = 0;
     bool nieuwtekenen = false;
-    std::int64_t starttijd = 0;
-    std::int64_t valduur = 0, vliegstart = 0, vliegeind = 0;
-    long double balduur = 0;
-    std::int32_t valplek = -1; // the falling ball, or -1
-    std::int32_t valy = 0;
-    std::int32_t dotx = -100, doty = 0, doelx = 0, doely = 0;
-    std::int32_t regelhoogte = 12;
-    long double asschaal = 1, asoffset = 0;
-    std::int32_t aslijny = 0;
 
-    long double statistiek(const std::array<long double, 2>& u) const;
-    void maakschoon();
+    long double statistiek(const std::array<long double, 2>& u) const override;
+    void maakschoon() override;
     // The mode box (idle only): the collection is dropped.
     void kiesmodus(std::int32_t m);
     // A radio button of mode m: recounts the collection without new resamples.
     void kieskeuze(std::int32_t m, std::int32_t keuze);
 
-    bool StartbuttonClick();
-    void stopbuttonClick() { stand.stop(); }
-    void onderbrbuttonClick() { stand.onderbrbuttonClick(); }
-    void SpeedButton0Click(std::int32_t tag);
-    bool toets(int key, QChar teken);
-    void Timer1Timer() { stand.tik(); }
-    void Timer2Timer();
-    void afrondenstap();
+    void Timer2Timer() override;
+    void afrondenstap() override;
 
     bool startsimuleren() override;
     void stopsimuleren() override;
     void volgendestap(bool getekend) override;
 
 private:
+    // Start draws the first resample at once, at Step speed too: its balls then fall one a Next.
+    bool stapbijstart() const override { return true; }
     std::int32_t ballen() const;
     std::int32_t valballen() const;
     // True when the ball at plek (of aantal) was still to land.
     bool zetgeland(std::int32_t plek, std::int32_t aantal);
     void landen(std::int32_t plek);
     void allelanden();
-    void zettimer1();
     void startgooien();
     void ballvallen();
     void gooien();
     void toonverzameling();
     QString getal(long double x, std::int32_t dec) const;
-    static void roep(const std::function<void()>& f)
-    {
-        if (f)
-            f();
-    }
     tBoot* model_;
 };
 

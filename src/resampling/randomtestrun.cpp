@@ -44,17 +44,8 @@ tstatistieklabels statistieklabels(const tRoll& m)
     return l;
 }
 
-tsimsnelheden randomtestsnelheden()
-{
-    tsimsnelheden s;
-    s.stap = tstapsoort::volgende;
-    s.normaal = 500;
-    s.snel = 5;
-    s.snelsoort = tsnelsoort::interval;
-    return s;
-}
-
-trandomtestrun::trandomtestrun(tRoll* model) : stand(*this, randomtestsnelheden(), 0), model_(model) {}
+// The step timer starts off, as this window's design has it; Start sets it from the speed.
+trandomtestrun::trandomtestrun(tRoll* model) : tresamplerun(false, 0), model_(model) {}
 
 long double trandomtestrun::statistiek(const std::array<long double, 2>& u) const
 {
@@ -68,10 +59,7 @@ QString trandomtestrun::getal(long double x) const
 
 void trandomtestrun::maakschoon()
 {
-    const QString leeg = QStringLiteral("....");
-    uitlezing = trandomtestuitlezing{};
-    uitlezing.label64 = uitlezing.label3 = uitlezing.label7 = uitlezing.label11 = uitlezing.label17 = leeg;
-    uitlezing.label66 = uitlezing.label38 = uitlezing.label39 = leeg;
+    uitlezing.wis();
     aantalschud = 0;
 }
 
@@ -79,23 +67,6 @@ void trandomtestrun::alleballen(bool geplaatst)
 {
     for (auto& b : model_->ballen)
         b->geplaatst = geplaatst;
-}
-
-void trandomtestrun::zettimer1()
-{
-    // The speed is applied while idle too; the step timer only runs during a run.
-    timer1aan = stand.timeraan && stand.bezig;
-    timer1interval = stand.interval;
-}
-
-bool trandomtestrun::StartbuttonClick()
-{
-    if (!stand.begin())
-        return false;
-    zettimer1();
-    if (stand.snelheid > 0)
-        stand.stap(true);
-    return true;
 }
 
 bool trandomtestrun::startsimuleren()
@@ -146,42 +117,10 @@ void trandomtestrun::afrondenstap()
     roep(tekenverdeling);
 }
 
-void trandomtestrun::SpeedButton0Click(std::int32_t tag)
+void trandomtestrun::snelheidgekozen(std::int32_t tag)
 {
-    if (tag == stand.snelheid) {
-        // Acts as the pause button; the animation timer stays as it is, or a run at Normal
-        // speed would stall with both timers off.
-        stand.onderbrbuttonClick();
-        return;
-    }
-    timer2aan = false;
-    if (stand.bezig)
-        afrondenstap();
-    stand.kiessnelheid(tag);
-    zettimer1();
     if (tag == 2)
         alleballen(true);
-}
-
-bool trandomtestrun::toets(int key, QChar teken)
-{
-    const ttoetsactie a = simtoets(key, teken, stand.bezig, stand.snelheid, randomtesttoetsen);
-    switch (a.wat) {
-    case ttoetsactie::doorlaten:
-        return false;
-    case ttoetsactie::opvangen:
-        return true;
-    case ttoetsactie::stoppen:
-        stand.stop();
-        return true;
-    case ttoetsactie::onderbreken:
-        stand.onderbrbuttonClick();
-        return true;
-    case ttoetsactie::kiessnelheid:
-        SpeedButton0Click(a.snelheid);
-        return true;
-    }
-    return false;
 }
 
 void trandomtestrun::volgendestap(bool)
@@ -213,7 +152,7 @@ void trandomtestrun::volgendestap(bool)
     if (s > m.asmax)
         m.asmax = s;
     uitkomsten.push_back(u);
-    if (aantalschud < randomtestdots)
+    if (aantalschud < resampledots)
         dots[static_cast<std::size_t>(aantalschud)].waarde = s;
     ++aantalschud;
     uitlezing.label64 = QString::number(m.aantalA);
@@ -348,7 +287,7 @@ void trandomtestrun::gooien()
         schudtekenen = false;
         const long double v = statistiek(uitkomsten[static_cast<std::size_t>(aantalschud - 1)]);
         doelx = static_cast<std::int32_t>(roundHalfEven(v * asschaal + asoffset));
-        doely = aantalschud >= randomtestdots ? aslijny - 6 : dots[static_cast<std::size_t>(aantalschud - 1)].y;
+        doely = aantalschud >= resampledots ? aslijny - 6 : dots[static_cast<std::size_t>(aantalschud - 1)].y;
     }
     if (verstreken < vliegstart) {
         dotx = doelx;
@@ -394,7 +333,7 @@ void trandomtestrun::kiescentrummaat(std::int32_t c)
             if (v > m.asmax)
                 m.asmax = v;
         }
-        if (i < static_cast<std::size_t>(randomtestdots))
+        if (i < static_cast<std::size_t>(resampledots))
             dots[i].waarde = v;
         som += v;
         kwadratensom += v * v;

@@ -1,7 +1,7 @@
 #pragma once
-// The run of the randomisation-test window without widgets: the frame's run states with this
-// window's row, the step that reshuffles and collects the statistic, and the animation of a
-// reshuffle paced by the run clock. The window calls the handlers below from its buttons,
+// The run of the randomisation-test window without widgets: the resampling run with the step
+// that reshuffles and collects the statistic, and the animation of a reshuffle paced by the run
+// clock. The window calls the handlers below from its buttons,
 // keys and timers, then applies timer1aan/timer1interval, timer2aan, knoppen() and the
 // read-outs to its controls. The falling ball and the flying dot are state for its paint event.
 //
@@ -13,7 +13,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/simstand.h"
+#include "resampling/resamplerun.h"
 #include "resampling/varsroll.h"
 
 namespace pm {
@@ -37,20 +37,10 @@ struct tstatistieklabels {
 // The median shows one decimal more than the values were typed with; the mean toondecimalen.
 tstatistieklabels statistieklabels(const tRoll& m);
 
-// The frame's row of this window.
-tsimsnelheden randomtestsnelheden();
-inline constexpr ttoetsmodus randomtesttoetsen = ttoetsmodus::alle;
-inline constexpr std::int32_t randomtestdots = 250;
-inline constexpr std::int32_t animatieinterval = 100;
-
 // The read-outs of a run, as the labels show them.
-struct trandomtestuitlezing {
-    QString label42 = QStringLiteral("0"); // number of reshuffles
-    QString label64, label3, label7, label11, label17; // statistics of the reshuffle
-    QString label66, label38, label39;                 // statistics of the differences
-};
+using trandomtestuitlezing = tresampleuitlezing;
 
-class trandomtestrun : public tsimhaken {
+class trandomtestrun : public tresamplerun {
 public:
     // The model must outlive the run; setmodel replaces it (after Open).
     explicit trandomtestrun(tRoll* model);
@@ -60,61 +50,21 @@ public:
     // What the window draws; called where the pictures' inputs change. Empty by default.
     std::function<void()> tekendata, tekenschud, tekenverdeling;
 
-    tsimstand stand;
-    std::int32_t snelheid() const { return stand.snelheid; }
     std::uint8_t wachtstand() const { return stand.toestand; }
-    bool bezig() const { return stand.bezig; }
-    tknopstand knoppen() const { return stand.knoppen(); }
 
-    std::int32_t maxaantal = 5000;
     std::int32_t aantalschud = 0;
-    std::int32_t klaaraantal = 0;
-    std::int32_t gevallen = 0;
-    std::int32_t huidigebal = -1;
     bool schudtekenen = false;
-    long double som = 0, kwadratensom = 0;
-    // Grows with the run: the spin edit allows 20000 and 0 means no limit.
-    std::vector<std::array<long double, 2>> uitkomsten;
-    std::vector<tposition> dots = std::vector<tposition>(randomtestdots);
     trandomtestuitlezing uitlezing;
 
-    // The timers as the window should set them.
-    bool timer1aan = false;
-    std::int32_t timer1interval = 0;
-    bool timer2aan = false;
-
-    // The animation, in run-clock milliseconds.
-    std::int64_t starttijd = 0;
-    std::int64_t valduur = 0, vliegstart = 0, vliegeind = 0;
-    long double balduur = 0;
     // Balls of new group I drawn in the reshuffle picture (places below this count).
     std::int32_t getekendI = 0;
-    // The ball falling over the picture (place, and its y), or place -1.
-    std::int32_t valplek = -1;
-    std::int32_t valy = 0;
-    // The flying dot, or x -100 when none.
-    std::int32_t dotx = -100, doty = 0;
-    std::int32_t doelx = 0, doely = 0;
-    // Set by the drawing: the text height and the axis of the distribution panel.
-    std::int32_t regelhoogte = 12;
-    long double asschaal = 1, asoffset = 0;
-    std::int32_t aslijny = 0;
 
     // The statistic chosen by the model.
-    long double statistiek(const std::array<long double, 2>& u) const;
+    long double statistiek(const std::array<long double, 2>& u) const override;
 
-    // Clears the read-outs (maakschoon).
-    void maakschoon();
-    // Start; false with the reason shown when the lists cannot run.
-    bool StartbuttonClick();
-    void stopbuttonClick() { stand.stop(); }
-    void onderbrbuttonClick() { stand.onderbrbuttonClick(); }
-    void SpeedButton0Click(std::int32_t tag);
-    // A key; true when it was handled (consumed).
-    bool toets(int key, QChar teken);
-    void Timer1Timer() { stand.tik(); }
-    void Timer2Timer();
-    void afrondenstap();
+    void maakschoon() override;
+    void Timer2Timer() override;
+    void afrondenstap() override;
     // Mean (0) or median (1).
     void kiescentrummaat(std::int32_t c);
 
@@ -124,18 +74,16 @@ public:
     void volgendestap(bool getekend) override;
 
 private:
+    // At Step speed Start waits for the first Next: the lists stay on show until then.
+    bool stapbijstart() const override { return stand.snelheid > 0; }
+    // Fast shows no falling balls: they are all in their new groups.
+    void snelheidgekozen(std::int32_t tag) override;
     void startgooien();
     void ballvallen();
     void gooien();
     void toonverschillen();
-    void zettimer1();
     void alleballen(bool geplaatst);
     QString getal(long double x) const;
-    static void roep(const std::function<void()>& f)
-    {
-        if (f)
-            f();
-    }
 
     tRoll* model_;
 };

@@ -1,7 +1,6 @@
 #include "resampling/gui/bootstrap.h"
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -13,44 +12,18 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/instellingen.h"
-#include "core/vars.h"
+#include "core/gui/maakwidget.h"
 
 namespace pm {
 
 namespace {
-
-template <class W> W* maak(QWidget* ouder, const char* naam)
-{
-    auto* w = new W(ouder);
-    w->setObjectName(QString::fromLatin1(naam));
-    return w;
-}
-
-QToolButton* knop(QWidget* ouder, QHBoxLayout* rij, const char* naam)
-{
-    auto* k = maak<QToolButton>(ouder, naam);
-    k->setAutoRaise(true);
-    rij->addWidget(k);
-    return k;
-}
-
-QLabel* waarde(QWidget* ouder, const char* naam)
-{
-    auto* l = maak<QLabel>(ouder, naam);
-    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("-0000.000")));
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-}
 
 QLabel* tekst(QWidget* ouder, const char* t)
 {
@@ -228,10 +201,8 @@ void tbootgridview::zetbreedtes()
 // ---- The window -------------------------------------------------------------------------------
 
 Tbootstrapform::Tbootstrapform(QWidget* parent)
-    : TshoweditForm(parent), run_(std::make_unique<tbootstraprun>(&bootstrapmodel()))
+    : Tresampleform(parent, "bootstrapform"), run_(std::make_unique<tbootstraprun>(&bootstrapmodel()))
 {
-    setObjectName(QStringLiteral("bootstrapform"));
-    setProperty("helpcontext", helpcontext);
     resize(928, 709);
     setWindowState(windowState() | Qt::WindowMaximized);
     FormCreate();
@@ -267,14 +238,8 @@ tbootgridview* Tbootstrapform::grid(tbootgrid g) const
 
 void Tbootstrapform::maakbesturing()
 {
-    // The three bands are placed by FormResize; their insides by layouts.
-    Panel1 = maak<QWidget>(this, "Panel1");
-    Panel4 = maak<QWidget>(this, "Panel4");
-    Panel5 = maak<QWidget>(this, "Panel5");
-
     // Top: the mode and the grids, the sample panel, the tool bar over the statistics.
-    auto* p1 = new QHBoxLayout(Panel1);
-    p1->setContentsMargins(2, 2, 2, 2);
+    QHBoxLayout* p1 = maakbanden("Panel4", "Panel5");
     auto* links = new QVBoxLayout;
     ComboBox2 = maak<QComboBox>(Panel1, "ComboBox2");
     links->addWidget(ComboBox2);
@@ -301,17 +266,7 @@ void Tbootstrapform::maakbesturing()
     PaintBox1 = maak<trollvak>(Panel1, "PaintBox1");
     p1->addWidget(PaintBox1, 1);
 
-    auto* rechts = new QVBoxLayout;
-    auto* balk = new QHBoxLayout;
-    SpeedButton5 = knop(Panel1, balk, "SpeedButton5");
-    SpeedButton1 = knop(Panel1, balk, "SpeedButton1");
-    BitBtn1 = knop(Panel1, balk, "BitBtn1");
-    inforbutton = knop(Panel1, balk, "inforbutton");
-    editorbutton = knop(Panel1, balk, "editorbutton");
-    infobutton = knop(Panel1, balk, "infobutton");
-    OKBtn = knop(Panel1, balk, "OKBtn");
-    balk->addStretch();
-    rechts->addLayout(balk);
+    QVBoxLayout* rechts = maakgereedschap();
     Notebook2 = maak<QStackedWidget>(Panel1, "Notebook2");
     {
         auto* g = maak<QGroupBox>(Notebook2, "LMDGroupBox2");
@@ -343,38 +298,14 @@ void Tbootstrapform::maakbesturing()
         RadioButton3->setChecked(true);
         l->addWidget(RadioButton3, 0, 0);
         l->addWidget(RadioButton4, 0, 1);
-        l->addWidget(tekst(g, "A"), 1, 1, Qt::AlignRight);
-        l->addWidget(tekst(g, "B"), 1, 2, Qt::AlignRight);
-        l->addWidget(tekst(g, "Number of values"), 2, 0);
-        Label15 = waarde(g, "Label15");
-        Label16 = waarde(g, "Label16");
-        l->addWidget(Label15, 2, 1);
-        l->addWidget(Label16, 2, 2);
-        Label19 = maak<QLabel>(g, "Label19");
-        Label20 = waarde(g, "Label20");
-        Label21 = waarde(g, "Label21");
-        l->addWidget(Label19, 3, 0);
-        l->addWidget(Label20, 3, 1);
-        l->addWidget(Label21, 3, 2);
-        Label58 = maak<QLabel>(g, "Label58");
-        Label81 = waarde(g, "Label81");
-        {
-            QFont f = Label81->font();
-            f.setBold(true);
-            Label81->setFont(f);
-            QPalette p = Label81->palette();
-            p.setColor(QPalette::WindowText, Qt::red);
-            Label81->setPalette(p);
-        }
-        l->addWidget(Label58, 4, 0);
-        l->addWidget(Label81, 4, 1, 1, 2);
-        Label18 = maak<QLabel>(g, "Label18");
-        Label23 = waarde(g, "Label23");
-        l->addWidget(Label18, 5, 0);
-        l->addWidget(Label23, 5, 1, 1, 2);
+        const int r = maaktweegroepen(l, g, 1,
+                                      {{"A", "B"}, nullptr, {"Label15", &Label15}, {"Label16", &Label16},
+                                       {"Label19", &Label19}, {"Label20", &Label20}, {"Label21", &Label21},
+                                       {"Label58", &Label58}, {"Label81", &Label81}, true,
+                                       {"Label18", &Label18}, {"Label23", &Label23}});
         CheckBox2 = maak<QCheckBox>(g, "CheckBox2");
-        l->addWidget(CheckBox2, 6, 0);
-        l->setRowStretch(7, 1);
+        l->addWidget(CheckBox2, r, 0);
+        l->setRowStretch(r + 1, 1);
         Notebook2->addWidget(g);
     }
     {
@@ -407,31 +338,7 @@ void Tbootstrapform::maakbesturing()
     p1->addLayout(rechts);
 
     // Middle: "Resampling", the resample panel, "Statistics resample".
-    auto* p4 = new QHBoxLayout(Panel4);
-    p4->setContentsMargins(2, 2, 2, 2);
-    LMDGroupBox1 = maak<QGroupBox>(Panel4, "LMDGroupBox1");
-    auto* g1 = new QGridLayout(LMDGroupBox1);
-    auto* knoppen = new QHBoxLayout;
-    Startbutton = knop(LMDGroupBox1, knoppen, "Startbutton");
-    onderbrbutton = knop(LMDGroupBox1, knoppen, "onderbrbutton");
-    doorgaanbutton = knop(LMDGroupBox1, knoppen, "doorgaanbutton");
-    SpeedButton0 = knop(LMDGroupBox1, knoppen, "SpeedButton0");
-    SpeedButton2 = knop(LMDGroupBox1, knoppen, "SpeedButton2");
-    SpeedButton6 = knop(LMDGroupBox1, knoppen, "SpeedButton6");
-    stopbutton = knop(LMDGroupBox1, knoppen, "stopbutton");
-    g1->addLayout(knoppen, 0, 0, 1, 2);
-    g1->addWidget(maak<QLabel>(LMDGroupBox1, "Label41"), 1, 0);
-    Label42 = waarde(LMDGroupBox1, "Label42");
-    g1->addWidget(Label42, 1, 1);
-    g1->addWidget(maak<QLabel>(LMDGroupBox1, "Label43"), 2, 0);
-    LMDSpinEdit2 = maak<QSpinBox>(LMDGroupBox1, "LMDSpinEdit2");
-    LMDSpinEdit2->setRange(0, 20000);
-    LMDSpinEdit2->setSingleStep(1000);
-    g1->addWidget(LMDSpinEdit2, 2, 1);
-    g1->setRowStretch(3, 1);
-    p4->addWidget(LMDGroupBox1);
-    PaintBox2 = maak<trollvak>(Panel4, "PaintBox2");
-    p4->addWidget(PaintBox2, 1);
+    QHBoxLayout* p4 = maakmiddenband("LMDGroupBox1", LMDGroupBox1);
     Notebook3 = maak<QStackedWidget>(Panel4, "Notebook3");
     {
         auto* g = maak<QGroupBox>(Notebook3, "LMDGroupBox6");
@@ -449,24 +356,11 @@ void Tbootstrapform::maakbesturing()
     {
         auto* g = maak<QGroupBox>(Notebook3, "LMDGroupBox8");
         auto* l = new QGridLayout(g);
-        l->addWidget(tekst(g, "A'"), 0, 1, Qt::AlignRight);
-        l->addWidget(tekst(g, "B'"), 0, 2, Qt::AlignRight);
-        l->addWidget(tekst(g, "Number of values"), 1, 0);
-        Label64 = waarde(g, "Label64");
-        Label3 = waarde(g, "Label3");
-        l->addWidget(Label64, 1, 1);
-        l->addWidget(Label3, 1, 2);
-        Label4 = maak<QLabel>(g, "Label4");
-        Label7 = waarde(g, "Label7");
-        Label11 = waarde(g, "Label11");
-        l->addWidget(Label4, 2, 0);
-        l->addWidget(Label7, 2, 1);
-        l->addWidget(Label11, 2, 2);
-        Label6 = maak<QLabel>(g, "Label6");
-        Label17 = waarde(g, "Label17");
-        l->addWidget(Label6, 3, 0);
-        l->addWidget(Label17, 3, 1, 1, 2);
-        l->setRowStretch(4, 1);
+        l->setRowStretch(maaktweegroepen(l, g, 0,
+                                         {{"A'", "B'"}, nullptr, {"Label64", &Label64}, {"Label3", &Label3},
+                                          {"Label4", &Label4}, {"Label7", &Label7}, {"Label11", &Label11},
+                                          {"Label6", &Label6}, {"Label17", &Label17}, false}),
+                         1);
         Notebook3->addWidget(g);
     }
     {
@@ -487,45 +381,9 @@ void Tbootstrapform::maakbesturing()
     p4->addWidget(Notebook3);
 
     // Bottom: "Distribution of", the distribution panel, "Statistics resamples".
-    auto* p5 = new QHBoxLayout(Panel5);
-    p5->setContentsMargins(2, 2, 2, 2);
-    auto* panel9 = maak<QWidget>(Panel5, "Panel9");
-    auto* p9 = new QVBoxLayout(panel9);
-    p9->setContentsMargins(0, 0, 0, 0);
-    auto* g4box = maak<QGroupBox>(panel9, "LMDGroupBox4");
-    auto* g4 = new QVBoxLayout(g4box);
-    Label2 = maak<QLabel>(g4box, "Label2");
-    g4->addWidget(Label2);
-    CheckBox6 = maak<QCheckBox>(g4box, "CheckBox6");
-    g4->addWidget(CheckBox6);
-    g4->addStretch();
-    g4box->setMinimumWidth(Label2->fontMetrics().horizontalAdvance(QStringLiteral("Difference of medians")) + 30);
-    p9->addWidget(g4box);
-    p5->addWidget(panel9);
-    PaintBox3 = maak<trollvak>(Panel5, "PaintBox3");
-    PaintBox3->setMouseTracking(true);
-    p5->addWidget(PaintBox3, 1);
-    auto* g7box = maak<QGroupBox>(Panel5, "LMDGroupBox7");
-    auto* g7 = new QGridLayout(g7box);
-    const std::pair<const char*, QLabel**> rijen[] = {{"Label66", &Label66}, {"Label38", &Label38}, {"Label39", &Label39}};
-    const char* const koppen[] = {"Count", "Mean", "Standard deviation"};
-    int r = 0;
-    for (const auto& [naam, label] : rijen) {
-        g7->addWidget(tekst(g7box, koppen[r]), r, 0);
-        *label = waarde(g7box, naam);
-        g7->addWidget(*label, r++, 1);
-    }
-    g7->setRowStretch(r, 1);
-    p5->addWidget(g7box);
-
-    snelheidsknoppen = new QButtonGroup(this);
-    snelheidsknoppen->setExclusive(true);
-    int tag = 0;
-    for (QToolButton* k : {SpeedButton0, SpeedButton2, SpeedButton6}) {
-        k->setCheckable(true);
-        snelheidsknoppen->addButton(k, tag++);
-    }
-    SpeedButton0->setChecked(true);
+    Label2 = maakonderband({"Label2", "LMDGroupBox7", {}, "Panel9"});
+    Label2->parentWidget()->setMinimumWidth(
+        Label2->fontMetrics().horizontalAdvance(QStringLiteral("Difference of medians")) + 30);
 }
 
 void Tbootstrapform::zetteksten()
@@ -535,18 +393,7 @@ void Tbootstrapform::zetteksten()
                          QStringLiteral("Regression")});
     PageControl1->setTabText(0, QStringLiteral("Group A"));
     PageControl1->setTabText(1, QStringLiteral("Group B"));
-    const std::pair<QToolButton*, const char*> hints[] = {
-        {SpeedButton5, "Open"},         {SpeedButton1, "Save"},       {BitBtn1, "Output"},
-        {inforbutton, "Info"},          {infobutton, "Help"},         {OKBtn, "Close"},
-        {Startbutton, "Start"},         {onderbrbutton, "Interrupt"}, {doorgaanbutton, "Continue"},
-        {SpeedButton0, "Ball by ball"}, {SpeedButton2, "Set by set"}, {SpeedButton6, "Fast"},
-        {stopbutton, "Stop"},
-    };
-    for (const auto& [k, t] : hints) {
-        k->setToolTip(QString::fromLatin1(t));
-        k->setText(QString::fromLatin1(t));
-    }
-    editorbutton->setText(QStringLiteral("Lesson"));
+    zetframeteksten(QStringLiteral("Number resampling"));
     findChild<QGroupBox*>(QStringLiteral("LMDGroupBox2"))->setTitle(QStringLiteral("Statistics: One sample"));
     findChild<QGroupBox*>(QStringLiteral("LMDGroupBox3"))->setTitle(QStringLiteral("Statistics: Two samples"));
     findChild<QGroupBox*>(QStringLiteral("LMDGroupBox5"))->setTitle(QStringLiteral("Statistics: Regression"));
@@ -564,10 +411,6 @@ void Tbootstrapform::zetteksten()
     Label18->setText(QStringLiteral("t-test"));
     Button1->setText(QStringLiteral("Comments"));
     LMDGroupBox1->setTitle(QStringLiteral("Resampling"));
-    findChild<QLabel*>(QStringLiteral("Label41"))->setText(QStringLiteral("Number resampling"));
-    findChild<QLabel*>(QStringLiteral("Label43"))->setText(QStringLiteral("Maximum number of times"));
-    findChild<QGroupBox*>(QStringLiteral("LMDGroupBox4"))->setTitle(QStringLiteral("Distribution of"));
-    CheckBox6->setText(QStringLiteral("Separator"));
     findChild<QGroupBox*>(QStringLiteral("LMDGroupBox7"))->setTitle(QStringLiteral("Statistics resamples"));
     for (std::int32_t m = 0; m < 2; ++m)
         zetkeuzeteksten(m);
@@ -612,23 +455,11 @@ void Tbootstrapform::FormCreate()
     toonmodus();
     bootstrapverwerk(m, m.modus);
     zetteksten();
-    LMDSpinEdit2->findChild<QLineEdit*>()->setMaxLength(6);
-    LMDSpinEdit2->setMaximumWidth(LMDSpinEdit2->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 40);
-    const bool ttoets = instelling && instelling->aan(sw::selbol_randomttest);
-    Label18->setVisible(ttoets);
-    Label23->setVisible(ttoets);
-    // Nothing to show under Info in this window.
-    inforbutton->setEnabled(false);
     // Whatever a file held: mean, mean and slope.
     m.keuzetwee = 0;
     m.keuzeeen = 0;
     m.keuzeregressie = 1;
-
-    Timer1 = new QTimer(this);
-    Timer2 = new QTimer(this);
-    Timer2->setInterval(animatieinterval);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
-    connect(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
+    verbindframe(Label18, Label23);
 
     run_->tekendotplot = [this] { tekendotplot(); };
     run_->tekenshuffle = [this] { tekenshuffle(); };
@@ -637,41 +468,19 @@ void Tbootstrapform::FormCreate()
         for (tbootgridview* g : {DrawGrid1, DrawGrid2, DrawGrid3, DrawGrid4})
             g->viewport()->update();
     };
-    PaintBox2->opverf = [this](QPainter& p) { tekenvallendebal(p); };
-    PaintBox3->opverf = [this](QPainter& p) { tekenvliegendedot(p); };
 
     connect(ComboBox2, &QComboBox::currentIndexChanged, this, [this] { ComboBox2Change(); });
     connect(RadioButton1, &QRadioButton::toggled, this, [this] { RadioButtonClick(0); });
     connect(RadioButton3, &QRadioButton::toggled, this, [this] { RadioButtonClick(1); });
     connect(RadioButton5, &QRadioButton::toggled, this, [this] { RadioButtonClick(2); });
-    connect(Startbutton, &QToolButton::clicked, this, [this] { StartbuttonClick(); });
-    connect(stopbutton, &QToolButton::clicked, this, [this] { stopbuttonClick(); });
-    connect(onderbrbutton, &QToolButton::clicked, this, [this] { onderbrbuttonClick(); });
-    connect(doorgaanbutton, &QToolButton::clicked, this, [this] { onderbrbuttonClick(); });
-    // The pressed button's click must arrive too: it acts as Interrupt, Next or Continue.
-    connect(snelheidsknoppen, &QButtonGroup::idClicked, this, [this](int id) { SpeedButton0Click(id); });
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
     connect(CheckBox2, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
     connect(CheckBox3, &QCheckBox::clicked, this, [this] { CheckBox3Click(); });
-    connect(CheckBox6, &QCheckBox::clicked, this, [this] { CheckBox6Click(); });
-    connect(LMDSpinEdit2, &QSpinBox::valueChanged, this, [this] { LMDSpinEdit2Change(); });
-    connect(SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(); });
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
-    connect(BitBtn1, &QToolButton::clicked, this, [this] { BitBtn1Click(); });
+    // This window's Help opens the help; the randomisation test's has nothing to open.
     connect(infobutton, &QToolButton::clicked, this, [this] { infobuttonClick(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(OKBtn, &QToolButton::clicked, this, [this] { accept(); });
-    // The keys of every child, and the panels' sizes and mouse.
-    qApp->installEventFilter(this);
 
     toepassen();
-}
-
-void Tbootstrapform::prepareform()
-{
-    koppeleditorknoppen(editorbutton);
-    setform();
-    maakschoon();
 }
 
 void Tbootstrapform::setform()
@@ -709,12 +518,6 @@ void Tbootstrapform::setform()
     toepassen();
 }
 
-void Tbootstrapform::maakschoon()
-{
-    run_->maakschoon();
-    toepassen();
-}
-
 void Tbootstrapform::toonmodus()
 {
     const int pagina = std::clamp(run_->modus, 0, 2);
@@ -731,40 +534,7 @@ void Tbootstrapform::herlaadgrids()
     }
 }
 
-void Tbootstrapform::FormResize()
-{
-    const int h = std::max((height() - 9) / 3, 0);
-    Panel1->setGeometry(0, 0, width(), h);
-    Panel4->setGeometry(0, h, width(), h);
-    Panel5->setGeometry(0, 2 * h, width(), std::max(height() - 2 * h, 0));
-}
-
-void Tbootstrapform::resizeEvent(QResizeEvent* event)
-{
-    TshoweditForm::resizeEvent(event);
-    FormResize();
-}
-
-void Tbootstrapform::done(int result)
-{
-    Timer1->stop();
-    Timer2->stop();
-    if (run_->bezig())
-        run_->stopbuttonClick();
-    run_->timer1aan = false;
-    run_->timer2aan = false;
-    schuifslepen = false;
-    FormClose();
-    TshoweditForm::done(result);
-}
-
 // ---- The pictures -----------------------------------------------------------------------------
-
-void Tbootstrapform::toon(trollvak* vak, const QImage& beeld)
-{
-    vak->beeld = beeld;
-    vak->update();
-}
 
 std::int32_t Tbootstrapform::geplaatsteballen() const
 {
@@ -841,16 +611,6 @@ void Tbootstrapform::tekenvallendebal(QPainter& p)
     p.setPen(Qt::black);
     p.setBrush(uitB ? geel : limoen);
     p.drawEllipse(QPoint(m.steekproef[static_cast<std::size_t>(plek)]->x, run_->valy), 6, 6);
-}
-
-void Tbootstrapform::tekenvliegendedot(QPainter& p)
-{
-    if (run_->dotx == -100)
-        return;
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::black);
-    p.setBrush(Qt::blue);
-    p.drawEllipse(QPoint(run_->dotx, run_->doty), 6, 6);
 }
 
 } // namespace pm

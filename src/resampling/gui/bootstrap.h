@@ -8,29 +8,20 @@
 // The grids hold no copy: each cell is read from the model's lists, and each keystroke in a
 // cell's editor is written back at once.
 #include <QAbstractTableModel>
-#include <QImage>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <array>
-#include <functional>
 #include <memory>
 
-#include "core/assen.h"
-#include "output/gui/showedit.h"
 #include "resampling/bootstraprun.h"
-#include "resampling/gui/randomtest.h"
+#include "resampling/gui/resampleform.h"
+#include "resampling/gui/resamplepanelentekenen.h"
 
-class QCheckBox;
 class QComboBox;
-class QGroupBox;
-class QLabel;
 class QPushButton;
 class QRadioButton;
-class QSpinBox;
 class QStackedWidget;
 class QTabWidget;
-class QTimer;
-class QToolButton;
 
 namespace pm {
 
@@ -86,49 +77,33 @@ private:
     std::array<int, 3> breedtes_{};
 };
 
-class Tbootstrapform : public TshoweditForm {
+class Tbootstrapform : public Tresampleform {
     Q_OBJECT
 public:
     explicit Tbootstrapform(QWidget* parent = nullptr);
     ~Tbootstrapform() override;
 
-    static constexpr std::int32_t helpcontext = 108;
+    void setform() override;
 
-    void prepareform();
-    void setform();
-    void maakschoon();
-
-    // Handlers, as the controls, keys and timers call them.
+    // Handlers, as the window's own controls call them.
     void ComboBox2Change();
     // A radio button of mode m changed its check.
     void RadioButtonClick(std::int32_t m);
-    void StartbuttonClick();
-    void stopbuttonClick();
-    void onderbrbuttonClick();
-    void SpeedButton0Click(std::int32_t tag);
-    void Timer1Timer();
-    void Timer2Timer();
-    bool FormKeyPress(int toets, QChar teken);
+    void Timer2Timer() override;
     void CheckBox1Click();
     void CheckBox3Click();
-    void CheckBox6Click();
-    void PaintBox3MouseDown();
-    void PaintBox3MouseMove(int x);
-    void PaintBox3MouseUp();
-    void LMDSpinEdit2Change();
-    void SpeedButton5Click(); // Open
-    void SpeedButton1Click(); // Save
-    void BitBtn1Click();      // Output
-    void Button1Click();      // Comments
-    void infobuttonClick();   // Help
+    void SpeedButton5Click() override; // Open
+    void SpeedButton1Click() override; // Save
+    void Button1Click();               // Comments
+    void infobuttonClick();            // Help
     // A cell editor's new text (row r of the grid, with the header as row 0).
     void zetcel(tbootgrid g, std::int32_t rij, std::int32_t kolom, const QString& tekst);
 
     // The panels' pictures, drawn where their inputs change; the data panel's routine fills
     // the sample statistics at its end.
-    void tekendotplot();
-    void tekenshuffle();
-    void tekensample();
+    void tekendotplot() override;
+    void tekenshuffle() override;
+    void tekensample() override;
     void statistiekentonen();
 
     tbootstraprun& run() { return *run_; }
@@ -137,18 +112,10 @@ public:
     // The grids of the run's mode show their count column (during a run).
     bool toontelkolom() const { return telkolom_; }
 
-    QImage beeld1, beeld2, beeld3;
-    t_as dataas;
-    t_assen assen;
     t_assen spreidingsassen;
-    t_schuif schuif;
-    bool schuifslepen = false;
-    std::int32_t cijferbreedte = 0;
-    long double schuifschaal = 1, schuifbegin = 0;
 
-    QWidget* Panel1 = nullptr; // top
-    QWidget* Panel4 = nullptr; // middle
-    QWidget* Panel5 = nullptr; // bottom
+    QWidget*& Panel4 = midden_; // middle
+    QWidget*& Panel5 = onder_;  // bottom
     QComboBox* ComboBox2 = nullptr;
     QStackedWidget* Notebook1 = nullptr;
     QTabWidget* PageControl1 = nullptr;
@@ -156,17 +123,6 @@ public:
     tbootgridview* DrawGrid2 = nullptr;
     tbootgridview* DrawGrid3 = nullptr;
     tbootgridview* DrawGrid4 = nullptr;
-    trollvak* PaintBox1 = nullptr;
-    trollvak* PaintBox2 = nullptr;
-    trollvak* PaintBox3 = nullptr;
-
-    QToolButton* SpeedButton5 = nullptr; // Open
-    QToolButton* SpeedButton1 = nullptr; // Save
-    QToolButton* BitBtn1 = nullptr;      // Output
-    QToolButton* inforbutton = nullptr;  // Info
-    QToolButton* editorbutton = nullptr;
-    QToolButton* infobutton = nullptr; // Help
-    QToolButton* OKBtn = nullptr;
 
     QStackedWidget* Notebook2 = nullptr;
     QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr; // one sample
@@ -180,53 +136,30 @@ public:
     QPushButton* Button1 = nullptr; // Comments
 
     QGroupBox* LMDGroupBox1 = nullptr; // Resampling
-    QToolButton* Startbutton = nullptr;
-    QToolButton* onderbrbutton = nullptr;
-    QToolButton* doorgaanbutton = nullptr;
-    QToolButton* SpeedButton0 = nullptr; // Tag 0
-    QToolButton* SpeedButton2 = nullptr; // Tag 1
-    QToolButton* SpeedButton6 = nullptr; // Tag 2
-    QToolButton* stopbutton = nullptr;
-    QButtonGroup* snelheidsknoppen = nullptr;
-    QLabel* Label42 = nullptr;
-    QSpinBox* LMDSpinEdit2 = nullptr;
 
     QStackedWidget* Notebook3 = nullptr;
     QLabel *Label36 = nullptr, *Label37 = nullptr, *Label40 = nullptr;
-    QLabel *Label64 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label7 = nullptr, *Label11 = nullptr;
-    QLabel *Label6 = nullptr, *Label17 = nullptr;
+    QLabel *Label4 = nullptr, *Label6 = nullptr;
     QLabel *Label47 = nullptr, *Label49 = nullptr, *Label51 = nullptr;
 
     QLabel* Label2 = nullptr; // the statistic under "Distribution of"
-    QCheckBox* CheckBox6 = nullptr; // Separator
-    QLabel *Label66 = nullptr, *Label38 = nullptr, *Label39 = nullptr;
-
-    QTimer* Timer1 = nullptr;
-    QTimer* Timer2 = nullptr;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* object, QEvent* event) override;
-    void done(int result) override;
+    tresamplerun& resamplerun() override { return *run_; }
+    void toepassen() override;
+    void tekenvallendebal(QPainter& p) override;
 
 private:
     void FormCreate();
     void maakbesturing();
     void zetteksten();
-    void FormResize();
     void zetkeuzeteksten(std::int32_t m);
     void toonmodus();
     void herlaadgrids();
-    void toepassen();
-    void toon(trollvak* vak, const QImage& beeld);
     std::int32_t geplaatsteballen() const;
-    void tekenvallendebal(QPainter& p);
-    void tekenvliegendedot(QPainter& p);
 
     std::unique_ptr<tbootstraprun> run_;
     tresampledatabeeld databeeld_;
-    QString bestandsnaam_; // shared by Open and Save
-    bool spatieopgevangen_ = false;
     bool telkolom_ = false; // the grids show their count column
 };
 
