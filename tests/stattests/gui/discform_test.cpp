@@ -169,6 +169,7 @@ TEST_F(Discform, FixtureFThroughTheDataWindow)
         EXPECT_EQ(cel(f.DrawGrid1, 8, 3), "5");
         EXPECT_TRUE(f.grab().save(test::renderFolder("stattests") + "/discriminant-scores.png"));
         EXPECT_EQ(f.TabSet1->count(), 2);
+        EXPECT_EQ(f.TabSet1->shape(), QTabBar::RoundedSouth);
         // Back to the first page and on again, without a beep.
         kliktab(f.TabSet1, 0);
         EXPECT_EQ(f.Notebook1->currentIndex(), 0);
