@@ -14,54 +14,23 @@
 //   if (f.exec() == mrOk) { n copies of *sjabloon }
 //
 // OK stays disabled until a type is chosen.
-#include <QDialog>
-#include <cstdint>
+#include "datawindow/gui/ontwerpvarform.h"
 
-class QComboBox;
 class QLabel;
-class QPushButton;
-class QSpinBox;
 
 namespace pm {
 
-class Tontwerpindelingsform;
-class Tontwerplabelsform;
-class tvariabele;
-
-class Tnieuwvarsform : public QDialog {
+// variabele is the template.
+class Tnieuwvarsform : public Tvarontwerpbasis {
     Q_OBJECT
 public:
     explicit Tnieuwvarsform(QWidget* parent = nullptr);
 
     QLabel* Label3;
     QLabel* Label2;
-    QLabel* Label4;
-    QComboBox* ComboBox1;
-    QLabel* Label1;
-    QSpinBox* SpinEdit1;
-    QPushButton* Button1;
-    QPushButton* Button2;
-    QPushButton* OKBtn;
-    QPushButton* CancelBtn;
-    QPushButton* HelpBtn;
-
-    tvariabele* variabele = nullptr; // the template, changed in place
-    Tontwerpindelingsform* indelingsform;
-    Tontwerplabelsform* labelsform;
-    std::int32_t oudtype = 0;
-    std::uint8_t typegewijzigd = 0;
 
     void prepareform();
-    void setbuttons();
-    void ComboBox1Change();
-    void SpinEdit1Change();
-    void Button1Click();
-    void Button2Click();
-    void OKBtnClick();
-    void HelpBtnClick();
-
-private:
-    bool vullen_ = false;
+    void setbuttons() override;
 };
 
 } // namespace pm

@@ -60,7 +60,89 @@ bool ontwerplabels(Tontwerplabelsform& f, tvariabele& v)
     return ok;
 }
 
-Tontwerpvarform::Tontwerpvarform(QWidget* parent) : QDialog(parent)
+Tvarontwerpbasis::Tvarontwerpbasis(QWidget* parent) : QDialog(parent) {}
+
+void Tvarontwerpbasis::maaktyperijen(QGridLayout* raster, int rij)
+{
+    Label4 = new QLabel(QStringLiteral("Variable Type"), this);
+    ComboBox1 = new QComboBox(this);
+    Label1 = new QLabel(QStringLiteral("Number of decimals"), this);
+    SpinEdit1 = new QSpinBox(this);
+    SpinEdit1->setRange(0, 10);
+    raster->addWidget(Label4, rij, 0);
+    raster->addWidget(ComboBox1, rij, 1);
+    raster->addWidget(Label1, rij + 1, 0);
+    raster->addWidget(SpinEdit1, rij + 1, 1, Qt::AlignLeft);
+}
+
+void Tvarontwerpbasis::maakknoppen(QVBoxLayout* lay, bool okstandaard)
+{
+    auto* sub = new QHBoxLayout;
+    Button1 = new QPushButton(QStringLiteral("Classes"), this);
+    Button2 = new QPushButton(QStringLiteral("Labels"), this);
+    sub->addWidget(Button1);
+    sub->addWidget(Button2);
+    sub->addStretch();
+    lay->addLayout(sub);
+    lay->addLayout(okrij(this, OKBtn, CancelBtn, HelpBtn, {okstandaard, false}));
+
+    indelingsform = new Tontwerpindelingsform(this);
+    labelsform = new Tontwerplabelsform(this);
+
+    connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
+    connect(SpinEdit1, &QSpinBox::valueChanged, this, [this] { SpinEdit1Change(); });
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(HelpBtn, &QPushButton::clicked, this, [this] { HelpBtnClick(); });
+}
+
+void Tvarontwerpbasis::zetknoppen(bool labels, int decimalen)
+{
+    const std::int32_t s = variabele->soort;
+    Button1->setEnabled(s == soortInteger || s == soortNumber);
+    Button2->setEnabled(labels);
+    Label1->setEnabled(s == soortNumber);
+    SpinEdit1->setEnabled(s == soortNumber);
+    vullen_ = true;
+    SpinEdit1->setValue(decimalen);
+    vullen_ = false;
+}
+
+void Tvarontwerpbasis::ComboBox1Change()
+{
+    if (!variabele || ComboBox1->currentIndex() < 0) return;
+    variabele->soort = static_cast<std::int16_t>(ComboBox1->currentData().toInt());
+    setbuttons();
+    OKBtn->setEnabled(true);
+}
+
+void Tvarontwerpbasis::SpinEdit1Change()
+{
+    const int d = SpinEdit1->value();
+    if (!vullen_ && variabele && d >= 0 && d <= 10) variabele->ndecimalen = static_cast<std::int16_t>(d);
+}
+
+void Tvarontwerpbasis::Button1Click()
+{
+    if (variabele) ontwerpklassen(*indelingsform, *variabele);
+}
+
+void Tvarontwerpbasis::Button2Click()
+{
+    if (variabele) ontwerplabels(*labelsform, *variabele);
+}
+
+void Tvarontwerpbasis::OKBtnClick()
+{
+    if (variabele) typegewijzigd = variabele->soort != oudtype ? 1 : 0;
+    accept();
+}
+
+void Tvarontwerpbasis::HelpBtnClick() { toonhulp(1700); }
+
+Tontwerpvarform::Tontwerpvarform(QWidget* parent) : Tvarontwerpbasis(parent)
 {
     setWindowTitle(QStringLiteral("Definition of the variable"));
     setProperty("helpcontext", 1700);
@@ -69,45 +151,19 @@ Tontwerpvarform::Tontwerpvarform(QWidget* parent) : QDialog(parent)
     Label3 = new QLabel(QStringLiteral("Name variable"), this);
     Edit2 = new QLineEdit(this);
     Edit2->setMaxLength(255);
-    Label4 = new QLabel(QStringLiteral("Variable Type"), this);
-    ComboBox1 = new QComboBox(this);
-    Label1 = new QLabel(QStringLiteral("Number of decimals"), this);
-    SpinEdit1 = new QSpinBox(this);
-    SpinEdit1->setRange(0, 10);
+    maaktyperijen(raster, 1);
     Label2 = new QLabel(QStringLiteral("Comment"), this);
     Edit1 = new QLineEdit(this);
     raster->setHorizontalSpacing(10);
     raster->addWidget(Label3, 0, 0);
     raster->addWidget(Edit2, 0, 1);
-    raster->addWidget(Label4, 1, 0);
-    raster->addWidget(ComboBox1, 1, 1);
-    raster->addWidget(Label1, 2, 0);
-    raster->addWidget(SpinEdit1, 2, 1, Qt::AlignLeft);
     raster->addWidget(Label2, 3, 0);
     raster->addWidget(Edit1, 3, 1);
     raster->setColumnMinimumWidth(1, 220);
     lay->addLayout(raster);
-    auto* sub = new QHBoxLayout;
-    Button1 = new QPushButton(QStringLiteral("Classes"), this);
-    Button2 = new QPushButton(QStringLiteral("Labels"), this);
-    sub->addWidget(Button1);
-    sub->addWidget(Button2);
-    sub->addStretch();
-    lay->addLayout(sub);
-    lay->addLayout(okrij(this, OKBtn, CancelBtn, HelpBtn, {true, false}));
-
-    indelingsform = new Tontwerpindelingsform(this);
-    labelsform = new Tontwerplabelsform(this);
-
-    connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
+    maakknoppen(lay, true);
     connect(Edit2, &QLineEdit::textEdited, this, [this] { Edit2Change(); });
     connect(Edit1, &QLineEdit::textEdited, this, [this] { Edit1Change(); });
-    connect(SpinEdit1, &QSpinBox::valueChanged, this, [this] { SpinEdit1Change(); });
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(HelpBtn, &QPushButton::clicked, this, [this] { HelpBtnClick(); });
 }
 
 void Tontwerpvarform::prepareform()
@@ -126,25 +182,12 @@ void Tontwerpvarform::prepareform()
     setbuttons();
 }
 
+// Labels of an existing variable only for the types that keep them; the decimals as stored.
 void Tontwerpvarform::setbuttons()
 {
     if (!variabele) return;
     const std::int32_t s = variabele->soort;
-    Button1->setEnabled(s == soortInteger || s == soortNumber);
-    Button2->setEnabled(s == soortLabel || s == soortMultiple);
-    Label1->setEnabled(s == soortNumber);
-    SpinEdit1->setEnabled(s == soortNumber);
-    vullen_ = true;
-    SpinEdit1->setValue(variabele->ndecimalen);
-    vullen_ = false;
-}
-
-void Tontwerpvarform::ComboBox1Change()
-{
-    if (!variabele || ComboBox1->currentIndex() < 0) return;
-    variabele->soort = static_cast<std::int16_t>(ComboBox1->currentData().toInt());
-    setbuttons();
-    OKBtn->setEnabled(true);
+    zetknoppen(s == soortLabel || s == soortMultiple, variabele->ndecimalen);
 }
 
 void Tontwerpvarform::Edit2Change()
@@ -157,28 +200,6 @@ void Tontwerpvarform::Edit1Change()
     if (variabele) variabele->omschrijving = Edit1->text();
 }
 
-void Tontwerpvarform::SpinEdit1Change()
-{
-    const int d = SpinEdit1->value();
-    if (!vullen_ && variabele && d >= 0 && d <= 10) variabele->ndecimalen = static_cast<std::int16_t>(d);
-}
-
-void Tontwerpvarform::Button1Click()
-{
-    if (variabele) ontwerpklassen(*indelingsform, *variabele);
-}
-
-void Tontwerpvarform::Button2Click()
-{
-    if (variabele) ontwerplabels(*labelsform, *variabele);
-}
-
-void Tontwerpvarform::OKBtnClick()
-{
-    if (variabele) typegewijzigd = variabele->soort != oudtype ? 1 : 0;
-    accept();
-}
-
 void Tontwerpvarform::done(int r)
 {
     if (r == mrOk && naamcontrole && naamlijst && variabele && naamlijst->zoeknaam(variabele->naam) != -1) {
@@ -187,7 +208,5 @@ void Tontwerpvarform::done(int r)
     }
     QDialog::done(r);
 }
-
-void Tontwerpvarform::HelpBtnClick() { toonhulp(1700); }
 
 } // namespace pm

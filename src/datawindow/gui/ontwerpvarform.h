@@ -21,10 +21,12 @@
 #include <cstdint>
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+class QVBoxLayout;
 
 namespace pm {
 
@@ -44,38 +46,30 @@ bool ontwerpklassen(Tontwerpindelingsform& f, tvariabele& v);
 // The label dialog on v; v's definition is replaced on OK.
 bool ontwerplabels(Tontwerplabelsform& f, tvariabele& v);
 
-class Tontwerpvarform : public QDialog {
+// What the one-variable and the new-variables dialogs share: the type and decimals rows, the
+// Classes and Labels buttons with their dialogs, OK, Cancel and Help, and their handlers. Each
+// dialog makes its own rows between these, in its order, which the keyboard follows.
+class Tvarontwerpbasis : public QDialog {
     Q_OBJECT
 public:
-    explicit Tontwerpvarform(QWidget* parent = nullptr);
-
-    QLabel* Label3;
-    QLineEdit* Edit2;
     QLabel* Label4;
     QComboBox* ComboBox1;
     QLabel* Label1;
     QSpinBox* SpinEdit1;
-    QLabel* Label2;
-    QLineEdit* Edit1;
     QPushButton* Button1;
     QPushButton* Button2;
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
     QPushButton* HelpBtn;
 
-    tvariabele* variabele = nullptr; // the opener's copy, changed in place
+    tvariabele* variabele = nullptr; // changed in place
     Tontwerpindelingsform* indelingsform;
     Tontwerplabelsform* labelsform;
     std::int32_t oudtype = 0;
     std::uint8_t typegewijzigd = 0;
-    std::uint8_t naamcontrole = 0;
-    const tvarlist* naamlijst = nullptr; // not owned
 
-    void prepareform();
-    void setbuttons();
+    virtual void setbuttons() = 0;
     void ComboBox1Change();
-    void Edit2Change();
-    void Edit1Change();
     void SpinEdit1Change();
     void Button1Click();
     void Button2Click();
@@ -83,10 +77,36 @@ public:
     void HelpBtnClick();
 
 protected:
-    void done(int r) override;
-
-private:
+    explicit Tvarontwerpbasis(QWidget* parent);
+    // The type at row rij of raster, the decimals below it.
+    void maaktyperijen(QGridLayout* raster, int rij);
+    // The two buttons' row, the OK row and the two dialogs, and the shared handlers wired.
+    void maakknoppen(QVBoxLayout* lay, bool okstandaard);
+    // Which buttons the type allows, and the decimals shown.
+    void zetknoppen(bool labels, int decimalen);
     bool vullen_ = false;
+};
+
+class Tontwerpvarform : public Tvarontwerpbasis {
+    Q_OBJECT
+public:
+    explicit Tontwerpvarform(QWidget* parent = nullptr);
+
+    QLabel* Label3;
+    QLineEdit* Edit2;
+    QLabel* Label2;
+    QLineEdit* Edit1;
+
+    std::uint8_t naamcontrole = 0;
+    const tvarlist* naamlijst = nullptr; // not owned
+
+    void prepareform();
+    void setbuttons() override;
+    void Edit2Change();
+    void Edit1Change();
+
+protected:
+    void done(int r) override;
 };
 
 } // namespace pm

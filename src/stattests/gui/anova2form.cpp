@@ -25,15 +25,6 @@ namespace pm {
 
 namespace {
 
-QScrollArea* omhul(QWidget* ouder, QWidget* inhoud)
-{
-    auto* s = new QScrollArea(ouder);
-    s->setWidget(inhoud);
-    s->setWidgetResizable(false);
-    s->setFrameShape(QFrame::NoFrame);
-    return s;
-}
-
 using P = tanovarooster::tplaats;
 
 P klasseplaats(int k, int r)
@@ -174,14 +165,8 @@ Tanova2form::Tanova2form(QWidget* parent) : QDialog(parent), set_(huidigesetup.g
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     connect(ComboBox3, &QComboBox::activated, this, [this] { ComboBox3Change(); });
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
-        if (i != vorigepagina_ && !PageControl1Changing()) {
-            const QSignalBlocker stil(PageControl1);
-            PageControl1->setCurrentIndex(vorigepagina_);
-            return;
-        }
-        vorigepagina_ = i;
-    });
+    // Its pages are never disabled, so every page, the variables page too, stays put until all is chosen.
+    bewaakpaginas(PageControl1, vorigepagina_, [this](int i) { return i == vorigepagina_ || PageControl1Changing(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
@@ -300,23 +285,7 @@ void Tanova2form::ComboBox2Change()
     tvariabele* v = comboobject(*ComboBox2, ComboBox2->currentIndex());
     if (!v || !set_)
         return;
-    std::unique_ptr<tindeling> onthouden = std::move(set_->indeling1);
-    const std::uint8_t gesplitst = set_->gesplitst, geldig = set_->statistiekgeldig1;
-    set_->indeling1 = tindeling::createcopy(v->indeling());
-    set_->indeling1->eigenaar = v;
-    bool ok = false;
-    {
-        Tgroupform g(this, set_);
-        ok = g.exec() == mrOk;
-    }
-    if (ok) {
-        set_->statistiekgeldig1 = 0;
-        set_->maakgroepen();
-    } else {
-        set_->indeling1 = std::move(onthouden);
-        set_->gesplitst = gesplitst;
-        set_->statistiekgeldig1 = geldig;
-    }
+    kiesindeling1(this, *set_, *v);
     prepareform();
 }
 
@@ -326,25 +295,10 @@ void Tanova2form::ComboBox1Change()
     tvariabele* v = comboobject(*ComboBox1, ComboBox1->currentIndex());
     if (!v || !set_)
         return;
-    std::unique_ptr<tindeling> onthouden1 = std::move(set_->indeling1);
     std::unique_ptr<tindeling> onthouden2 = std::move(set_->indeling2);
-    const std::uint8_t gesplitst = set_->gesplitst, geldig1 = set_->statistiekgeldig1;
-    set_->indeling1 = tindeling::createcopy(v->indeling());
-    set_->indeling1->eigenaar = v;
-    bool ok = false;
-    {
-        Tgroupform g(this, set_);
-        ok = g.exec() == mrOk;
-    }
-    if (ok) {
-        onthouden2.reset();
-        set_->indeling2 = std::move(set_->indeling1);
-    } else {
-        set_->indeling2 = std::move(onthouden2);
-    }
-    set_->indeling1 = std::move(onthouden1);
-    set_->gesplitst = gesplitst;
-    set_->statistiekgeldig1 = geldig1;
+    std::unique_ptr<tindeling> gemaakt = vraagindeling(this, *set_, *v);
+    const bool ok = gemaakt != nullptr;
+    set_->indeling2 = ok ? std::move(gemaakt) : std::move(onthouden2);
     if (ok) {
         set_->statistiekgeldig2 = 0;
         set_->maakgroepen2();

@@ -29,15 +29,6 @@ namespace pm {
 
 namespace {
 
-QScrollArea* omhul(QWidget* ouder, QWidget* inhoud)
-{
-    auto* s = new QScrollArea(ouder);
-    s->setWidget(inhoud);
-    s->setWidgetResizable(false);
-    s->setFrameShape(QFrame::NoFrame);
-    return s;
-}
-
 using P = tanovarooster::tplaats;
 
 } // namespace
@@ -146,14 +137,8 @@ TANOVAform::TANOVAform(QWidget* parent) : QDialog(parent), set_(huidigesetup.get
 
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
     connect(ComboBox3, &QComboBox::activated, this, [this] { ComboBox3Change(); });
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
-        if (i != 0 && !PageControl1Changing()) {
-            const QSignalBlocker stil(PageControl1);
-            PageControl1->setCurrentIndex(vorigepagina_);
-            return;
-        }
-        vorigepagina_ = i;
-    });
+    // The variables page stays open whatever was computed.
+    bewaakpaginas(PageControl1, vorigepagina_, [this](int i) { return i == 0 || PageControl1Changing(); });
     connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
     connect(HelpBtn, &QPushButton::clicked, this, [this] { HelpBtnClick(); });
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
@@ -270,24 +255,7 @@ void TANOVAform::ComboBox2Change()
     tvariabele* v = comboobject(*ComboBox2, ComboBox2->currentIndex());
     if (!v || !set_)
         return;
-    std::unique_ptr<tindeling> onthouden = std::move(set_->indeling1);
-    const std::uint8_t gesplitst = set_->gesplitst, geldig = set_->statistiekgeldig1;
-    auto nieuw = tindeling::createcopy(v->indeling());
-    nieuw->eigenaar = v;
-    set_->indeling1 = std::move(nieuw);
-    bool ok = false;
-    {
-        Tgroupform g(this, set_);
-        ok = g.exec() == mrOk;
-    }
-    if (ok) {
-        set_->maakgroepen();
-    } else {
-        set_->indeling1 = std::move(onthouden);
-        set_->gesplitst = gesplitst;
-        set_->statistiekgeldig1 = geldig;
-    }
-    prepareform(ok);
+    prepareform(kiesindeling1(this, *set_, *v));
 }
 
 void TANOVAform::ComboBox3Change()

@@ -1,6 +1,8 @@
 #include "stattests/gui/anovarooster.h"
 
 #include <QPainter>
+#include <QScrollArea>
+#include <QTabWidget>
 #include <algorithm>
 
 namespace pm {
@@ -70,6 +72,27 @@ void tanovavlak::paintEvent(QPaintEvent*)
     QPainter p(this);
     if (!scherm.isNull())
         p.drawImage(0, 0, scherm);
+}
+
+QScrollArea* omhul(QWidget* ouder, QWidget* inhoud)
+{
+    auto* s = new QScrollArea(ouder);
+    s->setWidget(inhoud);
+    s->setWidgetResizable(false);
+    s->setFrameShape(QFrame::NoFrame);
+    return s;
+}
+
+void bewaakpaginas(QTabWidget* tabs, int& vorige, std::function<bool(int)> mag)
+{
+    QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [tabs, &vorige, mag = std::move(mag)](int i) {
+        if (!mag(i)) {
+            const QSignalBlocker stil(tabs);
+            tabs->setCurrentIndex(vorige);
+            return;
+        }
+        vorige = i;
+    });
 }
 
 } // namespace pm

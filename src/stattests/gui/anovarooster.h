@@ -1,12 +1,15 @@
 #pragma once
 // The result grid and the graph's paint box that the analysis-of-variance and regression
-// windows share.
+// windows share, and what the two analysis-of-variance windows build around them.
 #include <QImage>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <vector>
+
+class QScrollArea;
+class QTabWidget;
 
 namespace pm {
 
@@ -48,5 +51,11 @@ protected:
 private:
     std::function<void()> teken_;
 };
+
+// A grid larger than its place scrolls, without a frame of its own.
+QScrollArea* omhul(QWidget* ouder, QWidget* inhoud);
+
+// A page that mag refuses is not shown: tabs goes back, silently, to the page it showed last.
+void bewaakpaginas(QTabWidget* tabs, int& vorige, std::function<bool(int pagina)> mag);
 
 } // namespace pm

@@ -28,6 +28,7 @@
 #include "datawindow/kiezers/gui/veelvarform.h"
 #include "output/gui/printselform.h"
 #include "stattests/gui/splitsform.h"
+#include "stattests/gui/tabpaginas.h"
 
 namespace pm {
 
@@ -68,12 +69,6 @@ private:
     const tdiscriminant& r_;
 };
 
-std::function<void()>& Tdiscform::beep()
-{
-    static std::function<void()> b = [] { QApplication::beep(); };
-    return b;
-}
-
 Tdiscform::Tdiscform(QWidget* parent) : QDialog(parent)
 {
     Notebook1 = new QStackedWidget(this);
@@ -109,10 +104,7 @@ Tdiscform::Tdiscform(QWidget* parent) : QDialog(parent)
 
     Notebook1->addWidget(pagina0);
     Notebook1->addWidget(pagina1);
-    TabSet1 = new QTabBar(this);
-    TabSet1->setShape(QTabBar::RoundedSouth);
-    TabSet1->addTab(QString());
-    TabSet1->addTab(QString());
+    TabSet1 = maaktabs(this, 2);
 
     HelpBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogHelpButton), QString(), this);
     BitBtn4 = new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton), QString(), this);
@@ -128,16 +120,7 @@ Tdiscform::Tdiscform(QWidget* parent) : QDialog(parent)
 
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    connect(TabSet1, &QTabBar::currentChanged, this, [this](int i) {
-        if (i < 0 || i == Notebook1->currentIndex())
-            return;
-        if (!TabSet1Change(i)) {
-            const QSignalBlocker stil(TabSet1);
-            TabSet1->setCurrentIndex(Notebook1->currentIndex());
-            return;
-        }
-        TabSet1Click(i);
-    });
+    verbindtabs(Notebook1, TabSet1, [this](int i) { return TabSet1Change(i); });
     connect(HelpBtn, &QPushButton::clicked, this, [this] { HelpBtnClick(); });
     connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
     connect(OKBtn, &QPushButton::clicked, this, [this] { done(mrOk); });
@@ -180,26 +163,18 @@ void Tdiscform::ComboBox2Change()
     if (!v)
         return;
     tgrenzen g;
-    bool gezet = labelgrenzen(*v, true, g);
-    if (!gezet) {
-        Tsplitsform d(this);
-        d.setWindowTitle(QStringLiteral("Dividing variable ") + v->naam);
-        d.helpcontext = helpcontext;
-        if (huidigesetup)
-            huidigesetup->bijwerkenvariabele(*v);
-        d.zetvoorstel(v->minimum(), v->maximum());
-        if (d.exec() == mrOk) {
-            g = d.grenzen;
-            gezet = true;
-        }
-    }
-    if (gezet) {
+    if (vraaggrenzen(this, *v, true, helpcontext, QStringLiteral("Dividing variable ") + v->naam, g)) {
         grenzen = g;
         splitsvariabele = v;
         herbereken();
         return;
     }
     // Cancel: the combo box shows the dividing variable in force again.
+    toonsplitsvariabele();
+}
+
+void Tdiscform::toonsplitsvariabele()
+{
     const QSignalBlocker stil(ComboBox2);
     int index = -1;
     for (int i = 0; splitsvariabele && i < ComboBox2->count(); ++i)
@@ -210,14 +185,7 @@ void Tdiscform::ComboBox2Change()
 
 void Tdiscform::herbereken()
 {
-    {
-        const QSignalBlocker stil(ComboBox2);
-        int index = -1;
-        for (int i = 0; splitsvariabele && i < ComboBox2->count(); ++i)
-            if (comboobject(*ComboBox2, i) == splitsvariabele)
-                index = i;
-        ComboBox2->setCurrentIndex(index);
-    }
+    toonsplitsvariabele();
     Memo1->clear();
     berekend = 0;
     resultaat = tdiscriminant();
@@ -229,11 +197,8 @@ void Tdiscform::herbereken()
         resultaat.scores.clear();
     scoremodel_->ververs();
     DrawGrid1->resizeColumnsToContents();
-    if (!berekend && Notebook1->currentIndex() != 0) {
-        const QSignalBlocker stil(TabSet1);
-        TabSet1->setCurrentIndex(0);
-        Notebook1->setCurrentIndex(0);
-    }
+    if (!berekend)
+        naareerstepagina(Notebook1, TabSet1);
 }
 
 bool Tdiscform::TabSet1Change(int tab)
@@ -242,14 +207,6 @@ bool Tdiscform::TabSet1Change(int tab)
         return true;
     beep()();
     return false;
-}
-
-void Tdiscform::TabSet1Click(int tab)
-{
-    if (tab < 0 || tab >= Notebook1->count())
-        return;
-    TabSet1->setCurrentIndex(tab);
-    Notebook1->setCurrentIndex(tab);
 }
 
 QStringList Tdiscform::uitvoerregels() const

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/summaries.h"
+#include "stattests/gui/tabpaginas.h"
 #include "stattests/discriminant.h"
 
 class QComboBox;
@@ -53,15 +54,15 @@ public:
     void ComboBox2Change();
     void herbereken();
     bool TabSet1Change(int tab);
-    void TabSet1Click(int tab);
     QStringList uitvoerregels() const;
     void BitBtn4Click();
     void HelpBtnClick();
 
     // The system beep of a refused tab; tests count it.
-    static std::function<void()>& beep();
+    static std::function<void()>& beep() { return weigerpiep(); }
 
 private:
+    void toonsplitsvariabele();
     tscoremodel* scoremodel_;
 };
 

@@ -163,4 +163,34 @@ void Tgroupform::HelpBtnClick()
     toonhulp(helpcontext);
 }
 
+std::unique_ptr<tindeling> vraagindeling(QWidget* ouder, tsetup& set, tvariabele& v)
+{
+    std::unique_ptr<tindeling> onthouden = std::move(set.indeling1);
+    const std::uint8_t gesplitst = set.gesplitst, geldig = set.statistiekgeldig1;
+    set.indeling1 = tindeling::createcopy(v.indeling());
+    set.indeling1->eigenaar = &v;
+    bool ok = false;
+    {
+        Tgroupform g(ouder, &set);
+        ok = g.exec() == mrOk;
+    }
+    std::unique_ptr<tindeling> gemaakt = ok ? std::move(set.indeling1) : nullptr;
+    set.indeling1 = std::move(onthouden);
+    set.gesplitst = gesplitst;
+    set.statistiekgeldig1 = geldig;
+    return gemaakt;
+}
+
+bool kiesindeling1(QWidget* ouder, tsetup& set, tvariabele& v)
+{
+    std::unique_ptr<tindeling> gemaakt = vraagindeling(ouder, set, v);
+    if (!gemaakt)
+        return false;
+    set.indeling1 = std::move(gemaakt);
+    set.gesplitst = 1;
+    set.statistiekgeldig1 = 0;
+    set.maakgroepen();
+    return true;
+}
+
 } // namespace pm

@@ -5,6 +5,7 @@
 // remembers the division it replaced and puts it back when the dialog is cancelled.
 #include <QDialog>
 #include <cstdint>
+#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -12,7 +13,9 @@ class QTableWidget;
 
 namespace pm {
 
+class tindeling;
 class tsetup;
+class tvariabele;
 
 class Tgroupform : public QDialog {
     Q_OBJECT
@@ -43,5 +46,12 @@ protected:
 private:
     tsetup* set_;
 };
+
+// The dialog over v's division, lent the data set's first division: the division made on OK, or
+// none. Either way the data set keeps the first division, split and statistics it had.
+std::unique_ptr<tindeling> vraagindeling(QWidget* ouder, tsetup& set, tvariabele& v);
+
+// The same, the division made becoming the active first division with the cases' classes.
+bool kiesindeling1(QWidget* ouder, tsetup& set, tvariabele& v);
 
 } // namespace pm

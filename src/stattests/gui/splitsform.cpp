@@ -10,7 +10,9 @@
 
 #include "core/format.h"
 #include "core/help.h"
+#include "core/setup.h"
 #include "core/taal.h"
+#include "core/variabele.h"
 
 namespace pm {
 
@@ -62,6 +64,24 @@ void Tsplitsform::OKBtnClick()
         return;
     }
     done(mrOk);
+}
+
+bool vraaggrenzen(QWidget* ouder, tvariabele& v, bool labelsoorttoegestaan, std::int32_t helpcontext,
+                  const QString& titel, tgrenzen& g)
+{
+    if (labelgrenzen(v, labelsoorttoegestaan, g))
+        return true;
+    Tsplitsform d(ouder);
+    if (!titel.isEmpty())
+        d.setWindowTitle(titel);
+    d.helpcontext = helpcontext;
+    if (huidigesetup)
+        huidigesetup->bijwerkenvariabele(v);
+    d.zetvoorstel(v.minimum(), v.maximum());
+    if (d.exec() != mrOk)
+        return false;
+    g = d.grenzen;
+    return true;
 }
 
 } // namespace pm

@@ -17,6 +17,8 @@ class QPushButton;
 
 namespace pm {
 
+class tvariabele;
+
 class Tsplitsform : public QDialog {
     Q_OBJECT
 public:
@@ -32,5 +34,11 @@ public:
     void zetvoorstel(long double minimum, long double maximum);
     void OKBtnClick();
 };
+
+// The bounds of v's two groups: its two value labels where it has them (labelgrenzen), else
+// those typed in the dialog, proposed from v's range. An empty titel keeps the dialog's own.
+// False on Cancel.
+bool vraaggrenzen(QWidget* ouder, tvariabele& v, bool labelsoorttoegestaan, std::int32_t helpcontext,
+                  const QString& titel, tgrenzen& g);
 
 } // namespace pm

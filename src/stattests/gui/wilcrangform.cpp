@@ -22,6 +22,7 @@
 #include "datawindow/gui/weergaven.h"
 #include "output/gui/printselform.h"
 #include "stattests/gui/splitsform.h"
+#include "stattests/gui/tabpaginas.h"
 
 namespace pm {
 
@@ -53,12 +54,6 @@ QGroupBox* groepsvak(QWidget* ouder, QLabel*& a, QLabel*& b, QLabel*& c, QLabel*
 }
 
 } // namespace
-
-std::function<void()>& Twilcrangform::beep()
-{
-    static std::function<void()> b = [] { QApplication::beep(); };
-    return b;
-}
 
 Twilcrangform::Twilcrangform(QWidget* parent) : QDialog(parent)
 {
@@ -124,10 +119,7 @@ Twilcrangform::Twilcrangform(QWidget* parent) : QDialog(parent)
 
     Notebook1->addWidget(pagina0);
     Notebook1->addWidget(pagina1);
-    TabSet1 = new QTabBar(this);
-    TabSet1->setShape(QTabBar::RoundedSouth);
-    TabSet1->addTab(QString());
-    TabSet1->addTab(QString());
+    TabSet1 = maaktabs(this, 2);
 
     BitBtn4 = new QPushButton(this);
     HelpBtn = new QPushButton(this);
@@ -144,16 +136,7 @@ Twilcrangform::Twilcrangform(QWidget* parent) : QDialog(parent)
 
     connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
     connect(ComboBox3, &QComboBox::activated, this, [this] { ComboBox3Change(); });
-    connect(TabSet1, &QTabBar::currentChanged, this, [this](int i) {
-        if (i < 0 || i == Notebook1->currentIndex())
-            return;
-        if (!TabSet1Change(i)) {
-            const QSignalBlocker stil(TabSet1);
-            TabSet1->setCurrentIndex(Notebook1->currentIndex());
-            return;
-        }
-        TabSet1Click(i);
-    });
+    verbindtabs(Notebook1, TabSet1, [this](int i) { return TabSet1Change(i); });
     connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
     connect(HelpBtn, &QPushButton::clicked, this, [this] { HelpBtnClick(); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { sluiten(); });
@@ -229,11 +212,8 @@ void Twilcrangform::zettabset(bool aan)
     tabsetaan_ = aan;
     // The results tab looks disabled but still takes the click, so that a refusal can beep.
     TabSet1->setTabTextColor(1, palette().color(aan ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    if (!aan && Notebook1->currentIndex() != 0) {
-        const QSignalBlocker stil(TabSet1);
-        TabSet1->setCurrentIndex(0);
-        Notebook1->setCurrentIndex(0);
-    }
+    if (!aan)
+        naareerstepagina(Notebook1, TabSet1);
 }
 
 bool Twilcrangform::calculate()
@@ -267,24 +247,10 @@ void Twilcrangform::ComboBox2Change()
     if (!v)
         return;
     tgrenzen g;
-    if (labelgrenzen(*v, false, g)) {
+    const bool ok = vraaggrenzen(this, *v, false, helpcontext, QString(), g);
+    if (ok) {
         grenzen = g;
         splitsvariabele = v;
-        preparevariabelen(true);
-        return;
-    }
-    bool ok = false;
-    {
-        Tsplitsform d(this);
-        d.helpcontext = helpcontext;
-        if (huidigesetup)
-            huidigesetup->bijwerkenvariabele(*v);
-        d.zetvoorstel(v->minimum(), v->maximum());
-        if (d.exec() == mrOk) {
-            grenzen = d.grenzen;
-            splitsvariabele = v;
-            ok = true;
-        }
     }
     // Cancel puts the combo box back on the previous dividing variable.
     preparevariabelen(ok);
@@ -302,14 +268,6 @@ bool Twilcrangform::TabSet1Change(int tab)
         return true;
     beep()();
     return false;
-}
-
-void Twilcrangform::TabSet1Click(int tab)
-{
-    if (tab < 0 || tab >= Notebook1->count())
-        return;
-    TabSet1->setCurrentIndex(tab);
-    Notebook1->setCurrentIndex(tab);
 }
 
 QStringList Twilcrangform::uitvoerregels() const

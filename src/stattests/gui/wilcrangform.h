@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "core/summaries.h"
+#include "stattests/gui/tabpaginas.h"
 #include "stattests/tweegroepen.h"
 
 class QComboBox;
@@ -54,13 +55,12 @@ public:
     // The results tab only with both variables chosen and a computation that succeeded; a
     // refused change beeps.
     bool TabSet1Change(int tab);
-    void TabSet1Click(int tab);
     bool tabsetaan() const { return tabsetaan_; }
     QStringList uitvoerregels() const;
     void HelpBtnClick();
 
     // The system beep of a refused tab; tests count it.
-    static std::function<void()>& beep();
+    static std::function<void()>& beep() { return weigerpiep(); }
 
 public slots:
     void refreshcalculations();

@@ -23,6 +23,7 @@
 #include "datawindow/gui/drawgrid.h"
 #include "datawindow/gui/lijstformulesform.h"
 #include "datawindow/gui/nieuwvarsform.h"
+#include "datawindow/gui/ontwerpindelingsform.h"
 #include "datawindow/gui/ontwerpform.h"
 #include "datawindow/gui/ontwerpvarform.h"
 #include "datawindow/formulelijst.h"
@@ -185,6 +186,38 @@ TEST_F(VariableDesign, TheNewVariablesDialogWaitsForAType)
     EXPECT_EQ(f.SpinEdit1->value(), 0) << "an Integer shows no decimals";
     QTest::mouseClick(f.OKBtn, Qt::LeftButton);
     EXPECT_EQ(sjabloon.soort, soortInteger);
+}
+
+TEST_F(VariableDesign, CancelClosesBothVariableDialogsRejected)
+{
+    tvariabele v;
+    Tontwerpvarform een;
+    Tnieuwvarsform nieuw;
+    for (Tvarontwerpbasis* f : std::initializer_list<Tvarontwerpbasis*>{&een, &nieuw}) {
+        f->variabele = &v;
+        f->show();
+        // The type row beside its caption, the decimals row below it.
+        EXPECT_LT(f->Label4->geometry().right(), f->ComboBox1->x());
+        EXPECT_GE(f->Label1->y(), f->ComboBox1->geometry().bottom());
+        EXPECT_LT(f->Label1->geometry().right(), f->SpinEdit1->x());
+        // A Number's decimals and classes; no decimals for a Text.
+        v.soort = soortNumber;
+        f->setbuttons();
+        EXPECT_TRUE(f->Label1->isEnabled());
+        bool klassen = false;
+        opmodaal<Tontwerpindelingsform>([&](Tontwerpindelingsform& d) {
+            klassen = true;
+            d.reject();
+        });
+        QTest::mouseClick(f->Button1, Qt::LeftButton);
+        EXPECT_TRUE(klassen);
+        v.soort = soortText;
+        f->setbuttons();
+        EXPECT_FALSE(f->Label1->isEnabled());
+        QTest::mouseClick(f->CancelBtn, Qt::LeftButton);
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_EQ(f->result(), QDialog::Rejected);
+    }
 }
 
 TEST_F(VariableDesign, TheSetupOnAnEmptyDataSetShowsOneRowAndRebuildsOnOk)

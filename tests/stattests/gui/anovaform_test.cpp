@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -294,6 +295,37 @@ TEST_F(Anovavenster, OneGroupWithValuesSaysTheCalculationsCouldNotBeDone)
         EXPECT_EQ(f.PageControl1->currentIndex(), 0);
         // The groups table still shows what was gathered.
         EXPECT_EQ(rij(f, &TANOVAform::groepscel, 1, 4), QStringList({"1", "a", "3", "2.00"}));
+    });
+}
+
+// A division made in the group dialog gives the data set its groups at once; once the dependent
+// variable is chosen, a division after which the analysis fails is reported, and a Cancel of the
+// dialog reports nothing.
+TEST_F(Anovavenster, ADivisionMadeGroupsTheCasesAndOnlyAnOkReportsAFailure)
+{
+    tsetup& s = nieuw();
+    vulanova(s, {{1, 2, 3}, {}, {}}, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    ScriptedDialogs dialogs;
+    open([&](TANOVAform& f) {
+        kiesdeling(f, QStringLiteral("group"));
+        EXPECT_EQ(s.statistiekgeldig1, 1);
+        EXPECT_EQ(f.groepscel(2, 1), QStringLiteral("3"));
+        kies(f.ComboBox3, QStringLiteral("score"));
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        kiesdeling(f, QStringLiteral("group"));
+        ASSERT_EQ(dialogs.shown().size(), 2u) << "OK in the group dialog reports the failure";
+        EXPECT_EQ(dialogs.lastText(), QStringLiteral("The calculations could not be done"));
+        bijdialoog<Tgroupform>([](Tgroupform& g) { g.CancelBtn->click(); });
+        kies(f.ComboBox2, QStringLiteral("group"));
+        EXPECT_EQ(dialogs.shown().size(), 2u) << "Cancel reports nothing";
+        // The grids that outgrow their place scroll, frameless and at their own size.
+        const auto vakken = f.findChildren<QScrollArea*>();
+        EXPECT_EQ(vakken.size(), 4);
+        for (const QScrollArea* vak : vakken) {
+            EXPECT_EQ(vak->frameShape(), QFrame::NoFrame);
+            EXPECT_FALSE(vak->widgetResizable());
+            EXPECT_NE(qobject_cast<tanovarooster*>(vak->widget()), nullptr);
+        }
     });
 }
 

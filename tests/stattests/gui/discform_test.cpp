@@ -168,6 +168,14 @@ TEST_F(Discform, FixtureFThroughTheDataWindow)
         EXPECT_EQ(cel(f.DrawGrid1, 8, 2), "4");
         EXPECT_EQ(cel(f.DrawGrid1, 8, 3), "5");
         EXPECT_TRUE(f.grab().save(test::renderFolder("stattests") + "/discriminant-scores.png"));
+        EXPECT_EQ(f.TabSet1->count(), 2);
+        EXPECT_EQ(f.TabSet1->shape(), QTabBar::RoundedSouth);
+        // Back to the first page and on again, without a beep.
+        kliktab(f.TabSet1, 0);
+        EXPECT_EQ(f.Notebook1->currentIndex(), 0);
+        kliktab(f.TabSet1, 1);
+        ASSERT_EQ(f.Notebook1->currentIndex(), 1);
+        EXPECT_EQ(piepen, 2);
 
         uitvoernaar = 2;
         bijdialoog<Tprintselform>([](Tprintselform& d) { d.accept(); });
