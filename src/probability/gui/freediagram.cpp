@@ -62,40 +62,6 @@ QRect naarrect(const tklikvak& v)
 
 } // namespace
 
-Tfreediagramvlak::Tfreediagramvlak(TfreediagramForm* venster) : venster_(venster)
-{
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setMouseTracking(true);
-}
-
-void Tfreediagramvlak::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    if (venster_->zichtbaar)
-        p.drawImage(venster_->beeldplek, venster_->beeld);
-    // The rubber band of a drag, over the copied picture.
-    if (venster_->bandgetekend) {
-        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
-        p.drawLine(venster_->anker, venster_->bandeind);
-    }
-}
-
-void Tfreediagramvlak::mousePressEvent(QMouseEvent* e)
-{
-    venster_->PaintBox1MouseDown(e->button(), e->position().toPoint(), e->globalPosition().toPoint());
-}
-
-void Tfreediagramvlak::mouseMoveEvent(QMouseEvent* e)
-{
-    venster_->PaintBox1MouseMove(e->position().toPoint(), e->globalPosition().toPoint(), e->buttons() != Qt::NoButton);
-}
-
-void Tfreediagramvlak::mouseReleaseEvent(QMouseEvent* e)
-{
-    venster_->PaintBox1MouseUp(e->position().toPoint());
-}
-
 TfreediagramForm::TfreediagramForm(QWidget* parent) : TshoweditForm(parent)
 {
     setObjectName(QStringLiteral("freediagramform"));
@@ -139,7 +105,23 @@ TfreediagramForm::TfreediagramForm(QWidget* parent) : TshoweditForm(parent)
     regel->addStretch();
 
     ScrollBox1 = boomvlak(this);
-    PaintBox1 = new Tfreediagramvlak(this);
+    PaintBox1 = new tmuisvak(nullptr, true);
+    PaintBox1->opverf = [this](QPainter& p) {
+        if (zichtbaar)
+            p.drawImage(beeldplek, beeld);
+        // The rubber band of a drag, over the copied picture.
+        if (bandgetekend) {
+            p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+            p.drawLine(anker, bandeind);
+        }
+    };
+    PaintBox1->druk = [this](QMouseEvent& e) {
+        PaintBox1MouseDown(e.button(), e.position().toPoint(), e.globalPosition().toPoint());
+    };
+    PaintBox1->beweeg = [this](QMouseEvent& e) {
+        PaintBox1MouseMove(e.position().toPoint(), e.globalPosition().toPoint(), e.buttons() != Qt::NoButton);
+    };
+    PaintBox1->los = [this](QMouseEvent& e) { PaintBox1MouseUp(e.position().toPoint()); };
     ScrollBox1->setWidget(PaintBox1);
     ScrollBox1->installEventFilter(this);
     Edit1 = new QLineEdit(ScrollBox1->viewport());

@@ -11,6 +11,7 @@
 #include <QPoint>
 #include <QWidget>
 
+#include "core/gui/grafiekvak.h"
 #include "output/gui/showedit.h"
 
 class QAction;
@@ -26,24 +27,8 @@ class QToolButton;
 
 namespace pm {
 
-class TfreediagramForm;
 class tballonhint;
 class tfreetak;
-
-// Shows the window's picture where the visible part of the tree lies and passes the mouse on.
-class Tfreediagramvlak : public QWidget {
-public:
-    explicit Tfreediagramvlak(TfreediagramForm* venster);
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-
-private:
-    TfreediagramForm* venster_;
-};
 
 class TfreediagramForm : public TshoweditForm {
     Q_OBJECT
@@ -128,7 +113,7 @@ public:
     QPushButton* BitBtn3;
     QPushButton* Button1;
     QScrollArea* ScrollBox1;
-    Tfreediagramvlak* PaintBox1;
+    tmuisvak* PaintBox1; // the picture where the visible part lies, and the rubber band
     QLineEdit* Edit1;
     QLineEdit* Edit2;
     QMenu* PopupMenu1;

@@ -53,32 +53,6 @@ bool geheelgetal(const QString& tekst, std::int32_t& waarde)
 
 } // namespace
 
-Tkansboomvlak::Tkansboomvlak(Tkansboomform* venster) : venster_(venster)
-{
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setMouseTracking(true);
-}
-
-void Tkansboomvlak::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    if (!venster_->beeld.isNull())
-        p.drawImage(QPoint(venster_->scrollx(), venster_->scrolly()), venster_->beeld);
-}
-
-void Tkansboomvlak::mousePressEvent(QMouseEvent* e)
-{
-    const QPoint p = e->position().toPoint();
-    venster_->PaintBox1MouseDown(p.x(), p.y());
-}
-
-void Tkansboomvlak::mouseMoveEvent(QMouseEvent* e)
-{
-    const QPoint p = e->position().toPoint();
-    venster_->PaintBox1MouseMove(p.x(), p.y());
-}
-
 Tkansboomform::Tkansboomform(QWidget* parent) : TshoweditForm(parent)
 {
     setObjectName(QStringLiteral("kansboomform"));
@@ -138,7 +112,13 @@ Tkansboomform::Tkansboomform(QWidget* parent) : TshoweditForm(parent)
     regel->addStretch();
 
     ScrollBox1 = boomvlak(this);
-    PaintBox1 = new Tkansboomvlak(this);
+    PaintBox1 = new tmuisvak(nullptr, true);
+    PaintBox1->opverf = [this](QPainter& p) {
+        if (!beeld.isNull())
+            p.drawImage(QPoint(scrollx(), scrolly()), beeld);
+    };
+    PaintBox1->druk = [this](QMouseEvent& e) { PaintBox1MouseDown(e.position().toPoint().x(), e.position().toPoint().y()); };
+    PaintBox1->beweeg = [this](QMouseEvent& e) { PaintBox1MouseMove(e.position().toPoint().x(), e.position().toPoint().y()); };
     ScrollBox1->setWidget(PaintBox1);
     ScrollBox1->installEventFilter(this);
     Edit3 = new QLineEdit(ScrollBox1->viewport());

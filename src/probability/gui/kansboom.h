@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include "core/gui/grafiekvak.h"
 #include "output/gui/showedit.h"
 
 class QButtonGroup;
@@ -22,23 +23,8 @@ class QToolButton;
 
 namespace pm {
 
-class Tkansboomform;
 class tballonhint;
 class ttak;
-
-// Shows the window's picture at the scroll positions and passes the mouse on.
-class Tkansboomvlak : public QWidget {
-public:
-    explicit Tkansboomvlak(Tkansboomform* venster);
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-
-private:
-    Tkansboomform* venster_;
-};
 
 class Tkansboomform : public TshoweditForm {
     Q_OBJECT
@@ -106,7 +92,7 @@ public:
     QGroupBox* GroupBox2;
     QPushButton* BitBtn3;
     QScrollArea* ScrollBox1;
-    Tkansboomvlak* PaintBox1;
+    tmuisvak* PaintBox1; // the picture at the scroll positions
     QLineEdit* Edit3;
     QPushButton* faltbutton;
     tballonhint* shintalgemeen;
