@@ -19,6 +19,7 @@
 
 #include "core/format.h"
 #include "core/gui/ballonhint.h"
+#include "core/gui/sleeplijn.h"
 #include "core/help.h"
 #include "core/instellingen.h"
 #include "core/numbers.h"
@@ -498,7 +499,7 @@ void Tbetaform::tekenkrommebeeld()
 
 bool Tbetaform::drukop(int x)
 {
-    if (std::abs(x - altpixel) >= 10)
+    if (!bijlijn(x, altpixel))
         return false;
     slepend_ = true;
     return true;
@@ -529,28 +530,11 @@ void Tbetaform::loslaten(int x)
 
 bool Tbetaform::eventFilter(QObject* object, QEvent* event)
 {
+    // Only the power curve's box is watched.
     if (object != PaintBox2)
         return false;
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        return drukop(static_cast<QMouseEvent*>(event)->position().toPoint().x());
-    case QEvent::MouseMove: {
-        const int x = static_cast<QMouseEvent*>(event)->position().toPoint().x();
-        if (slepend_)
-            sleepover(x);
-        else
-            PaintBox2->setCursor(std::abs(x - altpixel) < 10 ? Qt::PointingHandCursor : Qt::ArrowCursor);
-        break;
-    }
-    case QEvent::MouseButtonRelease:
-        if (slepend_) {
-            loslaten(static_cast<QMouseEvent*>(event)->position().toPoint().x());
-            return true;
-        }
-        break;
-    default: break;
-    }
-    return false;
+    return lijnmuis(*PaintBox2, *event, slepend_, altpixel, true, [this](int x) { return drukop(x); },
+                    [this](int x) { sleepover(x); }, [this](int x) { loslaten(x); });
 }
 
 void Tbetaform::inforbuttonClick()

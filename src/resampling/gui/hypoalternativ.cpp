@@ -17,6 +17,7 @@
 #include <numeric>
 
 #include "core/gui/ballonhint.h"
+#include "core/gui/sleeplijn.h"
 #include "core/help.h"
 #include "core/tekenen.h"
 #include "core/vars.h"
@@ -543,7 +544,7 @@ void Talternativform::DrawGrid1DrawCell(int kolom, int rij, const QRect& cel, QP
 
 bool Talternativform::drukop(int x)
 {
-    if (!CheckBox1->isChecked() || std::abs(x - grenspixel) >= 10)
+    if (!CheckBox1->isChecked() || !bijlijn(x, grenspixel))
         return false;
     slepend_ = true;
     return true;
@@ -574,26 +575,8 @@ bool Talternativform::eventFilter(QObject* object, QEvent* event)
 {
     if (object != PaintBox1)
         return TshoweditForm::eventFilter(object, event);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        return drukop(static_cast<QMouseEvent*>(event)->position().toPoint().x());
-    case QEvent::MouseMove: {
-        const int x = static_cast<QMouseEvent*>(event)->position().toPoint().x();
-        if (slepend_)
-            sleepover(x);
-        else if (CheckBox1->isChecked())
-            PaintBox1->setCursor(std::abs(x - grenspixel) < 10 ? Qt::PointingHandCursor : Qt::ArrowCursor);
-        break;
-    }
-    case QEvent::MouseButtonRelease:
-        if (slepend_) {
-            loslaten(static_cast<QMouseEvent*>(event)->position().toPoint().x());
-            return true;
-        }
-        break;
-    default: break;
-    }
-    return false;
+    return lijnmuis(*PaintBox1, *event, slepend_, grenspixel, CheckBox1->isChecked(), [this](int x) { return drukop(x); },
+                    [this](int x) { sleepover(x); }, [this](int x) { loslaten(x); });
 }
 
 void Talternativform::inforbuttonClick()
