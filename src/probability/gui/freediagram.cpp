@@ -216,10 +216,6 @@ void TfreediagramForm::FormCreate()
     GroupBox3->setTitle(QStringLiteral("View"));
     CheckBox2->setText(QStringLiteral("Numbers"));
     CheckBox1->setText(QStringLiteral("Table"));
-    LMDRadioGroup1->setTitle(QStringLiteral("Probabilities"));
-    LMDRadioGroup1Knoppen->button(0)->setText(QStringLiteral("None"));
-    LMDRadioGroup1Knoppen->button(1)->setText(QStringLiteral("Fractions"));
-    LMDRadioGroup1Knoppen->button(2)->setText(QStringLiteral("Percentage"));
     GroupBox2->setTitle(QStringLiteral("For hard-copy"));
     BitBtn3->setText(QStringLiteral("Hand-out"));
     Button1->setText(QStringLiteral("Format tree"));
@@ -302,8 +298,7 @@ void TfreediagramForm::createtree()
 
 int TfreediagramForm::modus() const
 {
-    const int id = LMDRadioGroup1Knoppen->checkedId();
-    return id < 0 ? 0 : id;
+    return boommodus(*LMDRadioGroup1Knoppen);
 }
 
 int TfreediagramForm::scrollx() const
@@ -404,12 +399,8 @@ void TfreediagramForm::updateboom()
     }
     CheckBox2->setChecked(b.toonaantallen);
     CheckBox1->setChecked(b.tabel);
-    if (b.bestandsnaam.isEmpty())
-        setWindowTitle(QStringLiteral("Free tree"));
-    else if (!instelling || instelling->aan(sw::selbol_longnaam))
-        setWindowTitle(QStringLiteral("Free tree File ") + b.bestandsnaam);
-    else
-        setWindowTitle(QStringLiteral("Free tree File ") + laatstedeel(b.bestandsnaam));
+    setWindowTitle(boomvenstertitel(b.bestandsnaam, QStringLiteral("Free tree"), QStringLiteral("Free tree File "),
+                                    QStringLiteral("Free tree File ")));
 }
 
 bool TfreediagramForm::eventFilter(QObject* object, QEvent* event)
@@ -918,10 +909,7 @@ void TfreediagramForm::BitBtn3Click()
     if (!huidigefreeboom)
         return;
     Tprintkansform printen(this);
-    const bool cijfers = CheckBox1->isChecked() && modus() != 0;
-    printen.LMDCheckBox1->setEnabled(cijfers);
-    if (!cijfers)
-        printen.LMDCheckBox1->setChecked(false);
+    handoutcijfers(*printen.LMDCheckBox1, CheckBox1->isChecked() && modus() != 0);
     printen.freeboom = huidigefreeboom.get();
     printen.exec();
     tekenen();

@@ -202,10 +202,6 @@ void Tkansboomform::FormCreate()
     Label1->setText(QStringLiteral("Steps"));
     Label2->setText(QStringLiteral("Branches"));
     GroupBox1->setTitle(QStringLiteral("Dimensions"));
-    LMDRadioGroup1->setTitle(QStringLiteral("Probabilities"));
-    LMDRadioGroup1Knoppen->button(0)->setText(QStringLiteral("None"));
-    LMDRadioGroup1Knoppen->button(1)->setText(QStringLiteral("Fractions"));
-    LMDRadioGroup1Knoppen->button(2)->setText(QStringLiteral("Percentage"));
     GroupBox3->setTitle(QStringLiteral("View"));
     CheckBox1->setText(QStringLiteral("Table"));
     CheckBox2->setText(QStringLiteral("Numbers"));
@@ -236,8 +232,7 @@ void Tkansboomform::prepareform()
 
 int Tkansboomform::modus() const
 {
-    const int id = LMDRadioGroup1Knoppen->checkedId();
-    return id < 0 ? 0 : id;
+    return boommodus(*LMDRadioGroup1Knoppen);
 }
 
 int Tkansboomform::scrollx() const
@@ -265,12 +260,9 @@ void Tkansboomform::updateboom()
     }
     // The Numbers box follows the mode shown, also for a tree read from a file.
     CheckBox2->setEnabled(!b.geenkansen);
-    if (b.bestandsnaam.isEmpty())
-        setWindowTitle(QStringLiteral("Probability"));
-    else if (!instelling || instelling->aan(sw::selbol_longnaam))
-        setWindowTitle(QStringLiteral("Regular tree File ") + b.bestandsnaam);
-    else
-        setWindowTitle(QStringLiteral("Regular tree File  ") + laatstedeel(b.bestandsnaam));
+    // The short form has two blanks, as this window has always shown.
+    setWindowTitle(boomvenstertitel(b.bestandsnaam, QStringLiteral("Probability"), QStringLiteral("Regular tree File "),
+                                    QStringLiteral("Regular tree File  ")));
 }
 
 void Tkansboomform::tekenboom()
@@ -571,10 +563,7 @@ void Tkansboomform::BitBtn3Click()
 {
     verbergeditor();
     Tprintkansform printen(this);
-    const bool cijfers = CheckBox2->isChecked() && modus() != 0;
-    printen.LMDCheckBox1->setEnabled(cijfers);
-    if (!cijfers)
-        printen.LMDCheckBox1->setChecked(false);
+    handoutcijfers(*printen.LMDCheckBox1, CheckBox2->isChecked() && modus() != 0);
     auto kopie = tboom::kopie(*huidigeboom);
     kopie->nietwissen = true;
     printen.regulierboom = kopie.get();
