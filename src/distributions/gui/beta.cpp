@@ -20,6 +20,7 @@
 #include "core/format.h"
 #include "core/gui/ballonhint.h"
 #include "core/gui/sleeplijn.h"
+#include "core/gui/titelbalk.h"
 #include "core/help.h"
 #include "core/instellingen.h"
 #include "core/numbers.h"
@@ -45,15 +46,6 @@ int rond(long double x)
     return static_cast<int>(std::nearbyint(x));
 }
 
-QToolButton* knop(QWidget* balk, const QString& tekst, const QString& hint)
-{
-    auto* k = new QToolButton(balk);
-    k->setText(tekst);
-    k->setToolTip(hint);
-    balk->layout()->addWidget(k);
-    return k;
-}
-
 // The Greek pi with a subscript, as the design writes it in the Symbol font.
 QLabel* pilabel(const QString& index, QWidget* ouder)
 {
@@ -74,26 +66,15 @@ Tbetaform::Tbetaform(QWidget* parent) : TshoweditForm(parent)
     hoofd->setContentsMargins(0, 0, 0, 0);
     hoofd->setSpacing(0);
 
-    titelpanel = new QWidget(this);
-    titelpanel->setFixedHeight(41);
-    auto* tl = new QHBoxLayout(titelpanel);
-    tl->setContentsMargins(6, 0, 6, 0);
-    ToolBar1 = new QWidget(titelpanel);
-    auto* bl = new QHBoxLayout(ToolBar1);
-    bl->setContentsMargins(0, 0, 0, 0);
-    BitBtn4 = knop(ToolBar1, QStringLiteral("Output"), QStringLiteral("Output"));
-    inforbutton = knop(ToolBar1, QStringLiteral("Info"), QStringLiteral("Info"));
-    editorbutton = knop(ToolBar1, QStringLiteral("Lesson"), QString());
-    HelpBtn = knop(ToolBar1, QStringLiteral("Help"), QStringLiteral("Help"));
-    BitBtn1 = knop(ToolBar1, QStringLiteral("Close"), QStringLiteral("Close"));
-    tl->addWidget(ToolBar1);
-    titellabel = new QLabel(QStringLiteral("Power of the binomial test"), titelpanel);
-    QFont tf(QStringLiteral("Arial"));
-    tf.setPointSize(14);
-    tf.setBold(true);
-    titellabel->setFont(tf);
-    tl->addWidget(titellabel, 1);
-    hoofd->addWidget(titelpanel);
+    const ttitelbalk t = maaktitelbalk(this, hoofd, QStringLiteral("Power of the binomial test"));
+    titelpanel = t.panel;
+    ToolBar1 = t.balk;
+    BitBtn4 = t.uitvoer;
+    inforbutton = t.info;
+    editorbutton = t.les;
+    HelpBtn = t.hulp;
+    BitBtn1 = t.sluit;
+    titellabel = t.titel;
 
     auto* paneel = new QWidget(this);
     auto* pl = new QHBoxLayout(paneel);

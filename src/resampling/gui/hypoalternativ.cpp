@@ -18,6 +18,7 @@
 
 #include "core/gui/ballonhint.h"
 #include "core/gui/sleeplijn.h"
+#include "core/gui/titelbalk.h"
 #include "core/help.h"
 #include "core/tekenen.h"
 #include "core/vars.h"
@@ -34,15 +35,6 @@ template <class W> W* maak(QWidget* ouder, const char* naam)
     auto* w = new W(ouder);
     w->setObjectName(QString::fromLatin1(naam));
     return w;
-}
-
-QToolButton* knop(QWidget* balk, const char* naam, const QString& tekst, const QString& hint)
-{
-    auto* k = maak<QToolButton>(balk, naam);
-    k->setText(tekst);
-    k->setToolTip(hint);
-    balk->layout()->addWidget(k);
-    return k;
 }
 
 QLabel* plabel(const QString& index, QWidget* ouder)
@@ -121,26 +113,15 @@ void Talternativform::maakbesturing()
     hoofd->setContentsMargins(0, 0, 0, 0);
     hoofd->setSpacing(0);
 
-    titelpanel = maak<QWidget>(this, "titelpanel");
-    titelpanel->setFixedHeight(41);
-    auto* tl = new QHBoxLayout(titelpanel);
-    tl->setContentsMargins(6, 0, 6, 0);
-    ToolBar1 = maak<QWidget>(titelpanel, "ToolBar1");
-    auto* bl = new QHBoxLayout(ToolBar1);
-    bl->setContentsMargins(0, 0, 0, 0);
-    BitBtn4 = knop(ToolBar1, "BitBtn4", QStringLiteral("Output"), QStringLiteral("Output"));
-    inforbutton = knop(ToolBar1, "inforbutton", QStringLiteral("Info"), QStringLiteral("Info"));
-    editorbutton = knop(ToolBar1, "editorbutton", QStringLiteral("Lesson"), QString());
-    HelpBtn = knop(ToolBar1, "HelpBtn", QStringLiteral("Help"), QStringLiteral("Help"));
-    BitBtn1 = knop(ToolBar1, "BitBtn1", QStringLiteral("Close"), QStringLiteral("Close"));
-    tl->addWidget(ToolBar1);
-    titellabel = maak<QLabel>(titelpanel, "titellabel");
-    QFont tf(QStringLiteral("Arial"));
-    tf.setPointSize(14);
-    tf.setBold(true);
-    titellabel->setFont(tf);
-    tl->addWidget(titellabel, 1);
-    hoofd->addWidget(titelpanel);
+    const ttitelbalk t = maaktitelbalk(this, hoofd, QString());
+    titelpanel = t.panel;
+    ToolBar1 = t.balk;
+    BitBtn4 = t.uitvoer;
+    inforbutton = t.info;
+    editorbutton = t.les;
+    HelpBtn = t.hulp;
+    BitBtn1 = t.sluit;
+    titellabel = t.titel;
 
     auto* paneel = new QWidget(this);
     auto* pl = new QHBoxLayout(paneel);
