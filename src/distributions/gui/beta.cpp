@@ -19,6 +19,7 @@
 
 #include "core/format.h"
 #include "core/gui/ballonhint.h"
+#include "core/gui/modaal.h"
 #include "core/gui/sleeplijn.h"
 #include "core/gui/titelbalk.h"
 #include "core/help.h"
@@ -541,10 +542,7 @@ void Tbetaform::BitBtn4Click()
 
 void startbeta(const std::function<int(QDialog&)>& toon)
 {
-    // Closing frees the window.
-    auto venster = std::make_unique<Tbetaform>();
-    venster->prepareform();
-    toon(*venster);
+    toonnieuw<Tbetaform>(toon);
 }
 
 } // namespace pm

@@ -17,6 +17,7 @@
 #include <numeric>
 
 #include "core/gui/ballonhint.h"
+#include "core/gui/modaal.h"
 #include "core/gui/sleeplijn.h"
 #include "core/gui/titelbalk.h"
 #include "core/help.h"
@@ -582,10 +583,7 @@ void Talternativform::BitBtn4Click()
 
 void startalternativ(const std::function<int(QDialog&)>& toon)
 {
-    // Closing frees the window.
-    auto venster = std::make_unique<Talternativform>();
-    venster->prepareform();
-    toon(*venster);
+    toonnieuw<Talternativform>(toon);
 }
 
 } // namespace pm
