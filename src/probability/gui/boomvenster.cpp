@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include "core/algprocs.h"
@@ -55,6 +56,11 @@ int boommodus(const QButtonGroup& knoppen)
 {
     const int id = knoppen.checkedId();
     return id < 0 ? 0 : id;
+}
+
+QPoint boomscroll(const QScrollArea& vak)
+{
+    return QPoint(vak.horizontalScrollBar()->value(), vak.verticalScrollBar()->value());
 }
 
 QString boomvenstertitel(const QString& bestandsnaam, const QString& leeg, const QString& voor, const QString& kortvoor)

@@ -2,6 +2,7 @@
 // The parts the two tree windows (regular and free) build alike: the tool-bar button, the
 // title, the group of three modes, the white scroll box the tree is drawn in, the window's
 // caption and the hand-out's numbers box.
+#include <QPoint>
 #include <QString>
 #include <QStyle>
 
@@ -23,6 +24,8 @@ QLabel* boomtitel(QWidget* ouder);
 QGroupBox* boommodi(QWidget* ouder, QButtonGroup*& knoppen);
 // The mode checked, 0 while none is.
 int boommodus(const QButtonGroup& knoppen);
+// The scroll bars' positions, where the window draws the visible part of its tree.
+QPoint boomscroll(const QScrollArea& vak);
 // Scroll bars off: the windows scroll the drawing themselves.
 QScrollArea* boomvlak(QWidget* ouder);
 // leeg without a file; otherwise voor and the file's name, or kortvoor and its last part when

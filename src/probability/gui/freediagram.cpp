@@ -296,21 +296,6 @@ void TfreediagramForm::createtree()
     schermbepalen();
 }
 
-int TfreediagramForm::modus() const
-{
-    return boommodus(*LMDRadioGroup1Knoppen);
-}
-
-int TfreediagramForm::scrollx() const
-{
-    return ScrollBox1->horizontalScrollBar()->value();
-}
-
-int TfreediagramForm::scrolly() const
-{
-    return ScrollBox1->verticalScrollBar()->value();
-}
-
 void TfreediagramForm::schermbepalen()
 {
     if (!huidigefreeboom)

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "core/gui/grafiekvak.h"
+#include "probability/gui/boomvenster.h"
 #include "output/gui/showedit.h"
 
 class QAction;
@@ -69,9 +70,9 @@ public:
     void BitBtn3Click();
     void inforbuttonClick();
 
-    int modus() const;
-    int scrollx() const;
-    int scrolly() const;
+    int modus() const { return boommodus(*LMDRadioGroup1Knoppen); }
+    int scrollx() const { return boomscroll(*ScrollBox1).x(); }
+    int scrolly() const { return boomscroll(*ScrollBox1).y(); }
 
     // The picture of the visible part, and where it goes on the paint box.
     QImage beeld;

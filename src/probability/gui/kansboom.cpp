@@ -230,21 +230,6 @@ void Tkansboomform::prepareform()
     tekenboom();
 }
 
-int Tkansboomform::modus() const
-{
-    return boommodus(*LMDRadioGroup1Knoppen);
-}
-
-int Tkansboomform::scrollx() const
-{
-    return ScrollBox1->horizontalScrollBar()->value();
-}
-
-int Tkansboomform::scrolly() const
-{
-    return ScrollBox1->verticalScrollBar()->value();
-}
-
 void Tkansboomform::updateboom()
 {
     if (!huidigeboom)

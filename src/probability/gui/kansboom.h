@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "core/gui/grafiekvak.h"
+#include "probability/gui/boomvenster.h"
 #include "output/gui/showedit.h"
 
 class QButtonGroup;
@@ -56,9 +57,9 @@ public:
     void infobuttonClick();
     void OKBtnClick();
 
-    int modus() const;
-    int scrollx() const;
-    int scrolly() const;
+    int modus() const { return boommodus(*LMDRadioGroup1Knoppen); }
+    int scrollx() const { return boomscroll(*ScrollBox1).x(); }
+    int scrolly() const { return boomscroll(*ScrollBox1).y(); }
 
     QImage beeld;
     ttak* bewerktetak = nullptr;
