@@ -139,10 +139,8 @@ TbeslisForm::TbeslisForm(QWidget* parent) : TshoweditForm(parent)
             return;
         if (zichtbaar)
             p.drawImage(beeldplek, b->beslisbitmap);
-        if (bandgetekend) {
-            p.setPen(QPen(Qt::black, 1, Qt::DotLine));
-            p.drawLine(anker, bandeind);
-        }
+        if (bandgetekend)
+            tekenband(p, anker, bandeind);
         if (b->stappen && knipperaan) {
             const tzone& v = b->oplichtvak;
             p.setPen(QPen(Qt::red, 1));

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -61,6 +62,12 @@ int boommodus(const QButtonGroup& knoppen)
 QPoint boomscroll(const QScrollArea& vak)
 {
     return QPoint(vak.horizontalScrollBar()->value(), vak.verticalScrollBar()->value());
+}
+
+void tekenband(QPainter& p, QPoint anker, QPoint eind)
+{
+    p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    p.drawLine(anker, eind);
 }
 
 QString boomvenstertitel(const QString& bestandsnaam, const QString& leeg, const QString& voor, const QString& kortvoor)

@@ -110,10 +110,8 @@ TfreediagramForm::TfreediagramForm(QWidget* parent) : TshoweditForm(parent)
         if (zichtbaar)
             p.drawImage(beeldplek, beeld);
         // The rubber band of a drag, over the copied picture.
-        if (bandgetekend) {
-            p.setPen(QPen(Qt::black, 1, Qt::DotLine));
-            p.drawLine(anker, bandeind);
-        }
+        if (bandgetekend)
+            tekenband(p, anker, bandeind);
     };
     PaintBox1->druk = [this](QMouseEvent& e) {
         PaintBox1MouseDown(e.button(), e.position().toPoint(), e.globalPosition().toPoint());
