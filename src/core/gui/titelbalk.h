@@ -19,4 +19,18 @@ struct ttitelbalk {
 
 ttitelbalk maaktitelbalk(QWidget* venster, QBoxLayout* hoofd, const QString& titel);
 
+// The same into a window's members of these names.
+template <class V> void zettitelbalk(V& venster, QBoxLayout* hoofd, const QString& titel)
+{
+    const ttitelbalk t = maaktitelbalk(&venster, hoofd, titel);
+    venster.titelpanel = t.panel;
+    venster.ToolBar1 = t.balk;
+    venster.BitBtn4 = t.uitvoer;
+    venster.inforbutton = t.info;
+    venster.editorbutton = t.les;
+    venster.HelpBtn = t.hulp;
+    venster.BitBtn1 = t.sluit;
+    venster.titellabel = t.titel;
+}
+
 } // namespace pm

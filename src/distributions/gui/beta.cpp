@@ -67,15 +67,7 @@ Tbetaform::Tbetaform(QWidget* parent) : TshoweditForm(parent)
     hoofd->setContentsMargins(0, 0, 0, 0);
     hoofd->setSpacing(0);
 
-    const ttitelbalk t = maaktitelbalk(this, hoofd, QStringLiteral("Power of the binomial test"));
-    titelpanel = t.panel;
-    ToolBar1 = t.balk;
-    BitBtn4 = t.uitvoer;
-    inforbutton = t.info;
-    editorbutton = t.les;
-    HelpBtn = t.hulp;
-    BitBtn1 = t.sluit;
-    titellabel = t.titel;
+    zettitelbalk(*this, hoofd, QStringLiteral("Power of the binomial test"));
 
     auto* paneel = new QWidget(this);
     auto* pl = new QHBoxLayout(paneel);

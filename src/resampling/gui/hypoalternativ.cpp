@@ -114,15 +114,7 @@ void Talternativform::maakbesturing()
     hoofd->setContentsMargins(0, 0, 0, 0);
     hoofd->setSpacing(0);
 
-    const ttitelbalk t = maaktitelbalk(this, hoofd, QString());
-    titelpanel = t.panel;
-    ToolBar1 = t.balk;
-    BitBtn4 = t.uitvoer;
-    inforbutton = t.info;
-    editorbutton = t.les;
-    HelpBtn = t.hulp;
-    BitBtn1 = t.sluit;
-    titellabel = t.titel;
+    zettitelbalk(*this, hoofd, QString());
 
     auto* paneel = new QWidget(this);
     auto* pl = new QHBoxLayout(paneel);
