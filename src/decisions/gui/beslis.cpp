@@ -140,7 +140,7 @@ TbeslisForm::TbeslisForm(QWidget* parent) : TshoweditForm(parent)
         if (zichtbaar)
             p.drawImage(beeldplek, b->beslisbitmap);
         if (bandgetekend)
-            tekenband(p, anker, bandeind);
+            tekensleepband(p, anker, bandeind);
         if (b->stappen && knipperaan) {
             const tzone& v = b->oplichtvak;
             p.setPen(QPen(Qt::red, 1));

@@ -64,7 +64,7 @@ QPoint boomscroll(const QScrollArea& vak)
     return QPoint(vak.horizontalScrollBar()->value(), vak.verticalScrollBar()->value());
 }
 
-void tekenband(QPainter& p, QPoint anker, QPoint eind)
+void tekensleepband(QPainter& p, QPoint anker, QPoint eind)
 {
     p.setPen(QPen(Qt::black, 1, Qt::DotLine));
     p.drawLine(anker, eind);

@@ -30,7 +30,7 @@ QPoint boomscroll(const QScrollArea& vak);
 // Scroll bars off: the windows scroll the drawing themselves.
 QScrollArea* boomvlak(QWidget* ouder);
 // The dotted line from where a dragged node stood to the mouse, over the picture.
-void tekenband(QPainter& p, QPoint anker, QPoint eind);
+void tekensleepband(QPainter& p, QPoint anker, QPoint eind);
 // leeg without a file; otherwise voor and the file's name, or kortvoor and its last part when
 // the setting asks for short names.
 QString boomvenstertitel(const QString& bestandsnaam, const QString& leeg, const QString& voor, const QString& kortvoor);

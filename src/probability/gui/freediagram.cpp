@@ -111,7 +111,7 @@ TfreediagramForm::TfreediagramForm(QWidget* parent) : TshoweditForm(parent)
             p.drawImage(beeldplek, beeld);
         // The rubber band of a drag, over the copied picture.
         if (bandgetekend)
-            tekenband(p, anker, bandeind);
+            tekensleepband(p, anker, bandeind);
     };
     PaintBox1->druk = [this](QMouseEvent& e) {
         PaintBox1MouseDown(e.button(), e.position().toPoint(), e.globalPosition().toPoint());
