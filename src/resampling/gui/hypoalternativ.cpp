@@ -549,6 +549,7 @@ bool Talternativform::eventFilter(QObject* object, QEvent* event)
 {
     if (object != PaintBox1)
         return TshoweditForm::eventFilter(object, event);
+    // The line is only there to take while Decision line is checked.
     return lijnmuis(*PaintBox1, *event, slepend_, grenspixel, CheckBox1->isChecked(), [this](int x) { return drukop(x); },
                     [this](int x) { sleepover(x); }, [this](int x) { loslaten(x); });
 }
