@@ -2,6 +2,7 @@
 // A paint box whose window paints it: its picture, then what the window paints over it; its
 // mouse goes to the window (by default it follows the mouse).
 #include <QImage>
+#include <QMouseEvent>
 #include <QWidget>
 #include <functional>
 
@@ -27,6 +28,28 @@ protected:
 private:
     bool wit_;
     const QImage* bron_ = nullptr;
+};
+
+// A paint box that hands its mouse to the window; an event with no handler goes on to the
+// box's parent, as a plain widget's does.
+class tmuisvak : public tgrafiekvak {
+public:
+    using tgrafiekvak::tgrafiekvak;
+    std::function<void(QMouseEvent&)> druk, beweeg, los;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override { geef(druk, e); }
+    void mouseMoveEvent(QMouseEvent* e) override { geef(beweeg, e); }
+    void mouseReleaseEvent(QMouseEvent* e) override { geef(los, e); }
+
+private:
+    static void geef(const std::function<void(QMouseEvent&)>& doel, QMouseEvent* e)
+    {
+        if (doel)
+            doel(*e);
+        else
+            e->ignore();
+    }
 };
 
 } // namespace pm

@@ -3,6 +3,7 @@
 // without a window blocking on its own event loop.
 #include <QDialog>
 #include <functional>
+#include <memory>
 
 namespace pm {
 
@@ -11,5 +12,14 @@ using tmodaaltoner = std::function<int(QDialog&)>;
 // Returns the shower that was installed before; an empty one means exec().
 tmodaaltoner zetmodaaltoner(tmodaaltoner toner);
 int toonmodaal(QDialog& venster);
+
+// A new window of type V, prepared and shown through toon; closing frees it, so nothing of one
+// opening reaches the next.
+template <class V> void toonnieuw(const tmodaaltoner& toon)
+{
+    auto venster = std::make_unique<V>();
+    venster->prepareform();
+    toon(*venster);
+}
 
 } // namespace pm

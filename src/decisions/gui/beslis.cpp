@@ -55,49 +55,6 @@ QSize schermmaat(const QWidget* w)
 
 } // namespace
 
-Tbeslisvlak::Tbeslisvlak(TbeslisForm* venster) : venster_(venster)
-{
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setMouseTracking(true);
-}
-
-void Tbeslisvlak::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    tbeslisboom* b = huidigebeslisboom.get();
-    if (!b)
-        return;
-    if (venster_->zichtbaar)
-        p.drawImage(venster_->beeldplek, b->beslisbitmap);
-    if (venster_->bandgetekend) {
-        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
-        p.drawLine(venster_->anker, venster_->bandeind);
-    }
-    if (b->stappen && venster_->knipperaan) {
-        const tzone& v = b->oplichtvak;
-        p.setPen(QPen(Qt::red, 1));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRect(QPoint(v.left, v.top), QPoint(v.right - 1, v.bottom - 1)));
-    }
-}
-
-void Tbeslisvlak::mousePressEvent(QMouseEvent* e)
-{
-    venster_->PaintBox1MouseDown(e->button(), e->modifiers(), e->position().toPoint(),
-                                 e->globalPosition().toPoint());
-}
-
-void Tbeslisvlak::mouseMoveEvent(QMouseEvent* e)
-{
-    venster_->PaintBox1MouseMove(e->position().toPoint(), e->buttons() != Qt::NoButton);
-}
-
-void Tbeslisvlak::mouseReleaseEvent(QMouseEvent* e)
-{
-    venster_->PaintBox1MouseUp(e->position().toPoint());
-}
-
 TbeslisForm::TbeslisForm(QWidget* parent) : TshoweditForm(parent)
 {
     setObjectName(QStringLiteral("beslisform"));
@@ -175,7 +132,29 @@ TbeslisForm::TbeslisForm(QWidget* parent) : TshoweditForm(parent)
     wit.setColor(QPalette::Base, Qt::white);
     ScrollBox1->setPalette(wit);
     ScrollBox1->setWidgetResizable(false);
-    PaintBox1 = new Tbeslisvlak(this);
+    PaintBox1 = new tmuisvak(nullptr, true);
+    PaintBox1->opverf = [this](QPainter& p) {
+        tbeslisboom* b = huidigebeslisboom.get();
+        if (!b)
+            return;
+        if (zichtbaar)
+            p.drawImage(beeldplek, b->beslisbitmap);
+        if (bandgetekend)
+            tekensleepband(p, anker, bandeind);
+        if (b->stappen && knipperaan) {
+            const tzone& v = b->oplichtvak;
+            p.setPen(QPen(Qt::red, 1));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRect(QPoint(v.left, v.top), QPoint(v.right - 1, v.bottom - 1)));
+        }
+    };
+    PaintBox1->druk = [this](QMouseEvent& e) {
+        PaintBox1MouseDown(e.button(), e.modifiers(), e.position().toPoint(), e.globalPosition().toPoint());
+    };
+    PaintBox1->beweeg = [this](QMouseEvent& e) {
+        PaintBox1MouseMove(e.position().toPoint(), e.buttons() != Qt::NoButton);
+    };
+    PaintBox1->los = [this](QMouseEvent& e) { PaintBox1MouseUp(e.position().toPoint()); };
     PaintBox1->resize(870, 613);
     ScrollBox1->setWidget(PaintBox1);
     ScrollBox1->installEventFilter(this);

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "core/gui/grafiekvak.h"
 #include "output/gui/showedit.h"
 
 class QAction;
@@ -24,26 +25,9 @@ class QToolButton;
 
 namespace pm {
 
-class TbeslisForm;
 class tbeslisboom;
 class tbeslistak;
 class tballonhint;
-
-// Shows the tree's picture with the rubber band and the blinking highlight over it, and passes
-// the mouse on.
-class Tbeslisvlak : public QWidget {
-public:
-    explicit Tbeslisvlak(TbeslisForm* venster);
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-
-private:
-    TbeslisForm* venster_;
-};
 
 class TbeslisForm : public TshoweditForm {
     Q_OBJECT
@@ -139,7 +123,7 @@ public:
     QPushButton* formatknop;
     QPushButton* handout;
     QScrollArea* ScrollBox1;
-    Tbeslisvlak* PaintBox1;
+    tmuisvak* PaintBox1; // the tree's picture with the rubber band and the blinking highlight
     QLineEdit* Edit2;
     QMenu* PopupMenu1;
     QAction* Takna1;

@@ -19,6 +19,9 @@
 
 #include "core/format.h"
 #include "core/gui/ballonhint.h"
+#include "core/gui/modaal.h"
+#include "core/gui/sleeplijn.h"
+#include "core/gui/titelbalk.h"
 #include "core/help.h"
 #include "core/instellingen.h"
 #include "core/numbers.h"
@@ -44,15 +47,6 @@ int rond(long double x)
     return static_cast<int>(std::nearbyint(x));
 }
 
-QToolButton* knop(QWidget* balk, const QString& tekst, const QString& hint)
-{
-    auto* k = new QToolButton(balk);
-    k->setText(tekst);
-    k->setToolTip(hint);
-    balk->layout()->addWidget(k);
-    return k;
-}
-
 // The Greek pi with a subscript, as the design writes it in the Symbol font.
 QLabel* pilabel(const QString& index, QWidget* ouder)
 {
@@ -73,26 +67,7 @@ Tbetaform::Tbetaform(QWidget* parent) : TshoweditForm(parent)
     hoofd->setContentsMargins(0, 0, 0, 0);
     hoofd->setSpacing(0);
 
-    titelpanel = new QWidget(this);
-    titelpanel->setFixedHeight(41);
-    auto* tl = new QHBoxLayout(titelpanel);
-    tl->setContentsMargins(6, 0, 6, 0);
-    ToolBar1 = new QWidget(titelpanel);
-    auto* bl = new QHBoxLayout(ToolBar1);
-    bl->setContentsMargins(0, 0, 0, 0);
-    BitBtn4 = knop(ToolBar1, QStringLiteral("Output"), QStringLiteral("Output"));
-    inforbutton = knop(ToolBar1, QStringLiteral("Info"), QStringLiteral("Info"));
-    editorbutton = knop(ToolBar1, QStringLiteral("Lesson"), QString());
-    HelpBtn = knop(ToolBar1, QStringLiteral("Help"), QStringLiteral("Help"));
-    BitBtn1 = knop(ToolBar1, QStringLiteral("Close"), QStringLiteral("Close"));
-    tl->addWidget(ToolBar1);
-    titellabel = new QLabel(QStringLiteral("Power of the binomial test"), titelpanel);
-    QFont tf(QStringLiteral("Arial"));
-    tf.setPointSize(14);
-    tf.setBold(true);
-    titellabel->setFont(tf);
-    tl->addWidget(titellabel, 1);
-    hoofd->addWidget(titelpanel);
+    zettitelbalk(*this, hoofd, QStringLiteral("Power of the binomial test"));
 
     auto* paneel = new QWidget(this);
     auto* pl = new QHBoxLayout(paneel);
@@ -498,7 +473,7 @@ void Tbetaform::tekenkrommebeeld()
 
 bool Tbetaform::drukop(int x)
 {
-    if (std::abs(x - altpixel) >= 10)
+    if (!bijlijn(x, altpixel))
         return false;
     slepend_ = true;
     return true;
@@ -529,28 +504,11 @@ void Tbetaform::loslaten(int x)
 
 bool Tbetaform::eventFilter(QObject* object, QEvent* event)
 {
+    // Only the power curve's box is watched.
     if (object != PaintBox2)
         return false;
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        return drukop(static_cast<QMouseEvent*>(event)->position().toPoint().x());
-    case QEvent::MouseMove: {
-        const int x = static_cast<QMouseEvent*>(event)->position().toPoint().x();
-        if (slepend_)
-            sleepover(x);
-        else
-            PaintBox2->setCursor(std::abs(x - altpixel) < 10 ? Qt::PointingHandCursor : Qt::ArrowCursor);
-        break;
-    }
-    case QEvent::MouseButtonRelease:
-        if (slepend_) {
-            loslaten(static_cast<QMouseEvent*>(event)->position().toPoint().x());
-            return true;
-        }
-        break;
-    default: break;
-    }
-    return false;
+    return lijnmuis(*PaintBox2, *event, slepend_, altpixel, true, [this](int x) { return drukop(x); },
+                    [this](int x) { sleepover(x); }, [this](int x) { loslaten(x); });
 }
 
 void Tbetaform::inforbuttonClick()
@@ -576,10 +534,7 @@ void Tbetaform::BitBtn4Click()
 
 void startbeta(const std::function<int(QDialog&)>& toon)
 {
-    // Closing frees the window.
-    auto venster = std::make_unique<Tbetaform>();
-    venster->prepareform();
-    toon(*venster);
+    toonnieuw<Tbetaform>(toon);
 }
 
 } // namespace pm

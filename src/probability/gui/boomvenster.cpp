@@ -1,13 +1,19 @@
 #include "probability/gui/boomvenster.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
+
+#include "core/algprocs.h"
+#include "core/instellingen.h"
 
 namespace pm {
 
@@ -40,7 +46,44 @@ QGroupBox* boommodi(QWidget* ouder, QButtonGroup*& knoppen)
         knoppen->addButton(r, i);
         modi->addWidget(r, 0, i);
     }
+    groep->setTitle(QStringLiteral("Probabilities"));
+    knoppen->button(0)->setText(QStringLiteral("None"));
+    knoppen->button(1)->setText(QStringLiteral("Fractions"));
+    knoppen->button(2)->setText(QStringLiteral("Percentage"));
     return groep;
+}
+
+int boommodus(const QButtonGroup& knoppen)
+{
+    const int id = knoppen.checkedId();
+    return id < 0 ? 0 : id;
+}
+
+QPoint boomscroll(const QScrollArea& vak)
+{
+    return QPoint(vak.horizontalScrollBar()->value(), vak.verticalScrollBar()->value());
+}
+
+void tekensleepband(QPainter& p, QPoint anker, QPoint eind)
+{
+    p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    p.drawLine(anker, eind);
+}
+
+QString boomvenstertitel(const QString& bestandsnaam, const QString& leeg, const QString& voor, const QString& kortvoor)
+{
+    if (bestandsnaam.isEmpty())
+        return leeg;
+    if (!instelling || instelling->aan(sw::selbol_longnaam))
+        return voor + bestandsnaam;
+    return kortvoor + laatstedeel(bestandsnaam);
+}
+
+void handoutcijfers(QCheckBox& cijfers, bool getoond)
+{
+    cijfers.setEnabled(getoond);
+    if (!getoond)
+        cijfers.setChecked(false);
 }
 
 QScrollArea* boomvlak(QWidget* ouder)

@@ -62,40 +62,6 @@ QRect naarrect(const tklikvak& v)
 
 } // namespace
 
-Tfreediagramvlak::Tfreediagramvlak(TfreediagramForm* venster) : venster_(venster)
-{
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setMouseTracking(true);
-}
-
-void Tfreediagramvlak::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    if (venster_->zichtbaar)
-        p.drawImage(venster_->beeldplek, venster_->beeld);
-    // The rubber band of a drag, over the copied picture.
-    if (venster_->bandgetekend) {
-        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
-        p.drawLine(venster_->anker, venster_->bandeind);
-    }
-}
-
-void Tfreediagramvlak::mousePressEvent(QMouseEvent* e)
-{
-    venster_->PaintBox1MouseDown(e->button(), e->position().toPoint(), e->globalPosition().toPoint());
-}
-
-void Tfreediagramvlak::mouseMoveEvent(QMouseEvent* e)
-{
-    venster_->PaintBox1MouseMove(e->position().toPoint(), e->globalPosition().toPoint(), e->buttons() != Qt::NoButton);
-}
-
-void Tfreediagramvlak::mouseReleaseEvent(QMouseEvent* e)
-{
-    venster_->PaintBox1MouseUp(e->position().toPoint());
-}
-
 TfreediagramForm::TfreediagramForm(QWidget* parent) : TshoweditForm(parent)
 {
     setObjectName(QStringLiteral("freediagramform"));
@@ -139,7 +105,21 @@ TfreediagramForm::TfreediagramForm(QWidget* parent) : TshoweditForm(parent)
     regel->addStretch();
 
     ScrollBox1 = boomvlak(this);
-    PaintBox1 = new Tfreediagramvlak(this);
+    PaintBox1 = new tmuisvak(nullptr, true);
+    PaintBox1->opverf = [this](QPainter& p) {
+        if (zichtbaar)
+            p.drawImage(beeldplek, beeld);
+        // The rubber band of a drag, over the copied picture.
+        if (bandgetekend)
+            tekensleepband(p, anker, bandeind);
+    };
+    PaintBox1->druk = [this](QMouseEvent& e) {
+        PaintBox1MouseDown(e.button(), e.position().toPoint(), e.globalPosition().toPoint());
+    };
+    PaintBox1->beweeg = [this](QMouseEvent& e) {
+        PaintBox1MouseMove(e.position().toPoint(), e.globalPosition().toPoint(), e.buttons() != Qt::NoButton);
+    };
+    PaintBox1->los = [this](QMouseEvent& e) { PaintBox1MouseUp(e.position().toPoint()); };
     ScrollBox1->setWidget(PaintBox1);
     ScrollBox1->installEventFilter(this);
     Edit1 = new QLineEdit(ScrollBox1->viewport());
@@ -234,10 +214,6 @@ void TfreediagramForm::FormCreate()
     GroupBox3->setTitle(QStringLiteral("View"));
     CheckBox2->setText(QStringLiteral("Numbers"));
     CheckBox1->setText(QStringLiteral("Table"));
-    LMDRadioGroup1->setTitle(QStringLiteral("Probabilities"));
-    LMDRadioGroup1Knoppen->button(0)->setText(QStringLiteral("None"));
-    LMDRadioGroup1Knoppen->button(1)->setText(QStringLiteral("Fractions"));
-    LMDRadioGroup1Knoppen->button(2)->setText(QStringLiteral("Percentage"));
     GroupBox2->setTitle(QStringLiteral("For hard-copy"));
     BitBtn3->setText(QStringLiteral("Hand-out"));
     Button1->setText(QStringLiteral("Format tree"));
@@ -316,22 +292,6 @@ void TfreediagramForm::createtree()
     centreren();
     updateboom();
     schermbepalen();
-}
-
-int TfreediagramForm::modus() const
-{
-    const int id = LMDRadioGroup1Knoppen->checkedId();
-    return id < 0 ? 0 : id;
-}
-
-int TfreediagramForm::scrollx() const
-{
-    return ScrollBox1->horizontalScrollBar()->value();
-}
-
-int TfreediagramForm::scrolly() const
-{
-    return ScrollBox1->verticalScrollBar()->value();
 }
 
 void TfreediagramForm::schermbepalen()
@@ -422,12 +382,8 @@ void TfreediagramForm::updateboom()
     }
     CheckBox2->setChecked(b.toonaantallen);
     CheckBox1->setChecked(b.tabel);
-    if (b.bestandsnaam.isEmpty())
-        setWindowTitle(QStringLiteral("Free tree"));
-    else if (!instelling || instelling->aan(sw::selbol_longnaam))
-        setWindowTitle(QStringLiteral("Free tree File ") + b.bestandsnaam);
-    else
-        setWindowTitle(QStringLiteral("Free tree File ") + laatstedeel(b.bestandsnaam));
+    setWindowTitle(boomvenstertitel(b.bestandsnaam, QStringLiteral("Free tree"), QStringLiteral("Free tree File "),
+                                    QStringLiteral("Free tree File ")));
 }
 
 bool TfreediagramForm::eventFilter(QObject* object, QEvent* event)
@@ -936,10 +892,7 @@ void TfreediagramForm::BitBtn3Click()
     if (!huidigefreeboom)
         return;
     Tprintkansform printen(this);
-    const bool cijfers = CheckBox1->isChecked() && modus() != 0;
-    printen.LMDCheckBox1->setEnabled(cijfers);
-    if (!cijfers)
-        printen.LMDCheckBox1->setChecked(false);
+    handoutcijfers(*printen.LMDCheckBox1, CheckBox1->isChecked() && modus() != 0);
     printen.freeboom = huidigefreeboom.get();
     printen.exec();
     tekenen();

@@ -11,6 +11,8 @@
 #include <QPoint>
 #include <QWidget>
 
+#include "core/gui/grafiekvak.h"
+#include "probability/gui/boomvenster.h"
 #include "output/gui/showedit.h"
 
 class QAction;
@@ -26,24 +28,8 @@ class QToolButton;
 
 namespace pm {
 
-class TfreediagramForm;
 class tballonhint;
 class tfreetak;
-
-// Shows the window's picture where the visible part of the tree lies and passes the mouse on.
-class Tfreediagramvlak : public QWidget {
-public:
-    explicit Tfreediagramvlak(TfreediagramForm* venster);
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-
-private:
-    TfreediagramForm* venster_;
-};
 
 class TfreediagramForm : public TshoweditForm {
     Q_OBJECT
@@ -84,9 +70,9 @@ public:
     void BitBtn3Click();
     void inforbuttonClick();
 
-    int modus() const;
-    int scrollx() const;
-    int scrolly() const;
+    int modus() const { return boommodus(*LMDRadioGroup1Knoppen); }
+    int scrollx() const { return boomscroll(*ScrollBox1).x(); }
+    int scrolly() const { return boomscroll(*ScrollBox1).y(); }
 
     // The picture of the visible part, and where it goes on the paint box.
     QImage beeld;
@@ -128,7 +114,7 @@ public:
     QPushButton* BitBtn3;
     QPushButton* Button1;
     QScrollArea* ScrollBox1;
-    Tfreediagramvlak* PaintBox1;
+    tmuisvak* PaintBox1; // the picture where the visible part lies, and the rubber band
     QLineEdit* Edit1;
     QLineEdit* Edit2;
     QMenu* PopupMenu1;

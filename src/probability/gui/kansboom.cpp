@@ -53,32 +53,6 @@ bool geheelgetal(const QString& tekst, std::int32_t& waarde)
 
 } // namespace
 
-Tkansboomvlak::Tkansboomvlak(Tkansboomform* venster) : venster_(venster)
-{
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setMouseTracking(true);
-}
-
-void Tkansboomvlak::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    if (!venster_->beeld.isNull())
-        p.drawImage(QPoint(venster_->scrollx(), venster_->scrolly()), venster_->beeld);
-}
-
-void Tkansboomvlak::mousePressEvent(QMouseEvent* e)
-{
-    const QPoint p = e->position().toPoint();
-    venster_->PaintBox1MouseDown(p.x(), p.y());
-}
-
-void Tkansboomvlak::mouseMoveEvent(QMouseEvent* e)
-{
-    const QPoint p = e->position().toPoint();
-    venster_->PaintBox1MouseMove(p.x(), p.y());
-}
-
 Tkansboomform::Tkansboomform(QWidget* parent) : TshoweditForm(parent)
 {
     setObjectName(QStringLiteral("kansboomform"));
@@ -138,7 +112,13 @@ Tkansboomform::Tkansboomform(QWidget* parent) : TshoweditForm(parent)
     regel->addStretch();
 
     ScrollBox1 = boomvlak(this);
-    PaintBox1 = new Tkansboomvlak(this);
+    PaintBox1 = new tmuisvak(nullptr, true);
+    PaintBox1->opverf = [this](QPainter& p) {
+        if (!beeld.isNull())
+            p.drawImage(QPoint(scrollx(), scrolly()), beeld);
+    };
+    PaintBox1->druk = [this](QMouseEvent& e) { PaintBox1MouseDown(e.position().toPoint().x(), e.position().toPoint().y()); };
+    PaintBox1->beweeg = [this](QMouseEvent& e) { PaintBox1MouseMove(e.position().toPoint().x(), e.position().toPoint().y()); };
     ScrollBox1->setWidget(PaintBox1);
     ScrollBox1->installEventFilter(this);
     Edit3 = new QLineEdit(ScrollBox1->viewport());
@@ -222,10 +202,6 @@ void Tkansboomform::FormCreate()
     Label1->setText(QStringLiteral("Steps"));
     Label2->setText(QStringLiteral("Branches"));
     GroupBox1->setTitle(QStringLiteral("Dimensions"));
-    LMDRadioGroup1->setTitle(QStringLiteral("Probabilities"));
-    LMDRadioGroup1Knoppen->button(0)->setText(QStringLiteral("None"));
-    LMDRadioGroup1Knoppen->button(1)->setText(QStringLiteral("Fractions"));
-    LMDRadioGroup1Knoppen->button(2)->setText(QStringLiteral("Percentage"));
     GroupBox3->setTitle(QStringLiteral("View"));
     CheckBox1->setText(QStringLiteral("Table"));
     CheckBox2->setText(QStringLiteral("Numbers"));
@@ -254,22 +230,6 @@ void Tkansboomform::prepareform()
     tekenboom();
 }
 
-int Tkansboomform::modus() const
-{
-    const int id = LMDRadioGroup1Knoppen->checkedId();
-    return id < 0 ? 0 : id;
-}
-
-int Tkansboomform::scrollx() const
-{
-    return ScrollBox1->horizontalScrollBar()->value();
-}
-
-int Tkansboomform::scrolly() const
-{
-    return ScrollBox1->verticalScrollBar()->value();
-}
-
 void Tkansboomform::updateboom()
 {
     if (!huidigeboom)
@@ -285,12 +245,9 @@ void Tkansboomform::updateboom()
     }
     // The Numbers box follows the mode shown, also for a tree read from a file.
     CheckBox2->setEnabled(!b.geenkansen);
-    if (b.bestandsnaam.isEmpty())
-        setWindowTitle(QStringLiteral("Probability"));
-    else if (!instelling || instelling->aan(sw::selbol_longnaam))
-        setWindowTitle(QStringLiteral("Regular tree File ") + b.bestandsnaam);
-    else
-        setWindowTitle(QStringLiteral("Regular tree File  ") + laatstedeel(b.bestandsnaam));
+    // The short form has two blanks, as this window has always shown.
+    setWindowTitle(boomvenstertitel(b.bestandsnaam, QStringLiteral("Probability"), QStringLiteral("Regular tree File "),
+                                    QStringLiteral("Regular tree File  ")));
 }
 
 void Tkansboomform::tekenboom()
@@ -591,10 +548,7 @@ void Tkansboomform::BitBtn3Click()
 {
     verbergeditor();
     Tprintkansform printen(this);
-    const bool cijfers = CheckBox2->isChecked() && modus() != 0;
-    printen.LMDCheckBox1->setEnabled(cijfers);
-    if (!cijfers)
-        printen.LMDCheckBox1->setChecked(false);
+    handoutcijfers(*printen.LMDCheckBox1, CheckBox2->isChecked() && modus() != 0);
     auto kopie = tboom::kopie(*huidigeboom);
     kopie->nietwissen = true;
     printen.regulierboom = kopie.get();

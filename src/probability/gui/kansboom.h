@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include "core/gui/grafiekvak.h"
+#include "probability/gui/boomvenster.h"
 #include "output/gui/showedit.h"
 
 class QButtonGroup;
@@ -22,23 +24,8 @@ class QToolButton;
 
 namespace pm {
 
-class Tkansboomform;
 class tballonhint;
 class ttak;
-
-// Shows the window's picture at the scroll positions and passes the mouse on.
-class Tkansboomvlak : public QWidget {
-public:
-    explicit Tkansboomvlak(Tkansboomform* venster);
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-
-private:
-    Tkansboomform* venster_;
-};
 
 class Tkansboomform : public TshoweditForm {
     Q_OBJECT
@@ -70,9 +57,9 @@ public:
     void infobuttonClick();
     void OKBtnClick();
 
-    int modus() const;
-    int scrollx() const;
-    int scrolly() const;
+    int modus() const { return boommodus(*LMDRadioGroup1Knoppen); }
+    int scrollx() const { return boomscroll(*ScrollBox1).x(); }
+    int scrolly() const { return boomscroll(*ScrollBox1).y(); }
 
     QImage beeld;
     ttak* bewerktetak = nullptr;
@@ -106,7 +93,7 @@ public:
     QGroupBox* GroupBox2;
     QPushButton* BitBtn3;
     QScrollArea* ScrollBox1;
-    Tkansboomvlak* PaintBox1;
+    tmuisvak* PaintBox1; // the picture at the scroll positions
     QLineEdit* Edit3;
     QPushButton* faltbutton;
     tballonhint* shintalgemeen;

@@ -17,6 +17,9 @@
 #include <numeric>
 
 #include "core/gui/ballonhint.h"
+#include "core/gui/modaal.h"
+#include "core/gui/sleeplijn.h"
+#include "core/gui/titelbalk.h"
 #include "core/help.h"
 #include "core/tekenen.h"
 #include "core/vars.h"
@@ -33,15 +36,6 @@ template <class W> W* maak(QWidget* ouder, const char* naam)
     auto* w = new W(ouder);
     w->setObjectName(QString::fromLatin1(naam));
     return w;
-}
-
-QToolButton* knop(QWidget* balk, const char* naam, const QString& tekst, const QString& hint)
-{
-    auto* k = maak<QToolButton>(balk, naam);
-    k->setText(tekst);
-    k->setToolTip(hint);
-    balk->layout()->addWidget(k);
-    return k;
 }
 
 QLabel* plabel(const QString& index, QWidget* ouder)
@@ -120,26 +114,7 @@ void Talternativform::maakbesturing()
     hoofd->setContentsMargins(0, 0, 0, 0);
     hoofd->setSpacing(0);
 
-    titelpanel = maak<QWidget>(this, "titelpanel");
-    titelpanel->setFixedHeight(41);
-    auto* tl = new QHBoxLayout(titelpanel);
-    tl->setContentsMargins(6, 0, 6, 0);
-    ToolBar1 = maak<QWidget>(titelpanel, "ToolBar1");
-    auto* bl = new QHBoxLayout(ToolBar1);
-    bl->setContentsMargins(0, 0, 0, 0);
-    BitBtn4 = knop(ToolBar1, "BitBtn4", QStringLiteral("Output"), QStringLiteral("Output"));
-    inforbutton = knop(ToolBar1, "inforbutton", QStringLiteral("Info"), QStringLiteral("Info"));
-    editorbutton = knop(ToolBar1, "editorbutton", QStringLiteral("Lesson"), QString());
-    HelpBtn = knop(ToolBar1, "HelpBtn", QStringLiteral("Help"), QStringLiteral("Help"));
-    BitBtn1 = knop(ToolBar1, "BitBtn1", QStringLiteral("Close"), QStringLiteral("Close"));
-    tl->addWidget(ToolBar1);
-    titellabel = maak<QLabel>(titelpanel, "titellabel");
-    QFont tf(QStringLiteral("Arial"));
-    tf.setPointSize(14);
-    tf.setBold(true);
-    titellabel->setFont(tf);
-    tl->addWidget(titellabel, 1);
-    hoofd->addWidget(titelpanel);
+    zettitelbalk(*this, hoofd, QString());
 
     auto* paneel = new QWidget(this);
     auto* pl = new QHBoxLayout(paneel);
@@ -543,7 +518,7 @@ void Talternativform::DrawGrid1DrawCell(int kolom, int rij, const QRect& cel, QP
 
 bool Talternativform::drukop(int x)
 {
-    if (!CheckBox1->isChecked() || std::abs(x - grenspixel) >= 10)
+    if (!CheckBox1->isChecked() || !bijlijn(x, grenspixel))
         return false;
     slepend_ = true;
     return true;
@@ -574,26 +549,9 @@ bool Talternativform::eventFilter(QObject* object, QEvent* event)
 {
     if (object != PaintBox1)
         return TshoweditForm::eventFilter(object, event);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        return drukop(static_cast<QMouseEvent*>(event)->position().toPoint().x());
-    case QEvent::MouseMove: {
-        const int x = static_cast<QMouseEvent*>(event)->position().toPoint().x();
-        if (slepend_)
-            sleepover(x);
-        else if (CheckBox1->isChecked())
-            PaintBox1->setCursor(std::abs(x - grenspixel) < 10 ? Qt::PointingHandCursor : Qt::ArrowCursor);
-        break;
-    }
-    case QEvent::MouseButtonRelease:
-        if (slepend_) {
-            loslaten(static_cast<QMouseEvent*>(event)->position().toPoint().x());
-            return true;
-        }
-        break;
-    default: break;
-    }
-    return false;
+    // The line is only there to take while Decision line is checked.
+    return lijnmuis(*PaintBox1, *event, slepend_, grenspixel, CheckBox1->isChecked(), [this](int x) { return drukop(x); },
+                    [this](int x) { sleepover(x); }, [this](int x) { loslaten(x); });
 }
 
 void Talternativform::inforbuttonClick()
@@ -618,10 +576,7 @@ void Talternativform::BitBtn4Click()
 
 void startalternativ(const std::function<int(QDialog&)>& toon)
 {
-    // Closing frees the window.
-    auto venster = std::make_unique<Talternativform>();
-    venster->prepareform();
-    toon(*venster);
+    toonnieuw<Talternativform>(toon);
 }
 
 } // namespace pm

@@ -270,6 +270,30 @@ TEST_F(PowerWindow, HintsAndOutput)
     });
 }
 
+TEST_F(PowerWindow, TheTitleRowHoldsTheToolsLeftOfABoldTitleAtTheTop)
+{
+    metvenster([](Tbetaform& v) {
+        EXPECT_EQ(v.titelpanel->geometry(), QRect(0, 0, v.width(), 41));
+        EXPECT_EQ(v.ToolBar1->x(), 6);
+        EXPECT_EQ(v.titellabel->text(), "Power of the binomial test");
+        EXPECT_GT(v.titellabel->x(), v.ToolBar1->geometry().right());
+        EXPECT_EQ(v.titellabel->x() + v.titellabel->width(), v.width() - 6) << "the title takes the rest of the row";
+        EXPECT_EQ(v.titellabel->font().family(), "Arial");
+        EXPECT_EQ(v.titellabel->font().pointSize(), 14);
+        EXPECT_TRUE(v.titellabel->font().bold());
+        int links = -1;
+        for (QToolButton* k : {v.BitBtn4, v.inforbutton, v.editorbutton, v.HelpBtn, v.BitBtn1}) {
+            EXPECT_EQ(k->parentWidget(), v.ToolBar1);
+            if (k->isHidden())
+                continue; // Lesson, without a lesson book
+            EXPECT_GT(k->x(), links) << k->text().toStdString();
+            links = k->x();
+        }
+        EXPECT_EQ(v.BitBtn1->text(), "Close");
+        EXPECT_EQ(v.editorbutton->toolTip(), "");
+    });
+}
+
 TEST_F(PowerWindow, Renders)
 {
     const QString map = test::renderFolder("distributions");

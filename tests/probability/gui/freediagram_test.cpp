@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -145,6 +146,23 @@ TEST_F(FreeEditor, StartsOnTheStartingTreeInModeNone)
     // The tree outlives the window, but not its picture.
     ASSERT_NE(huidigefreeboom, nullptr);
     EXPECT_EQ(huidigefreeboom->bitmap, nullptr);
+}
+
+TEST_F(FreeEditor, TheModesAreNamedAndNoneCheckedReadsAsNone)
+{
+    test::ScriptedDialogs meldingen;
+    metvenster([](TfreediagramForm& f) {
+        EXPECT_EQ(f.LMDRadioGroup1->title(), QStringLiteral("Probabilities"));
+        const QStringList namen{QStringLiteral("None"), QStringLiteral("Fractions"), QStringLiteral("Percentage")};
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(f.LMDRadioGroup1Knoppen->button(i)->text(), namen[i]);
+        kiesmodus(f, 2);
+        EXPECT_EQ(f.modus(), 2);
+        f.LMDRadioGroup1Knoppen->setExclusive(false);
+        f.LMDRadioGroup1Knoppen->button(2)->setChecked(false);
+        EXPECT_EQ(f.modus(), 0);
+        f.LMDRadioGroup1Knoppen->setExclusive(true);
+    });
 }
 
 TEST_F(FreeEditor, ATypedProbabilityOfTwoBranchesGetsItsComplement)
