@@ -737,13 +737,8 @@ bool Ttoevalform::eventFilter(QObject* object, QEvent* event)
 
 void Ttoevalform::BitBtn9Click()
 {
-    tbestandsvraag vraag;
-    vraag.soort = tbestandsdialoog::openen;
-    vraag.standaardextensie = QStringLiteral("SIM");
-    vraag.filter = QStringLiteral("*.SIM|*.SIM");
-    vraag.bestandmoetbestaan = true;
-    QString naam = bestandsnaam_.isEmpty() ? bestandenmap : bestandsnaam_;
-    if (!bestandsdialoog(vraag, naam))
+    QString naam;
+    if (!openeigenbestand(naam, bestandsnaam_, QStringLiteral("SIM"), QStringLiteral("*.SIM|*.SIM")))
         return;
     // Read into a new document first: a file that cannot be read keeps the settings and the
     // results in use.
@@ -765,13 +760,8 @@ void Ttoevalform::BitBtn9Click()
 
 void Ttoevalform::BitBtn10Click()
 {
-    tbestandsvraag vraag;
-    vraag.soort = tbestandsdialoog::bewaren;
-    vraag.standaardextensie = QStringLiteral("SIM");
-    vraag.filter = QStringLiteral("*.SIM|*.SIM");
-    vraag.overschrijfvraag = true;
-    QString naam = bestandsnaam_.isEmpty() ? bestandenmap : bestandsnaam_;
-    if (!bestandsdialoog(vraag, naam))
+    QString naam;
+    if (!bewaareigenbestand(naam, bestandsnaam_, QStringLiteral("SIM"), QStringLiteral("*.SIM|*.SIM"), true))
         return;
     getform();
     bestandsnaam_ = naam;
@@ -824,35 +814,23 @@ void Ttoevalform::CheckBox1Click()
     tekenresultaat(false);
 }
 
-void Ttoevalform::RVSpinEdit3Change()
-{
-    if (schuifbijwerken)
-        return;
-    const long double x = RVSpinEdit3->value();
-    if (x < assenresultaat.horizontaal.minimum || x > assenresultaat.horizontaal.maximum)
-        return;
-    linkerschuif.waarde = x;
-    if (linkerschuif.waarde > rechterschuif.waarde) {
-        rechterschuif.waarde = x;
-        schuifbijwerken = true;
-        RVSpinEdit4->setValue(x);
-        schuifbijwerken = false;
-    }
-    tekenresultaat(false);
-}
+void Ttoevalform::RVSpinEdit3Change() { schuifgewijzigd(RVSpinEdit3, linkerschuif, rechterschuif, RVSpinEdit4); }
 
-void Ttoevalform::RVSpinEdit4Change()
+void Ttoevalform::RVSpinEdit4Change() { schuifgewijzigd(RVSpinEdit4, rechterschuif, linkerschuif, RVSpinEdit3); }
+
+// A separator moved past the other one takes it along.
+void Ttoevalform::schuifgewijzigd(tkansedit* van, t_schuif& deze, t_schuif& andere, tkansedit* naar)
 {
     if (schuifbijwerken)
         return;
-    const long double x = RVSpinEdit4->value();
+    const long double x = van->value();
     if (x < assenresultaat.horizontaal.minimum || x > assenresultaat.horizontaal.maximum)
         return;
-    rechterschuif.waarde = x;
+    deze.waarde = x;
     if (linkerschuif.waarde > rechterschuif.waarde) {
-        linkerschuif.waarde = x;
+        andere.waarde = x;
         schuifbijwerken = true;
-        RVSpinEdit3->setValue(x);
+        naar->setValue(x);
         schuifbijwerken = false;
     }
     tekenresultaat(false);

@@ -757,13 +757,8 @@ void Tsampling2Form::zetlopend(bool lopend)
 
 void Tsampling2Form::BitBtn9Click()
 {
-    tbestandsvraag vraag;
-    vraag.soort = tbestandsdialoog::openen;
-    vraag.standaardextensie = bestandsextensie;
-    vraag.filter = bestandsfilter;
-    vraag.bestandmoetbestaan = true;
-    QString naam = opennaam_.isEmpty() ? bestandenmap : opennaam_;
-    if (!bestandsdialoog(vraag, naam)) return;
+    QString naam;
+    if (!openeigenbestand(naam, opennaam_, bestandsextensie, bestandsfilter)) return;
     opennaam_ = naam;
     // an unreadable file is reported and the settings in use stay
     if (!opensampling2(naam)) return;
@@ -776,13 +771,8 @@ void Tsampling2Form::BitBtn9Click()
 
 void Tsampling2Form::BitBtn10Click()
 {
-    tbestandsvraag vraag;
-    vraag.soort = tbestandsdialoog::bewaren;
-    vraag.standaardextensie = bestandsextensie;
-    vraag.filter = bestandsfilter;
-    vraag.overschrijfvraag = true;
-    QString naam = bewaarnaam_.isEmpty() ? bestandenmap : bewaarnaam_;
-    if (!bestandsdialoog(vraag, naam)) return;
+    QString naam;
+    if (!bewaareigenbestand(naam, bewaarnaam_, bestandsextensie, bestandsfilter, true)) return;
     bewaarnaam_ = naam;
     getform();
     if (huidigesampling2->bewaar(naam)) opennaam_ = naam;

@@ -724,13 +724,8 @@ void TsamplingForm::LMDSpinEdit5Change()
 
 void TsamplingForm::BitBtn9Click()
 {
-    tbestandsvraag vraag;
-    vraag.soort = tbestandsdialoog::openen;
-    vraag.standaardextensie = QStringLiteral("sample");
-    vraag.filter = QStringLiteral("*.SAMPLE|*.SAMPLE");
-    vraag.bestandmoetbestaan = true;
-    QString naam = bestandsnaam_.isEmpty() ? bestandenmap : bestandsnaam_;
-    if (!bestandsdialoog(vraag, naam))
+    QString naam;
+    if (!openeigenbestand(naam, bestandsnaam_, QStringLiteral("sample"), QStringLiteral("*.SAMPLE|*.SAMPLE")))
         return;
     if (run_->bezig())
         StopbuttonClick();
@@ -750,13 +745,8 @@ void TsamplingForm::BitBtn9Click()
 
 void TsamplingForm::BitBtn10Click()
 {
-    tbestandsvraag vraag;
-    vraag.soort = tbestandsdialoog::bewaren;
-    vraag.standaardextensie = QStringLiteral("sample");
-    vraag.filter = QStringLiteral("*.SAMPLE|*.SAMPLE");
-    vraag.overschrijfvraag = true;
-    QString naam = bestandsnaam_.isEmpty() ? bestandenmap : bestandsnaam_;
-    if (!bestandsdialoog(vraag, naam))
+    QString naam;
+    if (!bewaareigenbestand(naam, bestandsnaam_, QStringLiteral("sample"), QStringLiteral("*.SAMPLE|*.SAMPLE"), true))
         return;
     getform();
     bestandsnaam_ = naam;

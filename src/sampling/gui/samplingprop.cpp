@@ -700,13 +700,8 @@ void TsamplingpropForm::Button4Click()
 
 void TsamplingpropForm::BitBtn9Click()
 {
-    tbestandsvraag vraag;
-    vraag.soort = tbestandsdialoog::openen;
-    vraag.standaardextensie = QStringLiteral("prop");
-    vraag.filter = QStringLiteral("*.prop|*.prop");
-    vraag.bestandmoetbestaan = true;
-    QString naam = bestandsnaam_.isEmpty() ? bestandenmap : bestandsnaam_;
-    if (!bestandsdialoog(vraag, naam))
+    QString naam;
+    if (!openeigenbestand(naam, bestandsnaam_, QStringLiteral("prop"), QStringLiteral("*.prop|*.prop")))
         return;
     if (bezig)
         stopsimuleren();
@@ -726,12 +721,8 @@ void TsamplingpropForm::BitBtn9Click()
 
 void TsamplingpropForm::BitBtn10Click()
 {
-    tbestandsvraag vraag;
-    vraag.soort = tbestandsdialoog::bewaren;
-    vraag.standaardextensie = QStringLiteral("prop");
-    vraag.filter = QStringLiteral("*.prop|*.prop");
-    QString naam = bestandsnaam_.isEmpty() ? bestandenmap : bestandsnaam_;
-    if (!bestandsdialoog(vraag, naam))
+    QString naam;
+    if (!bewaareigenbestand(naam, bestandsnaam_, QStringLiteral("prop"), QStringLiteral("*.prop|*.prop"), false))
         return;
     naam = metstandaardextensie(naam, QStringLiteral("prop"));
     bestandsnaam_ = naam;
