@@ -179,8 +179,14 @@ TEST(RandomNumbersRun, KeysChangeTheSpeedStepAndStop)
         EXPECT_EQ(f.snelheid, 2);
         EXPECT_TRUE(f.Timer1->isActive());
         EXPECT_EQ(f.Timer1->interval(), 10);
+        druk(f, Qt::Key_Greater, ">");
+        EXPECT_EQ(f.snelheid, 2) << "there is no faster speed";
+        EXPECT_EQ(f.onderbroken, 0);
         druk(f, Qt::Key_Comma, ",");
         EXPECT_EQ(f.Timer1->interval(), 500);
+        druk(f, Qt::Key_2, "2");
+        EXPECT_EQ(f.onderbroken, 0) << "the key of the speed in use leaves the run going";
+        EXPECT_EQ(f.snelheid, 1);
         druk(f, Qt::Key_Space, " ");
         EXPECT_EQ(f.onderbroken, 2) << "interrupted";
         f.Timer1Timer();
