@@ -45,26 +45,30 @@ bool zetpauzeknoppen(QAbstractButton* onderbreek, QAbstractButton* doorgaan, int
     }
 }
 
-truntoets runtoets(int toets, const QString& tekst, std::int32_t& snelheid)
+bool runtoets(int toets, const QString& tekst, std::int32_t snelheid, const truntoetsen& doe)
 {
-    if (toets == Qt::Key_Escape) return truntoets::stop;
-    if (toets == Qt::Key_Space) return truntoets::pauze;
+    if (toets == Qt::Key_Escape) {
+        doe.stop();
+        return true;
+    }
+    if (toets == Qt::Key_Space) {
+        doe.pauze();
+        return true;
+    }
     const QString t = tekst.left(1);
     if (t == QLatin1String("1") || t == QLatin1String("2") || t == QLatin1String("3")) {
-        snelheid = t.toInt() - 1;
-        return truntoets::snelheid;
+        doe.snelheid(t.toInt() - 1);
+        return true;
     }
     if (t == QLatin1String(".") || t == QLatin1String(">")) {
-        if (snelheid >= 2) return truntoets::niets;
-        ++snelheid;
-        return truntoets::snelheid;
+        if (snelheid < 2) doe.snelheid(snelheid + 1);
+        return true;
     }
     if (t == QLatin1String(",") || t == QLatin1String("<")) {
-        if (snelheid <= 0) return truntoets::niets;
-        --snelheid;
-        return truntoets::snelheid;
+        if (snelheid > 0) doe.snelheid(snelheid - 1);
+        return true;
     }
-    return truntoets::onbekend;
+    return false;
 }
 
 void toonresultaatdata(QWidget* ouder)

@@ -4,6 +4,7 @@
 #include <QString>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <initializer_list>
 
 class QAbstractButton;
@@ -20,11 +21,17 @@ void toonfout(const std::exception& e);
 // and the buttons untouched, for any other state.
 bool zetpauzeknoppen(QAbstractButton* onderbreek, QAbstractButton* doorgaan, int toestand, bool bezig);
 
-// A key pressed while a simulation runs: Escape stops, Space pauses or goes on, 1 to 3 choose a
-// speed, < and > (or , and .) a slower or faster one; a speed key at the end of the range does
-// nothing. For snelheid, the speed to choose is written back.
-enum class truntoets { onbekend, niets, stop, pauze, snelheid };
-truntoets runtoets(int toets, const QString& tekst, std::int32_t& snelheid);
+// What the keys of a running simulation do in a window.
+struct truntoetsen {
+    std::function<void()> stop;
+    std::function<void()> pauze;              // pause, or go on
+    std::function<void(std::int32_t)> snelheid; // choose a speed from 0 to 2
+};
+
+// A key pressed while a simulation runs at speed snelheid: Escape stops, Space pauses or goes on,
+// 1 to 3 choose a speed, < and > (or , and .) a slower or faster one; one past the end of the range
+// does nothing. False for any other key.
+bool runtoets(int toets, const QString& tekst, std::int32_t snelheid, const truntoetsen& doe);
 
 // The results as a data window that opens no files and whose menu's last item closes it.
 void toonresultaatdata(QWidget* ouder);

@@ -401,24 +401,10 @@ void Tspinnerform::SpeedButton0Click(std::int32_t tag)
 bool Tspinnerform::FormKeyPress(int toets, const QString& tekst)
 {
     if (!bezig) return false;
-    std::int32_t s = snelheid;
-    switch (runtoets(toets, tekst, s)) {
-    case truntoets::onbekend:
-        return false;
-    case truntoets::stop:
-        stopsimuleren();
-        break;
-    case truntoets::pauze:
-        onderbrbuttonClick();
-        break;
-    case truntoets::snelheid:
-        // the key of the speed in use pauses or goes on, as its button does
-        SpeedButton0Click(s);
-        break;
-    case truntoets::niets:
-        break;
-    }
-    return true;
+    return runtoets(toets, tekst, snelheid,
+                    {[this] { stopsimuleren(); }, [this] { onderbrbuttonClick(); },
+                     // the key of the speed in use pauses or goes on, as its button does
+                     [this](std::int32_t s) { SpeedButton0Click(s); }});
 }
 
 void Tspinnerform::keyPressEvent(QKeyEvent* event)

@@ -431,24 +431,10 @@ void Ttoevalform::SpeedButton0Click(std::int32_t s)
 bool Ttoevalform::FormKeyPress(int toets, const QString& tekst)
 {
     if (!run.bezig) return false;
-    std::int32_t s = snelheid;
-    switch (runtoets(toets, tekst, s)) {
-    case truntoets::onbekend:
-        return false;
-    case truntoets::stop:
-        stopsimuleren();
-        break;
-    case truntoets::pauze:
-        onderbrbuttonClick();
-        break;
-    case truntoets::snelheid:
-        // unlike its button, the key of the speed in use leaves the run as it is
-        if (s != snelheid) SpeedButton0Click(s);
-        break;
-    case truntoets::niets:
-        break;
-    }
-    return true;
+    return runtoets(toets, tekst, snelheid,
+                    {[this] { stopsimuleren(); }, [this] { onderbrbuttonClick(); },
+                     // unlike its button, the key of the speed in use leaves the run as it is
+                     [this](std::int32_t s) { if (s != snelheid) SpeedButton0Click(s); }});
 }
 
 void Ttoevalform::keyPressEvent(QKeyEvent* event)
