@@ -36,6 +36,7 @@
 #include "output/gui/printbmpform.h"
 #include "platform/random.h"
 #include "platform/symbolfont.h"
+#include "sampling/gui/samplingvenster.h"
 
 namespace pm {
 
@@ -731,10 +732,7 @@ void TsamplingpropForm::BitBtn10Click()
 
 void TsamplingpropForm::BitBtn4Click()
 {
-    QImage beeld(size(), QImage::Format_RGB32);
-    beeld.fill(Qt::white);
-    render(&beeld);
-    toonuitvoerbeeld(beeld);
+    toonvensterbeeld(*this);
 }
 
 void TsamplingpropForm::inforbuttonClick()
