@@ -73,10 +73,12 @@ void allesaan(test::WithProfile& profiel)
         profiel.profile().zetschakelaar(s, true);
 }
 
-void druk(Ttoevalform& f, int toets, const QString& tekst)
+// True when the window took the key.
+bool druk(Ttoevalform& f, int toets, const QString& tekst)
 {
     QKeyEvent e(QEvent::KeyPress, toets, Qt::NoModifier, tekst);
     QApplication::sendEvent(&f, &e);
+    return e.isAccepted();
 }
 
 QStringList kop(const Ttoevalform& f)
@@ -173,7 +175,7 @@ TEST(RandomNumbersRun, KeysChangeTheSpeedStepAndStop)
         EXPECT_EQ(gevallen(), 1);
         f.doorgaanbutton->click();
         EXPECT_EQ(gevallen(), 2) << "Next makes one step";
-        druk(f, Qt::Key_Space, " ");
+        EXPECT_TRUE(druk(f, Qt::Key_Space, " "));
         EXPECT_EQ(gevallen(), 3) << "so does the space bar";
         druk(f, Qt::Key_Less, "<");
         EXPECT_EQ(f.onderbroken, 1) << "there is no slower speed than a step at a time";
@@ -182,19 +184,11 @@ TEST(RandomNumbersRun, KeysChangeTheSpeedStepAndStop)
         EXPECT_EQ(f.snelheid, 2);
         EXPECT_TRUE(f.Timer1->isActive());
         EXPECT_EQ(f.Timer1->interval(), 10);
-        {
-            QKeyEvent e(QEvent::KeyPress, Qt::Key_Greater, Qt::NoModifier, QStringLiteral(">"));
-            QApplication::sendEvent(&f, &e);
-            EXPECT_TRUE(e.isAccepted()) << "the window takes the key also at the end of the range";
-        }
+        EXPECT_TRUE(druk(f, Qt::Key_Greater, ">")) << "the window takes the key also at the end of the range";
         EXPECT_EQ(f.snelheid, 2) << "there is no faster speed";
         EXPECT_EQ(f.onderbroken, 0);
         EXPECT_FALSE(f.doorgaanbutton->isEnabled()) << "nothing to go on with while it runs";
-        {
-            QKeyEvent e(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, QStringLiteral("2"));
-            QApplication::sendEvent(&f, &e);
-            EXPECT_TRUE(e.isAccepted());
-        }
+        EXPECT_TRUE(druk(f, Qt::Key_2, "2"));
         EXPECT_EQ(f.snelheid, 1);
         druk(f, Qt::Key_3, "3");
         druk(f, Qt::Key_Comma, ",");
