@@ -330,6 +330,10 @@ TEST(RandomNumbersPicture, FiftyRecordsGiveAHistogramAndTheSeparatorsKeepTheirPi
         EXPECT_NEAR(static_cast<double>(f.RVSpinEdit3->value()), static_cast<double>(verwacht), 1e-4);
         EXPECT_NEAR(static_cast<double>(f.linkerschuif.waarde), static_cast<double>(verwacht), 1e-9);
 
+        const QImage vorig = f.beeld();
+        f.RVSpinEdit3->setValue((f.linkerschuif.waarde + f.rechterschuif.waarde) / 2);
+        EXPECT_NE(f.beeld(), vorig) << "a typed separator is drawn at once";
+
         // A typed value beyond the axis is ignored.
         const long double voor = f.linkerschuif.waarde;
         f.RVSpinEdit3->setValue(f.assenresultaat.horizontaal.maximum + 100);
