@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <utility>
 
+#include "core/vars.h"
+
 namespace pm {
 
 namespace {
@@ -73,6 +75,22 @@ bool bewaarbestandsdialoog(QString& naam, const QString& standaardextensie, cons
 {
     tbestandsvraag v{tbestandsdialoog::bewaren, naam, standaardextensie, filter, overschrijfvraag};
     return bestandsdialoog(v, naam);
+}
+
+bool openeigenbestand(QString& naam, const QString& vorige, const QString& standaardextensie,
+                      const QString& filter)
+{
+    naam = vorige.isEmpty() ? bestandenmap : vorige;
+    tbestandsvraag v{tbestandsdialoog::openen, naam, standaardextensie, filter};
+    v.bestandmoetbestaan = true;
+    return bestandsdialoog(v, naam);
+}
+
+bool bewaareigenbestand(QString& naam, const QString& vorige, const QString& standaardextensie,
+                        const QString& filter, bool overschrijfvraag)
+{
+    naam = vorige.isEmpty() ? bestandenmap : vorige;
+    return bewaarbestandsdialoog(naam, standaardextensie, filter, overschrijfvraag);
 }
 
 bool mapdialoog(QString& map)

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "core/bestandsdialogen.h"
+#include "core/vars.h"
 #include "scriptedfiledialogs.h"
 
 using namespace pm;
@@ -42,6 +45,41 @@ TEST(Bestandsdialogen, ResponderSeesTheQuestionAndTheDefaultExtensionIsAdded)
     EXPECT_EQ(bewaren.filter, QStringLiteral("ini file(*.ini)|*.ini"));
     EXPECT_TRUE(bewaren.overschrijfvraag);
     EXPECT_EQ(script.asked()[3].soort, tbestandsdialoog::map);
+}
+
+TEST(Bestandsdialogen, AWindowsOwnFileStartsAtItsLastNameOrInTheFilesFolder)
+{
+    const QString map = std::exchange(bestandenmap, QStringLiteral("/tmp/bestanden"));
+    test::ScriptedFileDialogs script;
+    script.choose(QStringLiteral("/tmp/a"));
+    script.choose(QStringLiteral("/tmp/b"));
+    script.choose(QStringLiteral("/tmp/c"));
+    script.cancel();
+
+    QString naam;
+    ASSERT_TRUE(openeigenbestand(naam, QString(), QStringLiteral("SIM"), QStringLiteral("*.SIM|*.SIM")));
+    EXPECT_EQ(naam, QStringLiteral("/tmp/a.SIM"));
+    ASSERT_TRUE(openeigenbestand(naam, QStringLiteral("/tmp/oud.SIM"), QStringLiteral("SIM"), QString()));
+    ASSERT_TRUE(bewaareigenbestand(naam, QString(), QStringLiteral("prop"), QStringLiteral("*.prop|*.prop"), false));
+    EXPECT_EQ(naam, QStringLiteral("/tmp/c.prop"));
+    EXPECT_FALSE(bewaareigenbestand(naam, QStringLiteral("/tmp/oud.prop"), QStringLiteral("prop"), QString(), true));
+
+    ASSERT_EQ(script.asked().size(), 4u);
+    const tbestandsvraag& open = script.asked()[0];
+    EXPECT_EQ(open.soort, tbestandsdialoog::openen);
+    EXPECT_EQ(open.begin, QStringLiteral("/tmp/bestanden"));
+    EXPECT_EQ(open.filter, QStringLiteral("*.SIM|*.SIM"));
+    EXPECT_TRUE(open.bestandmoetbestaan) << "an open accepts only an existing file";
+    EXPECT_FALSE(open.overschrijfvraag);
+    EXPECT_EQ(script.asked()[1].begin, QStringLiteral("/tmp/oud.SIM"));
+    const tbestandsvraag& bewaar = script.asked()[2];
+    EXPECT_EQ(bewaar.soort, tbestandsdialoog::bewaren);
+    EXPECT_EQ(bewaar.begin, QStringLiteral("/tmp/bestanden"));
+    EXPECT_FALSE(bewaar.overschrijfvraag);
+    EXPECT_FALSE(bewaar.bestandmoetbestaan);
+    EXPECT_EQ(script.asked()[3].begin, QStringLiteral("/tmp/oud.prop"));
+    EXPECT_TRUE(script.asked()[3].overschrijfvraag);
+    bestandenmap = map;
 }
 
 TEST(Bestandsdialogen, FilterBecomesQtNameFilters)

@@ -29,7 +29,6 @@
 #include "core/taal.h"
 #include "core/tekstmaat.h"
 #include "core/vars.h"
-#include "datawindow/gui/ppnform.h"
 #include "descriptive/assen.h"
 #include "descriptive/frekwentietabel.h"
 #include "descriptive/gui/dotplotform.h"
@@ -39,6 +38,7 @@
 #include "platform/binstream.h"
 #include "platform/random.h"
 #include "platform/tcolor.h"
+#include "random/gui/runknoppen.h"
 #include "random/gui/spinners.h"
 #include "core/gui/modaal.h"
 
@@ -113,23 +113,6 @@ void tresultatenraster::herteken()
 }
 
 namespace {
-
-void toonfout(const std::exception& e)
-{
-    melding(QString::fromUtf8(e.what()), QString(), mtWarning, mbOK);
-}
-
-void verberg(std::initializer_list<QWidget*> w)
-{
-    for (QWidget* x : w)
-        if (x) x->hide();
-}
-
-void verberg(std::initializer_list<QAction*> a)
-{
-    for (QAction* x : a)
-        if (x) x->setVisible(false);
-}
 
 std::unique_ptr<tsetup> kopievan(tsetup& set)
 {
@@ -377,21 +360,7 @@ void Tspinnerform::zetwachttellen()
 
 void Tspinnerform::onderbreken(std::uint8_t toestand)
 {
-    switch (toestand) {
-    case 0:
-        onderbrbutton->setEnabled(bezig != 0);
-        doorgaanbutton->setEnabled(false);
-        break;
-    case 1:
-    case 2:
-        doorgaanbutton->setToolTip(toestand == 1 ? QStringLiteral("Next") : QStringLiteral("Continue"));
-        doorgaanbutton->setEnabled(bezig != 0);
-        onderbrbutton->setEnabled(false);
-        break;
-    default:
-        return;
-    }
-    pauzestand = toestand;
+    if (zetpauzeknoppen(onderbrbutton, doorgaanbutton, toestand, bezig != 0)) pauzestand = toestand;
 }
 
 void Tspinnerform::Timer1Timer()
@@ -432,28 +401,10 @@ void Tspinnerform::SpeedButton0Click(std::int32_t tag)
 bool Tspinnerform::FormKeyPress(int toets, const QString& tekst)
 {
     if (!bezig) return false;
-    if (toets == Qt::Key_Escape) {
-        stopsimuleren();
-        return true;
-    }
-    if (toets == Qt::Key_Space) {
-        onderbrbuttonClick();
-        return true;
-    }
-    const QString t = tekst.left(1);
-    if (t == QLatin1String("1") || t == QLatin1String("2") || t == QLatin1String("3")) {
-        SpeedButton0Click(t.toInt() - 1);
-        return true;
-    }
-    if (t == QLatin1String(".") || t == QLatin1String(">")) {
-        if (snelheid < 2) SpeedButton0Click(snelheid + 1);
-        return true;
-    }
-    if (t == QLatin1String(",") || t == QLatin1String("<")) {
-        if (snelheid > 0) SpeedButton0Click(snelheid - 1);
-        return true;
-    }
-    return false;
+    return runtoets(toets, tekst, snelheid,
+                    {[this] { stopsimuleren(); }, [this] { onderbrbuttonClick(); },
+                     // the key of the speed in use pauses or goes on, as its button does
+                     [this](std::int32_t s) { SpeedButton0Click(s); }});
 }
 
 void Tspinnerform::keyPressEvent(QKeyEvent* event)
@@ -880,14 +831,7 @@ void Tspinnerform::BitBtn5Click()
     resultaatgeldig = 0;
     try {
         // 2. and 3.
-        Tppnform venster(this);
-        venster.plotmodus = false;
-        venster.bestandenopenen = false;
-        venster.sluiten = false;
-        venster.prepareform();
-        if (QAction* a = venster.actie(QStringLiteral("Hoofdmenu2"))) a->setText(QStringLiteral("Close"));
-        venster.prepareformulier();
-        toonmodaal(venster);
+        toonresultaatdata(this);
     } catch (const std::exception& e) {
         toonfout(e);
     }

@@ -69,6 +69,13 @@ QGridLayout* rijen(QWidget* pagina)
     return g;
 }
 
+// A row of a page: the label, then its control.
+void rij(QGridLayout* g, int r, QLabel* l, QWidget* w)
+{
+    g->addWidget(l, r, 0);
+    g->addWidget(w, r, 1);
+}
+
 bool zichtbaardoor(int schakelaar) { return !instelling || instelling->aan(schakelaar); }
 
 } // namespace
@@ -147,37 +154,30 @@ void Ttoevalform::maakbesturing()
         auto* g = rijen(p);
         RVSpinEditvan = reeelspin(p, "RVSpinEditvan", -1e11L, 1e11L, 1, 2, 0);
         RVSpinEdittot = reeelspin(p, "RVSpinEdittot", -1e11L, 1e11L, 1, 2, 1);
-        g->addWidget(label(p, "Label4", QStringLiteral("From")), 0, 0);
-        g->addWidget(RVSpinEditvan, 0, 1);
-        g->addWidget(label(p, "Label5", QStringLiteral("To")), 1, 0);
-        g->addWidget(RVSpinEdittot, 1, 1);
+        rij(g, 0, label(p, "Label4", QStringLiteral("From")), RVSpinEditvan);
+        rij(g, 1, label(p, "Label5", QStringLiteral("To")), RVSpinEdittot);
     }
     {
         auto* p = pagina(1);
         auto* g = rijen(p);
         vangeheel = spin(p, "vangeheel", -100000, 1000000, 1);
         totgeheel = spin(p, "totgeheel", -100000, 1000000, 6);
-        g->addWidget(label(p, "Label8", QStringLiteral("From")), 0, 0);
-        g->addWidget(vangeheel, 0, 1);
-        g->addWidget(label(p, "Label9", QStringLiteral("To")), 1, 0);
-        g->addWidget(totgeheel, 1, 1);
+        rij(g, 0, label(p, "Label8", QStringLiteral("From")), vangeheel);
+        rij(g, 1, label(p, "Label9", QStringLiteral("To")), totgeheel);
     }
     {
         auto* p = pagina(2);
         auto* g = rijen(p);
         minirandom = spin(p, "minirandom", -10000, 10000, 1);
         maxirandom = spin(p, "maxirandom", -10000, 10000, 10);
-        g->addWidget(label(p, "Label11", QStringLiteral("From")), 0, 0);
-        g->addWidget(minirandom, 0, 1);
-        g->addWidget(label(p, "Label12", QStringLiteral("To")), 1, 0);
-        g->addWidget(maxirandom, 1, 1);
+        rij(g, 0, label(p, "Label11", QStringLiteral("From")), minirandom);
+        rij(g, 1, label(p, "Label12", QStringLiteral("To")), maxirandom);
     }
     {
         auto* p = pagina(3);
         auto* g = rijen(p);
         Edit1 = edit(p, "Edit1", "0.5");
-        g->addWidget(label(p, "Label6", QStringLiteral("Probability of success")), 0, 0);
-        g->addWidget(Edit1, 0, 1);
+        rij(g, 0, label(p, "Label6", QStringLiteral("Probability of success")), Edit1);
     }
     {
         auto* p = pagina(4);
@@ -190,32 +190,27 @@ void Ttoevalform::maakbesturing()
         kans->addWidget(label(p, "Label24", QStringLiteral("p")));
         g->addLayout(kans, 0, 0);
         g->addWidget(Editkansp, 0, 1);
-        g->addWidget(label(p, "Label13", QStringLiteral("Count n")), 1, 0);
-        g->addWidget(binaantal, 1, 1);
+        rij(g, 1, label(p, "Label13", QStringLiteral("Count n")), binaantal);
     }
     {
         auto* p = pagina(5);
         auto* g = rijen(p);
         Edit4 = edit(p, "Edit4", "0");
         Edit6 = edit(p, "Edit6", "1");
-        g->addWidget(label(p, "Label14", QStringLiteral("µ")), 0, 0);
-        g->addWidget(Edit4, 0, 1);
-        g->addWidget(label(p, "Label15", QStringLiteral("s")), 1, 0);
-        g->addWidget(Edit6, 1, 1);
+        rij(g, 0, label(p, "Label14", QStringLiteral("µ")), Edit4);
+        rij(g, 1, label(p, "Label15", QStringLiteral("s")), Edit6);
     }
     {
         auto* p = pagina(6);
         auto* g = rijen(p);
         RVSpinEditpoisson = reeelspin(p, "RVSpinEditpoisson", 0, 1000, 0.1L, 2, 1);
-        g->addWidget(label(p, "Label17", QStringLiteral("Lambda")), 0, 0);
-        g->addWidget(RVSpinEditpoisson, 0, 1);
+        rij(g, 0, label(p, "Label17", QStringLiteral("Lambda")), RVSpinEditpoisson);
     }
     {
         auto* p = pagina(7);
         auto* g = rijen(p);
         RVSpinEditexp = reeelspin(p, "RVSpinEditexp", 0, 1000, 0.1L, 4, 1);
-        g->addWidget(label(p, "Label19", QStringLiteral("Mean")), 0, 0);
-        g->addWidget(RVSpinEditexp, 0, 1);
+        rij(g, 0, label(p, "Label19", QStringLiteral("Mean")), RVSpinEditexp);
     }
     {
         // Throw until: the first line is placed by plaatsgooitot.
@@ -263,16 +258,13 @@ void Ttoevalform::maakbesturing()
         Edit7 = edit(p, "Edit7", "1");
         Edit9 = edit(p, "Edit9", "0.5");
         Edit10 = edit(p, "Edit10", "0.5");
-        g->addWidget(label(p, "Label34", QStringLiteral("m1")), 0, 0);
-        g->addWidget(Edit2, 0, 1);
+        rij(g, 0, label(p, "Label34", QStringLiteral("m1")), Edit2);
         g->addWidget(label(p, "Label35", QStringLiteral("s1")), 0, 2);
         g->addWidget(Edit3, 0, 3);
-        g->addWidget(label(p, "Label36", QStringLiteral("m2")), 1, 0);
-        g->addWidget(Edit8, 1, 1);
+        rij(g, 1, label(p, "Label36", QStringLiteral("m2")), Edit8);
         g->addWidget(label(p, "Label37", QStringLiteral("s2")), 1, 2);
         g->addWidget(Edit7, 1, 3);
-        g->addWidget(label(p, "Label38", QStringLiteral("Probability")), 2, 0);
-        g->addWidget(Edit9, 2, 1);
+        rij(g, 2, label(p, "Label38", QStringLiteral("Probability")), Edit9);
         g->addWidget(Edit10, 2, 3);
     }
     {
@@ -281,12 +273,9 @@ void Ttoevalform::maakbesturing()
         RVSpinEdit1 = reeelspin(p, "RVSpinEdit1", 0, 1000, 1, 0, 30);
         RVSpinEdit2 = reeelspin(p, "RVSpinEdit2", 0, 1000, 1, 0, 10);
         RVSpinEdit5 = reeelspin(p, "RVSpinEdit5", 0, 1000, 1, 0, 15);
-        g->addWidget(label(p, "Label39", QStringLiteral("Population of size N")), 0, 0);
-        g->addWidget(RVSpinEdit1, 0, 1);
-        g->addWidget(label(p, "Label40", QStringLiteral("Size of subgroup D")), 1, 0);
-        g->addWidget(RVSpinEdit2, 1, 1);
-        g->addWidget(label(p, "Label41", QStringLiteral("Sample of size n")), 2, 0);
-        g->addWidget(RVSpinEdit5, 2, 1);
+        rij(g, 0, label(p, "Label39", QStringLiteral("Population of size N")), RVSpinEdit1);
+        rij(g, 1, label(p, "Label40", QStringLiteral("Size of subgroup D")), RVSpinEdit2);
+        rij(g, 2, label(p, "Label41", QStringLiteral("Sample of size n")), RVSpinEdit5);
     }
     {
         auto* p = pagina(13);
@@ -294,12 +283,9 @@ void Ttoevalform::maakbesturing()
         RVSpinEdit6 = reeelspin(p, "RVSpinEdit6", -1e11L, 1e11L, 1, 3, 1);
         RVSpinEdit7 = reeelspin(p, "RVSpinEdit7", -1e11L, 1e11L, 1, 3, 3);
         RVSpinEdit8 = reeelspin(p, "RVSpinEdit8", -1e11L, 1e11L, 1, 3, 4);
-        g->addWidget(label(p, "Label42", QStringLiteral("Minimum")), 0, 0);
-        g->addWidget(RVSpinEdit6, 0, 1);
-        g->addWidget(label(p, "Label43", QStringLiteral("Most likely")), 1, 0);
-        g->addWidget(RVSpinEdit7, 1, 1);
-        g->addWidget(label(p, "Label44", QStringLiteral("Maximum")), 2, 0);
-        g->addWidget(RVSpinEdit8, 2, 1);
+        rij(g, 0, label(p, "Label42", QStringLiteral("Minimum")), RVSpinEdit6);
+        rij(g, 1, label(p, "Label43", QStringLiteral("Most likely")), RVSpinEdit7);
+        rij(g, 2, label(p, "Label44", QStringLiteral("Maximum")), RVSpinEdit8);
     }
     Panel9 = maak<QWidget>(GroupBox4, "Panel9");
     Panel9->setFixedSize(252, 152);
@@ -737,13 +723,8 @@ bool Ttoevalform::eventFilter(QObject* object, QEvent* event)
 
 void Ttoevalform::BitBtn9Click()
 {
-    tbestandsvraag vraag;
-    vraag.soort = tbestandsdialoog::openen;
-    vraag.standaardextensie = QStringLiteral("SIM");
-    vraag.filter = QStringLiteral("*.SIM|*.SIM");
-    vraag.bestandmoetbestaan = true;
-    QString naam = bestandsnaam_.isEmpty() ? bestandenmap : bestandsnaam_;
-    if (!bestandsdialoog(vraag, naam))
+    QString naam;
+    if (!openeigenbestand(naam, bestandsnaam_, QStringLiteral("SIM"), QStringLiteral("*.SIM|*.SIM")))
         return;
     // Read into a new document first: a file that cannot be read keeps the settings and the
     // results in use.
@@ -765,13 +746,8 @@ void Ttoevalform::BitBtn9Click()
 
 void Ttoevalform::BitBtn10Click()
 {
-    tbestandsvraag vraag;
-    vraag.soort = tbestandsdialoog::bewaren;
-    vraag.standaardextensie = QStringLiteral("SIM");
-    vraag.filter = QStringLiteral("*.SIM|*.SIM");
-    vraag.overschrijfvraag = true;
-    QString naam = bestandsnaam_.isEmpty() ? bestandenmap : bestandsnaam_;
-    if (!bestandsdialoog(vraag, naam))
+    QString naam;
+    if (!bewaareigenbestand(naam, bestandsnaam_, QStringLiteral("SIM"), QStringLiteral("*.SIM|*.SIM"), true))
         return;
     getform();
     bestandsnaam_ = naam;
@@ -824,35 +800,23 @@ void Ttoevalform::CheckBox1Click()
     tekenresultaat(false);
 }
 
-void Ttoevalform::RVSpinEdit3Change()
-{
-    if (schuifbijwerken)
-        return;
-    const long double x = RVSpinEdit3->value();
-    if (x < assenresultaat.horizontaal.minimum || x > assenresultaat.horizontaal.maximum)
-        return;
-    linkerschuif.waarde = x;
-    if (linkerschuif.waarde > rechterschuif.waarde) {
-        rechterschuif.waarde = x;
-        schuifbijwerken = true;
-        RVSpinEdit4->setValue(x);
-        schuifbijwerken = false;
-    }
-    tekenresultaat(false);
-}
+void Ttoevalform::RVSpinEdit3Change() { schuifgewijzigd(RVSpinEdit3, linkerschuif, rechterschuif, RVSpinEdit4); }
 
-void Ttoevalform::RVSpinEdit4Change()
+void Ttoevalform::RVSpinEdit4Change() { schuifgewijzigd(RVSpinEdit4, rechterschuif, linkerschuif, RVSpinEdit3); }
+
+// A separator moved past the other one takes it along.
+void Ttoevalform::schuifgewijzigd(tkansedit* van, t_schuif& deze, t_schuif& andere, tkansedit* naar)
 {
     if (schuifbijwerken)
         return;
-    const long double x = RVSpinEdit4->value();
+    const long double x = van->value();
     if (x < assenresultaat.horizontaal.minimum || x > assenresultaat.horizontaal.maximum)
         return;
-    rechterschuif.waarde = x;
+    deze.waarde = x;
     if (linkerschuif.waarde > rechterschuif.waarde) {
-        linkerschuif.waarde = x;
+        andere.waarde = x;
         schuifbijwerken = true;
-        RVSpinEdit3->setValue(x);
+        naar->setValue(x);
         schuifbijwerken = false;
     }
     tekenresultaat(false);

@@ -279,6 +279,7 @@ protected:
     void done(int result) override;
 
 private:
+    void schuifgewijzigd(tkansedit* van, t_schuif& deze, t_schuif& andere, tkansedit* naar);
     void FormCreate();
     void maakbesturing();
     void zetteksten();

@@ -33,7 +33,6 @@
 #include "core/taal.h"
 #include "core/tekstmaat.h"
 #include "core/vars.h"
-#include "datawindow/gui/ppnform.h"
 #include "descriptive/frekwentietabel.h"
 #include "descriptive/gui/besstaform.h"
 #include "descriptive/gui/dotplotform.h"
@@ -46,6 +45,7 @@
 #include "output/woordform.h"
 #include "platform/binstream.h"
 #include "platform/tcolor.h"
+#include "random/gui/runknoppen.h"
 #include "random/gui/toevalform.h"
 #include "random/gui/toevaltabel.h"
 #include "random/gui/toonrandomform.h"
@@ -70,18 +70,6 @@ QColor kleur(TColor c)
 std::int32_t rond(long double x)
 {
     return static_cast<std::int32_t>(std::nearbyint(x));
-}
-
-void verberg(std::initializer_list<QWidget*> w)
-{
-    for (QWidget* x : w)
-        if (x) x->hide();
-}
-
-void verberg(std::initializer_list<QAction*> a)
-{
-    for (QAction* x : a)
-        if (x) x->setVisible(false);
 }
 
 bool istekst(const tvariabele* v)
@@ -404,21 +392,7 @@ void Ttoevalform::zetwachttellen()
 
 void Ttoevalform::onderbreken(std::int32_t toestand)
 {
-    switch (toestand) {
-    case 0:
-        onderbrbutton->setEnabled(run.bezig);
-        doorgaanbutton->setEnabled(false);
-        break;
-    case 1:
-    case 2:
-        doorgaanbutton->setToolTip(toestand == 1 ? QStringLiteral("Next") : QStringLiteral("Continue"));
-        doorgaanbutton->setEnabled(run.bezig);
-        onderbrbutton->setEnabled(false);
-        break;
-    default:
-        return;
-    }
-    onderbroken = toestand;
+    if (zetpauzeknoppen(onderbrbutton, doorgaanbutton, toestand, run.bezig)) onderbroken = toestand;
 }
 
 void Ttoevalform::Timer1Timer()
@@ -457,29 +431,10 @@ void Ttoevalform::SpeedButton0Click(std::int32_t s)
 bool Ttoevalform::FormKeyPress(int toets, const QString& tekst)
 {
     if (!run.bezig) return false;
-    if (toets == Qt::Key_Escape) {
-        stopsimuleren();
-        return true;
-    }
-    if (toets == Qt::Key_Space) {
-        onderbrbuttonClick();
-        return true;
-    }
-    const QString t = tekst.left(1);
-    if (t == QLatin1String(",") || t == QLatin1String("<")) {
-        if (snelheid > 0) SpeedButton0Click(snelheid - 1);
-        return true;
-    }
-    if (t == QLatin1String(".") || t == QLatin1String(">")) {
-        if (snelheid < 2) SpeedButton0Click(snelheid + 1);
-        return true;
-    }
-    if (t == QLatin1String("1") || t == QLatin1String("2") || t == QLatin1String("3")) {
-        const std::int32_t s = t.toInt() - 1;
-        if (s != snelheid) SpeedButton0Click(s);
-        return true;
-    }
-    return false;
+    return runtoets(toets, tekst, snelheid,
+                    {[this] { stopsimuleren(); }, [this] { onderbrbuttonClick(); },
+                     // unlike its button, the key of the speed in use leaves the run as it is
+                     [this](std::int32_t s) { if (s != snelheid) SpeedButton0Click(s); }});
 }
 
 void Ttoevalform::keyPressEvent(QKeyEvent* event)
@@ -670,11 +625,6 @@ std::unique_ptr<tindeling> indelingvoor(tvariabele& v, const tindeling* laatste)
     return d;
 }
 
-void toonfout(const std::exception& e)
-{
-    melding(QString::fromUtf8(e.what()), QString(), mtWarning, mbOK);
-}
-
 } // namespace
 
 void Ttoevalform::SpeedButton3Click()
@@ -834,13 +784,7 @@ void Ttoevalform::BitBtn5Click()
     huidigesetup = std::move(kopie);
     tabelactief = false;
     try {
-        Tppnform venster(this);
-        venster.plotmodus = false;
-        venster.bestandenopenen = false;
-        venster.prepareform();
-        if (QAction* a = venster.actie(QStringLiteral("Hoofdmenu2"))) a->setText(QStringLiteral("Close"));
-        venster.prepareformulier();
-        toonmodaal(venster);
+        toonresultaatdata(this);
     } catch (const std::exception& e) {
         toonfout(e);
     }

@@ -25,11 +25,13 @@
 #include "core/format.h"
 #include "core/gui/ballonhint.h"
 #include "core/gui/kansedit.h"
+#include "core/gui/maakwidget.h"
 #include "core/help.h"
 #include "core/vars.h"
 #include "output/gui/printbmpform.h"
 #include "sampling/distsampling.h"
 #include "sampling/gui/samplingbeeldvak.h"
+#include "sampling/gui/samplingvenster.h"
 
 namespace pm {
 
@@ -38,27 +40,6 @@ namespace {
 constexpr std::int32_t hulpcontext = 1535;
 const QString bestandsfilter = QStringLiteral("*.SAMPLE2|*.SAMPLE2");
 const QString bestandsextensie = QStringLiteral("sample2");
-
-template <class W> W* maak(QWidget* ouder, const char* naam)
-{
-    auto* w = new W(ouder);
-    w->setObjectName(QString::fromLatin1(naam));
-    return w;
-}
-
-QLabel* label(QWidget* ouder, const char* naam, const QString& tekst = QString())
-{
-    auto* l = maak<QLabel>(ouder, naam);
-    l->setText(tekst);
-    return l;
-}
-
-QToolButton* knop(QWidget* ouder, const char* naam)
-{
-    auto* k = maak<QToolButton>(ouder, naam);
-    k->setAutoRaise(false);
-    return k;
-}
 
 tkansedit* spinedit(QWidget* ouder, const char* naam, long double min, long double max)
 {
@@ -206,16 +187,7 @@ void Tsampling2Form::maakbesturing()
     l5->addLayout(werkbalk);
     auto* grp3 = maak<QGroupBox>(Panel5, "LMDGroupBox3");
     auto* g3 = rooster(grp3);
-    CheckBox2 = maak<QCheckBox>(grp3, "CheckBox2");
-    CheckBox3 = maak<QCheckBox>(grp3, "CheckBox3");
-    CheckBox4 = maak<QCheckBox>(grp3, "CheckBox4");
-    gemiddelde = maak<QCheckBox>(grp3, "gemiddelde");
-    mediaan = maak<QCheckBox>(grp3, "mediaan");
-    g3->addWidget(CheckBox2, 0, 0);
-    g3->addWidget(CheckBox3, 1, 0);
-    g3->addWidget(CheckBox4, 2, 0);
-    g3->addWidget(gemiddelde, 0, 1);
-    g3->addWidget(mediaan, 1, 1);
+    maakmarkeringvakken(grp3, g3, {CheckBox2, CheckBox3, CheckBox4, gemiddelde, mediaan});
     l5->addWidget(grp3);
     l5->addStretch();
     l1->addWidget(Panel5);
@@ -430,11 +402,7 @@ void Tsampling2Form::zetteksten()
     for (const char* n : {"Label3", "Label49"})
         tekst(n, groen);
     tekst("LMDGroupBox3", QStringLiteral("View"));
-    CheckBox2->setText(QStringLiteral("In Population"));
-    CheckBox3->setText(QStringLiteral("In Sample"));
-    CheckBox4->setText(QStringLiteral("In Sampling Distribution"));
-    gemiddelde->setText(QStringLiteral("Mean"));
-    mediaan->setText(QStringLiteral("Median"));
+    zetmarkeringteksten({CheckBox2, CheckBox3, CheckBox4, gemiddelde, mediaan});
     Button1->setText(QStringLiteral("Make distributions equal"));
     tekst("LMDGroupBox2", QStringLiteral("Sample"));
     tekst("Label44", QStringLiteral("Sample"));
@@ -580,17 +548,7 @@ void Tsampling2Form::prepareform()
 {
     // busy until the end, so that selecting the first kind below does not reach the settings
     bezig_ = true;
-    if (!startbestandsampling2.isEmpty()) {
-        const QString naam = startbestandsampling2;
-        startbestandsampling2.clear();
-        tleesuitkomst uitkomst = tleesuitkomst::gelezen;
-        auto d = tdistsampling::laadvanurl(naam, uitkomst);
-        if (!d) {
-            tdistsampling::meldleesfout(naam, uitkomst);
-            d = std::make_unique<tdistsampling>();
-        }
-        huidigesampling2 = std::move(d);
-    }
+    laadstartsampling(huidigesampling2);
     if (!huidigesampling2) huidigesampling2 = std::make_unique<tdistsampling>();
 
     {
@@ -757,13 +715,8 @@ void Tsampling2Form::zetlopend(bool lopend)
 
 void Tsampling2Form::BitBtn9Click()
 {
-    tbestandsvraag vraag;
-    vraag.soort = tbestandsdialoog::openen;
-    vraag.standaardextensie = bestandsextensie;
-    vraag.filter = bestandsfilter;
-    vraag.bestandmoetbestaan = true;
-    QString naam = opennaam_.isEmpty() ? bestandenmap : opennaam_;
-    if (!bestandsdialoog(vraag, naam)) return;
+    QString naam;
+    if (!openeigenbestand(naam, opennaam_, bestandsextensie, bestandsfilter)) return;
     opennaam_ = naam;
     // an unreadable file is reported and the settings in use stay
     if (!opensampling2(naam)) return;
@@ -776,13 +729,8 @@ void Tsampling2Form::BitBtn9Click()
 
 void Tsampling2Form::BitBtn10Click()
 {
-    tbestandsvraag vraag;
-    vraag.soort = tbestandsdialoog::bewaren;
-    vraag.standaardextensie = bestandsextensie;
-    vraag.filter = bestandsfilter;
-    vraag.overschrijfvraag = true;
-    QString naam = bewaarnaam_.isEmpty() ? bestandenmap : bewaarnaam_;
-    if (!bestandsdialoog(vraag, naam)) return;
+    QString naam;
+    if (!bewaareigenbestand(naam, bewaarnaam_, bestandsextensie, bestandsfilter, true)) return;
     bewaarnaam_ = naam;
     getform();
     if (huidigesampling2->bewaar(naam)) opennaam_ = naam;
@@ -790,10 +738,7 @@ void Tsampling2Form::BitBtn10Click()
 
 void Tsampling2Form::BitBtn4Click()
 {
-    QImage beeld(size(), QImage::Format_RGB32);
-    beeld.fill(Qt::white);
-    render(&beeld);
-    toonuitvoerbeeld(beeld);
+    toonvensterbeeld(*this);
 }
 
 void Tsampling2Form::inforbuttonClick()

@@ -27,12 +27,14 @@
 #include "core/format.h"
 #include "core/gui/ballonhint.h"
 #include "core/gui/kansedit.h"
+#include "core/gui/maakwidget.h"
 #include "core/help.h"
 #include "core/instellingen.h"
 #include "core/taal.h"
 #include "core/vars.h"
 #include "output/gui/printbmpform.h"
 #include "sampling/distsampling.h"
+#include "sampling/gui/samplingvenster.h"
 
 namespace pm {
 
@@ -58,13 +60,6 @@ tkansedit* spinedit(QWidget* ouder, const char* naam, long double min, long doub
     e->setDecimals(decimalen);
     e->setStep(stap);
     return e;
-}
-
-template <class W> W* maak(QWidget* ouder, const char* naam)
-{
-    auto* w = new W(ouder);
-    w->setObjectName(QString::fromLatin1(naam));
-    return w;
 }
 
 } // namespace
@@ -299,16 +294,7 @@ void TsamplingForm::maakbesturing()
     auto* grp3 = maak<QGroupBox>(Panel3, "LMDGroupBox3");
     auto* g3 = new QGridLayout(grp3);
     g3->setVerticalSpacing(0);
-    CheckBox2 = maak<QCheckBox>(grp3, "CheckBox2");
-    CheckBox3 = maak<QCheckBox>(grp3, "CheckBox3");
-    CheckBox4 = maak<QCheckBox>(grp3, "CheckBox4");
-    gemiddelde = maak<QCheckBox>(grp3, "gemiddelde");
-    mediaan = maak<QCheckBox>(grp3, "mediaan");
-    g3->addWidget(CheckBox2, 0, 0);
-    g3->addWidget(CheckBox3, 1, 0);
-    g3->addWidget(CheckBox4, 2, 0);
-    g3->addWidget(gemiddelde, 0, 1);
-    g3->addWidget(mediaan, 1, 1);
+    maakmarkeringvakken(grp3, g3, {CheckBox2, CheckBox3, CheckBox4, gemiddelde, mediaan});
     spreidingsgroep_ = new QButtonGroup(this);
     spreidingsgroep_->setExclusive(false); // getform leaves the spread as it was with none checked
     for (int i = 0; i < 4; ++i) {
@@ -494,11 +480,7 @@ void TsamplingForm::zetteksten()
     findChild<QLabel*>(QStringLiteral("Label7"))->setText(QStringLiteral("Size"));
     findChild<QLabel*>(QStringLiteral("Label81"))->setText(QStringLiteral("From"));
     findChild<QLabel*>(QStringLiteral("Label82"))->setText(QStringLiteral("To"));
-    CheckBox2->setText(QStringLiteral("In Population"));
-    CheckBox3->setText(QStringLiteral("In Sample"));
-    CheckBox4->setText(QStringLiteral("In Sampling Distribution"));
-    gemiddelde->setText(QStringLiteral("Mean"));
-    mediaan->setText(QStringLiteral("Median"));
+    zetmarkeringteksten({CheckBox2, CheckBox3, CheckBox4, gemiddelde, mediaan});
     LMDRadioButton[0]->setText(QStringLiteral("m ± s"));
     LMDRadioButton[1]->setText(QStringLiteral("m ± 2s"));
     LMDRadioButton[2]->setText(QStringLiteral("Interquartile range"));
@@ -616,17 +598,7 @@ void TsamplingForm::FormCreate()
 
 void TsamplingForm::prepareform()
 {
-    if (!startbestandsampling2.isEmpty()) {
-        const QString naam = startbestandsampling2;
-        startbestandsampling2.clear();
-        tleesuitkomst uitkomst = tleesuitkomst::gelezen;
-        auto d = tdistsampling::laadvanurl(naam, uitkomst);
-        if (!d) {
-            tdistsampling::meldleesfout(naam, uitkomst);
-            d = std::make_unique<tdistsampling>();
-        }
-        huidigesampling = std::move(d);
-    }
+    laadstartsampling(huidigesampling);
     if (!huidigesampling)
         huidigesampling = std::make_unique<tdistsampling>();
     Button1->setVisible(!instelling || instelling->aan(sw::selbol_samplingtesten));
@@ -724,13 +696,8 @@ void TsamplingForm::LMDSpinEdit5Change()
 
 void TsamplingForm::BitBtn9Click()
 {
-    tbestandsvraag vraag;
-    vraag.soort = tbestandsdialoog::openen;
-    vraag.standaardextensie = QStringLiteral("sample");
-    vraag.filter = QStringLiteral("*.SAMPLE|*.SAMPLE");
-    vraag.bestandmoetbestaan = true;
-    QString naam = bestandsnaam_.isEmpty() ? bestandenmap : bestandsnaam_;
-    if (!bestandsdialoog(vraag, naam))
+    QString naam;
+    if (!openeigenbestand(naam, bestandsnaam_, QStringLiteral("sample"), QStringLiteral("*.SAMPLE|*.SAMPLE")))
         return;
     if (run_->bezig())
         StopbuttonClick();
@@ -750,13 +717,8 @@ void TsamplingForm::BitBtn9Click()
 
 void TsamplingForm::BitBtn10Click()
 {
-    tbestandsvraag vraag;
-    vraag.soort = tbestandsdialoog::bewaren;
-    vraag.standaardextensie = QStringLiteral("sample");
-    vraag.filter = QStringLiteral("*.SAMPLE|*.SAMPLE");
-    vraag.overschrijfvraag = true;
-    QString naam = bestandsnaam_.isEmpty() ? bestandenmap : bestandsnaam_;
-    if (!bestandsdialoog(vraag, naam))
+    QString naam;
+    if (!bewaareigenbestand(naam, bestandsnaam_, QStringLiteral("sample"), QStringLiteral("*.SAMPLE|*.SAMPLE"), true))
         return;
     getform();
     bestandsnaam_ = naam;
@@ -765,10 +727,7 @@ void TsamplingForm::BitBtn10Click()
 
 void TsamplingForm::BitBtn4Click()
 {
-    QImage beeld(size(), QImage::Format_RGB32);
-    beeld.fill(Qt::white);
-    render(&beeld);
-    toonuitvoerbeeld(beeld);
+    toonvensterbeeld(*this);
 }
 
 void TsamplingForm::inforbuttonClick()

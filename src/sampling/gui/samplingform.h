@@ -298,6 +298,14 @@ private:
     tverdelingsvraag verdelingsvraag() const;
     QFont paneelfont() const;
     tbandmaat bandmaat(const QWidget* vak) const;
+    // The band of a picture drawn over the full width.
+    tbandmaat volbandmaat(const QWidget* vak) const;
+    // Picture i made anew: white, the band's size.
+    QImage& witbeeld(std::size_t i, const tbandmaat& m);
+    // The visible outcomes as blue dots.
+    void tekendots(QPainter& canvas);
+    void tekentoetsmarkeringen(QPainter& canvas);
+    void tekentoetsschuiven(QPainter& canvas);
     tmarkerkeuze markerkeuze() const;
     void tekenmarkeringen(QPainter& canvas, const std::vector<tmarkering>& m);
     void tekentitel(QPainter& canvas, const tbandtekst& t);

@@ -36,6 +36,7 @@
 #include "output/gui/printbmpform.h"
 #include "platform/random.h"
 #include "platform/symbolfont.h"
+#include "sampling/gui/samplingvenster.h"
 
 namespace pm {
 
@@ -700,13 +701,8 @@ void TsamplingpropForm::Button4Click()
 
 void TsamplingpropForm::BitBtn9Click()
 {
-    tbestandsvraag vraag;
-    vraag.soort = tbestandsdialoog::openen;
-    vraag.standaardextensie = QStringLiteral("prop");
-    vraag.filter = QStringLiteral("*.prop|*.prop");
-    vraag.bestandmoetbestaan = true;
-    QString naam = bestandsnaam_.isEmpty() ? bestandenmap : bestandsnaam_;
-    if (!bestandsdialoog(vraag, naam))
+    QString naam;
+    if (!openeigenbestand(naam, bestandsnaam_, QStringLiteral("prop"), QStringLiteral("*.prop|*.prop")))
         return;
     if (bezig)
         stopsimuleren();
@@ -726,12 +722,8 @@ void TsamplingpropForm::BitBtn9Click()
 
 void TsamplingpropForm::BitBtn10Click()
 {
-    tbestandsvraag vraag;
-    vraag.soort = tbestandsdialoog::bewaren;
-    vraag.standaardextensie = QStringLiteral("prop");
-    vraag.filter = QStringLiteral("*.prop|*.prop");
-    QString naam = bestandsnaam_.isEmpty() ? bestandenmap : bestandsnaam_;
-    if (!bestandsdialoog(vraag, naam))
+    QString naam;
+    if (!bewaareigenbestand(naam, bestandsnaam_, QStringLiteral("prop"), QStringLiteral("*.prop|*.prop"), false))
         return;
     naam = metstandaardextensie(naam, QStringLiteral("prop"));
     bestandsnaam_ = naam;
@@ -740,10 +732,7 @@ void TsamplingpropForm::BitBtn10Click()
 
 void TsamplingpropForm::BitBtn4Click()
 {
-    QImage beeld(size(), QImage::Format_RGB32);
-    beeld.fill(Qt::white);
-    render(&beeld);
-    toonuitvoerbeeld(beeld);
+    toonvensterbeeld(*this);
 }
 
 void TsamplingpropForm::inforbuttonClick()

@@ -122,6 +122,48 @@ void TsamplingForm::tekenschuifpaar(QPainter& canvas, t_schuif& boven, t_schuif&
 
 // --- The sampling-distribution band ---
 
+tbandmaat TsamplingForm::volbandmaat(const QWidget* vak) const
+{
+    tbandmaat m = bandmaat(vak);
+    m.populatiebreedte = m.breedte;
+    return m;
+}
+
+QImage& TsamplingForm::witbeeld(std::size_t i, const tbandmaat& m)
+{
+    QImage& beeld = beelden_[i];
+    beeld = QImage(m.breedte, m.hoogte, QImage::Format_RGB32);
+    beeld.fill(Qt::white);
+    return beeld;
+}
+
+void TsamplingForm::tekendots(QPainter& canvas)
+{
+    canvas.setPen(Qt::black);
+    canvas.setBrush(kleur(blauw));
+    for (const auto& u : run_->uitkomsten())
+        if (u->zichtbaar && heeftwaarde(u->waarde))
+            canvas.drawEllipse(QPoint(u->x, u->y), dotstraal, dotstraal);
+    canvas.setBrush(Qt::white);
+}
+
+void TsamplingForm::tekentoetsmarkeringen(QPainter& canvas)
+{
+    const tsortlist& lijst = run_->gesorteerd();
+    if (CheckBox4->isChecked() && lijst.count() > 0) {
+        const tuitkomst& k = *lijst.kentallen;
+        tekenmarkeringen(canvas, markeringen(markerkeuze(), k.gemiddelde, k.mediaan, k.sd, k.q1, k.q3, toetsband_.schaal,
+                                             toetsband_.offset, toetsband_.vonder, th_));
+    }
+}
+
+void TsamplingForm::tekentoetsschuiven(QPainter& canvas)
+{
+    plaatsschuiven(toetsboven_, toetsonder_, verdelingsassen_.horizontaal.minimum,
+                   verdelingsassen_.horizontaal.maximum);
+    tekenschuifpaar(canvas, toetsboven_, toetsonder_, toetsband_, &run_->toetsverdeling());
+}
+
 void TsamplingForm::drawsamples(bool relayout)
 {
     if (histogram->isChecked()) {
@@ -130,8 +172,7 @@ void TsamplingForm::drawsamples(bool relayout)
     }
     if (relayout) {
         QImage maat(1, 1, QImage::Format_RGB32);
-        tbandmaat m = bandmaat(PaintBox3);
-        m.populatiebreedte = m.breedte;
+        tbandmaat m = volbandmaat(PaintBox3);
         const tapparaatmaat tm(&maat);
         t_assen assen;
         legdots(verdelingsas(m, verdelingsvraag(), populatieassen_, assen, tm, bandfont()));
@@ -141,22 +182,14 @@ void TsamplingForm::drawsamples(bool relayout)
 
 void TsamplingForm::tekensamples()
 {
-    QImage& beeld = beelden_[1];
-    tbandmaat m = bandmaat(PaintBox3);
-    m.populatiebreedte = m.breedte;
-    beeld = QImage(m.breedte, m.hoogte, QImage::Format_RGB32);
-    beeld.fill(Qt::white);
+    tbandmaat m = volbandmaat(PaintBox3);
+    QImage& beeld = witbeeld(1, m);
     QPainter canvas(&beeld);
     canvas.setFont(bandfont());
     const tapparaatmaat maat(&beeld);
     verdelingsband_ = verdelingsas(m, verdelingsvraag(), populatieassen_, verdelingsassen_, maat, bandfont());
     tekenband(canvas, verdelingsband_, verdelingsassen_);
-    canvas.setPen(Qt::black);
-    canvas.setBrush(kleur(blauw));
-    for (const auto& u : run_->uitkomsten())
-        if (u->zichtbaar && heeftwaarde(u->waarde))
-            canvas.drawEllipse(QPoint(u->x, u->y), dotstraal, dotstraal);
-    canvas.setBrush(Qt::white);
+    tekendots(canvas);
     tekenextraassamples(canvas);
     if (CheckBox5->isChecked()) {
         plaatsschuiven(verdelingboven_, verdelingonder_, verdelingsassen_.horizontaal.minimum,
@@ -169,11 +202,8 @@ void TsamplingForm::tekensamples()
 
 void TsamplingForm::tekenhistogramsamples()
 {
-    QImage& beeld = beelden_[1];
-    tbandmaat m = bandmaat(PaintBox3);
-    m.populatiebreedte = m.breedte;
-    beeld = QImage(m.breedte, m.hoogte, QImage::Format_RGB32);
-    beeld.fill(Qt::white);
+    tbandmaat m = volbandmaat(PaintBox3);
+    QImage& beeld = witbeeld(1, m);
     QPainter canvas(&beeld);
     canvas.setFont(bandfont());
     const tapparaatmaat maat(&beeld);
@@ -352,8 +382,7 @@ void TsamplingForm::tekenentest()
     const std::int32_t aantal = run_->getoond();
     if (aantal >= 1 && aantal <= grensdots) {
         QImage maat(1, 1, QImage::Format_RGB32);
-        tbandmaat m = bandmaat(PaintBox11);
-        m.populatiebreedte = m.breedte;
+        tbandmaat m = volbandmaat(PaintBox11);
         t_assen assen;
         const tapparaatmaat tm(&maat);
         legdots(toetsframe(m, *run_, assen, tm, toetsband_));
@@ -386,46 +415,28 @@ long double tekentoetsframe(QPainter& canvas, const tbandmaat& m, tsamplingrun& 
 
 void TsamplingForm::tekensampletest()
 {
-    QImage& beeld = beelden_[4];
-    tbandmaat m = bandmaat(PaintBox11);
-    m.populatiebreedte = m.breedte;
-    beeld = QImage(m.breedte, m.hoogte, QImage::Format_RGB32);
-    beeld.fill(Qt::white);
+    tbandmaat m = volbandmaat(PaintBox11);
+    QImage& beeld = witbeeld(4, m);
     QPainter canvas(&beeld);
     canvas.setFont(bandfont());
     const tapparaatmaat maat(&beeld);
     tekentoetsframe(canvas, m, *run_, verdelingsassen_, toetsband_, Label78, maat);
     tekenband(canvas, toetsband_, verdelingsassen_);
-    canvas.setPen(Qt::black);
-    canvas.setBrush(kleur(blauw));
-    for (const auto& u : run_->uitkomsten())
-        if (u->zichtbaar && heeftwaarde(u->waarde))
-            canvas.drawEllipse(QPoint(u->x, u->y), dotstraal, dotstraal);
-    canvas.setBrush(Qt::white);
-    const tsortlist& lijst = run_->gesorteerd();
-    if (CheckBox4->isChecked() && lijst.count() > 0) {
-        const tuitkomst& k = *lijst.kentallen;
-        tekenmarkeringen(canvas, markeringen(markerkeuze(), k.gemiddelde, k.mediaan, k.sd, k.q1, k.q3, toetsband_.schaal,
-                                             toetsband_.offset, toetsband_.vonder, th_));
-    }
-    if (!CheckBox6->isChecked()) {
+    tekendots(canvas);
+    tekentoetsmarkeringen(canvas);
+    // only the dot picture forgets the separators' places while they are off
+    if (!CheckBox6->isChecked())
         toetsonder_.geplaatst = toetsboven_.geplaatst = 0;
-    } else {
-        plaatsschuiven(toetsboven_, toetsonder_, verdelingsassen_.horizontaal.minimum,
-                       verdelingsassen_.horizontaal.maximum);
-        tekenschuifpaar(canvas, toetsboven_, toetsonder_, toetsband_, &run_->toetsverdeling());
-    }
+    else
+        tekentoetsschuiven(canvas);
     canvas.end();
     kopieer(PaintBox11, beeld);
 }
 
 void TsamplingForm::tekenhistogramtest()
 {
-    QImage& beeld = beelden_[4];
-    tbandmaat m = bandmaat(PaintBox11);
-    m.populatiebreedte = m.breedte;
-    beeld = QImage(m.breedte, m.hoogte, QImage::Format_RGB32);
-    beeld.fill(Qt::white);
+    tbandmaat m = volbandmaat(PaintBox11);
+    QImage& beeld = witbeeld(4, m);
     QPainter canvas(&beeld);
     canvas.setFont(bandfont());
     const tapparaatmaat maat(&beeld);
@@ -441,17 +452,10 @@ void TsamplingForm::tekenhistogramtest()
     v.hoogstegroen = run_->hoogstegroen();
     toetsstaven_ = pm::tekenhistogramtest(toetsband_, v, vmax, run_->uitkomsten());
     tekenstaven(canvas, toetsstaven_.staven);
-    const tsortlist& lijst = run_->gesorteerd();
-    if (CheckBox4->isChecked() && lijst.count() > 0) {
-        const tuitkomst& k = *lijst.kentallen;
-        tekenmarkeringen(canvas, markeringen(markerkeuze(), k.gemiddelde, k.mediaan, k.sd, k.q1, k.q3, toetsband_.schaal,
-                                             toetsband_.offset, toetsband_.vonder, th_));
-    }
-    if (CheckBox6->isChecked()) {
-        plaatsschuiven(toetsboven_, toetsonder_, verdelingsassen_.horizontaal.minimum,
-                       verdelingsassen_.horizontaal.maximum);
-        tekenschuifpaar(canvas, toetsboven_, toetsonder_, toetsband_, &run_->toetsverdeling());
-    }
+    tekentoetsmarkeringen(canvas);
+    // the histogram keeps the separators' places while they are off, as the dot picture does not
+    if (CheckBox6->isChecked())
+        tekentoetsschuiven(canvas);
     canvas.end();
     kopieer(PaintBox11, beeld);
 }

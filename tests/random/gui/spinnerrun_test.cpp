@@ -321,6 +321,10 @@ TEST(SpinnerRunWindow, StepWaitsForNextAndTheKeysChangeSpeedAndPause)
         EXPECT_EQ(f.snelheid, 2);
         druk(f, Qt::Key_Comma, ",");
         EXPECT_EQ(f.snelheid, 1);
+        druk(f, Qt::Key_Less, "<");
+        druk(f, Qt::Key_Less, "<");
+        EXPECT_EQ(f.snelheid, 0) << "there is no slower speed";
+        EXPECT_EQ(f.pauzestand, 1) << "step speed waits for Next";
         druk(f, Qt::Key_Escape, "");
         EXPECT_EQ(f.bezig, 0);
         EXPECT_TRUE(f.isVisible()) << "Esc ends the run, not the window";

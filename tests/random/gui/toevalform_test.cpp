@@ -519,6 +519,10 @@ TEST(RandomNumbersWindow, SeparatorsFollowTheirSpinEditsWithinTheAxis)
         EXPECT_EQ(f.rechterschuif.waarde, 3);
         EXPECT_EQ(f.linkerschuif.waarde, 3);
         EXPECT_EQ(f.RVSpinEdit3->value(), 3);
+        f.RVSpinEdit3->setValue(1);
+        EXPECT_EQ(f.linkerschuif.waarde, 1) << "the ends of the axis are on it";
+        f.RVSpinEdit4->setValue(10);
+        EXPECT_EQ(f.rechterschuif.waarde, 10);
     });
 }
 

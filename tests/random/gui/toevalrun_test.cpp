@@ -73,10 +73,12 @@ void allesaan(test::WithProfile& profiel)
         profiel.profile().zetschakelaar(s, true);
 }
 
-void druk(Ttoevalform& f, int toets, const QString& tekst)
+// True when the window took the key.
+bool druk(Ttoevalform& f, int toets, const QString& tekst)
 {
     QKeyEvent e(QEvent::KeyPress, toets, Qt::NoModifier, tekst);
     QApplication::sendEvent(&f, &e);
+    return e.isAccepted();
 }
 
 QStringList kop(const Ttoevalform& f)
@@ -173,14 +175,27 @@ TEST(RandomNumbersRun, KeysChangeTheSpeedStepAndStop)
         EXPECT_EQ(gevallen(), 1);
         f.doorgaanbutton->click();
         EXPECT_EQ(gevallen(), 2) << "Next makes one step";
-        druk(f, Qt::Key_Space, " ");
+        EXPECT_TRUE(druk(f, Qt::Key_Space, " "));
         EXPECT_EQ(gevallen(), 3) << "so does the space bar";
+        druk(f, Qt::Key_Less, "<");
+        EXPECT_EQ(f.onderbroken, 1) << "there is no slower speed than a step at a time";
+        EXPECT_EQ(f.snelheid, 0);
         druk(f, Qt::Key_3, "3");
         EXPECT_EQ(f.snelheid, 2);
         EXPECT_TRUE(f.Timer1->isActive());
         EXPECT_EQ(f.Timer1->interval(), 10);
+        EXPECT_TRUE(druk(f, Qt::Key_Greater, ">")) << "the window takes the key also at the end of the range";
+        EXPECT_EQ(f.snelheid, 2) << "there is no faster speed";
+        EXPECT_EQ(f.onderbroken, 0);
+        EXPECT_FALSE(f.doorgaanbutton->isEnabled()) << "nothing to go on with while it runs";
+        EXPECT_TRUE(druk(f, Qt::Key_2, "2"));
+        EXPECT_EQ(f.snelheid, 1);
+        druk(f, Qt::Key_3, "3");
         druk(f, Qt::Key_Comma, ",");
         EXPECT_EQ(f.Timer1->interval(), 500);
+        druk(f, Qt::Key_2, "2");
+        EXPECT_EQ(f.onderbroken, 0) << "the key of the speed in use leaves the run going";
+        EXPECT_EQ(f.snelheid, 1);
         druk(f, Qt::Key_Space, " ");
         EXPECT_EQ(f.onderbroken, 2) << "interrupted";
         f.Timer1Timer();
@@ -314,6 +329,10 @@ TEST(RandomNumbersPicture, FiftyRecordsGiveAHistogramAndTheSeparatorsKeepTheirPi
         const long double verwacht = links / f.schaal.pixelsperwaarde + f.schaal.waardebijnul;
         EXPECT_NEAR(static_cast<double>(f.RVSpinEdit3->value()), static_cast<double>(verwacht), 1e-4);
         EXPECT_NEAR(static_cast<double>(f.linkerschuif.waarde), static_cast<double>(verwacht), 1e-9);
+
+        const QImage vorig = f.beeld();
+        f.RVSpinEdit3->setValue((f.linkerschuif.waarde + f.rechterschuif.waarde) / 2);
+        EXPECT_NE(f.beeld(), vorig) << "a typed separator is drawn at once";
 
         // A typed value beyond the axis is ignored.
         const long double voor = f.linkerschuif.waarde;

@@ -86,6 +86,14 @@ TEST(SamplingWindow, OpensWithTheDefaults)
         EXPECT_TRUE(f.Notebook1->isVisibleTo(&f));
         EXPECT_EQ(f.LMDGroupBox7->title(), "Statistics: mean");
         EXPECT_EQ(f.Button3->text(), "Turbo 1000");
+        // the view group: where the markers show, then which
+        const std::pair<QCheckBox*, const char*> vakken[] = {{f.CheckBox2, "In Population"},
+                                                             {f.CheckBox3, "In Sample"},
+                                                             {f.CheckBox4, "In Sampling Distribution"},
+                                                             {f.gemiddelde, "Mean"},
+                                                             {f.mediaan, "Median"}};
+        for (const auto& [vak, tekst] : vakken)
+            EXPECT_EQ(vak->text(), tekst);
         EXPECT_TRUE(f.Startbutton->isEnabled());
         EXPECT_FALSE(f.Stopbutton->isEnabled());
         f.grab().save(test::renderFolder("sampling") + "/sampling-window.png");
