@@ -5,10 +5,12 @@
 #include <QStringList>
 
 #include "core/inifile.h"
+#include "core/streamfields.h"
 #include "core/taal.h"
 #include "core/wachtwoord.h"
 #include "lessonbook/boek.h"
 #include "lessonbook/programmamap.h"
+#include "platform/codepage.h"
 
 namespace pm::lessonbook {
 
@@ -94,7 +96,14 @@ bool bewaarpadenini()
 {
     const QString naam = padenini();
     tinifile ini = tinifile::vanbestand(naam);
+    // The file is Windows-1252: a path it cannot hold is saved with "?" and said once.
+    int verloren = 0;
+    QString eerste;
     const auto schrijf = [&](tprogramma p) {
+        bool verlies = false;
+        encode1252(paden.opgeslagen[p], &verlies);
+        if (verlies && verloren++ == 0)
+            eerste = paden.opgeslagen[p];
         ini.writestring(kSectie, QString::fromLatin1(kSleutels[p].naam), paden.opgeslagen[p]);
     };
     schrijf(pCC);
@@ -113,6 +122,7 @@ bool bewaarpadenini()
         melding(QStringLiteral("Saving does not work. The file guide"), QString(), mtCustom, mbOK);
         return false;
     }
+    meldverlorenteksten(naam, verloren, eerste);
     paden.vernieuwvolledig();
     return true;
 }

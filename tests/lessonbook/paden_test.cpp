@@ -141,6 +141,29 @@ TEST(ProgramPaths, AnExistingFileIsUpdatedInPlaceAndKeepsOtherKeys)
     EXPECT_TRUE(r.contains("x=1"));
 }
 
+TEST(ProgramPaths, APathTheFileCannotHoldIsSavedWithQuestionMarksAndSaidOnce)
+{
+    const Programmamap programma;
+    leespadenini();
+    paden.opgeslagen[pKAART] = QStringLiteral("Карты/Atlaslook");
+    paden.opgeslagen[pRVF] = QStringLiteral("🎲/Textloom");
+    paden.opgeslagen[pCC] = QStringLiteral("Café/CC.EXE");
+    pm::test::ScriptedDialogs dialogen;
+    ASSERT_TRUE(bewaarpadenini());
+    ASSERT_EQ(dialogen.shown().size(), 1u);
+    EXPECT_TRUE(dialogen.lastText().contains(QStringLiteral("2 texts"))) << dialogen.lastText().toStdString();
+    EXPECT_TRUE(dialogen.lastText().contains(QStringLiteral("Карты/Atlaslook")));
+    const QStringList r = regels(padenini());
+    EXPECT_TRUE(r.contains("KAART=?????/Atlaslook"));
+    EXPECT_TRUE(r.contains(QStringLiteral("CC=Café/CC.EXE"))) << "what the code page holds comes back whole";
+
+    // Paths the code page holds say nothing.
+    paden.opgeslagen[pKAART] = QStringLiteral("maps/Atlaslook");
+    paden.opgeslagen[pRVF] = QStringLiteral("Textloom.exe");
+    ASSERT_TRUE(bewaarpadenini());
+    EXPECT_EQ(dialogen.shown().size(), 1u);
+}
+
 TEST(ProgramPaths, AnUnwritableFileIsReportedAndTheValuesStay)
 {
     const Programmamap programma;
