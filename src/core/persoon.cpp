@@ -654,7 +654,8 @@ std::shared_ptr<const tkolom> tppnlist::kolom(const tvariabele& v) const
     k->stand = stand;
     k->aantal = n;
     if (getal)
-        k->getallen.resize(10 * static_cast<std::size_t>(n));
+        // getal() reads the last value as a whole long double, wider than its 10 bytes.
+        k->getallen.resize(10 * static_cast<std::size_t>(n) + (sizeof(long double) - 10));
     else
         k->gehelen.resize(static_cast<std::size_t>(n));
     int i = 0;

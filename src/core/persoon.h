@@ -112,7 +112,8 @@ struct tkolom {
     std::uint64_t stand = 0; // gevalteller::stand when it was made
     std::int32_t aantal = 0;
     // Number: each value as this host's extended holds it, 10 bytes a case, the value
-    // decodeExtendedAt gives (always finite: a list with another value has no column).
+    // decodeExtendedAt gives (always finite: a list with another value has no column), and after
+    // the last one the padding that getal's wider load reads.
     std::vector<std::uint8_t> getallen;
     // Integer and Label: the int32 of the record, missing code included.
     std::vector<std::int32_t> gehelen;

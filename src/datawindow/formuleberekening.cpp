@@ -65,7 +65,7 @@ void vulslot(const tsetup& dataset, const tformulecode& argument, tconstantentab
         constexpr bool K = decltype(kwadraat)::value, U = decltype(uiterste)::value;
         if (kolom && kolom->soort == soortNumber) {
             n = telwaarden<K, U>(
-                kolom->getallen.size() / 10,
+                static_cast<std::size_t>(kolom->aantal),
                 [kolom](std::size_t i, long double& x) {
                     x = kolom->getal(i);
                     return x != ongedefinieerd;

@@ -216,6 +216,7 @@ TgamesForm::TgamesForm(QWidget* parent) : TshoweditForm(parent)
 
 TgamesForm::~TgamesForm()
 {
+    delete bewerkfilter_;
     speltab = TabControl1->currentIndex();
     normalnietgeldig();
     if (huidigspel && huidigspel->wortel)

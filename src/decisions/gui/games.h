@@ -179,6 +179,9 @@ protected:
 
 private:
     // The label editor's node, part (of the hit test) and payoff or probability index.
+    // Watches the tree, the tabs and both editors; freed first on closing, since the children's
+    // last events would reach it after this window's own part is gone.
+    QObject* bewerkfilter_ = nullptr;
     tgamestak* bewerkknoop_ = nullptr;
     int bewerkdeel_ = -1, bewerkindex_ = -1;
     bool edit2gewijzigd_ = false, edit2enter_ = false, sluitend_ = false;

@@ -225,6 +225,7 @@ QWidget* TgamesForm::maakbewerking()
     NATURE = legendaplaatje(QStringLiteral("NATURE"));
 
     auto* filter = new Tbewerkfilter(this);
+    bewerkfilter_ = filter;
     PaintBox1->setMouseTracking(true);
     PaintBox1->installEventFilter(filter);
     TabControl1->installEventFilter(filter);
