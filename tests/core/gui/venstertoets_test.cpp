@@ -52,6 +52,8 @@ TEST(Venstertoets, ATakenSpaceSwallowsItsReleaseOnceAndOtherKeysPassOn)
     EXPECT_TRUE(p.filter(&p.venster, x));
     auto lx = los(Qt::Key_X);
     EXPECT_FALSE(p.filter(&p.venster, lx));
+    auto ls = los(Qt::Key_Space);
+    EXPECT_FALSE(p.filter(p.knop, ls)) << "a taken x leaves a later Space release alone";
     auto a = druk(Qt::Key_A, QStringLiteral("a"));
     EXPECT_FALSE(p.filter(p.knop, a));
     EXPECT_EQ(p.gekregen, (std::vector<int>{Qt::Key_Space, Qt::Key_X, Qt::Key_A}));
