@@ -65,12 +65,7 @@ Tgaltonform::Tgaltonform(QWidget* parent) : tsimframe(simvenster("Tgaltonform"),
     hoofd->addWidget(foutbutton, 3, 0);
     hoofd->setRowStretch(4, 1);
 
-    ScrollBox1 = new QScrollArea(hoofdpaneel);
-    ScrollBox1->setWidgetResizable(false);
-    PaintBox3 = new tgaltonbeeldvak(bitmap, ScrollBox1);
-    ScrollBox1->setWidget(PaintBox3);
-    hoofd->addWidget(ScrollBox1, 1, 1, 4, 1);
-    hoofd->setColumnStretch(1, 1);
+    ScrollBox1 = maakgaltonbeeld(*hoofd, hoofdpaneel, bitmap, 4, PaintBox3);
 
     centreerwerkbalk();
     updategalton();
@@ -138,16 +133,8 @@ void Tgaltonform::LMDSpinEdit1Change() { model->ballen = LMDSpinEdit1->value(); 
 void Tgaltonform::Edit4Change()
 {
     long double v = 0;
-    QString reden;
-    if (!leesreeel(Edit4->text(), v, reden)) {
-        markeerinvoer(*Edit4, reden);
+    if (!leeskans(*Edit4, v))
         return;
-    }
-    if (v < 0 || v > 1) {
-        markeerinvoer(*Edit4, QStringLiteral("The probability lies between 0 and 1"));
-        return;
-    }
-    markeerinvoer(*Edit4, QString());
     if (1 - v != model->p) {
         model->p = 1 - v;
         model->bouwbord();

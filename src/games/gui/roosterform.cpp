@@ -62,12 +62,7 @@ TroosterForm::TroosterForm(QWidget* parent) : tsimframe(simvenster("TroosterForm
     hoofd->addWidget(LMDRadioGroup1, 2, 0);
     hoofd->setRowStretch(3, 1);
 
-    ScrollBox1 = new QScrollArea(hoofdpaneel);
-    ScrollBox1->setWidgetResizable(false);
-    PaintBox3 = new tgaltonbeeldvak(bitmap, ScrollBox1);
-    ScrollBox1->setWidget(PaintBox3);
-    hoofd->addWidget(ScrollBox1, 1, 1, 3, 1);
-    hoofd->setColumnStretch(1, 1);
+    ScrollBox1 = maakgaltonbeeld(*hoofd, hoofdpaneel, bitmap, 3, PaintBox3);
 
     centreerwerkbalk();
     updategalton();
@@ -129,16 +124,8 @@ void TroosterForm::LMDSpinEdit2Change()
 void TroosterForm::Edit4Change()
 {
     long double v = 0;
-    QString reden;
-    if (!leesreeel(Edit4->text(), v, reden)) {
-        markeerinvoer(*Edit4, reden);
+    if (!leeskans(*Edit4, v))
         return;
-    }
-    if (v < 0 || v > 1) {
-        markeerinvoer(*Edit4, QStringLiteral("The probability lies between 0 and 1"));
-        return;
-    }
-    markeerinvoer(*Edit4, QString());
     if (v != model->p) {
         model->p = v;
         model->bouwbord();

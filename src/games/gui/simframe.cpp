@@ -15,6 +15,7 @@
 #include "core/algprocs.h"
 #include "core/dialogform.h"
 #include "core/gui/ballonhint.h"
+#include "core/gui/venstertoets.h"
 #include "core/help.h"
 #include "core/setup.h"
 #include "core/taal.h"
@@ -364,29 +365,9 @@ bool tsimframe::FormKeyPress(int toets, QChar teken)
 
 bool tsimframe::eventFilter(QObject* object, QEvent* event)
 {
-    const QEvent::Type t = event->type();
-    if (t != QEvent::KeyPress && t != QEvent::KeyRelease)
-        return false;
-    auto* w = qobject_cast<QWidget*>(object);
-    if (!w || !(w == this || isAncestorOf(w)))
-        return false;
-    if (regel.toetsen == ttoetsmodus::eigen && w != this)
-        return false;
-    auto* k = static_cast<QKeyEvent*>(event);
-    if (t == QEvent::KeyRelease) {
-        // The release of a Space the window took must not click the focused button either.
-        if (k->key() == Qt::Key_Space && spatieopgevangen_) {
-            if (!k->isAutoRepeat())
-                spatieopgevangen_ = false;
-            return true;
-        }
-        return false;
-    }
-    const QString tekst = k->text();
-    const bool genomen = FormKeyPress(k->key(), tekst.isEmpty() ? QChar() : tekst.front());
-    if (genomen && k->key() == Qt::Key_Space)
-        spatieopgevangen_ = true;
-    return genomen;
+    return venstertoets(
+        *this, object, event, spatieopgevangen_, [this](int toets, QChar teken) { return FormKeyPress(toets, teken); },
+        regel.toetsen == ttoetsmodus::eigen);
 }
 
 void tsimframe::changeEvent(QEvent* event)

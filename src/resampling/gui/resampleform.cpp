@@ -22,6 +22,7 @@
 #include "core/bestandsdialogen.h"
 #include "core/gui/maakwidget.h"
 #include "core/gui/modaal.h"
+#include "core/gui/venstertoets.h"
 #include "core/instellingen.h"
 #include "core/taal.h"
 #include "core/vars.h"
@@ -409,26 +410,8 @@ bool Tresampleform::eventFilter(QObject* object, QEvent* event)
         }
         return false;
     }
-    if (t != QEvent::KeyPress && t != QEvent::KeyRelease)
-        return false;
-    auto* w = qobject_cast<QWidget*>(object);
-    if (!w || !(w == this || isAncestorOf(w)))
-        return false;
-    auto* k = static_cast<QKeyEvent*>(event);
-    if (t == QEvent::KeyRelease) {
-        // The release of a Space the window took must not click the focused button either.
-        if (k->key() == Qt::Key_Space && spatieopgevangen_) {
-            if (!k->isAutoRepeat())
-                spatieopgevangen_ = false;
-            return true;
-        }
-        return false;
-    }
-    const QString tekst = k->text();
-    const bool genomen = FormKeyPress(k->key(), tekst.isEmpty() ? QChar() : tekst.front());
-    if (genomen && k->key() == Qt::Key_Space)
-        spatieopgevangen_ = true;
-    return genomen;
+    return venstertoets(*this, object, event, spatieopgevangen_,
+                        [this](int toets, QChar teken) { return FormKeyPress(toets, teken); });
 }
 
 void Tresampleform::CheckBox6Click()

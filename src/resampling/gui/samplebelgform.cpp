@@ -30,6 +30,7 @@
 #include "core/format.h"
 #include "core/gui/ballonhint.h"
 #include "core/gui/maakwidget.h"
+#include "core/gui/venstertoets.h"
 #include "core/help.h"
 #include "core/instellingen.h"
 #include "core/taal.h"
@@ -865,26 +866,8 @@ bool Tsamplebelgform::eventFilter(QObject* object, QEvent* event)
             (object == PaintBox4 ? tekentrekking4() : object == PaintBox2 ? tekentrekking() : tekenhypothese());
         return false;
     }
-    if (t != QEvent::KeyPress && t != QEvent::KeyRelease)
-        return false;
-    auto* w = qobject_cast<QWidget*>(object);
-    if (!w || !(w == this || isAncestorOf(w)))
-        return false;
-    auto* k = static_cast<QKeyEvent*>(event);
-    if (t == QEvent::KeyRelease) {
-        // The release of a Space the window took must not click the focused button either.
-        if (k->key() == Qt::Key_Space && spatieopgevangen_) {
-            if (!k->isAutoRepeat())
-                spatieopgevangen_ = false;
-            return true;
-        }
-        return false;
-    }
-    const QString tekst = k->text();
-    const bool genomen = FormKeyPress(k->key(), tekst.isEmpty() ? QChar() : tekst.front());
-    if (genomen && k->key() == Qt::Key_Space)
-        spatieopgevangen_ = true;
-    return genomen;
+    return venstertoets(*this, object, event, spatieopgevangen_,
+                        [this](int toets, QChar teken) { return FormKeyPress(toets, teken); });
 }
 
 void Tsamplebelgform::done(int result)

@@ -239,8 +239,8 @@ TEST(GridWindow, OutOfRangeSettingsAreRefusedVisibly)
             double p;
         };
         // An emptied edit is on its way to a new number: ignored, yet not marked.
-        const Case cases[] = {{"0.5x", true, 0.5}, {"1.5", true, 0.5}, {"-0.1", true, 0.5},
-                              {"0.3", false, 0.3}, {"", false, 0.3},   {"1", false, 1.0}};
+        const Case cases[] = {{"0.5x", true, 0.5}, {"1.5", true, 0.5}, {"-0.1", true, 0.5}, {"0.3", false, 0.3},
+                              {"1.5", true, 0.3},  {"", false, 0.3},   {"1", false, 1.0}};
         for (const Case& c : cases) {
             SCOPED_TRACE(c.text);
             f.Edit4->setText(QString::fromLatin1(c.text));
