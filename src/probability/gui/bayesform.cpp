@@ -233,6 +233,21 @@ QGroupBox* groep(QWidget* ouder, const QString& tekst, QLayout* in)
     return g;
 }
 
+QHBoxLayout* paginarij(QWidget* pagina)
+{
+    auto* l = new QHBoxLayout(pagina);
+    l->setContentsMargins(0, 0, 0, 0);
+    return l;
+}
+
+QVBoxLayout* zijpaneel(QWidget* pagina, QHBoxLayout* rij, int breedte)
+{
+    auto* paneel = new QWidget(pagina);
+    paneel->setFixedWidth(breedte);
+    rij->addWidget(paneel);
+    return new QVBoxLayout(paneel);
+}
+
 tkansedit* spin(QWidget* ouder, QLayout* in, long double min, long double max, long double stap, int decimalen,
                 long double waarde)
 {
@@ -289,14 +304,11 @@ Tbayesform::Tbayesform(QWidget* eigenaar) : TshoweditForm(eigenaar)
 
     // Proportion
     {
-        auto* l = new QHBoxLayout(TabSheet2);
-        l->setContentsMargins(0, 0, 0, 0);
+        auto* l = paginarij(TabSheet2);
         PaintBox2 = new tbayesvlak(tekenblad, TabSheet2);
         l->addWidget(PaintBox2, 1);
-        auto* paneel = new QWidget(TabSheet2);
-        paneel->setFixedWidth(185);
-        l->addWidget(paneel);
-        auto* v = new QVBoxLayout(paneel);
+        auto* v = zijpaneel(TabSheet2, l, 185);
+        QWidget* paneel = v->parentWidget();
         GroupBox3 = groep(paneel, QString(), v);
         auto* pb = new QFormLayout(GroupBox3);
         RVSpinEdit1 = spin(GroupBox3, nullptr, 0, 1000, 1, 2, 3);
@@ -343,14 +355,11 @@ Tbayesform::Tbayesform(QWidget* eigenaar) : TshoweditForm(eigenaar)
     }
     // Discrete
     {
-        auto* l = new QHBoxLayout(TabSheet3);
-        l->setContentsMargins(0, 0, 0, 0);
+        auto* l = paginarij(TabSheet3);
         PaintBox3 = new tbayesvlak(tekenblad, TabSheet3);
         l->addWidget(PaintBox3, 1);
-        auto* paneel = new QWidget(TabSheet3);
-        paneel->setFixedWidth(185);
-        l->addWidget(paneel);
-        auto* v = new QVBoxLayout(paneel);
+        auto* v = zijpaneel(TabSheet3, l, 185);
+        QWidget* paneel = v->parentWidget();
         const auto pijlen = [](QWidget* ouder, QBoxLayout* rij, QToolButton* (&p)[2], Qt::ArrowType a0, Qt::ArrowType a1) {
             for (int i = 0; i < 2; ++i) {
                 p[i] = new QToolButton(ouder);
@@ -386,14 +395,11 @@ Tbayesform::Tbayesform(QWidget* eigenaar) : TshoweditForm(eigenaar)
     }
     // Decide under uncertainty
     {
-        auto* l = new QHBoxLayout(TabSheet1);
-        l->setContentsMargins(0, 0, 0, 0);
+        auto* l = paginarij(TabSheet1);
         PaintBox1 = new tbayesvlak(tekenblad, TabSheet1);
         l->addWidget(PaintBox1, 1);
-        auto* paneel = new QWidget(TabSheet1);
-        paneel->setFixedWidth(185);
-        l->addWidget(paneel);
-        auto* v = new QVBoxLayout(paneel);
+        auto* v = zijpaneel(TabSheet1, l, 185);
+        QWidget* paneel = v->parentWidget();
         Button1 = new QPushButton(paneel);
         v->addWidget(Button1);
         GroupBox8 = groep(paneel, QString(), v);
@@ -424,16 +430,13 @@ Tbayesform::Tbayesform(QWidget* eigenaar) : TshoweditForm(eigenaar)
     }
     // Two sided
     {
-        auto* l = new QHBoxLayout(TabSheet4);
-        l->setContentsMargins(0, 0, 0, 0);
+        auto* l = paginarij(TabSheet4);
         auto* links = new QVBoxLayout;
         l->addLayout(links, 1);
         PaintBox6 = new tbayesvlak(tekenblad, TabSheet4);
         links->addWidget(PaintBox6, 1);
-        auto* paneel = new QWidget(TabSheet4);
-        paneel->setFixedWidth(185);
-        l->addWidget(paneel);
-        auto* v = new QVBoxLayout(paneel);
+        auto* v = zijpaneel(TabSheet4, l, 185);
+        QWidget* paneel = v->parentWidget();
         GroupBox11 = groep(paneel, QString(), v);
         auto* p = new QFormLayout(GroupBox11);
         RVSpinEditprior1 = spin(GroupBox11, nullptr, 0.01L, 10, 1, 2, 0.01L);

@@ -48,14 +48,11 @@ bool binnen(QPoint handvat, int x, int y)
 void Tbayesform::maaknormaalpagina()
 {
     normaalrasters = std::make_unique<tnormaalrasters>();
-    auto* l = new QHBoxLayout(TabSheet5);
-    l->setContentsMargins(0, 0, 0, 0);
+    auto* l = paginarij(TabSheet5);
     PaintBox9 = new tbayesvlak(tekenblad, TabSheet5);
     l->addWidget(PaintBox9, 1);
-    auto* paneel = new QWidget(TabSheet5);
-    paneel->setFixedWidth(205);
-    l->addWidget(paneel);
-    auto* v = new QVBoxLayout(paneel);
+    auto* v = zijpaneel(TabSheet5, l, 205);
+    QWidget* paneel = v->parentWidget();
     const QString mu(QChar(0x03BC)), sigma(QChar(0x03C3));
 
     GroupBox14 = groep(paneel, QString(), v);

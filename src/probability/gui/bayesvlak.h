@@ -10,7 +10,9 @@
 #include "core/gui/grafiekvak.h"
 
 class QGroupBox;
+class QHBoxLayout;
 class QLayout;
+class QVBoxLayout;
 
 namespace pm {
 
@@ -28,6 +30,10 @@ inline void nieuwblad(QImage& beeld, QSize maat)
 QGroupBox* groep(QWidget* ouder, const QString& tekst, QLayout* in);
 tkansedit* spin(QWidget* ouder, QLayout* in, long double min, long double max, long double stap, int decimalen,
                 long double waarde);
+// A page's row, without margins, and the panel of controls at its right at a fixed width: its
+// column, whose parentWidget() is the panel.
+QHBoxLayout* paginarij(QWidget* pagina);
+QVBoxLayout* zijpaneel(QWidget* pagina, QHBoxLayout* rij, int breedte);
 
 // opverf is drawn over the picture on every paint, for what must not go into the bitmap.
 class tbayesvlak : public tgrafiekvak {

@@ -147,11 +147,31 @@ std::unique_ptr<tindeling> Tanareactform::verseindeling()
     return d;
 }
 
-void Tanareactform::BitBtn1Click()
+void Tanareactform::toonanalyse(const std::function<void()>& toon)
 {
     if (!huidigesetup || !tijdvariabele)
         return;
     try {
+        toon();
+    } catch (const std::exception& e) {
+        melding(QString::fromUtf8(e.what()), QString(), mtWarning, mbOK);
+    }
+}
+
+template <class V>
+void Tanareactform::vulverdeling(V& w)
+{
+    w.indeling = verseindeling();
+    w.huidigevariabele = tijdvariabele;
+    w.variabelen = {tijdvariabele};
+    if (gesplitst())
+        huidigesetup->maakgroepen();
+    w.maakuitvoer();
+}
+
+void Tanareactform::BitBtn1Click()
+{
+    toonanalyse([this] {
         huidigesetup->bijwerkenvariabele(*tijdvariabele);
         Tbesstaform w;
         w.variabelen = {tijdvariabele};
@@ -165,16 +185,12 @@ void Tanareactform::BitBtn1Click()
         if (!gesplitst())
             verberg({static_cast<QWidget*>(w.Button1)});
         toonmodaal(w);
-    } catch (const std::exception& e) {
-        melding(QString::fromUtf8(e.what()), QString(), mtWarning, mbOK);
-    }
+    });
 }
 
 void Tanareactform::BitBtn2Click(int tag)
 {
-    if (!huidigesetup || !tijdvariabele)
-        return;
-    try {
+    toonanalyse([this, tag] {
         Tshowhistform w;
         w.staven = tag == 1;
         w.indeling = verseindeling();
@@ -198,60 +214,38 @@ void Tanareactform::BitBtn2Click(int tag)
         verberg({static_cast<QWidget*>(w.Button1), w.Button5, w.BitBtn1});
         verberg({w.Splitsen1, w.Variabele1});
         toonmodaal(w);
-    } catch (const std::exception& e) {
-        melding(QString::fromUtf8(e.what()), QString(), mtWarning, mbOK);
-    }
+    });
 }
 
 void Tanareactform::BitBtn4Click()
 {
-    if (!huidigesetup || !tijdvariabele)
-        return;
-    try {
+    toonanalyse([this] {
         Tshowfrekform w;
         w.onzichtbaar = 0;
-        w.indeling = verseindeling();
-        w.huidigevariabele = tijdvariabele;
-        w.variabelen = {tijdvariabele};
-        if (gesplitst())
-            huidigesetup->maakgroepen();
-        w.maakuitvoer();
+        vulverdeling(w);
         w.titel.clear();
         w.prepareform();
         verberg({static_cast<QWidget*>(w.Button4), w.Button5});
         verberg({w.Splitsen1});
         toonmodaal(w);
-    } catch (const std::exception& e) {
-        melding(QString::fromUtf8(e.what()), QString(), mtWarning, mbOK);
-    }
+    });
 }
 
 void Tanareactform::BitBtn5Click()
 {
-    if (!huidigesetup || !tijdvariabele)
-        return;
-    try {
+    toonanalyse([this] {
         Tshowtaartform w;
-        w.indeling = verseindeling();
-        w.huidigevariabele = tijdvariabele;
-        w.variabelen = {tijdvariabele};
-        if (gesplitst())
-            huidigesetup->maakgroepen();
-        w.maakuitvoer();
+        vulverdeling(w);
         w.prepareform();
         verberg({static_cast<QWidget*>(w.BitBtn1), w.Button5});
         verberg({w.Splitsen1});
         toonmodaal(w);
-    } catch (const std::exception& e) {
-        melding(QString::fromUtf8(e.what()), QString(), mtWarning, mbOK);
-    }
+    });
 }
 
 void Tanareactform::BitBtn6Click()
 {
-    if (!huidigesetup || !tijdvariabele)
-        return;
-    try {
+    toonanalyse([this] {
         huidigesetup->bijwerkenvariabele(*tijdvariabele);
         Tboxplotform w;
         w.variabelen = {tijdvariabele};
@@ -266,9 +260,7 @@ void Tanareactform::BitBtn6Click()
         verberg({static_cast<QWidget*>(w.Button5)});
         verberg({w.Splitsen1});
         toonmodaal(w);
-    } catch (const std::exception& e) {
-        melding(QString::fromUtf8(e.what()), QString(), mtWarning, mbOK);
-    }
+    });
 }
 
 void Tanareactform::BitBtn7Click()

@@ -3,6 +3,7 @@
 // and one button per shared view, each showing the measured time only, with the views' own
 // controls for another variable, dividing and the data plot hidden.
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 class QGroupBox;
@@ -54,6 +55,12 @@ private:
     bool gesplitst() const;
     // The view's own copy of the time variable's classes, with its summary refreshed.
     std::unique_ptr<class tindeling> verseindeling();
+    // Runs one view of the times, a failure said in a message; nothing without the set and its times.
+    void toonanalyse(const std::function<void()>& toon);
+    // Hands a frequency view fresh classes and the time variable and makes its output, the groups
+    // made first when the set is divided.
+    template <class V>
+    void vulverdeling(V& w);
 };
 
 // What an experiment hands its analysis: the three variables of the data set by their role, and

@@ -4,6 +4,8 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -12,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/formuletekst.h"
 #include "core/gui/ballonhint.h"
 #include "core/gui/kansedit.h"
 #include "core/help.h"
@@ -58,6 +61,48 @@ void tptvlak::mouseMoveEvent(QMouseEvent* e)
 void tptvlak::mouseReleaseEvent(QMouseEvent* e)
 {
     if (oplos) oplos(static_cast<int>(e->position().x()), static_cast<int>(e->position().y()));
+}
+
+namespace {
+
+void formulevak(tptvlak* vak, int x, int y, const QString& f)
+{
+    vak->opteken = [vak, x, y, f](QPainter& c) {
+        QFont font = vak->font();
+        font.setPointSize(10);
+        c.setFont(font);
+        c.setPen(Qt::black);
+        int xuit = 0;
+        tekenformule(x, y, c, xuit, f);
+    };
+}
+
+} // namespace
+
+tmodelvakken maakmodelvakken(QGroupBox* groep)
+{
+    auto* rooster = new QGridLayout(groep);
+    tmodelvakken v{};
+    v.model = new tptvlak(groep);
+    v.model->setMinimumHeight(24);
+    rooster->addWidget(v.model, 0, 0, 1, 3);
+    for (tptvlak*& k : v.koppen) k = new tptvlak(groep);
+    for (tkansedit*& e : v.velden) e = new tkansedit(groep);
+    const QString formules[] = {QStringLiteral("{\\beta}{\\sub 0}"), QStringLiteral("{\\beta}{\\sub 1}"),
+                                QStringLiteral("{\\sigma}")};
+    for (int i = 0; i < 3; ++i) {
+        v.koppen[i]->setMinimumHeight(22);
+        rooster->addWidget(v.koppen[i], 1, i);
+        rooster->addWidget(v.velden[i], 2, i);
+        v.velden[i]->setRange(-1000, 1000);
+        v.velden[i]->setStep(1);
+        v.velden[i]->setDecimals(2);
+        formulevak(v.koppen[i], 0, 0, formules[i]);
+    }
+    formulevak(v.model, 3, 3,
+               QStringLiteral("Y = {\\beta}{\\sub 0} + {\\beta}{\\sub 1}X + {\\eps} ") + QStringLiteral("In").toLower() +
+                   QStringLiteral(" {\\eps} ~ N(0,{\\sigma}{\\sup 2})"));
+    return v;
 }
 
 QToolButton* TregresptForm::knop(QWidget* ouder, const QString& hint)

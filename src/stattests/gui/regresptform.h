@@ -82,6 +82,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 };
 
+// The model group of the Simulation and Residual plot pages: the model formula across the top, the
+// heads b0, b1 and sigma over their three edits (created in that order, so the Tab order holds).
+struct tmodelvakken {
+    tptvlak* model;
+    tptvlak* koppen[3];
+    tkansedit* velden[3];
+};
+tmodelvakken maakmodelvakken(QGroupBox* groep);
+
 class TregresptForm : public TshoweditForm {
     Q_OBJECT
 public:

@@ -32,18 +32,6 @@ namespace {
 constexpr TColor blauw = 0xFF0000;
 constexpr TColor fuchsia = 0xFF00FF;
 
-void formulevak(tptvlak* vak, int x, int y, const QString& f)
-{
-    vak->opteken = [vak, x, y, f](QPainter& c) {
-        QFont font = vak->font();
-        font.setPointSize(10);
-        c.setFont(font);
-        c.setPen(Qt::black);
-        int xuit = 0;
-        tekenformule(x, y, c, xuit, f);
-    };
-}
-
 void punt(QPainter& c, int x, int y)
 {
     c.setBrush(tcolorToQColor(blauw));
@@ -110,34 +98,17 @@ void TregresptForm::bouwresidu()
 
     LMDGroupBox8 = new QGroupBox(LMDTabSheet2);
     rechts->addWidget(LMDGroupBox8);
-    auto* model = new QGridLayout(LMDGroupBox8);
-    PaintBox11 = new tptvlak(LMDGroupBox8);
-    PaintBox11->setMinimumHeight(24);
-    model->addWidget(PaintBox11, 0, 0, 1, 3);
-    PaintBox12 = new tptvlak(LMDGroupBox8);
-    PaintBox13 = new tptvlak(LMDGroupBox8);
-    PaintBox14 = new tptvlak(LMDGroupBox8);
-    RVSpinEdit9 = new tkansedit(LMDGroupBox8);
-    RVSpinEdit10 = new tkansedit(LMDGroupBox8);
-    RVSpinEdit8 = new tkansedit(LMDGroupBox8);
-    tptvlak* koppen[] = {PaintBox12, PaintBox13, PaintBox14};
+    const tmodelvakken vakken = maakmodelvakken(LMDGroupBox8);
+    PaintBox11 = vakken.model;
+    PaintBox12 = vakken.koppen[0];
+    PaintBox13 = vakken.koppen[1];
+    PaintBox14 = vakken.koppen[2];
+    RVSpinEdit9 = vakken.velden[0];
+    RVSpinEdit10 = vakken.velden[1];
+    RVSpinEdit8 = vakken.velden[2];
     tkansedit* velden[] = {RVSpinEdit9, RVSpinEdit10, RVSpinEdit8};
-    const QString formules[] = {QStringLiteral("{\\beta}{\\sub 0}"), QStringLiteral("{\\beta}{\\sub 1}"),
-                                QStringLiteral("{\\sigma}")};
     const long double starts[] = {60, 3, 10};
-    for (int i = 0; i < 3; ++i) {
-        koppen[i]->setMinimumHeight(22);
-        model->addWidget(koppen[i], 1, i);
-        model->addWidget(velden[i], 2, i);
-        velden[i]->setRange(-1000, 1000);
-        velden[i]->setStep(1);
-        velden[i]->setDecimals(2);
-        velden[i]->setValue(starts[i]);
-        formulevak(koppen[i], 0, 0, formules[i]);
-    }
-    formulevak(PaintBox11, 3, 3,
-               QStringLiteral("Y = {\\beta}{\\sub 0} + {\\beta}{\\sub 1}X + {\\eps} ") + QStringLiteral("In").toLower() +
-                   QStringLiteral(" {\\eps} ~ N(0,{\\sigma}{\\sup 2})"));
+    for (int i = 0; i < 3; ++i) velden[i]->setValue(starts[i]);
 
     GroupBox8 = new QGroupBox(LMDTabSheet2);
     rechts->addWidget(GroupBox8);

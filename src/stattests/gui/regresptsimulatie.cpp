@@ -176,48 +176,14 @@ void TregresptForm::bouwsimulatie()
     l->addLayout(rechts, 2);
     GroupBox1 = new QGroupBox(TabSheet2);
     rechts->addWidget(GroupBox1);
-    auto* model = new QGridLayout(GroupBox1);
-    PaintBox7 = new tptvlak(GroupBox1);
-    PaintBox7->setMinimumHeight(24);
-    model->addWidget(PaintBox7, 0, 0, 1, 3);
-    PaintBox8 = new tptvlak(GroupBox1);
-    PaintBox9 = new tptvlak(GroupBox1);
-    PaintBox10 = new tptvlak(GroupBox1);
-    RVSpinEdit5 = new tkansedit(GroupBox1);
-    RVSpinEdit6 = new tkansedit(GroupBox1);
-    RVSpinEdit7 = new tkansedit(GroupBox1);
-    tptvlak* koppen[] = {PaintBox8, PaintBox9, PaintBox10};
-    tkansedit* velden[] = {RVSpinEdit5, RVSpinEdit6, RVSpinEdit7};
-    const QString formules[] = {QStringLiteral("{\\beta}{\\sub 0}"), QStringLiteral("{\\beta}{\\sub 1}"),
-                                QStringLiteral("{\\sigma}")};
-    for (int i = 0; i < 3; ++i) {
-        koppen[i]->setMinimumHeight(22);
-        model->addWidget(koppen[i], 1, i);
-        model->addWidget(velden[i], 2, i);
-        velden[i]->setRange(-1000, 1000);
-        velden[i]->setStep(1);
-        velden[i]->setDecimals(2);
-        const QString f = formules[i];
-        tptvlak* vak = koppen[i];
-        vak->opteken = [vak, f](QPainter& c) {
-            QFont font = vak->font();
-            font.setPointSize(10);
-            c.setFont(font);
-            c.setPen(Qt::black);
-            int xuit = 0;
-            tekenformule(0, 0, c, xuit, f);
-        };
-    }
-    const QString modeltekst = QStringLiteral("Y = {\\beta}{\\sub 0} + {\\beta}{\\sub 1}X + {\\eps} ") +
-                               QStringLiteral("In").toLower() + QStringLiteral(" {\\eps} ~ N(0,{\\sigma}{\\sup 2})");
-    PaintBox7->opteken = [this, modeltekst](QPainter& c) {
-        QFont font = PaintBox7->font();
-        font.setPointSize(10);
-        c.setFont(font);
-        c.setPen(Qt::black);
-        int xuit = 0;
-        tekenformule(3, 3, c, xuit, modeltekst);
-    };
+    const tmodelvakken vakken = maakmodelvakken(GroupBox1);
+    PaintBox7 = vakken.model;
+    PaintBox8 = vakken.koppen[0];
+    PaintBox9 = vakken.koppen[1];
+    PaintBox10 = vakken.koppen[2];
+    RVSpinEdit5 = vakken.velden[0];
+    RVSpinEdit6 = vakken.velden[1];
+    RVSpinEdit7 = vakken.velden[2];
 
     GroupBox2 = new QGroupBox(TabSheet2);
     rechts->addWidget(GroupBox2);

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <array>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -548,3 +549,29 @@ TEST(RegressionLinesWindow, RenderSimulationAfterFiftySteps)
 }
 
 } // namespace
+
+TEST(RegressionLinesWindow, TheModelGroupsHoldEachEditUnderItsHeadInOneRow)
+{
+    for (const std::int32_t code : {5026, 5027}) {
+        SCOPED_TRACE(code);
+        metvenster(code, [&](TregresptForm& v) {
+            const bool simulatie = code == 5026;
+            tptvlak* model = simulatie ? v.PaintBox7 : v.PaintBox11;
+            const std::array<tptvlak*, 3> koppen = simulatie ? std::array{v.PaintBox8, v.PaintBox9, v.PaintBox10}
+                                                             : std::array{v.PaintBox12, v.PaintBox13, v.PaintBox14};
+            const std::array<tkansedit*, 3> velden = simulatie
+                                                         ? std::array{v.RVSpinEdit5, v.RVSpinEdit6, v.RVSpinEdit7}
+                                                         : std::array{v.RVSpinEdit9, v.RVSpinEdit10, v.RVSpinEdit8};
+            for (int i = 0; i < 3; ++i) {
+                SCOPED_TRACE(i);
+                EXPECT_GT(koppen[i]->geometry().top(), model->geometry().bottom());
+                EXPECT_GT(velden[i]->geometry().top(), koppen[i]->geometry().bottom());
+                EXPECT_EQ(velden[i]->geometry().left(), koppen[i]->geometry().left());
+                if (i > 0) {
+                    EXPECT_GT(velden[i]->geometry().left(), velden[i - 1]->geometry().right());
+                    EXPECT_EQ(velden[i]->geometry().top(), velden[i - 1]->geometry().top());
+                }
+            }
+        });
+    }
+}
