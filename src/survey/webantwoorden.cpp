@@ -7,6 +7,7 @@
 #include "core/taal.h"
 #include "core/vars.h"
 #include "survey/antwoordwaarden.h"
+#include "survey/vraagtabel/vraagtabel.h"
 
 namespace pm {
 
@@ -174,12 +175,11 @@ tantwoordimport voegantwoordentoe(tsetup& g, const std::vector<tantwoordrecord>&
                     if (!aan)
                         continue;
                     g.geefwaarde(var, &p, w);
-                    std::vector<bool> vink(size_t(cel), false);
-                    vink.back() = true;
-                    const tset erbij = checkcelset(vink);
-                    for (int m = 0; m < 64; ++m)
-                        if (erbij.bevat(m))
-                            w.set.voegtoe(m);
+                    // The cell number comes from the page: only cells that have a member add one,
+                    // and no list as long as that number is made.
+                    const int m = checkcelmember(cel);
+                    if (m >= 0)
+                        w.set.voegtoe(m);
                     g.zetwaarde(var, p, w);
                 } else if (var.soort == soortLabel) {
                     // A one-cell yes/no table, read as the fill-in window reads that cell.
