@@ -33,7 +33,10 @@ long double sdmetdeler(std::int64_t n, long double q, long double s, long double
 }
 } // namespace
 
-long double sdsteekproef(std::int64_t n, long double q, long double s) { return sdmetdeler(n, q, s, n - 1.0L); }
+long double sdsteekproef(std::int64_t n, long double q, long double s)
+{
+    return sdmetdeler(n, q, s, n - 1.0L);
+}
 
 long double sdinstelling(std::int64_t n, long double q, long double s)
 {
@@ -101,8 +104,8 @@ QString rtftekst(const QString& tekst)
 
 bool isurl(const QString& tekst)
 {
-    return tekst.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)
-           || tekst.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
+    return tekst.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
+           tekst.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
 }
 
 QString laatstedeel(const QString& naam)
@@ -141,7 +144,10 @@ QString extensie(const QString& naam)
 }
 
 namespace {
-bool heeftscheiding(const QString& naam) { return naam.contains(QChar('/')) || naam.contains(QChar('\\')); }
+bool heeftscheiding(const QString& naam)
+{
+    return naam.contains(QChar('/')) || naam.contains(QChar('\\'));
+}
 
 void maakhuidig(const QString& map)
 {
@@ -189,8 +195,8 @@ QStringList leesstartbestand(const QString& naam)
 QString vanstartmap(const QString& argument, const QDir& startmap)
 {
     QString kopie = argument;
-    if (argument.isEmpty() || isnetadres(kopie) || QDir::isAbsolutePath(argument)
-        || leesrtlinteger(argument).has_value())
+    if (argument.isEmpty() || isnetadres(kopie) || QDir::isAbsolutePath(argument) ||
+        leesrtlinteger(argument).has_value())
         return argument;
     if (extensie(argument).compare(QLatin1String(".ini"), Qt::CaseInsensitive) == 0 && !heeftscheiding(argument))
         return argument;

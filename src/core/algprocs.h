@@ -45,9 +45,9 @@ class tschijf {
 public:
     tschijf(const QString& naam, std::int32_t stop1, std::int32_t stop2, std::int32_t stop3);
     QString naam;
-    std::array<std::int32_t, 3> stop;       // stop counts on reels 1..3
+    std::array<std::int32_t, 3> stop;         // stop counts on reels 1..3
     std::array<std::int32_t, 3> cumulatief{}; // filled by the pay-out computation
-    QImage plaatje;                          // 64 x 20 until the caller loads the symbol
+    QImage plaatje;                           // 64 x 20 until the caller loads the symbol
 };
 
 // One prize row: the symbol each reel needs (none for any symbol; not owned) and its amount.

@@ -70,10 +70,10 @@ QString streeplabel(long double v);
 
 // One tick as the axis draws it.
 struct tstreep {
-    int pixel = 0;          // x of a horizontal axis, y of a vertical one
+    int pixel = 0; // x of a horizontal axis, y of a vertical one
     QString label;
-    bool metlabel = false;  // false where the label would crowd its neighbour
-    QPoint labelplek;       // top-left corner of the label
+    bool metlabel = false; // false where the label would crowd its neighbour
+    QPoint labelplek;      // top-left corner of the label
 };
 
 // What t_as::teken draws, apart from the line.
@@ -118,7 +118,8 @@ public:
     std::vector<tstreep> dotplotstrepen(const tvariabele& var, const QFont& font, const ttekstmaat& maat);
 
     static void kiesstap(int k, std::int32_t& stapuit, long double r);
-    static void rondschaal(int k, int ongebruikt, long double& eerste, long double a, long double b, long double& stapuit);
+    static void rondschaal(int k, int ongebruikt, long double& eerste, long double a, long double b,
+                           long double& stapuit);
     // A round scale for the range (first tick, step, intervals); with fit, fewer steps until the
     // labels fit. Leaves the equal-intervals flag as it is, and draws nothing.
     void tekenschaal(const QFont& font, const ttekstmaat& maat, std::uint8_t passend);

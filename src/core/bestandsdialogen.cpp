@@ -77,8 +77,7 @@ bool bewaarbestandsdialoog(QString& naam, const QString& standaardextensie, cons
     return bestandsdialoog(v, naam);
 }
 
-bool openeigenbestand(QString& naam, const QString& vorige, const QString& standaardextensie,
-                      const QString& filter)
+bool openeigenbestand(QString& naam, const QString& vorige, const QString& standaardextensie, const QString& filter)
 {
     naam = vorige.isEmpty() ? bestandenmap : vorige;
     tbestandsvraag v{tbestandsdialoog::openen, naam, standaardextensie, filter};
@@ -86,8 +85,8 @@ bool openeigenbestand(QString& naam, const QString& vorige, const QString& stand
     return bestandsdialoog(v, naam);
 }
 
-bool bewaareigenbestand(QString& naam, const QString& vorige, const QString& standaardextensie,
-                        const QString& filter, bool overschrijfvraag)
+bool bewaareigenbestand(QString& naam, const QString& vorige, const QString& standaardextensie, const QString& filter,
+                        bool overschrijfvraag)
 {
     naam = vorige.isEmpty() ? bestandenmap : vorige;
     return bewaarbestandsdialoog(naam, standaardextensie, filter, overschrijfvraag);

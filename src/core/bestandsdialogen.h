@@ -42,10 +42,9 @@ bool mapdialoog(QString& map);
 // The open and save questions of a window's own file: they start at vorige, or in the files
 // folder while the window has no name yet. The open accepts only an existing file. naam is the
 // chosen name after OK.
-bool openeigenbestand(QString& naam, const QString& vorige, const QString& standaardextensie,
-                      const QString& filter);
-bool bewaareigenbestand(QString& naam, const QString& vorige, const QString& standaardextensie,
-                        const QString& filter, bool overschrijfvraag);
+bool openeigenbestand(QString& naam, const QString& vorige, const QString& standaardextensie, const QString& filter);
+bool bewaareigenbestand(QString& naam, const QString& vorige, const QString& standaardextensie, const QString& filter,
+                        bool overschrijfvraag);
 
 // The name with ".ext" added when its file-name part has no extension.
 QString metstandaardextensie(const QString& naam, const QString& extensie);

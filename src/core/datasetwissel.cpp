@@ -24,7 +24,8 @@ tdatavensterstart& datavensterstart()
 
 int toondatavenster(bool dataplot)
 {
-    if (const auto& s = datavensterstart()) return s(dataplot);
+    if (const auto& s = datavensterstart())
+        return s(dataplot);
     melding(QStringLiteral("The data window is not available yet."), QString(), mtInformation, mbOK);
     return mrCancel;
 }
@@ -33,14 +34,16 @@ const tsetup* vastgehouden = nullptr;
 
 int dataanalysevenster()
 {
-    if (!huidigesetup) huidigesetup = std::make_unique<tsetup>();
+    if (!huidigesetup)
+        huidigesetup = std::make_unique<tsetup>();
     geopendesetup = huidigesetup.get();
     return toondatavenster(false);
 }
 
 int dataplotvenster()
 {
-    if (!tweedesetup) tweedesetup = std::make_unique<tsetup>();
+    if (!tweedesetup)
+        tweedesetup = std::make_unique<tsetup>();
     const bool multipunt = instelling->aan(sw::selbol_multipunt);
     instelling->zetschakelaar(sw::selbol_multipunt, false);
     instelling->zetschakelaar(sw::selbol_labels, false);
@@ -76,7 +79,8 @@ std::vector<std::unique_ptr<tsetup>>& uitgesteld()
 Dataplotwissel::Dataplotwissel() : buitenste_(wisseldiepte == 0)
 {
     ++wisseldiepte;
-    if (!buitenste_) return;
+    if (!buitenste_)
+        return;
     analyse_ = std::move(huidigesetup);
     huidigesetup = std::move(tweedesetup);
     vastgehouden = analyse_.get();
@@ -85,25 +89,33 @@ Dataplotwissel::Dataplotwissel() : buitenste_(wisseldiepte == 0)
 Dataplotwissel::~Dataplotwissel()
 {
     --wisseldiepte;
-    if (!buitenste_) return;
+    if (!buitenste_)
+        return;
     vastgehouden = nullptr;
     tweedesetup = std::move(huidigesetup);
     huidigesetup = std::move(analyse_);
     uitgesteld().clear();
 }
 
-bool Dataplotwissel::actief() { return wisseldiepte > 0; }
+bool Dataplotwissel::actief()
+{
+    return wisseldiepte > 0;
+}
 
 void Dataplotwissel::laatvrij(std::unique_ptr<tsetup> set)
 {
-    if (!set) return;
+    if (!set)
+        return;
     if (wisseldiepte <= 1)
         set.reset();
     else
         uitgesteld().push_back(std::move(set));
 }
 
-const tsetup* vastgehoudenanalyseset() { return vastgehouden; }
+const tsetup* vastgehoudenanalyseset()
+{
+    return vastgehouden;
+}
 
 tdatavensterstart zetdatavensterstart(tdatavensterstart start)
 {
@@ -115,14 +127,16 @@ tdatavensterstart zetdatavensterstart(tdatavensterstart start)
 void startenppn()
 {
     while (dataanalysevenster() == mrAnderedataset) {
-        if (dataplotvenster() != mrAnderedataset) return;
+        if (dataplotvenster() != mrAnderedataset)
+            return;
     }
 }
 
 void startendataplot()
 {
     while (dataplotvenster() == mrAnderedataset) {
-        if (dataanalysevenster() != mrAnderedataset) return;
+        if (dataanalysevenster() != mrAnderedataset)
+            return;
     }
 }
 
@@ -134,26 +148,30 @@ void metdataplotset(const std::function<void()>& module)
 
 bool setupbewaren(std::unique_ptr<tsetup>& set)
 {
-    if (!set || !set->gewijzigd) return true;
-    if (!vraagsetupbewaren(*set)) return false;
+    if (!set || !set->gewijzigd)
+        return true;
+    if (!vraagsetupbewaren(*set))
+        return false;
     set.reset();
     return true;
 }
 
 bool vraagsetupbewaren(tsetup& set)
 {
-    if (!set.gewijzigd) return true;
+    if (!set.gewijzigd)
+        return true;
     const QString vraag = QStringLiteral("File ") + set.volledigpad + QStringLiteral(" ") +
-                          QStringLiteral(" has changed.") + QChar('\n') + QStringLiteral("Save") +
-                          QStringLiteral("?");
+                          QStringLiteral(" has changed.") + QChar('\n') + QStringLiteral("Save") + QStringLiteral("?");
     const int antwoord = melding(vraag, QString(), mtWarning, mbYesNoCancel);
-    if (antwoord != mrYes && antwoord != mrNo) return false;
+    if (antwoord != mrYes && antwoord != mrNo)
+        return false;
     if (antwoord == mrYes) {
         if (set.volledigpad.isEmpty()) {
             tgedeeldedialoog& d = gedeeldedialogen().kwsSaveDialog;
             d.FileName.clear();
             d.InitialDir = bestandenmap;
-            if (!d.Execute()) return false;
+            if (!d.Execute())
+                return false;
             set.volledigpad = d.FileName;
         }
         try {

@@ -45,12 +45,19 @@ bool tprinterinstellingdialoog::Execute()
 
 Tdialogform::Tdialogform()
 {
-    kwsOpenDialog = {false, {}, {}, QStringLiteral("kws"), {}, ofOverwritePrompt | ofPathMustExist | ofFileMustExist, 1, {}};
+    kwsOpenDialog = {false, {}, {}, QStringLiteral("kws"), {}, ofOverwritePrompt | ofPathMustExist | ofFileMustExist,
+                     1,     {}};
     kwsSaveDialog = {true, {}, {}, QStringLiteral("kws"), {}, ofOverwritePrompt | ofNoReadOnlyReturn, 1, {}};
     txtOpenDialog = {false, {}, {}, QStringLiteral("txt"), {}, ofPathMustExist | ofFileMustExist, 1, {}};
     txtSaveDialog = {true, {}, {}, QStringLiteral("txt"), {}, ofOverwritePrompt, 1, {}};
-    SaveDialog1 = {true, {}, {}, QStringLiteral("jpg"),
-                   QStringLiteral("BMP-bestanden(*.bmp)|*.bmp|JPEG-bestanden(*.jpg)|*.jpg"), ofOverwritePrompt, 1, {}};
+    SaveDialog1 = {true,
+                   {},
+                   {},
+                   QStringLiteral("jpg"),
+                   QStringLiteral("BMP-bestanden(*.bmp)|*.bmp|JPEG-bestanden(*.jpg)|*.jpg"),
+                   ofOverwritePrompt,
+                   1,
+                   {}};
     FormCreate();
 }
 

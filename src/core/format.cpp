@@ -229,8 +229,8 @@ QString format(const QString& fmt, std::initializer_list<FormatArg> args)
             } else {
                 negative = v < 0;
                 // magnitude taken without overflow for the smallest int64
-                const std::uint64_t magnitude =
-                    negative ? static_cast<std::uint64_t>(-(v + 1)) + 1 : static_cast<std::uint64_t>(v);
+                const std::uint64_t magnitude = negative ? static_cast<std::uint64_t>(-(v + 1)) + 1
+                                                         : static_cast<std::uint64_t>(v);
                 digits = QString::number(magnitude);
             }
             if (prec > digits.size())
@@ -259,8 +259,7 @@ QString format(const QString& fmt, std::initializer_list<FormatArg> args)
                 invalid(fmt);
             chunk = generalText(real, precisionOr(prec, 15, 1, maxDigits));
             break;
-        default:
-            invalid(fmt);
+        default: invalid(fmt);
         }
         if (chunk.size() < width) {
             const QString pad(width - chunk.size(), QChar(' '));

@@ -20,7 +20,7 @@ struct tgrieks {
     const char* woord;
     char16_t letter; // its Symbol-font code
 };
-constexpr tgrieks griekse[] = {{"mu", 'm'},   {"sigma", 's'}, {"alfa", 'a'}, {"pi", 'p'}, {"beta", 'b'},
+constexpr tgrieks griekse[] = {{"mu", 'm'},    {"sigma", 's'}, {"alfa", 'a'}, {"pi", 'p'},  {"beta", 'b'},
                                {"gamma", 'c'}, {"teta", 'q'},  {"som", 'S'},  {"rho", 'r'}, {"eps", 'e'}};
 
 void kleiner(QFont& f, int stap)
@@ -30,8 +30,7 @@ void kleiner(QFont& f, int stap)
 
 class topmaker {
 public:
-    topmaker(int x, int y, const QFont& font, const ttekstmaat& maat)
-        : maat_(maat), font_(font), x_(x), yb_(y)
+    topmaker(int x, int y, const QFont& font, const ttekstmaat& maat) : maat_(maat), font_(font), x_(x), yb_(y)
     {
         H_ = maat.hoogte(font);
         h2_ = H_ / 2;
@@ -124,14 +123,9 @@ private:
             lijn({{x, yb + 3}, {x + w / 2, yb + 2 * h2}, {x + w, yb - 1}, {x + 2 * w, yb - 1}});
             x_ += w;
             break;
-        case wortelbalk:
-            lijn({{x, yb - 1}, {x + w, yb - 1}});
-            break;
-        case streepboven:
-            lijn({{x - 1, yb + 2}, {x + w, yb + 2}});
-            break;
-        default:
-            gewoon(c);
+        case wortelbalk: lijn({{x, yb - 1}, {x + w, yb - 1}}); break;
+        case streepboven: lijn({{x - 1, yb + 2}, {x + w, yb + 2}}); break;
+        default: gewoon(c);
         }
     }
 

@@ -31,7 +31,7 @@ struct tformuledeel {
 
 struct tformulebeeld {
     std::vector<tformuledeel> delen;
-    int xuit = 0;  // right end of the caption
+    int xuit = 0;   // right end of the caption
     QFont eindfont; // the font the canvas has afterwards
 };
 

@@ -27,7 +27,10 @@ std::vector<std::int32_t> optieplaatsen(const tindeling& d, const tset& leden)
     return uit;
 }
 
-bool ismeervoudig(const tindeling& d) { return d.eigenaar && d.eigenaar->soort == soortMultiple; }
+bool ismeervoudig(const tindeling& d)
+{
+    return d.eigenaar && d.eigenaar->soort == soortMultiple;
+}
 
 // Group of a case under both splits, as the split window numbers the groups.
 std::int32_t gekruist(const tsetup& set, const tpersoon& p)

@@ -164,23 +164,24 @@ thulpopener zethulpopener(thulpopener o)
 void toonhulp(std::int32_t context)
 {
     if (helpsysteem) {
-        if (context == std::numeric_limits<std::int32_t>::min()) throw RangeError();
+        if (context == std::numeric_limits<std::int32_t>::min())
+            throw RangeError();
         // The desktop's viewer has no way in to a topic; it opens on the file's own start page.
         opener()(helpsysteem->bestand, true);
         return;
     }
     for (const thulppagina& p : hulppaginas()) {
-        if (p.context != context) continue;
+        if (p.context != context)
+            continue;
         // Only a configured web address goes to the browser; a guessed one would be worse than none.
         if (!isurl(hulpadres)) {
             melding(QStringLiteral("No help is available"), QString(), mtInformation, mbOK);
             return;
         }
         QString adres = hulpadres;
-        if (!adres.endsWith(QChar('/'))) adres += QChar('/');
-        opener()(adres + QStringLiteral("index.html?") + QString::fromLatin1(p.pagina) +
-                     QStringLiteral(".htm"),
-                 false);
+        if (!adres.endsWith(QChar('/')))
+            adres += QChar('/');
+        opener()(adres + QStringLiteral("index.html?") + QString::fromLatin1(p.pagina) + QStringLiteral(".htm"), false);
         return;
     }
 }

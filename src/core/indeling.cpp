@@ -14,11 +14,20 @@
 namespace pm {
 
 namespace {
-bool oudelayout() { return leesversie == -1; }
+bool oudelayout()
+{
+    return leesversie == -1;
+}
 
-QString metdecimalen(int d, long double x) { return format(QStringLiteral("%.*f"), {d, x}); }
+QString metdecimalen(int d, long double x)
+{
+    return format(QStringLiteral("%.*f"), {d, x});
+}
 
-bool ongedefinieerdreeel(long double x) { return x >= ongedefinieerd || x <= -ongedefinieerd; }
+bool ongedefinieerdreeel(long double x)
+{
+    return x >= ongedefinieerd || x <= -ongedefinieerd;
+}
 } // namespace
 
 // Equal classes.
@@ -88,8 +97,8 @@ std::vector<long double> tfixedIndeling::maakgrensmat() const
 void tfixedIndeling::maaktitels(QStringList& titels, int d) const
 {
     titels.clear();
-    const int w = static_cast<int>(std::max(metdecimalen(d, start).size(),
-                                            metdecimalen(d, start + aantal * breedte).size()));
+    const int w =
+        static_cast<int>(std::max(metdecimalen(d, start).size(), metdecimalen(d, start + aantal * breedte).size()));
     for (int i = 0; i < aantal; ++i)
         titels.append(klassetitel(w, d, static_cast<double>(start + i * breedte),
                                   static_cast<double>(start + (i + 1) * breedte)));
@@ -215,8 +224,8 @@ void tfreeindeling::maaktitels(QStringList& titels, int d)
             w = std::max(w, static_cast<int>(metdecimalen(d, afrondmin(d, x)).size()));
     }
     for (int i = 0; i + 1 < Count(); ++i)
-        titels.append(klassetitel(w, d, static_cast<double>(object(i)->waarde),
-                                  static_cast<double>(object(i + 1)->waarde)));
+        titels.append(
+            klassetitel(w, d, static_cast<double>(object(i)->waarde), static_cast<double>(object(i + 1)->waarde)));
 }
 
 QString tfreeindeling::geefall_tekst() const
@@ -337,11 +346,8 @@ bool tindeling::klaarmaken()
         else
             vrij.maaktitels(titels, eigenaar->decimalen());
         break;
-    case soortLabel:
-        labels.vultitels(titels);
-        break;
-    default:
-        break;
+    case soortLabel: labels.vultitels(titels); break;
+    default: break;
     }
     return true;
 }
@@ -388,14 +394,10 @@ QString tindeling::geefklassentekst() const
         if (soort == 0)
             return vast.geefall_tekst(0);
         return soort == 1 ? vrij.geefall_tekst() : QString();
-    case soortNumber:
-        return soort == 0 ? vast.geefall_tekst(eigenaar->decimalen()) : vrij.geefall_tekst();
-    case soortMultiple:
-        return opties.geefall_tekst();
-    case soortLabel:
-        return labels.geefall_tekst();
-    default:
-        return QString();
+    case soortNumber: return soort == 0 ? vast.geefall_tekst(eigenaar->decimalen()) : vrij.geefall_tekst();
+    case soortMultiple: return opties.geefall_tekst();
+    case soortLabel: return labels.geefall_tekst();
+    default: return QString();
     }
 }
 

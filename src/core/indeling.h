@@ -68,10 +68,7 @@ public:
 
     int Count() const { return static_cast<int>(regels_.size()); }
     const QString& tekst(int i) const { return regels_.at(static_cast<std::size_t>(i)).tekst; }
-    const std::optional<trealobject>& object(int i) const
-    {
-        return regels_.at(static_cast<std::size_t>(i)).object;
-    }
+    const std::optional<trealobject>& object(int i) const { return regels_.at(static_cast<std::size_t>(i)).object; }
     void Add(const QString& tekst) { regels_.push_back({tekst, std::nullopt}); }
     void Clear() { regels_.clear(); }
     QStringList regels() const;

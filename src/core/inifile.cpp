@@ -15,7 +15,10 @@ IniWriteError::IniWriteError(const QString& bestand)
 namespace {
 // The form under which names and keys are looked up: equal exactly when they compare equal
 // without case.
-QString gevouwen(const QString& t) { return t.toCaseFolded(); }
+QString gevouwen(const QString& t)
+{
+    return t.toCaseFolded();
+}
 
 // The first of equal names is the one that counts.
 void eerste(QHash<QString, std::size_t>& index, const QString& naam, std::size_t plek)
@@ -120,8 +123,7 @@ void tinifile::voegsectietoe(Sectie sectie)
     secties_.push_back(std::move(sectie));
 }
 
-template <typename Self>
-auto tinifile::zoeksectie(Self& ini, const QString& naam) -> decltype(&ini.secties_.front())
+template <typename Self> auto tinifile::zoeksectie(Self& ini, const QString& naam) -> decltype(&ini.secties_.front())
 {
     const auto i = ini.sectienamen_.constFind(gevouwen(naam));
     return i == ini.sectienamen_.constEnd() ? nullptr : &ini.secties_[*i];
@@ -138,7 +140,10 @@ auto tinifile::zoek(Self& ini, const QString& sectie, const QString& sleutel)
     return i == s->sleutels.constEnd() ? nullptr : &s->regels[*i];
 }
 
-bool tinifile::sectionexists(const QString& sectie) const { return zoeksectie(*this, sectie) != nullptr; }
+bool tinifile::sectionexists(const QString& sectie) const
+{
+    return zoeksectie(*this, sectie) != nullptr;
+}
 
 bool tinifile::valueexists(const QString& sectie, const QString& sleutel) const
 {

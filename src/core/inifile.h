@@ -45,7 +45,7 @@ private:
         QString sleutel; // trimmed key; empty for a line that holds no key
         QString voor;    // the text before '=' as it stood, so untouched lines come back unchanged
         QString waarde;
-        QString tekst;   // a comment, blank or other line without a key
+        QString tekst; // a comment, blank or other line without a key
     };
     struct Sectie {
         QString naam;
@@ -53,8 +53,7 @@ private:
         std::vector<Regel> regels;
         QHash<QString, std::size_t> sleutels; // folded key -> its first line, so a look-up is not a scan
     };
-    template <typename Self>
-    static auto zoeksectie(Self& ini, const QString& naam) -> decltype(&ini.secties_.front());
+    template <typename Self> static auto zoeksectie(Self& ini, const QString& naam) -> decltype(&ini.secties_.front());
     template <typename Self>
     static auto zoek(Self& ini, const QString& sectie, const QString& sleutel)
         -> decltype(&ini.secties_.front().regels.front());

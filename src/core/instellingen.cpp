@@ -65,7 +65,7 @@ tinstelveld R(int nr, const char* sleutel, long double P::*veld, long double sta
 // The older population key held an index into these sizes; it is read, never written.
 constexpr const char* kOudePopulatie = "selbol_steekproef_omvang_populatie";
 constexpr std::array<std::int32_t, 10> kOudePopulaties = {500,   1000,   5000,   10000,  20000,
-                                                         50000, 100000, 200000, 500000, 1000000};
+                                                          50000, 100000, 200000, 500000, 1000000};
 
 constexpr std::int32_t kMaxProfielen = 1000;
 
@@ -357,7 +357,10 @@ const std::vector<tinstelveld>& instelvelden()
     return velden;
 }
 
-QString profielsectie(int i) { return QStringLiteral("Quorvel_") + QString::number(i); }
+QString profielsectie(int i)
+{
+    return QStringLiteral("Quorvel_") + QString::number(i);
+}
 
 void tinstelveld::zetstandaard(tinstelobject& p, bool nieuwprofiel) const
 {
@@ -447,8 +450,7 @@ void tinstelobject::zetschakelaar(int nr, bool aan)
 int tinstelobject::schakelaarnummer(const QString& sleutel)
 {
     for (const tinstelveld& v : instelvelden())
-        if (v.soort == tinstelveld::schakelaar
-            && sleutel.compare(QLatin1String(v.sleutel), Qt::CaseInsensitive) == 0)
+        if (v.soort == tinstelveld::schakelaar && sleutel.compare(QLatin1String(v.sleutel), Qt::CaseInsensitive) == 0)
             return v.nr;
     return -1;
 }

@@ -29,6 +29,9 @@ template <class X> tkwartielen kwartielen(std::int32_t lo, std::int32_t hi, X x,
 }
 
 // The current profile's quartile switch; on without a profile, as a new profile has it.
-inline bool kwartielmetmediaan() { return !instelling || instelling->aan(sw::selbol_kwartned); }
+inline bool kwartielmetmediaan()
+{
+    return !instelling || instelling->aan(sw::selbol_kwartned);
+}
 
 } // namespace pm

@@ -43,8 +43,8 @@ bool tsetup::laad(BinaryStream& s)
     const std::int32_t opgeslagen = lijst->recordlengte;
     lijst->berekenposities();
     // The layout we compute governs the case bytes; a file that says otherwise is damaged.
-    if (lijst->recordlengte > maxrecordpositie + 1
-        || static_cast<std::uint16_t>(opgeslagen) != static_cast<std::uint16_t>(lijst->recordlengte))
+    if (lijst->recordlengte > maxrecordpositie + 1 ||
+        static_cast<std::uint16_t>(opgeslagen) != static_cast<std::uint16_t>(lijst->recordlengte))
         throw StreamError("Stream read error");
     auto personen = tppnlist::load(s, *lijst);
     leeslijst(s, informatie);
@@ -141,7 +141,8 @@ void tsetup::bewaarnaar(const QString& naam, bool oud)
 {
     QSaveFile f(naam);
     auto fout = [&] {
-        return FileCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(naam, f.errorString()).toStdString());
+        return FileCreateError(
+            QStringLiteral("Cannot create file \"%1\". %2").arg(naam, f.errorString()).toStdString());
     };
     if (!f.open(QIODevice::WriteOnly))
         throw fout();

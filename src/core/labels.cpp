@@ -12,7 +12,10 @@ constexpr int kLabelVeld = 31;
 constexpr int kOptieVeld = 63;
 constexpr int kMaxGrensItems = 1000;
 
-bool oudelayout() { return leesversie == -1; }
+bool oudelayout()
+{
+    return leesversie == -1;
+}
 
 // Refuses a count of items of at least minBytes each that the stream cannot hold.
 void controleeraantal(BinaryStream& s, std::int32_t n, qint64 minBytes)

@@ -24,10 +24,7 @@ struct tlabelrec {
     std::int32_t waarde = ongedefinieerdint;
     QString tekst;
 
-    static std::unique_ptr<tlabelrec> createcopy(const tlabelrec& bron)
-    {
-        return std::make_unique<tlabelrec>(bron);
-    }
+    static std::unique_ptr<tlabelrec> createcopy(const tlabelrec& bron) { return std::make_unique<tlabelrec>(bron); }
     static std::unique_ptr<tlabelrec> load(BinaryStream& s);
     void store(BinaryStream& s) const;
     void storeold(BinaryStream& s) const;
@@ -63,10 +60,7 @@ struct tmultipunt {
     QChar code = QChar(' ');
     QString tekst;
 
-    static std::unique_ptr<tmultipunt> createcopy(const tmultipunt& bron)
-    {
-        return std::make_unique<tmultipunt>(bron);
-    }
+    static std::unique_ptr<tmultipunt> createcopy(const tmultipunt& bron) { return std::make_unique<tmultipunt>(bron); }
     static std::unique_ptr<tmultipunt> load(BinaryStream& s);
     void store(BinaryStream& s) const;
     void storeold(BinaryStream& s) const;

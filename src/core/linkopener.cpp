@@ -90,12 +90,9 @@ LinkOutcome refuse(const QString& shown)
 LinkOutcome openAsAddress(const QString& address)
 {
     switch (viaAddress(address)) {
-    case OpenResult::Opened:
-        return LinkOutcome::OpenedAddress;
-    case OpenResult::Refused:
-        return refuse(address);
-    case OpenResult::Failed:
-        break;
+    case OpenResult::Opened: return LinkOutcome::OpenedAddress;
+    case OpenResult::Refused: return refuse(address);
+    case OpenResult::Failed: break;
     }
     melding(QStringLiteral("No program could open \"%1\".").arg(address), QString(), mtWarning);
     return LinkOutcome::Failed;

@@ -14,9 +14,9 @@
 namespace pm {
 
 enum class tleesuitkomst : std::uint8_t {
-    gelezen,     // read cleanly
-    beschadigd,  // the bytes are not a file of this kind, or end too early
-    nietgeopend, // the file could not be opened, or the address not fetched
+    gelezen,        // read cleanly
+    beschadigd,     // the bytes are not a file of this kind, or end too early
+    nietgeopend,    // the file could not be opened, or the address not fetched
     nieuwereversie, // made by a newer version; the reader has shown its warning
 };
 
@@ -29,8 +29,7 @@ std::unique_ptr<QIODevice> openlokaalmodel(const QString& naam);
 
 // A new T read from bron by T::lees(BinaryStream&); null, with the outcome, when there is no
 // source or the bytes are not read cleanly.
-template <class T>
-std::unique_ptr<T> leesmodeluit(std::unique_ptr<QIODevice> bron, tleesuitkomst& uitkomst)
+template <class T> std::unique_ptr<T> leesmodeluit(std::unique_ptr<QIODevice> bron, tleesuitkomst& uitkomst)
 {
     if (!bron) {
         uitkomst = tleesuitkomst::nietgeopend;

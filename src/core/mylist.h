@@ -97,10 +97,7 @@ public:
     };
     auto begin() { return iter<typename std::vector<std::unique_ptr<T>>::iterator>{items_.begin()}; }
     auto end() { return iter<typename std::vector<std::unique_ptr<T>>::iterator>{items_.end()}; }
-    auto begin() const
-    {
-        return iter<typename std::vector<std::unique_ptr<T>>::const_iterator>{items_.begin()};
-    }
+    auto begin() const { return iter<typename std::vector<std::unique_ptr<T>>::const_iterator>{items_.begin()}; }
     auto end() const { return iter<typename std::vector<std::unique_ptr<T>>::const_iterator>{items_.end()}; }
 
 protected:

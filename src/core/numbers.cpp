@@ -104,8 +104,8 @@ bool leesinteger(const QString& tekst, std::int32_t& waarde, QString& melding)
     return true;
 }
 
-bool leesvolgendgetal(int lengte, const QString& regel, QString& token, std::int32_t& decimalen,
-                      std::int32_t& positie, long double& waarde)
+bool leesvolgendgetal(int lengte, const QString& regel, QString& token, std::int32_t& decimalen, std::int32_t& positie,
+                      long double& waarde)
 {
     const int eind = std::min<qsizetype>(lengte, regel.size());
     token.clear();
@@ -340,8 +340,8 @@ std::optional<std::int32_t> pixelvan(long double x)
     if (!std::isfinite(x) || std::fabs(x) >= ongedefinieerd)
         return std::nullopt;
     const long double r = std::nearbyint(x);
-    if (r < static_cast<long double>(std::numeric_limits<std::int32_t>::min())
-        || r > static_cast<long double>(std::numeric_limits<std::int32_t>::max()))
+    if (r < static_cast<long double>(std::numeric_limits<std::int32_t>::min()) ||
+        r > static_cast<long double>(std::numeric_limits<std::int32_t>::max()))
         return std::nullopt;
     return static_cast<std::int32_t>(roundHalfEven(x));
 }

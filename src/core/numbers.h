@@ -12,8 +12,8 @@ namespace pm {
 bool leesreeel(const QString& tekst, long double& waarde, QString& melding);
 bool leesinteger(const QString& tekst, std::int32_t& waarde, QString& melding);
 // Reads the next blank-separated token from position (1-based, advanced past it).
-bool leesvolgendgetal(int lengte, const QString& regel, QString& token, std::int32_t& decimalen,
-                      std::int32_t& positie, long double& waarde);
+bool leesvolgendgetal(int lengte, const QString& regel, QString& token, std::int32_t& decimalen, std::int32_t& positie,
+                      long double& waarde);
 QString schoonregel(const QString& regel);
 QString datumtekst(const QString& tekst);
 

@@ -19,9 +19,15 @@
 namespace pm {
 
 namespace {
-int grootte(const tvariabele& v) { return waardegrootte[static_cast<std::size_t>(soortindex(v.soort))]; }
+int grootte(const tvariabele& v)
+{
+    return waardegrootte[static_cast<std::size_t>(soortindex(v.soort))];
+}
 
-bool istekst(const tvariabele& v) { return v.soort == soortText || v.soort == soortMemo; }
+bool istekst(const tvariabele& v)
+{
+    return v.soort == soortText || v.soort == soortMemo;
+}
 
 std::uint32_t leesword(const std::uint8_t* p)
 {
@@ -175,7 +181,10 @@ void* tpersoon::operator new(std::size_t n)
     return p;
 }
 
-void tpersoon::operator delete(void* p) noexcept { opslag::geefterug(p); }
+void tpersoon::operator delete(void* p) noexcept
+{
+    opslag::geefterug(p);
+}
 
 std::unique_ptr<tpersoon> tpersoon::maak(const tvarlist& lijst, int lengte)
 {
@@ -458,7 +467,10 @@ const std::uint8_t* tpersoon::slot(const tvariabele& v, int n) const
     return r.data() + (v.positie - 1);
 }
 
-long double tpersoon::reeel(const tvariabele& v) const { return decodeExtendedAt(slot(v, 10)); }
+long double tpersoon::reeel(const tvariabele& v) const
+{
+    return decodeExtendedAt(slot(v, 10));
+}
 
 void tpersoon::zetreeel(const tvariabele& v, long double x)
 {
@@ -466,9 +478,15 @@ void tpersoon::zetreeel(const tvariabele& v, long double x)
     std::memcpy(slot(v, 10), b.data(), 10);
 }
 
-std::int32_t tpersoon::geheel(const tvariabele& v) const { return static_cast<std::int32_t>(leesword(slot(v, 4))); }
+std::int32_t tpersoon::geheel(const tvariabele& v) const
+{
+    return static_cast<std::int32_t>(leesword(slot(v, 4)));
+}
 
-void tpersoon::zetgeheel(const tvariabele& v, std::int32_t x) { schrijfword(slot(v, 4), static_cast<std::uint32_t>(x)); }
+void tpersoon::zetgeheel(const tvariabele& v, std::int32_t x)
+{
+    schrijfword(slot(v, 4), static_cast<std::uint32_t>(x));
+}
 
 tset tpersoon::set(const tvariabele& v) const
 {
@@ -685,19 +703,25 @@ std::shared_ptr<const tkolom> tppnlist::kolom(const tvariabele& v) const
 
 bool zelfdeindeling(const tvarlist& a, const tvarlist& b)
 {
-    if (a.Count() != b.Count() || a.recordlengte != b.recordlengte) return false;
+    if (a.Count() != b.Count() || a.recordlengte != b.recordlengte)
+        return false;
     for (int i = 0; i < a.Count(); ++i)
-        if (a[i].soort != b[i].soort || a[i].positie != b[i].positie) return false;
+        if (a[i].soort != b[i].soort || a[i].positie != b[i].positie)
+            return false;
     return true;
 }
 
 void tppnlist::verwijsnaar(const tvarlist& lijst)
 {
     for (const tpersoon& p : *this)
-        if (!zelfdeindeling(p.lijst(), lijst) || p.recordlengte() != lijst.recordlengte) throw RangeError();
-    if (leegpersoon && !zelfdeindeling(leegpersoon->lijst(), lijst)) throw RangeError();
-    for (tpersoon& p : *this) p.lijst_ = &lijst;
-    if (leegpersoon) leegpersoon->lijst_ = &lijst;
+        if (!zelfdeindeling(p.lijst(), lijst) || p.recordlengte() != lijst.recordlengte)
+            throw RangeError();
+    if (leegpersoon && !zelfdeindeling(leegpersoon->lijst(), lijst))
+        throw RangeError();
+    for (tpersoon& p : *this)
+        p.lijst_ = &lijst;
+    if (leegpersoon)
+        leegpersoon->lijst_ = &lijst;
 }
 
 } // namespace pm

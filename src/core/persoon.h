@@ -86,7 +86,10 @@ namespace gevalteller {
 inline constexpr int plekken = 4096;
 inline std::atomic<std::uint64_t> alles{0};
 inline std::atomic<std::uint64_t> per[plekken];
-inline void record() noexcept { alles.fetch_add(1, std::memory_order_relaxed); }
+inline void record() noexcept
+{
+    alles.fetch_add(1, std::memory_order_relaxed);
+}
 inline void slot(int positie) noexcept
 {
     per[static_cast<unsigned>(positie) % plekken].fetch_add(1, std::memory_order_relaxed);
@@ -173,8 +176,8 @@ public:
     void kopieerbytes(const tvariabele& v, const tpersoon& bron, const tvariabele& bronvar);
 
     // The fields are declared widest first so the case carries no padding between them.
-    long double werkwaarde1 = 0;   // fitted value of the multiple regression
-    long double werkwaarde2 = 0;   // residual of the multiple regression
+    long double werkwaarde1 = 0; // fitted value of the multiple regression
+    long double werkwaarde2 = 0; // residual of the multiple regression
     // The dot-plot view's slots, never stored: the value drawn (ongedefinieerd for none), the
     // dot's offset from the axis' left end and its centre's height above the axis line.
     long double plotwaarde = 0;
@@ -185,9 +188,9 @@ private:
     std::uint8_t* teksten_ = nullptr;
 
 public:
-    std::int32_t klasse1 = 0;      // class under the first split
-    std::int32_t klasse2 = 0;      // class under the second split
-    std::int32_t groep = 0;        // combined group of both splits
+    std::int32_t klasse1 = 0;       // class under the first split
+    std::int32_t klasse2 = 0;       // class under the second split
+    std::int32_t groep = 0;         // combined group of both splits
     std::int32_t vorigepositie = 0; // index before a sort, its tie-break
     std::int32_t plotx = 0;
     std::int32_t ploth = 0;
@@ -195,8 +198,8 @@ public:
     // leaves the complete-case marks alone.
     tdotplek dot;
     std::uint8_t geselecteerd = 1;
-    std::uint8_t compleet = 0;     // complete-case mark of the sums of products
-    std::uint8_t geplaatst = 0;    // the dot-plot view has stacked this case's dot
+    std::uint8_t compleet = 0;  // complete-case mark of the sums of products
+    std::uint8_t geplaatst = 0; // the dot-plot view has stacked this case's dot
 
 private:
     friend class tppnlist;

@@ -25,7 +25,7 @@ namespace {
 // Blocks are aligned to their size, so a slice finds its block by masking its address. They are
 // mapped from the system directly: the allocator would waste most of a block on its alignment.
 constexpr std::size_t blokgrootte = std::size_t(1) << 16;
-constexpr std::size_t kop = 64;                        // the header, so slices keep alignments up to 64
+constexpr std::size_t kop = 64; // the header, so slices keep alignments up to 64
 // Blocks are mapped this many bytes at a time, on huge-page bounds and asking for huge pages: a
 // pass over the cases in another order than they were made in then misses the page tables far
 // less often.
@@ -226,6 +226,9 @@ void geefterug(void* p) noexcept
     laatlos(reinterpret_cast<blok*>(adres & ~(blokgrootte - 1)));
 }
 
-std::int64_t gemaptebytes() { return gemapt.load(std::memory_order_relaxed); }
+std::int64_t gemaptebytes()
+{
+    return gemapt.load(std::memory_order_relaxed);
+}
 
 } // namespace pm::opslag

@@ -132,11 +132,13 @@ void t_assen::tekenmettitels(int i, std::uint8_t kleurmerk, std::uint8_t legenda
     } else if (i >= 0) {
         if (kleurmerk) {
             c.setBrush(tcolorToQColor(groepskleur(i)));
-            c.drawRect(QRect(QPoint(verticaal.links, verticaal.boven - s - 3), QPoint(verticaal.links + s, verticaal.boven - 4)));
+            c.drawRect(QRect(QPoint(verticaal.links, verticaal.boven - s - 3),
+                             QPoint(verticaal.links + s, verticaal.boven - 4)));
         }
         c.setBackground(Qt::white);
         const QString naam = i < namen.size() ? namen[i] : QString();
-        c.drawText(QPoint(verticaal.links + s + 3, verticaal.boven - s - 4 + ascent), QStringLiteral(" ") + naam + QStringLiteral(" "));
+        c.drawText(QPoint(verticaal.links + s + 3, verticaal.boven - s - 4 + ascent),
+                   QStringLiteral(" ") + naam + QStringLiteral(" "));
     }
     c.restore();
     c.setBrush(kwast);
@@ -163,7 +165,9 @@ QPolygon normaalkrommepunten(const t_assen& a, bool verdelingsfunctie, long doub
         } else {
             const long double d = static_cast<long double>((i - 50) * (i - 50)) / 2500;
             x = mu + ((i <= 50 ? h.minimum : h.maximum) - mu) * d;
-            hoogte = std::fabs(x - mu) / sigma > 4 ? 0 : std::exp(-(x - mu) * (x - mu) / (2 * sigma * sigma)) * a.schaalfactor * v;
+            hoogte = std::fabs(x - mu) / sigma > 4
+                         ? 0
+                         : std::exp(-(x - mu) * (x - mu) / (2 * sigma * sigma)) * a.schaalfactor * v;
         }
         uit << punt(h.pixelreeel(x), basis + hoogte);
     }
@@ -208,7 +212,8 @@ QPolygon verdelingpunten(const t_assen& a, const tverdeling& v)
     const long double basis = h.onder;
     for (int i = 0; i <= 200; ++i) {
         const long double x = h.minimum + i * (h.bereik() / 200);
-        uit << punt(h.links + i * static_cast<long double>(h.rechts - h.links) / 200, basis + veiligekans(v, x) * schaal);
+        uit << punt(h.links + i * static_cast<long double>(h.rechts - h.links) / 200,
+                    basis + veiligekans(v, x) * schaal);
     }
     return uit;
 }
@@ -346,7 +351,8 @@ std::int32_t dotoffset(const t_as& as, long double waarde)
     return pixelgrens((waarde - as.minimum) / as.bereik() * (as.rechts - as.links));
 }
 
-std::vector<tstreep> labelwaardestrepen(const t_as& as, const tvariabele& var, const QFont& font, const ttekstmaat& maat)
+std::vector<tstreep> labelwaardestrepen(const t_as& as, const tvariabele& var, const QFont& font,
+                                        const ttekstmaat& maat)
 {
     std::vector<tstreep> uit;
     const tlabellist& lijst = var.indeling().labels;

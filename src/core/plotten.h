@@ -59,7 +59,8 @@ std::int32_t dotoffset(const t_as& as, long double waarde);
 
 // The value axis of a Label variable: a tick down from the line at each value label with its
 // text; and the variable's name right-aligned under the axis (alone on a bare axis).
-std::vector<tstreep> labelwaardestrepen(const t_as& as, const tvariabele& var, const QFont& font, const ttekstmaat& maat);
+std::vector<tstreep> labelwaardestrepen(const t_as& as, const tvariabele& var, const QFont& font,
+                                        const ttekstmaat& maat);
 QPoint waardeasnaamplek(const t_as& as, int naambreedte);
 void tekenlabelwaardeas(QPainter& canvas, const t_as& as, const tvariabele& var);
 void tekenwaardeas(QPainter& canvas, const t_as& as, const QString& naam);

@@ -72,8 +72,7 @@ std::int32_t aantalnullen(long double x)
     return d.exponent >= 1 ? 0 : 1 - d.exponent;
 }
 
-void schaalbereik(int n, long double min, long double max, long double& lo, long double& tweede,
-                  std::int32_t& aantal)
+void schaalbereik(int n, long double min, long double max, long double& lo, long double& tweede, std::int32_t& aantal)
 {
     if (!std::isfinite(min) || !std::isfinite(max))
         throw RangeError();

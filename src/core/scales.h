@@ -10,8 +10,7 @@ long double afronden(int n, long double x);
 long double afrondmin(int n, long double x);
 long double afrondplus(int n, long double x);
 std::int32_t aantalnullen(long double x);
-void schaalbereik(int n, long double min, long double max, long double& lo, long double& tweede,
-                  std::int32_t& aantal);
+void schaalbereik(int n, long double min, long double max, long double& lo, long double& tweede, std::int32_t& aantal);
 void schaalmetaantal(int n, long double min, long double max, int k, long double& lo, long double& stap);
 long double mooimaximum(long double x);
 

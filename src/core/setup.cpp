@@ -20,8 +20,14 @@ std::unique_ptr<tsetup> tweedesetup;
 std::unique_ptr<tsetup> manyPlotsSetup;
 
 namespace {
-bool istekst(std::int32_t soort) { return soort == soortText || soort == soortMemo; }
-bool isgeheel(std::int32_t soort) { return soort == soortInteger || soort == soortLabel; }
+bool istekst(std::int32_t soort)
+{
+    return soort == soortText || soort == soortMemo;
+}
+bool isgeheel(std::int32_t soort)
+{
+    return soort == soortInteger || soort == soortLabel;
+}
 
 // The case's value of o converted to v's type, stored with zetwaarde; see herstructureer.
 void zetomgezet(tsetup& set, tvariabele& v, tpersoon& n, const tvariabele& o, const tpersoon& c)
@@ -44,8 +50,8 @@ void zetomgezet(tsetup& set, tvariabele& v, tpersoon& n, const tvariabele& o, co
     long double x = 0;
     if (isgeheel(v.soort)) {
         w.intwaarde = ontbrekendint;
-        if (!t.isEmpty() && !t.startsWith(QChar('*')) && leesreeel(t, x, melding) && x < 2147483647.0L
-            && x >= -2147483647.0L)
+        if (!t.isEmpty() && !t.startsWith(QChar('*')) && leesreeel(t, x, melding) && x < 2147483647.0L &&
+            x >= -2147483647.0L)
             w.intwaarde = static_cast<std::int32_t>(std::nearbyint(x));
     } else if (v.soort == soortNumber) {
         w.reeelwaarde = ontbrekendreeel;
@@ -67,7 +73,10 @@ tsetup::tsetup()
 
 tsetup::~tsetup() = default;
 
-void tsetup::maakleegpersoon() { personen_->leegpersoon = maakleegrecord(*variabelen_); }
+void tsetup::maakleegpersoon()
+{
+    personen_->leegpersoon = maakleegrecord(*variabelen_);
+}
 
 tpersoon& tsetup::nieuwpersoon()
 {
@@ -78,9 +87,11 @@ tpersoon& tsetup::nieuwpersoon()
 
 void tsetup::verwijderpersoon(int index)
 {
-    if (!personen_->operator[](index).geselecteerd && nietgeselecteerd > 0) --nietgeselecteerd;
+    if (!personen_->operator[](index).geselecteerd && nietgeselecteerd > 0)
+        --nietgeselecteerd;
     personen_->Delete(index);
-    for (tvariabele& v : *variabelen_) v.samenvattinggeldig = 0;
+    for (tvariabele& v : *variabelen_)
+        v.samenvattinggeldig = 0;
     statistiekgeldig1 = 0;
     statistiekgeldig2 = 0;
 }
@@ -505,9 +516,8 @@ bool leesdatum(const QString& tekst, int formaat, std::int32_t& dag)
     int j = 0;
     for (int i = 0; i < 3; ++i) {
         const QString deel = delen[i].trimmed();
-        if (deel.isEmpty() || deel.size() > 4 || !std::all_of(deel.begin(), deel.end(), [](QChar c) {
-                return c >= QChar('0') && c <= QChar('9');
-            }))
+        if (deel.isEmpty() || deel.size() > 4 ||
+            !std::all_of(deel.begin(), deel.end(), [](QChar c) { return c >= QChar('0') && c <= QChar('9'); }))
             return false;
         const int getal = deel.toInt();
         const QChar soort = velden[i][0];
@@ -563,9 +573,9 @@ bool controleervariabele(tvariabele& v, QString& melding)
                 labels.Delete(i);
         for (int i = 1; i < labels.Count(); ++i)
             if (labels[i].waarde == labels[i - 1].waarde) {
-                melding = QStringLiteral("Label") + QString::number(labels[i].waarde) + QStringLiteral("with variable")
-                          + QStringLiteral(" bij variabele ") + v.naam
-                          + QStringLiteral(" occurs more than once. Choose another name");
+                melding = QStringLiteral("Label") + QString::number(labels[i].waarde) +
+                          QStringLiteral("with variable") + QStringLiteral(" bij variabele ") + v.naam +
+                          QStringLiteral(" occurs more than once. Choose another name");
                 return false;
             }
     }
@@ -579,14 +589,14 @@ bool controleervariabele(tvariabele& v, QString& melding)
             return false;
         }
     }
-    if ((v.soort == soortInteger && v.ondergrensint > v.bovengrensint)
-        || (v.soort == soortNumber && !(v.ondergrensreeel < v.bovengrensreeel))) {
-        melding = QStringLiteral("Variable") + v.naam + QStringLiteral(" Lower bound > =  upper bound for variable ")
-                  + v.naam;
+    if ((v.soort == soortInteger && v.ondergrensint > v.bovengrensint) ||
+        (v.soort == soortNumber && !(v.ondergrensreeel < v.bovengrensreeel))) {
+        melding = QStringLiteral("Variable") + v.naam + QStringLiteral(" Lower bound > =  upper bound for variable ") +
+                  v.naam;
         return false;
     }
-    if ((v.soort == soortInteger || v.soort == soortNumber) && ind.soort == 0 && ind.vast.start != ongedefinieerd
-        && !(ind.vast.breedte > 0)) {
+    if ((v.soort == soortInteger || v.soort == soortNumber) && ind.soort == 0 && ind.vast.start != ongedefinieerd &&
+        !(ind.vast.breedte > 0)) {
         melding = QStringLiteral("Interval > 0 ");
         return false;
     }

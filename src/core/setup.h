@@ -142,9 +142,9 @@ public:
     std::int16_t gereserveerd = 0;        // read and written back unchanged
     std::uint8_t statistiekgeldig1 = 0;
     std::uint8_t statistiekgeldig2 = 0;
-    std::uint8_t vensterbyte1 = 0; // kept for the data window
-    QStringList informatie;        // file information
-    std::uint8_t vensterbyte2 = 1; // kept for the data window
+    std::uint8_t vensterbyte1 = 0;             // kept for the data window
+    QStringList informatie;                    // file information
+    std::uint8_t vensterbyte2 = 1;             // kept for the data window
     tverwijzing<tvariabele> vensterreferentie; // the compute target; not owned
     std::int32_t nietgeselecteerd = 0;
     std::unique_ptr<tlabellist> gekopieerdelabels; // clipboard of the label window

@@ -23,9 +23,7 @@ tknopstand knoppenstand(std::uint8_t toestand, bool bezig, bool vooraf)
     }
     k.stop = true;
     switch (toestand) {
-    case 0:
-        k.interrupt = true;
-        break;
+    case 0: k.interrupt = true; break;
     default:
         k.verder = true;
         k.verderhint = verderhintvoor(toestand == 1 ? 1 : 2);
@@ -39,18 +37,13 @@ twachtstand wachtstand(std::int32_t snelheid, const tsimsnelheden& sn)
     switch (snelheid) {
     case 0:
         switch (sn.stap) {
-        case tstapsoort::volgende:
-            return {false, 0, 1};
-        case tstapsoort::itemperitem:
-            return {true, itemstapinterval, 0};
-        case tstapsoort::bankinterval:
-            return {true, bankstapinterval, 1};
+        case tstapsoort::volgende: return {false, 0, 1};
+        case tstapsoort::itemperitem: return {true, itemstapinterval, 0};
+        case tstapsoort::bankinterval: return {true, bankstapinterval, 1};
         }
         break;
-    case 1:
-        return {true, sn.normaal, 0};
-    default:
-        break;
+    case 1: return {true, sn.normaal, 0};
+    default: break;
     }
     return {true, sn.snel, 0};
 }
@@ -58,12 +51,9 @@ twachtstand wachtstand(std::int32_t snelheid, const tsimsnelheden& sn)
 tpauzeactie pauzeactie(std::uint8_t toestand)
 {
     switch (toestand) {
-    case 0:
-        return tpauzeactie::onderbreek;
-    case 1:
-        return tpauzeactie::stap;
-    default:
-        return tpauzeactie::verder;
+    case 0: return tpauzeactie::onderbreek;
+    case 1: return tpauzeactie::stap;
+    default: return tpauzeactie::verder;
     }
 }
 
@@ -93,17 +83,13 @@ ttoetsactie simtoets(int toets, QChar teken, bool bezig, std::int32_t snelheid, 
     const char c = teken.toLatin1();
     switch (c) {
     case ',':
-    case '<':
-        return {A::kiessnelheid, snelheid > 0 ? snelheid - 1 : 0};
+    case '<': return {A::kiessnelheid, snelheid > 0 ? snelheid - 1 : 0};
     case '.':
-    case '>':
-        return {A::kiessnelheid, snelheid < 2 ? snelheid + 1 : 2};
+    case '>': return {A::kiessnelheid, snelheid < 2 ? snelheid + 1 : 2};
     case '1':
     case '2':
-    case '3':
-        return {A::kiessnelheid, c - '1'};
-    default:
-        return {};
+    case '3': return {A::kiessnelheid, c - '1'};
+    default: return {};
     }
 }
 
@@ -113,7 +99,10 @@ tsimstand::tsimstand(tsimhaken& haken, const tsimsnelheden& sn, std::int32_t sta
     haken_.aandrijving = this;
 }
 
-void tsimstand::gewijzigd() { haken_.standgewijzigd(); }
+void tsimstand::gewijzigd()
+{
+    haken_.standgewijzigd();
+}
 
 void tsimstand::zettoestand(std::uint8_t s)
 {
@@ -160,15 +149,9 @@ void tsimstand::onderbrbuttonClick()
         return;
     }
     switch (pauzeactie(toestand)) {
-    case tpauzeactie::onderbreek:
-        onderbreken(2);
-        break;
-    case tpauzeactie::stap:
-        stap(true);
-        break;
-    case tpauzeactie::verder:
-        onderbreken(0);
-        break;
+    case tpauzeactie::onderbreek: onderbreken(2); break;
+    case tpauzeactie::stap: stap(true); break;
+    case tpauzeactie::verder: onderbreken(0); break;
     }
 }
 

@@ -23,10 +23,10 @@ struct tmycolumn {
 };
 
 struct Tpoll {
-    QString naam; // the column's first cell
+    QString naam;                       // the column's first cell
     std::int32_t mogelijkesoorten = 27; // Integer, Number, Text and Label
     std::int32_t gekozensoort = 0;
-    QStringList teksten;      // the distinct cell texts
+    QStringList teksten;       // the distinct cell texts
     QStringList antwoorddelen; // the distinct answer parts
 };
 

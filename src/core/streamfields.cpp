@@ -202,10 +202,10 @@ void meldverlorenteksten(const QString& naam, int n, const QString& eerste, cons
 {
     if (n <= 0)
         return;
-    QString t = QStringLiteral("The file %1 is saved, but %2 held characters that the file cannot hold; "
-                               "they are saved as \"?\". The first is \"%3\"")
-                    .arg(naam, n == 1 ? QStringLiteral("1 text") : QStringLiteral("%1 texts").arg(n),
-                         inmelding(eerste, 40));
+    QString t =
+        QStringLiteral("The file %1 is saved, but %2 held characters that the file cannot hold; "
+                       "they are saved as \"?\". The first is \"%3\"")
+            .arg(naam, n == 1 ? QStringLiteral("1 text") : QStringLiteral("%1 texts").arg(n), inmelding(eerste, 40));
     if (!plek.isEmpty())
         t += QStringLiteral(" (") + inmelding(plek, 120) + QChar(')');
     melding(t + QChar('.'), QString(), mtWarning, mbOK);

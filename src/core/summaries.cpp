@@ -80,7 +80,10 @@ void maakgroependeel(tsetup& set, const tindeling* d, std::vector<std::unique_pt
     geldig = 1;
 }
 
-bool heefttitel(const tindeling* d, qsizetype i) { return d && i >= 0 && i < d->titels.size(); }
+bool heefttitel(const tindeling* d, qsizetype i)
+{
+    return d && i >= 0 && i < d->titels.size();
+}
 
 // Two titles joined, or no name when the group lies outside either split.
 QString naam(const tindeling* d1, qsizetype i1, QChar scheiding, const tindeling* d2, qsizetype i2)
@@ -202,9 +205,7 @@ void tsetup::wisstatistiek()
 bool tsetup::geefgetal(const tvariabele& v, const tpersoon& p, long double& x) const
 {
     switch (v.soort) {
-    case soortNumber:
-        x = p.reeel(v);
-        return x != ontbrekendreeel;
+    case soortNumber: x = p.reeel(v); return x != ontbrekendreeel;
     case soortInteger:
     case soortLabel: {
         const std::int32_t i = p.geheel(v);

@@ -34,7 +34,10 @@ tinvoerresponder zetinvoerresponder(tinvoerresponder r)
     return r;
 }
 
-void zetfoutkop(const QString& kop) { foutkop() = kop; }
+void zetfoutkop(const QString& kop)
+{
+    foutkop() = kop;
+}
 
 QString standaardkop(std::uint8_t soort)
 {
@@ -85,7 +88,10 @@ namespace {
 bool verborgen = false;
 }
 
-bool invoerverborgen() { return verborgen; }
+bool invoerverborgen()
+{
+    return verborgen;
+}
 
 bool verborgeninvoervraag(const QString& kop, const QString& vraag, QString& waarde)
 {

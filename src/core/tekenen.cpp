@@ -71,8 +71,8 @@ void tekenblok(int links, int boven, int rechts, int onder, QPainter& canvas)
     canvas.setPen(pen);
 }
 
-std::optional<QLine> lijnbinnen(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
-                                std::int32_t ymin, std::int32_t ymax)
+std::optional<QLine> lijnbinnen(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t ymin,
+                                std::int32_t ymax)
 {
     if ((y1 < ymin && y2 < ymin) || (y1 > ymax && y2 > ymax))
         return std::nullopt;
@@ -173,8 +173,8 @@ tpuntenwolkvak puntenwolkvak(int W, int H, int boven)
     return v;
 }
 
-void tekenpuntenwolk(int boven, const QString& titel, QImage& bitmap, bool cirkels, TColor kaderkleur,
-                     TColor kleur1, TColor kleur2, QSize grootte, long double p)
+void tekenpuntenwolk(int boven, const QString& titel, QImage& bitmap, bool cirkels, TColor kaderkleur, TColor kleur1,
+                     TColor kleur2, QSize grootte, long double p)
 {
     bitmap = maakbitmap(grootte);
     const int W = bitmap.width(), H = bitmap.height();

@@ -23,7 +23,10 @@ class QPaintDevice;
 namespace pm {
 
 QImage maakbitmap(int breedte, int hoogte);
-inline QImage maakbitmap(QSize grootte) { return maakbitmap(grootte.width(), grootte.height()); }
+inline QImage maakbitmap(QSize grootte)
+{
+    return maakbitmap(grootte.width(), grootte.height());
+}
 
 // The system's button-shadow colour that gives bars their raised look.
 QColor knopschaduw();
@@ -34,12 +37,15 @@ QColor knopvlak();
 // white brush all black. The pen width is 1 afterwards.
 void tekenblok(int links, int boven, int rechts, int onder, QPainter& canvas);
 
-inline void wissel(std::int32_t& a, std::int32_t& b) { std::swap(a, b); }
+inline void wissel(std::int32_t& a, std::int32_t& b)
+{
+    std::swap(a, b);
+}
 
 // The part of the line from (x1, y1) to (x2, y2) inside the band ymin..ymax, ends ordered top
 // first; none when both ends lie on the same side outside it.
-std::optional<QLine> lijnbinnen(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
-                                std::int32_t ymin, std::int32_t ymax);
+std::optional<QLine> lijnbinnen(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t ymin,
+                                std::int32_t ymax);
 void tekenlijnbinnen(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t ymin,
                      std::int32_t ymax, QPainter& canvas);
 
@@ -71,8 +77,8 @@ inline constexpr int puntenwolkaantal = 1000;
 
 // The picture takes the size, so no painter may be drawing on it; dots take the first colour with probability p. Random numbers
 // come from the program's generator. boven 0 puts the frame a tenth of the height down.
-void tekenpuntenwolk(int boven, const QString& titel, QImage& bitmap, bool cirkels, TColor kaderkleur,
-                     TColor kleur1, TColor kleur2, QSize grootte, long double p);
+void tekenpuntenwolk(int boven, const QString& titel, QImage& bitmap, bool cirkels, TColor kaderkleur, TColor kleur1,
+                     TColor kleur2, QSize grootte, long double p);
 
 // The rectangle (0, 0)..(breedte - 1, hoogte - 1) of the picture to the clipboard, or to a
 // bitmap file that the save dialog asks for. A file that cannot be written is reported.

@@ -124,7 +124,8 @@ void telpopulatie(tsetup& set, std::vector<std::unique_ptr<ttelgeg>>& groepen, c
     for (const auto& g : groepen) {
         if (!g || g->aantal <= 0)
             continue;
-        const std::int32_t hoogste = g->tellingen.empty() ? 0 : *std::max_element(g->tellingen.begin(), g->tellingen.end());
+        const std::int32_t hoogste = g->tellingen.empty() ? 0
+                                                          : *std::max_element(g->tellingen.begin(), g->tellingen.end());
         grootstefractie = std::max(grootstefractie, static_cast<long double>(hoogste) / g->aantal);
     }
 }

@@ -16,12 +16,21 @@ constexpr int kNaamVeld = 31;
 // The fixed fields of a variable record plus the smallest name, description and class definition.
 constexpr qint64 kMinVariabeleBytes = 104 + 4 + 4 + 35;
 
-QString metdecimalen(int d, long double x) { return format(QStringLiteral("%.*f"), {d, x}); }
+QString metdecimalen(int d, long double x)
+{
+    return format(QStringLiteral("%.*f"), {d, x});
+}
 
-int lengte(const QString& t) { return static_cast<int>(t.size()); }
+int lengte(const QString& t)
+{
+    return static_cast<int>(t.size());
+}
 } // namespace
 
-tvariabele::tvariabele() : indeling_(std::make_unique<tindeling>()) { indeling_->eigenaar = this; }
+tvariabele::tvariabele() : indeling_(std::make_unique<tindeling>())
+{
+    indeling_->eigenaar = this;
+}
 
 tvariabele::~tvariabele() = default;
 
@@ -188,8 +197,14 @@ void tvariabele::storefields(BinaryStream& s, bool oud)
         indeling_->store(s);
 }
 
-void tvariabele::store(BinaryStream& s) { storefields(s, false); }
-void tvariabele::storeold(BinaryStream& s) { storefields(s, true); }
+void tvariabele::store(BinaryStream& s)
+{
+    storefields(s, false);
+}
+void tvariabele::storeold(BinaryStream& s)
+{
+    storefields(s, true);
+}
 
 int tvariabele::decimalen() const
 {
@@ -255,8 +270,7 @@ int tvariabele::kolombreedte() const
             w = std::max({w, lengte(metdecimalen(d, reeelminimum)), lengte(metdecimalen(d, reeelmaximum))});
         const tfixedIndeling& vast = indeling_->vast;
         if (vast.start != ongedefinieerd && vast.breedte != ongedefinieerd)
-            w = std::max({w, lengte(metdecimalen(d, vast.start)),
-                          lengte(metdecimalen(d, vast.start + vast.breedte))});
+            w = std::max({w, lengte(metdecimalen(d, vast.start)), lengte(metdecimalen(d, vast.start + vast.breedte))});
         break;
     }
     case soortMultiple: w = 5; break;
@@ -395,7 +409,10 @@ int tvarlist::zoeknaam(const QString& naam) const
     return -1;
 }
 
-QString tvarlist::vrijenaam() const { return vrijenamen(1).trimmed(); }
+QString tvarlist::vrijenaam() const
+{
+    return vrijenamen(1).trimmed();
+}
 
 QString tvarlist::vrijenamen(int k) const
 {

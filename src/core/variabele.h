@@ -86,8 +86,8 @@ public:
     std::int32_t bovengrensint = ongedefinieerdint;
     std::int32_t ondergrensint = minongedefinieerdint;
     tset ledenunie;
-    std::array<std::int32_t, 4> instellingintegers{minongedefinieerdint, minongedefinieerdint,
-                                                   minongedefinieerdint, minongedefinieerdint};
+    std::array<std::int32_t, 4> instellingintegers{minongedefinieerdint, minongedefinieerdint, minongedefinieerdint,
+                                                   minongedefinieerdint};
     std::uint8_t samenvattinggeldig = 0;
     std::int32_t aantalgeldig = 0;
     std::uint8_t plotmerk = 1;

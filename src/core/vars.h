@@ -106,7 +106,7 @@ extern QString bewerkinstellingenbestand;
 extern std::unique_ptr<QStringList> parameters; // none until there is a parameter
 extern std::int32_t startcode;
 extern std::int32_t startcodekopie;
-extern std::int32_t menukeuze;  // -1 quit, -2 none yet
+extern std::int32_t menukeuze; // -1 quit, -2 none yet
 extern std::int32_t menuniveau;
 extern bool ingebed;
 extern bool ingebedstart;

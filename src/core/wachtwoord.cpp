@@ -68,8 +68,8 @@ twachtwoord twachtwoord::uitopgeslagen(const QString& waarde)
     const int rondes = delen[0].toInt(&ok);
     const auto zout = QByteArray::fromBase64Encoding(delen[1].toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     const auto hash = QByteArray::fromBase64Encoding(delen[2].toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    if (!ok || rondes < kMinRondes || rondes > kMaxRondes || !zout || !hash || zout.decoded.size() < kZoutBytes
-        || hash.decoded.size() != kHashBytes)
+    if (!ok || rondes < kMinRondes || rondes > kMaxRondes || !zout || !hash || zout.decoded.size() < kZoutBytes ||
+        hash.decoded.size() != kHashBytes)
         return w;
     w.vorm_ = Vorm::hash;
     w.oud_.clear();
@@ -110,8 +110,8 @@ QString twachtwoord::opgeslagen() const
     case Vorm::geen: return QString();
     case Vorm::oud: return nieuw(oud_).opgeslagen();
     case Vorm::hash:
-        return kMerk + QString::number(rondes_) + QChar('$') + QString::fromLatin1(zout_.toBase64()) + QChar('$')
-               + QString::fromLatin1(hash_.toBase64());
+        return kMerk + QString::number(rondes_) + QChar('$') + QString::fromLatin1(zout_.toBase64()) + QChar('$') +
+               QString::fromLatin1(hash_.toBase64());
     case Vorm::onleesbaar: return oud_;
     }
     return QString();

@@ -42,7 +42,10 @@ bool vulaantot(tsetup& set, int rij)
 
 namespace {
 
-bool leeg(const QString& t) { return t.isEmpty() || t.startsWith(QChar('*')); }
+bool leeg(const QString& t)
+{
+    return t.isEmpty() || t.startsWith(QChar('*'));
+}
 
 // The value of text for v in w; false with the message when it is refused.
 bool leeswaarde(const tvariabele& v, const QString& tekst, bool labelsaan, tgegrecord& w, QString& melding,

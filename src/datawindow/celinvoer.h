@@ -25,7 +25,7 @@ bool toetstoegestaan(std::int16_t soort, QChar c);
 bool toontlijst(const tvariabele& v, bool labelsaan);
 
 struct tcelresultaat {
-    QString melding;              // for status panel 1; empty after a clean edit
+    QString melding;               // for status panel 1; empty after a clean edit
     bool nieuwevariabelen = false; // the variable list was replaced: rebuild the columns
     bool nieuwegevallen = false;   // cases were appended
     bool opgeslagen = false;

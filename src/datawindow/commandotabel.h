@@ -12,31 +12,31 @@
 namespace pm {
 
 enum class tplek : std::uint8_t {
-    MainMenu3, // analysis mode
-    MainMenu1, // data-plot mode
-    Panel1,    // analysis toolbar
-    Panel10,   // data-plot toolbar
+    MainMenu3,  // analysis mode
+    MainMenu1,  // data-plot mode
+    Panel1,     // analysis toolbar
+    Panel10,    // data-plot toolbar
     PopupMenu1, // column header
     PopupMenu2, // record number
-    Panel4,    // card tray's record toolbar
+    Panel4,     // card tray's record toolbar
 };
 
 enum class tregel : std::uint8_t {
     altijd,
-    bestandenopenen,   // New and Open
-    nietgeselecteerd,  // some cases are not selected
-    gesplitst,         // a division is active
-    toonvars,          // at least one variable shown
-    geenmultipunt,     // the popup's variable is not Multiple-response
-    geenenquetedata,   // not while the data are a survey's responses
+    bestandenopenen,  // New and Open
+    nietgeselecteerd, // some cases are not selected
+    gesplitst,        // a division is active
+    toonvars,         // at least one variable shown
+    geenmultipunt,    // the popup's variable is not Multiple-response
+    geenenquetedata,  // not while the data are a survey's responses
 };
 
 // Visibility of popup items beyond their switch.
 enum class tzicht : std::uint8_t {
     altijd,
-    nietplot,     // not in data-plot mode
-    getal,        // Integer and Number variables
-    plotgetal,    // data-plot mode, Integer and Number variables
+    nietplot,  // not in data-plot mode
+    getal,     // Integer and Number variables
+    plotgetal, // data-plot mode, Integer and Number variables
 };
 
 inline constexpr int geenschakelaar = -1;
@@ -50,9 +50,9 @@ struct tcommando {
     int schakelaar;      // profile switch that shows it, geenschakelaar: always shown
     tregel regel;
     tzicht zicht;
-    const char* handler; // "" for a menu that only opens a submenu
-    const char* hint;    // toolbar hint; "" for menu items
-    bool lijn = false;   // a separator line before the item
+    const char* handler;     // "" for a menu that only opens a submenu
+    const char* hint;        // toolbar hint; "" for menu items
+    bool lijn = false;       // a separator line before the item
     bool aangevinkt = false; // a check item, checked at start
 };
 

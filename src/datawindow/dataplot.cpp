@@ -43,15 +43,20 @@ tplotoverzicht overzichtplot(tsetup& set)
     return o;
 }
 
-bool kiezernodig(const tplotoverzicht& o) { return !(o.tekstvariabelen == 1 && o.plotbaar <= 1); }
+bool kiezernodig(const tplotoverzicht& o)
+{
+    return !(o.tekstvariabelen == 1 && o.plotbaar <= 1);
+}
 
 void vulplotbron(tsetup& set, tnaamlijst& lijst)
 {
     lijst.Clear();
     for (tvariabele& v : set.variabelen()) {
-        if (!numeriekesoort(v)) continue;
+        if (!numeriekesoort(v))
+            continue;
         set.bijwerkenvariabele(v);
-        if (v.aantalgeldig >= 2) lijst.AddObject(v.naam, &v);
+        if (v.aantalgeldig >= 2)
+            lijst.AddObject(v.naam, &v);
     }
 }
 
@@ -61,50 +66,60 @@ void vulplotcombo(tsetup& set, tnaamlijst& lijst, int& voorkeuze)
     lijst.AddObject(QStringLiteral("Record number"), nullptr);
     int teksten = 0;
     for (tvariabele& v : set.variabelen()) {
-        if (v.soort != soortText) continue;
+        if (v.soort != soortText)
+            continue;
         lijst.AddObject(v.naam, &v);
         ++teksten;
     }
     for (tvariabele& v : set.variabelen())
-        if (numeriekesoort(v)) lijst.AddObject(v.naam, &v);
+        if (numeriekesoort(v))
+            lijst.AddObject(v.naam, &v);
     voorkeuze = teksten == 1 ? 1 : 0;
 }
 
 void zetplotmerken(tsetup& set, const std::vector<tvariabele*>& gekozen)
 {
-    for (tvariabele& v : set.variabelen()) v.plotmerk = 0;
+    for (tvariabele& v : set.variabelen())
+        v.plotmerk = 0;
     for (tvariabele* v : gekozen)
-        if (v) v->plotmerk = 1;
+        if (v)
+            v->plotmerk = 1;
 }
 
 void bouwplot(tsetup& set, Chart& chart, const tvariabele* labelvariabele, int soort, bool drieD,
               std::vector<tvariabele*>& variabelen)
 {
     QList<QColor> palet;
-    for (TColor c : kleuren) palet << tcolorToQColor(c);
+    for (TColor c : kleuren)
+        palet << tcolorToQColor(c);
     chart.setPalette(palet);
 
     const bool veel = set.personen().Count() > 10;
     int aantal = 0;
     for (const tvariabele& v : set.variabelen())
-        if (v.plotmerk) ++aantal;
+        if (v.plotmerk)
+            ++aantal;
 
     variabelen.clear();
     for (int i = 0; i < set.variabelen().Count(); ++i) {
         tvariabele& v = set.variabelen()[i];
-        if (!v.plotmerk) continue;
+        if (!v.plotmerk)
+            continue;
         variabelen.push_back(&v);
-        ChartSeries& s = chart.addSeries(SeriesKind::Bar,
-                                         QStringLiteral("Lineseries%1%2").arg(i).arg(volgendenummer()));
+        ChartSeries& s =
+            chart.addSeries(SeriesKind::Bar, QStringLiteral("Lineseries%1%2").arg(i).arg(volgendenummer()));
         s.setTitle(v.naam);
-        if (aantal == 1) chart.setTitleText(v.naam);
+        if (aantal == 1)
+            chart.setTitleText(v.naam);
         const QColor kleur = palet.at(i % palet.size());
         s.setColor(kleur);
         s.setMarksArrowColor(Qt::black);
         s.setColorEachPoint(false);
-        if (veel) chart.setBottomLabelAngle(90);
+        if (veel)
+            chart.setBottomLabelAngle(90);
         for (const tpersoon& p : set.personen()) {
-            if (!p.geselecteerd) continue;
+            if (!p.geselecteerd)
+                continue;
             QString label;
             if (labelvariabele) {
                 bool numeriek = false;
@@ -112,8 +127,10 @@ void bouwplot(tsetup& set, Chart& chart, const tvariabele* labelvariabele, int s
                 set.geeftekst(labelvariabele, p, label, numeriek, vast);
             }
             long double x = 0;
-            if (set.geefgetal(v, p, x)) s.add(static_cast<double>(x), label, kleur);
-            else s.addNull(label);
+            if (set.geefgetal(v, p, x))
+                s.add(static_cast<double>(x), label, kleur);
+            else
+                s.addNull(label);
         }
     }
 

@@ -21,7 +21,7 @@ inline constexpr int plottaart = 1;
 struct tplotoverzicht {
     int tekstvariabelen = 0;
     tvariabele* laatstetekst = nullptr; // the last Text variable seen
-    int plotbaar = 0; // variables of another type with a valid value among the selected cases
+    int plotbaar = 0;                   // variables of another type with a valid value among the selected cases
 };
 
 // Clears every plot mark and marks each variable that is not Text and has a valid value among

@@ -25,7 +25,8 @@ bool getal(const QString& t, long double& x)
 QStringList delen(const QString& t)
 {
     QStringList d = t.split(QLatin1Char(','));
-    for (QString& s : d) s = s.trimmed();
+    for (QString& s : d)
+        s = s.trimmed();
     return d;
 }
 
@@ -39,7 +40,10 @@ void sorteer(QStringList& l)
 
 } // namespace
 
-int maxantwoorddelen() { return static_cast<int>(codealfabet.size()) - eersteantwoordlid; }
+int maxantwoorddelen()
+{
+    return static_cast<int>(codealfabet.size()) - eersteantwoordlid;
+}
 
 Tpoll onderzoek(const texcelblad& blad, int c)
 {
@@ -48,35 +52,48 @@ Tpoll onderzoek(const texcelblad& blad, int c)
     int n = 0;
     for (int r = 1; r < blad.rijen(); ++r) {
         const QString t = blad.cel(c, r);
-        if (t.isEmpty()) continue;
+        if (t.isEmpty())
+            continue;
         ++n;
         bool numeriek = false;
         if (p.mogelijkesoorten & soortInteger) {
             std::int32_t i = 0;
-            if (geheelgetal(t, i)) numeriek = true;
-            else p.mogelijkesoorten &= ~soortInteger;
+            if (geheelgetal(t, i))
+                numeriek = true;
+            else
+                p.mogelijkesoorten &= ~soortInteger;
         }
         if (p.mogelijkesoorten & soortNumber) {
             long double x = 0;
-            if (getal(t, x)) numeriek = true;
-            else p.mogelijkesoorten &= ~soortNumber;
+            if (getal(t, x))
+                numeriek = true;
+            else
+                p.mogelijkesoorten &= ~soortNumber;
         }
         const bool komma = t.contains(QLatin1Char(','));
-        if (komma) p.mogelijkesoorten |= soortMultiple;
+        if (komma)
+            p.mogelijkesoorten |= soortMultiple;
         if (komma) {
             for (const QString& d : delen(t))
-                if (!p.antwoorddelen.contains(d)) p.antwoorddelen.append(d);
+                if (!p.antwoorddelen.contains(d))
+                    p.antwoorddelen.append(d);
         } else if (!numeriek && !p.antwoorddelen.contains(t)) {
             p.antwoorddelen.append(t);
         }
-        if (!p.teksten.contains(t)) p.teksten.append(t);
+        if (!p.teksten.contains(t))
+            p.teksten.append(t);
     }
     const int m = p.mogelijkesoorten;
-    if (m & soortInteger) p.gekozensoort = soortInteger;
-    else if (m & soortNumber) p.gekozensoort = soortNumber;
-    else if ((m & soortMultiple) && p.antwoorddelen.size() < 30) p.gekozensoort = soortMultiple;
-    else if (p.teksten.size() < 15 && p.teksten.size() < n) p.gekozensoort = soortLabel;
-    else p.gekozensoort = soortText;
+    if (m & soortInteger)
+        p.gekozensoort = soortInteger;
+    else if (m & soortNumber)
+        p.gekozensoort = soortNumber;
+    else if ((m & soortMultiple) && p.antwoorddelen.size() < 30)
+        p.gekozensoort = soortMultiple;
+    else if (p.teksten.size() < 15 && p.teksten.size() < n)
+        p.gekozensoort = soortLabel;
+    else
+        p.gekozensoort = soortText;
     sorteer(p.antwoorddelen);
     sorteer(p.teksten);
     return p;
@@ -85,9 +102,11 @@ Tpoll onderzoek(const texcelblad& blad, int c)
 std::vector<Tpoll> vertaal(const texcelblad& blad)
 {
     std::vector<Tpoll> kolommen;
-    if (blad.rijen() == 0) return kolommen;
+    if (blad.rijen() == 0)
+        return kolommen;
     kolommen.reserve(static_cast<std::size_t>(blad.kolommen));
-    for (int c = 0; c < blad.kolommen; ++c) kolommen.push_back(onderzoek(blad, c));
+    for (int c = 0; c < blad.kolommen; ++c)
+        kolommen.push_back(onderzoek(blad, c));
     return kolommen;
 }
 
@@ -103,9 +122,12 @@ QStringList vulmemo(const texcelblad& blad, const Tpoll& kolom, int c)
         const QString t = blad.cel(c, r);
         std::int32_t i = 0;
         long double x = 0;
-        if (kolom.gekozensoort == soortInteger && !geheelgetal(t, i)) l.append(QStringLiteral("*"));
-        else if (kolom.gekozensoort == soortNumber && !getal(t, x)) l.append(QStringLiteral("*"));
-        else l.append(t);
+        if (kolom.gekozensoort == soortInteger && !geheelgetal(t, i))
+            l.append(QStringLiteral("*"));
+        else if (kolom.gekozensoort == soortNumber && !getal(t, x))
+            l.append(QStringLiteral("*"));
+        else
+            l.append(t);
     }
     return l;
 }
@@ -115,7 +137,8 @@ bool wisselvolgorde(Tpoll& kolom, int i, int j)
     QStringList* l = kolom.gekozensoort == soortLabel      ? &kolom.teksten
                      : kolom.gekozensoort == soortMultiple ? &kolom.antwoorddelen
                                                            : nullptr;
-    if (!l || i < 0 || j < 0 || i >= l->size() || j >= l->size()) return false;
+    if (!l || i < 0 || j < 0 || i >= l->size() || j >= l->size())
+        return false;
     l->swapItemsAt(i, j);
     return true;
 }
@@ -133,7 +156,8 @@ std::unique_ptr<tsetup> bouwdataset(const texcelblad& blad, const std::vector<Tp
             for (int i = 0; i < k.antwoorddelen.size() && i < maxdelen; ++i)
                 v->indeling().opties.voegtoe(codealfabet[i + eersteantwoordlid], k.antwoorddelen[i]);
         } else if (k.gekozensoort == soortLabel) {
-            for (int i = 0; i < k.teksten.size(); ++i) v->indeling().labels.voegtoe(i + 1, k.teksten[i]);
+            for (int i = 0; i < k.teksten.size(); ++i)
+                v->indeling().labels.voegtoe(i + 1, k.teksten[i]);
         }
         lijst.Add(std::move(v));
     }
@@ -149,15 +173,18 @@ std::unique_ptr<tsetup> bouwdataset(const texcelblad& blad, const std::vector<Tp
             tgegrecord w;
             switch (k.gekozensoort) {
             case soortInteger:
-                if (!geheelgetal(t, w.intwaarde)) w.intwaarde = ontbrekendint;
+                if (!geheelgetal(t, w.intwaarde))
+                    w.intwaarde = ontbrekendint;
                 break;
             case soortNumber:
-                if (!getal(t, w.reeelwaarde)) w.reeelwaarde = ontbrekendreeel;
+                if (!getal(t, w.reeelwaarde))
+                    w.reeelwaarde = ontbrekendreeel;
                 break;
             case soortMultiple:
                 for (const QString& d : delen(t)) {
                     const int i = static_cast<int>(k.antwoorddelen.indexOf(d));
-                    if (i >= 0 && i < maxdelen) w.set.voegtoe(i + eersteantwoordlid);
+                    if (i >= 0 && i < maxdelen)
+                        w.set.voegtoe(i + eersteantwoordlid);
                 }
                 break;
             case soortLabel: {
@@ -170,7 +197,8 @@ std::unique_ptr<tsetup> bouwdataset(const texcelblad& blad, const std::vector<Tp
             set->zetwaarde(lijst[c], p, w);
         }
     }
-    for (tvariabele& v : lijst) set->bijwerkenvariabele(v);
+    for (tvariabele& v : lijst)
+        set->bijwerkenvariabele(v);
     afgekapt.meld();
     return set;
 }

@@ -17,7 +17,10 @@ namespace pm {
 
 namespace {
 
-long double eindig(long double x) { return std::isfinite(x) ? x : ongedefinieerd; }
+long double eindig(long double x)
+{
+    return std::isfinite(x) ? x : ongedefinieerd;
+}
 
 // The values that count (computed, not missing) added to the sums, in order; waarde(i, x) gives
 // value i or false where it does not count. Held in locals through the loop so the few extended
@@ -51,8 +54,8 @@ __attribute__((noinline)) std::int32_t telwaarden(std::size_t m, W waarde, long 
     return k;
 }
 
-void vulslot(const tsetup& dataset, const tformulecode& argument, tconstantentabel& constanten,
-             std::uint8_t functie, int slot)
+void vulslot(const tsetup& dataset, const tformulecode& argument, tconstantentabel& constanten, std::uint8_t functie,
+             int slot)
 {
     std::int32_t n = 0;
     long double som = 0, kwadraten = 0;
@@ -67,8 +70,8 @@ void vulslot(const tsetup& dataset, const tformulecode& argument, tconstantentab
             n = telwaarden<K, U>(
                 static_cast<std::size_t>(kolom->aantal),
                 [kolom](std::size_t i, long double& x) {
-                    x = kolom->getal(i);
-                    return x != ongedefinieerd;
+                x = kolom->getal(i);
+                return x != ongedefinieerd;
                 },
                 som, kwadraten, kleinste, grootste);
         } else if (kolom) {
@@ -76,8 +79,8 @@ void vulslot(const tsetup& dataset, const tformulecode& argument, tconstantentab
             n = telwaarden<K, U>(
                 kolom->gehelen.size(),
                 [gehelen](std::size_t i, long double& x) {
-                    x = gehelen[i];
-                    return gehelen[i] != ontbrekendint;
+                x = gehelen[i];
+                return gehelen[i] != ontbrekendint;
                 },
                 som, kwadraten, kleinste, grootste);
         } else {
@@ -89,14 +92,14 @@ void vulslot(const tsetup& dataset, const tformulecode& argument, tconstantentab
                 std::iota(indices.begin(), indices.begin() + m, begin);
                 pas.elkblok(std::span<const int>(indices.data(), static_cast<std::size_t>(m)),
                             [&](int k, const long double* xs, const bool* oks) {
-                                n += telwaarden<K, U>(
-                                    static_cast<std::size_t>(k),
-                                    [xs, oks](std::size_t i, long double& x) {
-                                        x = xs[i];
-                                        return oks[i] && x != ongedefinieerd;
-                                    },
-                                    som, kwadraten, kleinste, grootste);
-                            });
+                    n += telwaarden<K, U>(
+                        static_cast<std::size_t>(k),
+                        [xs, oks](std::size_t i, long double& x) {
+                        x = xs[i];
+                        return oks[i] && x != ongedefinieerd;
+                        },
+                        som, kwadraten, kleinste, grootste);
+                });
             }
         }
     };
@@ -135,8 +138,8 @@ void vulslot(const tsetup& dataset, const tformulecode& argument, tconstantentab
 }
 
 // The groups standing in code[begin, eind), each filled after the groups inside its argument.
-void berekenbereik(const tsetup& dataset, tformulecode& code, tconstantentabel& constanten,
-                   std::size_t begin, std::size_t eind)
+void berekenbereik(const tsetup& dataset, tformulecode& code, tconstantentabel& constanten, std::size_t begin,
+                   std::size_t eind)
 {
     std::size_t p = begin;
     while (p < eind && code[p] != 0) {
@@ -182,18 +185,18 @@ void voertransformatieuit(tsetup& dataset, tvariabele& doel, const tformulecode&
     tppnlist& personen = dataset.personen();
     // Each case's value reads that case alone, so writing it after its block is computed changes
     // nothing.
-    tformulepas(code, constanten, dataset).elk(achterwaarts(personen, alleengeselecteerd), [&](int i, long double x,
-                                                                                              bool ok) {
-        const bool berekend = ok && x != ongedefinieerd && std::isfinite(x);
-        if (doel.soort == soortNumber) {
-            uitkomst.reeelwaarde = berekend ? x : ongedefinieerd;
-        } else {
-            uitkomst.intwaarde = berekend && std::fabs(x) <= 2147483647.0L
-                                     ? static_cast<std::int32_t>(std::nearbyint(x))
-                                     : ontbrekendint;
-        }
-        dataset.zetwaarde(doel, personen[i], uitkomst);
-    });
+    tformulepas(code, constanten, dataset)
+        .elk(achterwaarts(personen, alleengeselecteerd), [&](int i, long double x, bool ok) {
+            const bool berekend = ok && x != ongedefinieerd && std::isfinite(x);
+            if (doel.soort == soortNumber) {
+                uitkomst.reeelwaarde = berekend ? x : ongedefinieerd;
+            } else {
+                uitkomst.intwaarde = berekend && std::fabs(x) <= 2147483647.0L
+                                         ? static_cast<std::int32_t>(std::nearbyint(x))
+                                         : ontbrekendint;
+            }
+            dataset.zetwaarde(doel, personen[i], uitkomst);
+        });
     doel.samenvattinggeldig = 0;
 }
 

@@ -86,8 +86,8 @@ tlijstregel leesdefinitie(tlijstregel r, const QString& rechts, int nummer, cons
     // Two variables of one name could no longer be told apart; a list applied once and checked
     // again meets its own variables here.
     if (lijst.zoeknaam(r.doel) >= 0)
-        return fout(r, QStringLiteral("Variable with this name already exists: ") + r.doel + inregel
-                           + QString::number(nummer));
+        return fout(r, QStringLiteral("Variable with this name already exists: ") + r.doel + inregel +
+                           QString::number(nummer));
     r.type = static_cast<std::int16_t>(t);
     r.decimalen = d;
     return r;
@@ -99,8 +99,8 @@ tlijstregel leesdatumregel(tlijstregel r, const QString& rechts, int nummer, con
     // A day number goes only into a numeric variable: any other target would be emptied.
     const std::int16_t doelsoort = lijst[r.doelindex].soort;
     if (doelsoort != soortNumber && doelsoort != soortInteger && doelsoort != soortLabel)
-        return fout(r, QStringLiteral("Variable ") + r.doel + QStringLiteral(" must be a Number or Integer variable")
-                           + inregel + QString::number(nummer));
+        return fout(r, QStringLiteral("Variable ") + r.doel + QStringLiteral(" must be a Number or Integer variable") +
+                           inregel + QString::number(nummer));
     const int open = rechts.indexOf(QChar('['));
     const int dicht = rechts.indexOf(QChar(']'));
     if (open < 0 || dicht < open)
@@ -236,14 +236,15 @@ bool verwijder(tsetup& dataset, const tlijstregel& r)
     berekenkolomwaarden(dataset, code, constanten);
     bool verwijderd = false;
     // From the last case to the first: a removal moves only cases already done.
-    tformulepas(code, constanten, dataset).elk(achterwaarts(dataset.personen(), false), [&](int i, long double x, bool ok) {
-        const bool berekend = ok && x != ongedefinieerd && std::isfinite(x);
-        const bool weg = (berekend && x == 1) || (!berekend && r.soort == tlijstregelsoort::verwijderalles);
-        if (weg) {
-            dataset.verwijderpersoon(i);
-            verwijderd = true;
-        }
-    });
+    tformulepas(code, constanten, dataset)
+        .elk(achterwaarts(dataset.personen(), false), [&](int i, long double x, bool ok) {
+            const bool berekend = ok && x != ongedefinieerd && std::isfinite(x);
+            const bool weg = (berekend && x == 1) || (!berekend && r.soort == tlijstregelsoort::verwijderalles);
+            if (weg) {
+                dataset.verwijderpersoon(i);
+                verwijderd = true;
+            }
+        });
     return verwijderd;
 }
 
@@ -275,24 +276,22 @@ tlijstuitkomst pastlijsttoe(tsetup& dataset, const QStringList& regels, bool all
     for (std::size_t k = 0; k < gelezen.size(); ++k) {
         const tlijstregel& r = gelezen[k];
         try {
-        switch (r.soort) {
-        case tlijstregelsoort::verwijder:
-        case tlijstregelsoort::verwijderalles:
-            gewijzigd = verwijder(dataset, r) || gewijzigd;
-            break;
-        case tlijstregelsoort::formule: {
-            tformulecode code = r.code;
-            tconstantentabel constanten = r.constanten;
-            berekenkolomwaarden(dataset, code, constanten);
-            voertransformatieuit(dataset, dataset.variabelen()[r.doelindex], code, constanten, alleengeselecteerd);
-            break;
-        }
-        case tlijstregelsoort::datum:
-            dataset.datumnaargetal(dataset.variabelen()[r.bronindex], dataset.variabelen()[r.doelindex], r.formaat,
-                                   r.origine);
-            break;
-        default: break;
-        }
+            switch (r.soort) {
+            case tlijstregelsoort::verwijder:
+            case tlijstregelsoort::verwijderalles: gewijzigd = verwijder(dataset, r) || gewijzigd; break;
+            case tlijstregelsoort::formule: {
+                tformulecode code = r.code;
+                tconstantentabel constanten = r.constanten;
+                berekenkolomwaarden(dataset, code, constanten);
+                voertransformatieuit(dataset, dataset.variabelen()[r.doelindex], code, constanten, alleengeselecteerd);
+                break;
+            }
+            case tlijstregelsoort::datum:
+                dataset.datumnaargetal(dataset.variabelen()[r.bronindex], dataset.variabelen()[r.doelindex], r.formaat,
+                                       r.origine);
+                break;
+            default: break;
+            }
         } catch (const std::exception&) {
             // A fault while the line runs fails that line; the lines above keep their effect.
             u.gelukt = false;

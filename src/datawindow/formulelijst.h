@@ -37,7 +37,7 @@ struct tlijstregel {
     int bronindex = -1; // date: the source
     int formaat = 0;
     std::int32_t origine = 0;
-    QString tekst; // the formula or the condition as written
+    QString tekst;     // the formula or the condition as written
     tformulecode code; // compiled; a condition as "if(condition ;1 ; 0)"
     tconstantentabel constanten;
     // A failed line: fout set, with the message to show (empty for a failure without one).
@@ -54,8 +54,8 @@ tlijstregel leeslijstregel(const QString& regel, int nummer, const tvarlist& lij
 
 struct tlijstuitkomst {
     bool gelukt = true;
-    int regel = 0;   // the failing line, from 1
-    QString melding; // its message, empty when it stops without one
+    int regel = 0;       // the failing line, from 1
+    QString melding;     // its message, empty when it stops without one
     int instructies = 0; // lines that are not empty, up to the end or the failing line
     bool toepasbaar() const { return gelukt && instructies > 0; }
 };
@@ -75,9 +75,9 @@ tlijstuitkomst pastlijsttoe(tsetup& dataset, const QStringList& regels, bool all
 
 // What compiles the formulas and conditions of a list: ontleedformule on a variable list. Tests
 // put another in its place; returns the one that was installed.
-using tlijstcompileerder = std::function<void(const QString& tekst, tformulecode& code, std::int32_t& aantal,
-                                              tconstantentabel& constanten, bool& ok, QString& fout,
-                                              const tvarlist& lijst)>;
+using tlijstcompileerder =
+    std::function<void(const QString& tekst, tformulecode& code, std::int32_t& aantal, tconstantentabel& constanten,
+                       bool& ok, QString& fout, const tvarlist& lijst)>;
 tlijstcompileerder zetlijstcompileerder(tlijstcompileerder c);
 
 } // namespace pm

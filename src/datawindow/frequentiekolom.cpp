@@ -12,13 +12,15 @@ tvariabele& voegfrequentiekolomtoe(tsetup& set, const tvariabele& bron, tfrequen
 {
     const tvarlist& lijst = set.variabelen();
     int index = 0;
-    while (&lijst[index] != &bron) ++index;
+    while (&lijst[index] != &bron)
+        ++index;
 
     long double totaal = 0;
     long double x = 0;
     if (soort != tfrequentiesoort::cumulatief)
         for (const tpersoon& p : set.personen())
-            if (set.geefgetal(bron, p, x)) totaal += x;
+            if (set.geefgetal(bron, p, x))
+                totaal += x;
 
     auto nieuw = std::make_unique<tvariabele>();
     switch (soort) {
@@ -39,11 +41,13 @@ tvariabele& voegfrequentiekolomtoe(tsetup& set, const tvariabele& bron, tfrequen
     long double som = 0;
     tgegrecord w;
     for (tpersoon& p : set.personen()) {
-        if (!set.geefgetal(kopie, p, x)) continue;
+        if (!set.geefgetal(kopie, p, x))
+            continue;
         som += x;
         const long double deel = soort == tfrequentiesoort::procent ? x : som;
         long double y = deel;
-        if (soort != tfrequentiesoort::cumulatief) y = totaal == 0 ? ontbrekendreeel : 100 * deel / totaal;
+        if (soort != tfrequentiesoort::cumulatief)
+            y = totaal == 0 ? ontbrekendreeel : 100 * deel / totaal;
         if (reeel) {
             w.reeelwaarde = y;
         } else {

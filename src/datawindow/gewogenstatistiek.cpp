@@ -26,19 +26,24 @@ long double kwantiel(const std::vector<tpaar>& paren, std::int64_t k)
     std::int64_t som = 0;
     for (const tpaar& p : paren) {
         som += p.w;
-        if (som >= k) return p.x;
+        if (som >= k)
+            return p.x;
     }
     return paren.back().x;
 }
 
 } // namespace
 
-long double tgewogenstatistiek::standaardafwijking() const { return sdinstelling(totaalgewicht, somwx2, somwx); }
+long double tgewogenstatistiek::standaardafwijking() const
+{
+    return sdinstelling(totaalgewicht, somwx2, somwx);
+}
 
 tgewogenstatistiek berekengewogen(const tsetup& set, const tvariabele* waarde, const tvariabele* gewicht)
 {
     tgewogenstatistiek r;
-    if (!waarde || waarde == gewicht) return r;
+    if (!waarde || waarde == gewicht)
+        return r;
     std::vector<tpaar> paren;
     paren.reserve(static_cast<std::size_t>(set.personen().Count()));
     for (const tpersoon& p : set.personen()) {
@@ -64,7 +69,8 @@ tgewogenstatistiek berekengewogen(const tsetup& set, const tvariabele* waarde, c
         r.totaalgewicht += wi;
         paren.push_back({x, wi});
     }
-    if (!r.toonbaar()) return r;
+    if (!r.toonbaar())
+        return r;
     std::sort(paren.begin(), paren.end(), [](const tpaar& a, const tpaar& b) { return a.x < b.x; });
     const std::int64_t N = r.totaalgewicht;
     r.mediaan = (kwantiel(paren, (N + 1) / 2) + kwantiel(paren, (N + 2) / 2)) / 2;

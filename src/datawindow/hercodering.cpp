@@ -26,8 +26,8 @@ void sorteeromzettingen(std::vector<tomzet>& regels)
     quicksortByKey(
         0, static_cast<int>(regels.size()) - 1,
         [&](int i) {
-            const tomzet& r = regels[static_cast<std::size_t>(i)];
-            return std::pair<std::int32_t, long double>(r.groep, r.groep == 2 ? -r.alswaarde : r.alswaarde);
+        const tomzet& r = regels[static_cast<std::size_t>(i)];
+        return std::pair<std::int32_t, long double>(r.groep, r.groep == 2 ? -r.alswaarde : r.alswaarde);
         },
         [&](int i, int j) { std::swap(regels[static_cast<std::size_t>(i)], regels[static_cast<std::size_t>(j)]); });
 }
@@ -81,13 +81,13 @@ QString omzettekst(const tomzet& r, const tvariabele& bron, const tvariabele& do
     if (r.vergelijking == vglOntbrekend)
         tekst = QStringLiteral(" If  ") + bron.naam + QStringLiteral(" ") + QStringLiteral(" is *");
     else
-        tekst = QStringLiteral("If  ") + bron.naam + vergelijkingen[static_cast<std::size_t>(r.vergelijking)]
-                + QStringLiteral(" ") + getalkort(10, bron.decimalen(), r.alswaarde);
+        tekst = QStringLiteral("If  ") + bron.naam + vergelijkingen[static_cast<std::size_t>(r.vergelijking)] +
+                QStringLiteral(" ") + getalkort(10, bron.decimalen(), r.alswaarde);
     if (r.danwaarde == ongedefinieerd)
         tekst += QStringLiteral(" then ") + doel.naam + QStringLiteral(" *");
     else
-        tekst += QStringLiteral(" then ") + doel.naam + QStringLiteral(" ") + QStringLiteral(" = ")
-                 + getalkort(10, doel.decimalen(), r.danwaarde);
+        tekst += QStringLiteral(" then ") + doel.naam + QStringLiteral(" ") + QStringLiteral(" = ") +
+                 getalkort(10, doel.decimalen(), r.danwaarde);
     return tekst;
 }
 

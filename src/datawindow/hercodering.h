@@ -13,7 +13,14 @@
 namespace pm {
 
 // The comparisons by index, as the window's list holds them.
-enum : std::int32_t { vglKleiner = 0, vglKleinerGelijk = 1, vglGelijk = 2, vglGroterGelijk = 3, vglGroter = 4, vglOntbrekend = 5 };
+enum : std::int32_t {
+    vglKleiner = 0,
+    vglKleinerGelijk = 1,
+    vglGelijk = 2,
+    vglGroterGelijk = 3,
+    vglGroter = 4,
+    vglOntbrekend = 5
+};
 
 struct tomzet {
     long double alswaarde = ongedefinieerd; // the undefined real for "**"

@@ -22,7 +22,10 @@ struct tkaartmaat {
 tkaartmaat kaartindeling(int hoogte, int aantal);
 
 // The index into the shown variables of cell (col, row).
-inline int veldindex(int col, int row, int rijenperkolom) { return (col / 2) * rijenperkolom + row; }
+inline int veldindex(int col, int row, int rijenperkolom)
+{
+    return (col / 2) * rijenperkolom + row;
+}
 
 struct tkaartcel {
     int col = 1;

@@ -100,7 +100,8 @@ QString controleerregels(const tregels& regels)
 {
     for (std::size_t i = 0; i < regels.size(); ++i)
         if (regels[i]->code == QChar(' '))
-            return QStringLiteral("Recode rule ") + QString::number(i + 1) + QStringLiteral(" does not have a character.");
+            return QStringLiteral("Recode rule ") + QString::number(i + 1) +
+                   QStringLiteral(" does not have a character.");
     // A data file keeps no more answer options than this.
     if (regels.size() > static_cast<std::size_t>(maxvrijegrenzen))
         return format(QStringLiteral("At most %d answer options can be kept; this list has %d."),

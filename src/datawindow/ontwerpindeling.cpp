@@ -14,7 +14,10 @@
 namespace pm {
 
 namespace {
-bool gedefinieerd(long double x) { return x != ongedefinieerd && x != -ongedefinieerd && std::isfinite(x); }
+bool gedefinieerd(long double x)
+{
+    return x != ongedefinieerd && x != -ongedefinieerd && std::isfinite(x);
+}
 
 long double machtvantienmin(int d)
 {

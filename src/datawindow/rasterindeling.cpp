@@ -22,23 +22,47 @@ void zetwoord(tvariabele& v, int plek, std::int16_t n)
     v.instellingA[static_cast<std::size_t>(plek + 1)] = static_cast<std::uint8_t>(u >> 8);
 }
 
-std::int16_t klem16(int n) { return static_cast<std::int16_t>(std::clamp(n, -32768, 32767)); }
+std::int16_t klem16(int n)
+{
+    return static_cast<std::int16_t>(std::clamp(n, -32768, 32767));
+}
 
 } // namespace
 
-std::int16_t kolompositie(const tvariabele& v) { return leeswoord(v, 0); }
-void zetkolompositie(tvariabele& v, std::int16_t n) { zetwoord(v, 0, n); }
-std::int16_t pixelscodes(const tvariabele& v) { return leeswoord(v, 2); }
-void zetpixelscodes(tvariabele& v, std::int16_t n) { zetwoord(v, 2, n); }
-std::int16_t pixelslabels(const tvariabele& v) { return leeswoord(v, 4); }
-void zetpixelslabels(tvariabele& v, std::int16_t n) { zetwoord(v, 4, n); }
+std::int16_t kolompositie(const tvariabele& v)
+{
+    return leeswoord(v, 0);
+}
+void zetkolompositie(tvariabele& v, std::int16_t n)
+{
+    zetwoord(v, 0, n);
+}
+std::int16_t pixelscodes(const tvariabele& v)
+{
+    return leeswoord(v, 2);
+}
+void zetpixelscodes(tvariabele& v, std::int16_t n)
+{
+    zetwoord(v, 2, n);
+}
+std::int16_t pixelslabels(const tvariabele& v)
+{
+    return leeswoord(v, 4);
+}
+void zetpixelslabels(tvariabele& v, std::int16_t n)
+{
+    zetwoord(v, 4, n);
+}
 
 int tekenbreedtevan(const std::function<int(const QString&)>& tekstbreedte)
 {
     return std::max(1, tekstbreedte(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ")) / 26);
 }
 
-int pixelbreedte(const tvariabele& v) { return v.toonlabels == 1 ? pixelslabels(v) : pixelscodes(v); }
+int pixelbreedte(const tvariabele& v)
+{
+    return v.toonlabels == 1 ? pixelslabels(v) : pixelscodes(v);
+}
 
 void zetpixelbreedte(tvariabele& v, int pixels)
 {

@@ -26,13 +26,13 @@ QStringList tekstregels(const QByteArray& bytes, const QString& scheiding);
 // A new data set from the lines: variables from the first line (names, or V1, V2 … without a
 // header row), types guessed from the data, one case per further line. Texts longer than a case
 // holds are cut. Throws RangeError when the first line has more columns than a case can hold.
-std::unique_ptr<tsetup> leestekstbestand(const QByteArray& bytes, const QString& scheiding,
-                                         const QString& ontbrekend, bool kopregel);
+std::unique_ptr<tsetup> leestekstbestand(const QByteArray& bytes, const QString& scheiding, const QString& ontbrekend,
+                                         bool kopregel);
 
 // The file read as leestekstbestand does; none, after a warning, when it cannot be read or
 // has more columns than a case can hold.
-std::unique_ptr<tsetup> importeertekst(const QString& bestandsnaam, const QString& scheiding,
-                                       const QString& ontbrekend, bool kopregel);
+std::unique_ptr<tsetup> importeertekst(const QString& bestandsnaam, const QString& scheiding, const QString& ontbrekend,
+                                       bool kopregel);
 
 // The lines of the export, without line ends: the header and one line per case.
 QStringList exportregels(const tsetup& set, bool spss);

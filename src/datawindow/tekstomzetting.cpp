@@ -16,7 +16,10 @@ QString tekstvan(const tsetup& dataset, const tvariabele& v, const tpersoon& p)
     return t;
 }
 
-bool voor(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; }
+bool voor(const QString& a, const QString& b)
+{
+    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+}
 
 // Index of t in the sorted list, or -1.
 int zoek(const QStringList& lijst, const QString& t)

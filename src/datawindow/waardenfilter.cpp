@@ -68,8 +68,8 @@ void filteropopties(tsetup& dataset, const tvariabele& v, const tset& leden)
     });
 }
 
-tdotplot teldotplot(const std::vector<long double>& waarden, long double start, long double eind,
-                    int aslengte, int ashoogte)
+tdotplot teldotplot(const std::vector<long double>& waarden, long double start, long double eind, int aslengte,
+                    int ashoogte)
 {
     tdotplot d;
     const int aantal = std::max(aslengte, 0) / 7 + 1;

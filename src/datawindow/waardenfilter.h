@@ -30,8 +30,8 @@ struct tdotplot {
     std::int32_t grootste = 0;          // the largest column count
     std::int32_t perpunt = 1;           // records per dot
 };
-tdotplot teldotplot(const std::vector<long double>& waarden, long double start, long double eind,
-                    int aslengte, int ashoogte);
+tdotplot teldotplot(const std::vector<long double>& waarden, long double start, long double eind, int aslengte,
+                    int ashoogte);
 // The dot plot's horizontal axis on a paint box of breedte x hoogte pixels: a round scale over
 // minimum..maximum, 30 pixels of margin, labelhoogte the text height of "H".
 void dotplotas(t_as& as, long double minimum, long double maximum, int labelhoogte, int breedte, int hoogte);

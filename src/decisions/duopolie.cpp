@@ -39,18 +39,14 @@ tbreuk exactebreuk(std::int32_t teller, std::int32_t noemer)
 QString richtingteken(twinstrichting r)
 {
     switch (r) {
-    case twinstrichting::daalt:
-        return QStringLiteral("-");
-    case twinstrichting::gelijk:
-        return QStringLiteral("=");
-    case twinstrichting::stijgt:
-        break;
+    case twinstrichting::daalt: return QStringLiteral("-");
+    case twinstrichting::gelijk: return QStringLiteral("=");
+    case twinstrichting::stijgt: break;
     }
     return QStringLiteral("+");
 }
 
-twinsten berekenwinsten(long double a, long double minb, std::int32_t c1, std::int32_t c2, long double x,
-                        long double y)
+twinsten berekenwinsten(long double a, long double minb, std::int32_t c1, std::int32_t c2, long double x, long double y)
 {
     twinsten w;
     w.q = x + y;
@@ -62,8 +58,7 @@ twinsten berekenwinsten(long double a, long double minb, std::int32_t c1, std::i
     return w;
 }
 
-tcournot calculaties(std::int32_t a, std::int32_t q0, std::int32_t c1, std::int32_t c2, long double x,
-                     long double y)
+tcournot calculaties(std::int32_t a, std::int32_t q0, std::int32_t c1, std::int32_t c2, long double x, long double y)
 {
     tcournot m;
     m.a = a;

@@ -60,8 +60,7 @@ struct tcournot {
     bool evenwichtknop = false;
 };
 
-tcournot calculaties(std::int32_t a, std::int32_t q0, std::int32_t c1, std::int32_t c2, long double x,
-                     long double y);
+tcournot calculaties(std::int32_t a, std::int32_t q0, std::int32_t c1, std::int32_t c2, long double x, long double y);
 
 // The derivation, line by line, with mark-up for regelstukken; an empty line is an empty paragraph.
 QStringList uitwerking(const tcournot& m);
@@ -117,8 +116,8 @@ struct tvlakindeling {
     std::vector<QLine> reactielijnen;
     std::vector<tstip> stippen;
 };
-tvlakindeling vlakindeling(const tcournot& m, t_assen& assen, QSize maat, bool evenwichtspunten,
-                           const QFont& font, const ttekstmaat& tekstmaat);
+tvlakindeling vlakindeling(const tcournot& m, t_assen& assen, QSize maat, bool evenwichtspunten, const QFont& font,
+                           const ttekstmaat& tekstmaat);
 void tekenvlak(QPainter& canvas, const tvlakindeling& d, t_assen& assen, const QFont& font);
 
 // The price line.

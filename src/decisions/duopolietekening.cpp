@@ -118,8 +118,8 @@ tasafbeelding asafbeelding(const t_as& as)
     return a;
 }
 
-tvlakindeling vlakindeling(const tcournot& m, t_assen& assen, QSize maat, bool evenwichtspunten,
-                           const QFont& font, const ttekstmaat& tm)
+tvlakindeling vlakindeling(const tcournot& m, t_assen& assen, QSize maat, bool evenwichtspunten, const QFont& font,
+                           const ttekstmaat& tm)
 {
     tvlakindeling d;
     d.maat = maat;
@@ -195,8 +195,7 @@ void tekenvlak(QPainter& canvas, const tvlakindeling& d, t_assen& assen, const Q
     }
 }
 
-taanbodindeling aanbodindeling(const tcournot& m, t_assen& assen, QSize maat, const QFont& font,
-                               const ttekstmaat& tm)
+taanbodindeling aanbodindeling(const tcournot& m, t_assen& assen, QSize maat, const QFont& font, const ttekstmaat& tm)
 {
     taanbodindeling d;
     d.maat = maat;

@@ -23,7 +23,10 @@ namespace {
 constexpr std::int32_t maxniveaus = 1000;
 
 // Blanks as the trimming of the lines counts them: every character up to the space.
-bool blanco(QChar c) { return c.unicode() <= u' '; }
+bool blanco(QChar c)
+{
+    return c.unicode() <= u' ';
+}
 
 QString bijgesneden(const QString& r)
 {
@@ -185,10 +188,16 @@ template <class T, class V, class F> void voorafgaand(T& wortel, V&& volgen, F&&
     }
 }
 
-bool allekinderen(const tgamestak&) { return true; }
+bool allekinderen(const tgamestak&)
+{
+    return true;
+}
 
 // Mixed branches are a way of showing a mixed strategy, not moves of the game.
-bool zet(const tgamestak& k) { return !k.gemengd; }
+bool zet(const tgamestak& k)
+{
+    return !k.gemengd;
+}
 
 std::vector<const tgamestak*> takken(const tgamestak& t)
 {
@@ -259,11 +268,11 @@ private:
         const auto k = takken(t);
         if (k.empty()) {
             if (t.uitbetalingen.size() < g_.spelers.size())
-                throw tefgfout(0, pad.isEmpty()
-                                      ? QStringLiteral("The root is a final node without payoffs.")
-                                      : QStringLiteral("The final node after %1 has no payoffs.").arg(pad.join(QStringLiteral(", "))));
-            QString r = QStringLiteral("t ") + q(t.knoopnaam, "The node name") + nummer + q(t.setnaam, "The outcome name") +
-                        QStringLiteral(" { ");
+                throw tefgfout(0, pad.isEmpty() ? QStringLiteral("The root is a final node without payoffs.")
+                                                : QStringLiteral("The final node after %1 has no payoffs.")
+                                                      .arg(pad.join(QStringLiteral(", "))));
+            QString r = QStringLiteral("t ") + q(t.knoopnaam, "The node name") + nummer +
+                        q(t.setnaam, "The outcome name") + QStringLiteral(" { ");
             for (std::size_t i = 1; i < g_.spelers.size(); ++i)
                 r += QStringLiteral("  ") + efggetal(t.uitbetalingen[i].waarde);
             uit_ << r + QStringLiteral(" }");
@@ -279,8 +288,8 @@ private:
                 r += q(c->naam, "The branch name") + u' ' + kanswoord(c->kans);
             r += QStringLiteral(" } ");
         } else {
-            r = QStringLiteral("p ") + q(t.knoopnaam, "The node name") + QString::number(speler->second) + u' ' + nummer +
-                q(t.setnaam, "The set name") + QStringLiteral("{ ");
+            r = QStringLiteral("p ") + q(t.knoopnaam, "The node name") + QString::number(speler->second) + u' ' +
+                nummer + q(t.setnaam, "The set name") + QStringLiteral("{ ");
             for (const tgamestak* c : k)
                 r += q(c->naam, "The branch name");
             r += QStringLiteral("} ");
@@ -293,15 +302,18 @@ private:
         }
     }
 
-    QString q(const QString& s, const char* wat) { return QStringLiteral(" \"") + tekst(s, wat) + QStringLiteral("\" "); }
+    QString q(const QString& s, const char* wat)
+    {
+        return QStringLiteral(" \"") + tekst(s, wat) + QStringLiteral("\" ");
+    }
 
     // A quoted text ends at the next double quote and a line at its line break, so neither can
     // be written; what the code page lacks is counted.
     const QString& tekst(const QString& s, const char* wat)
     {
-        const char* fout = s.contains(u'"') ? "a double quote"
+        const char* fout = s.contains(u'"')                         ? "a double quote"
                            : s.contains(u'\r') || s.contains(u'\n') ? "a line break"
-                                                                      : nullptr;
+                                                                    : nullptr;
         if (fout)
             throw tefgfout(0, QStringLiteral("%1 %2 holds %3, which a Gambit file cannot hold.")
                                   .arg(QLatin1String(wat), s, QLatin1String(fout)));
@@ -321,10 +333,7 @@ private:
 
 } // namespace
 
-tefgfout::tefgfout(std::int32_t r, const QString& t)
-    : std::runtime_error(t.toStdString()), regel(r), reden(t)
-{
-}
+tefgfout::tefgfout(std::int32_t r, const QString& t) : std::runtime_error(t.toStdString()), regel(r), reden(t) {}
 
 QStringList efgregels(const QByteArray& bytes)
 {

@@ -290,8 +290,9 @@ void tgamesboom::terugwaartseinductie(bool metstappers)
         einde[n] = e;
         laagste[n] = lo;
         hoogste[n] = hi;
-        t.deelspelwortel = !t.kinderen.empty() && t.infosetlinks.empty() &&
-                           (lo == std::numeric_limits<std::int64_t>::max() || (lo >= static_cast<std::int64_t>(n) && hi < e));
+        t.deelspelwortel =
+            !t.kinderen.empty() && t.infosetlinks.empty() &&
+            (lo == std::numeric_limits<std::int64_t>::max() || (lo >= static_cast<std::int64_t>(n) && hi < e));
     }
 
     for (tgamestak* t : knopen) {

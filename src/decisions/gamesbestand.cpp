@@ -309,8 +309,7 @@ tleesuitkomst tgamesarray::lees(BinaryStream& s)
     return tleesuitkomst::gelezen;
 }
 
-std::unique_ptr<tgamesarray> tgamesarray::laadvanurl(const QString& naam, const QImage* bitmap,
-                                                     tleesuitkomst& uitkomst)
+std::unique_ptr<tgamesarray> tgamesarray::laadvanurl(const QString& naam, const QImage* bitmap, tleesuitkomst& uitkomst)
 {
     std::unique_ptr<tgamesarray> a;
     auto bron = openmodelbron(naam);

@@ -77,8 +77,7 @@ void schrijf(QPainter& p, std::int32_t x, std::int32_t y, const QString& tekst, 
 
 // Right-aligned in its label, as payoffs and mixed probabilities stand. A label that was never
 // placed (chance's payoff) is no place to write.
-void rechtslijnen(const tgamesboom& g, QPainter& p, const tbreuk& b, std::int32_t c, std::int32_t ox,
-                  std::int32_t oy)
+void rechtslijnen(const tgamesboom& g, QPainter& p, const tbreuk& b, std::int32_t c, std::int32_t ox, std::int32_t oy)
 {
     if (b.vak.right <= b.vak.left)
         return;
@@ -338,8 +337,7 @@ void tgamestak::tekenen(tgamesboom& g, QPainter& p, std::int32_t ox, std::int32_
 
         const std::int32_t bocht = buigpunt(rechtsx, c.x);
         p.drawLine(rechtsx + ox, y + oy, bocht + ox, c.y + oy);
-        const bool twijfel =
-            g.inductiegetoond && !kans && !gekozenhier && c.optimaletak && meeroptima && stapstand;
+        const bool twijfel = g.inductiegetoond && !kans && !gekozenhier && c.optimaletak && meeroptima && stapstand;
         if (!twijfel) {
             p.drawLine(bocht + ox, c.y + oy, c.x + ox, c.y + oy);
         } else {
@@ -573,11 +571,13 @@ bool tgamesboom::zichtbaardeel(std::int32_t sx, std::int32_t sy, std::int32_t& l
 {
     bronvak = doelvak = {};
     links = std::max(sx, grenzen.left);
-    const std::int64_t breed = std::min<std::int64_t>(std::int64_t{sx} + spelvenster.beeldbreedte, grenzen.right) - links;
+    const std::int64_t breed = std::min<std::int64_t>(std::int64_t{sx} + spelvenster.beeldbreedte, grenzen.right) -
+                               links;
     if (breed <= 0)
         return false;
     boven = std::max(sy, grenzen.top);
-    const std::int64_t hoog = std::min<std::int64_t>(std::int64_t{sy} + spelvenster.beeldhoogte, grenzen.bottom) - boven;
+    const std::int64_t hoog = std::min<std::int64_t>(std::int64_t{sy} + spelvenster.beeldhoogte, grenzen.bottom) -
+                              boven;
     if (hoog <= 0)
         return false;
     bronvak = {0, 0, spelbitmap.width(), spelbitmap.height()};
@@ -652,7 +652,8 @@ void tgamesboom::afbeelden(QPainter& vlak, std::int32_t breedte, std::int32_t ho
     vlak.fillRect(QRect(0, 0, breedte, hoogte), kleur(wit));
     if (doelvak.right > doelvak.left && !spelbitmap.isNull())
         vlak.drawImage(QRect(QPoint(doelvak.left, doelvak.top), QPoint(doelvak.right - 1, doelvak.bottom - 1)),
-                       spelbitmap, QRect(QPoint(bronvak.left, bronvak.top), QPoint(bronvak.right - 1, bronvak.bottom - 1)));
+                       spelbitmap,
+                       QRect(QPoint(bronvak.left, bronvak.top), QPoint(bronvak.right - 1, bronvak.bottom - 1)));
 }
 
 } // namespace pm

@@ -131,8 +131,8 @@ QString algebraterm(const tmixed& m, int i, int j, int p)
     const tbreuk& b = m.u(i, j, p);
     if (b.waarde == 0)
         return QStringLiteral("0");
-    return b.toontekst + (i == 1 ? QStringLiteral("x") : QStringLiteral("(1-x)"))
-           + (j == 1 ? QStringLiteral("y") : QStringLiteral("(1-y)"));
+    return b.toontekst + (i == 1 ? QStringLiteral("x") : QStringLiteral("(1-x)")) +
+           (j == 1 ? QStringLiteral("y") : QStringLiteral("(1-y)"));
 }
 
 void breedtealgebra(tmixed& m, const ttekstmaat& maat, const QFont& font)
@@ -179,11 +179,16 @@ tmixedbeeld tabelbeeld(tmixed& m, const ttekstmaat& maat, const QFont& font, int
     // Player 2's arrow above the frame, pointing down at y.
     const int C = m.u(1, 1, 1).vak.top;
     const int py = mixedpositie(m.kansy.waarde, links, rechts);
-    b.vlakken.push_back({punten({{py - 10, C}, {py + 10, C}, {py + 10, C + 15}, {py + 20, C + 15}, {py, C + 25},
-                                 {py - 20, C + 15}, {py - 10, C + 15}}),
+    b.vlakken.push_back({punten({{py - 10, C},
+                                 {py + 10, C},
+                                 {py + 10, C + 15},
+                                 {py + 20, C + 15},
+                                 {py, C + 25},
+                                 {py - 20, C + 15},
+                                 {py - 10, C + 15}}),
                          wit, zwart});
-    const QRect label = blauw.midden(QStringLiteral("(") + m.kansy.toontekst + QStringLiteral(";")
-                                         + m.kanseenminy.toontekst + QStringLiteral(")"),
+    const QRect label = blauw.midden(QStringLiteral("(") + m.kansy.toontekst + QStringLiteral(";") +
+                                         m.kanseenminy.toontekst + QStringLiteral(")"),
                                      py, C - 1 - th);
     m.kansy.vak = rechthoek(label.left(), label.top(), py, label.bottom() + 1);
     m.kanseenminy.vak = rechthoek(py, label.top(), label.right() + 1, label.bottom() + 1);
@@ -194,8 +199,13 @@ tmixedbeeld tabelbeeld(tmixed& m, const ttekstmaat& maat, const QFont& font, int
     // Player 1's arrow left of the frame, pointing right at x.
     const int L = m.u(1, 1, 1).vak.left;
     const int px = mixedpositie(m.kansx.waarde, boven, onder);
-    b.vlakken.push_back({punten({{L, px - 10}, {L, px + 10}, {L + 15, px + 10}, {L + 15, px + 20}, {L + 25, px},
-                                 {L + 15, px - 20}, {L + 15, px - 10}}),
+    b.vlakken.push_back({punten({{L, px - 10},
+                                 {L, px + 10},
+                                 {L + 15, px + 10},
+                                 {L + 15, px + 20},
+                                 {L + 25, px},
+                                 {L + 15, px - 20},
+                                 {L + 15, px - 10}}),
                          wit, zwart});
     rood.rechts(m.kansx.toontekst, L - 5, px - th);
     m.kansx.vak = rechthoek(0, px - th, L, px);
@@ -207,8 +217,8 @@ tmixedbeeld tabelbeeld(tmixed& m, const ttekstmaat& maat, const QFont& font, int
 
     if (evenwicht && m.evenwichtx && m.evenwichty && m.evenwichtx->geldig && m.evenwichty->geldig)
         for (const QRect& v : evenwichtvakken(m))
-            b.vlakken.push_back({punten({v.topLeft(), v.topRight(), v.bottomRight(), v.bottomLeft()}), mixedkleur(2),
-                                 QColor()});
+            b.vlakken.push_back(
+                {punten({v.topLeft(), v.topRight(), v.bottomRight(), v.bottomLeft()}), mixedkleur(2), QColor()});
 
     // The names; an empty name keeps a box wide enough to click on.
     const int minimaal = maat.breedte(font, QStringLiteral("MM"));
@@ -236,10 +246,10 @@ tmixedbeeld tabelbeeld(tmixed& m, const ttekstmaat& maat, const QFont& font, int
         x0 += links + 5 - x;
         x = links + 5;
     }
-    b.nodigebreedte = m.u(1, 1, 2).vak.right + 2 * h2 + 5 + maat.breedte(font, tweede) + 10
-                      + widestof(maat, font, format(QStringLiteral("%.3f"), {m.epwaarde[0]}),
-                                 format(QStringLiteral("%.3f"), {m.epwaarde[1]}))
-                      + 5 + m.tabelbreedte[2] + m.tabelbreedte[3];
+    b.nodigebreedte = m.u(1, 1, 2).vak.right + 2 * h2 + 5 + maat.breedte(font, tweede) + 10 +
+                      widestof(maat, font, format(QStringLiteral("%.3f"), {m.epwaarde[0]}),
+                               format(QStringLiteral("%.3f"), {m.epwaarde[1]})) +
+                      5 + m.tabelbreedte[2] + m.tabelbreedte[3];
     rood.links(QStringLiteral("Expected payoff first player"), x, midden - th);
     rood.links(format(QStringLiteral("%.3f"), {m.epwaarde[0]}), x0, midden - th);
     blauw.links(tweede, x, midden + th);
@@ -288,11 +298,21 @@ tmixedbeeld algebrabeeld(tmixed& m, const ttekstmaat& maat, const QFont& font, i
 
     const int c = (links + rechts) / 2, t = rijboven[0];
     const int L = 50, mid = (boven + onder) / 2;
-    b.vlakken.push_back({punten({{c - 5, t}, {c + 5, t}, {c + 5, t + 15}, {c + 10, t + 15}, {c, t + 25},
-                                 {c - 10, t + 15}, {c - 5, t + 15}}),
+    b.vlakken.push_back({punten({{c - 5, t},
+                                 {c + 5, t},
+                                 {c + 5, t + 15},
+                                 {c + 10, t + 15},
+                                 {c, t + 25},
+                                 {c - 10, t + 15},
+                                 {c - 5, t + 15}}),
                          zwart, zwart});
-    b.vlakken.push_back({punten({{L, mid - 5}, {L, mid + 5}, {L + 15, mid + 5}, {L + 15, mid + 10}, {L + 25, mid},
-                                 {L + 15, mid - 10}, {L + 15, mid - 5}}),
+    b.vlakken.push_back({punten({{L, mid - 5},
+                                 {L, mid + 5},
+                                 {L + 15, mid + 5},
+                                 {L + 15, mid + 10},
+                                 {L + 25, mid},
+                                 {L + 15, mid - 10},
+                                 {L + 15, mid - 5}}),
                          zwart, zwart});
     tplaatser rood(b, maat, font, mixedkleur(1)), blauw(b, maat, font, mixedkleur(2));
     rood.rechts(QStringLiteral("x"), L - 5, mid - th);

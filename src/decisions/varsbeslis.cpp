@@ -384,13 +384,13 @@ void tbeslisboom::maakvoorbeeld()
 {
     auto& takken = wortel->kinderen;
     takken[2]->kinderen.clear();
-    const QString plannen[] = {QStringLiteral("Large Plant"), QStringLiteral("Small Plant"), QStringLiteral("No Plant")};
+    const QString plannen[] = {QStringLiteral("Large Plant"), QStringLiteral("Small Plant"),
+                               QStringLiteral("No Plant")};
     const QString vraag[] = {QStringLiteral("High demand"), QStringLiteral("Moderate demand"),
                              QStringLiteral("Low demand")};
     const QString kansen[] = {QStringLiteral("0.3"), QStringLiteral("0.5"), QStringLiteral("0.2")};
-    const QString waarden[2][3] = {
-        {QStringLiteral("200 000"), QStringLiteral("100 000"), QStringLiteral("-120 000")},
-        {QStringLiteral("90 000"), QStringLiteral("50 000"), QStringLiteral("-20 000")}};
+    const QString waarden[2][3] = {{QStringLiteral("200 000"), QStringLiteral("100 000"), QStringLiteral("-120 000")},
+                                   {QStringLiteral("90 000"), QStringLiteral("50 000"), QStringLiteral("-20 000")}};
     for (int i = 0; i < 3; ++i) {
         takken[i]->naam = plannen[i];
         takken[i]->soort = kansknoop;

@@ -600,7 +600,8 @@ void tgamesboom::maakvoorbeeld()
                 tgamestak& blad = *n.kinderen[k];
                 blad.spelerindex = -1;
                 const std::int32_t basis = 100 * j + 10 * k;
-                for (const QString& tekst : {QStringLiteral("0"), QString::number(basis + 1), QString::number(basis + 2)}) {
+                for (const QString& tekst :
+                     {QStringLiteral("0"), QString::number(basis + 1), QString::number(basis + 2)}) {
                     tbreuk b;
                     b.zettekst(tekst);
                     blad.uitbetalingen.push_back(b);

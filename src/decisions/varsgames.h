@@ -89,10 +89,7 @@ public:
     // The strategy at place q of the reduced list (strategielijst1), with its "*" (normaalvorm.cpp).
     QString gereduceerdenaam(std::int32_t q);
     // The choice of strategy s at information set j, without touching the choices.
-    std::int32_t keuzevan(std::int32_t s, std::size_t j) const
-    {
-        return s / radixgewichten[j] % keuzeaantallen[j];
-    }
+    std::int32_t keuzevan(std::int32_t s, std::size_t j) const { return s / radixgewichten[j] % keuzeaantallen[j]; }
     void keuzesmarkeren();
 
     bool nummerbaar() const;
@@ -473,8 +470,7 @@ public:
     // A .games file or http(s) address read into a new set, given only after a clean read.
     // A download that fails gives the example set with `nietgeopend`; a local file that cannot
     // be opened gives null with `nietgeopend`, damage null with `beschadigd`.
-    static std::unique_ptr<tgamesarray> laadvanurl(const QString& naam, const QImage* bitmap,
-                                                   tleesuitkomst& uitkomst);
+    static std::unique_ptr<tgamesarray> laadvanurl(const QString& naam, const QImage* bitmap, tleesuitkomst& uitkomst);
     // The games of the stream into this set; damage leaves it unusable.
     tleesuitkomst lees(BinaryStream& s);
     void schrijf(BinaryStream& s);

@@ -210,8 +210,8 @@ void tmixed::bereken()
     if (evenwichtx->geldig && evenwichty->geldig) {
         const long double x = evenwichtx->waarde, y = evenwichty->waarde;
         for (int p = 0; p < 2; ++p) {
-            const long double ev = coefxy[p]->waarde * x * y + coefx[p]->waarde * x + coefy[p]->waarde * y
-                                   + constante[p]->waarde;
+            const long double ev = coefxy[p]->waarde * x * y + coefx[p]->waarde * x + coefy[p]->waarde * y +
+                                   constante[p]->waarde;
             evenwichtwaarde[p] = geefgetal(standaarddecimalen, ev);
         }
     }

@@ -97,9 +97,10 @@ void t_xas::maakindeling(std::int32_t linkergrens, std::int32_t rechtergrens, st
         std::vector<std::int32_t> x(static_cast<std::size_t>(count), links);
         if (count > 1 && waarden.back() != waarden.front()) {
             for (int k = 0; k < count; ++k)
-                x[static_cast<std::size_t>(k)] = naarpixel(
-                    (waarden[static_cast<std::size_t>(k)] - waarden.front()) * static_cast<long double>(W) /
-                        (waarden.back() - waarden.front()) + links);
+                x[static_cast<std::size_t>(k)] = naarpixel((waarden[static_cast<std::size_t>(k)] - waarden.front()) *
+                                                               static_cast<long double>(W) /
+                                                               (waarden.back() - waarden.front()) +
+                                                           links);
         }
         for (int k = 0; k + 1 < count; ++k) {
             const auto a = x[static_cast<std::size_t>(k)], b = x[static_cast<std::size_t>(k + 1)];
@@ -202,7 +203,8 @@ void t_yas::teken(QPainter& p, std::int32_t x0, std::int32_t y0, std::int32_t re
         p.drawRect(QRect(QPoint(ax, y0 + boven), QPoint(rechtsx - 1, y0 + onder - 1)));
         const QPen pen = p.pen();
         for (int i = 0; i <= 5; ++i) {
-            const std::int32_t y = static_cast<std::int32_t>(static_cast<std::int64_t>(onder - boven) * i / 5) + boven + y0;
+            const std::int32_t y = static_cast<std::int32_t>(static_cast<std::int64_t>(onder - boven) * i / 5) + boven +
+                                   y0;
             p.drawLine(ax - 5, y, ax + 5, y);
             if (i > 0 && i < 5) {
                 QPen grijs = pen;

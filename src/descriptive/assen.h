@@ -49,8 +49,8 @@ public:
     long double minwaarde = 0;
 
     // font is the canvas's font: it is enlarged while measuring and restored afterwards.
-    void maakindeling(std::int32_t linkergrens, std::int32_t rechtergrens, std::int32_t basislijn,
-                      tindeling& indeling, QFont& font, const ttekstmaat& maat);
+    void maakindeling(std::int32_t linkergrens, std::int32_t rechtergrens, std::int32_t basislijn, tindeling& indeling,
+                      QFont& font, const ttekstmaat& maat);
     void teken(QPainter& p, std::int32_t x0, std::int32_t y0, bool metlabels, const ttekstmaat& maat) const;
     void teken(QPainter& p, std::int32_t x0, std::int32_t y0, bool metlabels) const;
 

@@ -14,37 +14,51 @@ namespace pm {
 std::vector<std::int32_t> besstatrijen(const tbesstatopties& o, bool tweeindelingen)
 {
     std::vector<std::int32_t> r{0};
-    if (tweeindelingen) r.push_back(18);
+    if (tweeindelingen)
+        r.push_back(18);
     r.insert(r.end(), {1, 2});
-    if (o.mediaan) r.push_back(3);
-    if (o.modus) r.push_back(4);
+    if (o.mediaan)
+        r.push_back(3);
+    if (o.modus)
+        r.push_back(4);
     r.insert(r.end(), {5, 6});
     if (o.sd) {
         r.push_back(7);
-        if (o.ookpopulatie) r.push_back(8);
+        if (o.ookpopulatie)
+            r.push_back(8);
     }
     if (o.variantie) {
         r.push_back(9);
-        if (o.ookpopulatie) r.push_back(10);
+        if (o.ookpopulatie)
+            r.push_back(10);
     }
-    if (o.kwartielen) r.insert(r.end(), {11, 12, 13});
-    if (o.interval) r.insert(r.end(), {14, 15});
-    if (o.scheefheid) r.push_back(16);
-    if (o.kurtosis) r.push_back(17);
+    if (o.kwartielen)
+        r.insert(r.end(), {11, 12, 13});
+    if (o.interval)
+        r.insert(r.end(), {14, 15});
+    if (o.scheefheid)
+        r.push_back(16);
+    if (o.kurtosis)
+        r.push_back(17);
     return r;
 }
 
 tkolomplek kolomrecord(std::int32_t kolom, std::int32_t k1, std::int32_t k2, bool tweeindelingen, bool eerstebuiten)
 {
     const std::int32_t c = kolom - 1;
-    if (!tweeindelingen || k1 <= 0 || k2 <= 0) return {c, c, 0};
-    if (eerstebuiten) return {c, c / k2, c % k2};
+    if (!tweeindelingen || k1 <= 0 || k2 <= 0)
+        return {c, c, 0};
+    if (eerstebuiten)
+        return {c, c / k2, c % k2};
     const std::int32_t i1 = c % k1;
     const std::int32_t i2 = c / k1;
     return {k2 * i1 + i2, i2, i1};
 }
 
-std::int32_t tbesstatrooster::kolommen() const { return (groepen ? groepen->Count() : 0) + 1; }
+std::int32_t tbesstatrooster::kolommen() const
+{
+    return (groepen ? groepen->Count() : 0) + 1;
+}
 
 tkolomplek tbesstatrooster::plek(std::int32_t kolom) const
 {
@@ -54,7 +68,8 @@ tkolomplek tbesstatrooster::plek(std::int32_t kolom) const
 
 std::pair<std::int32_t, std::int32_t> tbesstatrooster::buitenrun(std::int32_t kolom) const
 {
-    if (!tweeindelingen() || kolom < 1) return {kolom, kolom};
+    if (!tweeindelingen() || kolom < 1)
+        return {kolom, kolom};
     const auto binnen = static_cast<std::int32_t>(eerstebuiten ? titels2.size() : titels1.size());
     const std::int32_t eerste = (kolom - 1) / binnen * binnen + 1;
     return {eerste, std::min(eerste + binnen - 1, kolommen() - 1)};
@@ -62,11 +77,15 @@ std::pair<std::int32_t, std::int32_t> tbesstatrooster::buitenrun(std::int32_t ko
 
 namespace {
 
-bool ontbreekt(long double x) { return x == ongedefinieerd || !std::isfinite(x); }
+bool ontbreekt(long double x)
+{
+    return x == ongedefinieerd || !std::isfinite(x);
+}
 
 QString getal(long double x, std::int32_t decimalen)
 {
-    if (ontbreekt(x)) return QStringLiteral("-");
+    if (ontbreekt(x))
+        return QStringLiteral("-");
     return QString::asprintf("%1.*f", std::max(0, decimalen), static_cast<double>(x));
 }
 
@@ -74,7 +93,8 @@ QString rijtitel(const tbesstatrooster& b, std::int32_t code)
 {
     switch (code) {
     case 0:
-        if (!b.gesplitst) return QStringLiteral("Variable");
+        if (!b.gesplitst)
+            return QStringLiteral("Variable");
         return b.tweeindelingen() && !b.eerstebuiten ? b.splitsnaam2 : b.splitsnaam1;
     case 1: return QStringLiteral("Number");
     case 2: return QStringLiteral("Mean");
@@ -98,24 +118,34 @@ QString rijtitel(const tbesstatrooster& b, std::int32_t code)
     }
 }
 
-long double kwadraat(long double x) { return ontbreekt(x) ? ongedefinieerd : x * x; }
+long double kwadraat(long double x)
+{
+    return ontbreekt(x) ? ongedefinieerd : x * x;
+}
 
 } // namespace
 
 QString haalwaarde(const tbesstatrooster& b, std::int32_t kolom, std::int32_t rij)
 {
-    if (rij < 0 || rij >= static_cast<std::int32_t>(b.rij.size())) return QString();
+    if (rij < 0 || rij >= static_cast<std::int32_t>(b.rij.size()))
+        return QString();
     const std::int32_t code = b.rij[static_cast<std::size_t>(rij)];
-    if (kolom == 0) return rijtitel(b, code);
-    if (!b.groepen || kolom < 0 || kolom >= b.kolommen()) return QString();
+    if (kolom == 0)
+        return rijtitel(b, code);
+    if (!b.groepen || kolom < 0 || kolom >= b.kolommen())
+        return QString();
     const tkolomplek p = b.plek(kolom);
-    if (p.record < 0 || p.record >= b.groepen->Count()) return QString();
+    if (p.record < 0 || p.record >= b.groepen->Count())
+        return QString();
     const tbesstat& r = (*b.groepen)[p.record];
 
     if (code == 0 || code == 18) {
-        if (!b.gesplitst) return b.groepen->naam(p.record);
-        if (!b.tweeindelingen()) return b.titels1.value(p.record, b.groepen->naam(p.record));
-        if (code == 0) return b.eerstebuiten ? b.titels1.value(p.buiten) : b.titels2.value(p.buiten);
+        if (!b.gesplitst)
+            return b.groepen->naam(p.record);
+        if (!b.tweeindelingen())
+            return b.titels1.value(p.record, b.groepen->naam(p.record));
+        if (code == 0)
+            return b.eerstebuiten ? b.titels1.value(p.buiten) : b.titels2.value(p.buiten);
         return b.eerstebuiten ? b.titels2.value(p.binnen) : b.titels1.value(p.binnen);
     }
 
@@ -138,12 +168,17 @@ QString haalwaarde(const tbesstatrooster& b, std::int32_t kolom, std::int32_t ri
     case 11: return r.aantal > 0 ? getal(r.kwartiel1, d + 1) : QStringLiteral("-");
     case 12: return r.aantal > 0 ? getal(r.kwartiel3, d + 1) : QStringLiteral("-");
     case 13:
-        if (r.aantal == 0 || ontbreekt(r.kwartiel1) || ontbreekt(r.kwartiel3)) return QStringLiteral("-");
+        if (r.aantal == 0 || ontbreekt(r.kwartiel1) || ontbreekt(r.kwartiel3))
+            return QStringLiteral("-");
         return getal(r.kwartiel3 - r.kwartiel1, d + 1);
     case 14: return interval ? getal(r.ondergrens, d + 1 + e) : QStringLiteral("-");
     case 15: return interval ? getal(r.bovengrens, d + 1 + e) : QStringLiteral("-");
-    case 16: return ontbreekt(r.scheefheid) ? QStringLiteral("-") : QString::asprintf("%1.4f", static_cast<double>(r.scheefheid));
-    case 17: return ontbreekt(r.kurtosis) ? QStringLiteral("-") : QString::asprintf("%1.4f", static_cast<double>(r.kurtosis));
+    case 16:
+        return ontbreekt(r.scheefheid) ? QStringLiteral("-")
+                                       : QString::asprintf("%1.4f", static_cast<double>(r.scheefheid));
+    case 17:
+        return ontbreekt(r.kurtosis) ? QStringLiteral("-")
+                                     : QString::asprintf("%1.4f", static_cast<double>(r.kurtosis));
     default: return QString();
     }
 }
@@ -173,7 +208,8 @@ std::unique_ptr<ttabel> besstatexporttabel(const tbesstatrooster& b)
             const auto [van, tot] = b.buitenrun(k);
             for (std::int32_t j = van; j <= tot; ++j) {
                 cel(0, j).uitlijning = uitlijninggecentreerd;
-                if (j > van) cel(0, j).tekst.clear();
+                if (j > van)
+                    cel(0, j).tekst.clear();
             }
             if (tot > van)
                 t.samenvoegingen.push_back(gedraaid ? tsamenvoeging{0, van, 0, tot} : tsamenvoeging{van, 0, tot, 0});
@@ -184,8 +220,10 @@ std::unique_ptr<ttabel> besstatexporttabel(const tbesstatrooster& b)
     const std::int32_t tr = t.aantalrijen(), tk = t.aantalkolommen();
     const std::int32_t kopkolommen = gedraaid ? koprijen : 1;
     const std::int32_t kopregels = gedraaid ? 1 : koprijen;
-    if (tk > kopkolommen) t.lijnen.push_back({kopkolommen - 1, 0, 0, tr - 1, lijnrechts, lijndik});
-    if (tr > kopregels) t.lijnen.push_back({0, kopregels - 1, tk - 1, 0, lijnonder, lijndik});
+    if (tk > kopkolommen)
+        t.lijnen.push_back({kopkolommen - 1, 0, 0, tr - 1, lijnrechts, lijndik});
+    if (tr > kopregels)
+        t.lijnen.push_back({0, kopregels - 1, tk - 1, 0, lijnonder, lijndik});
     return tabel;
 }
 
@@ -193,9 +231,11 @@ void besstatgemiddelden(Chart& chart, const tbesstatrooster& b, const QString& n
 {
     chart.clearSeries();
     QStringList titel{naam + QStringLiteral("(") + QStringLiteral("Mean") + QStringLiteral(")")};
-    if (!omschrijving.isEmpty()) titel << omschrijving;
+    if (!omschrijving.isEmpty())
+        titel << omschrijving;
     chart.setTitleLines(titel);
-    if (!b.groepen || !b.gesplitst) return;
+    if (!b.groepen || !b.gesplitst)
+        return;
     const tbesstatlijst& g = *b.groepen;
     const auto k1 = static_cast<std::int32_t>(b.titels1.size());
     const auto k2 = static_cast<std::int32_t>(b.titels2.size());
@@ -224,14 +264,17 @@ void besstatgemiddelden(Chart& chart, const tbesstatrooster& b, const QString& n
         const std::int32_t reeksen = eerste ? k2 : k1;
         const std::int32_t staven = eerste ? k1 : k2;
         for (std::int32_t j = 0; j < reeksen; ++j) {
-            ChartSeries& s = reeks(eerste ? b.titels2[j] : b.titels1[j], tcolorToQColor(kleuren[static_cast<std::size_t>(j % 13)]));
+            ChartSeries& s =
+                reeks(eerste ? b.titels2[j] : b.titels1[j], tcolorToQColor(kleuren[static_cast<std::size_t>(j % 13)]));
             for (std::int32_t i = 0; i < staven; ++i) {
                 const std::int32_t record = eerste ? k2 * i + j : k2 * j + i;
                 const QString label = eerste ? b.titels1[i] : b.titels2[i];
                 bool leeg = false;
                 const double y = gemiddelde(record, leeg);
-                if (leeg) s.addNull(label);
-                else s.add(y, label);
+                if (leeg)
+                    s.addNull(label);
+                else
+                    s.add(y, label);
             }
         }
     }

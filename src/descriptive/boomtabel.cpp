@@ -51,7 +51,8 @@ QString overgangstekst(const tmybranch& ouder, const tmybranch& kind)
 {
     if (!(ouder.telling > 0))
         return QString();
-    return QStringLiteral(" ") + procent2(kind.telling / ouder.telling * 100) + QStringLiteral(" ") + QStringLiteral("%");
+    return QStringLiteral(" ") + procent2(kind.telling / ouder.telling * 100) + QStringLiteral(" ") +
+           QStringLiteral("%");
 }
 
 QString resultaattekst(const tmybranch& blad, const tmybranch& wortel)
@@ -137,7 +138,7 @@ void tboomtabel::vulboom(const tvulmat& tabel)
     const std::int32_t R = tabel.aantalrijen, C = tabel.aantalkolommen;
     const auto cel = [&](std::int32_t i, std::int32_t j) {
         return i >= 0 && i < std::ssize(tabel.cellen) && j >= 0 && j < std::ssize(tabel.cellen[i]) ? tabel.cellen[i][j]
-                                                                                                       : 0.0L;
+                                                                                                   : 0.0L;
     };
     const auto naam = [](const QStringList& l, std::int32_t i) { return i < l.size() ? l[i] : QString(); };
     wortel->label = QStringLiteral("Total");

@@ -70,21 +70,21 @@ public:
     // The larger of the widest label and the root's count, plus twice "ww".
     std::int32_t berekenknoopbreedte(const QFont& font, const ttekstmaat& maat) const;
     // Places every node for the available width and gives the picture's size (uncapped).
-    QSize plaatsboom(std::int64_t beschikbaar, const QFont& font, const ttekstmaat& maat, std::int64_t* breedte = nullptr,
-                     std::int64_t* hoogte = nullptr);
+    QSize plaatsboom(std::int64_t beschikbaar, const QFont& font, const ttekstmaat& maat,
+                     std::int64_t* breedte = nullptr, std::int64_t* hoogte = nullptr);
     // Sizes the bitmap (capped at boommaximum a side), places all nodes and draws the tree.
     void maakplaatje(QImage& bitmap, std::int64_t beschikbaar, const QFont& font);
 };
 
 // The diagram of the table.
 struct tboomlegendapost {
-    QRect vak;      // the colour square
-    QPoint tekst;   // top left of the name
+    QRect vak;    // the colour square
+    QPoint tekst; // top left of the name
     QString naam;
-    int kleur = 1;  // entry of kleuren
+    int kleur = 1; // entry of kleuren
 };
 struct tboomstaaf {
-    QRect vak; // from the top of the bar to the axis bottom
+    QRect vak;             // from the top of the bar to the axis bottom
     bool zichtbaar = true; // false for a percentage of a group without a total
     int kleur = 1;
     long double waarde = 0; // the count, or its percentage of the group's total

@@ -17,7 +17,8 @@ tboxplotmaten boxplotmaten(const ttekstmaat& maat, const QFont& font, const QFon
     m.regelhoogte = maat.hoogte(font) + maat.leading(font);
     m.labelhoogte = maat.hoogte(font);
     m.titel = titel.isEmpty() ? 0 : maat.hoogte(titelfont);
-    for (const QString& l : labels) m.labelbreedte = std::max(m.labelbreedte, maat.breedte(font, l));
+    for (const QString& l : labels)
+        m.labelbreedte = std::max(m.labelbreedte, maat.breedte(font, l));
     return m;
 }
 
@@ -31,17 +32,19 @@ tboxplotindeling boxplotindeling(const tboxplotmaten& m, bool horizontaal, std::
     d.labelhoogte = m.labelhoogte;
     d.labelbreedte = m.labelbreedte;
     d.titelhoogte = m.titel;
-    if (gesplitst) d.titelhoogte = addChecked(d.titelhoogte, mulChecked(3, d.vakmaat) / 2);
+    if (gesplitst)
+        d.titelhoogte = addChecked(d.titelhoogte, mulChecked(3, d.vakmaat) / 2);
     if (horizontaal) {
-        const std::int32_t hoogte = addChecked(addChecked(mulChecked(addChecked(boxen, 1), d.vakmaat), mulChecked(3, d.labelhoogte)),
-                                               d.titelhoogte);
+        const std::int32_t hoogte = addChecked(
+            addChecked(mulChecked(addChecked(boxen, 1), d.vakmaat), mulChecked(3, d.labelhoogte)), d.titelhoogte);
         d.bitmap = QSize(scrollbox.width() - 2, hoogte);
         d.as.links = d.labelbreedte + 10;
         d.as.rechts = d.bitmap.width() - 50;
         d.as.onder = d.bitmap.height() - 2 * d.labelhoogte;
         d.as.boven = d.as.onder;
     } else {
-        const std::int32_t breedte = addChecked(addChecked(mulChecked(addChecked(boxen, 2), d.vakmaat), d.labelbreedte), 15);
+        const std::int32_t breedte =
+            addChecked(addChecked(mulChecked(addChecked(boxen, 2), d.vakmaat), d.labelbreedte), 15);
         d.bitmap = QSize(breedte, scrollbox.height() - 2);
         d.as.links = d.labelbreedte + 15;
         d.as.rechts = d.as.links;
@@ -54,7 +57,8 @@ tboxplotindeling boxplotindeling(const tboxplotmaten& m, bool horizontaal, std::
 tvak plotkader(const tboxplotindeling& d)
 {
     const std::int32_t dikte = mulChecked(addChecked(d.boxen, 1), d.vakmaat);
-    if (d.horizontaal) return {d.as.links, subChecked(d.as.onder, dikte), d.as.rechts, d.as.onder};
+    if (d.horizontaal)
+        return {d.as.links, subChecked(d.as.onder, dikte), d.as.rechts, d.as.onder};
     return {d.as.links, d.as.boven, addChecked(d.as.links, dikte), d.as.onder};
 }
 
@@ -74,9 +78,12 @@ int schaaldecimalen(const std::vector<const tvariabele*>& variabelen)
 {
     int n = 10;
     for (const tvariabele* v : variabelen) {
-        if (!v) continue;
-        if (v->soort == soortInteger || v->soort == soortLabel) n = 0;
-        else if (v->soort == soortNumber) n = std::min(n, static_cast<int>(v->decimalen()));
+        if (!v)
+            continue;
+        if (v->soort == soortInteger || v->soort == soortLabel)
+            n = 0;
+        else if (v->soort == soortNumber)
+            n = std::min(n, static_cast<int>(v->decimalen()));
     }
     return n;
 }
@@ -94,18 +101,21 @@ void verbreedbereik(long double& minimum, long double& maximum)
 }
 
 tboxfiguur boxfiguur(const twaardenlijst& x, const tbesstat& r, const tvak& vak, long double asminimum,
-                     long double asmaximum, bool horizontaal, bool uitschieters, bool metinterval, const tlabelmaat& label)
+                     long double asmaximum, bool horizontaal, bool uitschieters, bool metinterval,
+                     const tlabelmaat& label)
 {
     tboxfiguur b;
     const std::int32_t f = r.eerste;
     const std::int32_t l = r.laatste;
     const std::int32_t n = f >= 0 && l >= f ? l - f + 1 : 0;
-    if (n == 0) return b;
+    if (n == 0)
+        return b;
     b.leeg = false;
     const auto w = [&x](std::int32_t i) { return x.at(static_cast<std::size_t>(i)).waarde; };
 
-    const long double schaal = horizontaal ? deling(static_cast<long double>(vak.rechts) - vak.links, asmaximum - asminimum)
-                                           : deling(static_cast<long double>(vak.onder) - vak.boven, asmaximum - asminimum);
+    const long double schaal = horizontaal
+                                   ? deling(static_cast<long double>(vak.rechts) - vak.links, asmaximum - asminimum)
+                                   : deling(static_cast<long double>(vak.onder) - vak.boven, asmaximum - asminimum);
     const auto positie = [&](long double v) {
         return horizontaal ? addChecked(naarpixel((v - asminimum) * schaal), vak.links)
                            : addChecked(naarpixel((asmaximum - v) * schaal), vak.boven);
@@ -128,7 +138,8 @@ tboxfiguur boxfiguur(const twaardenlijst& x, const tbesstat& r, const tvak& vak,
         b.kruisen.push_back(positie(w(i)));
     };
     if (n <= 4) {
-        for (std::int32_t i = f; i <= l; ++i) kruis(i);
+        for (std::int32_t i = f; i <= l; ++i)
+            kruis(i);
         return b;
     }
     b.metbox = true;
@@ -142,9 +153,11 @@ tboxfiguur boxfiguur(const twaardenlijst& x, const tbesstat& r, const tvak& vak,
         b.bovengrens = w(l);
     }
     std::int32_t a = f;
-    while (a < l && w(a) < b.ondergrens) ++a;
+    while (a < l && w(a) < b.ondergrens)
+        ++a;
     std::int32_t e = l;
-    while (e > f && w(e) > b.bovengrens) --e;
+    while (e > f && w(e) > b.bovengrens)
+        --e;
     b.onderwisker = w(a);
     b.bovenwisker = w(e);
 
@@ -153,14 +166,16 @@ tboxfiguur boxfiguur(const twaardenlijst& x, const tbesstat& r, const tvak& vak,
     b.mediaan = positie(r.mediaan);
     b.onderpixel = positie(b.onderwisker);
     b.bovenpixel = positie(b.bovenwisker);
-    for (std::int32_t i = f; i < a; ++i) kruis(i);
+    for (std::int32_t i = f; i < a; ++i)
+        kruis(i);
     if (metinterval) {
         b.interval = true;
         b.c = checked(1.5L * (q3 - q1) / std::sqrt(static_cast<long double>(n)));
         b.intervalvan = positie(r.mediaan - b.c);
         b.intervaltot = positie(r.mediaan + b.c);
     }
-    for (std::int32_t i = e + 1; i <= l; ++i) kruis(i);
+    for (std::int32_t i = e + 1; i <= l; ++i)
+        kruis(i);
     return b;
 }
 

@@ -63,8 +63,8 @@ void verbreedbereik(long double& minimum, long double& maximum);
 
 // One box as it is drawn.
 struct tboxfiguur {
-    bool leeg = true;    // no values: nothing, not even the label
-    bool metbox = false; // five values or more
+    bool leeg = true;                             // no values: nothing, not even the label
+    bool metbox = false;                          // five values or more
     long double ondergrens = 0, bovengrens = 0;   // the fences
     long double onderwisker = 0, bovenwisker = 0; // where the whiskers end
     std::vector<long double> kruiswaarden;        // the values drawn as crosses, lower ones first
@@ -91,6 +91,7 @@ struct tlabelmaat {
 
 // x[r.eerste..r.laatste] sorted ascending.
 tboxfiguur boxfiguur(const twaardenlijst& x, const tbesstat& r, const tvak& vak, long double asminimum,
-                     long double asmaximum, bool horizontaal, bool uitschieters, bool metinterval, const tlabelmaat& label);
+                     long double asmaximum, bool horizontaal, bool uitschieters, bool metinterval,
+                     const tlabelmaat& label);
 
 } // namespace pm

@@ -25,14 +25,17 @@ namespace {
 // Factors for control charts, n = 2 .. 25, as tabulated in the ASTM Manual on Presentation of
 // Data and Control Chart Analysis (and in the appendix of Montgomery, Introduction to
 // Statistical Quality Control).
-constexpr std::array<long double, 24> d2tabel = {
-    1.128L, 1.693L, 2.059L, 2.326L, 2.534L, 2.704L, 2.847L, 2.970L, 3.078L, 3.173L, 3.258L, 3.336L,
-    3.407L, 3.472L, 3.532L, 3.588L, 3.640L, 3.689L, 3.735L, 3.778L, 3.819L, 3.858L, 3.895L, 3.931L};
-constexpr std::array<long double, 24> d3tabel = {
-    0.853L, 0.888L, 0.880L, 0.864L, 0.848L, 0.833L, 0.820L, 0.808L, 0.797L, 0.787L, 0.778L, 0.770L,
-    0.763L, 0.756L, 0.750L, 0.744L, 0.739L, 0.733L, 0.729L, 0.724L, 0.720L, 0.716L, 0.712L, 0.708L};
+constexpr std::array<long double, 24> d2tabel = {1.128L, 1.693L, 2.059L, 2.326L, 2.534L, 2.704L, 2.847L, 2.970L,
+                                                 3.078L, 3.173L, 3.258L, 3.336L, 3.407L, 3.472L, 3.532L, 3.588L,
+                                                 3.640L, 3.689L, 3.735L, 3.778L, 3.819L, 3.858L, 3.895L, 3.931L};
+constexpr std::array<long double, 24> d3tabel = {0.853L, 0.888L, 0.880L, 0.864L, 0.848L, 0.833L, 0.820L, 0.808L,
+                                                 0.797L, 0.787L, 0.778L, 0.770L, 0.763L, 0.756L, 0.750L, 0.744L,
+                                                 0.739L, 0.733L, 0.729L, 0.724L, 0.720L, 0.716L, 0.712L, 0.708L};
 
-int asdecimalen(const tvariabele* v) { return v ? v->decimalen() : 0; }
+int asdecimalen(const tvariabele* v)
+{
+    return v ? v->decimalen() : 0;
+}
 
 struct tkaartlijn {
     long double waarde;
@@ -74,11 +77,14 @@ void tekenkaartbeeld(QImage& beeld, const QFont& font, t_as& xas, t_as& yas, con
 
     std::vector<QPoint> p;
     p.reserve(k.punten.size());
-    for (const auto& [x, y] : k.punten) p.emplace_back(xpixel(xas, x), ypixel(yas, y));
+    for (const auto& [x, y] : k.punten)
+        p.emplace_back(xpixel(xas, x), ypixel(yas, y));
     c.setPen(Qt::black);
-    for (std::size_t i = 1; i < p.size(); ++i) c.drawLine(p[i - 1], p[i]);
+    for (std::size_t i = 1; i < p.size(); ++i)
+        c.drawLine(p[i - 1], p[i]);
     c.setBrush(Qt::white);
-    for (const QPoint& q : p) c.drawEllipse(q, 3, 3);
+    for (const QPoint& q : p)
+        c.drawEllipse(q, 3, 3);
 
     c.setPen(Qt::red);
     for (const tkaartlijn& l : k.lijnen) {
@@ -92,8 +98,14 @@ void tekenkaartbeeld(QImage& beeld, const QFont& font, t_as& xas, t_as& yas, con
 
 } // namespace
 
-long double kaartd2(int n) { return n < kleinstegroep || n > grootstegroep ? ongedefinieerd : d2tabel[n - kleinstegroep]; }
-long double kaartd3(int n) { return n < kleinstegroep || n > grootstegroep ? ongedefinieerd : d3tabel[n - kleinstegroep]; }
+long double kaartd2(int n)
+{
+    return n < kleinstegroep || n > grootstegroep ? ongedefinieerd : d2tabel[n - kleinstegroep];
+}
+long double kaartd3(int n)
+{
+    return n < kleinstegroep || n > grootstegroep ? ongedefinieerd : d3tabel[n - kleinstegroep];
+}
 
 QString kaartmelding(tkaartlezing l)
 {
@@ -109,21 +121,25 @@ QString kaartmelding(tkaartlezing l)
 QStringList betrouwbaarheden()
 {
     QStringList l;
-    for (long double c : {0.95L, 0.99L, 0.999L, 0.9999L, 0.99999L}) l << floattostr(c);
+    for (long double c : {0.95L, 0.99L, 0.999L, 0.9999L, 0.99999L})
+        l << floattostr(c);
     return l;
 }
 
 bool leeskaartgetal(const QString& tekst, long double& x, QString& reden)
 {
-    if (leesreeel(tekst, x, reden)) return true;
-    if (reden.isEmpty()) reden = QStringLiteral("Type a number");
+    if (leesreeel(tekst, x, reden))
+        return true;
+    if (reden.isEmpty())
+        reden = QStringLiteral("Type a number");
     return false;
 }
 
 bool leesbetrouwbaarheid(const QString& tekst, long double& alfa, QString& reden)
 {
     long double c = 0;
-    if (!leeskaartgetal(tekst, c, reden)) return false;
+    if (!leeskaartgetal(tekst, c, reden))
+        return false;
     if (!(c > 0 && c < 1)) {
         reden = QStringLiteral("The confidence level must lie between 0 and 1");
         return false;
@@ -144,15 +160,18 @@ txkaart::txkaart()
 tkaartlezing txkaart::lees(const tsetup& set)
 {
     const int n = static_cast<int>(waarnemingen.size());
-    if (n < kleinstegroep || n > grootstegroep) return tkaartlezing::groepsgrootte;
+    if (n < kleinstegroep || n > grootstegroep)
+        return tkaartlezing::groepsgrootte;
     steekproeven.assign(static_cast<std::size_t>(set.personen().Count()), tscpobject{});
     laatste = -1;
     int i = 0;
     for (const tpersoon& p : set.personen()) {
         ++i;
-        if (!p.geselecteerd) continue;
+        if (!p.geselecteerd)
+            continue;
         long double nummer = i;
-        if (ordevariabele && !set.geefgetal(*ordevariabele, p, nummer)) continue;
+        if (ordevariabele && !set.geefgetal(*ordevariabele, p, nummer))
+            continue;
         tscpobject& s = steekproeven[static_cast<std::size_t>(++laatste)];
         s = tscpobject{};
         s.nummer = nummer;
@@ -169,7 +188,8 @@ tkaartlezing txkaart::lees(const tsetup& set)
             s.maximum = std::max(s.maximum, x);
         }
     }
-    if (laatste <= 1) return tkaartlezing::teweinig;
+    if (laatste <= 1)
+        return tkaartlezing::teweinig;
 
     const int k = laatste + 1;
     somgemiddelden = somkwadraten = 0;
@@ -177,7 +197,8 @@ tkaartlezing txkaart::lees(const tsetup& set)
     long double laagste = ongedefinieerd, hoogste = -ongedefinieerd;
     for (int j = 0; j < k; ++j) {
         tscpobject& s = steekproeven[static_cast<std::size_t>(j)];
-        if (s.aantal <= 0) continue;
+        if (s.aantal <= 0)
+            continue;
         s.gemiddelde = s.som / s.aantal;
         somgemiddelden += s.gemiddelde;
         somkwadraten += s.gemiddelde * s.gemiddelde;
@@ -190,12 +211,15 @@ tkaartlezing txkaart::lees(const tsetup& set)
         return tkaartlezing::variantie;
     gembereik = origgembereik = sombereik / k;
     spreiding = origspreiding = sdsteekproef(k, somkwadraten, somgemiddelden);
-    if (!std::isfinite(spreiding) || !(spreiding > 0)) return tkaartlezing::variantie;
+    if (!std::isfinite(spreiding) || !(spreiding > 0))
+        return tkaartlezing::variantie;
     totgemiddelde = somgemiddelden / k;
 
     quicksortByKey(
         0, laatste, [&](int j) { return steekproeven[static_cast<std::size_t>(j)].nummer; },
-        [&](int a, int b) { std::swap(steekproeven[static_cast<std::size_t>(a)], steekproeven[static_cast<std::size_t>(b)]); });
+        [&](int a, int b) {
+        std::swap(steekproeven[static_cast<std::size_t>(a)], steekproeven[static_cast<std::size_t>(b)]);
+        });
     xmin = steekproeven.front().nummer;
     xmax = steekproeven[static_cast<std::size_t>(laatste)].nummer;
     ymin = totgemiddelde - 5 * spreiding;
@@ -209,7 +233,8 @@ tkaartlezing txkaart::lees(const tsetup& set)
 
 void txkaart::berekengrenzen()
 {
-    if (laatste < 0) return;
+    if (laatste < 0)
+        return;
     const long double z = ZET(alfa);
     ondergrensx = specgemiddelde + z * specspreiding;
     bovengrensx = specgemiddelde - z * specspreiding;
@@ -222,13 +247,16 @@ void txkaart::berekengrenzen()
     if (rkaart) {
         const long double w = bovengrensr - ondergrensr;
         ymin = ondergrensr - 0.05L * w;
-        if (ymin <= 0) ymin = 0;
+        if (ymin <= 0)
+            ymin = 0;
         ymax = bovengrensr + 0.05L * w;
     } else {
         ymin = totgemiddelde - 5 * spreiding;
         ymax = totgemiddelde + 5 * spreiding;
-        if (ondergrensx < ymin) ymin = ondergrensx - 0.05L * (ymax - ymin);
-        if (bovengrensx > ymax) ymax = bovengrensx + 0.05L * (ymax - ymin);
+        if (ondergrensx < ymin)
+            ymin = ondergrensx - 0.05L * (ymax - ymin);
+        if (bovengrensx > ymax)
+            ymax = bovengrensx + 0.05L * (ymax - ymin);
     }
 }
 
@@ -246,14 +274,16 @@ long double txkaart::waarde(int i) const
 
 void txkaart::teken(QImage& beeld, const QFont& font)
 {
-    if (laatste < 0) return;
+    if (laatste < 0)
+        return;
     berekengrenzen();
     zetgrenzen();
     tkaartbeeld k;
     k.onderregels = 4;
     k.xmax = xmax;
     k.xtitel = ordevariabele ? ordevariabele->naam : QString();
-    for (int i = 0; i <= laatste; ++i) k.punten.emplace_back(steekproeven[static_cast<std::size_t>(i)].nummer, waarde(i));
+    for (int i = 0; i <= laatste; ++i)
+        k.punten.emplace_back(steekproeven[static_cast<std::size_t>(i)].nummer, waarde(i));
     const long double onder = rkaart ? ondergrensr : ondergrensx;
     const long double boven = rkaart ? bovengrensr : bovengrensx;
     const long double centrum = rkaart ? gembereik : specgemiddelde;
@@ -279,10 +309,11 @@ tkaartlezing tpkaart::lees(const tsetup& set)
     if (telvariabele) {
         for (const tpersoon& p : set.personen()) {
             long double x = 0;
-            if (!p.geselecteerd || !set.geefgetal(*telvariabele, p, x)) continue;
+            if (!p.geselecteerd || !set.geefgetal(*telvariabele, p, x))
+                continue;
             const std::int64_t telling = roundHalfEven(x);
-            tellingen[static_cast<std::size_t>(++laatste)] = static_cast<std::int32_t>(
-                std::clamp<std::int64_t>(telling, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+            tellingen[static_cast<std::size_t>(++laatste)] = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+                telling, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
         }
     }
     const int k = laatste + 1;
@@ -295,7 +326,8 @@ tkaartlezing tpkaart::lees(const tsetup& set)
         mintelling = std::min(mintelling, t);
         maxtelling = std::max(maxtelling, t);
     }
-    if (k == 0 || geinspecteerd < 1) return tkaartlezing::teweinig;
+    if (k == 0 || geinspecteerd < 1)
+        return tkaartlezing::teweinig;
     gemtelling = somtelling / k;
     gemfractie = gemtelling / geinspecteerd;
     specc = gemtelling;
@@ -323,13 +355,15 @@ bool tpkaart::standaardgeldig(bool ckaart, long double waarde, QString& reden)
 
 void tpkaart::berekengrenzen()
 {
-    if (laatste < 0) return;
+    if (laatste < 0)
+        return;
     const long double z = ZET(alfa);
     if (ckaart) {
         const long double w = std::sqrt(specc);
         ondergrens = specc + z * w;
         bovengrens = specc - z * w;
-        if (bovengrens < 0) bovengrens = 0;
+        if (bovengrens < 0)
+            bovengrens = 0;
         ymin = mintelling;
         ymax = maxtelling;
     } else {
@@ -339,11 +373,16 @@ void tpkaart::berekengrenzen()
         ymin = static_cast<long double>(mintelling) / geinspecteerd;
         ymax = static_cast<long double>(maxtelling) / geinspecteerd;
     }
-    if (ondergrens < 0) ondergrens = 0;
-    if (ondergrens < ymin) ymin = ondergrens - 0.05L * (ymax - ymin);
-    if (bovengrens > ymax) ymax = bovengrens + 0.05L * (ymax - ymin);
-    if (ymin < 0) ymin = 0;
-    if (!ckaart && ymax > 1) ymax = 1;
+    if (ondergrens < 0)
+        ondergrens = 0;
+    if (ondergrens < ymin)
+        ymin = ondergrens - 0.05L * (ymax - ymin);
+    if (bovengrens > ymax)
+        ymax = bovengrens + 0.05L * (ymax - ymin);
+    if (ymin < 0)
+        ymin = 0;
+    if (!ckaart && ymax > 1)
+        ymax = 1;
 }
 
 void tpkaart::zetgrenzen()
@@ -354,7 +393,8 @@ void tpkaart::zetgrenzen()
     if (!ckaart && yas.maximum > 1 && yas.minimum < 1) {
         const long double stap = yas.bereik() / yas.aantalintervallen;
         yas.maximum = 1;
-        yas.aantalintervallen = std::max<std::int32_t>(1, static_cast<std::int32_t>(std::ceil((1 - yas.minimum) / stap - 1e-9L)));
+        yas.aantalintervallen =
+            std::max<std::int32_t>(1, static_cast<std::int32_t>(std::ceil((1 - yas.minimum) / stap - 1e-9L)));
     }
 }
 
@@ -366,14 +406,16 @@ long double tpkaart::waarde(int i) const
 
 void tpkaart::teken(QImage& beeld, const QFont& font)
 {
-    if (laatste < 0) return;
+    if (laatste < 0)
+        return;
     berekengrenzen();
     zetgrenzen();
     tkaartbeeld k;
     k.onderregels = 3;
     k.xmax = xmax;
     k.ytitel = telvariabele ? telvariabele->naam : QString();
-    for (int i = 0; i <= laatste; ++i) k.punten.emplace_back(i + 1, waarde(i));
+    for (int i = 0; i <= laatste; ++i)
+        k.punten.emplace_back(i + 1, waarde(i));
     const long double centrum = ckaart ? specc : specp;
     k.lijnen = {tkaartlijn{ondergrens, format(QStringLiteral("lcl = %.4f"), {ondergrens})},
                 tkaartlijn{bovengrens, format(QStringLiteral("ucl = %.4f"), {bovengrens})},
@@ -385,9 +427,11 @@ bool telvariabelemogelijk(bool ckaart, const tvariabele& v, std::int32_t geinspe
 {
     const long double laagste = v.minimum();
     const long double hoogste = v.maximum();
-    if (!(laagste >= 0) || !(hoogste >= 1)) return false;
+    if (!(laagste >= 0) || !(hoogste >= 1))
+        return false;
     // Counts are whole numbers of 32 bits.
-    if (ckaart) return hoogste <= std::numeric_limits<std::int32_t>::max();
+    if (ckaart)
+        return hoogste <= std::numeric_limits<std::int32_t>::max();
     return geinspecteerd > hoogste;
 }
 

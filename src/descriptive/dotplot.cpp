@@ -17,16 +17,19 @@ namespace pm {
 
 std::int32_t dotkolommen(std::int32_t groepen)
 {
-    if (groepen == 2 || groepen == 3) return 1;
-    if (groepen == 4) return 2;
-    if (groepen >= 5 && groepen <= 9) return 3;
-    if (groepen >= 10 && groepen <= 16) return 4;
+    if (groepen == 2 || groepen == 3)
+        return 1;
+    if (groepen == 4)
+        return 2;
+    if (groepen >= 5 && groepen <= 9)
+        return 3;
+    if (groepen >= 10 && groepen <= 16)
+        return 4;
     return 5;
 }
 
 tdotindeling dotindeling(bool pergroep, std::int32_t groepen, std::int32_t klassen2, bool tweede, std::int32_t H,
-                         std::int32_t rand, std::int32_t rasterbreedte, std::int32_t lh,
-                         std::int32_t titelhoogte)
+                         std::int32_t rand, std::int32_t rasterbreedte, std::int32_t lh, std::int32_t titelhoogte)
 {
     tdotindeling d;
     d.pergroep = pergroep;
@@ -53,7 +56,8 @@ tdotindeling dotindeling(bool pergroep, std::int32_t groepen, std::int32_t klass
 
 std::optional<tdotpaneel> dotpaneel(const tdotindeling& d, std::int32_t g)
 {
-    if (!d.bruikbaar) return std::nullopt;
+    if (!d.bruikbaar)
+        return std::nullopt;
     tdotpaneel p;
     if (!d.pergroep) {
         p.links = d.linkermarge;
@@ -62,7 +66,8 @@ std::optional<tdotpaneel> dotpaneel(const tdotindeling& d, std::int32_t g)
         p.boven = std::max(30, d.kophoogte + 2);
         return p;
     }
-    if (g < 0 || g >= d.groepen) return std::nullopt;
+    if (g < 0 || g >= d.groepen)
+        return std::nullopt;
     const std::int32_t rij = g / d.kolomaantal;
     const std::int32_t kolom = g % d.kolomaantal;
     p.groep = g;
@@ -80,23 +85,29 @@ std::vector<tdotpaneel> dotpanelen(const tdotindeling& d)
 {
     std::vector<tdotpaneel> uit;
     if (!d.pergroep) {
-        if (auto p = dotpaneel(d, -1)) uit.push_back(*p);
+        if (auto p = dotpaneel(d, -1))
+            uit.push_back(*p);
         return uit;
     }
     for (std::int32_t g = 0; g < d.groepen; ++g)
-        if (auto p = dotpaneel(d, g)) uit.push_back(*p);
+        if (auto p = dotpaneel(d, g))
+            uit.push_back(*p);
     return uit;
 }
 
 std::optional<tdotpaneel> bepaalpositie(const tdotindeling& d, std::int32_t X, std::int32_t Y)
 {
-    if (!d.bruikbaar) return std::nullopt;
-    if (!d.pergroep) return dotpaneel(d, -1);
+    if (!d.bruikbaar)
+        return std::nullopt;
+    if (!d.pergroep)
+        return dotpaneel(d, -1);
     const std::int32_t rij = (Y - d.titelhoogte - 3 * d.lh) / d.rijhoogte;
     const std::int32_t kolom = (X - d.linkermarge) / d.kolombreedte;
-    if (rij < 0 || kolom < 0 || kolom >= d.kolomaantal) return std::nullopt;
+    if (rij < 0 || kolom < 0 || kolom >= d.kolomaantal)
+        return std::nullopt;
     const std::int64_t g = std::int64_t{rij} * d.kolomaantal + kolom;
-    if (g >= d.groepen) return std::nullopt;
+    if (g >= d.groepen)
+        return std::nullopt;
     return dotpaneel(d, static_cast<std::int32_t>(g));
 }
 
@@ -136,8 +147,10 @@ std::int32_t dotplotx(long double waarde, long double asmin, long double asmax, 
 
 std::int32_t dotgroep(std::int32_t klasse1, std::int32_t klasse2, bool tweede, std::int32_t klassen2)
 {
-    if (klasse1 == ongedefinieerdint || (tweede && klasse2 == ongedefinieerdint)) return ongedefinieerdint;
-    if (!tweede) return klasse1;
+    if (klasse1 == ongedefinieerdint || (tweede && klasse2 == ongedefinieerdint))
+        return ongedefinieerdint;
+    if (!tweede)
+        return klasse1;
     const std::int64_t g = std::int64_t{klassen2} * klasse1 + klasse2;
     if (g < std::numeric_limits<std::int32_t>::min() || g > std::numeric_limits<std::int32_t>::max())
         return ongedefinieerdint;
@@ -154,12 +167,14 @@ std::int32_t stapeldots(std::vector<tdotitem>& dots, std::int32_t straal, bool p
         return std::int64_t{a.plotx} - std::int64_t{b.plotx};
     };
     std::int64_t maxhoogte = r;
-    for (tdotitem& d : dots) d.geplaatst = 0;
+    for (tdotitem& d : dots)
+        d.geplaatst = 0;
     // The base row.
     for (std::size_t i = 0; i < dots.size(); ++i) {
         bool vrij = true;
         for (std::size_t j = 0; j < i && vrij; ++j)
-            if (dots[j].geplaatst && zelfde(dots[i], dots[j]) && std::llabs(afstand(dots[i], dots[j])) < 2 * r) vrij = false;
+            if (dots[j].geplaatst && zelfde(dots[i], dots[j]) && std::llabs(afstand(dots[i], dots[j])) < 2 * r)
+                vrij = false;
         if (vrij) {
             dots[i].ploth = straal;
             dots[i].geplaatst = 1;
@@ -172,11 +187,13 @@ std::int32_t stapeldots(std::vector<tdotitem>& dots, std::int32_t straal, bool p
         limiet += r;
         compleet = true;
         for (tdotitem& d : dots) {
-            if (d.geplaatst) continue;
+            if (d.geplaatst)
+                continue;
             std::int64_t h = r;
             bool past = true;
             for (const tdotitem& c : dots) {
-                if (!c.geplaatst || !zelfde(d, c)) continue;
+                if (!c.geplaatst || !zelfde(d, c))
+                    continue;
                 const std::int64_t dx = afstand(d, c);
                 if (std::llabs(dx) < 2 * r && h - r < c.ploth) {
                     // Where two circles of radius r touch; 4 r r overflows 32 bits above r = 23170.
@@ -193,7 +210,8 @@ std::int32_t stapeldots(std::vector<tdotitem>& dots, std::int32_t straal, bool p
                 compleet = false;
                 continue;
             }
-            if (h > std::numeric_limits<std::int32_t>::max()) throw RangeError();
+            if (h > std::numeric_limits<std::int32_t>::max())
+                throw RangeError();
             d.ploth = static_cast<std::int32_t>(h);
             d.geplaatst = 1;
             maxhoogte = std::max(maxhoogte, h);
@@ -205,7 +223,8 @@ std::int32_t stapeldots(std::vector<tdotitem>& dots, std::int32_t straal, bool p
 long double dotschaal(std::int32_t rijhoogte, std::int32_t lh, std::int32_t maxhoogte)
 {
     const std::int64_t ruimte = std::int64_t{rijhoogte} - 5 * std::int64_t{lh};
-    if (ruimte < maxhoogte && maxhoogte > 0) return static_cast<long double>(ruimte) / maxhoogte;
+    if (ruimte < maxhoogte && maxhoogte > 0)
+        return static_cast<long double>(ruimte) / maxhoogte;
     return 1;
 }
 
@@ -226,7 +245,8 @@ void schoneschuiven(t_schuiven& lijst, bool pergroep, std::int32_t klassen1, std
     };
     if (pergroep) {
         for (std::int32_t c1 = 0; c1 < klassen1; ++c1)
-            for (std::int32_t c2 = 0; c2 < K; ++c2) nieuw(c1, c2, G * c1 + c2);
+            for (std::int32_t c2 = 0; c2 < K; ++c2)
+                nieuw(c1, c2, G * c1 + c2);
     } else {
         nieuw(-1, -1, -1);
     }
@@ -241,9 +261,11 @@ void telschuif(t_schuif& s, long double asmin, long double asmax, std::int32_t l
     s.aantaltotaal = 0;
     s.aantalonder = 0;
     for (long double w : waarden) {
-        if (w == ongedefinieerd) continue;
+        if (w == ongedefinieerd)
+            continue;
         ++s.aantaltotaal;
-        if (w < s.schuifwaarde) ++s.aantalonder;
+        if (w < s.schuifwaarde)
+            ++s.aantalonder;
     }
     s.opnieuwtellen = 0;
 }
@@ -252,7 +274,8 @@ namespace {
 
 bool kleiner(const t_schuif& a, const t_schuif& b, bool opsleutel)
 {
-    if (opsleutel && a.groepsleutel != b.groepsleutel) return a.groepsleutel < b.groepsleutel;
+    if (opsleutel && a.groepsleutel != b.groepsleutel)
+        return a.groepsleutel < b.groepsleutel;
     return a.pixel < b.pixel;
 }
 
@@ -261,16 +284,20 @@ void quicksort(t_schuiven& a, std::int64_t lo, std::int64_t hi, bool opsleutel)
     std::int64_t i = lo, j = hi;
     const t_schuif spil = *a[static_cast<std::size_t>((lo + hi) / 2)];
     do {
-        while (kleiner(*a[static_cast<std::size_t>(i)], spil, opsleutel)) ++i;
-        while (kleiner(spil, *a[static_cast<std::size_t>(j)], opsleutel)) --j;
+        while (kleiner(*a[static_cast<std::size_t>(i)], spil, opsleutel))
+            ++i;
+        while (kleiner(spil, *a[static_cast<std::size_t>(j)], opsleutel))
+            --j;
         if (i <= j) {
             std::swap(a[static_cast<std::size_t>(i)], a[static_cast<std::size_t>(j)]);
             ++i;
             --j;
         }
     } while (i <= j);
-    if (lo < j) quicksort(a, lo, j, opsleutel);
-    if (i < hi) quicksort(a, i, hi, opsleutel);
+    if (lo < j)
+        quicksort(a, lo, j, opsleutel);
+    if (i < hi)
+        quicksort(a, i, hi, opsleutel);
 }
 
 } // namespace
@@ -286,7 +313,8 @@ void sorteerschuiven(t_schuiven& lijst, bool pergroep, bool gesplitst, std::int3
                 k, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
         }
     }
-    if (lijst.size() > 1) quicksort(lijst, 0, static_cast<std::int64_t>(lijst.size()) - 1, gesplitst);
+    if (lijst.size() > 1)
+        quicksort(lijst, 0, static_cast<std::int64_t>(lijst.size()) - 1, gesplitst);
     linkschuiven(lijst, pergroep);
 }
 
@@ -297,8 +325,10 @@ void linkschuiven(t_schuiven& lijst, bool pergroep)
         s.linkerbuur = i > 0 ? lijst[i - 1].get() : nullptr;
         s.rechterbuur = i + 1 < lijst.size() ? lijst[i + 1].get() : nullptr;
         if (pergroep) {
-            if (s.linkerbuur && s.linkerbuur->groepsleutel != s.groepsleutel) s.linkerbuur = nullptr;
-            if (s.rechterbuur && s.rechterbuur->groepsleutel != s.groepsleutel) s.rechterbuur = nullptr;
+            if (s.linkerbuur && s.linkerbuur->groepsleutel != s.groepsleutel)
+                s.linkerbuur = nullptr;
+            if (s.rechterbuur && s.rechterbuur->groepsleutel != s.groepsleutel)
+                s.rechterbuur = nullptr;
         }
     }
 }
@@ -308,12 +338,17 @@ std::int32_t linkerinterval(const t_schuif& s)
     return s.linkerbuur ? s.aantalonder - s.linkerbuur->aantalonder : s.aantalonder;
 }
 
-std::int32_t rechterinterval(const t_schuif& s) { return s.aantaltotaal - s.aantalonder; }
+std::int32_t rechterinterval(const t_schuif& s)
+{
+    return s.aantaltotaal - s.aantalonder;
+}
 
 QString schuiffiguur(std::int32_t aantal, std::int32_t totaal, bool percentages)
 {
-    if (!percentages) return QString::number(aantal);
-    if (totaal == 0) return QString();
+    if (!percentages)
+        return QString::number(aantal);
+    if (totaal == 0)
+        return QString();
     return format(QStringLiteral("%.2f"), {static_cast<long double>(aantal) / totaal * 100}) + QStringLiteral(" %");
 }
 
@@ -325,7 +360,8 @@ bool hoortbijpaneel(const t_schuif& s, const tdotpaneel& p, bool pergroep)
 QStringList dottitelregels(const QString& titel, const QFont& font, const ttekstmaat& maat, std::int32_t breedte)
 {
     QStringList regels;
-    if (titel.isEmpty()) return regels;
+    if (titel.isEmpty())
+        return regels;
     QString regel;
     for (const QString& woord : titel.split(QChar(' '), Qt::SkipEmptyParts)) {
         const QString langer = regel.isEmpty() ? woord : regel + QChar(' ') + woord;
@@ -336,7 +372,8 @@ QStringList dottitelregels(const QString& titel, const QFont& font, const ttekst
             regel = langer;
         }
     }
-    if (!regel.isEmpty() || regels.isEmpty()) regels << regel;
+    if (!regel.isEmpty() || regels.isEmpty())
+        regels << regel;
     return regels;
 }
 
@@ -359,7 +396,8 @@ std::vector<tlegendaitem> dotlegenda(const QStringList& namen, std::int32_t x0, 
 
 std::int32_t legendahoogte(const std::vector<tlegendaitem>& items, std::int32_t lh)
 {
-    if (items.empty()) return 0;
+    if (items.empty())
+        return 0;
     return items.back().plek.y() - items.front().plek.y() + lh + 2;
 }
 
@@ -377,7 +415,8 @@ std::vector<tschuiftekst> schuifteksten(const std::vector<const t_schuif*>& schu
     std::int32_t e = -100;
     const std::int32_t y0 = p.boven + 15 + extra;
     for (const t_schuif* s : schuiven) {
-        if (s->aantaltotaal <= 0) continue;
+        if (s->aantaltotaal <= 0)
+            continue;
         QString t = schuiffiguur(linkerinterval(*s), s->aantaltotaal, percentages);
         std::int32_t w = maat.breedte(font, t);
         std::int32_t x = s->linkerbuur ? (s->linkerbuur->pixel + s->pixel - w) / 2 : (p.links + s->pixel - w) / 2 - w;
@@ -399,12 +438,16 @@ std::vector<tschuiftekst> schuifteksten(const std::vector<const t_schuif*>& schu
 t_schuif* vindschuif(const t_schuiven& lijst, const tdotpaneel& p, std::int32_t rijhoogte, bool pergroep,
                      std::int32_t X, std::int32_t Y)
 {
-    if (!(p.asy - rijhoogte < Y && Y < p.asy && p.links < X && X < p.rechts)) return nullptr;
+    if (!(p.asy - rijhoogte < Y && Y < p.asy && p.links < X && X < p.rechts))
+        return nullptr;
     for (const auto& s : lijst) {
-        if (!hoortbijpaneel(*s, p, pergroep)) continue;
+        if (!hoortbijpaneel(*s, p, pergroep))
+            continue;
         // One laid beyond an axis end stays out of reach.
-        if (s->pixel < p.links || s->pixel > p.rechts) continue;
-        if (std::abs(s->pixel - X) < 5) return s.get();
+        if (s->pixel < p.links || s->pixel > p.rechts)
+            continue;
+        if (std::abs(s->pixel - X) < 5)
+            return s.get();
     }
     return nullptr;
 }
@@ -416,13 +459,17 @@ bool inlijst(const t_schuiven& lijst, const t_schuif* s)
 
 void verwijderschuif(t_schuiven& lijst, t_schuif* s, std::initializer_list<t_schuif**> verwijzingen)
 {
-    if (!inlijst(lijst, s)) return;
+    if (!inlijst(lijst, s))
+        return;
     for (auto& e : lijst) {
-        if (e->linkerbuur == s) e->linkerbuur = nullptr;
-        if (e->rechterbuur == s) e->rechterbuur = nullptr;
+        if (e->linkerbuur == s)
+            e->linkerbuur = nullptr;
+        if (e->rechterbuur == s)
+            e->rechterbuur = nullptr;
     }
     for (t_schuif** v : verwijzingen)
-        if (v && *v == s) *v = nullptr;
+        if (v && *v == s)
+            *v = nullptr;
     std::erase_if(lijst, [s](const auto& e) { return e.get() == s; });
 }
 
@@ -430,7 +477,8 @@ tdotboxplot dotboxplot(const twaardenlijst& x, const tbesstat& r, const tdotpane
                        long double asmax, std::int32_t lh, bool uitschieters, bool interval)
 {
     tdotboxplot b;
-    if (r.laatste < r.eerste || r.eerste < 0 || static_cast<std::size_t>(r.laatste) >= x.size()) return b;
+    if (r.laatste < r.eerste || r.eerste < 0 || static_cast<std::size_t>(r.laatste) >= x.size())
+        return b;
     b.leeg = false;
     const std::int32_t f = r.eerste, l = r.laatste;
     const auto w = [&x](std::int32_t i) { return x[static_cast<std::size_t>(i)].waarde; };
@@ -443,8 +491,10 @@ tdotboxplot dotboxplot(const twaardenlijst& x, const tbesstat& r, const tdotpane
     if (uitschieters) {
         const long double onder = r.kwartiel1 - 1.5L * iqr;
         const long double boven = r.kwartiel3 + 1.5L * iqr;
-        while (laag < l && w(laag) < onder) ++laag;
-        while (hoog > f && w(hoog) > boven) --hoog;
+        while (laag < l && w(laag) < onder)
+            ++laag;
+        while (hoog > f && w(hoog) > boven)
+            --hoog;
     }
     b.hoogte = 3 * lh;
     b.boven = p.asy - 4 * lh;
@@ -456,8 +506,10 @@ tdotboxplot dotboxplot(const twaardenlijst& x, const tbesstat& r, const tdotpane
         b.mediaan = xpos(r.mediaan);
         b.laag = xpos(w(laag));
         b.hoog = xpos(w(hoog));
-        for (std::int32_t i = f; i < laag; ++i) b.kruisen.push_back(xpos(w(i)));
-        for (std::int32_t i = hoog + 1; i <= l; ++i) b.kruisen.push_back(xpos(w(i)));
+        for (std::int32_t i = f; i < laag; ++i)
+            b.kruisen.push_back(xpos(w(i)));
+        for (std::int32_t i = hoog + 1; i <= l; ++i)
+            b.kruisen.push_back(xpos(w(i)));
         if (interval) {
             const long double d = 1.5L * iqr / std::sqrt(static_cast<long double>(l - f + 1));
             b.interval = true;
@@ -465,7 +517,8 @@ tdotboxplot dotboxplot(const twaardenlijst& x, const tbesstat& r, const tdotpane
             b.intervaltot = xpos(r.mediaan + d);
         }
     } else {
-        for (std::int32_t i = f; i <= l; ++i) b.kruisen.push_back(xpos(w(i)));
+        for (std::int32_t i = f; i <= l; ++i)
+            b.kruisen.push_back(xpos(w(i)));
     }
     return b;
 }

@@ -36,9 +36,9 @@ std::int32_t dotkolommen(std::int32_t groepen);
 
 struct tdotindeling {
     bool pergroep = false;
-    std::int32_t groepen = 0;     // G: the class counts of both divisions multiplied
-    std::int32_t klassen2 = 1;    // K
-    bool tweede = false;          // a second division
+    std::int32_t groepen = 0;  // G: the class counts of both divisions multiplied
+    std::int32_t klassen2 = 1; // K
+    bool tweede = false;       // a second division
     std::int32_t kolomaantal = 1;
     std::int32_t rijen = 1;
     std::int32_t rijhoogte = 0;
@@ -56,8 +56,7 @@ struct tdotindeling {
 // H the picture's height, rand the left edge of the button panel (W while it is hidden),
 // rasterbreedte the record grid's width.
 tdotindeling dotindeling(bool pergroep, std::int32_t groepen, std::int32_t klassen2, bool tweede, std::int32_t H,
-                         std::int32_t rand, std::int32_t rasterbreedte, std::int32_t lh,
-                         std::int32_t titelhoogte);
+                         std::int32_t rand, std::int32_t rasterbreedte, std::int32_t lh, std::int32_t titelhoogte);
 
 // One panel: its group (-1, -1 for all), its axis ends and line, and the top its separators'
 // dashed lines and figures start from.

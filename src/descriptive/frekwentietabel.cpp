@@ -16,9 +16,12 @@ namespace pm {
 std::vector<tfrekkolom> frekkolommen(const tfrekopties& o)
 {
     std::vector<tfrekkolom> k{tfrekkolom::aantal};
-    if (o.procenten) k.push_back(tfrekkolom::procent);
-    if (o.cumulatief) k.push_back(tfrekkolom::cumulatief);
-    if (o.procenten && o.cumulatief) k.push_back(tfrekkolom::cumulatiefprocent);
+    if (o.procenten)
+        k.push_back(tfrekkolom::procent);
+    if (o.cumulatief)
+        k.push_back(tfrekkolom::cumulatief);
+    if (o.procenten && o.cumulatief)
+        k.push_back(tfrekkolom::cumulatiefprocent);
     return k;
 }
 
@@ -33,19 +36,33 @@ QString frekkop(tfrekkolom k)
     return QString();
 }
 
-std::int32_t tfrektabel::klassen() const { return indeling ? static_cast<std::int32_t>(indeling->titels.size()) : 0; }
+std::int32_t tfrektabel::klassen() const
+{
+    return indeling ? static_cast<std::int32_t>(indeling->titels.size()) : 0;
+}
 
-std::int32_t tfrektabel::p() const { return splits1 ? static_cast<std::int32_t>(splits1->titels.size()) : 1; }
+std::int32_t tfrektabel::p() const
+{
+    return splits1 ? static_cast<std::int32_t>(splits1->titels.size()) : 1;
+}
 
-std::int32_t tfrektabel::q() const { return splits2 ? static_cast<std::int32_t>(splits2->titels.size()) : 1; }
+std::int32_t tfrektabel::q() const
+{
+    return splits2 ? static_cast<std::int32_t>(splits2->titels.size()) : 1;
+}
 
-std::int32_t tfrektabel::groepen() const { return gesplitst() ? p() * q() : 1; }
+std::int32_t tfrektabel::groepen() const
+{
+    return gesplitst() ? p() * q() : 1;
+}
 
 QString tfrektabel::groepnaam(std::int32_t g) const
 {
-    if (!gesplitst()) return naam;
+    if (!gesplitst())
+        return naam;
     QString n = splits1->titels.value(g / q());
-    if (splits2) n += QChar(' ') + splits2->titels.value(g % q());
+    if (splits2)
+        n += QChar(' ') + splits2->titels.value(g % q());
     return n;
 }
 
@@ -59,16 +76,21 @@ void frekberekenen(const tsetup& set, tindeling& indeling, std::unique_ptr<tfrek
     std::int32_t groepen = 1;
     if (gesplitst) {
         groepen = static_cast<std::int32_t>(set.indeling1->titels.size());
-        if (set.indeling2) groepen *= static_cast<std::int32_t>(set.indeling2->titels.size());
+        if (set.indeling2)
+            groepen *= static_cast<std::int32_t>(set.indeling2->titels.size());
     }
     // Built aside and handed over at the end, so a refused size leaves the caller's list as it was.
     auto nieuw = std::make_unique<tfreklist>();
-    for (std::int32_t g = 0; g < groepen; ++g) nieuw->Add(std::make_unique<tfrekcolumn>(n));
+    for (std::int32_t g = 0; g < groepen; ++g)
+        nieuw->Add(std::make_unique<tfrekcolumn>(n));
     std::unique_ptr<tfrekcolumn> som;
-    if (gesplitst) som = std::make_unique<tfrekcolumn>(n);
+    if (gesplitst)
+        som = std::make_unique<tfrekcolumn>(n);
     set.vulfreklist(*nieuw, indeling);
-    for (int g = 0; g < nieuw->Count(); ++g) (*nieuw)[g].cumuleer();
-    if (som) nieuw->maaktotaal(*som);
+    for (int g = 0; g < nieuw->Count(); ++g)
+        (*nieuw)[g].cumuleer();
+    if (som)
+        nieuw->maaktotaal(*som);
     lijst = std::move(nieuw);
     totaal = std::move(som);
 }
@@ -77,7 +99,8 @@ namespace {
 
 QString procent(std::int32_t deel, std::int32_t totaal)
 {
-    if (totaal == 0) return QStringLiteral("..");
+    if (totaal == 0)
+        return QStringLiteral("..");
     return QString::asprintf("%.2f", static_cast<double>(deel) * 100.0 / static_cast<double>(totaal));
 }
 
@@ -97,12 +120,15 @@ QString frekcel(const tfrekcolumn& c, tfrekkolom k, std::int32_t i, std::int32_t
     switch (k) {
     case tfrekkolom::aantal:
     case tfrekkolom::cumulatief:
-        if (totaalrij) return QString::number(c.totaal);
+        if (totaalrij)
+            return QString::number(c.totaal);
         return QString::number(at(k == tfrekkolom::aantal ? c.aantallen : c.cumulatief));
     case tfrekkolom::procent:
     case tfrekkolom::cumulatiefprocent:
-        if (c.totaal == 0) return QStringLiteral("..");
-        if (totaalrij) return QStringLiteral("100%");
+        if (c.totaal == 0)
+            return QStringLiteral("..");
+        if (totaalrij)
+            return QStringLiteral("100%");
         return procent(at(k == tfrekkolom::procent ? c.aantallen : c.cumulatief), c.totaal);
     }
     return QString();
@@ -116,21 +142,25 @@ tfrekindeling frekposities(const ttekstmaat& maat, const QFont& font, const tfre
     d.kolomaantal = static_cast<std::int32_t>(frekkolommen(t.opties).size());
     std::int64_t kolom = t.gesplitst() ? t.splits1->titelbreedte(maat, font)
                                        : maat.breedte(font, QStringLiteral("Cumulative"));
-    std::int64_t label = t.indeling ? t.indeling->titelbreedte(maat, font) : maat.breedte(font, QStringLiteral("WWWWW"));
+    std::int64_t label = t.indeling ? t.indeling->titelbreedte(maat, font)
+                                    : maat.breedte(font, QStringLiteral("WWWWW"));
     label = std::max<std::int64_t>(label, maat.breedte(font, t.naam));
     kolom = std::max<std::int64_t>(kolom, maat.breedte(font, QStringLiteral("Total")));
     const std::int64_t regel = std::int64_t{maat.hoogte(font)} + maat.leading(font) + 2 * std::int64_t{marge};
     label += w;
     kolom += 2 * w;
-    const std::int64_t kolommen =
-        t.gesplitst() ? std::int64_t{t.groepen()} * d.kolomaantal + 1 : std::int64_t{d.kolomaantal};
+    const std::int64_t kolommen = t.gesplitst() ? std::int64_t{t.groepen()} * d.kolomaantal + 1
+                                                : std::int64_t{d.kolomaantal};
     const std::int64_t breedte = kolom * kolommen + label + 2 * w;
     std::int64_t links = w;
-    if (scrollbreedte >= breedte && !print) links = std::min<std::int64_t>((scrollbreedte - breedte) / 2, 6 * w);
+    if (scrollbreedte >= breedte && !print)
+        links = std::min<std::int64_t>((scrollbreedte - breedte) / 2, 6 * w);
     const std::int64_t boven = (t.titel.isEmpty() ? regel : 3 * regel) + bovenaan;
     std::int64_t extra = 0;
-    if (t.gesplitst()) extra = 3 * std::int64_t{marge} + regel;
-    if (t.splits2) extra += regel + 5 * std::int64_t{marge};
+    if (t.gesplitst())
+        extra = 3 * std::int64_t{marge} + regel;
+    if (t.splits2)
+        extra += regel + 5 * std::int64_t{marge};
     d.kolombreedte = naarint(kolom);
     d.labelbreedte = naarint(label);
     d.regelhoogte = naarint(regel);
@@ -164,33 +194,42 @@ std::unique_ptr<ttabel> frekexporttabel(const tfrektabel& t)
     };
 
     zet(hr, 0, t.naam, uitlijninglinks);
-    if (split) zet(0, 0, t.splitsnaam1, uitlijningrechts);
-    if (t.splits2) zet(1, 0, t.splitsnaam2, uitlijningrechts);
-    for (std::int32_t i = 0; i < klassen; ++i) zet(hr + 1 + i, 0, t.indeling->titels[i], uitlijninglinks);
+    if (split)
+        zet(0, 0, t.splitsnaam1, uitlijningrechts);
+    if (t.splits2)
+        zet(1, 0, t.splitsnaam2, uitlijningrechts);
+    for (std::int32_t i = 0; i < klassen; ++i)
+        zet(hr + 1 + i, 0, t.indeling->titels[i], uitlijninglinks);
     zet(rijen - 1, 0, QStringLiteral("Total"), uitlijninglinks);
 
     // Merge g div q spans a class of the first division, p + g a group under a second one.
     std::size_t samen = 0;
-    if (split && (ka > 1 || q > 1)) samen = static_cast<std::size_t>(p);
-    if (split && ka > 1 && q > 1) samen += static_cast<std::size_t>(groepen);
+    if (split && (ka > 1 || q > 1))
+        samen = static_cast<std::size_t>(p);
+    if (split && ka > 1 && q > 1)
+        samen += static_cast<std::size_t>(groepen);
     b.samenvoegingen.resize(samen);
 
     for (std::int32_t g = 0; g < groepen; ++g) {
         const std::int32_t c = g * ka + 1;
         if (split && g % q == 0) {
-            for (std::int32_t k = c; k < c + q * ka; ++k) zet(0, k, QString(), uitlijninggecentreerd);
+            for (std::int32_t k = c; k < c + q * ka; ++k)
+                zet(0, k, QString(), uitlijninggecentreerd);
             zet(0, c, t.splits1->titels.value(g / q), uitlijninggecentreerd);
-            if (!(ka == 1 && q == 1)) b.samenvoegingen[static_cast<std::size_t>(g / q)] = {c, 0, c + q * ka - 1, 0};
+            if (!(ka == 1 && q == 1))
+                b.samenvoegingen[static_cast<std::size_t>(g / q)] = {c, 0, c + q * ka - 1, 0};
         }
         if (q > 1) {
             zet(1, c, t.splits2->titels.value(g % q), uitlijninggecentreerd);
-            if (ka > 1) b.samenvoegingen[static_cast<std::size_t>(p + g)] = {c, 1, c + ka - 1, 1};
+            if (ka > 1)
+                b.samenvoegingen[static_cast<std::size_t>(p + g)] = {c, 1, c + ka - 1, 1};
         }
         const tfrekcolumn& kol = (*t.kolommen)[g];
         for (std::int32_t k = 0; k < ka; ++k) {
             zet(hr, c + k, frekkop(soorten[static_cast<std::size_t>(k)]), uitlijninggecentreerd);
             for (std::int32_t i = 0; i <= klassen; ++i)
-                zet(hr + 1 + i, c + k, frekcel(kol, soorten[static_cast<std::size_t>(k)], i, klassen), uitlijningrechts);
+                zet(hr + 1 + i, c + k, frekcel(kol, soorten[static_cast<std::size_t>(k)], i, klassen),
+                    uitlijningrechts);
         }
     }
     if (split && t.totaal) {
@@ -201,9 +240,10 @@ std::unique_ptr<ttabel> frekexporttabel(const tfrektabel& t)
     }
 
     // A rule over no columns (a single count column without a split) is left out.
-    const auto lijn = [&](std::int32_t a, std::int32_t r1, std::int32_t c, std::int32_t r2, tlijnsoort s,
-                          tlijnstijl stijl) {
-        if (c < a || r2 < r1) return;
+    const auto lijn =
+        [&](std::int32_t a, std::int32_t r1, std::int32_t c, std::int32_t r2, tlijnsoort s, tlijnstijl stijl) {
+        if (c < a || r2 < r1)
+            return;
         b.lijnen.push_back({a, r1, c, r2, s, stijl});
     };
     lijn(1, 0, 1, rijen - 1, lijnlinks, lijndik);
@@ -211,8 +251,10 @@ std::unique_ptr<ttabel> frekexporttabel(const tfrektabel& t)
     lijn(1, 1, kolommen - 2, 1, lijnboven, lijndik);
     lijn(1, 0, kolommen - 2, 0, lijnonder, lijndun);
     lijn(0, 1, 0, 1, lijnboven, lijndun);
-    if (split) lijn(0, 2, kolommen - 1, 2, lijnboven, lijndun);
-    if (t.splits2) lijn(0, 2, kolommen - 1, 2, lijnonder, lijndun);
+    if (split)
+        lijn(0, 2, kolommen - 1, 2, lijnboven, lijndun);
+    if (t.splits2)
+        lijn(0, 2, kolommen - 1, 2, lijnonder, lijndun);
     for (std::int32_t k = 1; k <= kolommen - 2; ++k)
         lijn(k, 0, k, rijen - 1, lijnrechts, split && k == kolommen - 2 ? lijndik : lijndun);
     return tabel;
@@ -243,7 +285,8 @@ std::unique_ptr<tsetup> frekdataset(const tfrektabel& t, const QString& volledig
             }
         }
     }
-    if (t.gesplitst()) voegtoe(QStringLiteral("Total"), soortInteger, 0);
+    if (t.gesplitst())
+        voegtoe(QStringLiteral("Total"), soortInteger, 0);
 
     auto set = std::make_unique<tsetup>();
     set->herstructureer(std::move(lijst));

@@ -8,8 +8,7 @@
 
 namespace pm {
 
-void telhistogram(tsetup& set, tindeling& indeling, tfreklist& freklijst,
-                  std::unique_ptr<tfrekcolumn>& totaalkolom)
+void telhistogram(tsetup& set, tindeling& indeling, tfreklist& freklijst, std::unique_ptr<tfrekcolumn>& totaalkolom)
 {
     // A split or an edit since the last count leaves the summary the classes are made from stale.
     if (indeling.eigenaar)
@@ -52,13 +51,10 @@ std::uint8_t histgroepmodus(int tag)
 {
     switch (tag) {
     case 1:
-    case 6:
-        return 2;
+    case 6: return 2;
     case 2:
-    case 5:
-        return 3;
-    default:
-        return 1;
+    case 5: return 3;
+    default: return 1;
     }
 }
 

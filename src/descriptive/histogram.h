@@ -17,8 +17,7 @@ class tindeling;
 // + i2), or one; with a division also the column of their sums. Every column holds the class
 // titles + 1 entries and is cumulated. More than 1001 entries is a RangeError, and then the
 // caller's lists are left as they were.
-void telhistogram(tsetup& set, tindeling& indeling, tfreklist& freklijst,
-                  std::unique_ptr<tfrekcolumn>& totaalkolom);
+void telhistogram(tsetup& set, tindeling& indeling, tfreklist& freklijst, std::unique_ptr<tfrekcolumn>& totaalkolom);
 
 struct thistinvoer {
     bool gesplitst = false;

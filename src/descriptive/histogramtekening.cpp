@@ -20,7 +20,10 @@ namespace {
 const long double wortel2pi = std::sqrt(2 * std::numbers::pi_v<long double>);
 
 // A statistic that was computed: the records keep ongedefinieerd for one that could not be.
-bool bekend(long double x) { return std::isfinite(x) && std::fabs(x) < ongedefinieerd / 2; }
+bool bekend(long double x)
+{
+    return std::isfinite(x) && std::fabs(x) < ongedefinieerd / 2;
+}
 
 std::int32_t aantal(const tfrekcolumn& c, int i)
 {
@@ -32,7 +35,10 @@ std::int32_t cum(const tfrekcolumn& c, int i)
     return i >= 0 && i < c.Count() ? c.cumulatief[static_cast<std::size_t>(i)] : 0;
 }
 
-int klassen(const tfrekcolumn& c) { return std::max(c.Count() - 1, 0); }
+int klassen(const tfrekcolumn& c)
+{
+    return std::max(c.Count() - 1, 0);
+}
 
 // The width of class i; bounds that are not there are the range fault of the Part's arrays.
 long double klassebreedte(const std::vector<long double>& b, int i)
@@ -64,13 +70,22 @@ tfrekcolumn klassesommen(const tfreklist& kolommen)
 
 // The intervals the axis has labels for: bound labels have one more than intervals, and an
 // axis without labels has none to draw in.
-int intervallen(const t_xas& xas) { return std::min<int>(xas.aantalintervallen, xas.labels.size()); }
+int intervallen(const t_xas& xas)
+{
+    return std::min<int>(xas.aantalintervallen, xas.labels.size());
+}
 
-TColor subgroepkleur(int g) { return kleuren[static_cast<std::size_t>(g % 13)]; }
+TColor subgroepkleur(int g)
+{
+    return kleuren[static_cast<std::size_t>(g % 13)];
+}
 
 } // namespace
 
-bool bruikbaresigma(long double sigma) { return bekend(sigma) && sigma > 0; }
+bool bruikbaresigma(long double sigma)
+{
+    return bekend(sigma) && sigma > 0;
+}
 
 std::optional<long double> normaalpiek(std::int32_t N, const std::vector<long double>& grenzen, long double sigma)
 {
@@ -221,8 +236,8 @@ std::int32_t histwaardex(const t_xas& xas, long double v)
     return naarpixel(deling(v - xas.minwaarde, xas.maxwaarde - xas.minwaarde) * (xas.rechts - xas.links) + xas.links);
 }
 
-std::optional<std::int32_t> histstaaftop(const thistschaal& s, const t_xas& xas, const t_yas& yas,
-                                         const tfrekcolumn& c, int i)
+std::optional<std::int32_t> histstaaftop(const thistschaal& s, const t_xas& xas, const t_yas& yas, const tfrekcolumn& c,
+                                         int i)
 {
     const std::int32_t asy = xas.asy;
     const std::int32_t H = xas.plothoogte;
@@ -234,7 +249,8 @@ std::optional<std::int32_t> histstaaftop(const thistschaal& s, const t_xas& xas,
             return naarpixel(static_cast<long double>(cum(c, i)) / c.totaal * 100 * q + asy);
         if (s.ongelijk)
             return naarpixel(static_cast<long double>(aantal(c, i)) / c.totaal / klassebreedte(s.grenzen, i) *
-                             xas.dichtheidsschaal) + asy;
+                             xas.dichtheidsschaal) +
+                   asy;
         return naarpixel(static_cast<long double>(aantal(c, i)) / c.totaal * 100 * q + asy);
     }
     if (s.cumul)
@@ -332,7 +348,8 @@ std::vector<tkolombeeld> histnaastelkaar(const thistschaal& s, const t_xas& xas,
                 if (s.cumul)
                     t = B0 - naarpixel(static_cast<long double>(cum(c, i)) / c.totaal * H);
                 else
-                    t = B0 - naarpixel(deling(static_cast<long double>(aantal(c, i)) / c.totaal * H * 100, s.maxprocent));
+                    t = B0 -
+                        naarpixel(deling(static_cast<long double>(aantal(c, i)) / c.totaal * H * 100, s.maxprocent));
             } else {
                 t = B0 - deelhoogte(s.cumul ? cum(c, i) : aantal(c, i), H, s.ymaxaantal);
             }
@@ -367,8 +384,9 @@ std::optional<std::int32_t> stapelhoogte(const thistschaal& s, const t_xas& xas,
         if (s.cumul)
             return cum(som, i) == 0 ? std::nullopt
                                     : std::optional(naarpixel(static_cast<long double>(cum(c, i)) / cum(som, i) * H));
-        return aantal(som, i) == 0 ? std::nullopt
-                                   : std::optional(naarpixel(static_cast<long double>(aantal(c, i)) / aantal(som, i) * H));
+        return aantal(som, i) == 0
+                   ? std::nullopt
+                   : std::optional(naarpixel(static_cast<long double>(aantal(c, i)) / aantal(som, i) * H));
     }
     if (s.cumul)
         return deelhoogte(cum(c, i), H, s.ymaxaantal);
@@ -416,7 +434,8 @@ std::vector<tband> histbanden(const thistschaal& s, const t_xas& xas, const t_ya
         for (int g = 0; g < kolommen.Count(); ++g) {
             const tfrekcolumn& c = kolommen[g];
             const std::int32_t boven_r = onderrechts - stapelhoogte(s, xas, c, som, i).value_or(0);
-            const std::int32_t boven_l = i == 0 ? onderlinks : onderlinks - stapelhoogte(s, xas, c, som, i - 1).value_or(0);
+            const std::int32_t boven_l = i == 0 ? onderlinks
+                                                : onderlinks - stapelhoogte(s, xas, c, som, i - 1).value_or(0);
             if (i > 0 || s.cumul) {
                 tband b;
                 b.hoeken << QPoint(lx, onderlinks) << QPoint(lx, boven_l) << QPoint(rx, boven_r)
@@ -431,9 +450,8 @@ std::vector<tband> histbanden(const thistschaal& s, const t_xas& xas, const t_ya
     return uit;
 }
 
-std::vector<QPoint> histnormaalkromme(const thistschaal& s, const t_xas& xas, const t_yas& yas,
-                                      const tfrekcolumn& c0, std::int32_t maxaantal, std::int32_t N, long double mu,
-                                      long double sigma)
+std::vector<QPoint> histnormaalkromme(const thistschaal& s, const t_xas& xas, const t_yas& yas, const tfrekcolumn& c0,
+                                      std::int32_t maxaantal, std::int32_t N, long double mu, long double sigma)
 {
     std::vector<QPoint> punten;
     if (!bruikbaresigma(sigma) || !bekend(mu))
@@ -514,8 +532,8 @@ tonderschrift histonderschrift(const QString& naam, const QString& omschrijving,
     const int y = omschrijving.isEmpty() ? hoogte - hn - 5 : hoogte - (3 * hn) / 2 - 10;
     o.naam = {naam, QPoint((breedte - maat.breedte(dubbel, naam)) / 2, y)};
     if (!omschrijving.isEmpty())
-        o.omschrijving = {omschrijving, QPoint((breedte - maat.breedte(font, omschrijving)) / 2,
-                                               hoogte - maat.hoogte(font) - 5)};
+        o.omschrijving = {omschrijving,
+                          QPoint((breedte - maat.breedte(font, omschrijving)) / 2, hoogte - maat.hoogte(font) - 5)};
     return o;
 }
 
@@ -576,8 +594,7 @@ thistplaatje histtekening(const thistbron& bron, t_xas& xas, t_yas& yas, QFont& 
             const tplotvak& vak = vakken[static_cast<std::size_t>(g)];
             thistpaneel paneel{vak, xas, yas, std::nullopt};
             tlegendapost kop;
-            kop.vierkant = {yas.labelbreedte + vak.x0, vak.y0 + 3, yas.labelbreedte + vak.x0 + p.th,
-                            vak.y0 + 3 + p.th};
+            kop.vierkant = {yas.labelbreedte + vak.x0, vak.y0 + 3, yas.labelbreedte + vak.x0 + p.th, vak.y0 + 3 + p.th};
             kop.kleur = subgroepkleur(g);
             kop.naam = {naam(g) + QStringLiteral("(") + QString::number(kol[g].totaal) + QStringLiteral(")"),
                         QPoint(yas.labelbreedte + vak.x0 + p.th + 5, vak.y0 + 3)};
@@ -621,8 +638,8 @@ thistplaatje histtekening(const thistbron& bron, t_xas& xas, t_yas& yas, QFont& 
         if (kromme)
             p.kromme = histnormaalkromme(s, xas, yas, c0, p.maxima.maxaantal, N, mu, sigma);
         if (heel)
-            p.markers.push_back(histmarkers(xas, 0, xas.asy + bron.titelhoogte, p.m, bron.gemiddelde,
-                                            heel->gemiddelde, bron.mediaan, heel->mediaan));
+            p.markers.push_back(histmarkers(xas, 0, xas.asy + bron.titelhoogte, p.m, bron.gemiddelde, heel->gemiddelde,
+                                            bron.mediaan, heel->mediaan));
         break;
     }
     }

@@ -98,7 +98,10 @@ std::int32_t histwaardex(const t_xas& xas, long double v);
 
 // --- Step 8: the marker size ---
 
-inline std::int32_t histmarkermaat(std::int32_t th) { return th / 4 + 2; }
+inline std::int32_t histmarkermaat(std::int32_t th)
+{
+    return th / 4 + 2;
+}
 
 // --- Steps 12 to 15: bars, polygons and layouts ---
 
@@ -106,7 +109,7 @@ inline std::int32_t histmarkermaat(std::int32_t th) { return th / 4 + 2; }
 struct thistschaal {
     bool procent = false;
     bool cumul = false;
-    bool ongelijk = false; // unequal classes: heights are densities (plain counts only)
+    bool ongelijk = false;      // unequal classes: heights are densities (plain counts only)
     long double maxprocent = 0; // the axis top
     std::int32_t ymaxaantal = 0;
     std::int32_t titelhoogte = 0;
@@ -114,8 +117,8 @@ struct thistschaal {
 };
 
 // The top of interval i relative to y0; none when a percentage column is empty.
-std::optional<std::int32_t> histstaaftop(const thistschaal& s, const t_xas& xas, const t_yas& yas,
-                                         const tfrekcolumn& c, int i);
+std::optional<std::int32_t> histstaaftop(const thistschaal& s, const t_xas& xas, const t_yas& yas, const tfrekcolumn& c,
+                                         int i);
 
 struct tstip {
     QPoint midden; // a circle of radius 5
@@ -170,9 +173,8 @@ std::vector<tband> histbanden(const thistschaal& s, const t_xas& xas, const t_ya
 
 // The 101 points; none when the curve cannot be drawn (σ missing or 0, or an empty first column
 // in percentages).
-std::vector<QPoint> histnormaalkromme(const thistschaal& s, const t_xas& xas, const t_yas& yas,
-                                      const tfrekcolumn& c0, std::int32_t maxaantal, std::int32_t N, long double mu,
-                                      long double sigma);
+std::vector<QPoint> histnormaalkromme(const thistschaal& s, const t_xas& xas, const t_yas& yas, const tfrekcolumn& c0,
+                                      std::int32_t maxaantal, std::int32_t N, long double mu, long double sigma);
 
 struct thistmarkers {
     std::optional<QPolygon> gemiddelde; // the triangle, apex first
@@ -215,10 +217,10 @@ struct thistbron {
     bool staven = true;
     bool procent = false;
     bool cumul = false;
-    bool normaal = false;     // checked and visible
-    bool gemiddelde = false;  // checked and visible
-    bool mediaan = false;     // checked and visible
-    std::int32_t W = 0;       // usable width
+    bool normaal = false;    // checked and visible
+    bool gemiddelde = false; // checked and visible
+    bool mediaan = false;    // checked and visible
+    std::int32_t W = 0;      // usable width
     std::int32_t bitmapbreedte = 0;
     std::int32_t bitmaphoogte = 0;
     std::int32_t titelhoogte = 0;

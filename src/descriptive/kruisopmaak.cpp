@@ -4,7 +4,10 @@ namespace pm {
 
 namespace {
 
-std::int32_t ruimteonder(const tkruismaat& t) { return t.heefttitel ? 2 * t.regelhoogte : 0; }
+std::int32_t ruimteonder(const tkruismaat& t)
+{
+    return t.heefttitel ? 2 * t.regelhoogte : 0;
+}
 
 } // namespace
 
@@ -15,7 +18,8 @@ tkruisscherm kruisscherm(std::int32_t titelhoogte, const std::vector<tkruismaat>
     std::int32_t h = titelhoogte, w = 0;
     for (const tkruismaat& t : tabellen) {
         h += t.hoogte + ruimteonder(t);
-        if (t.breedte > w) w = t.breedte;
+        if (t.breedte > w)
+            w = t.breedte;
     }
     s.chiregelhoogte = tabellen.empty() ? 0 : tabellen.back().regelhoogte;
     h += chiregels * s.chiregelhoogte;
@@ -67,7 +71,8 @@ tkruispaginas kruispaginas(const std::vector<tkruismaat>& tabellen, std::int32_t
     return p;
 }
 
-std::vector<tpaginaplek> bulkpaginas(const std::vector<std::int32_t>& hoogtes, std::int32_t h, std::int32_t paginahoogte)
+std::vector<tpaginaplek> bulkpaginas(const std::vector<std::int32_t>& hoogtes, std::int32_t h,
+                                     std::int32_t paginahoogte)
 {
     std::vector<tpaginaplek> plekken;
     std::int32_t pagina = 0, y = 3 * h;

@@ -47,6 +47,7 @@ tkruispaginas kruispaginas(const std::vector<tkruismaat>& tabellen, std::int32_t
 // The frequency-table batch printout: the first table 3·h from the top, each next one 3·h
 // below the one before; a table whose bottom passes page height − 2·h starts at the top of a
 // new page, unless it is the first or already stands at the top.
-std::vector<tpaginaplek> bulkpaginas(const std::vector<std::int32_t>& hoogtes, std::int32_t h, std::int32_t paginahoogte);
+std::vector<tpaginaplek> bulkpaginas(const std::vector<std::int32_t>& hoogtes, std::int32_t h,
+                                     std::int32_t paginahoogte);
 
 } // namespace pm

@@ -258,7 +258,9 @@ std::unique_ptr<ttabel> tkruisview::vultabel(const tcrosslist& lijst, std::int32
     t.gelijktot = laatstekolom - 1;
     t.samenvoegingen.assign(static_cast<std::size_t>(aantalkoppen), tsamenvoeging{});
     t.samenvoegingen[0] = {eerstekolom, 0, laatstekolom - 1, 0};
-    const auto zet = [&](std::int32_t rij, std::int32_t kolom, const QString& tekst) { t.cel(rij, kolom).tekst = tekst; };
+    const auto zet = [&](std::int32_t rij, std::int32_t kolom, const QString& tekst) {
+        t.cel(rij, kolom).tekst = tekst;
+    };
     zet(0, eerstekolom, naamvan(kolomindeling.get()));
     for (std::int32_t i = 0; i < tabelrijen; ++i) {
         t.cel(i, 0).uitlijning = uitlijninglinks;
@@ -286,7 +288,8 @@ std::unique_ptr<ttabel> tkruisview::vultabel(const tcrosslist& lijst, std::int32
             t.titel = QStringLiteral("Contingency table for ") + delingnaam1 + QStringLiteral(":") +
                       delingklassen1.value(index / g2);
             if (tweededeling)
-                t.titel += QStringLiteral(" and ") + delingnaam2 + QStringLiteral(":") + delingklassen2.value(index % g2);
+                t.titel += QStringLiteral(" and ") + delingnaam2 + QStringLiteral(":") +
+                           delingklassen2.value(index % g2);
         }
         zet(1, 0, rijnaam);
         for (std::int32_t j = 0; j < c; ++j)
@@ -381,7 +384,8 @@ std::unique_ptr<ttabel> tkruisview::vultabel(const tcrosslist& lijst, std::int32
             t.lijnen.push_back(horizontaal(eersterij + rijblokken * i, 0, laatstekolom, lijndun));
         if (subtotalen)
             for (std::int32_t i = 0; i < r; ++i)
-                t.lijnen.push_back(horizontaal(eersterij + rijblokken * i + rijblokken - 1, 0, laatstekolom, lijnstippel));
+                t.lijnen.push_back(
+                    horizontaal(eersterij + rijblokken * i + rijblokken - 1, 0, laatstekolom, lijnstippel));
         return uit;
     }
 
@@ -396,7 +400,8 @@ std::unique_ptr<ttabel> tkruisview::vultabel(const tcrosslist& lijst, std::int32
             if (tweededeling) {
                 for (std::int32_t e = 0; e < g2; ++e)
                     zet(eersterij - 1, k + g2 * a + e, delingklassen2.value(e));
-                t.samenvoegingen[static_cast<std::size_t>(c + 1 + j * g1 + a)] = {k + g2 * a, 2, k + g2 * (a + 1) - 1, 2};
+                t.samenvoegingen[static_cast<std::size_t>(c + 1 + j * g1 + a)] = {k + g2 * a, 2, k + g2 * (a + 1) - 1,
+                                                                                  2};
             }
         }
         if (subtotalen)
@@ -416,14 +421,17 @@ std::unique_ptr<ttabel> tkruisview::vultabel(const tcrosslist& lijst, std::int32
     };
     for (std::int32_t i = 0; i < r; ++i) {
         zet(eersterij + i, 0, rijtitel(i));
-        vulrij(eersterij + i, [i](const tcross& x, std::int32_t j) { return aantal(x[j], i); }, aantal(*som.totaal, i));
+        vulrij(
+            eersterij + i, [i](const tcross& x, std::int32_t j) { return aantal(x[j], i); }, aantal(*som.totaal, i));
     }
     zet(laatsterij, 0, totaal);
-    vulrij(laatsterij, [](const tcross& x, std::int32_t j) { return x[j].totaal; }, som.totaal->totaal);
+    vulrij(
+        laatsterij, [](const tcross& x, std::int32_t j) { return x[j].totaal; }, som.totaal->totaal);
     t.lijnen.push_back(lijn(eerstekolom, 1, laatstekolom - 1, 1, lijnonder, lijndun));
     if (subtotalen)
         for (std::int32_t j = 0; j < c; ++j)
-            t.lijnen.push_back(verticaal(eerstekolom + kolomblokken * j + kolomblokken - 1, 2, laatsterij, lijnstippel));
+            t.lijnen.push_back(
+                verticaal(eerstekolom + kolomblokken * j + kolomblokken - 1, 2, laatsterij, lijnstippel));
     return uit;
 }
 

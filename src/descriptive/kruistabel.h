@@ -26,8 +26,8 @@ class tsetup;
 
 // A class button of the window and its menu item, as maakuitvoer leaves them.
 struct tklasseknop {
-    QString caption;     // "Classes", a line break and the variable's name
-    QString menucaption; // "Classes " and the name
+    QString caption;       // "Classes", a line break and the variable's name
+    QString menucaption;   // "Classes " and the name
     bool zichtbaar = true; // for the menu item as well
 };
 
@@ -46,7 +46,7 @@ public:
     long double chikwadraat = 0;
     // Missing (ongedefinieerd) when the smaller of R and C is 1 or less.
     long double cramerv = 0;
-    std::int32_t celinhoud = 0; // 0 counts, 1 row, 2 column, 3 total percentages
+    std::int32_t celinhoud = 0;  // 0 counts, 1 row, 2 column, 3 total percentages
     std::int32_t groepering = 0; // with a split: 0 tables apart, 1 rows divided, 2 columns divided
     std::int32_t eerstekolom = 0, eersterij = 0;
     std::int32_t kolomblokken = 0, rijblokken = 0;
@@ -57,10 +57,10 @@ public:
     QString titel;
 
     // Inputs from the window and the profile.
-    bool subtotalen = false;        // the Subtotals box
-    bool chizichtbaar = true;       // the "Chi-square" box is visible
-    bool chiaangevinkt = false;     // ... and checked
-    bool simchikwadraat = true;     // profile switch selbol_sim_chikwadraat
+    bool subtotalen = false;    // the Subtotals box
+    bool chizichtbaar = true;   // the "Chi-square" box is visible
+    bool chiaangevinkt = false; // ... and checked
+    bool simchikwadraat = true; // profile switch selbol_sim_chikwadraat
 
     // Results for the window.
     tklasseknop rijknop, kolomknop;

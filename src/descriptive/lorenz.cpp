@@ -14,9 +14,11 @@ std::vector<QPoint> lorenzpunten(const std::vector<long double>& oplopend, std::
 {
     std::vector<QPoint> punten;
     long double S = 0;
-    for (long double x : oplopend) S += x;
+    for (long double x : oplopend)
+        S += x;
     const auto n = static_cast<std::int64_t>(oplopend.size());
-    if (n == 0 || S == 0 || !std::isfinite(static_cast<double>(S))) return punten;
+    if (n == 0 || S == 0 || !std::isfinite(static_cast<double>(S)))
+        return punten;
     punten.reserve(oplopend.size() + 1);
     punten.emplace_back(links, onder);
     long double C = 0;

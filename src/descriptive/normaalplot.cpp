@@ -12,7 +12,10 @@ namespace pm {
 
 namespace {
 
-bool bekend(long double x) { return std::isfinite(x) && std::fabs(x) < ongedefinieerd / 2; }
+bool bekend(long double x)
+{
+    return std::isfinite(x) && std::fabs(x) < ongedefinieerd / 2;
+}
 
 // The round scale of schaalbereik over [a, b]: its start, start + steps × step, and the steps.
 void rondebereik(t_as& as, int decimalen, long double a, long double b)

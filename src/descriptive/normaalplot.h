@@ -20,19 +20,19 @@
 namespace pm {
 
 struct tnormaalplotinvoer {
-    std::int32_t breedte = 0, hoogte = 0; // the paint box
-    std::int32_t n = 0;                   // valid values in the variable's summary
-    std::vector<long double> waarden;     // sorted, smallest first
+    std::int32_t breedte = 0, hoogte = 0;       // the paint box
+    std::int32_t n = 0;                         // valid values in the variable's summary
+    std::vector<long double> waarden;           // sorted, smallest first
     long double ondergrens = 0, bovengrens = 0; // first and last class bound
-    int decimalen = 0;                    // the variable's stored decimals
+    int decimalen = 0;                          // the variable's stored decimals
     QString naam;
-    long double gemiddelde = 0, sd = 0;   // ongedefinieerd when unknown
-    bool lijn = false;                    // "Best fitting normal distribution" checked
+    long double gemiddelde = 0, sd = 0; // ongedefinieerd when unknown
+    bool lijn = false;                  // "Best fitting normal distribution" checked
 };
 
 struct tnormaalplot {
-    bool leeg = false;   // no axes: the variable has no valid values
-    QRect wit;           // the white plot area, inside the axes
+    bool leeg = false;          // no axes: the variable has no valid values
+    QRect wit;                  // the white plot area, inside the axes
     std::vector<QPoint> punten; // the centre of each point's square, smallest value first
     std::optional<QLine> lijn;  // already clipped to the vertical axis's band
     QString caption;

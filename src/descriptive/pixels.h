@@ -21,6 +21,9 @@ inline std::int32_t naarpixel(long double x)
 }
 
 // A quotient of the drawing (a scale, a step): a zero divisor is the division fault.
-inline long double deling(long double teller, long double noemer) { return checked(teller / noemer, fpZeroDivide); }
+inline long double deling(long double teller, long double noemer)
+{
+    return checked(teller / noemer, fpZeroDivide);
+}
 
 } // namespace pm

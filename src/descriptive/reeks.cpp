@@ -24,7 +24,8 @@ treeksstrepen vijfvoudstrepen(long double minimum, long double maximum)
     treeksstrepen s;
     s.aantalintervallen = static_cast<std::int32_t>(std::nearbyint((maximum - minimum) / 5));
     s.eerstestreep = std::nearbyint(minimum / 5) * 5;
-    if (s.eerstestreep < minimum) s.eerstestreep += 5;
+    if (s.eerstestreep < minimum)
+        s.eerstestreep += 5;
     return s;
 }
 

@@ -7,8 +7,8 @@
 namespace pm {
 
 struct treeksvenster {
-    std::int32_t zichtbaar = 0;   // cases visible at a time
-    bool schuifbalk = false;      // more cases than that
+    std::int32_t zichtbaar = 0;     // cases visible at a time
+    bool schuifbalk = false;        // more cases than that
     std::int32_t schuifmaximum = 0; // the scroll bar runs from 0 to this
 };
 

@@ -49,13 +49,14 @@ tsteelbladen maaksteelbladen(tsetup& set, tvariabele& v);
 QString keerom(const QString& s);
 
 // The table of one plot, or of a pair (the left plot's lines already reversed).
-std::unique_ptr<ttabel> vultabel(const tsteelbladen& s, const QString& variabele, bool gesplitst, const tsteelblad& blad);
+std::unique_ptr<ttabel> vultabel(const tsteelbladen& s, const QString& variabele, bool gesplitst,
+                                 const tsteelblad& blad);
 std::unique_ptr<ttabel> vultabel(const tsteelbladen& s, const QString& variabele, const tsteelblad& links,
                                  const tsteelblad& rechts);
 
 // The tables in plot order: pairs with naastelkaar (an even number of plots), else single.
 std::vector<std::unique_ptr<ttabel>> steelbladtabellen(const tsteelbladen& s, const QString& variabele, bool gesplitst,
-                                                        bool naastelkaar);
+                                                       bool naastelkaar);
 
 // The text output: the caption, then per table an empty line and the table's text.
 QStringList steelbladtekst(const QString& caption, std::vector<std::unique_ptr<ttabel>>& tabellen);

@@ -11,7 +11,10 @@
 namespace pm {
 
 namespace {
-QColor klassekleur(std::int32_t c) { return tcolorToQColor(kleuren[static_cast<std::size_t>(c % 13)]); }
+QColor klassekleur(std::int32_t c)
+{
+    return tcolorToQColor(kleuren[static_cast<std::size_t>(c % 13)]);
+}
 } // namespace
 
 void vultaart(Chart& c, std::int32_t g, const tfrekcolumn& kolom, const QStringList& klassen, const QString& groepnaam,
@@ -28,7 +31,8 @@ void vultaart(Chart& c, std::int32_t g, const tfrekcolumn& kolom, const QStringL
     s.setCircled(o.rond);
     // A slice in the series' own colour takes the palette's colour at its index: the same one.
     QList<QColor> palet;
-    for (TColor k : kleuren) palet << tcolorToQColor(k);
+    for (TColor k : kleuren)
+        palet << tcolorToQColor(k);
     c.setPalette(palet);
     s.setColorEachPoint(true);
     for (std::int32_t k = 0; k < static_cast<std::int32_t>(klassen.size()); ++k) {
@@ -42,7 +46,8 @@ void zetlabeling(Chart& c, int item)
 {
     for (int i = 0; i < c.seriesCount(); ++i) {
         ChartSeries& s = c.series(i);
-        if (s.kind() != SeriesKind::Pie) continue;
+        if (s.kind() != SeriesKind::Pie)
+            continue;
         s.setMarksVisible(item > 0);
         if (item > 0 && item <= static_cast<int>(MarkStyle::LabelPercentTotal) + 1)
             s.setMarkStyle(static_cast<MarkStyle>(item - 1));
@@ -65,7 +70,8 @@ ttaartrooster taartrooster(std::int32_t n, std::int32_t clientbreedte, std::int3
 
 QSizeF gelijketaarten(const std::vector<Chart*>& charts, const std::vector<QRect>& vakken)
 {
-    if (charts.empty() || vakken.empty()) return {};
+    if (charts.empty() || vakken.empty())
+        return {};
     QSizeF klein(vakken.back().width(), vakken.back().height());
     for (std::size_t i = 0; i < charts.size() && i < vakken.size(); ++i)
         for (const QSizeF& r : charts[i]->naturalPieRadii(QRect(QPoint(0, 0), vakken[i].size()))) {
@@ -74,11 +80,13 @@ QSizeF gelijketaarten(const std::vector<Chart*>& charts, const std::vector<QRect
         }
     for (Chart* c : charts)
         for (int i = 0; i < c->seriesCount(); ++i)
-            if (c->series(i).kind() == SeriesKind::Pie) c->series(i).setCustomRadius(klein.width(), klein.height());
+            if (c->series(i).kind() == SeriesKind::Pie)
+                c->series(i).setCustomRadius(klein.width(), klein.height());
     return klein;
 }
 
-ttaartlegenda taartlegenda(std::int32_t breedte, std::int32_t legendavak, std::int32_t legendaregel, std::int32_t klassen)
+ttaartlegenda taartlegenda(std::int32_t breedte, std::int32_t legendavak, std::int32_t legendaregel,
+                           std::int32_t klassen)
 {
     ttaartlegenda l;
     const std::int32_t half = legendavak / 2;
@@ -110,7 +118,8 @@ void taartdataplot(Chart& c, const tfreklist& kolommen, const QStringList& klass
         for (std::int32_t i = 0; i < k; ++i)
             s.add(i < kolom.Count() ? kolom.aantallen[static_cast<std::size_t>(i)] : 0, klassen[i]);
     }
-    if (veel) c.setBottomLabelAngle(90);
+    if (veel)
+        c.setBottomLabelAngle(90);
     for (int i = 0; i < c.seriesCount(); ++i) {
         ChartSeries& s = c.series(i);
         s.setColorEachPoint(!gesplitst);
@@ -119,7 +128,8 @@ void taartdataplot(Chart& c, const tfreklist& kolommen, const QStringList& klass
     }
     c.setAllKinds(SeriesKind::Pie);
     if (veel)
-        for (int i = 0; i < c.seriesCount(); ++i) c.series(i).setMarksVisible(false);
+        for (int i = 0; i < c.seriesCount(); ++i)
+            c.series(i).setMarksVisible(false);
     c.setLegendVisible(c.seriesCount() > 1);
     if (c.seriesCount() == 1) {
         c.setTitleText(naam);

@@ -16,9 +16,9 @@ class tfrekcolumn;
 class tfreklist;
 
 struct ttaartopties {
-    bool drie = true;  // 3D
-    bool rond = true;  // circled pies
-    int labeling = 3;  // the labelling list's item: 0 none, else the mark style + 1
+    bool drie = true; // 3D
+    bool rond = true; // circled pies
+    int labeling = 3; // the labelling list's item: 0 none, else the mark style + 1
 };
 
 // One group's chart: white, the title in 19 pixels (14 points at 96 dots per inch), its own
@@ -47,13 +47,14 @@ QSizeF gelijketaarten(const std::vector<Chart*>& charts, const std::vector<QRect
 
 // The view's legend in a paint box of the given width.
 struct ttaartlegenda {
-    QRect kader;                 // the white box
+    QRect kader; // the white box
     QRect schaduwrechts, schaduwonder;
     QPoint naam;                 // top-left of the variable's name
     std::vector<QRect> vierkant; // colour square of class c
     std::vector<QPoint> tekst;   // top-left of class c's title
 };
-ttaartlegenda taartlegenda(std::int32_t breedte, std::int32_t legendavak, std::int32_t legendaregel, std::int32_t klassen);
+ttaartlegenda taartlegenda(std::int32_t breedte, std::int32_t legendavak, std::int32_t legendaregel,
+                           std::int32_t klassen);
 
 // The data-plot chart: one series per group ("lineseries" + g), made as bars, then turned into
 // pies; marks and labels as the number of classes says.

@@ -27,12 +27,16 @@ void ttijdreeks::lees(const tsetup& set)
     punten.clear();
     ymin = ongedefinieerd;
     ymax = -ongedefinieerd;
-    if (!tijdvariabele || !vertvariabele) return;
+    if (!tijdvariabele || !vertvariabele)
+        return;
     for (const tpersoon& p : set.personen()) {
-        if (!p.geselecteerd) continue;
+        if (!p.geselecteerd)
+            continue;
         tpunt3 punt;
-        if (!set.geefgetal(*tijdvariabele, p, punt.tijd)) continue;
-        if (!set.geefgetal(*vertvariabele, p, punt.waarde)) continue;
+        if (!set.geefgetal(*tijdvariabele, p, punt.tijd))
+            continue;
+        if (!set.geefgetal(*vertvariabele, p, punt.waarde))
+            continue;
         ymin = std::min(ymin, punt.waarde);
         ymax = std::max(ymax, punt.waarde);
         punten.push_back(punt);
@@ -45,10 +49,12 @@ bool ttijdreeks::tijdencontroleren(bool& gelijk)
     gelijk = false;
     bool resultaat = true;
     const std::size_t n = punten.size();
-    if (n == 0) return true;
+    if (n == 0)
+        return true;
     eerstetijd = punten.front().tijd;
     laatstetijd = punten.back().tijd;
-    if (n < 2) return true;
+    if (n < 2)
+        return true;
     const long double d = punten[1].tijd - punten[0].tijd;
     // From the first pair on: two equal first times are equal times too.
     for (std::size_t i = 1; i < n; ++i) {
@@ -58,7 +64,8 @@ bool ttijdreeks::tijdencontroleren(bool& gelijk)
             gelijk = true;
             return false;
         }
-        if (std::fabs(vorige + d - t) > 1e-5L) resultaat = false;
+        if (std::fabs(vorige + d - t) > 1e-5L)
+            resultaat = false;
     }
     return resultaat;
 }
@@ -69,7 +76,8 @@ void ttijdreeks::calculate(std::int32_t p)
     seizoenaantal.clear();
     additief.clear();
     multiplicatief.clear();
-    for (tpunt3& punt : punten) punt.gemiddelde = ongedefinieerd;
+    for (tpunt3& punt : punten)
+        punt.gemiddelde = ongedefinieerd;
     periode = p;
     halveperiode = p / 2;
     const std::int64_t n = static_cast<std::int64_t>(punten.size());
@@ -88,7 +96,8 @@ void ttijdreeks::calculate(std::int32_t p)
     // Centred moving average.
     if (h <= n - 1 - h) {
         long double s1 = 0;
-        for (std::int64_t k = 0; k < p; ++k) s1 += y(k);
+        for (std::int64_t k = 0; k < p; ++k)
+            s1 += y(k);
         if (p % 2 == 1) {
             for (std::int64_t i = h; i <= n - 1 - h; ++i) {
                 // Out first, then in: with period 1 each average is then its value exactly.
@@ -121,46 +130,57 @@ void ttijdreeks::calculate(std::int32_t p)
             teweinig = true;
         som += additief[s];
     }
-    for (long double& a : additief) a -= som / p;
+    for (long double& a : additief)
+        a -= som / p;
 
     // Multiplicative pattern: a moving average of exactly 0 adds nothing, but counts.
     for (std::int64_t i = h; i <= n - 1 - h; ++i)
-        if (m(i) != 0) multiplicatief[static_cast<std::size_t>(i % p)] += y(i) / m(i);
+        if (m(i) != 0)
+            multiplicatief[static_cast<std::size_t>(i % p)] += y(i) / m(i);
     for (std::size_t s = 0; s < multiplicatief.size(); ++s) {
         if (seizoenaantal[s] > 0)
             multiplicatief[s] /= seizoenaantal[s];
         else
             teweinig = true;
     }
-    if (teweinig) return;
+    if (teweinig)
+        return;
 
     long double factoren = 0;
-    for (long double f : multiplicatief) factoren += f;
+    for (long double f : multiplicatief)
+        factoren += f;
     if (factoren > 0)
-        for (long double& f : multiplicatief) f = f / factoren * p;
+        for (long double& f : multiplicatief)
+            f = f / factoren * p;
 
     // Trailing averages replace the centred ones for the plot and the table.
-    for (tpunt3& punt : punten) punt.gemiddelde = ongedefinieerd;
+    for (tpunt3& punt : punten)
+        punt.gemiddelde = ongedefinieerd;
     long double r = 0;
     for (std::int64_t i = 0; i < n; ++i) {
-        if (i >= p) r -= y(i - p);
+        if (i >= p)
+            r -= y(i - p);
         r += y(i);
-        if (i >= p - 1) m(i) = r / p;
+        if (i >= p - 1)
+            m(i) = r / p;
     }
 }
 
 bool ttijdreeks::additiefwaarde(std::size_t i, long double& y) const
 {
-    if (periode < 1 || additief.size() != static_cast<std::size_t>(periode) || i >= punten.size()) return false;
+    if (periode < 1 || additief.size() != static_cast<std::size_t>(periode) || i >= punten.size())
+        return false;
     y = punten[i].waarde - additief[i % static_cast<std::size_t>(periode)];
     return true;
 }
 
 bool ttijdreeks::multiplicatiefwaarde(std::size_t i, long double& y) const
 {
-    if (periode < 1 || multiplicatief.size() != static_cast<std::size_t>(periode) || i >= punten.size()) return false;
+    if (periode < 1 || multiplicatief.size() != static_cast<std::size_t>(periode) || i >= punten.size())
+        return false;
     const long double f = multiplicatief[i % static_cast<std::size_t>(periode)];
-    if (f == 0) return false;
+    if (f == 0)
+        return false;
     y = punten[i].waarde / f;
     return true;
 }
@@ -224,7 +244,8 @@ ttijdstaatuit tijdstaat(const ttijdstaatinvoer& in)
     uit.tabelrijen = in.aantal + 1;
     uit.seizoenrijen = in.periode < in.aantal ? in.periode + 1 : 0;
     uit.label8 = !in.gelijkeafstanden;
-    if (!in.gelijkeafstanden) uit.gevinkt.additief = uit.gevinkt.multiplicatief = false;
+    if (!in.gelijkeafstanden)
+        uit.gevinkt.additief = uit.gevinkt.multiplicatief = false;
     if (in.teweinig) {
         uit.staat = ttijdstaat::teweinig;
         uit.panel3 = true;
@@ -242,9 +263,12 @@ ttijdstaatuit tijdstaat(const ttijdstaatinvoer& in)
 std::vector<ttijdkolom> tijdkolommen(const ttijdopties& o)
 {
     std::vector<ttijdkolom> k{ttijdkolom::tijd, ttijdkolom::waarde};
-    if (o.bewegend) k.push_back(ttijdkolom::gemiddelde);
-    if (o.additief) k.push_back(ttijdkolom::additief);
-    if (o.multiplicatief) k.push_back(ttijdkolom::multiplicatief);
+    if (o.bewegend)
+        k.push_back(ttijdkolom::gemiddelde);
+    if (o.additief)
+        k.push_back(ttijdkolom::additief);
+    if (o.multiplicatief)
+        k.push_back(ttijdkolom::multiplicatief);
     return k;
 }
 
@@ -258,22 +282,29 @@ QString kolomtitel(ttijdkolom k)
     default: return QString();
     }
 }
-QString naamvan(const tvariabele* v) { return v ? v->naam : QString(); }
+QString naamvan(const tvariabele* v)
+{
+    return v ? v->naam : QString();
+}
 } // namespace
 
 QString tijdkoptekst(const ttijdreeks& m, ttijdkolom k)
 {
-    if (k == ttijdkolom::tijd) return naamvan(m.tijdvariabele);
-    if (k == ttijdkolom::waarde) return naamvan(m.vertvariabele);
+    if (k == ttijdkolom::tijd)
+        return naamvan(m.tijdvariabele);
+    if (k == ttijdkolom::waarde)
+        return naamvan(m.vertvariabele);
     QString t = kolomtitel(k);
     const qsizetype blank = t.indexOf(QChar(' '));
-    if (blank >= 0) t.insert(blank, QChar('\n'));
+    if (blank >= 0)
+        t.insert(blank, QChar('\n'));
     return t;
 }
 
 QString tijdcel(const ttijdreeks& m, ttijdkolom k, std::size_t positie)
 {
-    if (positie >= m.punten.size()) return QString();
+    if (positie >= m.punten.size())
+        return QString();
     const tpunt3& p = m.punten[positie];
     long double y = 0;
     switch (k) {
@@ -293,15 +324,20 @@ QString tijdcel(const ttijdreeks& m, ttijdkolom k, std::size_t positie)
 
 QString seizoencel(const ttijdreeks& m, bool multi, int rij, int kolom)
 {
-    if (!m.modelmogelijk) return QString();
+    if (!m.modelmogelijk)
+        return QString();
     if (rij == 0) {
-        if (kolom == 0) return QStringLiteral("Period");
+        if (kolom == 0)
+            return QStringLiteral("Period");
         return multi ? QStringLiteral("Multiplicative") : QStringLiteral("Additive");
     }
     const std::vector<long double>& w = multi ? m.multiplicatief : m.additief;
-    if (rij < 1 || static_cast<std::size_t>(rij) > w.size()) return QString();
-    if (kolom == 0) return QString::number(rij);
-    return multi ? geefgetal(4, w[static_cast<std::size_t>(rij - 1)]) : geefgetal(-1, w[static_cast<std::size_t>(rij - 1)]);
+    if (rij < 1 || static_cast<std::size_t>(rij) > w.size())
+        return QString();
+    if (kolom == 0)
+        return QString::number(rij);
+    return multi ? geefgetal(4, w[static_cast<std::size_t>(rij - 1)])
+                 : geefgetal(-1, w[static_cast<std::size_t>(rij - 1)]);
 }
 
 QStringList maakoutputlist0(const ttijdreeks& m, const ttijdopties& o)
@@ -331,11 +367,14 @@ QStringList maakoutputlist2(const ttijdreeks& m, const ttijdopties& o)
     // One header line with the Table page's columns, each over its own field.
     QStringList kop;
     for (ttijdkolom k : kolommen)
-        kop << (k == ttijdkolom::tijd ? naamvan(m.tijdvariabele) : k == ttijdkolom::waarde ? naamvan(m.vertvariabele) : kolomtitel(k));
+        kop << (k == ttijdkolom::tijd     ? naamvan(m.tijdvariabele)
+                : k == ttijdkolom::waarde ? naamvan(m.vertvariabele)
+                                          : kolomtitel(k));
     r << kop.join(QChar('\t'));
     for (std::size_t i = 0; i < m.punten.size(); ++i) {
         QStringList regel;
-        for (ttijdkolom k : kolommen) regel << tijdcel(m, k, i);
+        for (ttijdkolom k : kolommen)
+            regel << tijdcel(m, k, i);
         r << regel.join(QChar('\t'));
     }
     return r;
@@ -385,27 +424,32 @@ std::vector<ttijdlijn> tijdlijnen(const ttijdreeks& m, const ttijdopties& o)
     std::vector<ttijdlijn> uit;
     const auto& pt = m.punten;
     auto lijn = [&](const QColor& kleur, std::size_t i, long double a, long double b) {
-        uit.push_back({kleur, QLine(xpixel(m.xas, pt[i - 1].tijd), ypixel(m.yas, a), xpixel(m.xas, pt[i].tijd), ypixel(m.yas, b))});
+        uit.push_back({kleur, QLine(xpixel(m.xas, pt[i - 1].tijd), ypixel(m.yas, a), xpixel(m.xas, pt[i].tijd),
+                                    ypixel(m.yas, b))});
     };
     for (std::size_t i = 1; i < pt.size(); ++i) {
         lijn(Qt::black, i, pt[i - 1].waarde, pt[i].waarde);
-        if (m.teweinig) continue;
+        if (m.teweinig)
+            continue;
         if (o.bewegend && static_cast<std::int64_t>(i) >= m.periode && pt[i - 1].gemiddelde != ongedefinieerd &&
             pt[i].gemiddelde != ongedefinieerd)
             lijn(tijdrood, i, pt[i - 1].gemiddelde, pt[i].gemiddelde);
         long double a = 0, b = 0;
-        if (o.additief && m.additiefwaarde(i - 1, a) && m.additiefwaarde(i, b)) lijn(tijdblauw, i, a, b);
+        if (o.additief && m.additiefwaarde(i - 1, a) && m.additiefwaarde(i, b))
+            lijn(tijdblauw, i, a, b);
         // A factor of 0 leaves that end undefined: the segment is not drawn.
-        if (o.multiplicatief && m.multiplicatiefwaarde(i - 1, a) && m.multiplicatiefwaarde(i, b)) lijn(tijdlimoen, i, a, b);
+        if (o.multiplicatief && m.multiplicatiefwaarde(i - 1, a) && m.multiplicatiefwaarde(i, b))
+            lijn(tijdlimoen, i, a, b);
     }
     return uit;
 }
 
 std::vector<ttijdlegendapost> tijdlegenda(const ttijdreeks& m, const ttijdopties& o, const QFont& font,
-                                      const ttekstmaat& maat)
+                                          const ttekstmaat& maat)
 {
     std::vector<ttijdlegendapost> uit;
-    if (m.teweinig) return uit;
+    if (m.teweinig)
+        return uit;
     const int lh = maat.hoogte(asfont(font));
     const int ly = m.yas.onder + 2 * lh;
     const int ty = m.yas.onder + (3 * lh) / 2;

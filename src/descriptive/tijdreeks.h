@@ -34,7 +34,8 @@ struct tpunt3 {
 // the key of the middle item, Hoare partition; the order of equal keys is not kept.
 template <class T, class Sleutel> void sorteerop(std::vector<T>& lijst, Sleutel&& sleutel)
 {
-    if (lijst.size() < 2) return;
+    if (lijst.size() < 2)
+        return;
     quicksortByKey(
         0, static_cast<int>(lijst.size()) - 1, [&](int i) { return sleutel(lijst[static_cast<std::size_t>(i)]); },
         [&](int i, int j) { std::swap(lijst[static_cast<std::size_t>(i)], lijst[static_cast<std::size_t>(j)]); });
@@ -103,12 +104,12 @@ public:
 
 // The states of the Variables page.
 enum class ttijdstaat : std::uint8_t {
-    onvolledig,     // a variable missing, or the period empty or below 1
-    tekortpunten,   // fewer than two points with both values
-    gelijketijden,  // two observations share a time
-    teweinig,       // not enough data for the seasonal pattern
-    ongelijk,       // the distances between the times differ
-    modelleren,     // equal distances and enough data
+    onvolledig,    // a variable missing, or the period empty or below 1
+    tekortpunten,  // fewer than two points with both values
+    gelijketijden, // two observations share a time
+    teweinig,      // not enough data for the seasonal pattern
+    ongelijk,      // the distances between the times differ
+    modelleren,    // equal distances and enough data
 };
 
 // The inputs of the preparation: what it found, and the controls as they stand.
@@ -176,7 +177,7 @@ struct ttijdlegendapost {
 };
 // Empty with teweinig; lh is the horizontal axis' label height.
 std::vector<ttijdlegendapost> tijdlegenda(const ttijdreeks& m, const ttijdopties& o, const QFont& font,
-                                      const ttekstmaat& maat);
+                                          const ttekstmaat& maat);
 
 inline const QColor tijdrood{255, 0, 0};
 inline const QColor tijdblauw{0, 0, 255};

@@ -58,7 +58,8 @@ void tvulmat::maakleeg(std::int32_t rijen, std::int32_t kolommen)
 {
     aantalrijen = rijen;
     aantalkolommen = kolommen;
-    cellen.assign(static_cast<std::size_t>(rijen) + 2, std::vector<long double>(static_cast<std::size_t>(kolommen) + 2, 0));
+    cellen.assign(static_cast<std::size_t>(rijen) + 2,
+                  std::vector<long double>(static_cast<std::size_t>(kolommen) + 2, 0));
     rijklopt.assign(static_cast<std::size_t>(rijen) + 2, 1);
     kolomklopt.assign(static_cast<std::size_t>(kolommen) + 2, 1);
 }

@@ -162,8 +162,8 @@ tbinbalken binbalken(std::int32_t van, std::int32_t tot, bool cumulatief, long d
         b.poissonhoogte = -1;
         if (poisson)
             b.poissonhoogte = pixels(cumulatief ? 1 - poissonrechts(k + 1, lambda) : poissonkans(k, lambda));
-        const int x1 = static_cast<int>(
-            std::nearbyint(links + static_cast<long double>(k + 1 - van) / (tot - van + 1) * lengte));
+        const int x1 =
+            static_cast<int>(std::nearbyint(links + static_cast<long double>(k + 1 - van) / (tot - van + 1) * lengte));
         b.x0 = x0;
         b.x1 = x1;
         b.xm = (x0 + x1) / 2;

@@ -52,8 +52,7 @@ tbinbalken staafbalken(std::int32_t kmax, bool cumulatief, int kolom, std::int32
         b.poissonhoogte = -1;
         if (stip)
             b.poissonhoogte = pixels(stip(k));
-        const int x1 =
-            static_cast<int>(std::nearbyint(links + static_cast<long double>(k + 1) / (kmax + 1) * lengte));
+        const int x1 = static_cast<int>(std::nearbyint(links + static_cast<long double>(k + 1) / (kmax + 1) * lengte));
         b.x0 = x0;
         b.x1 = x1;
         b.xm = (x0 + x1) / 2;
@@ -141,8 +140,8 @@ tbinbalken hyperbalken(std::int32_t N, std::int32_t D, std::int32_t n, bool cumu
         };
     return staafbalken(
         std::min(D, n), cumulatief, kolom, s, links, lengte, ymax, plothoogte,
-        [&](std::int32_t k) { return hyperrechts(N, D, n, k + 1); }, [&](std::int32_t k) { return hyperkans(N, D, n, k); },
-        stip, box);
+        [&](std::int32_t k) { return hyperrechts(N, D, n, k + 1); },
+        [&](std::int32_t k) { return hyperkans(N, D, n, k); }, stip, box);
 }
 
 // ---- Poisson ----
@@ -201,8 +200,8 @@ QString poissonsd(long double lambda)
     return format(QStringLiteral("%.4f"), {std::sqrt(lambda)});
 }
 
-tbinbalken poissonbalken(std::int32_t kmax, long double lambda, bool cumulatief, int kolom, std::int32_t s,
-                         int links, int lengte, long double ymax, int plothoogte)
+tbinbalken poissonbalken(std::int32_t kmax, long double lambda, bool cumulatief, int kolom, std::int32_t s, int links,
+                         int lengte, long double ymax, int plothoogte)
 {
     return staafbalken(
         kmax, cumulatief, kolom, s, links, lengte, ymax, plothoogte,

@@ -49,8 +49,8 @@ int poissonrijen(std::int32_t kmax);
 // Table cell of (kolom, rij) with the table starting at begin; empty for lambda <= 0.
 QString poissoncel(int kolom, int rij, std::int32_t begin, long double lambda);
 QString poissonsd(long double lambda);
-tbinbalken poissonbalken(std::int32_t kmax, long double lambda, bool cumulatief, int kolom, std::int32_t s,
-                         int links, int lengte, long double ymax, int plothoogte);
+tbinbalken poissonbalken(std::int32_t kmax, long double lambda, bool cumulatief, int kolom, std::int32_t s, int links,
+                         int lengte, long double ymax, int plothoogte);
 
 } // namespace pm
 

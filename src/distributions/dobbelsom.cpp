@@ -18,7 +18,8 @@ tsomkansen calculatekansen(int n, const std::array<long double, 6>& P)
         std::fill(B.begin(), B.end(), 0.0);
         for (int j = 0; j <= 5 * i; ++j)
             for (int f = 1; f <= 6; ++f)
-                B[static_cast<std::size_t>(j + f - 1)] += static_cast<double>(P[static_cast<std::size_t>(f - 1)]) * A[static_cast<std::size_t>(j)];
+                B[static_cast<std::size_t>(j + f - 1)] += static_cast<double>(P[static_cast<std::size_t>(f - 1)]) *
+                                                          A[static_cast<std::size_t>(j)];
         std::swap(A, B);
     }
     A.resize(static_cast<std::size_t>(5 * n + 1));
@@ -136,7 +137,8 @@ tgrafdobbelbeeld grafdobbelbeeld(int soort, int n, long double mu, long double s
     b.N = std::max(5, n);
     const long double N = b.N;
     // The largest value on 1..N: at k = 1 for the falling quantities, at N for the rising ones.
-    const long double grootste = soort == 1 || soort == 2 ? grafwaarde(soort, 1, mu, sigma) : grafwaarde(soort, N, mu, sigma);
+    const long double grootste = soort == 1 || soort == 2 ? grafwaarde(soort, 1, mu, sigma)
+                                                          : grafwaarde(soort, N, mu, sigma);
     b.ymax = grootste > 0 ? 1.2L * grootste : 1;
     if (soort == 0) {
         b.kromme = {{0, mu}, {N, mu}};

@@ -24,9 +24,9 @@ tsomkansen calculatekansen(int n, const std::array<long double, 6>& P);
 
 // The six typed values as the drawing takes them.
 enum class tdobbelkeuze : std::uint8_t {
-    aanvaard,   // the probabilities are the values divided by their sum
-    negatief,   // a value below 0: the last accepted probabilities stay
-    somniet1,   // no value below 0, but the sum is not within 0.002 of 1: no chart
+    aanvaard, // the probabilities are the values divided by their sum
+    negatief, // a value below 0: the last accepted probabilities stay
+    somniet1, // no value below 0, but the sum is not within 0.002 of 1: no chart
 };
 struct tdobbelcontrole {
     tdobbelkeuze keuze = tdobbelkeuze::aanvaard;
@@ -52,7 +52,7 @@ struct tsomindeling {
     bool gearceerd = false; // one unit of the axis wider than 5 pixels
     // i = 1..6: the pixel of the mean i (the sum n·i)
     std::array<int, 6> schaalx{};
-    int mux = 0;                 // tip of the triangles
+    int mux = 0;                   // tip of the triangles
     int sdlinks = 0, sdrechts = 0; // the μ ± σ bar
     std::vector<tsombalk> balken;
 };

@@ -74,7 +74,8 @@ std::vector<texpgebied> expgebieden(const texpschaal& s, const texpvlak& v, long
             const long double w = (p - v.links) / (v.rechts - v.links) * s.asmax();
             vorm << QPointF(p, std::max<double>(v.boven, v.py(lambda * std::exp(-lambda * w), s)));
         }
-        vorm << QPointF(p1, std::max<double>(v.boven, v.py(lambda * std::exp(-lambda * tot), s))) << QPointF(p1, v.onder);
+        vorm << QPointF(p1, std::max<double>(v.boven, v.py(lambda * std::exp(-lambda * tot), s)))
+             << QPointF(p1, v.onder);
         uit.push_back({vorm, kleur});
     };
     const double bx = v.px(x, s);

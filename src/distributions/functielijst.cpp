@@ -114,8 +114,8 @@ namespace {
 
 void meldnietgeopend(const QString& naam, bool start)
 {
-    melding(QStringLiteral("Cannot read \"%1\". ").arg(naam)
-                + (start ? QStringLiteral("The default plots are shown.") : QStringLiteral("The current plots are kept.")),
+    melding(QStringLiteral("Cannot read \"%1\". ").arg(naam) + (start ? QStringLiteral("The default plots are shown.")
+                                                                      : QStringLiteral("The current plots are kept.")),
             QString(), mtError, mbOK);
 }
 
@@ -156,7 +156,8 @@ bool bewaarfunctielijst(const tfunctielijst& lijst, const QString& naam)
 {
     if (lijst.bewaar(naam))
         return true;
-    melding(QStringLiteral("Cannot save the file \"%1\". The plots are not saved.").arg(naam), QString(), mtError, mbOK);
+    melding(QStringLiteral("Cannot save the file \"%1\". The plots are not saved.").arg(naam), QString(), mtError,
+            mbOK);
     return false;
 }
 

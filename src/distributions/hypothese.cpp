@@ -48,7 +48,8 @@ void roodstaarten(int zijde, bool tweezijdigkleuren, bool links_van_nul, bool& r
 
 QString symboolveld(int code)
 {
-    return QStringLiteral("{{\\field{\\*\\fldinst SYMBOL %1 \\\\f \"Symbol\" \\\\s 10}{\\fldrslt\\f1\\fs20}}}").arg(code);
+    return QStringLiteral("{{\\field{\\*\\fldinst SYMBOL %1 \\\\f \"Symbol\" \\\\s 10}{\\fldrslt\\f1\\fs20}}}")
+        .arg(code);
 }
 
 QString nulteken(int zijde)
@@ -107,10 +108,8 @@ QString binpwaardetekst(std::int32_t n, long double p0, std::int32_t k, int zijd
 {
     const QString voor = QStringLiteral("The p-value is ");
     switch (zijde) {
-    case zijdelinks:
-        return voor + format(QStringLiteral(" P(X <= %d) = %.4f"), {k, binlinks(k, n, p0)});
-    case zijderechts:
-        return voor + format(QStringLiteral(" P(X >= %d) = %.4f"), {k, binrechts(k, n, p0)});
+    case zijdelinks: return voor + format(QStringLiteral(" P(X <= %d) = %.4f"), {k, binlinks(k, n, p0)});
+    case zijderechts: return voor + format(QStringLiteral(" P(X >= %d) = %.4f"), {k, binrechts(k, n, p0)});
     default: {
         const long double rechts = binrechts(k, n, p0);
         if (rechts <= 0.5L)
@@ -266,10 +265,10 @@ tzuitkomst ztoets(const tzinvoer& in)
     default: {
         u.p = 2 * normaalrechts(std::fabs(mu0 - x) / se);
         const long double a = mu0 - std::fabs(x - mu0), b = mu0 + std::fabs(x - mu0);
-        u.pwaardeformule =
-            voor + format(QStringLiteral(" P( {\\bar X} < %f) + P( {\\bar X} > %f) = %.4f"), {a, b, u.p});
-        u.pwaardetekst = voor + format(QStringLiteral(" P( ") + sub + QStringLiteral(" < %f) + P(") + sub
-                                           + QStringLiteral(" > %f) = %.4f"),
+        u.pwaardeformule = voor +
+                           format(QStringLiteral(" P( {\\bar X} < %f) + P( {\\bar X} > %f) = %.4f"), {a, b, u.p});
+        u.pwaardetekst = voor + format(QStringLiteral(" P( ") + sub + QStringLiteral(" < %f) + P(") + sub +
+                                           QStringLiteral(" > %f) = %.4f"),
                                        {a, b, u.p});
         break;
     }
@@ -366,15 +365,15 @@ ttuitkomst ttoets(const ttinvoer& in)
 
 QString tformuletekst(const QString& gemiddelde, const QString& mu0, const QString& s, std::int32_t n, long double t)
 {
-    return format(QStringLiteral("t = (%s-%s) / (%s/"), {gemiddelde, mu0, s}) + symboolveld(214)
-           + format(QStringLiteral("%d )=%.4f"), {n, t});
+    return format(QStringLiteral("t = (%s-%s) / (%s/"), {gemiddelde, mu0, s}) + symboolveld(214) +
+           format(QStringLiteral("%d )=%.4f"), {n, t});
 }
 
 QString tgrafiektekst1(const QString& mu0, std::int32_t n)
 {
     // Byte 174 before the x draws as a bar over it.
-    return format(QStringLiteral("The test statistic  t = ( ") + QChar(0x00AE) + QStringLiteral("x - %s)/(s/"), {mu0})
-           + symboolveld(214) + format(QStringLiteral("%d)"), {n});
+    return format(QStringLiteral("The test statistic  t = ( ") + QChar(0x00AE) + QStringLiteral("x - %s)/(s/"), {mu0}) +
+           symboolveld(214) + format(QStringLiteral("%d)"), {n});
 }
 
 QString tgrafiektekst2(std::int32_t df)

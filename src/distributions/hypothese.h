@@ -84,14 +84,14 @@ struct tzinvoer {
     QString gemiddeldetekst = QStringLiteral("5.7"); // as typed, for the p-value texts
     std::int32_t n = 30;
     int zijde = zijdebeide;
-    bool tweezijdigkleuren = true; // selbol_twosidedcolors
+    bool tweezijdigkleuren = true;                    // selbol_twosidedcolors
     QString gemiddeldewoord = QStringLiteral("mean"); // the subscript of pwaardetekst
 };
 
 struct tzuitkomst {
-    long double alfa = 0;           // after clamping
-    long double standaardfout = 0;  // sigma / sqrt(n)
-    long double vmax = 0, vstap = 0; // top of the vertical axis and its round step
+    long double alfa = 0;               // after clamping
+    long double standaardfout = 0;      // sigma / sqrt(n)
+    long double vmax = 0, vstap = 0;    // top of the vertical axis and its round step
     long double ruwmin = 0, ruwmax = 0; // horizontal range before rounding
     long double minimum = 0, maximum = 0, stap = 0;
     long double kritiekslinks = 0, kritieksrechts = 0;
@@ -151,7 +151,7 @@ long double tsleepgemiddelde(long double t, long double mu0, long double s, std:
 // The red areas of a continuous page for the p-value: bounded by the column of the statistic
 // and, for both sides with both tails red, of its mirror.
 struct tstaartgrenzen {
-    std::optional<long double> links; // the left area ends here
+    std::optional<long double> links;  // the left area ends here
     std::optional<long double> rechts; // the right area starts here
 };
 tstaartgrenzen pwaardestaarten(long double waarde, long double spiegel, int zijde, bool roodlinks, bool roodrechts);

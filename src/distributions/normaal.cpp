@@ -386,8 +386,7 @@ std::vector<tnormaalgebied> normaalgebieden(const tnormaalschaal& s, const tnorm
 
 tnormaalbox normaalbox(long double mu, long double sigma)
 {
-    return {mu + ZET(0.0047L) * sigma, mu + ZET(0.25L) * sigma, mu, mu + ZET(0.75L) * sigma,
-            mu + ZET(0.9953L) * sigma};
+    return {mu + ZET(0.0047L) * sigma, mu + ZET(0.25L) * sigma, mu, mu + ZET(0.75L) * sigma, mu + ZET(0.9953L) * sigma};
 }
 
 std::int32_t normaalraak(const tnormaalgrepen& g, int x, int y, std::int32_t gezocht)

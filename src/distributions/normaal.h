@@ -68,8 +68,8 @@ struct tnormaalvlak {
     int py(long double y, const tnormaalschaal& s) const;
     long double waarde(int x, const tnormaalschaal& s) const;
 };
-tnormaalvlak normaalindeling(int breedte, int hoogte, int regelhoogte, int labelbreedte, int breedte10000,
-                             bool zas, bool boxplot);
+tnormaalvlak normaalindeling(int breedte, int hoogte, int regelhoogte, int labelbreedte, int breedte10000, bool zas,
+                             bool boxplot);
 
 // Labels of the z axis: k with their pixel, those inside the axis and clear of its title.
 struct tzlabel {

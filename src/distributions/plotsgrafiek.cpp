@@ -279,8 +279,7 @@ QString leesassen(const tassenteksten& t, tfunctielijst& lijst)
             continue;
         QString fout;
         if (!leesreeel(*v.tekst, v.waarde, fout) || !std::isfinite(v.waarde))
-            return naam + QStringLiteral(": ") +
-                   (fout.isEmpty() ? QStringLiteral("a number is needed") : fout);
+            return naam + QStringLiteral(": ") + (fout.isEmpty() ? QStringLiteral("a number is needed") : fout);
     }
     const long double xvan = velden[0].waarde, xtot = velden[1].waarde, ytot = velden[2].waarde,
                       afstand = velden[4].waarde;

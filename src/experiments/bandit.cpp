@@ -80,9 +80,8 @@ double kwadratisch(double a, double v0, double v15, double v30)
 const std::array<QString, fruitsymbolen>& fruitplaatjesnamen()
 {
     static const std::array<QString, fruitsymbolen> namen{
-        QStringLiteral("ZEVEN"), QStringLiteral("BAR"),   QStringLiteral("SINAS"),
-        QStringLiteral("KERS"),  QStringLiteral("BEL"),   QStringLiteral("PRUIM"),
-        QStringLiteral("MELOEN")};
+        QStringLiteral("ZEVEN"), QStringLiteral("BAR"),   QStringLiteral("SINAS"), QStringLiteral("KERS"),
+        QStringLiteral("BEL"),   QStringLiteral("PRUIM"), QStringLiteral("MELOEN")};
     return namen;
 }
 
@@ -94,9 +93,9 @@ void maakfruitmachine(tfruitmachine& m)
         const char* naam;
         std::int32_t a, b, c;
     };
-    static const rij symbolen[fruitsymbolen] = {
-        {"pineapple", 1, 1, 1}, {"bar", 1, 8, 1},  {"orange", 1, 4, 7}, {"cherry", 1, 2, 1},
-        {"bell", 10, 3, 1},     {"prune", 5, 1, 10}, {"melon", 3, 3, 1}};
+    static const rij symbolen[fruitsymbolen] = {{"pineapple", 1, 1, 1}, {"bar", 1, 8, 1},   {"orange", 1, 4, 7},
+                                                {"cherry", 1, 2, 1},    {"bell", 10, 3, 1}, {"prune", 5, 1, 10},
+                                                {"melon", 3, 3, 1}};
     for (const rij& r : symbolen)
         m.schijven.push_back(std::make_unique<tschijf>(QString::fromLatin1(r.naam), r.a, r.b, r.c));
     enum { ananas, bar, sinas, kers, bel, pruim, meloen, elk };
@@ -105,17 +104,14 @@ void maakfruitmachine(tfruitmachine& m)
         std::int32_t bedrag;
     };
     static const prijsrij prijzen[fruitprijzen] = {
-        {ananas, ananas, ananas, 200}, {bar, bar, bar, 100},       {meloen, meloen, meloen, 50},
-        {sinas, sinas, sinas, 20},     {kers, kers, kers, 20},     {bel, bel, bel, 20},
-        {pruim, pruim, pruim, 20},     {kers, kers, elk, 5},       {elk, kers, kers, 5},
-        {kers, elk, kers, 5},          {kers, elk, elk, 2},        {elk, kers, elk, 2},
-        {elk, elk, kers, 2},           {bel, bel, bar, 18},        {bar, bel, bel, 18},
-        {pruim, pruim, bar, 14},       {bar, pruim, pruim, 14},    {sinas, sinas, bar, 10},
-        {bar, sinas, sinas, 10}};
+        {ananas, ananas, ananas, 200}, {bar, bar, bar, 100},    {meloen, meloen, meloen, 50}, {sinas, sinas, sinas, 20},
+        {kers, kers, kers, 20},        {bel, bel, bel, 20},     {pruim, pruim, pruim, 20},    {kers, kers, elk, 5},
+        {elk, kers, kers, 5},          {kers, elk, kers, 5},    {kers, elk, elk, 2},          {elk, kers, elk, 2},
+        {elk, elk, kers, 2},           {bel, bel, bar, 18},     {bar, bel, bel, 18},          {pruim, pruim, bar, 14},
+        {bar, pruim, pruim, 14},       {sinas, sinas, bar, 10}, {bar, sinas, sinas, 10}};
     auto symbool = [&](int i) -> const tschijf* { return i == elk ? nullptr : m.schijven[i].get(); };
     for (const prijsrij& p : prijzen)
-        m.prijzen.push_back(
-            std::make_unique<tprijs>(symbool(p.a), symbool(p.b), symbool(p.c), p.bedrag));
+        m.prijzen.push_back(std::make_unique<tprijs>(symbool(p.a), symbool(p.b), symbool(p.c), p.bedrag));
     docalculations(m);
 }
 
@@ -276,8 +272,7 @@ tfruitlabels fruitlabels(const tfruitrun& r, std::int32_t p)
         l.resultaatbedrag = QStringLiteral(" ") + QString::number(static_cast<std::int64_t>(n) - u);
     }
     if (n >= 1) {
-        l.waargenomen = format(QStringLiteral(" %.2f"), {static_cast<long double>(u) / n * 100}) +
-                        QStringLiteral(" %");
+        l.waargenomen = format(QStringLiteral(" %.2f"), {static_cast<long double>(u) / n * 100}) + QStringLiteral(" %");
         if (p >= 1)
             l.kosten = format(QStringLiteral("  %.2f"),
                               {(static_cast<long double>(u) - n) / (static_cast<long double>(n) / p)});
@@ -350,8 +345,8 @@ tfruitklok fruitklok(int w, int h, std::int32_t minuten)
             return QPoint(static_cast<int>(roundHalfEven(k.midden.x() + fx * r)),
                           static_cast<int>(roundHalfEven(k.midden.y() + fy * r)));
         };
-        return std::array<QPoint, 4>{p(tip * sx, -tip * cy), p(zij * cy, zij * sx),
-                                     p(-staart * sx, staart * cy), p(-zij * cy, -zij * sx)};
+        return std::array<QPoint, 4>{p(tip * sx, -tip * cy), p(zij * cy, zij * sx), p(-staart * sx, staart * cy),
+                                     p(-zij * cy, -zij * sx)};
     };
     const std::int64_t m = minuten;
     k.uurwijzer = wijzer(2 * pi * static_cast<double>(((m % 720) + 720) % 720) / 720, 0.7, 0.1, 0.1);

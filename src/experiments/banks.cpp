@@ -34,7 +34,10 @@ void tbank::kiezen()
     speltekst = QStringLiteral("Game ") + QString::number(gespeeld + 1) + QStringLiteral("   Throw");
 }
 
-void tbank::gooien(const std::array<std::int32_t, 3>& d) { stenen = d; }
+void tbank::gooien(const std::array<std::int32_t, 3>& d)
+{
+    stenen = d;
+}
 
 void tbank::uitbetalen()
 {

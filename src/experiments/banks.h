@@ -14,7 +14,7 @@ class RandomGenerator;
 
 class tbank {
 public:
-    std::array<std::int32_t, 6> keuze{};   // each player's cell
+    std::array<std::int32_t, 6> keuze{}; // each player's cell
     std::array<std::int32_t, 3> stenen{-1, -1, -1};
     std::array<std::int32_t, 6> treffers{-1, -1, -1, -1, -1, -1};
     std::array<std::int32_t, 6> winst{};
@@ -45,7 +45,7 @@ struct tbankbord {
     int u = 0, q = 0, c = 0;
     QRect buiten, midden;
     int lijny = 0;
-    std::array<QRect, 6> cellen; // cells 1..6
+    std::array<QRect, 6> cellen;   // cells 1..6
     std::array<QPoint, 6> spelers; // each token's top-left
     std::array<QPoint, 3> stenen;  // each thrown die's top-left (unused for a die not thrown)
 };

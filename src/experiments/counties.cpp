@@ -78,9 +78,15 @@ tcountytabel leescountytabel(const QByteArray& tekst)
     return t;
 }
 
-tcountytabel& countytabel() { return slot(); }
+tcountytabel& countytabel()
+{
+    return slot();
+}
 
-void zetcountytabel(tcountytabel tabel) { slot() = std::move(tabel); }
+void zetcountytabel(tcountytabel tabel)
+{
+    slot() = std::move(tabel);
+}
 
 void tcounties::simuleer()
 {
@@ -97,7 +103,10 @@ void tcounties::sorteer(int kolom)
         quicksort(tabel_, 0, N() - 1, kolom);
 }
 
-void tcounties::reverse() { std::reverse(tabel_.begin(), tabel_.end()); }
+void tcounties::reverse()
+{
+    std::reverse(tabel_.begin(), tabel_.end());
+}
 
 void tcounties::klik(int kolom)
 {
@@ -158,8 +167,9 @@ QString tcounties::groepcel(int kolom, int rij) const
         return {};
     const int t = std::clamp(T, 1, maxT());
     if (rij == 0)
-        return kolom == 1 ? QStringLiteral("lowest-highest\rpercentage") : kolom == 2 ? QStringLiteral("average population")
-                                                                                      : QString();
+        return kolom == 1   ? QStringLiteral("lowest-highest\rpercentage")
+               : kolom == 2 ? QStringLiteral("average population")
+                            : QString();
     if (kolom == 0) {
         if (rij == 1)
             return format(QStringLiteral("%d counties with lowest percentage"), {t});

@@ -166,8 +166,9 @@ QString tgeheugen::gridcel(int rij, int kolom) const
     if (n == 0)
         return QStringLiteral("..");
     const int spel = n - kolom;
-    return spel >= 0 && static_cast<std::size_t>(spel) < s.goed.size() ? QString::number(s.goed[static_cast<std::size_t>(spel)])
-                                                                       : QString();
+    return spel >= 0 && static_cast<std::size_t>(spel) < s.goed.size()
+               ? QString::number(s.goed[static_cast<std::size_t>(spel)])
+               : QString();
 }
 
 bool tgeheugen::bewerkbaar(int rij, int kolom) const
@@ -182,9 +183,13 @@ bool tgeheugen::bewerkbaar(int rij, int kolom) const
 std::int32_t tgeheugen::invoermaximum(int rij, int kolom) const
 {
     if (modus == tgeheugenmodus::individueel)
-        return rij >= 0 && static_cast<std::size_t>(rij) < spellen.size() ? spellen[static_cast<std::size_t>(rij)].aantal : 0;
+        return rij >= 0 && static_cast<std::size_t>(rij) < spellen.size()
+                   ? spellen[static_cast<std::size_t>(rij)].aantal
+                   : 0;
     const int spel = static_cast<int>(klasspellen.size()) - kolom;
-    return spel >= 0 && static_cast<std::size_t>(spel) < klasspellen.size() ? klasspellen[static_cast<std::size_t>(spel)].aantal : 0;
+    return spel >= 0 && static_cast<std::size_t>(spel) < klasspellen.size()
+               ? klasspellen[static_cast<std::size_t>(spel)].aantal
+               : 0;
 }
 
 std::int32_t* tgeheugen::celwaarde(int rij, int kolom)
@@ -210,7 +215,10 @@ bool tgeheugen::zetcel(int rij, int kolom, const QString& tekst)
     return true;
 }
 
-int tgeheugen::spelrijen() const { return std::max<int>(1, static_cast<int>(klasspellen.size())); }
+int tgeheugen::spelrijen() const
+{
+    return std::max<int>(1, static_cast<int>(klasspellen.size()));
+}
 
 QString tgeheugen::spelcel(int rij, int kolom) const
 {
@@ -318,6 +326,9 @@ std::vector<QPoint> geheugenwoordplaatsen(int breedte, int hoogte, int h, std::i
     return plaatsen;
 }
 
-QStringList leesnamenbestand(const QByteArray& bytes) { return regelsutf8of1252(bytes); }
+QStringList leesnamenbestand(const QByteArray& bytes)
+{
+    return regelsutf8of1252(bytes);
+}
 
 } // namespace pm

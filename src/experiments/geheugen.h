@@ -28,7 +28,7 @@ inline constexpr qsizetype geheugenmaxnamenbestand = 1 << 20;
 const std::array<const char*, geheugenaantalwoorden>& woordenlijst();
 
 struct tplay {
-    long double tijd = 1;      // seconds a word
+    long double tijd = 1;     // seconds a word
     std::int32_t aantal = 15; // words shown
 };
 
@@ -51,11 +51,11 @@ struct tgeheugentoets {
 class tgeheugen {
 public:
     tgeheugenmodus modus = tgeheugenmodus::individueel;
-    std::vector<tplay> spellen;      // alone
-    tresultaat individueel;          // alone; its name empty
-    std::vector<tplay> klasspellen;  // with class or anonymous
-    std::vector<tresultaat> spelers; // with class or anonymous
-    std::int32_t aantalnamen = 0;    // names read from the names list
+    std::vector<tplay> spellen;        // alone
+    tresultaat individueel;            // alone; its name empty
+    std::vector<tplay> klasspellen;    // with class or anonymous
+    std::vector<tresultaat> spelers;   // with class or anonymous
+    std::int32_t aantalnamen = 0;      // names read from the names list
     std::vector<std::int32_t> gekozen; // the word indexes of the current game
     // -2 blank, -1 all words, 0 and up the word on show.
     std::int32_t toonstand = -2;

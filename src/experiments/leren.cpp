@@ -11,7 +11,8 @@ std::array<tcombinatie, 8>& combinaties()
     static std::array<tcombinatie, 8> c = [] {
         std::array<tcombinatie, 8> t;
         for (int i = 0; i < 8; ++i)
-            t[static_cast<std::size_t>(i)].tekst = QString::number(i & 1) + QString::number((i >> 1) & 1) + QString::number((i >> 2) & 1);
+            t[static_cast<std::size_t>(i)].tekst = QString::number(i & 1) + QString::number((i >> 1) & 1) +
+                                                   QString::number((i >> 2) & 1);
         return t;
     }();
     return c;
@@ -29,9 +30,15 @@ void tleren::leerstap(int i, int cijfer)
     }
 }
 
-char tleren::voorspel(const std::array<int, 3>& l) { return combinaties()[static_cast<std::size_t>(index(l))].kans > 0.5L ? '1' : '0'; }
+char tleren::voorspel(const std::array<int, 3>& l)
+{
+    return combinaties()[static_cast<std::size_t>(index(l))].kans > 0.5L ? '1' : '0';
+}
 
-void tleren::schuif(int cijfer) { laatste3 = {laatste3[1], laatste3[2], cijfer}; }
+void tleren::schuif(int cijfer)
+{
+    laatste3 = {laatste3[1], laatste3[2], cijfer};
+}
 
 void tleren::startleren(const QString& training)
 {
@@ -70,7 +77,8 @@ QString tleren::percentage() const
 {
     if (aantalgetikt == 0)
         return QStringLiteral(".....");
-    return format(QStringLiteral("%3.1f"), {static_cast<long double>(aantalgoed) / aantalgetikt * 100}) + QStringLiteral(" %");
+    return format(QStringLiteral("%3.1f"), {static_cast<long double>(aantalgoed) / aantalgetikt * 100}) +
+           QStringLiteral(" %");
 }
 
 tturfindeling turfindeling(int W, int H, int w, int h, int lw, std::int32_t getikt)

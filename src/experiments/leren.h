@@ -55,8 +55,8 @@ private:
 // full it scrolls by whole lines so that the next digit stays visible.
 struct tturfindeling {
     int w = 0, h = 0, lw = 0;
-    int F = 1;      // digits per line
-    int regels = 1; // lines that fit
+    int F = 1;               // digits per line
+    int regels = 1;          // lines that fit
     std::int32_t eerste = 0; // the first digit shown (0-based)
     int regely(std::int32_t j) const { return static_cast<int>((j - eerste) / F) * 4 * h + 2 * h; }
     int kolomx(std::int32_t j) const { return static_cast<int>(j % F + 1) * w + lw; }

@@ -13,9 +13,9 @@ namespace pm {
 
 QStringList metronoomtempoteksten()
 {
-    return {QStringLiteral("Largo (40 bpm)"),   QStringLiteral("Lento (52 bpm)"),
-            QStringLiteral("Andante (76 bpm)"), QStringLiteral("Moderato (96 bpm)"),
-            QStringLiteral("Allegro (120 bpm)"), QStringLiteral("Presto (180 bpm)"),
+    return {QStringLiteral("Largo (40 bpm)"),        QStringLiteral("Lento (52 bpm)"),
+            QStringLiteral("Andante (76 bpm)"),      QStringLiteral("Moderato (96 bpm)"),
+            QStringLiteral("Allegro (120 bpm)"),     QStringLiteral("Presto (180 bpm)"),
             QStringLiteral("Prestissimo (208 bpm)"), QStringLiteral("Own speed")};
 }
 
@@ -40,7 +40,8 @@ void tmetronoommodel::startspel()
     vorigetik = -1;
 }
 
-tscore* tmetronoommodel::tik(long double dezetik, std::int32_t tempokeuze, std::int32_t instelling, const QString& speler)
+tscore* tmetronoommodel::tik(long double dezetik, std::int32_t tempokeuze, std::int32_t instelling,
+                             const QString& speler)
 {
     // The start mark is negative: a first reading of exactly 0 ms is a starting tap, and the
     // tap after it is measured from there.
@@ -171,14 +172,19 @@ QPolygon metronoomschaal(const tmetronoommaat& m)
     return QPolygon({QPoint(2 * m.cx - rb, boven), QPoint(rb, boven), QPoint(ro, onder), QPoint(2 * m.cx - ro, onder)});
 }
 
-QRect metronoomvoet(const tmetronoommaat& m) { return QRect(QPoint(m.u, m.H - m.u), QPoint(m.W / 2 - m.u, m.H)); }
+QRect metronoomvoet(const tmetronoommaat& m)
+{
+    return QRect(QPoint(m.u, m.H - m.u), QPoint(m.W / 2 - m.u, m.H));
+}
 
-QPoint metronoomdraaipunt(const tmetronoommaat& m) { return QPoint(m.cx, m.H - m.hw - 20); }
+QPoint metronoomdraaipunt(const tmetronoommaat& m)
+{
+    return QPoint(m.cx, m.H - m.hw - 20);
+}
 
 int metronoomgewichty(const tmetronoommaat& m, std::int32_t bpm)
 {
-    return static_cast<int>(
-        roundHalfEven((bpm - metronoomminbpm) / 210.0L * (m.H - 4 * m.hw) + 3 * m.hw));
+    return static_cast<int>(roundHalfEven((bpm - metronoomminbpm) / 210.0L * (m.H - 4 * m.hw) + 3 * m.hw));
 }
 
 long double metronoomhoek(long double t, std::int32_t bpm)

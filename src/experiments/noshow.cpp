@@ -17,14 +17,23 @@ namespace {
 
 const double wortel2pi = std::sqrt(1.0 / (2.0 * 3.14159265358979323846));
 
-double phi(double z) { return static_cast<double>(expo(-static_cast<long double>(z) * z / 2)) * wortel2pi; }
+double phi(double z)
+{
+    return static_cast<double>(expo(-static_cast<long double>(z) * z / 2)) * wortel2pi;
+}
 
 // The flights shown: the last 198 when there are more.
-int eerstegetoond(const tnoshow& m) { return std::max(0, m.aantalvluchten() - (noshowmaxrijen - 1)); }
+int eerstegetoond(const tnoshow& m)
+{
+    return std::max(0, m.aantalvluchten() - (noshowmaxrijen - 1));
+}
 
 } // namespace
 
-long double expo(long double y) { return y < -40 ? 0.0L : std::exp(y); }
+long double expo(long double y)
+{
+    return y < -40 ? 0.0L : std::exp(y);
+}
 
 double P1(double x)
 {
@@ -85,8 +94,9 @@ QString tnoshow::resultaat(int i) const
     case 0: return QString::number(leegtotaal);
     case 1: return QString::number(overboekttotaal);
     case 2:
-        return format(QStringLiteral("%.2f"),
-                      {(static_cast<long double>(leegtotaal) * opbrengst + static_cast<long double>(overboekttotaal) * compensatie) / n});
+        return format(QStringLiteral("%.2f"), {(static_cast<long double>(leegtotaal) * opbrengst +
+                                                static_cast<long double>(overboekttotaal) * compensatie) /
+                                               n});
     case 3: return format(QStringLiteral("%.2f"), {leegtotaal * 100.0L / plaatsen});
     case 4: return format(QStringLiteral("%.2f"), {overboekttotaal * 100.0L / plaatsen});
     default: return {};
@@ -100,9 +110,15 @@ QString tnoshow::resultaatkop() const
     return format(QStringLiteral("Result of %d simulations"), {aantalvluchten()});
 }
 
-int tnoshow::tabelrijen() const { return std::min(aantalvluchten(), noshowmaxrijen - 1) + 1; }
+int tnoshow::tabelrijen() const
+{
+    return std::min(aantalvluchten(), noshowmaxrijen - 1) + 1;
+}
 
-std::int32_t tnoshow::vluchtnummer(int rij) const { return eerstegetoond(*this) + rij; }
+std::int32_t tnoshow::vluchtnummer(int rij) const
+{
+    return eerstegetoond(*this) + rij;
+}
 
 QString tnoshow::cel(int kolom, int rij) const
 {
@@ -200,7 +216,8 @@ void tekenverlies(QPainter& p, tverliesvorm& v)
     p.setFont(v.titelfont);
     p.drawText(QPoint(v.titelplek.x(), v.titelplek.y() + p.fontMetrics().ascent()), QStringLiteral("Expected loss"));
     p.save();
-    p.setClipRect(QRect(QPoint(a.horizontaal.links, a.verticaal.boven), QPoint(a.horizontaal.rechts, a.horizontaal.onder)));
+    p.setClipRect(
+        QRect(QPoint(a.horizontaal.links, a.verticaal.boven), QPoint(a.horizontaal.rechts, a.horizontaal.onder)));
     p.setPen(QPen(Qt::red, 2));
     p.drawPolyline(v.kromme.data(), static_cast<int>(v.kromme.size()));
     p.restore();

@@ -36,11 +36,11 @@ inline constexpr int noshowmaxbedrag = 10000;
 
 class tnoshow {
 public:
-    std::int32_t extra = 0;        // k, tickets beyond the seats
-    std::int32_t percentage = 20;  // no-shows
+    std::int32_t extra = 0;       // k, tickets beyond the seats
+    std::int32_t percentage = 20; // no-shows
     std::int32_t compensatie = 800;
     std::int32_t opbrengst = 500;
-    std::int32_t stoelen = 100;    // S
+    std::int32_t stoelen = 100; // S
 
     // Passengers who showed up, one per flight.
     std::vector<std::int32_t> vluchten;
@@ -72,7 +72,7 @@ QString vluchtkop(int kolom, int regel);
 struct tverliesvorm {
     int breedte = 0, hoogte = 0;
     t_assen assen;
-    QPoint titelplek;   // top-left of "Expected loss"
+    QPoint titelplek; // top-left of "Expected loss"
     QFont titelfont;
     std::vector<QPoint> kromme;
 };

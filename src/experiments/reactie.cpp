@@ -15,12 +15,12 @@ QString reactieklok(std::int64_t ms)
     const std::int64_t minuten = ms / 60000;
     const std::int64_t seconden = (ms / 1000) % 60;
     const std::int64_t honderdsten = (ms % 1000) / 10;
-    return QString::asprintf("%02lld:%02lld.%02lld", static_cast<long long>(minuten),
-                             static_cast<long long>(seconden), static_cast<long long>(honderdsten));
+    return QString::asprintf("%02lld:%02lld.%02lld", static_cast<long long>(minuten), static_cast<long long>(seconden),
+                             static_cast<long long>(honderdsten));
 }
 
 Reactie::tschijf groeischijf(std::int64_t ms, std::int32_t middenx, std::int32_t middeny, std::int32_t breedte,
-                    std::int32_t hoogte)
+                             std::int32_t hoogte)
 {
     Reactie::tschijf s;
     s.straal = static_cast<std::int32_t>(roundHalfEven(ms / 1000.0L * 5)) + 8;
@@ -111,8 +111,8 @@ std::unique_ptr<tsetup> treactiemodel::vertaalexperiment() const
     auto set = std::make_unique<tsetup>();
     tvarlist& lijst = set->variabelen();
     tvariabele& type = nieuwevariabele(lijst, QStringLiteral("Type"), soortLabel);
-    const QString typenamen[] = {QStringLiteral("Space bar"), QStringLiteral("Spacebar mixed"),
-                                 QStringLiteral("Mouse"), QStringLiteral("mouse mixed")};
+    const QString typenamen[] = {QStringLiteral("Space bar"), QStringLiteral("Spacebar mixed"), QStringLiteral("Mouse"),
+                                 QStringLiteral("mouse mixed")};
     for (int k = 0; k < 4; ++k)
         type.indeling().labels.voegtoe(k, typenamen[k]);
     tvariabele& tijd = nieuwevariabele(lijst, QStringLiteral("Time"), soortNumber);

@@ -10,7 +10,10 @@
 
 namespace pm {
 
-void tregen::zetL() { L = tabelkolommen - 1 < K ? tabelkolommen - 1 : K + 2; }
+void tregen::zetL()
+{
+    L = tabelkolommen - 1 < K ? tabelkolommen - 1 : K + 2;
+}
 
 void tregen::start()
 {
@@ -128,6 +131,9 @@ std::unique_ptr<tsetup> tregen::maaksetup() const
     return set;
 }
 
-int druppelmaat(int rijen, int kolommen) { return rijen <= 20 && kolommen < 20 ? 6 : 4; }
+int druppelmaat(int rijen, int kolommen)
+{
+    return rijen <= 20 && kolommen < 20 ? 6 : 4;
+}
 
 } // namespace pm

@@ -32,13 +32,13 @@ public:
     std::int32_t rijen = 12, kolommen = 10, druppels = 100;
     std::int32_t keren = 1000;
     std::int32_t K = 10;
-    std::int32_t L = 3;          // the table's last column
+    std::int32_t L = 3; // the table's last column
     std::int32_t tabelkolommen = 4;
 
-    std::vector<tdruppel> regen;       // the drops of the current shower
-    std::vector<std::int32_t> cellen;  // its counts per cell, row by row; empty once discarded
+    std::vector<tdruppel> regen;      // the drops of the current shower
+    std::vector<std::int32_t> cellen; // its counts per cell, row by row; empty once discarded
     std::vector<train> buien;
-    std::vector<std::int32_t> totaal;  // K + 5 sums
+    std::vector<std::int32_t> totaal; // K + 5 sums
 
     std::int32_t aantalbuien() const { return static_cast<std::int32_t>(buien.size()); }
     void start();

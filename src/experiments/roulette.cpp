@@ -9,8 +9,8 @@ namespace pm {
 
 QStringList roulettesoortnamen()
 {
-    return {"single", "two vertical", "two horizontal", "trio", "four", "six",
-            "twelve", "row(12)", "odd or even", "eighteen", "Colour"};
+    return {"single", "two vertical", "two horizontal", "trio",     "four",  "six",
+            "twelve", "row(12)",      "odd or even",    "eighteen", "Colour"};
 }
 
 bool isrood(int n)
@@ -56,7 +56,12 @@ tgedekt gedektenummers(int soort, int f)
     case 1: reeks(f, 2, 1); break;
     case 2: reeks(f, 2, 3); break;
     case 3: reeks(f, 3, 1); break;
-    case 4: zet(f); zet(f + 1); zet(f + 3); zet(f + 4); break;
+    case 4:
+        zet(f);
+        zet(f + 1);
+        zet(f + 3);
+        zet(f + 4);
+        break;
     case 5: reeks(f, 6, 1); break;
     case 6: reeks(f, 12, 1); break;
     case 7: reeks(f, 12, 3); break;

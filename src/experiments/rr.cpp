@@ -15,10 +15,16 @@ namespace pm {
 
 namespace {
 
-bool binnen(long double x) { return x >= rrondergrens && x <= rrbovengrens; }
+bool binnen(long double x)
+{
+    return x >= rrondergrens && x <= rrbovengrens;
+}
 
 // The last 198 records when there are more.
-int eerstegetoond(const trr& m) { return std::max(0, static_cast<int>(m.records.size()) - (rrmaxrijen - 1)); }
+int eerstegetoond(const trr& m)
+{
+    return std::max(0, static_cast<int>(m.records.size()) - (rrmaxrijen - 1));
+}
 
 QString tweedecimalen(long double x)
 {
@@ -68,8 +74,8 @@ std::int32_t asmaximum(std::int32_t n, long double pi)
 {
     if (n < 30)
         return (n / 5 + 1) * 5;
-    const auto v = static_cast<std::int32_t>(
-        roundHalfEven(2 * std::sqrt(n * pi * (1 - pi)) + n * std::max(pi, 1 - pi)));
+    const auto v =
+        static_cast<std::int32_t>(roundHalfEven(2 * std::sqrt(n * pi * (1 - pi)) + n * std::max(pi, 1 - pi)));
     const std::int32_t stap = v < 80 ? 25 : v < 200 ? 50 : 100;
     return (v / stap + 1) * stap;
 }
@@ -130,12 +136,14 @@ QStringList trr::labels() const
         return {punten, punten, punten, punten};
     const QString vier = QStringLiteral("%.4f");
     const long double sd = sdinstelling(geschat, kwadratensom, som);
-    return {format(vier, {som / geschat}),
-            sd == ongedefinieerd ? QStringLiteral(".....") : format(vier, {sd}),
+    return {format(vier, {som / geschat}), sd == ongedefinieerd ? QStringLiteral(".....") : format(vier, {sd}),
             format(vier, {minimum}), format(vier, {maximum})};
 }
 
-int trr::tabelrijen() const { return std::min(static_cast<int>(records.size()), rrmaxrijen - 1) + 1; }
+int trr::tabelrijen() const
+{
+    return std::min(static_cast<int>(records.size()), rrmaxrijen - 1) + 1;
+}
 
 QString trr::cel(int kolom, int rij) const
 {
@@ -164,9 +172,9 @@ QString trr::cel(int kolom, int rij) const
 
 QString rrkop(int kolom, int regel)
 {
-    static const char* const koppen[9][2] = {{"exp.", ""},        {"Yes", "real"},  {"Yes", "altern."},
-                                             {"No", "real"},      {"No", "altern."}, {"Yes", "total"},
-                                             {"No", "total"},     {"Estimation", ""}, {"Deviation", ""}};
+    static const char* const koppen[9][2] = {{"exp.", ""},    {"Yes", "real"},    {"Yes", "altern."},
+                                             {"No", "real"},  {"No", "altern."},  {"Yes", "total"},
+                                             {"No", "total"}, {"Estimation", ""}, {"Deviation", ""}};
     if (kolom < 0 || kolom > 8 || regel < 0 || regel > 1)
         return {};
     return QString::fromLatin1(koppen[kolom][regel]);
@@ -184,8 +192,12 @@ std::unique_ptr<tsetup> trr::maaksetup() const
     set->maakleegpersoon();
     for (const ttelsom& r : records) {
         tpersoon& persoon = set->nieuwpersoon();
-        const std::int32_t heel[6] = {r.tellers[rrechtja], r.tellers[ralternatiefja], r.tellers[rrechtnee],
-                                      r.tellers[ralternatiefnee], ja(r), nee(r)};
+        const std::int32_t heel[6] = {r.tellers[rrechtja],
+                                      r.tellers[ralternatiefja],
+                                      r.tellers[rrechtnee],
+                                      r.tellers[ralternatiefnee],
+                                      ja(r),
+                                      nee(r)};
         for (int j = 0; j < 6; ++j) {
             tgegrecord w;
             w.intwaarde = heel[j];

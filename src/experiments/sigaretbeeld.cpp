@@ -11,16 +11,21 @@ namespace pm {
 
 namespace {
 
-tsigarettekst tekstop(int x, int y, const QString& s, int ascent, bool vet = false) { return {QPoint(x, y), y + ascent, s, vet}; }
+tsigarettekst tekstop(int x, int y, const QString& s, int ascent, bool vet = false)
+{
+    return {QPoint(x, y), y + ascent, s, vet};
+}
 
 QString legendatekst(bool vrouw, std::int32_t sigaretten)
 {
-    return (vrouw ? QStringLiteral("Women :") : QStringLiteral("Men :")) + QLatin1Char('\n') + sigarettentekst(sigaretten);
+    return (vrouw ? QStringLiteral("Women :") : QStringLiteral("Men :")) + QLatin1Char('\n') +
+           sigarettentekst(sigaretten);
 }
 
 } // namespace
 
-tsigaretstamvorm sigaretstamvorm(const tsigaret& model, bool tonen, QSize vak, const QFont& font, const ttekstmaat& maat)
+tsigaretstamvorm sigaretstamvorm(const tsigaret& model, bool tonen, QSize vak, const QFont& font,
+                                 const ttekstmaat& maat)
 {
     tsigaretstamvorm v;
     v.vak = vak;
@@ -65,8 +70,10 @@ tsigaretstamvorm sigaretstamvorm(const tsigaret& model, bool tonen, QSize vak, c
         }
         if (klaar) {
             const int y = 6 * h + 11 * h + (helft.stammen - 10) * h;
-            helft.teksten.push_back(tekstop(links + w, y, format(QStringLiteral("mean  %8.2f"), {r.somleeftijd / sigaretpersonen}), a));
-            helft.teksten.push_back(tekstop(links + w, y + h, format(QStringLiteral("Died of smoking %d"), {r.rookdoden}), a));
+            helft.teksten.push_back(
+                tekstop(links + w, y, format(QStringLiteral("mean  %8.2f"), {r.somleeftijd / sigaretpersonen}), a));
+            helft.teksten.push_back(
+                tekstop(links + w, y + h, format(QStringLiteral("Died of smoking %d"), {r.rookdoden}), a));
         }
     }
     return v;
@@ -107,8 +114,9 @@ QColor sigaretlegendakleur(int post)
     return kleuren[std::clamp(post, 0, sigaretlegendaposten - 1)];
 }
 
-tsigaretoverlevingsvorm sigaretoverlevingsvorm(const tsigaret& model, const std::array<bool, sigaretlegendaposten>& aangevinkt,
-                                               QSize vak, const QFont& asfont, const QFont& legendafont, const ttekstmaat& maat,
+tsigaretoverlevingsvorm sigaretoverlevingsvorm(const tsigaret& model,
+                                               const std::array<bool, sigaretlegendaposten>& aangevinkt, QSize vak,
+                                               const QFont& asfont, const QFont& legendafont, const ttekstmaat& maat,
                                                int perrij)
 {
     tsigaretoverlevingsvorm v;
@@ -132,7 +140,8 @@ tsigaretoverlevingsvorm sigaretoverlevingsvorm(const tsigaret& model, const std:
     for (int i = 0; i < sigaretlegendaposten; ++i) {
         const int k = i == 3 && !v.legenda[2].zichtbaar ? 2 : i;
         v.legenda[static_cast<std::size_t>(i)].vak =
-            QRect(sigaretlegendamarge + (k % perrij) * plaats, sigaretlegendamarge + (k / perrij) * (legendahoogte + sigaretlegendamarge),
+            QRect(sigaretlegendamarge + (k % perrij) * plaats,
+                  sigaretlegendamarge + (k / perrij) * (legendahoogte + sigaretlegendamarge),
                   plaats - sigaretlegendamarge, legendahoogte);
     }
     const int legendaonder = rijen * (legendahoogte + sigaretlegendamarge);
@@ -173,8 +182,9 @@ tsigaretoverlevingsvorm sigaretoverlevingsvorm(const tsigaret& model, const std:
         k.punten.reserve(91);
         k.punten.emplace_back(h.links, vert.boven);
         for (int leeftijd = 16; leeftijd <= 105; ++leeftijd)
-            k.punten.emplace_back(h.links + static_cast<int>(roundHalfEven((leeftijd - 15) * plotb / 90)),
-                                  vert.onder - static_cast<int>(roundHalfEven(S[static_cast<std::size_t>(leeftijd)] / 1000 * ploth)));
+            k.punten.emplace_back(
+                h.links + static_cast<int>(roundHalfEven((leeftijd - 15) * plotb / 90)),
+                vert.onder - static_cast<int>(roundHalfEven(S[static_cast<std::size_t>(leeftijd)] / 1000 * ploth)));
         v.krommen.push_back(std::move(k));
     }
     return v;
@@ -232,7 +242,8 @@ tsigaretstatistiekvorm sigaretstatistiekvorm(const tsigaret& model, const QFont&
     v.cellen.push_back({0, 1, vak(0, 1, 2), QStringLiteral("Experiment "), false});
     v.cellen.push_back({0, 3, vak(0, 3, 2), QStringLiteral("Total"), false});
     for (int k = 1; k <= 4; ++k)
-        v.cellen.push_back({1, k, vak(1, k, 1), k % 2 == 1 ? QStringLiteral("Group 1") : QStringLiteral("Group 2"), false});
+        v.cellen.push_back(
+            {1, k, vak(1, k, 1), k % 2 == 1 ? QStringLiteral("Group 1") : QStringLiteral("Group 2"), false});
     v.cellen.push_back({2, 0, vak(2, 0, 1).adjusted(rand, 0, 0, 0), QStringLiteral("Life expectancy"), true});
     v.cellen.push_back({3, 0, vak(3, 0, 1).adjusted(rand, 0, 0, 0), QStringLiteral("Died of smoking"), true});
     for (int rij = 0; rij < 2; ++rij)

@@ -48,12 +48,13 @@ struct tsigaretstamhelft {
 
 struct tsigaretstamvorm {
     QSize vak;
-    bool leeg = true; // before a run the panel stays white
+    bool leeg = true;               // before a run the panel stays white
     int h = 0, t = 0, w = 0, m = 0; // row height, text height, width of "100", half the width
     std::array<tsigaretstamhelft, 2> groepen;
 };
 // tonen: a run is active or has left results to show.
-tsigaretstamvorm sigaretstamvorm(const tsigaret& model, bool tonen, QSize vak, const QFont& font, const ttekstmaat& maat);
+tsigaretstamvorm sigaretstamvorm(const tsigaret& model, bool tonen, QSize vak, const QFont& font,
+                                 const ttekstmaat& maat);
 void tekensigaretstam(QPainter& p, const tsigaretstamvorm& v, const QFont& font);
 
 // The legend entries: group 1 without and with smoking, then group 2.
@@ -86,8 +87,9 @@ struct tsigaretoverlevingsvorm {
 };
 // aangevinkt: which legend entries are ticked. The axis texts are in asfont, the legend's in
 // legendafont; the legend has `perrij` entries to a row (a narrow box: two rows of two).
-tsigaretoverlevingsvorm sigaretoverlevingsvorm(const tsigaret& model, const std::array<bool, sigaretlegendaposten>& aangevinkt,
-                                               QSize vak, const QFont& asfont, const QFont& legendafont, const ttekstmaat& maat,
+tsigaretoverlevingsvorm sigaretoverlevingsvorm(const tsigaret& model,
+                                               const std::array<bool, sigaretlegendaposten>& aangevinkt, QSize vak,
+                                               const QFont& asfont, const QFont& legendafont, const ttekstmaat& maat,
                                                int perrij = sigaretlegendaposten);
 void tekensigaretoverleving(QPainter& p, tsigaretoverlevingsvorm& v);
 

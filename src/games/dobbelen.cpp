@@ -18,7 +18,10 @@ namespace pm {
 
 namespace {
 
-std::int32_t veelvoudboven(std::int32_t m, std::int32_t stap) { return (m / stap + 1) * stap; }
+std::int32_t veelvoudboven(std::int32_t m, std::int32_t stap)
+{
+    return (m / stap + 1) * stap;
+}
 
 } // namespace
 
@@ -127,12 +130,9 @@ QString tdobbelmodel::samenvattingcel(int kolom, int rij) const
 {
     if (kolom == 0) {
         switch (rij) {
-        case 0:
-            return stenen == 1 ? QStringLiteral("Eyes") : QStringLiteral("Total score");
-        case 1:
-            return QStringLiteral("Mean");
-        default:
-            return QStringLiteral("SD");
+        case 0: return stenen == 1 ? QStringLiteral("Eyes") : QStringLiteral("Total score");
+        case 1: return QStringLiteral("Mean");
+        default: return QStringLiteral("SD");
         }
     }
     if (rij == 0)

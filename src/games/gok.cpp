@@ -21,8 +21,8 @@ std::unique_ptr<tgok> huidigegok;
 tgok::tgok() : kleinste(ongedefinieerd), grootste(-ongedefinieerd)
 {
     pot[0] = {QStringLiteral("Fair dice"), QStringLiteral("1 2 3 4 5 6")};
-    pot[1] = {QStringLiteral("False dice"), QStringLiteral("1 1 1"), QStringLiteral("2 2"), QStringLiteral("3 3 3"),
-              QStringLiteral("4 4 4"), QStringLiteral("5 5"),   QStringLiteral("6 6 6")};
+    pot[1] = {QStringLiteral("False dice"), QStringLiteral("1 1 1"), QStringLiteral("2 2"),  QStringLiteral("3 3 3"),
+              QStringLiteral("4 4 4"),      QStringLiteral("5 5"),   QStringLiteral("6 6 6")};
     if (instelling) {
         goedpot = instelling->selbol_goedbak;
         foutpot = instelling->selbol_foutbak;
@@ -180,7 +180,9 @@ void tgok::maakwaarden()
     grootsteaandeel = 0;
     for (int k = 0; k < 2; ++k)
         if (grootte[k] > 0 && !aantallen[k].empty())
-            grootsteaandeel = std::max(grootsteaandeel, static_cast<long double>(*std::max_element(aantallen[k].begin(), aantallen[k].end())) / grootte[k]);
+            grootsteaandeel = std::max(
+                grootsteaandeel,
+                static_cast<long double>(*std::max_element(aantallen[k].begin(), aantallen[k].end())) / grootte[k]);
     for (auto& rijen : simpot)
         for (auto& rij : rijen)
             rij.resize(waardetabel.size(), 0);
@@ -241,7 +243,10 @@ namespace {
 
 constexpr long double oneindig = std::numeric_limits<long double>::infinity();
 
-long double uitlog(long double l) { return std::exp(l); }
+long double uitlog(long double l)
+{
+    return std::exp(l);
+}
 
 } // namespace
 
@@ -263,7 +268,8 @@ long double gokoddspot(const tgok& g, const std::vector<std::int32_t>& tallies)
         } else if (c1 == 0) {
             nul = true;
         } else {
-            l += t * (std::log(static_cast<long double>(c1) / g.grootte[0]) - std::log(static_cast<long double>(c2) / g.grootte[1]));
+            l += t * (std::log(static_cast<long double>(c1) / g.grootte[0]) -
+                      std::log(static_cast<long double>(c2) / g.grootte[1]));
         }
     }
     if (nul)

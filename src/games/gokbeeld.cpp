@@ -38,7 +38,10 @@ tgokwaardeas gokwaardeas(const tgok& g)
     return as;
 }
 
-std::int32_t gokpotmaximum(std::int32_t m) { return m >= 80 ? (m / 50 + 1) * 50 : (m / 25 + 1) * 25; }
+std::int32_t gokpotmaximum(std::int32_t m)
+{
+    return m >= 80 ? (m / 50 + 1) * 50 : (m / 25 + 1) * 25;
+}
 
 std::int32_t gokpropmaximum(std::int32_t m, std::int32_t vorige)
 {

@@ -11,7 +11,10 @@ namespace pm {
 namespace {
 
 // The platform's colour values are blue, green, red from high to low.
-constexpr QRgb bgr(unsigned v) { return qRgb(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
+constexpr QRgb bgr(unsigned v)
+{
+    return qRgb(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
+}
 
 constexpr QRgb zilver = bgr(0xC0C0C0);
 
@@ -21,8 +24,14 @@ constexpr unsigned kleuren[monopolyvelden] = {
     0xC0C0C0, 0x0000FF, 0xC0C0C0, 0x0000FF, 0x0000FF, 0xC0C0C0, 0x00FFFF, 0x00FFFF, 0xC0C0C0, 0x00FFFF,
     0xC0C0C0, 0x008080, 0x008080, 0xC0C0C0, 0x008080, 0xC0C0C0, 0xC0C0C0, 0xFF0000, 0xC0C0C0, 0xFF0000};
 
-bool kansveld(std::int32_t v) { return v == 7 || v == 22 || v == 36; }
-bool fondsveld(std::int32_t v) { return v == 2 || v == 17 || v == 33; }
+bool kansveld(std::int32_t v)
+{
+    return v == 7 || v == 22 || v == 36;
+}
+bool fondsveld(std::int32_t v)
+{
+    return v == 2 || v == 17 || v == 33;
+}
 
 // Positions 1..16 drawn without replacement, in the cards' order.
 template <std::size_t N> void deel(std::array<std::int32_t, N>& posities, RandomGenerator& toeval)
@@ -197,8 +206,7 @@ QString tmonopoly::punten(int i, bool procenten) const
 
 QStringList tmonopoly::uitvoerregels(bool procenten) const
 {
-    QStringList r{QStringLiteral("Monopoly "),
-                  format(QStringLiteral("Number of turns %7d"), {beurten}),
+    QStringList r{QStringLiteral("Monopoly "), format(QStringLiteral("Number of turns %7d"), {beurten}),
                   format(QStringLiteral("Number of throws  %7d"), {worpen}),
                   format(QStringLiteral("Number of positions %7d"), {posities}),
                   format(QStringLiteral("Number of times past Go %7d"), {langsstart})};

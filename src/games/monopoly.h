@@ -38,7 +38,7 @@ const std::array<tmonopolykaart, 3>& fondskaarten();
 class tmonopoly {
 public:
     std::int32_t veld = 0;
-    std::int32_t dubbel = 0; // consecutive doubles
+    std::int32_t dubbel = 0;       // consecutive doubles
     std::vector<std::int32_t> pad; // this turn's squares, while drawn
     QString melding;
     std::int32_t worpen = 0, beurten = 0, posities = 0, langsstart = 0;

@@ -131,7 +131,8 @@ void tekentellers(QPainter& p, const tbordteksten& t, const tmonopoly& m)
     const std::int32_t waarden[4] = {m.beurten, m.worpen, m.posities, m.langsstart};
     for (std::size_t i = 0; i < 4; ++i) {
         const QString s = format(QStringLiteral(" %7d "), {waarden[i]});
-        const QRect vak(QPoint(t.tellerx, t.labelplek[i].y()), QSize(p.fontMetrics().horizontalAdvance(s), t.regelhoogte));
+        const QRect vak(QPoint(t.tellerx, t.labelplek[i].y()),
+                        QSize(p.fontMetrics().horizontalAdvance(s), t.regelhoogte));
         p.fillRect(vak, bordkleur);
         tekst(p, vak.topLeft(), s);
     }

@@ -18,22 +18,22 @@ class ttekstmaat;
 inline const QColor bordkleur(0, 255, 0); // lime green
 
 struct tbordindeling {
-    int U = 0, V = 0;   // cell size
-    int MX = 0, MY = 0; // margins
-    int u = 0, v = 0;   // square size (a 2-pixel gap between squares)
+    int U = 0, V = 0;                          // cell size
+    int MX = 0, MY = 0;                        // margins
+    int u = 0, v = 0;                          // square size (a 2-pixel gap between squares)
     std::array<QPoint, monopolyvelden> hoek{}; // top-left corners
-    QRect melding; // the message area
+    QRect melding;                             // the message area
 };
 tbordindeling bordindeling(int W, int H);
 
 struct tbordteksten {
     QFont titel, teller, naam;
     int titelgrootte = 12;
-    QPoint titelplek;                 // top-left
+    QPoint titelplek;                  // top-left
     std::array<QPoint, 4> labelplek{}; // "Number of turns" ...
-    int tellerx = 0;                  // the counter column
-    int regelhoogte = 0;              // of the counter font
-    int naamhoogte = 0;               // of the square-name font
+    int tellerx = 0;                   // the counter column
+    int regelhoogte = 0;               // of the counter font
+    int naamhoogte = 0;                // of the square-name font
 };
 tbordteksten bordteksten(const tbordindeling& b, int W, int H, const ttekstmaat& maat);
 

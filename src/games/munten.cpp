@@ -78,7 +78,8 @@ bool tmuntenmodel::gooi()
             groeppositie = 0;
             groepherstart = true;
         }
-        std::fill(groep[static_cast<std::size_t>(groeppositie)].begin(), groep[static_cast<std::size_t>(groeppositie)].end(), 0);
+        std::fill(groep[static_cast<std::size_t>(groeppositie)].begin(),
+                  groep[static_cast<std::size_t>(groeppositie)].end(), 0);
         kop = 0;
         categorie = {};
         records.emplace_back();
@@ -201,7 +202,7 @@ std::unique_ptr<tsetup> tmuntenmodel::maaksetup() const
 tmuntenlabels muntenlabels(const tmuntenmodel& m, bool procenten)
 {
     tmuntenlabels l{QStringLiteral("....."), QStringLiteral("...."), QStringLiteral("...."), QStringLiteral("...."),
-                    QStringLiteral("...."), QStringLiteral("...."), QStringLiteral(".....")};
+                    QStringLiteral("...."),  QStringLiteral("...."), QStringLiteral(".....")};
     const std::vector<std::int32_t> x = m.gesorteerd();
     const auto aantal = static_cast<std::int64_t>(x.size());
     if (aantal < 1)
@@ -212,8 +213,7 @@ tmuntenlabels muntenlabels(const tmuntenmodel& m, bool procenten)
                          : format(QStringLiteral("%.1f"), {v});
     };
     const auto heel = [&](std::int32_t v) {
-        return procenten ? format(QStringLiteral("%.1f"), {v * factor}) + QStringLiteral(" %")
-                         : QString::number(v);
+        return procenten ? format(QStringLiteral("%.1f"), {v * factor}) + QStringLiteral(" %") : QString::number(v);
     };
     l.minimum = heel(x.front());
     l.maximum = heel(x.back());

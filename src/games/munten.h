@@ -21,8 +21,8 @@ class tsetup;
 // The one-coin summary of sorted heads counts (at least one).
 struct tmuntenkwartielen {
     long double onderkwartiel = 0, mediaan = 0, bovenkwartiel = 0;
-    long double ondergrens = 0, bovengrens = 0;     // the fences at 1.5 IQR
-    long double onderwhisker = 0, bovenwhisker = 0; // the values the whiskers reach
+    long double ondergrens = 0, bovengrens = 0;       // the fences at 1.5 IQR
+    long double onderwhisker = 0, bovenwhisker = 0;   // the values the whiskers reach
     std::int32_t eerstebinnen = 0, laatstebinnen = 0; // sorted positions inside the whiskers
 };
 tmuntenkwartielen muntenkwartielen(const std::vector<std::int32_t>& gesorteerd);
@@ -40,9 +40,9 @@ public:
     // Run.
     std::int32_t runmunten = 1;
     std::int32_t runn = 100;
-    std::int32_t experiment = 0; // completed experiments
-    std::int32_t worp = 0;       // throw index in the current experiment
-    std::int32_t kop = 0;        // heads of the current experiment (one coin)
+    std::int32_t experiment = 0;             // completed experiments
+    std::int32_t worp = 0;                   // throw index in the current experiment
+    std::int32_t kop = 0;                    // heads of the current experiment (one coin)
     std::array<std::int32_t, 3> categorie{}; // two coins: throws with 0, 1, 2 heads
     std::vector<ttelsom> records;
 
@@ -55,7 +55,7 @@ public:
     std::array<std::vector<std::int32_t>, 11> groep;
     std::int32_t groeppositie = 0;
     std::int32_t groepeerste = 0; // records before the group's first experiment
-    bool groepherstart = false;    // set when the last throw began a new group
+    bool groepherstart = false;   // set when the last throw began a new group
 
     std::int32_t puntgrootte() const { return n < 10 ? 3 : n < 30 ? 2 : 1; }
 

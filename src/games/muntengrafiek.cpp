@@ -17,7 +17,10 @@ namespace pm {
 namespace {
 
 // Probabilities outside [0, 1] throw as 0 or 1; the axes and the funnel take them so too.
-long double begrensd(long double p) { return std::clamp(p, 0.0L, 1.0L); }
+long double begrensd(long double p)
+{
+    return std::clamp(p, 0.0L, 1.0L);
+}
 
 } // namespace
 
@@ -70,14 +73,10 @@ tgrafiekindeling grafiekindeling(QSize vak, std::int32_t n, const QFont& font, c
 std::optional<long double> trechterz(int keuze)
 {
     switch (keuze) {
-    case 0:
-        return ZET(0.95L);
-    case 1:
-        return ZET(0.975L);
-    case 2:
-        return ZET(0.995L);
-    default:
-        return std::nullopt;
+    case 0: return ZET(0.95L);
+    case 1: return ZET(0.975L);
+    case 2: return ZET(0.995L);
+    default: return std::nullopt;
     }
 }
 
@@ -260,7 +259,8 @@ void tekenlivebalken(QPainter& c, QSize vak, const tmuntenmodel& m, bool tweemun
         const QString namen[3] = {QStringLiteral("0 Head"), QStringLiteral("1 Head"), QStringLiteral("2 Heads")};
         const QColor kleuren3[3] = {Qt::red, Qt::green, Qt::cyan};
         for (int i = 0; i < 3; ++i)
-            balken.push_back({namen[i], kleuren3[i], cel(i + 1), b.vlaklinks + i * w + 5, b.vlaklinks + (i + 1) * w - 5});
+            balken.push_back(
+                {namen[i], kleuren3[i], cel(i + 1), b.vlaklinks + i * w + 5, b.vlaklinks + (i + 1) * w - 5});
     }
     for (const tbalk& s : balken) {
         const int y = b.frek.pixel(s.aantal);
@@ -268,7 +268,8 @@ void tekenlivebalken(QPainter& c, QSize vak, const tmuntenmodel& m, bool tweemun
             c.fillRect(QRect(QPoint(s.links, y), QPoint(s.rechts, b.frek.onder - 1)), s.kleur);
         const int mid = (s.links + s.rechts) / 2;
         c.setPen(Qt::black);
-        c.drawText(QRect(mid - 40, y - h, 80, h), Qt::AlignCenter, format(QStringLiteral("%4d "), {static_cast<int>(s.aantal)}));
+        c.drawText(QRect(mid - 40, y - h, 80, h), Qt::AlignCenter,
+                   format(QStringLiteral("%4d "), {static_cast<int>(s.aantal)}));
         c.drawLine(mid, b.frek.onder, mid, b.frek.onder + 4);
         c.drawText(QRect(mid - 60, b.frek.onder + 4, 120, h), Qt::AlignHCenter | Qt::AlignTop, s.naam);
     }

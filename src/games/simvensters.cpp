@@ -23,15 +23,18 @@ tsimsnelheden sn(S stap, int normaal, int snel, F soort = F::interval, bool voor
 std::vector<tsimvensterregel> maaktabel()
 {
     std::vector<tsimvensterregel> t;
-    auto regel = [&](const char* klasse, int code, int help, int start, tsimsnelheden s, QPoint info) -> tsimvensterregel& {
+    auto regel = [&](const char* klasse, int code, int help, int start, tsimsnelheden s,
+                     QPoint info) -> tsimvensterregel& {
         tsimvensterregel r{klasse, code, help, start, s, info, false, std::nullopt};
         t.push_back(r);
         return t.back();
     };
     regel("Tmuntenform", 5001, 1070, 0, sn(S::itemperitem, 1000, 100, F::interval, false, true), {350, 200});
-    regel("Tdobbelenform", 5002, 360, 0, sn(S::itemperitem, 1000, 100, F::interval, false, true), {200, 20}).experimentonderbreekt = true;
+    regel("Tdobbelenform", 5002, 360, 0, sn(S::itemperitem, 1000, 100, F::interval, false, true), {200, 20})
+        .experimentonderbreekt = true;
     regel("Tmonopolyform", 5007, 1045, 1, sn(S::volgende, 3000, 3, F::inhalen), {100, 240}).uitvoer = U::tekstregels;
-    regel("Tgaltonform", 6002, 175, 1, sn(S::volgende, 1000, 5, F::inhalen, true, true), {200, 400}).timeruitbijdeactiveren = true;
+    regel("Tgaltonform", 6002, 175, 1, sn(S::volgende, 1000, 5, F::inhalen, true, true), {200, 400})
+        .timeruitbijdeactiveren = true;
     {
         auto& r = regel("TroosterForm", 6003, 1450, 0, sn(S::volgende, 500, 15, F::inhalen, true), {200, 300});
         r.toetsen = T::spatie;
@@ -42,14 +45,16 @@ std::vector<tsimvensterregel> maaktabel()
         r.uitvoer = U::heelvenster;
         r.toetsen = T::eigen;
     }
-    regel("Tregenform", 5017, 1640, 0, sn(S::volgende, 500, 10, F::interval, false, true), {350, 150}).toetsen = T::geen;
+    regel("Tregenform", 5017, 1640, 0, sn(S::volgende, 500, 10, F::interval, false, true), {350, 150}).toetsen =
+        T::geen;
     regel("Trrform", 5014, 1410, 0, sn(S::itemperitem, 1000, 100, F::interval, true, true), {}).inforelatief = true;
     {
         auto& r = regel("Tshownoshowform", 5004, 1420, 0, sn(S::volgende, 500, 50), {200, 20});
         r.timeruitbijdeactiveren = true;
         r.snelheidbijactiveren = true;
     }
-    regel("Tsigaretform", 5003, 1430, 0, sn(S::itemperitem, 1000, 100, F::interval, false, true), {100, 40}).info2 = QPoint(700, 140);
+    regel("Tsigaretform", 5003, 1430, 0, sn(S::itemperitem, 1000, 100, F::interval, false, true), {100, 40}).info2 =
+        QPoint(700, 140);
     regel("Tshowrouletteform", 5008, 1440, 0, sn(S::volgende, 1000, 3), {300, 200}).timeruitbijdeactiveren = true;
     {
         auto& r = regel("Tshowsnackform", 5006, 1530, 2, sn(S::volgende, 1000, 10), {200, 40});
@@ -59,11 +64,15 @@ std::vector<tsimvensterregel> maaktabel()
     }
     regel("Tspeelfruitform", 5009, 520, 0, sn(S::volgende, 2000, 10, F::interval, false, true), {40, 200})
         .timeruitbijsluiten = true;
-    regel("Tbankform", 5013, 150, 0, sn(S::bankinterval, 1000, 100, F::interval, false, true), {20, 180}).toetsen = T::rustweg;
+    regel("Tbankform", 5013, 150, 0, sn(S::bankinterval, 1000, 100, F::interval, false, true), {20, 180}).toetsen =
+        T::rustweg;
     return t;
 }
 
-void klokzaaier() { programRandom().randomize(); }
+void klokzaaier()
+{
+    programRandom().randomize();
+}
 
 tzaaier& huidigezaaier()
 {
@@ -94,7 +103,10 @@ QPoint infopunt(const tsimvensterregel& r, QSize venster)
     return r.info;
 }
 
-void zaaiuitklok() { (huidigezaaier() ? huidigezaaier() : klokzaaier)(); }
+void zaaiuitklok()
+{
+    (huidigezaaier() ? huidigezaaier() : klokzaaier)();
+}
 
 tzaaier zetzaaier(tzaaier zaaier)
 {

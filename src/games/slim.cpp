@@ -16,9 +16,15 @@ const std::array<TColor, 16> kleurentabel = {
     0xC0C0C0, 0x000080, 0x808080, 0x008080, 0x008000, 0x808000, 0xCBE6FE, 0x00FFFF,
 };
 
-QString objectletter(int i) { return QString(QChar(65 + i)); }
+QString objectletter(int i)
+{
+    return QString(QChar(65 + i));
+}
 
-QColor objectkleur(int i) { return tcolorToQColor(kleurentabel[static_cast<std::size_t>(i) % kleurentabel.size()]); }
+QColor objectkleur(int i)
+{
+    return tcolorToQColor(kleurentabel[static_cast<std::size_t>(i) % kleurentabel.size()]);
+}
 
 std::vector<tverylongint>& faculteiten()
 {
@@ -43,7 +49,10 @@ void bouwfaculteiten(tinstelobject& profiel)
     }
 }
 
-std::int32_t maxfaculteit() { return static_cast<std::int32_t>(faculteiten().size()) - 1; }
+std::int32_t maxfaculteit()
+{
+    return static_cast<std::int32_t>(faculteiten().size()) - 1;
+}
 
 QString keuzeregel(int n, int k, bool letters)
 {
@@ -112,8 +121,8 @@ tgroeptelling telgroepen(int n, int k)
         teller << QString::number(n + 1 - i);
         noemer << QString::number(k + 1 - i);
     }
-    g.C = static_cast<std::int32_t>(
-        std::nearbyint(std::exp(gammln(n + 1.0L) - gammln(k + 1.0L) - gammln(n - k + 1.0L))));
+    g.C =
+        static_cast<std::int32_t>(std::nearbyint(std::exp(gammln(n + 1.0L) - gammln(k + 1.0L) - gammln(n - k + 1.0L))));
     g.teller = teller.isEmpty() ? QStringLiteral("1") : teller.join(QStringLiteral(" * "));
     g.noemer = noemer.isEmpty() ? QStringLiteral("1") : noemer.join(QStringLiteral(" * "));
     return g;
@@ -206,11 +215,12 @@ tpermlabels permutatielabels(int np)
 {
     const std::vector<tverylongint>& f = faculteiten();
     tpermlabels l;
-    l.objecten = np == 0 ? QStringLiteral("0 object")
+    l.objecten = np == 0   ? QStringLiteral("0 object")
                  : np == 1 ? QStringLiteral("1 object")
                            : format(QStringLiteral("%d objects"), {np});
     const QString waarde = f.at(np).alstekst();
-    l.aantal = format(QStringLiteral("The number of sequences %s is %s"), {QStringLiteral("without repetitions"), waarde});
+    l.aantal =
+        format(QStringLiteral("The number of sequences %s is %s"), {QStringLiteral("without repetitions"), waarde});
     if (np == 0) {
         l.berekening = QStringLiteral("Calculation: 1");
     } else {
@@ -235,9 +245,9 @@ tvclabels vclabels(int n, int k, const std::vector<QString>& vari, const std::ve
     l.teller = producttekst(n - k + 1, n);
     l.noemer = producttekst(1, k);
     l.combuitkomst = QStringLiteral("= ") + c;
-    l.variaantal = v == QLatin1String("1")
-                       ? QStringLiteral("1 sequence is possible")
-                       : format(QStringLiteral("The number of sequences %s is %s"), {QStringLiteral("without repetitions"), v});
+    l.variaantal = v == QLatin1String("1") ? QStringLiteral("1 sequence is possible")
+                                           : format(QStringLiteral("The number of sequences %s is %s"),
+                                                    {QStringLiteral("without repetitions"), v});
     if (k >= 2) {
         l.variberekening = QStringLiteral("Calculation: ") + QString::number(n);
         for (int i = n - 1; i >= n - k + 1; --i)

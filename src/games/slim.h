@@ -32,10 +32,10 @@ QString keuzeregel(int n, int k, bool letters);
 
 // The count of the Sequences page and the texts of its result box.
 struct trijtjestelling {
-    long double aantal = 1;   // the number of sequences
-    std::int32_t N = 1;       // that number, at most 2147483647
-    std::int64_t T = 0;       // tree nodes except the root
-    std::int64_t boven = 0;   // the nodes above the last level
+    long double aantal = 1;                            // the number of sequences
+    std::int32_t N = 1;                                // that number, at most 2147483647
+    std::int64_t T = 0;                                // tree nodes except the root
+    std::int64_t boven = 0;                            // the nodes above the last level
     QString titel, eerste, berekening, notatie, macht; // macht: the raised k ("" for none)
 };
 trijtjestelling berekenrijtjes(int n, int k, bool herhaling);
@@ -68,7 +68,7 @@ struct tpermlabels {
 tpermlabels permutatielabels(int np);
 
 struct tvclabels {
-    QString keuze;                                  // both halves
+    QString keuze;                                    // both halves
     QString combaantal, teller, noemer, combuitkomst; // "= 10"
     QString variaantal, variberekening;               // empty below k = 2
 };

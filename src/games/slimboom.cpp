@@ -85,8 +85,8 @@ theleboom tekentak(int n, int k, bool herhaling, tboommaat m, std::int64_t blade
     return boom;
 }
 
-tboomlaag tekenlagen(int n, int k, bool herhaling, tboommaat m, std::int64_t bladeren, int x,
-                     std::int64_t budget, int labeldx)
+tboomlaag tekenlagen(int n, int k, bool herhaling, tboommaat m, std::int64_t bladeren, int x, std::int64_t budget,
+                     int labeldx)
 {
     tboomlaag laag;
     const auto takken = [&](int niveau) -> std::int64_t { return herhaling ? n : n - niveau; };
@@ -135,8 +135,8 @@ QSize boomgrootte(int k, std::int64_t bladeren, tboommaat m)
             static_cast<int>(std::min<std::int64_t>((bladeren + 2) * m.H, 6000))};
 }
 
-void tekenboombeeld(QImage& beeld, const QFont& font, const std::vector<tknoop>& knopen, bool letters,
-                    QPoint wortel, const QString& titel)
+void tekenboombeeld(QImage& beeld, const QFont& font, const std::vector<tknoop>& knopen, bool letters, QPoint wortel,
+                    const QString& titel)
 {
     beeld.fill(Qt::white);
     QPainter c(&beeld);
@@ -157,7 +157,8 @@ void tekenboombeeld(QImage& beeld, const QFont& font, const std::vector<tknoop>&
         c.setPen(Qt::black);
         c.drawLine(k.van, k.plek);
         if (letters) {
-            c.drawText(QRect(k.plek.x() - 4, k.plek.y() - 5, 40, 40), Qt::AlignLeft | Qt::AlignTop, objectletter(k.object));
+            c.drawText(QRect(k.plek.x() - 4, k.plek.y() - 5, 40, 40), Qt::AlignLeft | Qt::AlignTop,
+                       objectletter(k.object));
         } else {
             const QColor kleur = objectkleur(k.object);
             c.setPen(kleur);

@@ -21,21 +21,21 @@ struct tboommaat {
 tboommaat maatboom(const ttekstmaat& maat, const QFont& font, int k, std::int64_t bladeren, QSize box);
 
 struct tknoop {
-    int niveau = 0;                 // 1..k
-    int object = 0;                 // 0-based
-    QPoint plek;                    // the node's centre
-    QPoint van;                     // where its line starts
-    std::vector<std::int32_t> pad;  // the objects from level 1 to this node
+    int niveau = 0;                // 1..k
+    int object = 0;                // 0-based
+    QPoint plek;                   // the node's centre
+    QPoint van;                    // where its line starts
+    std::vector<std::int32_t> pad; // the objects from level 1 to this node
     bool blad = false;
-    QPoint labelplek;               // a leaf's label, top left
-    QString label;                  // a leaf's label text
-    bool zilver = false;            // the label on silver (a leaf of the selected group)
+    QPoint labelplek;    // a leaf's label, top left
+    QString label;       // a leaf's label text
+    bool zilver = false; // the label on silver (a leaf of the selected group)
 };
 
 struct tboomlaag {
     std::vector<tknoop> knopen;
-    std::int64_t teller = 0;  // nodes counted, the one that passed the budget included
-    bool af = true;           // every level drawn within the budget
+    std::int64_t teller = 0;     // nodes counted, the one that passed the budget included
+    bool af = true;              // every level drawn within the budget
     std::int32_t bladteller = 1; // the next leaf number
 };
 
@@ -50,8 +50,8 @@ theleboom tekentak(int n, int k, bool herhaling, tboommaat m, std::int64_t blade
 // Levels 1..k one after the other with a shared node counter, until the counter passes the
 // budget. x is the left edge of level 1; a leaf's label sits at (node x + labeldx, node y - 5)
 // and reads its leaf number. Without repetition the objects of a path are all different.
-tboomlaag tekenlagen(int n, int k, bool herhaling, tboommaat m, std::int64_t bladeren, int x,
-                     std::int64_t budget, int labeldx);
+tboomlaag tekenlagen(int n, int k, bool herhaling, tboommaat m, std::int64_t bladeren, int x, std::int64_t budget,
+                     int labeldx);
 
 // The j-th (0-based) object in increasing order that is not on the path's first i entries.
 int geefkleur(const std::vector<std::int32_t>& pad, int i, int j);
@@ -59,7 +59,7 @@ int geefkleur(const std::vector<std::int32_t>& pad, int i, int j);
 // The picture: white, the root circle, the lines and nodes (letters at node - (4, 5), or discs
 // of radius 5 in the object's colour), the leaf labels on white or silver.
 QSize boomgrootte(int k, std::int64_t bladeren, tboommaat m);
-void tekenboombeeld(QImage& beeld, const QFont& font, const std::vector<tknoop>& knopen, bool letters,
-                    QPoint wortel, const QString& titel = {});
+void tekenboombeeld(QImage& beeld, const QFont& font, const std::vector<tknoop>& knopen, bool letters, QPoint wortel,
+                    const QString& titel = {});
 
 } // namespace pm

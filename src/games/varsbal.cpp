@@ -22,7 +22,10 @@ std::unique_ptr<tspinner> huidigespinner;
 
 namespace {
 
-bool schrijfalles(QIODevice& doel, const QByteArray& bytes) { return doel.write(bytes) == bytes.size(); }
+bool schrijfalles(QIODevice& doel, const QByteArray& bytes)
+{
+    return doel.write(bytes) == bytes.size();
+}
 
 tballschrijver& schrijver()
 {
@@ -216,12 +219,9 @@ void tball::berekensteekproef(std::int32_t n)
 std::int32_t tball::geefuitkomst(std::int32_t soort, long double u) const
 {
     switch (soort) {
-    case 0:
-        return klassevan(static_cast<std::int32_t>(std::trunc(totaal * u)));
-    case 1:
-        return static_cast<std::int32_t>(std::trunc(aantalwaarden * u));
-    default:
-        throw RangeError();
+    case 0: return klassevan(static_cast<std::int32_t>(std::trunc(totaal * u)));
+    case 1: return static_cast<std::int32_t>(std::trunc(aantalwaarden * u));
+    default: throw RangeError();
     }
 }
 
@@ -300,8 +300,7 @@ tballlezing tball::laad(const QString& naam)
         uitkomst = lees(s);
     }
     switch (uitkomst) {
-    case tballlezing::gelezen:
-        break;
+    case tballlezing::gelezen: break;
     case tballlezing::nieuwer:
         melding(QStringLiteral("File is made with a more recent version of quorvel"), QString(), mtWarning, mbOK);
         break;
@@ -330,7 +329,10 @@ std::unique_ptr<tball> tball::leesbestand(const QString& naam)
     return std::make_unique<tball>();
 }
 
-std::unique_ptr<tball> tball::leesurl(const QString& naam) { return leesbestand(naam); }
+std::unique_ptr<tball> tball::leesurl(const QString& naam)
+{
+    return leesbestand(naam);
+}
 
 bool tball::bewaar(const QString& naam) const
 {
@@ -393,7 +395,10 @@ std::unique_ptr<tspinner> tspinner::leesbestand(const QString& naam)
     return m;
 }
 
-std::unique_ptr<tspinner> tspinner::leesurl(const QString& naam) { return leesbestand(naam); }
+std::unique_ptr<tspinner> tspinner::leesurl(const QString& naam)
+{
+    return leesbestand(naam);
+}
 
 std::unique_ptr<tspinner> tspinner::probeerlees(const QString& naam)
 {

@@ -18,7 +18,10 @@ namespace {
 
 constexpr int maxknopen = 100;
 
-std::int32_t knoopaantal(std::int32_t n) { return (n + 1) * (n + 2) / 2; }
+std::int32_t knoopaantal(std::int32_t n)
+{
+    return (n + 1) * (n + 2) / 2;
+}
 
 // A text with its top-left corner at (x, y), transparent.
 void schrijf(QPainter& c, const ttekstmaat& maat, int x, int y, const QString& t)
@@ -36,7 +39,10 @@ void schrijfrechts(QPainter& c, const ttekstmaat& maat, int rechts, int y, const
     schrijf(c, maat, rechts - maat.breedte(c.font(), t), y, t);
 }
 
-QString pijl() { return QString(symbolToUnicode(char16_t(174))); }
+QString pijl()
+{
+    return QString(symbolToUnicode(char16_t(174)));
+}
 
 } // namespace
 
@@ -72,8 +78,14 @@ tgalton::tgalton(QImage* bitmap, std::shared_ptr<const ttekstmaat> maat, QFont f
     bouwbord();
 }
 
-int tgalton::tekstbreedte(const QString& t) const { return maat_->breedte(font_, t); }
-int tgalton::teksthoogte() const { return maat_->hoogte(font_); }
+int tgalton::tekstbreedte(const QString& t) const
+{
+    return maat_->breedte(font_, t);
+}
+int tgalton::teksthoogte() const
+{
+    return maat_->hoogte(font_);
+}
 
 tgat* tgalton::eindknoop(std::int32_t j) const
 {
@@ -436,9 +448,9 @@ std::vector<ttelkolom> tgalton::teltabel() const
         const tgat* k = eindknoop(j);
         if (!k)
             return {};
-        kolommen.push_back({QString::number(k->aantal), procent(k->aantal),
-                            theorie ? format(QStringLiteral("%.2f"), {k->bereikkans * 100}) + QLatin1Char('%')
-                                    : QString()});
+        kolommen.push_back(
+            {QString::number(k->aantal), procent(k->aantal),
+             theorie ? format(QStringLiteral("%.2f"), {k->bereikkans * 100}) + QLatin1Char('%') : QString()});
     }
     kolommen.push_back({QString::number(gedaan), procent(gedaan), theorie ? QStringLiteral("100 %") : QString()});
     return kolommen;
@@ -493,8 +505,8 @@ void tgalton::tekengrafiek(QPainter& c)
         const tgat& k = *eindknoop(j);
         c.setPen(QPen(zilver, 2));
         c.setBrush(Qt::NoBrush);
-        c.drawPolyline(QPolygon({QPoint(k.x, k.y), QPoint(k.x, k.y + H), QPoint(k.x + w, k.y + H),
-                                 QPoint(k.x + w, k.y)}));
+        c.drawPolyline(
+            QPolygon({QPoint(k.x, k.y), QPoint(k.x, k.y + H), QPoint(k.x + w, k.y + H), QPoint(k.x + w, k.y)}));
         c.setBrush(Qt::white);
         c.drawRect(QRect(QPoint(k.x, k.y + H), QPoint(k.x + w, k.y + H + 5 * h)));
         c.setFont(vet);
@@ -533,7 +545,10 @@ std::array<int, 3> tgalton::kanstabelkolommen() const
                      tb(QStringLiteral("0.9999")))};
 }
 
-int tgalton::staafaslengte() const { return n > 3 ? 5 * w : n * w; }
+int tgalton::staafaslengte() const
+{
+    return n > 3 ? 5 * w : n * w;
+}
 
 int tgalton::zijbreedte() const
 {
@@ -547,10 +562,8 @@ int tgalton::zijbreedte() const
         for (int b : kanstabelkolommen())
             som += b;
         return som;
-    case 3:
-        return staafaslengte();
-    default:
-        return 0;
+    case 3: return staafaslengte();
+    default: return 0;
     }
 }
 

@@ -65,8 +65,8 @@ struct ttelkolom {
 // One row of the grid's probability table.
 struct tkansrij {
     std::int32_t successen = 0;
-    std::int32_t aantal = 0;  // routes counted to the end node with that many successes
-    long double waarde = 0;   // aantal × route probability
+    std::int32_t aantal = 0; // routes counted to the end node with that many successes
+    long double waarde = 0;  // aantal × route probability
 };
 
 class tgalton {

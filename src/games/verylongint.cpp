@@ -68,7 +68,10 @@ tverylongint tverylongint::createint(std::int32_t v)
     return r;
 }
 
-tverylongint tverylongint::createzero() { return {}; }
+tverylongint tverylongint::createzero()
+{
+    return {};
+}
 
 tverylongint tverylongint::createreal(long double x)
 {

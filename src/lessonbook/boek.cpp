@@ -27,12 +27,14 @@ QFont tlettertype::font() const
     // The family names of the Windows fonts resolve through fontconfig to their stand-ins.
     QFont f(naam.isEmpty() ? QStringLiteral("MS Sans Serif") : naam);
     const int pixels = std::abs(hoogte);
-    if (pixels > 0) f.setPixelSize(pixels);
+    if (pixels > 0)
+        f.setPixelSize(pixels);
     f.setBold(stijl & 1);
     f.setItalic(stijl & 2);
     f.setUnderline(stijl & 4);
     f.setStrikeOut(stijl & 8);
-    if ((pitch & 0x7F) == 2) f.setFixedPitch(true);
+    if ((pitch & 0x7F) == 2)
+        f.setFixedPitch(true);
     return f;
 }
 
@@ -44,8 +46,10 @@ QColor tlettertype::qkleur() const
 
 bool tRVF::leesbaar() const
 {
-    if (inhoud.isEmpty()) return true;
-    if (!looksLikeRtf(inhoud)) return false;
+    if (inhoud.isEmpty())
+        return true;
+    if (!looksLikeRtf(inhoud))
+        return false;
     QTextDocument d;
     return readRtf(inhoud, d).ok;
 }
@@ -54,7 +58,8 @@ void tplaatje::decodeer()
 {
     beeld = QImage();
     for (const std::optional<QByteArray>* b : {&bitmap, &jpeg}) {
-        if (!*b || (*b)->isEmpty()) continue;
+        if (!*b || (*b)->isEmpty())
+            continue;
         try {
             beeld = decodePicture(**b);
             return;
@@ -82,7 +87,8 @@ tstarter* tstarter::createkopie(tstartplanning& boek, const tstarter& bron, bool
     s->tekstisrtf = bron.tekstisrtf;
     s->grafiekcode = bron.grafiekcode;
     s->statistiekcode = bron.statistiekcode;
-    if (bron.tekst) s->tekst = std::make_unique<tRVF>(*bron.tekst);
+    if (bron.tekst)
+        s->tekst = std::make_unique<tRVF>(*bron.tekst);
     s->soort = bron.soort;
     s->reserve4 = bron.reserve4;
     s->reserve2 = bron.reserve2;
@@ -135,7 +141,8 @@ tstarter* tstarter::createkopie(tstartplanning& boek, const tstarter& bron, bool
 
 void leeglijsten(tstarter* item)
 {
-    if (!item) return;
+    if (!item)
+        return;
     std::vector<tstarter*> rij{item};
     // Deepest first, without recursion: a tree may be as deep as the file allows.
     for (std::size_t i = 0; i < rij.size(); ++i)
@@ -148,7 +155,8 @@ void leeglijsten(tstarter* item)
 namespace {
 template <typename F> void elkitem(tstarter* item, F f)
 {
-    if (!item) return;
+    if (!item)
+        return;
     std::vector<tstarter*> rij{item};
     while (!rij.empty()) {
         tstarter* s = rij.back();
@@ -160,8 +168,7 @@ template <typename F> void elkitem(tstarter* item, F f)
 }
 } // namespace
 
-void oudelayout(tstarter* item, std::int32_t tekstbreedte, std::int32_t rechterbreedte,
-                std::int32_t paneelhoogte)
+void oudelayout(tstarter* item, std::int32_t tekstbreedte, std::int32_t rechterbreedte, std::int32_t paneelhoogte)
 {
     elkitem(item, [&](tstarter& s) { s.layout = {tekstbreedte, rechterbreedte, paneelhoogte}; });
 }
@@ -170,10 +177,12 @@ tgebruikt gebruikteprogrammas(const tstartplanning& boek)
 {
     tgebruikt g;
     elkitem(boek.wortel, [&](tstarter& s) {
-        if (s.soort == 1) g.statistiek = true;
+        if (s.soort == 1)
+            g.statistiek = true;
         if (s.soort == 2) {
             g.grafiek = true;
-            if (s.grafiekcode > 2000) g.grafiekcodeboven2000 = true;
+            if (s.grafiekcode > 2000)
+                g.grafiekcodeboven2000 = true;
         }
     });
     return g;
@@ -191,7 +200,8 @@ tdatumklok& datumklok()
 
 tdatumklok zetdatumklok(tdatumklok klok)
 {
-    if (!klok) klok = [] { return QDateTime::currentDateTime(); };
+    if (!klok)
+        klok = [] { return QDateTime::currentDateTime(); };
     return std::exchange(datumklok(), std::move(klok));
 }
 
@@ -248,8 +258,7 @@ void tstartplanning::nulvelden()
     tekstA.clear();
     studieadvies.clear();
     lijstkleur = kopkleur = achtergrondkleur = 0;
-    for (tlettertype* f :
-         {&regel1font, &regel2font, &regel3font, &subtitelfont, &titelfont, &lijstfont, &kopfont})
+    for (tlettertype* f : {&regel1font, &regel2font, &regel3font, &subtitelfont, &titelfont, &lijstfont, &kopfont})
         *f = tlettertype{QString(), 0, 0, 0, 0};
     maat1 = kophoogte = maat3 = maat4 = maat5 = 0;
     tekstbreedte = paneelhoogte = rechterbreedte = hoogte9 = hoogte10 = 0;
@@ -282,27 +291,35 @@ std::vector<tstarter*> tak(tstarter* item)
 
 void tstartplanning::verwijder(tstarter* item)
 {
-    if (!item || !bezit(item)) return;
+    if (!item || !bezit(item))
+        return;
     for (auto& [p, s] : opslag_)
         std::erase(s->kinderen, item);
-    if (wortel == item) wortel = nullptr;
-    if (onthouden == item) onthouden = nullptr;
+    if (wortel == item)
+        wortel = nullptr;
+    if (onthouden == item)
+        onthouden = nullptr;
     for (tstarter* s : tak(item)) {
-        if (onthouden == s) onthouden = nullptr;
+        if (onthouden == s)
+            onthouden = nullptr;
         opslag_.erase(s);
     }
 }
 
 void tstartplanning::overnemen(tstartplanning& van, tstarter* item)
 {
-    if (!item || &van == this || !van.bezit(item)) return;
+    if (!item || &van == this || !van.bezit(item))
+        return;
     for (auto& [p, s] : van.opslag_)
         std::erase(s->kinderen, item);
-    if (van.wortel == item) van.wortel = nullptr;
+    if (van.wortel == item)
+        van.wortel = nullptr;
     for (tstarter* s : tak(item)) {
         auto it = van.opslag_.find(s);
-        if (it == van.opslag_.end()) continue;
-        if (van.onthouden == s) van.onthouden = nullptr;
+        if (it == van.opslag_.end())
+            continue;
+        if (van.onthouden == s)
+            van.onthouden = nullptr;
         opslag_.emplace(s, std::move(it->second));
         van.opslag_.erase(it);
     }
@@ -312,7 +329,8 @@ int tstartplanning::onleesbareteksten() const
 {
     int n = !notities.leesbaar() + !commentaar.leesbaar();
     for (const auto& [p, s] : opslag_)
-        if (s->tekst && !s->tekst->leesbaar()) ++n;
+        if (s->tekst && !s->tekst->leesbaar())
+            ++n;
     return n;
 }
 

@@ -126,8 +126,7 @@ private:
 // Empties the child lists of the item and all its descendants; no item is freed.
 void leeglijsten(tstarter* item);
 // Sets the item layout of the item and every descendant.
-void oudelayout(tstarter* item, std::int32_t tekstbreedte, std::int32_t rechterbreedte,
-                std::int32_t paneelhoogte);
+void oudelayout(tstarter* item, std::int32_t tekstbreedte, std::int32_t rechterbreedte, std::int32_t paneelhoogte);
 
 struct tgebruikt {
     bool statistiek = false;

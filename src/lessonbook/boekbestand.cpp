@@ -32,11 +32,16 @@ constexpr qint64 kleinsterecord = 12;
 std::int32_t hernummer(std::int32_t soort, std::int32_t v)
 {
     // A kind no version knows wraps as the 32-bit field would.
-    if (v < 13 && soort > 4) soort = std::int32_t(std::uint32_t(soort) + 1u);
-    if (v < 14 && soort > 3) --soort;
-    if (v < 15 && soort == 7) soort = 8;
-    if (v < 22 && soort == 8) soort = 9;
-    if (v < 29 && soort == 9) soort = 100;
+    if (v < 13 && soort > 4)
+        soort = std::int32_t(std::uint32_t(soort) + 1u);
+    if (v < 14 && soort > 3)
+        --soort;
+    if (v < 15 && soort == 7)
+        soort = 8;
+    if (v < 22 && soort == 8)
+        soort = 9;
+    if (v < 29 && soort == 9)
+        soort = 100;
     return soort;
 }
 
@@ -51,8 +56,10 @@ QString meldtekst(const QString& tekst, const QString& naam)
 QString leesstring(BinaryStream& s)
 {
     const std::int32_t n = s.readI32();
-    if (n <= 0) return QString();
-    if (n > s.bytesLeft()) schade("a text runs past the end");
+    if (n <= 0)
+        return QString();
+    if (n > s.bytesLeft())
+        schade("a text runs past the end");
     return s.readText(n);
 }
 
@@ -60,7 +67,8 @@ void bewaarstring(BinaryStream& s, const QString& tekst)
 {
     const QByteArray b = encode1252(tekst);
     s.writeI32(static_cast<std::int32_t>(b.size()));
-    if (!b.isEmpty()) s.writeBytes(b);
+    if (!b.isEmpty())
+        s.writeBytes(b);
 }
 
 tlettertype leesfont(BinaryStream& s)
@@ -96,10 +104,12 @@ void bewaarrvf(BinaryStream& s, const tRVF& t)
 
 std::optional<QByteArray> leesbitmapveld(BinaryStream& s)
 {
-    if (s.readU8() == 0) return std::nullopt;
+    if (s.readU8() == 0)
+        return std::nullopt;
     // The file header and the size of the info header.
     constexpr qint64 kop = 18;
-    if (s.bytesLeft() < kop) schade("a bitmap runs past the end");
+    if (s.bytesLeft() < kop)
+        schade("a bitmap runs past the end");
     QByteArray b = s.readBytes(kop);
     const auto u32 = [&](int at) {
         return quint32(quint8(b[at])) | quint32(quint8(b[at + 1])) << 8 | quint32(quint8(b[at + 2])) << 16 |
@@ -107,10 +117,10 @@ std::optional<QByteArray> leesbitmapveld(BinaryStream& s)
     };
     const quint32 grootte = u32(2);
     const quint32 infogrootte = u32(14);
-    if (!b.startsWith("BM") || infogrootte < 12 || grootte < 14 + 12 ||
-        quint64(grootte) < 14 + quint64(infogrootte))
+    if (!b.startsWith("BM") || infogrootte < 12 || grootte < 14 + 12 || quint64(grootte) < 14 + quint64(infogrootte))
         schade("no bitmap");
-    if (qint64(grootte) - kop > s.bytesLeft()) schade("a bitmap runs past the end");
+    if (qint64(grootte) - kop > s.bytesLeft())
+        schade("a bitmap runs past the end");
     b += s.readBytes(qint64(grootte) - kop);
     return b;
 }
@@ -118,7 +128,8 @@ std::optional<QByteArray> leesbitmapveld(BinaryStream& s)
 void bewaarbitmapveld(BinaryStream& s, const std::optional<QByteArray>& bmp)
 {
     s.writeU8(bmp ? 1 : 0);
-    if (bmp) s.writeBytes(*bmp);
+    if (bmp)
+        s.writeBytes(*bmp);
 }
 
 namespace {
@@ -137,29 +148,36 @@ QByteArray leesjpegzondergrootte(BinaryStream& s)
             m = byte(); // fill bytes
         return m;
     };
-    if (byte() != 0xFF || byte() != 0xD8) schade("no JPEG picture");
+    if (byte() != 0xFF || byte() != 0xD8)
+        schade("no JPEG picture");
     int m = -1;
     for (;;) {
         if (m < 0) {
-            if (byte() != 0xFF) schade("a JPEG marker is missing");
+            if (byte() != 0xFF)
+                schade("a JPEG marker is missing");
             m = marker();
         }
-        if (m == 0xD9) return uit;
+        if (m == 0xD9)
+            return uit;
         if (m == 0x01 || m == 0xD8 || (m >= 0xD0 && m <= 0xD7)) {
             m = -1;
             continue;
         }
         const int lengte = (int(byte()) << 8) | int(byte());
-        if (lengte < 2 || lengte - 2 > s.bytesLeft()) schade("a JPEG segment runs past the end");
+        if (lengte < 2 || lengte - 2 > s.bytesLeft())
+            schade("a JPEG segment runs past the end");
         uit += s.readBytes(lengte - 2);
         const bool scan = m == 0xDA;
         m = -1;
-        if (!scan) continue;
+        if (!scan)
+            continue;
         // Entropy-coded data, with stuffed FF 00 and restart markers inside, up to the next marker.
         for (;;) {
-            if (byte() != 0xFF) continue;
+            if (byte() != 0xFF)
+                continue;
             const std::uint8_t d = marker();
-            if (d == 0x00 || (d >= 0xD0 && d <= 0xD7)) continue;
+            if (d == 0x00 || (d >= 0xD0 && d <= 0xD7))
+                continue;
             m = d;
             break;
         }
@@ -169,19 +187,24 @@ QByteArray leesjpegzondergrootte(BinaryStream& s)
 
 std::optional<QByteArray> leesjpegveld(BinaryStream& s, std::int32_t versie)
 {
-    if (s.readU8() == 0) return std::nullopt;
-    if (versie <= 6) return leesjpegzondergrootte(s);
+    if (s.readU8() == 0)
+        return std::nullopt;
+    if (versie <= 6)
+        return leesjpegzondergrootte(s);
     const std::int32_t n = s.readI32();
-    if (n < 0 || n > s.bytesLeft()) schade("a JPEG runs past the end");
+    if (n < 0 || n > s.bytesLeft())
+        schade("a JPEG runs past the end");
     return s.readBytes(n);
 }
 
 void bewaarjpegveld(BinaryStream& s, const std::optional<QByteArray>& jpeg)
 {
     s.writeU8(jpeg ? 1 : 0);
-    if (!jpeg) return;
+    if (!jpeg)
+        return;
     s.writeI32(static_cast<std::int32_t>(jpeg->size()));
-    if (!jpeg->isEmpty()) s.writeBytes(*jpeg);
+    if (!jpeg->isEmpty())
+        s.writeBytes(*jpeg);
 }
 
 // ---- item records
@@ -193,10 +216,13 @@ void leesitem(BinaryStream& s, tstartplanning& boek, tstarter& item, int diepte)
     item.titel = leesstring(s);
     const std::int32_t aantal = s.readI32();
     const std::int32_t controle = s.readI32();
-    if (controle != s.pos()) schade("an item is out of step");
+    if (controle != s.pos())
+        schade("an item is out of step");
     if (aantal > 0) {
-        if (aantal > s.bytesLeft() / kleinsterecord) schade("more items than the file holds");
-        if (diepte >= maxdiepte) schade("items nest too deep");
+        if (aantal > s.bytesLeft() / kleinsterecord)
+            schade("more items than the file holds");
+        if (diepte >= maxdiepte)
+            schade("items nest too deep");
         for (std::int32_t i = 0; i < aantal; ++i) {
             tstarter* kind = tstarter::create(boek);
             item.kinderen.push_back(kind);
@@ -204,24 +230,30 @@ void leesitem(BinaryStream& s, tstartplanning& boek, tstarter& item, int diepte)
         }
     }
     item.tekstisrtf = v >= 19 ? s.readU8() : 1;
-    if (s.readU8()) item.tekst = std::make_unique<tRVF>(leesrvf(s));
-    if (v < 19) s.skip(2);
+    if (s.readU8())
+        item.tekst = std::make_unique<tRVF>(leesrvf(s));
+    if (v < 19)
+        s.skip(2);
     item.soort = hernummer(s.readI32(), v);
     for (std::int32_t& r : item.reserve4)
         r = s.readI32();
     for (std::int32_t& r : item.reserve2)
         r = s.readI32();
-    for (QString* t : {&item.statdata, &item.statinstellingen, &item.grafiekbestand,
-                       &item.grafiekinstellingen, &item.extraprogramma})
+    for (QString* t : {&item.statdata, &item.statinstellingen, &item.grafiekbestand, &item.grafiekinstellingen,
+                       &item.extraprogramma})
         *t = leesstring(s);
     item.grafiekcode = s.readI32();
     item.statistiekcode = s.readI32();
     item.extrabestand = leesstring(s);
-    if (v >= 2) item.associatiebestand = leesstring(s);
-    if (v >= 8) item.subboek = leesstring(s);
+    if (v >= 2)
+        item.associatiebestand = leesstring(s);
+    if (v >= 8)
+        item.subboek = leesstring(s);
     item.heefttekst = v >= 10 ? s.readU8() : 1;
-    if (v >= 13) item.plaatjebestand = leesstring(s);
-    if (v >= 15) item.mindmap = leesstring(s);
+    if (v >= 13)
+        item.plaatjebestand = leesstring(s);
+    if (v >= 15)
+        item.mindmap = leesstring(s);
     if (v >= 18) {
         item.grafiektekst1 = leesstring(s);
         item.stattekst1 = leesstring(s);
@@ -230,7 +262,8 @@ void leesitem(BinaryStream& s, tstartplanning& boek, tstarter& item, int diepte)
         item.grafiektekst2 = leesstring(s);
         item.stattekst2 = leesstring(s);
     }
-    if (v >= 21) item.mindmaptekst = leesstring(s);
+    if (v >= 21)
+        item.mindmaptekst = leesstring(s);
     if (v >= 22) {
         item.lessentekst = leesstring(s);
         item.lessen = leesstring(s);
@@ -308,22 +341,22 @@ void tstarter::bewaar(BinaryStream& s) const
         k->bewaar(s);
     s.writeU8(tekstisrtf);
     s.writeU8(tekst ? 1 : 0);
-    if (tekst) bewaarrvf(s, *tekst);
+    if (tekst)
+        bewaarrvf(s, *tekst);
     s.writeI32(soort);
     for (std::int32_t r : reserve4)
         s.writeI32(r);
     for (std::int32_t r : reserve2)
         s.writeI32(r);
-    for (const QString* t :
-         {&statdata, &statinstellingen, &grafiekbestand, &grafiekinstellingen, &extraprogramma})
+    for (const QString* t : {&statdata, &statinstellingen, &grafiekbestand, &grafiekinstellingen, &extraprogramma})
         bewaarstring(s, *t);
     s.writeI32(grafiekcode);
     s.writeI32(statistiekcode);
     for (const QString* t : {&extrabestand, &associatiebestand, &subboek})
         bewaarstring(s, *t);
     s.writeU8(heefttekst);
-    for (const QString* t : {&plaatjebestand, &mindmap, &grafiektekst1, &stattekst1, &grafiektekst2,
-                             &stattekst2, &mindmaptekst, &lessentekst, &lessen, &kaarttekst, &kaart})
+    for (const QString* t : {&plaatjebestand, &mindmap, &grafiektekst1, &stattekst1, &grafiektekst2, &stattekst2,
+                             &mindmaptekst, &lessentekst, &lessen, &kaarttekst, &kaart})
         bewaarstring(s, *t);
     for (std::int32_t w : {kaartwaarde, kaartmodus, kaartniveau, links, breedte, boven, hoogte})
         s.writeI32(w);
@@ -407,13 +440,15 @@ void tstartplanning::leeskop(BinaryStream& s, int& rij)
     else
         notitievlag = (v >= 4 && v <= 18) ? 1 : 0;
     rij = 12;
-    if (v >= 4) notities = leesrvf(s);
+    if (v >= 4)
+        notities = leesrvf(s);
     if (v >= 7) {
         rij = 13;
         achtergrondkleur = s.readI32();
         rij = 14;
         lijstbreedte = s.readI32();
-        if (lijstbreedte < 10) lijstbreedte = 220;
+        if (lijstbreedte < 10)
+            lijstbreedte = 220;
         rij = 15;
         notitiestonen = s.readU8();
         rij = 16;
@@ -421,7 +456,8 @@ void tstartplanning::leeskop(BinaryStream& s, int& rij)
         kophoogte = s.readI32();
         maat3 = s.readI32();
         maat4 = s.readI32();
-        if (kophoogte == 0) kophoogte = 20;
+        if (kophoogte == 0)
+            kophoogte = 20;
         rij = 17;
         if (v >= 37)
             rechterbreedte = s.readI32();
@@ -433,8 +469,7 @@ void tstartplanning::leeskop(BinaryStream& s, int& rij)
         if (v <= 36) {
             // In 64 bits: sizes from a damaged file would overflow, and the width is held to int32.
             const qint64 rest = 1040LL - maat4 - tekstbreedte - maat3 - maat5 - lijstbreedte;
-            rechterbreedte =
-                std::int32_t(std::clamp<qint64>(rest, 310, std::numeric_limits<std::int32_t>::max()));
+            rechterbreedte = std::int32_t(std::clamp<qint64>(rest, 310, std::numeric_limits<std::int32_t>::max()));
         }
         rechterbreedte = std::max(50, rechterbreedte);
         rij = 19;
@@ -455,7 +490,8 @@ void tstartplanning::leeskop(BinaryStream& s, int& rij)
         hoogte9 = 40;
         hoogte10 = 40;
     }
-    if (v < 11) kophoogte = 51;
+    if (v < 11)
+        kophoogte = 51;
     rij = 20;
     studieadvies = v >= 9 ? leesstring(s) : QStringLiteral("Study_advise_wiskunde.htm");
     rij = 21;
@@ -496,7 +532,8 @@ void tstartplanning::leeskop(BinaryStream& s, int& rij)
         klokkleuren = {255, 0x800000, 0};
     }
     rij = 28;
-    if (v >= 28) s.readI32();
+    if (v >= 28)
+        s.readI32();
     icoonnummer = 0;
     rij = 29;
     updateadres = v >= 26 ? leesstring(s) : paden.updatemap;
@@ -524,7 +561,8 @@ void tstartplanning::leeskop(BinaryStream& s, int& rij)
         catalogusvlag.fill(1);
     }
     rij = 33;
-    if (v >= 41) commentaar = leesrvf(s);
+    if (v >= 41)
+        commentaar = leesrvf(s);
     rij = 34;
 }
 
@@ -535,9 +573,7 @@ void tstartplanning::kopstandaardvanaf(int rij)
     switch (rij) {
     case 1:
     case 2:
-    case 3:
-        einddatum = d.einddatum;
-        [[fallthrough]];
+    case 3: einddatum = d.einddatum; [[fallthrough]];
     case 4:
         regel1 = d.regel1;
         regel2 = d.regel2;
@@ -563,28 +599,16 @@ void tstartplanning::kopstandaardvanaf(int rij)
         titelfont = d.titelfont;
         lijstfont = d.lijstfont;
         [[fallthrough]];
-    case 9:
-        kopfont = d.kopfont;
-        [[fallthrough]];
+    case 9: kopfont = d.kopfont; [[fallthrough]];
     case 10:
         lijstkleur = d.lijstkleur;
         kopkleur = d.kopkleur;
         [[fallthrough]];
-    case 11:
-        notitievlag = d.notitievlag;
-        [[fallthrough]];
-    case 12:
-        notities = d.notities;
-        [[fallthrough]];
-    case 13:
-        achtergrondkleur = d.achtergrondkleur;
-        [[fallthrough]];
-    case 14:
-        lijstbreedte = d.lijstbreedte;
-        [[fallthrough]];
-    case 15:
-        notitiestonen = d.notitiestonen;
-        [[fallthrough]];
+    case 11: notitievlag = d.notitievlag; [[fallthrough]];
+    case 12: notities = d.notities; [[fallthrough]];
+    case 13: achtergrondkleur = d.achtergrondkleur; [[fallthrough]];
+    case 14: lijstbreedte = d.lijstbreedte; [[fallthrough]];
+    case 15: notitiestonen = d.notitiestonen; [[fallthrough]];
     case 16:
         maat1 = d.maat1;
         kophoogte = d.kophoogte;
@@ -605,54 +629,31 @@ void tstartplanning::kopstandaardvanaf(int rij)
         hoogte9 = d.hoogte9;
         hoogte10 = d.hoogte10;
         [[fallthrough]];
-    case 20:
-        studieadvies = d.studieadvies;
-        [[fallthrough]];
+    case 20: studieadvies = d.studieadvies; [[fallthrough]];
     case 21:
         plaatjes[plLinks].jpeg = d.plaatjes[plLinks].jpeg;
         plaatjes[plAchtergrond].jpeg = d.plaatjes[plAchtergrond].jpeg;
         [[fallthrough]];
-    case 22:
-        plaatjes[plMidden] = d.plaatjes[plMidden];
-        [[fallthrough]];
-    case 23:
-        plaatjes[plRechts] = d.plaatjes[plRechts];
-        [[fallthrough]];
-    case 24:
-        regelpositie = d.regelpositie;
-        [[fallthrough]];
-    case 25:
-        centreerkop = d.centreerkop;
-        [[fallthrough]];
-    case 26:
-        reservebreedte = d.reservebreedte;
-        [[fallthrough]];
+    case 22: plaatjes[plMidden] = d.plaatjes[plMidden]; [[fallthrough]];
+    case 23: plaatjes[plRechts] = d.plaatjes[plRechts]; [[fallthrough]];
+    case 24: regelpositie = d.regelpositie; [[fallthrough]];
+    case 25: centreerkop = d.centreerkop; [[fallthrough]];
+    case 26: reservebreedte = d.reservebreedte; [[fallthrough]];
     case 27:
         toonklok = d.toonklok;
         klokkleuren = d.klokkleuren;
         [[fallthrough]];
-    case 28:
-        icoonnummer = 0;
-        [[fallthrough]];
-    case 29:
-        updateadres = d.updateadres;
-        [[fallthrough]];
-    case 30:
-        bewaarrelatief = d.bewaarrelatief;
-        [[fallthrough]];
-    case 31:
-        beperkingen = d.beperkingen;
-        [[fallthrough]];
+    case 28: icoonnummer = 0; [[fallthrough]];
+    case 29: updateadres = d.updateadres; [[fallthrough]];
+    case 30: bewaarrelatief = d.bewaarrelatief; [[fallthrough]];
+    case 31: beperkingen = d.beperkingen; [[fallthrough]];
     case 32:
         catalogusteksten = d.catalogusteksten;
         catalogusindex = d.catalogusindex;
         catalogusvlag = d.catalogusvlag;
         [[fallthrough]];
-    case 33:
-        commentaar = d.commentaar;
-        break;
-    default:
-        break;
+    case 33: commentaar = d.commentaar; break;
+    default: break;
     }
 }
 
@@ -683,14 +684,14 @@ tleesuitkomst tstartplanning::leesstream(BinaryStream& s)
         leesversie = s.readI32();
         if (leesversie > versie) {
             geweigerd = true;
-            melding(
-                meldtekst(QStringLiteral("This file is made with a more recent version of the Coursefolio\r"
-                                         "Cannot load file"),
-                          naam),
-                QString(), mtError, mbOK);
+            melding(meldtekst(QStringLiteral("This file is made with a more recent version of the Coursefolio\r"
+                                             "Cannot load file"),
+                              naam),
+                    QString(), mtError, mbOK);
             return tleesuitkomst::beschadigd;
         }
-        if (leesversie < 1) schade("no lesson book");
+        if (leesversie < 1)
+            schade("no lesson book");
         rij = 2;
         if (leesversie >= 33) {
             einddatum = s.readDouble();
@@ -709,14 +710,16 @@ tleesuitkomst tstartplanning::leesstream(BinaryStream& s)
         // The stream is out of step: no later length can be trusted, so reading stops here.
         kopstandaardvanaf(rij);
         gewijzigd = 0;
-        if (leesversie < 38) oudelayout(wortel, tekstbreedte, rechterbreedte, paneelhoogte);
+        if (leesversie < 38)
+            oudelayout(wortel, tekstbreedte, rechterbreedte, paneelhoogte);
         for (tplaatje& p : plaatjes)
             p.decodeer();
         melding(meldtekst(QStringLiteral("Error while loading"), naam), QString(), mtError, mbOK);
         return tleesuitkomst::beschadigd;
     }
     gewijzigd = 0;
-    if (leesversie < 38) oudelayout(wortel, tekstbreedte, rechterbreedte, paneelhoogte);
+    if (leesversie < 38)
+        oudelayout(wortel, tekstbreedte, rechterbreedte, paneelhoogte);
     for (tplaatje& p : plaatjes)
         p.decodeer();
     return tleesuitkomst::gelezen;
@@ -784,17 +787,20 @@ void tstartplanning::schrijf(BinaryStream& s) const
 bool tstartplanning::bewaar()
 {
     const auto meld = [this] {
-        melding(QStringLiteral("The Coursefolio ") + bestandsnaam + QStringLiteral(" cannot be saved"),
-                QString(), mtError, mbOK);
+        melding(QStringLiteral("The Coursefolio ") + bestandsnaam + QStringLiteral(" cannot be saved"), QString(),
+                mtError, mbOK);
         return false;
     };
-    if (bestandsnaam.isEmpty()) return meld();
+    if (bestandsnaam.isEmpty())
+        return meld();
     // Store-relative writes the item names relative to the file being written; a failed save
     // gives them back as they were.
     std::vector<tnaamwijziging> relatief;
-    if (bewaarrelatief && wortel) maakrelatiefnode(*this, *wortel, true, true, true, &relatief);
+    if (bewaarrelatief && wortel)
+        maakrelatiefnode(*this, *wortel, true, true, true, &relatief);
     if (!bewaarmodel(bestandsnaam, [this](BinaryStream& s) { schrijf(s); })) {
-        for (auto it = relatief.rbegin(); it != relatief.rend(); ++it) *it->veld = it->oud;
+        for (auto it = relatief.rbegin(); it != relatief.rend(); ++it)
+            *it->veld = it->oud;
         return meld();
     }
     map = mapvan(bestandsnaam);
@@ -805,7 +811,8 @@ bool tstartplanning::bewaar()
 namespace {
 void meldonleesbaar(const tstartplanning& b)
 {
-    if (b.onleesbareteksten() == 0) return;
+    if (b.onleesbareteksten() == 0)
+        return;
     melding(QStringLiteral("Some texts of ") + b.naam +
                 QStringLiteral(" were made with the Windows program or are damaged: they show empty here "
                                "and are saved unchanged"),
@@ -818,7 +825,8 @@ std::unique_ptr<tstartplanning> tstartplanning::leesuit(std::unique_ptr<tstartpl
 {
     BinaryStream s(bron);
     uitkomst = b->leesstream(s);
-    if (b->geweigerd) return nullptr;
+    if (b->geweigerd)
+        return nullptr;
     if (b->verlopen) {
         // So that no Save can write the empty book over the real one.
         b->bestandsnaam.clear();
@@ -828,8 +836,7 @@ std::unique_ptr<tstartplanning> tstartplanning::leesuit(std::unique_ptr<tstartpl
     return b;
 }
 
-std::unique_ptr<tstartplanning> tstartplanning::createuitbestand(const QString& bestand,
-                                                                 tleesuitkomst& uitkomst)
+std::unique_ptr<tstartplanning> tstartplanning::createuitbestand(const QString& bestand, tleesuitkomst& uitkomst)
 {
     std::unique_ptr<tstartplanning> b = leeg();
     b->naam = bestand;

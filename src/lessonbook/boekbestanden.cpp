@@ -41,19 +41,23 @@ constexpr std::array<tveld, 17> kAanpasvelden{
     &tstarter::subboek};
 
 // The nineteen names that get read-only marks (not the extra program, not the mind-map file).
-constexpr std::array<tveld, 19> kAlleenlezenvelden{
-    &tstarter::statdata,      &tstarter::grafiekbestand, &tstarter::extrabestand,        &tstarter::associatiebestand,
-    &tstarter::statinstellingen, &tstarter::grafiekinstellingen, &tstarter::plaatjebestand, &tstarter::subboek,
-    &tstarter::stattekst1,    &tstarter::stattekst2,     &tstarter::mindmaptekst,        &tstarter::kaarttekst,
-    &tstarter::lessentekst,   &tstarter::kaart,          &tstarter::lessen,              &tstarter::grafiektekst1,
-    &tstarter::grafiektekst2, &tstarter::grafiekles,     &tstarter::statles};
+constexpr std::array<tveld, 19> kAlleenlezenvelden{&tstarter::statdata,         &tstarter::grafiekbestand,
+                                                   &tstarter::extrabestand,     &tstarter::associatiebestand,
+                                                   &tstarter::statinstellingen, &tstarter::grafiekinstellingen,
+                                                   &tstarter::plaatjebestand,   &tstarter::subboek,
+                                                   &tstarter::stattekst1,       &tstarter::stattekst2,
+                                                   &tstarter::mindmaptekst,     &tstarter::kaarttekst,
+                                                   &tstarter::lessentekst,      &tstarter::kaart,
+                                                   &tstarter::lessen,           &tstarter::grafiektekst1,
+                                                   &tstarter::grafiektekst2,    &tstarter::grafiekles,
+                                                   &tstarter::statles};
 
 // The file names that become relative with the file-names flag.
 constexpr std::array<tveld, 18> kRelatiefvelden{
-    &tstarter::statdata,     &tstarter::grafiekbestand, &tstarter::grafiektekst1,     &tstarter::grafiektekst2,
-    &tstarter::grafiekles,   &tstarter::statles,        &tstarter::stattekst1,        &tstarter::stattekst2,
+    &tstarter::statdata,     &tstarter::grafiekbestand,    &tstarter::grafiektekst1,  &tstarter::grafiektekst2,
+    &tstarter::grafiekles,   &tstarter::statles,           &tstarter::stattekst1,     &tstarter::stattekst2,
     &tstarter::extrabestand, &tstarter::associatiebestand, &tstarter::plaatjebestand, &tstarter::subboek,
-    &tstarter::mindmap,      &tstarter::mindmaptekst,   &tstarter::lessen,            &tstarter::lessentekst,
+    &tstarter::mindmap,      &tstarter::mindmaptekst,      &tstarter::lessen,         &tstarter::lessentekst,
     &tstarter::kaart,        &tstarter::kaarttekst};
 
 QStringList delen(const QString& naam)
@@ -84,12 +88,15 @@ QString canoniek(const QString& bestand)
 // A sub-book the walks may enter: a local file that exists and was not entered yet.
 std::unique_ptr<tstartplanning> opensubboek(const tstartplanning& boek, const tstarter& item, tbezocht& bezocht)
 {
-    if (item.subboek.isEmpty() || iswebadres(item.subboek)) return nullptr;
+    if (item.subboek.isEmpty() || iswebadres(item.subboek))
+        return nullptr;
     const QString naam = volledigpad(boek, item.subboek);
-    if (!QFileInfo(naam).isFile() || bezocht.bevat(naam)) return nullptr;
+    if (!QFileInfo(naam).isFile() || bezocht.bevat(naam))
+        return nullptr;
     tleesuitkomst uitkomst = tleesuitkomst::gelezen;
     std::unique_ptr<tstartplanning> sub = tstartplanning::createuitbestand(naam, uitkomst);
-    if (!sub || uitkomst == tleesuitkomst::nietgeopend) return nullptr;
+    if (!sub || uitkomst == tleesuitkomst::nietgeopend)
+        return nullptr;
     bezocht.voegtoe(naam);
     return sub;
 }
@@ -97,22 +104,26 @@ std::unique_ptr<tstartplanning> opensubboek(const tstartplanning& boek, const ts
 // Depth first, parent before children, below the root.
 void elkitem(const tstarter* item, int diepte, const std::function<bool(const tstarter&, int)>& doe)
 {
-    if (!item) return;
+    if (!item)
+        return;
     for (const tstarter* kind : item->kinderen)
-        if (doe(*kind, diepte)) elkitem(kind, diepte + 1, doe);
+        if (doe(*kind, diepte))
+            elkitem(kind, diepte + 1, doe);
 }
 
 void elkitem(tstarter& item, const std::function<void(tstarter&)>& doe)
 {
     doe(item);
-    for (tstarter* kind : item.kinderen) elkitem(*kind, doe);
+    for (tstarter* kind : item.kinderen)
+        elkitem(*kind, doe);
 }
 
 } // namespace
 
 bool tbezocht::voegtoe(const QString& bestandsnaam)
 {
-    if (bestandsnaam.isEmpty() || bevat(bestandsnaam)) return false;
+    if (bestandsnaam.isEmpty() || bevat(bestandsnaam))
+        return false;
     namen_ << canoniek(bestandsnaam);
     return true;
 }
@@ -124,8 +135,10 @@ bool tbezocht::bevat(const QString& bestandsnaam) const
 
 bool ontbreekt(const tstartplanning& boek, const QString& naam)
 {
-    if (naam.isEmpty()) return false;
-    if (iswebadres(naam)) return !bestaatnetbestand(naam);
+    if (naam.isEmpty())
+        return false;
+    if (iswebadres(naam))
+        return !bestaatnetbestand(naam);
     return !QFileInfo::exists(volledigpad(boek, naam));
 }
 
@@ -137,7 +150,8 @@ void testbestanden(const tstartplanning& boek, QStringList& regels, tbezocht& be
         const QString regel = kop + item.titel;
         // The absolute name unless the table shows the stored one.
         const auto test = [&](const QString& naam, const QString& scheiding = kZes, bool opgeslagen = false) {
-            if (ontbreekt(boek, naam)) regels << regel + scheiding + (opgeslagen ? naam : volledigpad(boek, naam));
+            if (ontbreekt(boek, naam))
+                regels << regel + scheiding + (opgeslagen ? naam : volledigpad(boek, naam));
         };
         switch (item.soort) {
         case 1:
@@ -206,23 +220,30 @@ void testbestanden(const tstartplanning& boek, QStringList& regels, tbezocht& be
 
 QString relatiefpad(const QString& basisbestand, const QString& bestand)
 {
-    if (iswebadres(bestand) || heeftstation(bestand) || heeftstation(basisbestand)) return bestand;
+    if (iswebadres(bestand) || heeftstation(bestand) || heeftstation(basisbestand))
+        return bestand;
     QStringList basis = delen(basisbestand);
     QStringList doel = delen(bestand);
-    if (doel.isEmpty()) return bestand;
-    if (!basis.isEmpty()) basis.removeLast();
+    if (doel.isEmpty())
+        return bestand;
+    if (!basis.isEmpty())
+        basis.removeLast();
     const QString naam = doel.takeLast();
     int gelijk = 0;
-    while (gelijk < basis.size() && gelijk < doel.size() && basis[gelijk] == doel[gelijk]) ++gelijk;
+    while (gelijk < basis.size() && gelijk < doel.size() && basis[gelijk] == doel[gelijk])
+        ++gelijk;
     QString uit;
-    for (int i = gelijk; i < basis.size(); ++i) uit += QStringLiteral("../");
-    for (int i = gelijk; i < doel.size(); ++i) uit += doel[i] + QChar('/');
+    for (int i = gelijk; i < basis.size(); ++i)
+        uit += QStringLiteral("../");
+    for (int i = gelijk; i < doel.size(); ++i)
+        uit += doel[i] + QChar('/');
     return uit + naam;
 }
 
 QString maakrelatief(const tstartplanning& boek, const QString& naam)
 {
-    if (!naam.startsWith(QChar('/'))) return naam;
+    if (!naam.startsWith(QChar('/')))
+        return naam;
     return relatiefpad(boek.bestandsnaam, naam);
 }
 
@@ -232,18 +253,22 @@ int maakrelatiefitem(const tstartplanning& boek, tstarter& item, bool bestanden,
     int aantal = 0;
     const auto maak = [&](QString& veld) {
         const QString nieuw = maakrelatief(boek, veld);
-        if (nieuw == veld) return;
-        if (wijzigingen) wijzigingen->push_back({&veld, veld});
+        if (nieuw == veld)
+            return;
+        if (wijzigingen)
+            wijzigingen->push_back({&veld, veld});
         veld = nieuw;
         ++aantal;
     };
     if (bestanden)
-        for (tveld v : kRelatiefvelden) maak(item.*v);
+        for (tveld v : kRelatiefvelden)
+            maak(item.*v);
     if (instellingen) {
         maak(item.statinstellingen);
         maak(item.grafiekinstellingen);
     }
-    if (extra) maak(item.extraprogramma);
+    if (extra)
+        maak(item.extraprogramma);
     return aantal;
 }
 
@@ -251,7 +276,8 @@ int maakrelatiefnode(const tstartplanning& boek, tstarter& item, bool bestanden,
                      std::vector<tnaamwijziging>* wijzigingen)
 {
     int aantal = 0;
-    elkitem(item, [&](tstarter& i) { aantal += maakrelatiefitem(boek, i, bestanden, instellingen, extra, wijzigingen); });
+    elkitem(item,
+            [&](tstarter& i) { aantal += maakrelatiefitem(boek, i, bestanden, instellingen, extra, wijzigingen); });
     return aantal;
 }
 
@@ -261,12 +287,14 @@ int pasnamenaan(tstarter& item, tpadbewerking bewerking, const QString& tekst)
     elkitem(item, [&](tstarter& i) {
         for (tveld v : kAanpasvelden) {
             QString& naam = i.*v;
-            if (naam.isEmpty()) continue;
+            if (naam.isEmpty())
+                continue;
             QString nieuw = naam;
             switch (bewerking) {
             case pbToevoegen: nieuw = tekst + naam; break;
             case pbVerwijderen:
-                if (!tekst.isEmpty() && naam.startsWith(tekst)) nieuw = naam.mid(tekst.size());
+                if (!tekst.isEmpty() && naam.startsWith(tekst))
+                    nieuw = naam.mid(tekst.size());
                 break;
             case pbAlleennaam: {
                 const QStringList d = delen(naam);
@@ -275,7 +303,8 @@ int pasnamenaan(tstarter& item, tpadbewerking bewerking, const QString& tekst)
             }
             case pbKleineletters: nieuw = naam.toLower(); break;
             }
-            if (nieuw == naam) continue;
+            if (nieuw == naam)
+                continue;
             naam = nieuw;
             ++aantal;
         }
@@ -289,7 +318,8 @@ void zetalleenlezen(const tstartplanning& boek, bool alleenlezen, const QString&
         naam.contains(QLatin1String("\\\\")))
         return;
     const QString bestand = volledigpad(boek, naam);
-    if (!QFileInfo(bestand).isFile()) return;
+    if (!QFileInfo(bestand).isFile())
+        return;
     QFile::Permissions p = QFile::permissions(bestand);
     if (alleenlezen)
         p &= ~(QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther);
@@ -300,8 +330,10 @@ void zetalleenlezen(const tstartplanning& boek, bool alleenlezen, const QString&
 
 void alleenlezenitem(const tstartplanning& boek, const tstarter& item, bool alleenlezen)
 {
-    for (tveld v : kAlleenlezenvelden) zetalleenlezen(boek, alleenlezen, item.*v);
-    for (const tstarter* kind : item.kinderen) alleenlezenitem(boek, *kind, alleenlezen);
+    for (tveld v : kAlleenlezenvelden)
+        zetalleenlezen(boek, alleenlezen, item.*v);
+    for (const tstarter* kind : item.kinderen)
+        alleenlezenitem(boek, *kind, alleenlezen);
 }
 
 namespace {
@@ -322,16 +354,20 @@ tbestand maakbestand(const tstartplanning& boek, const QString& bestand)
 std::vector<tbestand> zipbestanden(const tstartplanning& boek)
 {
     std::vector<tbestand> lijst;
-    if (!boek.bestandsnaam.isEmpty()) lijst.push_back(maakbestand(boek, boek.bestandsnaam));
+    if (!boek.bestandsnaam.isEmpty())
+        lijst.push_back(maakbestand(boek, boek.bestandsnaam));
     QSet<QString> kaarten;
     elkitem(boek.wortel, 1, [&](const tstarter& item, int) {
         const auto voeg = [&](const QString& naam, bool eenmaal = false) {
             const QString n = naam.trimmed();
-            if (n.isEmpty() || n.startsWith(QChar('.')) || iswebadres(n)) return;
+            if (n.isEmpty() || n.startsWith(QChar('.')) || iswebadres(n))
+                return;
             const QString bestand = volledigpad(boek, n);
-            if (!QFileInfo(bestand).isFile()) return;
+            if (!QFileInfo(bestand).isFile())
+                return;
             if (eenmaal) {
-                if (kaarten.contains(bestand)) return;
+                if (kaarten.contains(bestand))
+                    return;
                 kaarten.insert(bestand);
             }
             lijst.push_back(maakbestand(boek, bestand));
@@ -381,8 +417,10 @@ void tekstregels(const tstartplanning& boek, QStringList& regels, tbezocht& bezo
         const auto namen = [](std::initializer_list<const QString*> lijst, const QString* laatste) {
             QString uit;
             for (const QString* n : lijst)
-                if (!n->isEmpty()) uit += *n + QChar(' ');
-            if (laatste) uit += *laatste;
+                if (!n->isEmpty())
+                    uit += *n + QChar(' ');
+            if (laatste)
+                uit += *laatste;
             return uit;
         };
         switch (item.soort) {
@@ -398,24 +436,35 @@ void tekstregels(const tstartplanning& boek, QStringList& regels, tbezocht& bezo
             break;
         case 3: regels << item.titel + QStringLiteral(" Associated file ") + item.associatiebestand; break;
         case 4: regels << item.titel + QStringLiteral(" Associated file ") + item.plaatjebestand; break;
-        case 5: regels << item.titel + QStringLiteral(" EXTRA ") + item.extraprogramma + QChar(' ') + item.extrabestand; break;
+        case 5:
+            regels << item.titel + QStringLiteral(" EXTRA ") + item.extraprogramma + QChar(' ') + item.extrabestand;
+            break;
         case 6: {
-            if (item.subboek.isEmpty()) return false;
+            if (item.subboek.isEmpty())
+                return false;
             regels << QString() << volledigpad(boek, item.subboek).toUpper() << QString();
-            if (auto sub = opensubboek(boek, item, bezocht)) tekstregels(*sub, regels, bezocht);
+            if (auto sub = opensubboek(boek, item, bezocht))
+                tekstregels(*sub, regels, bezocht);
             break;
         }
-        case 7: regels << item.titel + QStringLiteral(" THOUGHTWEB ") + namen({&item.mindmap, &item.mindmaptekst}, nullptr); break;
-        case 8: regels << item.titel + QStringLiteral(" MAP ") + namen({&item.lessen, &item.lessentekst}, nullptr); break;
+        case 7:
+            regels << item.titel + QStringLiteral(" THOUGHTWEB ") + namen({&item.mindmap, &item.mindmaptekst}, nullptr);
+            break;
+        case 8:
+            regels << item.titel + QStringLiteral(" MAP ") + namen({&item.lessen, &item.lessentekst}, nullptr);
+            break;
         case 9: {
             QString r = item.titel + QStringLiteral(" MAP ") + namen({&item.kaart, &item.kaarttekst}, nullptr);
             static const std::array<const char*, 3> modi{" NONE", " TABEL", " KAART"};
-            if (item.kaartmodus >= 0 && item.kaartmodus < 3) r += QLatin1String(modi[item.kaartmodus]);
-            if (item.kaartniveau != 0) r += QStringLiteral(" LEVEL") + QString::number(item.kaartniveau);
+            if (item.kaartmodus >= 0 && item.kaartmodus < 3)
+                r += QLatin1String(modi[item.kaartmodus]);
+            if (item.kaartniveau != 0)
+                r += QStringLiteral(" LEVEL") + QString::number(item.kaartniveau);
             const std::array<std::pair<const char*, std::int32_t>, 4> plek{
                 {{" L", item.links}, {" W", item.breedte}, {" T", item.boven}, {" H", item.hoogte}}};
             for (const auto& [letter, waarde] : plek)
-                if (waarde != -1) r += QLatin1String(letter) + QString::number(waarde);
+                if (waarde != -1)
+                    r += QLatin1String(letter) + QString::number(waarde);
             regels << r;
             break;
         }
@@ -431,8 +480,10 @@ RichStyleSheet rvfstijlen()
         QTextCharFormat f;
         f.setFontFamilies({QStringLiteral("Arial")});
         f.setFontPointSize(punten);
-        if (blauw) f.setForeground(QColor(0, 0, 255));
-        if (vet) f.setFontWeight(QFont::Bold);
+        if (blauw)
+            f.setForeground(QColor(0, 0, 255));
+        if (vet)
+            f.setFontWeight(QFont::Bold);
         return f;
     };
     RichStyleSheet s;
@@ -457,13 +508,16 @@ tleesfout leestekstbestand(const QString& bestand, QTextDocument& doc)
     const QFileInfo f(bestand);
     if (!f.exists()) {
         QFileInfo map(f.absolutePath());
-        while (!map.exists() && map.absoluteFilePath() != QStringLiteral("/")) map.setFile(map.absolutePath());
+        while (!map.exists() && map.absoluteFilePath() != QStringLiteral("/"))
+            map.setFile(map.absolutePath());
         return map.isDir() ? tleesfout::ontbreekt : tleesfout::onleesbaar;
     }
     QFile in(bestand);
-    if (!f.isFile() || !in.open(QIODevice::ReadOnly)) return tleesfout::onleesbaar;
+    if (!f.isFile() || !in.open(QIODevice::ReadOnly))
+        return tleesfout::onleesbaar;
     const QByteArray bytes = in.readAll();
-    if (!looksLikeRtf(bytes) || !readRtf(bytes, doc).ok) return tleesfout::onleesbaar;
+    if (!looksLikeRtf(bytes) || !readRtf(bytes, doc).ok)
+        return tleesfout::onleesbaar;
     return tleesfout::geen;
 }
 
@@ -485,7 +539,8 @@ void voegdocumenttoe(RichAppender& erbij, QTextDocument& doc, const QTextDocumen
             const QTextImageFormat beeld = it.fragment().charFormat().toImageFormat();
             if (beeld.isValid()) {
                 const QVariant r = bron.resource(QTextDocument::ImageResource, QUrl(beeld.name()));
-                if (r.isValid()) doc.addResource(QTextDocument::ImageResource, QUrl(beeld.name()), r);
+                if (r.isValid())
+                    doc.addResource(QTextDocument::ImageResource, QUrl(beeld.name()), r);
             }
         }
     c.insertFragment(QTextDocumentFragment(&bron));
@@ -494,8 +549,12 @@ void voegdocumenttoe(RichAppender& erbij, QTextDocument& doc, const QTextDocumen
 QStringList gekoppeld(const tstarter& item, QString& woord)
 {
     switch (item.soort) {
-    case 1: woord = QStringLiteral(" QUORVEL "); return {item.statdata, item.stattekst1, item.stattekst2, item.statles, item.statinstellingen};
-    case 2: woord = QStringLiteral(" CC "); return {item.grafiekbestand, item.grafiektekst1, item.grafiektekst2, item.grafiekles, item.grafiekinstellingen};
+    case 1:
+        woord = QStringLiteral(" QUORVEL ");
+        return {item.statdata, item.stattekst1, item.stattekst2, item.statles, item.statinstellingen};
+    case 2:
+        woord = QStringLiteral(" CC ");
+        return {item.grafiekbestand, item.grafiektekst1, item.grafiektekst2, item.grafiekles, item.grafiekinstellingen};
     case 3: woord = QStringLiteral("Association"); return {item.associatiebestand};
     case 4: woord = QStringLiteral("Pictures and sound"); return {item.plaatjebestand};
     case 5: woord = QStringLiteral("Extra program"); return {item.extraprogramma, item.extrabestand};
@@ -533,7 +592,8 @@ void overzicht(const tstartplanning& boek, QTextDocument& doc, const toverzichto
             QString woord;
             QStringList namen = gekoppeld(item, woord);
             namen.removeAll(QString());
-            if (!woord.isEmpty()) erbij.paragraph(woord.trimmed() + QChar(' ') + namen.join(QChar(' ')), 0, 0);
+            if (!woord.isEmpty())
+                erbij.paragraph(woord.trimmed() + QChar(' ') + namen.join(QChar(' ')), 0, 0);
         }
         if (opties.teksten && item.tekst && !item.tekst->leeg()) {
             QTextDocument tekst;
@@ -544,11 +604,13 @@ void overzicht(const tstartplanning& boek, QTextDocument& doc, const toverzichto
         }
         if (opties.tekstbestanden)
             for (const QString& naam : tekstbestandenvan(item)) {
-                if (naam.isEmpty() || iswebadres(naam)) continue;
+                if (naam.isEmpty() || iswebadres(naam))
+                    continue;
                 const QString bestand = volledigpad(boek, naam);
                 QTextDocument tekst;
                 const tleesfout fout = leestekstbestand(bestand, tekst);
-                if (fout == tleesfout::ontbreekt) continue;
+                if (fout == tleesfout::ontbreekt)
+                    continue;
                 if (fout == tleesfout::onleesbaar) {
                     overgeslagen << bestand;
                     continue;
@@ -557,7 +619,8 @@ void overzicht(const tstartplanning& boek, QTextDocument& doc, const toverzichto
                 erbij.paragraph(QString(), 0, 0);
             }
         if (item.soort == 6) {
-            if (item.subboek.isEmpty()) return false;
+            if (item.subboek.isEmpty())
+                return false;
             if (opties.subboeken)
                 if (auto sub = opensubboek(boek, item, bezocht)) {
                     erbij.paragraph(QString(), 0, 0);
@@ -609,19 +672,23 @@ bool vervangfont(tstartplanning& boek, const tfontopties& opties, tbezocht& bezo
             const QStringList namen = item.soort == 1 ? QStringList{item.stattekst1, item.stattekst2}
                                                       : QStringList{item.grafiektekst1, item.grafiektekst2};
             for (const QString& naam : namen) {
-                if (naam.isEmpty() || iswebadres(naam)) continue;
+                if (naam.isEmpty() || iswebadres(naam))
+                    continue;
                 const QString bestand = volledigpad(boek, naam);
                 QTextDocument d;
                 const tleesfout fout = leestekstbestand(bestand, d);
-                if (fout == tleesfout::ontbreekt) continue;
-                if (fout == tleesfout::onleesbaar) return faal(QStringLiteral("The file ") + bestand + QStringLiteral(" cannot be read"));
+                if (fout == tleesfout::ontbreekt)
+                    continue;
+                if (fout == tleesfout::onleesbaar)
+                    return faal(QStringLiteral("The file ") + bestand + QStringLiteral(" cannot be read"));
                 vervangfontdocument(d, opties);
                 if (!schrijftekstbestand(bestand, d))
                     return faal(QStringLiteral("The file ") + bestand + QStringLiteral(" cannot be written"));
             }
         }
         if (item.soort == 6) {
-            if (item.subboek.isEmpty()) return false;
+            if (item.subboek.isEmpty())
+                return false;
             if (opties.subboeken)
                 if (auto sub = opensubboek(boek, item, bezocht)) {
                     if (!vervangfont(*sub, opties, bezocht) || !sub->bewaar()) {
@@ -634,10 +701,13 @@ bool vervangfont(tstartplanning& boek, const tfontopties& opties, tbezocht& bezo
     };
     // Depth first; a failure stops every level.
     std::function<void(tstarter*)> loop = [&](tstarter* ouder) {
-        if (!ouder) return;
+        if (!ouder)
+            return;
         for (tstarter* kind : ouder->kinderen) {
-            if (!gelukt) return;
-            if (doe(*kind, 0) && gelukt) loop(kind);
+            if (!gelukt)
+                return;
+            if (doe(*kind, 0) && gelukt)
+                loop(kind);
         }
     };
     loop(boek.wortel);

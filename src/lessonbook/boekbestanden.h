@@ -22,11 +22,11 @@ namespace pm::lessonbook {
 
 // One file of the archive list.
 struct tbestand {
-    QString naam;         // the file-name part
-    QString pad;          // its folder relative to the book's file, with a trailing "/"; empty beside it
-    QDateTime datum;      // modified
+    QString naam;    // the file-name part
+    QString pad;     // its folder relative to the book's file, with a trailing "/"; empty beside it
+    QDateTime datum; // modified
     std::int32_t grootte = 0;
-    QString bestand;      // the absolute name
+    QString bestand; // the absolute name
 };
 
 // The books a walk entered, by canonical absolute name (names compare with case).
@@ -98,10 +98,10 @@ void tekstregels(const tstartplanning& boek, QStringList& regels, tbezocht& bezo
 RichStyleSheet rvfstijlen();
 
 struct toverzichtopties {
-    bool teksten = false;      // "Text of items"
-    bool bestandsnamen = false; // "Name files"
+    bool teksten = false;        // "Text of items"
+    bool bestandsnamen = false;  // "Name files"
     bool tekstbestanden = false; // "RVF-files"
-    bool subboeken = false;     // "Sub guides"
+    bool subboeken = false;      // "Sub guides"
 };
 // Appends the overview of the book to the document. A text file the layer cannot read is left
 // out and its name added to overgeslagen.

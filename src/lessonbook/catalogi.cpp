@@ -25,8 +25,10 @@ std::vector<tcatalogusrecord> laad(tcatalogus c)
     const tbron& b = kBronnen[std::size_t(c)];
     QFile f(QString::fromLatin1(b.bestand));
     std::vector<tcatalogusrecord> records;
-    if (f.open(QIODevice::ReadOnly)) leescatalogusregels(f.readAll(), records);
-    if (int(records.size()) > b.geladen) records.resize(std::size_t(b.geladen));
+    if (f.open(QIODevice::ReadOnly))
+        leescatalogusregels(f.readAll(), records);
+    if (int(records.size()) > b.geladen)
+        records.resize(std::size_t(b.geladen));
     plaatsrecords(c, records);
     return records;
 }
@@ -36,11 +38,13 @@ tleesuitkomst leescatalogusregels(const QByteArray& bytes, std::vector<tcatalogu
 {
     for (const QByteArray& ruw : bytes.split('\n')) {
         const QByteArray regel = ruw.endsWith('\r') ? ruw.chopped(1) : ruw;
-        if (regel.trimmed().isEmpty() || regel.startsWith('#')) continue;
+        if (regel.trimmed().isEmpty() || regel.startsWith('#'))
+            continue;
         const QList<QByteArray> velden = regel.split('\t');
         bool ok = false;
         const int niveau = velden.value(0).toInt(&ok);
-        if (velden.size() != 3 || !ok || niveau < 1) return tleesuitkomst::beschadigd;
+        if (velden.size() != 3 || !ok || niveau < 1)
+            return tleesuitkomst::beschadigd;
         tcatalogusrecord r;
         r.niveau = niveau;
         r.titel = QString::fromUtf8(velden[1]);
@@ -61,7 +65,8 @@ void plaatsrecords(tcatalogus c, std::vector<tcatalogusrecord>& records)
         const bool genest = r.niveau >= 2 && r.niveau <= diepste && laatste[std::size_t(r.niveau - 1)] >= 0;
         r.ouder = genest ? laatste[std::size_t(r.niveau - 1)] : -1;
         r.heeftkinderen = false;
-        if (r.ouder >= 0) records[std::size_t(r.ouder)].heeftkinderen = true;
+        if (r.ouder >= 0)
+            records[std::size_t(r.ouder)].heeftkinderen = true;
         // A record the catalogue does not nest counts as a top one.
         const int plek = genest ? r.niveau : 1;
         laatste[std::size_t(plek)] = i;
@@ -82,7 +87,8 @@ int recordsintabel(tcatalogus c)
 
 QString cataloguspad(const std::vector<tcatalogusrecord>& records, int record)
 {
-    if (!geldig(records, record)) return QString();
+    if (!geldig(records, record))
+        return QString();
     QString pad;
     for (int r = record; geldig(records, r); r = records[std::size_t(r)].ouder)
         pad = pad.isEmpty() ? records[std::size_t(r)].titel
@@ -92,22 +98,24 @@ QString cataloguspad(const std::vector<tcatalogusrecord>& records, int record)
 
 QString sommenhuisadres(const QString& basis, const std::vector<tcatalogusrecord>& records, int record)
 {
-    if (!geldig(records, record)) return QString();
+    if (!geldig(records, record))
+        return QString();
     const tcatalogusrecord& r = records[std::size_t(record)];
     // A chapter's identifier is its page, opened as it stands.
-    if (r.heeftkinderen) return r.identificatie;
+    if (r.heeftkinderen)
+        return r.identificatie;
     int top = record;
     while (records[std::size_t(top)].ouder >= 0)
         top = records[std::size_t(top)].ouder;
-    const bool basiswiskunde =
-        records[std::size_t(top)].titel == QStringLiteral("Basiswiskunde 1/2 HAVO/VWO");
+    const bool basiswiskunde = records[std::size_t(top)].titel == QStringLiteral("Basiswiskunde 1/2 HAVO/VWO");
     return basis + (basiswiskunde ? QStringLiteral("Basiswiskunde/") : QStringLiteral("Rekenwerkplaats/")) +
            r.identificatie;
 }
 
 QString algebrawerkadres(const QString& adres, const std::vector<tcatalogusrecord>& records, int record)
 {
-    if (!geldig(records, record)) return adres;
+    if (!geldig(records, record))
+        return adres;
     QString vraag;
     int r = record;
     const auto ouder = [&](int i) { return geldig(records, i) ? records[std::size_t(i)].ouder : -1; };
@@ -119,7 +127,8 @@ QString algebrawerkadres(const QString& adres, const std::vector<tcatalogusrecor
         vraag = QStringLiteral("@assignment=") + records[std::size_t(r)].identificatie + vraag;
         r = ouder(r);
     }
-    if (geldig(records, r)) vraag = records[std::size_t(r)].identificatie + vraag;
+    if (geldig(records, r))
+        vraag = records[std::size_t(r)].identificatie + vraag;
     return adres + vraag;
 }
 

@@ -35,8 +35,8 @@ constexpr std::array<tsleutel, aantalprogrammas> kSleutels{{
 }};
 
 // The hashed form of the author word, as twachtwoord stores it: the word itself is kept nowhere.
-const QString kAuteurwoordhash = QStringLiteral(
-    "{PBKDF2-SHA256}600000$FPC4szOzXDJroV8mcoTlXA==$eQ1PcKGVDr0jDCHj5fNENx0/4DAJLTXtPypLg+SMRQY=");
+const QString kAuteurwoordhash =
+    QStringLiteral("{PBKDF2-SHA256}600000$FPC4szOzXDJroV8mcoTlXA==$eQ1PcKGVDr0jDCHj5fNENx0/4DAJLTXtPypLg+SMRQY=");
 } // namespace
 
 const char* sleutelnaam(tprogramma p)
@@ -137,22 +137,27 @@ namespace {
 bool aanvaardbaar(const QFileInfo& gevonden, double vroegste)
 {
     const QFileInfo doel(gevonden.canonicalFilePath());
-    if (!doel.isFile() || !doel.isExecutable()) return false;
-    if (doel.permissions() & (QFileDevice::WriteGroup | QFileDevice::WriteOther)) return false;
+    if (!doel.isFile() || !doel.isExecutable())
+        return false;
+    if (doel.permissions() & (QFileDevice::WriteGroup | QFileDevice::WriteOther))
+        return false;
     return naardatumtijd(doel.lastModified()) > vroegste;
 }
 
 bool naampast(const QString& kandidaat, const QString& gezocht)
 {
-    if (kandidaat.compare(gezocht, Qt::CaseInsensitive) == 0) return true;
-    if (!gezocht.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive)) return false;
+    if (kandidaat.compare(gezocht, Qt::CaseInsensitive) == 0)
+        return true;
+    if (!gezocht.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive))
+        return false;
     return kandidaat.compare(gezocht.left(gezocht.size() - 4), Qt::CaseInsensitive) == 0;
 }
 } // namespace
 
 QString zoekprogramma(const QString& naam, double vroegste)
 {
-    if (naam.isEmpty()) return QString();
+    if (naam.isEmpty())
+        return QString();
     QStringList mappen{programmamap()};
     for (const QString& m : qEnvironmentVariable("PATH").split(QChar(':'), Qt::SkipEmptyParts))
         mappen << m;
@@ -160,7 +165,8 @@ QString zoekprogramma(const QString& naam, double vroegste)
         const QDir map(m);
         const QFileInfoList lijst = map.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
         for (const QFileInfo& f : lijst)
-            if (naampast(f.fileName(), naam) && aanvaardbaar(f, vroegste)) return f.absoluteFilePath();
+            if (naampast(f.fileName(), naam) && aanvaardbaar(f, vroegste))
+                return f.absoluteFilePath();
     }
     return QString();
 }
@@ -169,9 +175,11 @@ void zoekprogrammas(const tstartplanning& boek)
 {
     const tgebruikt g = gebruikteprogrammas(boek);
     const auto zoek = [](bool gebruikt, tprogramma p, const QString& programma) {
-        if (!gebruikt || QFileInfo::exists(paden.volledig[p])) return;
+        if (!gebruikt || QFileInfo::exists(paden.volledig[p]))
+            return;
         const QString gevonden = zoekprogramma(programma);
-        if (gevonden.isEmpty()) return;
+        if (gevonden.isEmpty())
+            return;
         paden.opgeslagen[p] = gevonden;
         bewaarpadenini();
     };
@@ -181,7 +189,8 @@ void zoekprogrammas(const tstartplanning& boek)
 
 QString statistiekprogramma(const tstarter& item)
 {
-    if (item.hoofdprogramma == 1 && isuitvoerbaar(paden.volledig[pQUORVEL])) return paden.volledig[pQUORVEL];
+    if (item.hoofdprogramma == 1 && isuitvoerbaar(paden.volledig[pQUORVEL]))
+        return paden.volledig[pQUORVEL];
     return paden.volledig[pPOLL];
 }
 

@@ -31,7 +31,8 @@ bool iswebnaam(const QString& naam)
 
 QString programmabestand()
 {
-    if (!gezetbestand().isEmpty()) return gezetbestand();
+    if (!gezetbestand().isEmpty())
+        return gezetbestand();
     return QCoreApplication::applicationFilePath();
 }
 
@@ -48,17 +49,21 @@ QString programmamap()
 QString mapvan(const QString& bestand)
 {
     QString m = QFileInfo(QString(bestand).replace(QChar('\\'), QChar('/'))).absolutePath();
-    if (!m.endsWith(QChar('/'))) m += QChar('/');
+    if (!m.endsWith(QChar('/')))
+        m += QChar('/');
     return m;
 }
 
 QString volledigenaam(const QString& naam, const QString& map)
 {
-    if (naam.isEmpty()) return naam;
+    if (naam.isEmpty())
+        return naam;
     QString n = naam;
     n.replace(QChar('\\'), QChar('/'));
-    if (iswebnaam(naam) || begintmetstation(naam)) return iswebnaam(naam) ? n : naam;
-    if (QDir::isAbsolutePath(n)) return QDir::cleanPath(n);
+    if (iswebnaam(naam) || begintmetstation(naam))
+        return iswebnaam(naam) ? n : naam;
+    if (QDir::isAbsolutePath(n))
+        return QDir::cleanPath(n);
     return QDir::cleanPath(QString(map).replace(QChar('\\'), QChar('/')) + QChar('/') + n);
 }
 

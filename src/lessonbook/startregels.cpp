@@ -55,7 +55,8 @@ public:
     void deel(const QString& waarde)
     {
         o_.tekst += QChar(' ') + quoteer(waarde);
-        if (!waarde.trimmed().isEmpty()) o_.argumenten << waarde.trimmed();
+        if (!waarde.trimmed().isEmpty())
+            o_.argumenten << waarde.trimmed();
     }
     void getal(std::int32_t waarde, bool tonen) { deel(tonen ? QString::number(waarde) : QString()); }
     // A word of the tail: a blank, then the word.
@@ -67,11 +68,16 @@ public:
     // The window tail, with the height rule of the caller.
     void venster(const tstarter& item, bool hoogtealsgroterdannul)
     {
-        if (item.links != -1) woord(QStringLiteral("L%1").arg(item.links));
-        if (item.breedte != -1) woord(QStringLiteral("W%1").arg(item.breedte));
-        if (item.boven != -1) woord(QStringLiteral("T%1").arg(item.boven));
-        if (hoogtealsgroterdannul ? item.hoogte > 0 : item.hoogte != -1) woord(QStringLiteral("H%1").arg(item.hoogte));
-        if (item.toonvenster == 0) woord(QStringLiteral("NOSHOW"));
+        if (item.links != -1)
+            woord(QStringLiteral("L%1").arg(item.links));
+        if (item.breedte != -1)
+            woord(QStringLiteral("W%1").arg(item.breedte));
+        if (item.boven != -1)
+            woord(QStringLiteral("T%1").arg(item.boven));
+        if (hoogtealsgroterdannul ? item.hoogte > 0 : item.hoogte != -1)
+            woord(QStringLiteral("H%1").arg(item.hoogte));
+        if (item.toonvenster == 0)
+            woord(QStringLiteral("NOSHOW"));
     }
     topdracht klaar() { return std::move(o_); }
 
@@ -92,8 +98,8 @@ topdracht opdrachtregel(const tstartplanning& boek, const tstarter& item)
     case 1: {
         tregel r(boek, statistiekprogramma(item));
         r.getal(item.statistiekcode, item.statistiekcode >= 0);
-        for (const QString* v : {&item.statdata, &item.statinstellingen, &item.stattekst1, &item.stattekst2,
-                                 &item.statles})
+        for (const QString* v :
+             {&item.statdata, &item.statinstellingen, &item.stattekst1, &item.stattekst2, &item.statles})
             r.deel(F(*v));
         r.venster(item, false);
         return r.klaar();
@@ -111,17 +117,20 @@ topdracht opdrachtregel(const tstartplanning& boek, const tstarter& item)
     case 4: {
         // The stored name, opened by the desktop's program for its type.
         const QString& naam = item.soort == 3 ? item.associatiebestand : item.plaatjebestand;
-        if (naam.trimmed().isEmpty()) return {};
+        if (naam.trimmed().isEmpty())
+            return {};
         return tregel(boek, naam).klaar();
     }
     case 5: {
-        if (item.extraprogramma.trimmed().isEmpty()) return {};
+        if (item.extraprogramma.trimmed().isEmpty())
+            return {};
         tregel r(boek, item.extraprogramma);
         r.deel(extrabestand(boek, item));
         // A program with a folder part lies where the book says; a bare name is found on PATH.
         const QString opgeslagen = item.extraprogramma.trimmed();
         topdracht o = r.klaar();
-        if (opgeslagen.contains(QChar('/')) || opgeslagen.contains(QChar('\\'))) o.programma = F(opgeslagen);
+        if (opgeslagen.contains(QChar('/')) || opgeslagen.contains(QChar('\\')))
+            o.programma = F(opgeslagen);
         return o;
     }
     case 7:
@@ -137,14 +146,15 @@ topdracht opdrachtregel(const tstartplanning& boek, const tstarter& item)
         tregel r(boek, pad(pKAART));
         r.deel(F(item.kaart));
         r.deel(F(item.kaarttekst));
-        if (item.kaartwaarde != -1) r.woord(QString::number(item.kaartwaarde));
+        if (item.kaartwaarde != -1)
+            r.woord(QString::number(item.kaartwaarde));
         r.woord(QStringLiteral("P%1").arg(item.kaartmodus));
-        if (item.kaartniveau != 0) r.woord(QStringLiteral("LEVEL%1").arg(item.kaartniveau));
+        if (item.kaartniveau != 0)
+            r.woord(QStringLiteral("LEVEL%1").arg(item.kaartniveau));
         r.venster(item, true);
         return r.klaar();
     }
-    default:
-        return {};
+    default: return {};
     }
 }
 
@@ -159,23 +169,30 @@ QStringList maakwnbestand(const tstarter& item)
 {
     QStringList regels;
     const auto voeg = [&](const QString& w) {
-        if (!w.isEmpty()) regels << w;
+        if (!w.isEmpty())
+            regels << w;
     };
     if (item.soort == 1) {
-        if (item.statistiekcode >= 0) regels << QString::number(item.statistiekcode);
-        for (const QString* v : {&item.statdata, &item.stattekst1, &item.stattekst2, &item.statles,
-                                 &item.statinstellingen})
+        if (item.statistiekcode >= 0)
+            regels << QString::number(item.statistiekcode);
+        for (const QString* v :
+             {&item.statdata, &item.stattekst1, &item.stattekst2, &item.statles, &item.statinstellingen})
             voeg(*v);
     } else if (item.soort == 2) {
-        if (item.grafiekcode > 0) regels << QString::number(item.grafiekcode);
+        if (item.grafiekcode > 0)
+            regels << QString::number(item.grafiekcode);
         for (const QString* v : {&item.grafiekbestand, &item.grafiektekst1, &item.grafiektekst2, &item.grafiekles,
                                  &item.grafiekinstellingen})
             voeg(*v);
     }
-    if (item.links != -1) regels << QStringLiteral("L%1").arg(item.links);
-    if (item.breedte != -1) regels << QStringLiteral("W%1").arg(item.breedte);
-    if (item.boven != -1) regels << QStringLiteral("T%1").arg(item.boven);
-    if (item.hoogte > 0) regels << QStringLiteral("H%1").arg(item.hoogte);
+    if (item.links != -1)
+        regels << QStringLiteral("L%1").arg(item.links);
+    if (item.breedte != -1)
+        regels << QStringLiteral("W%1").arg(item.breedte);
+    if (item.boven != -1)
+        regels << QStringLiteral("T%1").arg(item.boven);
+    if (item.hoogte > 0)
+        regels << QStringLiteral("H%1").arg(item.hoogte);
     return regels;
 }
 
@@ -186,7 +203,8 @@ bool bewaarwnbestand(const QString& naam, const QStringList& regels, QString& fo
 
 StartResult startopdracht(const topdracht& opdracht)
 {
-    if (opdracht.leeg()) return {};
+    if (opdracht.leeg())
+        return {};
     return startProgram(opdracht.programma, opdracht.argumenten, opdracht.werkmap);
 }
 

@@ -41,9 +41,11 @@ bool isbibliotheek(const QString& naam)
 QByteArray vingerafdruk(const QString& bestand)
 {
     QFile f(bestand);
-    if (!f.open(QIODevice::ReadOnly)) return {};
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
     QCryptographicHash h(QCryptographicHash::Sha256);
-    if (!h.addData(&f)) return {};
+    if (!h.addData(&f))
+        return {};
     return h.result().toHex();
 }
 
@@ -52,10 +54,12 @@ std::map<QString, QByteArray> leesregister()
 {
     std::map<QString, QByteArray> r;
     QFile f(updateregister());
-    if (!f.open(QIODevice::ReadOnly)) return r;
+    if (!f.open(QIODevice::ReadOnly))
+        return r;
     for (const QByteArray& regel : f.readAll().split('\n')) {
         const qsizetype tab = regel.indexOf('\t');
-        if (tab == 64) r[QString::fromUtf8(regel.mid(tab + 1))] = regel.left(tab);
+        if (tab == 64)
+            r[QString::fromUtf8(regel.mid(tab + 1))] = regel.left(tab);
     }
     return r;
 }
@@ -64,7 +68,8 @@ void bewaarregister(const std::map<QString, QByteArray>& r)
 {
     QDir().mkpath(QFileInfo(updateregister()).path());
     QSaveFile f(updateregister());
-    if (!f.open(QIODevice::WriteOnly)) return;
+    if (!f.open(QIODevice::WriteOnly))
+        return;
     for (const auto& [naam, afdruk] : r)
         f.write(afdruk + '\t' + naam.toUtf8() + '\n');
     f.commit();
@@ -90,7 +95,8 @@ QString updateadres(const QString& adres, const QString& boekbestand)
     const QString hoofd = a.toUpper();
     if (!hoofd.contains(QLatin1String("HTTP://")) && !hoofd.contains(QLatin1String("HTTPS://")))
         a.prepend(QStringLiteral("http://"));
-    if (!a.endsWith(QChar('/'))) a += QChar('/');
+    if (!a.endsWith(QChar('/')))
+        a += QChar('/');
     return (a + updatearchief(boekbestand)).toLower();
 }
 
@@ -106,12 +112,14 @@ void zetarchiefgrenzen(const tarchiefgrenzen& g)
 
 QString weigerarchief(const QString& archief, const QString& map, bool* geenzip)
 {
-    if (geenzip) *geenzip = false;
+    if (geenzip)
+        *geenzip = false;
     std::vector<ZipEntryInfo> lijst;
     try {
         lijst = listZip(archief);
     } catch (const ZipError& e) {
-        if (geenzip) *geenzip = true;
+        if (geenzip)
+            *geenzip = true;
         return e.text();
     }
     if (lijst.size() > std::size_t(grenzen_.bestanden))
@@ -121,16 +129,21 @@ QString weigerarchief(const QString& archief, const QString& map, bool* geenzip)
     const QDir doel(map);
     for (const ZipEntryInfo& e : lijst) {
         const QString veilig = safeZipName(e.name);
-        if (veilig.isEmpty()) return weigering(e.name, QStringLiteral("would be written outside the book's folder"));
-        if (e.isLink) return weigering(e.name, QStringLiteral("is a link"));
-        if (e.isFolder) continue;
+        if (veilig.isEmpty())
+            return weigering(e.name, QStringLiteral("would be written outside the book's folder"));
+        if (e.isLink)
+            return weigering(e.name, QStringLiteral("is a link"));
+        if (e.isFolder)
+            continue;
         totaal += std::max<qint64>(0, e.size);
         if (totaal > grenzen_.bytes)
-            return weigering(e.name, QStringLiteral("makes the archive larger than %1 bytes unpacked").arg(grenzen_.bytes));
+            return weigering(e.name,
+                             QStringLiteral("makes the archive larger than %1 bytes unpacked").arg(grenzen_.bytes));
         const QString naam = naamdeel(veilig).toLower();
         if (naam == QLatin1String("guide.ini") || naam == QLatin1String("qt.conf"))
             return weigering(e.name, QStringLiteral("would change the settings of the programs"));
-        if (isbibliotheek(veilig)) return weigering(e.name, QStringLiteral("is a shared library"));
+        if (isbibliotheek(veilig))
+            return weigering(e.name, QStringLiteral("is a shared library"));
         const QFileInfo bestaand(doel.filePath(veilig));
         if (bestaand.exists() && bestaand.isExecutable())
             return weigering(e.name, QStringLiteral("would replace a program"));
@@ -145,7 +158,8 @@ tupdate haalupdate(const tstartplanning& boek)
     net::Verzoekopties opties;
     opties.veiligblijven = true;
     const net::Ophaling o = net::haal(updateadres(boek.updateadres, boek.bestandsnaam), opties);
-    if (!o.ok()) return u;
+    if (!o.ok())
+        return u;
 
     const QString map = QFileInfo(boek.bestandsnaam).absolutePath();
     // Beside the book, not over "<book>.zip": that may be the author's own archive.
@@ -172,7 +186,8 @@ tupdate haalupdate(const tstartplanning& boek)
         return u;
     }
     for (const QString& b : std::as_const(u.bestanden))
-        if (b.endsWith(QLatin1String(".pbd"), Qt::CaseInsensitive)) registreerupdate(QDir(map).filePath(b));
+        if (b.endsWith(QLatin1String(".pbd"), Qt::CaseInsensitive))
+            registreerupdate(QDir(map).filePath(b));
     u.uitkomst = tupdateuitkomst::geladen;
     return u;
 }
@@ -186,7 +201,8 @@ QString updateregister()
 void registreerupdate(const QString& bestand)
 {
     const QByteArray afdruk = vingerafdruk(bestand);
-    if (afdruk.isEmpty()) return;
+    if (afdruk.isEmpty())
+        return;
     auto r = leesregister();
     r[volledig(bestand)] = afdruk;
     bewaarregister(r);
@@ -194,7 +210,8 @@ void registreerupdate(const QString& bestand)
 
 bool uitupdate(const QString& bestand)
 {
-    if (bestand.isEmpty()) return false;
+    if (bestand.isEmpty())
+        return false;
     const auto r = leesregister();
     const auto it = r.find(volledig(bestand));
     return it != r.end() && it->second == vingerafdruk(bestand);
@@ -202,9 +219,11 @@ bool uitupdate(const QString& bestand)
 
 void vergeetupdate(const QString& bestand)
 {
-    if (bestand.isEmpty()) return;
+    if (bestand.isEmpty())
+        return;
     auto r = leesregister();
-    if (r.erase(volledig(bestand))) bewaarregister(r);
+    if (r.erase(volledig(bestand)))
+        bewaarregister(r);
 }
 
 } // namespace pm::lessonbook

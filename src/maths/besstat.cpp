@@ -15,7 +15,10 @@
 
 namespace pm {
 
-bool gesplitstactief(const tsetup& set) { return set.gesplitst != 0 && set.indeling1 != nullptr; }
+bool gesplitstactief(const tsetup& set)
+{
+    return set.gesplitst != 0 && set.indeling1 != nullptr;
+}
 
 void tbesstat::bereken(const twaardenlijst& x)
 {
@@ -308,8 +311,8 @@ void maaksplitsbesstats(tsetup& set, tbesstatlijst& lijst, const tvariabele& v)
             lijst.Add(t1 + QChar(' ') + t2, nieuw(set.indeling2->eigenaar));
 }
 
-void maakbesstats(tsetup& set, tbesstatlijst& lijst, const std::vector<tvariabele*>& variabelen,
-                  const tvariabele* v, long double& minimum, long double& maximum, twaardenlijst& waarden)
+void maakbesstats(tsetup& set, tbesstatlijst& lijst, const std::vector<tvariabele*>& variabelen, const tvariabele* v,
+                  long double& minimum, long double& maximum, twaardenlijst& waarden)
 {
     lijst.Clear();
     waarden.clear();

@@ -71,7 +71,7 @@ struct tpaar {
 
 // One pair of the signed-rank test.
 struct twilcpunt {
-    long double verschil = 0; // absolute difference
+    long double verschil = 0;  // absolute difference
     std::uint8_t positief = 0; // 1 when the difference is positive
 };
 
@@ -106,8 +106,8 @@ void berekenbesstat(tsetup& set, tbesstatlijst& lijst, int groep, const tvariabe
 // Replaces the records: without a split one per variable of the list, each with its own value
 // list; with a split one per group for v, in the shared waarden. minimum and maximum span the
 // records without a split and are v's summary range with one (the caller refreshes it first).
-void maakbesstats(tsetup& set, tbesstatlijst& lijst, const std::vector<tvariabele*>& variabelen,
-                  const tvariabele* v, long double& minimum, long double& maximum, twaardenlijst& waarden);
+void maakbesstats(tsetup& set, tbesstatlijst& lijst, const std::vector<tvariabele*>& variabelen, const tvariabele* v,
+                  long double& minimum, long double& maximum, twaardenlijst& waarden);
 
 // Replaces the records by new, not yet computed ones for v: one for the whole data set, or one
 // per split group (first split outer) named by its class title(s).

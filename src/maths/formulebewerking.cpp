@@ -11,23 +11,50 @@ namespace pm::formulebewerking {
 bool istweeoperanden(std::uint8_t c)
 {
     switch (c) {
-    case 128: case 129: case 130: case 131: case 132: case 162: case 164: case 165: case 166:
-    case 167: case 172: case 173: case 174: case 187: case 188: case 189: case 203:
-        return true;
-    default:
-        return false;
+    case 128:
+    case 129:
+    case 130:
+    case 131:
+    case 132:
+    case 162:
+    case 164:
+    case 165:
+    case 166:
+    case 167:
+    case 172:
+    case 173:
+    case 174:
+    case 187:
+    case 188:
+    case 189:
+    case 203: return true;
+    default: return false;
     }
 }
 
 bool iseenoperand(std::uint8_t c)
 {
     switch (c) {
-    case 137: case 144: case 145: case 146: case 147: case 148: case 149: case 150: case 151:
-    case 152: case 154: case 155: case 158: case 168: case 186: case 200: case 201: case 202:
-    case 205:
-        return true;
-    default:
-        return false;
+    case 137:
+    case 144:
+    case 145:
+    case 146:
+    case 147:
+    case 148:
+    case 149:
+    case 150:
+    case 151:
+    case 152:
+    case 154:
+    case 155:
+    case 158:
+    case 168:
+    case 186:
+    case 200:
+    case 201:
+    case 202:
+    case 205: return true;
+    default: return false;
     }
 }
 

@@ -12,13 +12,16 @@ namespace {
 // Codes whose node runs its own sub-expression once per repetition.
 bool isherhalingsaggregaat(std::uint8_t c)
 {
-    return c == 209 || c == 210 || c == 213 || (c >= 220 && c <= 224) || c == 226 || c == 227
-        || (c >= 231 && c <= 237) || (c >= 239 && c <= 242);
+    return c == 209 || c == 210 || c == 213 || (c >= 220 && c <= 224) || c == 226 || c == 227 ||
+           (c >= 231 && c <= 237) || (c >= 239 && c <= 242);
 }
 
 constexpr std::uint8_t codeV = 211;
 
-bool isfunctie(const TNode* k) { return k && k->soort == knoopsoort::functie; }
+bool isfunctie(const TNode* k)
+{
+    return k && k->soort == knoopsoort::functie;
+}
 
 bool bevatv(const TNode* k)
 {
@@ -65,15 +68,9 @@ public:
             throw tcodefout{QStringLiteral("fault formula")};
         const std::size_t begin = code_.size();
         switch (k->soort) {
-        case knoopsoort::getal:
-            constante(k->waarde);
-            break;
-        case knoopsoort::variabele:
-            variabele(k->waarde);
-            break;
-        default:
-            functie(*k);
-            break;
+        case knoopsoort::getal: constante(k->waarde); break;
+        case knoopsoort::variabele: variabele(k->waarde); break;
+        default: functie(*k); break;
         }
         return static_cast<int>(code_.size() - begin);
     }
@@ -171,9 +168,11 @@ private:
         case 239:
         case 240: {
             heleloop();
-            const int deel = k.code == 213 ? 227 : k.code == 220 ? 221 : k.code == 222 ? 223
-                           : k.code == 239                       ? 241
-                                                                 : 242;
+            const int deel = k.code == 213   ? 227
+                             : k.code == 220 ? 221
+                             : k.code == 222 ? 223
+                             : k.code == 239 ? 241
+                                             : 242;
             schrijf(deel);
             maakcode(k.links);
             schrijf(215);
@@ -277,8 +276,8 @@ bool leeskolomgroep(const std::uint8_t* code, std::size_t lengte, std::size_t p,
     if (l < 4 || slot >= lengte)
         return false;
     const std::size_t functie = slot - 2;
-    if (code[functie] < 190 || code[functie] > 198 || code[slot - 1] != 211 || code[slot] < 1
-        || code[slot] > maxconstanten)
+    if (code[functie] < 190 || code[functie] > 198 || code[slot - 1] != 211 || code[slot] < 1 ||
+        code[slot] > maxconstanten)
         return false;
     if (m == 215 && code[functie] != 198)
         return false;
@@ -301,13 +300,9 @@ std::size_t volgendeinstructie(const std::uint8_t* code, std::size_t lengte, std
     tkolomgroep groep;
     std::size_t q;
     switch (code[p]) {
-    case 255:
-        q = p + 3;
-        break;
+    case 255: q = p + 3; break;
     case 170:
-    case 171:
-        q = p + 2;
-        break;
+    case 171: q = p + 2; break;
     case 210:
     case 212:
     case 215:
@@ -316,9 +311,7 @@ std::size_t volgendeinstructie(const std::uint8_t* code, std::size_t lengte, std
         else
             q = code[p] == 212 ? p + 2 : p + 1;
         break;
-    default:
-        q = p + 1;
-        break;
+    default: q = p + 1; break;
     }
     return std::min(q, lengte);
 }
@@ -360,8 +353,8 @@ TNode* voegbladtoe(tdag& graaf, std::uint8_t soort, const QString& naam, long do
     return graaf.voegtoe(std::move(k));
 }
 
-TNode* voegknooptoe(tdag& graaf, const QString& naam, std::uint8_t code, long double waarde,
-                    TNode* links, TNode* rechts)
+TNode* voegknooptoe(tdag& graaf, const QString& naam, std::uint8_t code, long double waarde, TNode* links,
+                    TNode* rechts)
 {
     auto k = std::make_unique<TNode>();
     k->soort = knoopsoort::functie;
@@ -404,8 +397,8 @@ bool controleeraggregaten(const tdag& graaf, QString& fout)
     return loop(graaf.wortel, false);
 }
 
-bool genereercode(const tdag& graaf, tformulecode& code, std::int32_t& aantalconstanten,
-                  tconstantentabel& constanten, QString& fout)
+bool genereercode(const tdag& graaf, tformulecode& code, std::int32_t& aantalconstanten, tconstantentabel& constanten,
+                  QString& fout)
 {
     code.clear();
     try {

@@ -50,8 +50,8 @@ private:
 };
 
 TNode* voegbladtoe(tdag& graaf, std::uint8_t soort, const QString& naam, long double waarde);
-TNode* voegknooptoe(tdag& graaf, const QString& naam, std::uint8_t code, long double waarde,
-                    TNode* links, TNode* rechts);
+TNode* voegknooptoe(tdag& graaf, const QString& naam, std::uint8_t code, long double waarde, TNode* links,
+                    TNode* rechts);
 
 using tformulecode = std::vector<std::uint8_t>; // the terminating zero included
 
@@ -108,7 +108,7 @@ bool controleeraggregaten(const tdag& graaf, QString& fout);
 
 // Writes the code of the root and its zero byte; the constants go on from aantalconstanten.
 // False, with fout set and code emptied, when the code or its constants exceed the format.
-bool genereercode(const tdag& graaf, tformulecode& code, std::int32_t& aantalconstanten,
-                  tconstantentabel& constanten, QString& fout);
+bool genereercode(const tdag& graaf, tformulecode& code, std::int32_t& aantalconstanten, tconstantentabel& constanten,
+                  QString& fout);
 
 } // namespace pm

@@ -27,9 +27,15 @@ constexpr int stapelgrootte = 25;
 constexpr long double maxdeelbereik = 1'000'000;
 constexpr int geenvervanging = INT_MIN;
 
-long double rond(long double x) { return std::nearbyint(x); }
+long double rond(long double x)
+{
+    return std::nearbyint(x);
+}
 
-long double uniform() { return programRandom().uniform(); }
+long double uniform()
+{
+    return programRandom().uniform();
+}
 
 bool isdeelaggregaat(std::uint8_t c)
 {
@@ -37,7 +43,10 @@ bool isdeelaggregaat(std::uint8_t c)
 }
 
 // Two-operand functions written with ";": their separator is theirs, not a min's or a code's.
-bool isfunctiemetscheiding(std::uint8_t c) { return c == 187 || c == 188 || c == 189 || c == 203; }
+bool isfunctiemetscheiding(std::uint8_t c)
+{
+    return c == 187 || c == 188 || c == 189 || c == 203;
+}
 
 class tstapel {
 public:
@@ -127,8 +136,7 @@ long double ordestatistiek(std::uint8_t code, std::vector<long double>& y)
             lo = std::min(lo + 1, n - 1);
         return mediaan(y, lo, n - 1);
     }
-    default:
-        return mediaan(y, 0, n - 1);
+    default: return mediaan(y, 0, n - 1);
     }
 }
 
@@ -148,14 +156,10 @@ long double momenten(std::uint8_t code, const std::vector<long double>& y)
                 ++aantal;
         return aantal;
     }
-    case 227:
-        return som;
-    case 221:
-        return checked(som / n, fpZeroDivide);
-    case 223:
-        return sdsteekproef(static_cast<std::int32_t>(y.size()), kwadraten, som);
-    default:
-        break;
+    case 227: return som;
+    case 221: return checked(som / n, fpZeroDivide);
+    case 223: return sdsteekproef(static_cast<std::int32_t>(y.size()), kwadraten, som);
+    default: break;
     }
     const long double gem = checked(som / n, fpZeroDivide);
     long double m2 = 0, m3 = 0, m4 = 0;
@@ -168,16 +172,13 @@ long double momenten(std::uint8_t code, const std::vector<long double>& y)
     if (m2 == 0)
         return 0;
     if (code == 241)
-        return checked(std::sqrt(n) * m3 / (m2 * std::sqrt(m2)) * std::sqrt(n * (n - 1)) / (n - 2),
-                       fpZeroDivide);
-    return checked(((n + 1) * (n * m4 / (m2 * m2) - 3) + 6) * (n - 1) / ((n - 2) * (n - 3)),
-                   fpZeroDivide);
+        return checked(std::sqrt(n) * m3 / (m2 * std::sqrt(m2)) * std::sqrt(n * (n - 1)) / (n - 2), fpZeroDivide);
+    return checked(((n + 1) * (n * m4 / (m2 * m2) - 3) + 6) * (n - 1) / ((n - 2) * (n - 3)), fpZeroDivide);
 }
 
 class tuitvoerder {
 public:
-    tuitvoerder(const std::uint8_t* code, std::size_t lengte, int vervanging, bool& ok,
-                const tcontext& c)
+    tuitvoerder(const std::uint8_t* code, std::size_t lengte, int vervanging, bool& ok, const tcontext& c)
         : code_(code), lengte_(lengte), v_(vervanging), ok_(ok), c_(c)
     {
     }
@@ -209,8 +210,7 @@ private:
         const tvariabele& var = c_.dataset.variabelen()[static_cast<int>(i)];
         c_.dataset.geefwaarde(var, c_.persoon, c_.waarde);
         switch (var.soort) {
-        case soortNumber:
-            return c_.waarde.reeelwaarde;
+        case soortNumber: return c_.waarde.reeelwaarde;
         case soortInteger:
         case soortLabel:
             return c_.waarde.intwaarde == ontbrekendint ? ongedefinieerd
@@ -240,8 +240,7 @@ private:
         return sub.voeruit();
     }
 
-    std::vector<long double> waarden(std::size_t begin, std::size_t eind, long long eerste,
-                                          long long laatste)
+    std::vector<long double> waarden(std::size_t begin, std::size_t eind, long long eerste, long long laatste)
     {
         std::vector<long double> y;
         if (laatste >= eerste)
@@ -264,8 +263,8 @@ private:
             long double& a = stapel_.top();
             const long double laatste = b > herhalingen ? alle : std::max(rond(b - 1), -1.0L);
             const long double eerste = a > 0.5L ? std::min(rond(a - 1), laatste + 1) : 0;
-            const std::vector<long double> y = waarden(
-                begin, eind, static_cast<long long>(eerste), static_cast<long long>(laatste));
+            const std::vector<long double> y =
+                waarden(begin, eind, static_cast<long long>(eerste), static_cast<long long>(laatste));
             if (ok_)
                 a = checked(momenten(code, y));
             return ok_;
@@ -277,8 +276,8 @@ private:
             const long double laatste = rond(b) - 1;
             if (laatste - eerste >= maxdeelbereik)
                 throw RangeError();
-            std::vector<long double> y = waarden(begin, eind, static_cast<long long>(eerste),
-                                                      static_cast<long long>(laatste));
+            std::vector<long double> y =
+                waarden(begin, eind, static_cast<long long>(eerste), static_cast<long long>(laatste));
             if (ok_)
                 stapel_.push(ordestatistiek(code, y));
             return ok_;
@@ -425,12 +424,8 @@ private:
                 break;
             }
             case 171:
-            case 212:
-                p += byte(p + 1) + 1u;
-                break;
-            case 215:
-                p += 2;
-                break;
+            case 212: p += byte(p + 1) + 1u; break;
+            case 215: p += 2; break;
             case 163:
                 stapel_.push(std::numbers::e_v<long double>);
                 ++p;
@@ -445,8 +440,21 @@ private:
                 stapel_.push(herhalingen);
                 ++p;
                 break;
-            case 210: case 221: case 223: case 224: case 226: case 227: case 231: case 232:
-            case 233: case 234: case 235: case 236: case 237: case 241: case 242:
+            case 210:
+            case 221:
+            case 223:
+            case 224:
+            case 226:
+            case 227:
+            case 231:
+            case 232:
+            case 233:
+            case 234:
+            case 235:
+            case 236:
+            case 237:
+            case 241:
+            case 242:
                 if (!aggregaat(p))
                     return false;
                 break;
@@ -507,8 +515,7 @@ long double poissonptrs(long double lambda)
             return k;
         if (k < 0 || (us < 0.013L && v > us))
             continue;
-        if (std::log(v) + std::log(invalpha) - std::log(a / (us * us) + b)
-            <= -lambda + k * loglam - std::lgamma(k + 1))
+        if (std::log(v) + std::log(invalpha) - std::log(a / (us * us) + b) <= -lambda + k * loglam - std::lgamma(k + 1))
             return k;
     }
 }

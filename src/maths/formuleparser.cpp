@@ -19,8 +19,7 @@ QString soortteken(int soort)
 
 bool iswoord(const TToken& t, const char* woord)
 {
-    return t.soort == ts::logisch
-        && t.tekst.compare(QLatin1String(woord), Qt::CaseInsensitive) == 0;
+    return t.soort == ts::logisch && t.tekst.compare(QLatin1String(woord), Qt::CaseInsensitive) == 0;
 }
 
 // One parse: the recursive descent over the scanner's tokens, building the graph.
@@ -76,8 +75,7 @@ private:
 
     static bool begintoperand(int s)
     {
-        return s == ts::variabele || s == ts::functie || s == ts::getal || s == '(' || s == '{'
-            || s == '|';
+        return s == ts::variabele || s == ts::functie || s == ts::getal || s == '(' || s == '{' || s == '|';
     }
 
     TNode* knoop(const QString& naam, std::uint8_t code, TNode* links, TNode* rechts = nullptr)
@@ -184,10 +182,8 @@ private:
             fout(QStringLiteral("expected logarithm"));
             return nullptr;
         }
-        case ts::functie:
-            return leesfunctieaanroep();
-        case ts::onbekend:
-            return nullptr;
+        case ts::functie: return leesfunctieaanroep();
+        case ts::onbekend: return nullptr;
         default:
             if (!heeftfout_ && !token_->tekst.isEmpty() && token_->tekst[0] != QLatin1Char(' ')) {
                 noteer(QStringLiteral("unexpected symbol: ") + token_->tekst);
@@ -208,8 +204,8 @@ private:
         if (gevraagd < 0 ? gekregen >= 1 : gekregen == gevraagd)
             return;
         const QString tekst = (gekregen < gevraagd ? QStringLiteral("too few arguments for ")
-                                                   : QStringLiteral("too many arguments for "))
-                              + naam;
+                                                   : QStringLiteral("too many arguments for ")) +
+                              naam;
         if (noteer(tekst))
             foutpositie_ = positie;
     }
@@ -344,8 +340,8 @@ private:
 } // namespace
 
 void ontleedformule(const QString& tekst, tformulecode& code, std::int32_t& aantalconstanten,
-                    tconstantentabel& constanten, bool& ok, QString& fouttekst,
-                    const tvarlist& variabelen, std::int32_t* foutpositie)
+                    tconstantentabel& constanten, bool& ok, QString& fouttekst, const tvarlist& variabelen,
+                    std::int32_t* foutpositie)
 {
     aantalconstanten = 0;
     code.clear();
@@ -365,8 +361,7 @@ void ontleedformule(const QString& tekst, tformulecode& code, std::int32_t& aant
             if (!ontleder.leesformule()) {
                 fouttekst = ontleder.fouttekst();
                 positie = ontleder.foutpositie();
-            } else if (controleerformule(ontleder.graaf())
-                       && controleeraggregaten(ontleder.graaf(), fouttekst)) {
+            } else if (controleerformule(ontleder.graaf()) && controleeraggregaten(ontleder.graaf(), fouttekst)) {
                 ok = genereercode(ontleder.graaf(), code, aantalconstanten, constanten, fouttekst);
             }
         } catch (const std::exception&) {

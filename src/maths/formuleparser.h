@@ -20,15 +20,14 @@ inline constexpr int maxformulelengte = 255;
 // error (it may be empty: V alone is refused without a text). variabelen resolves the names in
 // square brackets. foutpositie, when given, gets the offset that the error refers to.
 void ontleedformule(const QString& tekst, tformulecode& code, std::int32_t& aantalconstanten,
-                    tconstantentabel& constanten, bool& ok, QString& fouttekst,
-                    const tvarlist& variabelen, std::int32_t* foutpositie = nullptr);
+                    tconstantentabel& constanten, bool& ok, QString& fouttekst, const tvarlist& variabelen,
+                    std::int32_t* foutpositie = nullptr);
 // The names of the data set's variables.
 inline void ontleedformule(const QString& tekst, tformulecode& code, std::int32_t& aantalconstanten,
-                           tconstantentabel& constanten, bool& ok, QString& fouttekst,
-                           const tsetup& dataset, std::int32_t* foutpositie = nullptr)
+                           tconstantentabel& constanten, bool& ok, QString& fouttekst, const tsetup& dataset,
+                           std::int32_t* foutpositie = nullptr)
 {
-    ontleedformule(tekst, code, aantalconstanten, constanten, ok, fouttekst, dataset.variabelen(),
-                   foutpositie);
+    ontleedformule(tekst, code, aantalconstanten, constanten, ok, fouttekst, dataset.variabelen(), foutpositie);
 }
 
 } // namespace pm

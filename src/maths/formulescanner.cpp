@@ -10,8 +10,14 @@ namespace pm {
 
 namespace {
 
-bool iscijfer(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-int cijfer(QChar c) { return c.unicode() - '0'; }
+bool iscijfer(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+int cijfer(QChar c)
+{
+    return c.unicode() - '0';
+}
 
 // The code-page byte of a character, "?" for one the code page lacks.
 int tekencode(QChar c)
@@ -23,8 +29,7 @@ int tekencode(QChar c)
 bool begintnaam(QChar c)
 {
     const int b = tekencode(c);
-    return b == '@' || (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || b == 136 || b == 227
-        || b == 251;
+    return b == '@' || (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || b == 136 || b == 227 || b == 251;
 }
 
 } // namespace
@@ -75,10 +80,9 @@ std::unique_ptr<TToken> TScanner::volgendtoken()
 
     if (mettekst && t->soort != tokensoort::onbekend)
         t->tekst = tekst_.mid(begin, huidig_ - begin);
-    if (t->soort == tokensoort::functie
-        && (t->tekst.compare(QLatin1String("AND"), Qt::CaseInsensitive) == 0
-            || t->tekst.compare(QLatin1String("OR"), Qt::CaseInsensitive) == 0
-            || t->tekst.compare(QLatin1String("NOT"), Qt::CaseInsensitive) == 0))
+    if (t->soort == tokensoort::functie && (t->tekst.compare(QLatin1String("AND"), Qt::CaseInsensitive) == 0 ||
+                                            t->tekst.compare(QLatin1String("OR"), Qt::CaseInsensitive) == 0 ||
+                                            t->tekst.compare(QLatin1String("NOT"), Qt::CaseInsensitive) == 0))
         t->soort = tokensoort::logisch;
     laatstesoort_ = t->soort;
     return t;

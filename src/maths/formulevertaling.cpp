@@ -22,14 +22,33 @@ constexpr int stapelgrootte = 25; // the evaluator's
 bool gedekt(std::uint8_t b)
 {
     switch (b) {
-    case 133: case 134: case 184: // their separators are counted
-    case 230:                     // repetitions
-    case 187: case 203: case 200: case 201: case 202: case 205: // random numbers
-    case 210: case 221: case 223: case 224: case 226: case 227: case 231: case 232: case 233:
-    case 234: case 235: case 236: case 237: case 241: case 242: // aggregates
+    case 133:
+    case 134:
+    case 184: // their separators are counted
+    case 230: // repetitions
+    case 187:
+    case 203:
+    case 200:
+    case 201:
+    case 202:
+    case 205: // random numbers
+    case 210:
+    case 221:
+    case 223:
+    case 224:
+    case 226:
+    case 227:
+    case 231:
+    case 232:
+    case 233:
+    case 234:
+    case 235:
+    case 236:
+    case 237:
+    case 241:
+    case 242: // aggregates
         return false;
-    default:
-        return true;
+    default: return true;
     }
 }
 
@@ -130,9 +149,7 @@ tformulevertaling::tformulevertaling(const tformulecode& code, const tsetup& dat
                 in.op = top::sprong;
                 sprong = volgende = p + 2;
                 break;
-            case 163:
-                in.op = top::e;
-                break;
+            case 163: in.op = top::e; break;
             default:
                 if (formulebewerking::istweeoperanden(b))
                     in.op = top::twee;
@@ -198,8 +215,7 @@ void tformulevertaling::bepaaldiepten()
         const tinstructie& in = programma_[p];
         switch (in.op) {
         case top::einde:
-        case top::fout:
-            break;
+        case top::fout: break;
         case top::constante:
         case top::variabele:
         case top::recordnummer:
@@ -215,9 +231,7 @@ void tformulevertaling::bepaaldiepten()
                 zet(in.sprong, d - 1);
             }
             break;
-        case top::sprong:
-            zet(in.sprong, d);
-            break;
+        case top::sprong: zet(in.sprong, d); break;
         case top::twee:
             if (d >= 2)
                 zet(in.volgende, d - 1);
@@ -321,8 +335,8 @@ inline tformulevertaling::teinde tformulevertaling::een(std::uint8_t code, long 
 }
 
 inline tformulevertaling::teinde tformulevertaling::lees(const tvariabele& v, const std::uint8_t* record,
-                                                         int recordlengte, const tpersoon* persoon,
-                                                         tgegrecord& waarde, const tsetup& dataset, long double& x)
+                                                         int recordlengte, const tpersoon* persoon, tgegrecord& waarde,
+                                                         const tsetup& dataset, long double& x)
 {
     if (record && v.soort == soortNumber) {
         if (v.positie < 1 || v.positie - 1 + 10 > recordlengte)
@@ -348,8 +362,8 @@ inline tformulevertaling::teinde tformulevertaling::lees(const tvariabele& v, co
 // One run. The top of the stack stays in t, out of memory, and the values below it in s; n
 // counts them all.
 tformulevertaling::teinde tformulevertaling::voeruit(const tconstantentabel& constanten, long double recordnummer,
-                                                     const tpersoon* persoon, tgegrecord& waarde,
-                                                     const tsetup& dataset, long double& uitkomst) const
+                                                     const tpersoon* persoon, tgegrecord& waarde, const tsetup& dataset,
+                                                     long double& uitkomst) const
 {
     long double s[stapelgrootte];
     long double t = 0;
@@ -360,7 +374,8 @@ tformulevertaling::teinde tformulevertaling::voeruit(const tconstantentabel& con
     const tinstructie* in = begin;
     // x is pushed, or, fused, taken at once as the right operand of the operation after it.
     // Inlined in every case so that no value waits in memory at a join.
-    const auto neem = [&](long double x) __attribute__((always_inline)) -> teinde {
+    const auto neem = [&](long double x) __attribute__((always_inline))->teinde
+    {
         if (n >= stapelgrootte || !std::isfinite(x))
             return teinde::fout;
         if (in->samen != 0) {
@@ -391,17 +406,10 @@ tformulevertaling::teinde tformulevertaling::voeruit(const tconstantentabel& con
                 return teinde::fout;
             uitkomst = n == 1 ? t : s[0];
             return teinde::klaar;
-        case top::constante:
-            e = neem(constanten[in->code]);
-            break;
-        case top::recordnummer:
-            e = neem(recordnummer);
-            break;
-        case top::e:
-            e = neem(std::numbers::e_v<long double>);
-            break;
-        case top::fout:
-            return teinde::fout;
+        case top::constante: e = neem(constanten[in->code]); break;
+        case top::recordnummer: e = neem(recordnummer); break;
+        case top::e: e = neem(std::numbers::e_v<long double>); break;
+        case top::fout: return teinde::fout;
         case top::variabele: {
             long double x;
             e = lees(*in->var, record, recordlengte, persoon, waarde, dataset, x);
@@ -420,9 +428,7 @@ tformulevertaling::teinde tformulevertaling::voeruit(const tconstantentabel& con
             in = begin + (x == 0 ? in->sprong : in->volgende);
             continue;
         }
-        case top::sprong:
-            in = begin + in->sprong;
-            continue;
+        case top::sprong: in = begin + in->sprong; continue;
         case top::twee: {
             if (n < 2)
                 return teinde::fout;
@@ -481,8 +487,8 @@ long double tformulevertaling::evalueer(const tconstantentabel& constanten, bool
 // that are only moved are copied as bytes: an extended load or store costs more than the
 // arithmetic.
 void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const tpersoon* const* personen,
-                                     const int* indices, int n, const tsetup& dataset, long double* uitkomst,
-                                     bool* ok, twerkblok& werk, const tkolom* const* kolommen) const
+                                     const int* indices, int n, const tsetup& dataset, long double* uitkomst, bool* ok,
+                                     twerkblok& werk, const tkolom* const* kolommen) const
 {
     constexpr std::uint16_t weg = std::numeric_limits<std::uint16_t>::max();
     constexpr std::size_t B = blokgrootte;
@@ -627,9 +633,7 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
             }
             bezig -= m;
             break;
-        case top::fout:
-            allemaal(teinde::fout);
-            break;
+        case top::fout: allemaal(teinde::fout); break;
         case top::constante:
         case top::recordnummer:
         case top::e:

@@ -46,8 +46,8 @@ public:
     // indices[i] + 1, for i < n <= blokgrootte; only for a blokbaar translation. With kolommen
     // (one valid column per entry of variabelen(), holding the values of the cases' list by case
     // index) the values come from them and personen may be null.
-    void evalueerblok(const tconstantentabel& constanten, const tpersoon* const* personen, const int* indices,
-                      int n, const tsetup& dataset, long double* uitkomst, bool* ok, twerkblok& werk,
+    void evalueerblok(const tconstantentabel& constanten, const tpersoon* const* personen, const int* indices, int n,
+                      const tsetup& dataset, long double* uitkomst, bool* ok, twerkblok& werk,
                       const tkolom* const* kolommen = nullptr) const;
     // The variable whose value the code gives as it stands, when that is all the code does; null
     // otherwise.

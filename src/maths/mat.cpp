@@ -97,9 +97,8 @@ bool inverteermatrix(std::int32_t n, const tmatrix& A, tmatrix& B)
     }
 }
 
-void vrijregressiematrices(std::unique_ptr<tmatrix>& m1, std::unique_ptr<tmatrix>& m2,
-                           std::unique_ptr<tvector>& v1, std::unique_ptr<tvector>& v2,
-                           std::unique_ptr<tvector>& v3, std::unique_ptr<tvector>& v4,
+void vrijregressiematrices(std::unique_ptr<tmatrix>& m1, std::unique_ptr<tmatrix>& m2, std::unique_ptr<tvector>& v1,
+                           std::unique_ptr<tvector>& v2, std::unique_ptr<tvector>& v3, std::unique_ptr<tvector>& v4,
                            std::unique_ptr<tvector>& v5)
 {
     if (!m1)
@@ -114,9 +113,8 @@ void vrijregressiematrices(std::unique_ptr<tmatrix>& m1, std::unique_ptr<tmatrix
 }
 
 void maakregressiematrices(std::int32_t n, std::unique_ptr<tmatrix>& m1, std::unique_ptr<tmatrix>& m2,
-                           std::unique_ptr<tvector>& v1, std::unique_ptr<tvector>& v2,
-                           std::unique_ptr<tvector>& v3, std::unique_ptr<tvector>& v4,
-                           std::unique_ptr<tvector>& v5)
+                           std::unique_ptr<tvector>& v1, std::unique_ptr<tvector>& v2, std::unique_ptr<tvector>& v3,
+                           std::unique_ptr<tvector>& v4, std::unique_ptr<tvector>& v5)
 {
     vrijregressiematrices(m1, m2, v1, v2, v3, v4, v5);
     m1 = std::make_unique<tmatrix>(n);

@@ -56,14 +56,12 @@ inline void matrixklaar(tmatrix&) {}
 
 // The seven work objects of the regression windows, which own them: created and freed together.
 // Frees all seven when the first matrix is set; otherwise does nothing.
-void vrijregressiematrices(std::unique_ptr<tmatrix>& m1, std::unique_ptr<tmatrix>& m2,
-                           std::unique_ptr<tvector>& v1, std::unique_ptr<tvector>& v2,
-                           std::unique_ptr<tvector>& v3, std::unique_ptr<tvector>& v4,
+void vrijregressiematrices(std::unique_ptr<tmatrix>& m1, std::unique_ptr<tmatrix>& m2, std::unique_ptr<tvector>& v1,
+                           std::unique_ptr<tvector>& v2, std::unique_ptr<tvector>& v3, std::unique_ptr<tvector>& v4,
                            std::unique_ptr<tvector>& v5);
 // Frees any previous set, then creates two matrices and five vectors, all with highest index n.
 void maakregressiematrices(std::int32_t n, std::unique_ptr<tmatrix>& m1, std::unique_ptr<tmatrix>& m2,
-                           std::unique_ptr<tvector>& v1, std::unique_ptr<tvector>& v2,
-                           std::unique_ptr<tvector>& v3, std::unique_ptr<tvector>& v4,
-                           std::unique_ptr<tvector>& v5);
+                           std::unique_ptr<tvector>& v1, std::unique_ptr<tvector>& v2, std::unique_ptr<tvector>& v3,
+                           std::unique_ptr<tvector>& v4, std::unique_ptr<tvector>& v5);
 
 } // namespace pm

@@ -13,7 +13,10 @@ namespace pm {
 
 namespace {
 
-long double tienmacht(int k) { return std::pow(10.0L, static_cast<long double>(k)); }
+long double tienmacht(int k)
+{
+    return std::pow(10.0L, static_cast<long double>(k));
+}
 
 // The run-time text-to-real conversion: sign, digits, the locale separator and an exponent,
 // nothing else (no blanks, no "inf").
@@ -121,8 +124,7 @@ tgetalcontrole controleergetaltekst(const QString& tekst, bool kanleeg)
     return c;
 }
 
-long double stapgrootte(const QString& tekst, int caret, long double increment, bool isgetal,
-                        std::int32_t& stappositie)
+long double stapgrootte(const QString& tekst, int caret, long double increment, bool isgetal, std::int32_t& stappositie)
 {
     if (increment != 0)
         return increment;

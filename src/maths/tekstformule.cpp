@@ -23,27 +23,26 @@ struct trij {
 };
 
 const trij rijen[] = {
-    {"sinh", 138, 1, false},    {"cosh", 139, 1, false},     {"tanh", 140, 1, false},
-    {"coth", 141, 1, false},    {"arcsin", 156, 1, false},   {"\x1e", 180, 0, false},
-    {"min", 133, -1, true},     {"max", 134, -1, true},      {"arccos", 157, 1, false},
-    {"arctan", 135, 1, false},  {"arccot", 136, 1, false},   {"sin", 144, 1, false},
-    {"cos", 145, 1, false},     {"tan", 146, 1, false},      {"cot", 147, 1, false},
-    {"abs", 137, 1, true},      {"_abs", 137, 1, true},      {"cosec", 142, 1, false},
-    {"sec", 143, 1, false},     {"exp", 148, 1, false},      {"ln", 149, 1, false},
-    {"log", 150, 1, false},     {"sqrt", 151, 1, false},     {"sqr", 152, 1, false},
-    {"bl", 153, 1, false},      {"sgn", 154, 1, false},      {"int", 155, 1, false},
-    {"\x88", 163, 0, false},    {"\xfb", 151, 1, false},     {"if", 169, 3, true},
-    {"if\xaf", 159, 2, false},  {"_breuk", 182, 2, false},   {"_wortel", 151, 1, false},
-    {"_nwortel", 201, 2, false}, {"_nlog", 190, 2, false},   {"absoluut", 203, 1, false},
-    {"rational", 176, 3, false}, {"rat", 177, 1, false},     {"grad", 178, 3, false},
-    {"area", 179, 4, false},    {"fac", 186, 1, true},       {"bin", 187, 2, true},
-    {"norm", 188, 3, true},     {"cnorm", 189, 1, true},
+    {"sinh", 138, 1, false},     {"cosh", 139, 1, false},     {"tanh", 140, 1, false},   {"coth", 141, 1, false},
+    {"arcsin", 156, 1, false},   {"\x1e", 180, 0, false},     {"min", 133, -1, true},    {"max", 134, -1, true},
+    {"arccos", 157, 1, false},   {"arctan", 135, 1, false},   {"arccot", 136, 1, false}, {"sin", 144, 1, false},
+    {"cos", 145, 1, false},      {"tan", 146, 1, false},      {"cot", 147, 1, false},    {"abs", 137, 1, true},
+    {"_abs", 137, 1, true},      {"cosec", 142, 1, false},    {"sec", 143, 1, false},    {"exp", 148, 1, false},
+    {"ln", 149, 1, false},       {"log", 150, 1, false},      {"sqrt", 151, 1, false},   {"sqr", 152, 1, false},
+    {"bl", 153, 1, false},       {"sgn", 154, 1, false},      {"int", 155, 1, false},    {"\x88", 163, 0, false},
+    {"\xfb", 151, 1, false},     {"if", 169, 3, true},        {"if\xaf", 159, 2, false}, {"_breuk", 182, 2, false},
+    {"_wortel", 151, 1, false},  {"_nwortel", 201, 2, false}, {"_nlog", 190, 2, false},  {"absoluut", 203, 1, false},
+    {"rational", 176, 3, false}, {"rat", 177, 1, false},      {"grad", 178, 3, false},   {"area", 179, 4, false},
+    {"fac", 186, 1, true},       {"bin", 187, 2, true},       {"norm", 188, 3, true},    {"cnorm", 189, 1, true},
 };
 
 constexpr std::uint8_t codelog = 150;
 constexpr std::uint8_t codemacht = 94;
 
-bool isletter(QChar c) { return c.isLetter(); }
+bool isletter(QChar c)
+{
+    return c.isLetter();
+}
 
 bool beginnaam(QChar c)
 {
@@ -105,10 +104,8 @@ private:
         case soort::getal:
         case '(':
         case '{':
-        case '|':
-            return true;
-        default:
-            return false;
+        case '|': return true;
+        default: return false;
         }
     }
 
@@ -163,8 +160,7 @@ private:
             volgende();
             return k;
         }
-        case soort::functie:
-            return functie();
+        case soort::functie: return functie();
         case '+':
         case '-': {
             const std::uint8_t code = tok_.soort == '+' ? 161 : 158;
@@ -198,10 +194,8 @@ private:
             log->rechts = basis;
             return log;
         }
-        case '[':
-            fout(QStringLiteral("[ is not followed by a valid user function"));
-        default:
-            onverwacht();
+        case '[': fout(QStringLiteral("[ is not followed by a valid user function"));
+        default: onverwacht();
         }
     }
 
@@ -251,7 +245,8 @@ private:
     TNode* voorwaarde()
     {
         TNode* v = vergelijking();
-        while (tok_.soort == soort::woord && (tok_.tekst == QLatin1String("AND") || tok_.tekst == QLatin1String("OR"))) {
+        while (tok_.soort == soort::woord &&
+               (tok_.tekst == QLatin1String("AND") || tok_.tekst == QLatin1String("OR"))) {
             const std::uint8_t code = tok_.tekst == QLatin1String("AND") ? 166 : 167;
             volgende();
             v = g_.nieuw(knoop::functie, code, v, vergelijking());
@@ -402,8 +397,8 @@ TToken TScanner::volgendtoken()
             ++huidig_;
         } else {
             ++huidig_;
-            while (huidig_ < tekst_.size() && (isletter(teken(huidig_)) || teken(huidig_) == QLatin1Char('\''))
-                   && !naamtabel().Vind(tekst_, huidig_))
+            while (huidig_ < tekst_.size() && (isletter(teken(huidig_)) || teken(huidig_) == QLatin1Char('\'')) &&
+                   !naamtabel().Vind(tekst_, huidig_))
                 ++huidig_;
             t.soort = soort::naam;
         }
@@ -412,8 +407,8 @@ TToken TScanner::volgendtoken()
         ++huidig_;
     }
     t.tekst = tekst_.mid(t.positie, huidig_ - t.positie);
-    if (t.soort == soort::naam
-        && (t.tekst == QLatin1String("AND") || t.tekst == QLatin1String("OR") || t.tekst == QLatin1String("NOT")))
+    if (t.soort == soort::naam &&
+        (t.tekst == QLatin1String("AND") || t.tekst == QLatin1String("OR") || t.tekst == QLatin1String("NOT")))
         t.soort = soort::woord;
     laatstesoort_ = t.soort;
     return t;
@@ -461,16 +456,10 @@ void rekenknoop(TNode& k, bool& ok)
     if (!ok)
         return;
     switch (k.soort) {
-    case knoop::variabele:
-        ok = false;
-        return;
-    case knoop::breuk:
-        k.waarde = static_cast<long double>(k.teller) / k.noemer;
-        return;
-    case knoop::getal:
-        return;
-    default:
-        break;
+    case knoop::variabele: ok = false; return;
+    case knoop::breuk: k.waarde = static_cast<long double>(k.teller) / k.noemer; return;
+    case knoop::getal: return;
+    default: break;
     }
     const long double l = k.links ? k.links->waarde : 0;
     const long double r = k.rechts ? k.rechts->waarde : 0;

@@ -56,8 +56,7 @@ long double studentdichtheid(std::int32_t df, long double x)
 
 // The highest point probability over the integers lo..hi, given a mode of the (unimodal)
 // distribution; 0 when the range is empty.
-template <typename Kans>
-long double hoogstekans(std::int64_t lo, std::int64_t hi, std::int64_t modus, Kans kans)
+template <typename Kans> long double hoogstekans(std::int64_t lo, std::int64_t hi, std::int64_t modus, Kans kans)
 {
     if (lo > hi)
         return 0;
@@ -134,8 +133,7 @@ QString tverdeling::parameters() const
     switch (soort) {
     case normaal: return format(QStringLiteral(" Mean = %f , %s = %f"), {reeel1, "SD", reeel2});
     case binomiaal: return format(QStringLiteral("Count = %d Probability = %f"), {geheel1, reeel1});
-    case hypergeometrisch:
-        return format(QStringLiteral("Pop. %d Subgroup %d Sample %d"), {geheel1, geheel2, geheel3});
+    case hypergeometrisch: return format(QStringLiteral("Pop. %d Subgroup %d Sample %d"), {geheel1, geheel2, geheel3});
     case geometrisch: return format(QStringLiteral("Probability(%f)"), {reeel1});
     case poisson: return format(QStringLiteral("Lambda = %f"), {reeel1});
     case exponentieel: return format(QStringLiteral("Mean =%f"), {reeel1});
@@ -291,9 +289,7 @@ void tverdeling::maximum(long double& hoogte) const
     case normaal: hoogte = kans(reeel1); break;
     case exponentieel: hoogte = reeel1; break;
     case student: hoogte = 0.5L; break;
-    case chikwadraat:
-        hoogte = geheel1 == 1 ? kans(0.05L) : geheel1 == 2 ? kans(0.01L) : kans(geheel1 - 2.0L);
-        break;
+    case chikwadraat: hoogte = geheel1 == 1 ? kans(0.05L) : geheel1 == 2 ? kans(0.01L) : kans(geheel1 - 2.0L); break;
     case fverdeling: {
         const long double d1 = geheel1, d2 = geheel2;
         if (geheel1 == 1 || geheel1 == 2)
@@ -311,9 +307,7 @@ void tverdeling::maximum(long double& hoogte) const
 void tverdeling::bereik(long double a, long double b, long double& laag, long double& hoog) const
 {
     switch (soort) {
-    case normaal:
-        hoog = reeel1 <= a ? kans(a) : reeel1 >= b ? kans(b) : 0.4L / reeel2;
-        break;
+    case normaal: hoog = reeel1 <= a ? kans(a) : reeel1 >= b ? kans(b) : 0.4L / reeel2; break;
     case binomiaal: {
         const long double m = geheel1 * reeel1;
         if (a >= m) {
@@ -350,9 +344,7 @@ void tverdeling::bereik(long double a, long double b, long double& laag, long do
         if (b > 0)
             hoog = a < 0 ? reeel1 : checked(reeel1 * std::exp(-reeel1 * a));
         break;
-    case student:
-        hoog = a >= 0 ? kans(a) : b <= 0 ? kans(b) : 0.4L;
-        break;
+    case student: hoog = a >= 0 ? kans(a) : b <= 0 ? kans(b) : 0.4L; break;
     case chikwadraat:
     case fverdeling: {
         const bool klein = soort == chikwadraat ? geheel1 == 1 || geheel1 == 2

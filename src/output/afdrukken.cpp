@@ -52,7 +52,10 @@ tafdrukvenster zetafdrukvenster(tafdrukvenster venster)
     return std::exchange(afdrukvenster(), std::move(venster));
 }
 
-bool afdrukafgebroken() { return afgebroken; }
+bool afdrukafgebroken()
+{
+    return afgebroken;
+}
 
 void afbreekafdruk()
 {

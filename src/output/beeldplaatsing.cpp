@@ -40,8 +40,8 @@ void calculateform(tbeeldgeometrie& g, tbeeldplaats& p, int vensterbreedte, int 
     makeimage(g, p);
 }
 
-void makeimage(tbeeldgeometrie& g, long double factor, long double& links, long double& boven,
-               long double& breedte, long double& hoogte)
+void makeimage(tbeeldgeometrie& g, long double factor, long double& links, long double& boven, long double& breedte,
+               long double& hoogte)
 {
     const std::int32_t m = g.handvatmaat;
     const long double binnenw = (g.pagina.right - g.pagina.left) - 2 * m;
@@ -86,10 +86,14 @@ void makeimage(tbeeldgeometrie& g, long double factor, long double& links, long 
 }
 
 namespace {
-bool dichtbij(int a, int b, int m) { return std::abs(a - b) < m; }
+bool dichtbij(int a, int b, int m)
+{
+    return std::abs(a - b) < m;
+}
 bool ishoek(int soort)
 {
-    return soort == sleeplinksboven || soort == sleeprechtsboven || soort == sleeplinksonder || soort == sleeprechtsonder;
+    return soort == sleeplinksboven || soort == sleeprechtsboven || soort == sleeplinksonder ||
+           soort == sleeprechtsonder;
 }
 } // namespace
 
@@ -229,8 +233,7 @@ std::optional<trect> sleepomtrek(const tbeeldgeometrie& g, const tsleep& s, int 
         if (gr.top + 4 * m < y)
             r.bottom = y;
         break;
-    default:
-        break;
+    default: break;
     }
     return r;
 }

@@ -37,8 +37,8 @@ void meetprinter(tbeeldgeometrie& g, int dpix, int dpiy, int breedte, int hoogte
 // Lays the page out in the room of the window, then fits the picture (makeimage). The printer
 // must have been measured.
 void calculateform(tbeeldgeometrie& g, tbeeldplaats& p, int vensterbreedte, int clienthoogte, int panelhoogte);
-void makeimage(tbeeldgeometrie& g, long double factor, long double& links, long double& boven,
-               long double& breedte, long double& hoogte);
+void makeimage(tbeeldgeometrie& g, long double factor, long double& links, long double& boven, long double& breedte,
+               long double& hoogte);
 inline void makeimage(tbeeldgeometrie& g, tbeeldplaats& p)
 {
     makeimage(g, p.factor, p.links, p.boven, p.breedte, p.hoogte);

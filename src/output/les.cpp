@@ -22,8 +22,7 @@ QByteArray leesbestandgeheel(const QString& naam)
 {
     QFile f(naam);
     if (!f.open(QIODevice::ReadOnly))
-        throw FileOpenError(
-            QStringLiteral("Cannot open file \"%1\". %2").arg(naam, f.errorString()).toStdString());
+        throw FileOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(naam, f.errorString()).toStdString());
     return f.readAll();
 }
 
@@ -37,7 +36,8 @@ constexpr qint64 kKleinsterecord = 1 + 4 + 4 + 4 + 1 + 4 + 4 + 4 + 4;
 QString leestekst(BinaryStream& in)
 {
     const std::int32_t n = in.readI32();
-    if (n < 1) return QString();
+    if (n < 1)
+        return QString();
     in.require(n);
     return in.readText(n);
 }
@@ -50,7 +50,8 @@ void telgenoeg(const BinaryStream& in, std::int64_t aantal, qint64 perstuk)
 
 std::unique_ptr<tquestion> leesvraag(BinaryStream& in, std::int32_t versie, int diepte)
 {
-    if (diepte > tles::maxdiepte) throw StreamError("the lesson's questions are nested too deep");
+    if (diepte > tles::maxdiepte)
+        throw StreamError("the lesson's questions are nested too deep");
     auto v = std::make_unique<tquestion>();
     v->soort = in.readU8();
     v->inhoud.inhoud = readRichBlock(in, 0).document;
@@ -62,16 +63,20 @@ std::unique_ptr<tquestion> leesvraag(BinaryStream& in, std::int32_t versie, int 
     if (keuzes != 0) {
         telgenoeg(in, std::int64_t(keuzes) - 1, 4);
         QStringList lijst;
-        for (std::int32_t i = 1; i < keuzes; ++i) lijst << leestekst(in);
+        for (std::int32_t i = 1; i < keuzes; ++i)
+            lijst << leestekst(in);
         v->keuzes = lijst;
     }
     v->tweedenaam = leestekst(in);
-    if (v->naam.isEmpty()) v->naam = v->tweedenaam;
+    if (v->naam.isEmpty())
+        v->naam = v->tweedenaam;
     const std::int32_t kinderen = in.readI32();
     v->extra = in.readI32();
-    if (versie < 9) v->extra = 0;
+    if (versie < 9)
+        v->extra = 0;
     telgenoeg(in, kinderen, kKleinsterecord);
-    for (std::int32_t i = 0; i < kinderen; ++i) v->kinderen.push_back(leesvraag(in, versie, diepte + 1));
+    for (std::int32_t i = 0; i < kinderen; ++i)
+        v->kinderen.push_back(leesvraag(in, versie, diepte + 1));
     return v;
 }
 
@@ -121,13 +126,15 @@ void tquestion::controleer()
             const QString getypt = c ? c->property("text").toString() : QString();
             // An empty answer is unfilled whatever the option; the numeric rule would only
             // count it wrong.
-            if (bereidantwoord(getypt, a->optie).isEmpty()) compleet = false;
+            if (bereidantwoord(getypt, a->optie).isEmpty())
+                compleet = false;
             a->goed = antwoordklopt(getypt, a->goedeteksten, a->optie);
             break;
         }
         case tantwoordsoort::keuzelijst: {
             const int index = c ? c->property("currentIndex").toInt() : -1;
-            if (index == -1) compleet = false;
+            if (index == -1)
+                compleet = false;
             a->goed = index == a->goedeindex;
             break;
         }
@@ -135,7 +142,8 @@ void tquestion::controleer()
             const QString tekst = c ? c->property("text").toString() : QString();
             a->goed = tekst == a->tekst;
             a->huidig = tekst;
-            if (tekst.isEmpty()) compleet = false;
+            if (tekst.isEmpty())
+                compleet = false;
             break;
         }
         }
@@ -206,17 +214,20 @@ void tles::lees(BinaryStream& in)
     startvraag.reset();
     vragenlijst.clear();
     const std::int32_t v = in.readI32();
-    if (v > versie) throw NieuwereVersie{};
+    if (v > versie)
+        throw NieuwereVersie{};
     auto wortel = leesvraag(in, v, 0);
     wortel->naam = QStringLiteral("Startvraag");
     tlettertype f1 = leeslettertype(in);
     tlettertype f2 = leeslettertype(in);
     topmaak o;
-    for (int i = 0; i < 13; ++i) o.waarden[i] = in.readI32();
+    for (int i = 0; i < 13; ++i)
+        o.waarden[i] = in.readI32();
     o.vlag1 = in.readU8();
     for (int i = 0; i < 6; ++i) {
         std::int32_t w = in.readI32();
-        if (i == 4 && w < 10) w = 185;
+        if (i == 4 && w < 10)
+            w = 185;
         o.waarden[i == 3 ? 12 : 13 + i] = w;
     }
     o.vlag2 = v >= 11 ? in.readU8() : 1;
@@ -231,16 +242,20 @@ void tles::lees(BinaryStream& in)
 void tles::herstart()
 {
     vragenlijst.clear();
-    if (startvraag) voegtoe(*startvraag, vragenlijst);
+    if (startvraag)
+        voegtoe(*startvraag, vragenlijst);
     goedevragen = foutevragen = goedeitems = fouteitems = 0;
 }
 
 QString bereidantwoord(const QString& tekst, std::int32_t optie)
 {
     QString t = tekst.trimmed();
-    if (optie > 3) return t;
-    if (optie > 1) t = t.toUpper();
-    if (optie % 2 != 0) t.remove(QLatin1Char(' '));
+    if (optie > 3)
+        return t;
+    if (optie > 1)
+        t = t.toUpper();
+    if (optie % 2 != 0)
+        t.remove(QLatin1Char(' '));
     return t;
 }
 
@@ -255,15 +270,19 @@ bool antwoordklopt(const QString& getypt, const QStringList& goedeteksten, std::
 {
     if (optie > 3) {
         long double x = 0, y = 0;
-        if (!antwoordgetal(getypt, x)) return false;
+        if (!antwoordgetal(getypt, x))
+            return false;
         for (const QString& g : goedeteksten)
-            if (antwoordgetal(g, y) && y == x) return true;
+            if (antwoordgetal(g, y) && y == x)
+                return true;
         return false;
     }
     const QString t = bereidantwoord(getypt, optie);
-    if (t.isEmpty()) return false;
+    if (t.isEmpty())
+        return false;
     for (const QString& g : goedeteksten)
-        if (bereidantwoord(g, optie) == t) return true;
+        if (bereidantwoord(g, optie) == t)
+            return true;
     return false;
 }
 
@@ -274,31 +293,38 @@ bool antwoordgetal(const QString& tekst, long double& waarde)
     t.remove(QLatin1Char(' '));
     const QChar scheiding = decimaalteken == QLatin1Char(',') ? QLatin1Char(',') : QLatin1Char('.');
     const QChar ander = scheiding == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
-    if (const qsizetype i = t.indexOf(ander); i >= 0) t[i] = scheiding;
-    if (t.endsWith(scheiding)) t.chop(1);
+    if (const qsizetype i = t.indexOf(ander); i >= 0)
+        t[i] = scheiding;
+    if (t.endsWith(scheiding))
+        t.chop(1);
     bool min = false;
     if (t.endsWith(QLatin1Char('-'))) {
         t.chop(1);
         min = true;
     }
-    if (t.isEmpty()) return false;
+    if (t.isEmpty())
+        return false;
     // The conversion reads "." only; a separator left over after the one above is no number.
     if (scheiding == QLatin1Char(',')) {
-        if (t.contains(QLatin1Char('.'))) return false;
+        if (t.contains(QLatin1Char('.')))
+            return false;
         t.replace(QLatin1Char(','), QLatin1Char('.'));
     }
     QByteArray b = t.toLatin1();
     const char* begin = b.constData();
     const char* end = begin + b.size();
-    if (begin != end && *begin == '+') ++begin;
+    if (begin != end && *begin == '+')
+        ++begin;
     // Signs only at the front (and the trailing one taken above), as the platform reads numbers.
     if (begin != end && (*begin == '+' || (*begin == '-' && begin + 1 != end && (begin[1] == '+' || begin[1] == '-'))))
         return false;
     for (const char* p = begin; p != end; ++p)
-        if (!std::isdigit(static_cast<unsigned char>(*p)) && !std::strchr(".eE+-", *p)) return false; // no "inf"
+        if (!std::isdigit(static_cast<unsigned char>(*p)) && !std::strchr(".eE+-", *p))
+            return false; // no "inf"
     long double x = 0;
     const auto r = std::from_chars(begin, end, x, std::chars_format::general);
-    if (r.ec != std::errc() || r.ptr != end) return false;
+    if (r.ec != std::errc() || r.ptr != end)
+        return false;
     waarde = min ? -x : x;
     return true;
 }

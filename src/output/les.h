@@ -57,10 +57,10 @@ enum class tantwoordsoort { edit, keuzelijst, label };
 class tantwoord {
 public:
     tantwoordsoort soort = tantwoordsoort::edit;
-    QString tekst;            // a label's designed text
-    QString huidig;           // a label's text at the last check
-    QStringList goedeteksten; // an edit's accepted answers, prepared with bereidantwoord
-    std::int32_t optie = 0;   // an edit's option number (its hint)
+    QString tekst;                // a label's designed text
+    QString huidig;               // a label's text at the last check
+    QStringList goedeteksten;     // an edit's accepted answers, prepared with bereidantwoord
+    std::int32_t optie = 0;       // an edit's option number (its hint)
     std::int32_t goedeindex = -1; // a combo box's designed item
     bool goed = false;
     // The control on the page now: its "text" (edit, label) or "currentIndex" (combo box) is

@@ -43,8 +43,8 @@ public:
     std::array<char, 16> kop3{};
 
     // Not part of the stream form; the command line sets them.
-    QString naam;       // the file or address it came from, for messages
-    QString linkbasis;  // where its relative links resolve: its file's folder, or its address
+    QString naam;             // the file or address it came from, for messages
+    QString linkbasis;        // where its relative links resolve: its file's folder, or its address
     bool getoondfout = false; // a text the pane could not show has been reported
 };
 
@@ -54,12 +54,12 @@ public:
 
     std::unique_ptr<trtf> tekst1; // none while there is no first text
     std::unique_ptr<trtf> tekst2;
-    std::unique_ptr<tles> les; // none without a lesson
-    trect venster;                 // the pane in screen pixels
+    std::unique_ptr<tles> les;      // none without a lesson
+    trect venster;                  // the pane in screen pixels
     std::int32_t scrollpositie = 0; // of the first text page
     bool toontaak = false;
-    std::int32_t pagina = -1;       // 0 first text, 1 second text, 2 test; -1 none yet
-    std::int32_t vraagnummer = 0;   // in the lesson's question list
+    std::int32_t pagina = -1;     // 0 first text, 1 second text, 2 test; -1 none yet
+    std::int32_t vraagnummer = 0; // in the lesson's question list
 };
 
 // Owned by this slot; none when the command line named no assignment text or lesson. The

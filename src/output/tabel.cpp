@@ -75,8 +75,7 @@ bool ttabel::geldig(const tlijn& l) const
         goed = l.b >= eerste && l.b <= laatste && l.a >= 0 && l.a <= l.c && l.c < aantalkolommen_;
         break;
     }
-    default:
-        break;
+    default: break;
     }
     assert(goed && "a line lies outside the table");
     return goed;
@@ -144,18 +143,10 @@ void ttabel::meten(const ttabelmaat& maat)
             rijtekstboven[onder] += h;
         };
         switch (l.soort) {
-        case lijnrechts:
-            kolommen(l.a, l.a + 1);
-            break;
-        case lijnlinks:
-            kolommen(l.a - 1, l.a);
-            break;
-        case lijnonder:
-            rijen(l.b, l.b + 1);
-            break;
-        case lijnboven:
-            rijen(l.b - 1, l.b);
-            break;
+        case lijnrechts: kolommen(l.a, l.a + 1); break;
+        case lijnlinks: kolommen(l.a - 1, l.a); break;
+        case lijnonder: rijen(l.b, l.b + 1); break;
+        case lijnboven: rijen(l.b - 1, l.b); break;
         }
     }
 
@@ -205,19 +196,11 @@ void ttabel::tekenen(std::int32_t x, std::int32_t y, QPainter& canvas) const
         if (!geldig(l))
             continue;
         switch (l.stijl) {
-        case lijndik:
-            pen = QPen(Qt::black, dikkepen, Qt::SolidLine, Qt::FlatCap);
-            break;
-        case lijnstippel:
-            pen = QPen(Qt::black, dunnepen, Qt::DotLine, Qt::FlatCap);
-            break;
-        case lijndun:
-            pen = QPen(Qt::black, dunnepen, Qt::SolidLine, Qt::FlatCap);
-            break;
-        case lijnonzichtbaar:
-            continue;
-        default:
-            break;
+        case lijndik: pen = QPen(Qt::black, dikkepen, Qt::SolidLine, Qt::FlatCap); break;
+        case lijnstippel: pen = QPen(Qt::black, dunnepen, Qt::DotLine, Qt::FlatCap); break;
+        case lijndun: pen = QPen(Qt::black, dunnepen, Qt::SolidLine, Qt::FlatCap); break;
+        case lijnonzichtbaar: continue;
+        default: break;
         }
         canvas.setPen(pen);
         switch (l.soort) {
@@ -255,17 +238,10 @@ void ttabel::tekenen(std::int32_t x, std::int32_t y, QPainter& canvas) const
                 continue;
             const int w = fm.horizontalAdvance(c.tekst);
             switch (c.uitlijning) {
-            case uitlijninglinks:
-                tekstop(canvas, tekstbegin(j), top, c.tekst);
-                break;
-            case uitlijningrechts:
-                tekstop(canvas, teksteind(j) - w, top, c.tekst);
-                break;
-            case uitlijninggecentreerd:
-                tekstop(canvas, (tekstbegin(j) + teksteind(j) - w) / 2, top, c.tekst);
-                break;
-            default:
-                break;
+            case uitlijninglinks: tekstop(canvas, tekstbegin(j), top, c.tekst); break;
+            case uitlijningrechts: tekstop(canvas, teksteind(j) - w, top, c.tekst); break;
+            case uitlijninggecentreerd: tekstop(canvas, (tekstbegin(j) + teksteind(j) - w) / 2, top, c.tekst); break;
+            default: break;
             }
         }
     }
@@ -356,20 +332,11 @@ bool ttabel::naarword()
             continue;
         OfficeBorder rand;
         switch (l.stijl) {
-        case lijndik:
-            rand = dik;
-            break;
-        case lijndun:
-            rand = dun;
-            break;
-        case lijnstippel:
-            rand = {OfficeBorder::Dashed, zonderranden ? 0.25 : 0.5};
-            break;
-        case lijnonzichtbaar:
-            rand = geen;
-            break;
-        default:
-            continue;
+        case lijndik: rand = dik; break;
+        case lijndun: rand = dun; break;
+        case lijnstippel: rand = {OfficeBorder::Dashed, zonderranden ? 0.25 : 0.5}; break;
+        case lijnonzichtbaar: rand = geen; break;
+        default: continue;
         }
         // Along column a or row b, as on a canvas.
         switch (l.soort) {

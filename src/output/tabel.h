@@ -123,7 +123,7 @@ public:
 
     // Results of meten.
     std::int32_t regelhoogte = 0, marge = 0, halvemarge = 0;
-    std::vector<std::int32_t> rijhoogte, rijpositie, rijtekstboven;                     // rijpositie: one more
+    std::vector<std::int32_t> rijhoogte, rijpositie, rijtekstboven;                // rijpositie: one more
     std::vector<std::int32_t> kolombreedte, kolompositie, kolomlinks, kolomrechts; // kolompositie: one more
     std::int32_t totalebreedte = 0, totalehoogte = 0;
 

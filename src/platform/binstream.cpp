@@ -89,9 +89,15 @@ std::int64_t BinaryStream::readI64()
     return fromLittle<std::int64_t>(b);
 }
 
-float BinaryStream::readSingle() { return std::bit_cast<float>(readU32()); }
+float BinaryStream::readSingle()
+{
+    return std::bit_cast<float>(readU32());
+}
 
-double BinaryStream::readDouble() { return std::bit_cast<double>(static_cast<std::uint64_t>(readI64())); }
+double BinaryStream::readDouble()
+{
+    return std::bit_cast<double>(static_cast<std::uint64_t>(readI64()));
+}
 
 long double BinaryStream::readExtended()
 {
@@ -114,7 +120,10 @@ void BinaryStream::readBytes(char* into, qint64 n)
     readRaw(into, n);
 }
 
-QString BinaryStream::readText(qint64 n) { return decode1252(readBytes(n)); }
+QString BinaryStream::readText(qint64 n)
+{
+    return decode1252(readBytes(n));
+}
 
 void BinaryStream::writeBytes(const char* data, qint64 n)
 {
@@ -122,9 +131,15 @@ void BinaryStream::writeBytes(const char* data, qint64 n)
         throw StreamError("Stream write error");
 }
 
-void BinaryStream::writeBytes(const QByteArray& bytes) { writeBytes(bytes.constData(), bytes.size()); }
+void BinaryStream::writeBytes(const QByteArray& bytes)
+{
+    writeBytes(bytes.constData(), bytes.size());
+}
 
-void BinaryStream::writeU8(std::uint8_t v) { writeBytes(reinterpret_cast<const char*>(&v), 1); }
+void BinaryStream::writeU8(std::uint8_t v)
+{
+    writeBytes(reinterpret_cast<const char*>(&v), 1);
+}
 
 void BinaryStream::writeI16(std::int16_t v)
 {
@@ -147,9 +162,15 @@ void BinaryStream::writeI64(std::int64_t v)
     writeBytes(reinterpret_cast<const char*>(b), 8);
 }
 
-void BinaryStream::writeSingle(float v) { writeU32(std::bit_cast<std::uint32_t>(v)); }
+void BinaryStream::writeSingle(float v)
+{
+    writeU32(std::bit_cast<std::uint32_t>(v));
+}
 
-void BinaryStream::writeDouble(double v) { writeI64(static_cast<std::int64_t>(std::bit_cast<std::uint64_t>(v))); }
+void BinaryStream::writeDouble(double v)
+{
+    writeI64(static_cast<std::int64_t>(std::bit_cast<std::uint64_t>(v)));
+}
 
 void BinaryStream::writeExtended(long double v)
 {

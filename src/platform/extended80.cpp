@@ -66,8 +66,7 @@ long double decodeExtended(const Extended80Bytes& b)
     long double value;
     if (exponent == kMaxExponent) {
         bool infinite = (significand << 1) == 0;
-        value = infinite ? std::numeric_limits<long double>::infinity()
-                         : std::numeric_limits<long double>::quiet_NaN();
+        value = infinite ? std::numeric_limits<long double>::infinity() : std::numeric_limits<long double>::quiet_NaN();
     } else {
         int e = exponent == 0 ? 1 - kBias : exponent - kBias;
         value = std::ldexp(static_cast<long double>(significand), e - 63);

@@ -11,7 +11,10 @@ void RandomGenerator::randomize()
     engine_.seed((static_cast<std::uint64_t>(rd()) << 32) ^ rd() ^ t);
 }
 
-double RandomGenerator::uniform() { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
+double RandomGenerator::uniform()
+{
+    return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
+}
 
 std::uint64_t RandomGenerator::below(std::uint64_t n)
 {

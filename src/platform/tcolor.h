@@ -14,8 +14,7 @@ inline QColor tcolorToQColor(TColor c)
 
 inline TColor qcolorToTColor(const QColor& c)
 {
-    return static_cast<TColor>(c.red()) | (static_cast<TColor>(c.green()) << 8) |
-           (static_cast<TColor>(c.blue()) << 16);
+    return static_cast<TColor>(c.red()) | (static_cast<TColor>(c.green()) << 8) | (static_cast<TColor>(c.blue()) << 16);
 }
 
 } // namespace pm

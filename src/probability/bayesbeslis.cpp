@@ -148,7 +148,10 @@ tverliestabel cumulatiefverlies2(const ttweezijdigmodel& m, const ttweezijdigpos
     return c;
 }
 
-tgrenzen::tgrenzen() : grenslinks(ongedefinieerd), grensrechts(ongedefinieerd), alfalinks(ongedefinieerd), alfarechts(ongedefinieerd) {}
+tgrenzen::tgrenzen()
+    : grenslinks(ongedefinieerd), grensrechts(ongedefinieerd), alfalinks(ongedefinieerd), alfarechts(ongedefinieerd)
+{
+}
 
 tgrenzen kritiekegrenzen(const tverliestabel& e, long double C, long double se)
 {

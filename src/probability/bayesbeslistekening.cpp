@@ -207,8 +207,8 @@ tbeslisbeeld tekenbeslis(QPainter& p, std::int32_t W, std::int32_t H, std::int32
     const int k = in.stap;
     if (k > 0 && k <= 200) {
         p.setBrush(blauw);
-        p.drawPolygon(QPolygon({QPoint(X(k - 1), b.y2), QPoint(X(k - 1), Y(post[k - 1])), QPoint(X(k), Y(post[k])),
-                                QPoint(X(k), b.y2)}));
+        p.drawPolygon(QPolygon(
+            {QPoint(X(k - 1), b.y2), QPoint(X(k - 1), Y(post[k - 1])), QPoint(X(k), Y(post[k])), QPoint(X(k), b.y2)}));
         p.setBrush(Qt::NoBrush);
     }
     b.xgemiddeldepixel = pixelgrens(b.x1 + xgem * (b.x2 - b.x1) / 0.3L);
@@ -242,12 +242,14 @@ tbeslisbeeld tekenbeslis(QPainter& p, std::int32_t W, std::int32_t H, std::int32
         if (k > 0 && k <= 200) {
             const auto L = [&](int i) { return verliesy(b, -m.a * std::pow(i * 0.3L / 200, 2)); };
             p.setBrush(zwart);
-            p.drawPolygon(QPolygon({QPoint(X(k - 1), b.yT), QPoint(X(k - 1), L(k - 1)), QPoint(X(k), L(k)), QPoint(X(k), b.yT)}));
+            p.drawPolygon(
+                QPolygon({QPoint(X(k - 1), b.yT), QPoint(X(k - 1), L(k - 1)), QPoint(X(k), L(k)), QPoint(X(k), b.yT)}));
             p.setBrush(Qt::NoBrush);
         }
     };
     strook();
-    c.tekst(labelverlies.x() - c.breedte(QStringLiteral("Loss function")), labelverlies.y(), QStringLiteral("Loss function"));
+    c.tekst(labelverlies.x() - c.breedte(QStringLiteral("Loss function")), labelverlies.y(),
+            QStringLiteral("Loss function"));
 
     QPolygon ev;
     QPoint labele;
@@ -345,8 +347,8 @@ tbeslisbeeld tekenbeslis2(QPainter& p, std::int32_t W, std::int32_t H, std::int3
     const int k = in.stap;
     if (k > 0 && k <= 200) {
         p.setBrush(blauw);
-        p.drawPolygon(QPolygon({QPoint(X(k - 1), b.y2), QPoint(X(k - 1), Y(post[k + 99])), QPoint(X(k), Y(post[k + 100])),
-                                QPoint(X(k), b.y2)}));
+        p.drawPolygon(QPolygon({QPoint(X(k - 1), b.y2), QPoint(X(k - 1), Y(post[k + 99])),
+                                QPoint(X(k), Y(post[k + 100])), QPoint(X(k), b.y2)}));
         p.setBrush(Qt::NoBrush);
     }
     b.xgemiddeldepixel = pixelgrens(xmid + xgem * (b.x2 - b.x1) / 0.6L);
@@ -377,7 +379,8 @@ tbeslisbeeld tekenbeslis2(QPainter& p, std::int32_t W, std::int32_t H, std::int3
     }
     p.drawPolyline(rv);
     cirkel(p, b.handvat1);
-    c.tekst(labelverlies.x() - c.breedte(QStringLiteral("Loss function")), labelverlies.y(), QStringLiteral("Loss function"));
+    c.tekst(labelverlies.x() - c.breedte(QStringLiteral("Loss function")), labelverlies.y(),
+            QStringLiteral("Loss function"));
     p.drawLine(xmid, b.yT, b.x1, verliesy(b, m.aL * -0.3L));
     b.handvat2 = QPoint((b.x1 + 2 * xmid) / 3, verliesy(b, -0.1L * m.aL));
     cirkel(p, b.handvat2);

@@ -37,7 +37,7 @@ struct tbeslisinvoer {
     long double xgem = 0.05L;
     bool kosten = false;
     std::int32_t stap = -1; // the stepping's strip, -1 none
-    QString gemtekst;      // the data mean as its spin edit shows it
+    QString gemtekst;       // the data mean as its spin edit shows it
 };
 
 // One-sided page. prior: kind exponential with rate 1/m; likelihood: kind normal, its mean and

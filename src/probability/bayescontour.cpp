@@ -82,9 +82,7 @@ void contourcel(long double f00, long double f10, long double f01, long double f
     const bool links = ligttussen(c, f00, f01);
     const bool rechts = ligttussen(c, f10, f11);
     const bool boven = ligttussen(c, f01, f11);
-    const auto alleen = [&](bool a, bool b) {
-        return (onder + links + rechts + boven) == 2 && a && b;
-    };
+    const auto alleen = [&](bool a, bool b) { return (onder + links + rechts + boven) == 2 && a && b; };
     bool onderrechts = alleen(onder, rechts);
     bool linksboven_ = alleen(links, boven);
     const bool onderboven = alleen(onder, boven);

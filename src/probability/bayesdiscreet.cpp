@@ -112,7 +112,10 @@ void vulgmat(tdiscreet& d, tbayesdist& b, int vorm)
     case bayesvorm::rechtsscheef:
     case bayesvorm::tweetoppen:
     case bayesvorm::vvorm:
-        tabel(p, vorm == bayesvorm::tweetoppen ? tweetoppentabel : vorm == bayesvorm::vvorm ? vvormtabel : scheeftabel,
+        tabel(p,
+              vorm == bayesvorm::tweetoppen ? tweetoppentabel
+              : vorm == bayesvorm::vvorm    ? vvormtabel
+                                            : scheeftabel,
               vorm == bayesvorm::rechtsscheef);
         b.priormaximum = std::max(0.0001L, 1.8L * grootste(p));
         break;
@@ -151,7 +154,10 @@ void vulgmat2(tdiscreet& d, tbayesdist& b, int vorm)
     case bayesvorm::rechtsscheef:
     case bayesvorm::tweetoppen:
     case bayesvorm::vvorm:
-        tabel(l, vorm == bayesvorm::tweetoppen ? tweetoppentabel : vorm == bayesvorm::vvorm ? vvormtabel : scheeftabel,
+        tabel(l,
+              vorm == bayesvorm::tweetoppen ? tweetoppentabel
+              : vorm == bayesvorm::vvorm    ? vvormtabel
+                                            : scheeftabel,
               vorm == bayesvorm::rechtsscheef);
         b.likelihoodmaximum = std::max(0.01L, 1.8L * grootste(l));
         break;
@@ -296,16 +302,16 @@ bool staafaanpassen(tdiscreet& d, tbayesdist& b, const tdiscreetindeling& ind, b
     return true;
 }
 
-void tekendiscreet(QPainter& p, const tdiscreetindeling& ind, const tdiscreet& d, const tbayesdist& b,
-                   int muismodus, std::int32_t basislinks, std::int32_t basisrechts, const QFont& font,
-                   const ttekstmaat& maat)
+void tekendiscreet(QPainter& p, const tdiscreetindeling& ind, const tdiscreet& d, const tbayesdist& b, int muismodus,
+                   std::int32_t basislinks, std::int32_t basisrechts, const QFont& font, const ttekstmaat& maat)
 {
     const int tw = ind.tw, th = ind.th;
     p.setFont(font);
     const int ascent = maat.ascent(font);
     auto tekst = [&](int x, int y, const QString& t) { p.drawText(x, y + ascent, t); };
 
-    const int lw = std::max(maat.breedte(font, QStringLiteral("Posterior")), maat.breedte(font, QStringLiteral("Likelihood")));
+    const int lw =
+        std::max(maat.breedte(font, QStringLiteral("Posterior")), maat.breedte(font, QStringLiteral("Likelihood")));
     // The legend's texts end one unit before the right edge.
     const int x0 = ind.breedte - lw - 6 * tw;
     const std::pair<QColor, const char*> legenda[] = {
@@ -340,9 +346,12 @@ void tekendiscreet(QPainter& p, const tdiscreetindeling& ind, const tdiscreet& d
                 p.drawLine(ind.x(k) + dx, ind.onder, ind.x(k) + dx, top);
         }
     };
-    reeks(QColor(255, 0, 0), muismodus == 1 ? 3 : 2, -3, [&](std::int32_t k) { return d.priorkansen[k]; }, ind.sP);
-    reeks(QColor(0, 255, 0), muismodus == 2 ? 3 : 2, 0, [&](std::int32_t k) { return b.likelihoodkopie[k]; }, ind.sL);
-    reeks(QColor(0, 0, 255), 2, 3, [&](std::int32_t k) { return b.posteriordichtheid[k]; }, ind.sQ);
+    reeks(
+        QColor(255, 0, 0), muismodus == 1 ? 3 : 2, -3, [&](std::int32_t k) { return d.priorkansen[k]; }, ind.sP);
+    reeks(
+        QColor(0, 255, 0), muismodus == 2 ? 3 : 2, 0, [&](std::int32_t k) { return b.likelihoodkopie[k]; }, ind.sL);
+    reeks(
+        QColor(0, 0, 255), 2, 3, [&](std::int32_t k) { return b.posteriordichtheid[k]; }, ind.sQ);
 
     p.setPen(QPen(Qt::black, 1));
     p.drawLine(basislinks, ind.onder, basisrechts, ind.onder);

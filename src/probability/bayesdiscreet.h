@@ -71,8 +71,7 @@ bool staafaanpassen(tdiscreet& d, tbayesdist& b, const tdiscreetindeling& ind, b
 
 // Draws the legend, the axis, the three bar series and the baseline (from links to rechts) on a
 // white picture of the layout's size.
-void tekendiscreet(QPainter& p, const tdiscreetindeling& ind, const tdiscreet& d, const tbayesdist& b,
-                   int muismodus, std::int32_t basislinks, std::int32_t basisrechts, const QFont& font,
-                   const ttekstmaat& maat);
+void tekendiscreet(QPainter& p, const tdiscreetindeling& ind, const tdiscreet& d, const tbayesdist& b, int muismodus,
+                   std::int32_t basislinks, std::int32_t basisrechts, const QFont& font, const ttekstmaat& maat);
 
 } // namespace pm

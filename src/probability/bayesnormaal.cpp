@@ -19,7 +19,10 @@ const QColor rood(255, 0, 0), limoen(0, 255, 0), blauw(0, 0, 255), zwart(0, 0, 0
 
 constexpr int rasterpunten = 150;
 
-long double sigmavan(bool logas, long double v) { return logas ? std::exp(v) : v; }
+long double sigmavan(bool logas, long double v)
+{
+    return logas ? std::exp(v) : v;
+}
 
 void zetas(t_as& as, int links, int boven, int rechts, int onder, long double min, long double max, int intervallen)
 {
@@ -39,7 +42,8 @@ int tekenniveaus(QPainter& p, const tnormaalbeeld& b, const tnormaalrasters::roo
     const int aantal = contourniveaus(bereik, niveaus);
     const tcontourrooster r{&grid[0][0], 151, rasterpunten};
     const auto naarpixel = [&b](long double fx, long double fy) {
-        return QPoint(pixelgrens(fx * (b.xright - b.xleft) + b.xleft), pixelgrens(fy * (b.ytop - b.ybottom) + b.ybottom));
+        return QPoint(pixelgrens(fx * (b.xright - b.xleft) + b.xleft),
+                      pixelgrens(fy * (b.ytop - b.ybottom) + b.ybottom));
     };
     const tcontoursink lijnstuk = [&](long double x1, long double y1, long double x2, long double y2) {
         p.drawLine(naarpixel(x1, y1), naarpixel(x2, y2));
@@ -57,8 +61,7 @@ void tekenhandvat(QPainter& p, QPoint h)
 }
 
 // Joins the 201 points of a marginal curve.
-template <class F>
-void tekenkromme(QPainter& p, const t_assen& assen, long double ymin, long double ymax, F dichtheid)
+template <class F> void tekenkromme(QPainter& p, const t_assen& assen, long double ymin, long double ymax, F dichtheid)
 {
     const t_as& h = assen.horizontaal;
     const t_as& v = assen.verticaal;
@@ -74,8 +77,14 @@ void tekenkromme(QPainter& p, const t_assen& assen, long double ymin, long doubl
 
 } // namespace
 
-long double normaalvmin(bool logas) { return logas ? -1 : 0; }
-long double normaalvmax(bool logas) { return logas ? 4 : 10; }
+long double normaalvmin(bool logas)
+{
+    return logas ? -1 : 0;
+}
+long double normaalvmax(bool logas)
+{
+    return logas ? 4 : 10;
+}
 
 long double normaalwaarde(std::int32_t soort, const tnormaalmodel& in, long double mu, long double v)
 {
@@ -91,10 +100,8 @@ long double normaalwaarde(std::int32_t soort, const tnormaalmodel& in, long doub
     // The exponent whole first: sigma^-n alone would overflow for small sigma and large n.
     const long double metlog = in.logas ? lns : 0;
     switch (soort) {
-    case 1:
-        return std::exp(eR + metlog);
-    case 2:
-        return std::exp(eL + metlog);
+    case 1: return std::exp(eR + metlog);
+    case 2: return std::exp(eL + metlog);
     default:
         if (in.informatief)
             return std::exp(eL + eR + 2 * metlog);
@@ -156,8 +163,8 @@ long double vulcumulatief(const tnormaalmodel& in, tnormaalrasters& r, tverdelin
         student.soort = 6;
         student.geheel1 = in.n - 1;
         const long double se = in.S / std::sqrt(static_cast<long double>(in.n));
-        const long double q =
-            student.kanstot((normaalmumax - in.xgem) / se) - student.kanstot((normaalmumin - in.xgem) / se);
+        const long double q = student.kanstot((normaalmumax - in.xgem) / se) -
+                              student.kanstot((normaalmumin - in.xgem) / se);
         // Without a t mass inside the window the sums are taken as they are.
         if (q > 0 && std::isfinite(q))
             deler = totaal / q;
@@ -172,7 +179,8 @@ long double vulcumulatief(const tnormaalmodel& in, tnormaalrasters& r, tverdelin
 
 long double mudichtheid(long double mu, std::int32_t nu, long double centrum, long double S)
 {
-    const long double K = std::exp(gammln((nu + 1) / 2.0L) - gammln(nu / 2.0L)) / std::sqrt(nu * std::numbers::pi_v<long double>);
+    const long double K = std::exp(gammln((nu + 1) / 2.0L) - gammln(nu / 2.0L)) /
+                          std::sqrt(nu * std::numbers::pi_v<long double>);
     const long double schaal = std::sqrt(static_cast<long double>(nu + 1)) / S;
     const long double t = (mu - centrum) * schaal;
     return K * schaal * macht(1 + t * t / nu, -(nu + 1) / 2.0L);
@@ -198,8 +206,7 @@ void tekentverdeling(QPainter& p, const t_assen& assen, std::int32_t nu, long do
     if (informatief || nu < 1)
         return;
     p.setPen(QPen(kleur, 1));
-    tekenkromme(p, assen, 0, assen.verticaal.maximum,
-                [&](long double mu) { return mudichtheid(mu, nu, centrum, S); });
+    tekenkromme(p, assen, 0, assen.verticaal.maximum, [&](long double mu) { return mudichtheid(mu, nu, centrum, S); });
 }
 
 void TEKENCHIKWADRAAT(QPainter& p, const t_assen& assen, std::int32_t nu, long double S, const QColor& kleur,
@@ -213,8 +220,8 @@ void TEKENCHIKWADRAAT(QPainter& p, const t_assen& assen, std::int32_t nu, long d
 }
 
 tnormaalbeeld tekennormaal(QPainter& p, std::int32_t W, std::int32_t H, std::int32_t th, const tnormaalmodel& in,
-                           tnormaalrasters& r, t_assen& assen, t_assen& assen2, t_assen& assen3,
-                           tverdeling& student, const QFont& font, const ttekstmaat& maat)
+                           tnormaalrasters& r, t_assen& assen, t_assen& assen2, t_assen& assen3, tverdeling& student,
+                           const QFont& font, const ttekstmaat& maat)
 {
     (void)maat;
     tnormaalbeeld b;
@@ -313,7 +320,8 @@ tnormaalbeeld tekennormaal(QPainter& p, std::int32_t W, std::int32_t H, std::int
     assen3.horizontaal.teken(p, 1, 1, QString());
     assen3.verticaal.teken(p, 1, 1, QString());
     p.setFont(font);
-    tekenformule(b.xright, b.y3 + 2 * th, p, xuit, in.logas ? QStringLiteral("log({\\sigma })") : QStringLiteral("{\\sigma }"));
+    tekenformule(b.xright, b.y3 + 2 * th, p, xuit,
+                 in.logas ? QStringLiteral("log({\\sigma })") : QStringLiteral("{\\sigma }"));
     TEKENCHIKWADRAAT(p, assen3, nu, in.S, blauw, in.informatief, in.logas);
     b.marginalen = !in.informatief && nu >= 1;
     p.setPen(QPen(zwart, 1));
@@ -327,7 +335,9 @@ void tekennormaalextra(QPainter& p, const tnormaalbeeld& b, const tnormaalraster
     p.setPen(QPen(blauw, 1));
     p.setBrush(blauw);
     const long double w = static_cast<long double>(b.xright - b.xleft) / rasterpunten;
-    const auto blok = [&p](int x1, int y1, int x2, int y2) { p.drawRect(QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized()); };
+    const auto blok = [&p](int x1, int y1, int x2, int y2) {
+        p.drawRect(QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized());
+    };
     if (mu) {
         const long double hs = static_cast<long double>(b.ytop - b.ybottom) / rasterpunten;
         blok(b.xleft, pixelgrens(b.ybottom + k * hs), b.xright, pixelgrens(b.ybottom + (k + 1) * hs));

@@ -19,10 +19,10 @@ namespace pm {
 struct tnormaalmodel {
     long double xgem = 38, S = 4; // sample mean and standard deviation
     std::int32_t n = 6;
-    bool informatief = false; // the informative prior in place of 1/sigma
-    long double m = 40, s = 6; // prior mean and standard deviation
-    std::int32_t k = 6;        // prior sample size
-    bool logas = false;        // ln sigma on the vertical axis
+    bool informatief = false;                                 // the informative prior in place of 1/sigma
+    long double m = 40, s = 6;                                // prior mean and standard deviation
+    std::int32_t k = 6;                                       // prior sample size
+    bool logas = false;                                       // ln sigma on the vertical axis
     bool prior = false, likelihood = false, posterior = true; // the contour families shown
 };
 
@@ -61,12 +61,12 @@ struct tnormaalbeeld {
     std::int32_t xleft = 0, xright = 0, ytop = 0, ybottom = 0;
     long double vmin = 0, vmax = 10;
     long double ax = 0, bx = 0, ay = 0, by = 0;
-    long double inversx = 0, inversy = 0; // mu = X / ax + inversx, v = Y / ay + inversy
+    long double inversx = 0, inversy = 0;          // mu = X / ax + inversx, v = Y / ay + inversy
     QPoint handvat1{-10, -10}, handvat2{-10, -10}; // data and prior handle; hidden at (-10, -10)
     std::int32_t y2top = 0, y2 = 0, y3top = 0, y3 = 0;
     long double y2max = 0, y3max = 1;
-    bool marginalen = false; // the two curves were drawn
-    long double totaal = 0;  // the posterior's sum over the grid
+    bool marginalen = false;    // the two curves were drawn
+    long double totaal = 0;     // the posterior's sum over the grid
     std::int32_t contouren = 0; // levels traced
     bool binnenplot(int x, int y) const { return xleft < x && x < xright && ytop < y && y < ybottom; }
     long double mu(int x) const { return x / ax + inversx; }
@@ -75,8 +75,8 @@ struct tnormaalbeeld {
 
 // Draws the page on a white picture of W x H (steps 2 to 10; the grids and sums are filled).
 tnormaalbeeld tekennormaal(QPainter& p, std::int32_t W, std::int32_t H, std::int32_t th, const tnormaalmodel& in,
-                           tnormaalrasters& r, t_assen& assen, t_assen& assen2, t_assen& assen3,
-                           tverdeling& student, const QFont& font, const ttekstmaat& maat);
+                           tnormaalrasters& r, t_assen& assen, t_assen& assen2, t_assen& assen3, tverdeling& student,
+                           const QFont& font, const ttekstmaat& maat);
 
 // The marginal curves, in the axis pair's plot; nothing with the informative prior.
 void tekentverdeling(QPainter& p, const t_assen& assen, std::int32_t nu, long double centrum, long double S,

@@ -40,7 +40,8 @@ tproportiebeeld proportieindeling(const tproportieinvoer& in, std::int32_t breed
     r.breedte = breedte;
     r.hoogte = hoogte;
     r.th = th;
-    const int lw = std::max(maat.breedte(font, QStringLiteral("Posterior")), maat.breedte(font, QStringLiteral("Likelihood")));
+    const int lw =
+        std::max(maat.breedte(font, QStringLiteral("Posterior")), maat.breedte(font, QStringLiteral("Likelihood")));
     // The legend's texts end a line height before the right edge.
     r.legendax = breedte - lw - 6 * th;
 
@@ -87,8 +88,8 @@ tproportiebeeld proportieindeling(const tproportieinvoer& in, std::int32_t breed
 }
 
 void tekenproportiebeeld(QPainter& p, const tproportiebeeld& b, const tproportieinvoer& in, t_assen& assen,
-                         const tverdeling& priorbeta, const tverdeling& likelihoodbeta,
-                         const tverdeling& posteriorbeta, const QFont& font, const ttekstmaat& maat)
+                         const tverdeling& priorbeta, const tverdeling& likelihoodbeta, const tverdeling& posteriorbeta,
+                         const QFont& font, const ttekstmaat& maat)
 {
     const int th = b.th;
     p.setFont(font);

@@ -41,7 +41,7 @@ tproportiebeeld proportieindeling(const tproportieinvoer& in, std::int32_t breed
                                   const QFont& font, const ttekstmaat& maat);
 // Draws what the layout placed; the sliders come after it.
 void tekenproportiebeeld(QPainter& p, const tproportiebeeld& b, const tproportieinvoer& in, t_assen& assen,
-                         const tverdeling& priorbeta, const tverdeling& likelihoodbeta,
-                         const tverdeling& posteriorbeta, const QFont& font, const ttekstmaat& maat);
+                         const tverdeling& priorbeta, const tverdeling& likelihoodbeta, const tverdeling& posteriorbeta,
+                         const QFont& font, const ttekstmaat& maat);
 
 } // namespace pm

@@ -24,7 +24,8 @@ QString procent(long double v)
 tschuifpercentages discreetpercentages(const tbayesdist& b)
 {
     return [&b](bool onder, long double waarde) {
-        const auto j = std::clamp(static_cast<std::int32_t>(std::trunc(2 * waarde)), tbayesreeks::laag, tbayesreeks::hoog);
+        const auto j =
+            std::clamp(static_cast<std::int32_t>(std::trunc(2 * waarde)), tbayesreeks::laag, tbayesreeks::hoog);
         if (onder)
             return std::pair{50 * b.cumprior[j], 50 * b.cumposterior[j]};
         return std::pair{50 * (2 - b.cumprior[j]), 50 * (2 - b.cumposterior[j])};

@@ -29,8 +29,8 @@ struct tschuiftekst {
 
 struct tschuifbeeld {
     std::int32_t x = 0;
-    QRect voet;                       // the yellow foot below the axis
-    QLine lijn;                       // dashed, from the axis up to the plot's top
+    QRect voet;                          // the yellow foot below the axis
+    QLine lijn;                          // dashed, from the axis up to the plot's top
     std::array<tschuiftekst, 3> teksten; // bound, prior, posterior
 };
 

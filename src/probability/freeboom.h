@@ -96,11 +96,11 @@ public:
     bool herschikken = false;
 
     // Layout and drawing fields.
-    std::int32_t h = 0;           // half height
-    std::int32_t inzet = 0;       // inset inside label boxes
-    std::int32_t breedwijd = 0;   // width of sixteen W
-    std::int32_t rijhoogte = 0;   // 6 h
-    tklikvak grenzen;             // extent of the drawing
+    std::int32_t h = 0;         // half height
+    std::int32_t inzet = 0;     // inset inside label boxes
+    std::int32_t breedwijd = 0; // width of sixteen W
+    std::int32_t rijhoogte = 0; // 6 h
+    tklikvak grenzen;           // extent of the drawing
     std::int32_t minhoogte = 0, minbreedte = 0;
     std::int32_t tekenhoogte = 0, tekenbreedte = 0;
     // The editor's paint box as the model wants it; the editor applies these.

@@ -97,8 +97,8 @@ void kolombreedtes(tfreeboom& b, tfreetak& n)
 
 void ruimtes(tfreeboom& b, tfreetak& n)
 {
-    n.ruimte = b.toonaantallen ? kap(std::int64_t(b.kolombreedtes[static_cast<std::size_t>(n.niveau)])
-                                     - b.canvas.breedte(n.aantaltekst) - 2 * b.inzet)
+    n.ruimte = b.toonaantallen ? kap(std::int64_t(b.kolombreedtes[static_cast<std::size_t>(n.niveau)]) -
+                                     b.canvas.breedte(n.aantaltekst) - 2 * b.inzet)
                                : 0;
     for (auto& t : n.takken)
         ruimtes(b, *t);
@@ -417,7 +417,8 @@ void tekentak(const tfreeboom& b, const tfreetak& n, QPainter& p, int dx, int dy
         p.drawLine(b.tabellinks + dx, ly, b.tabelrechts + dx, ly);
         penbreedte(p, breedte);
         const int w = b.canvas.breedte(n.uitkomst);
-        const int x = w >= b.tabelmidden - b.tabellinks - 15 ? (b.tabellinks + b.tabelmidden - w) / 2 : b.tabellinks + 15;
+        const int x = w >= b.tabelmidden - b.tabellinks - 15 ? (b.tabellinks + b.tabelmidden - w) / 2
+                                                             : b.tabellinks + 15;
         tekstuit(p, x + dx, n.knoopvak.top + 1 + dy, n.uitkomst);
         if (b.geenkansen)
             return;
@@ -515,9 +516,7 @@ void druktak(const tfreeboom& b, const tfreetak& n, QPainter& p, int ox, int oy)
             tekstuit(p, d.x(b.tabellinks) + 15, ty, n.uitkomst);
         if (b.geenkansen)
             return;
-        const QString waarde = !n.geldig ? QStringLiteral("...")
-                               : b.toonaantallen ? n.aantaltekst
-                                                 : tabelwaarde(b, n);
+        const QString waarde = !n.geldig ? QStringLiteral("...") : b.toonaantallen ? n.aantaltekst : tabelwaarde(b, n);
         if (b.toonkansen)
             tekstuit(p, d.x(b.tabelrechts - 10) - b.canvas.breedte(waarde), ty, waarde);
     } else {

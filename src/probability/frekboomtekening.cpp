@@ -97,8 +97,8 @@ void tekentak(tbranch& tak, tfrektabel& rooster, const tboomcanvas& canvas, std:
     stappen.push_back({tfrekstap::vakstap, (l + r - w) / 2, t, (l + r + w) / 2, t + 4 * h, {}, {}});
 
     const std::int32_t v = canvas.breedte(QStringLiteral("  ") + tak.naam + QStringLiteral("  "));
-    stappen.push_back({tfrekstap::tekststap, (l + r - v) / 2, t + h / 2, 0, 0, QStringLiteral(" ") + tak.naam + QStringLiteral(" "),
-                       QColor(Qt::white)});
+    stappen.push_back({tfrekstap::tekststap, (l + r - v) / 2, t + h / 2, 0, 0,
+                       QStringLiteral(" ") + tak.naam + QStringLiteral(" "), QColor(Qt::white)});
     if (tak.editor > 0 && rooster.editors && rooster.editors->bestaat(tak.editor)) {
         tnaameditors& e = *rooster.editors;
         e.plaats(tak.editor, (l + r - w + s) / 2 - verschuiving, t + h / 2, w - s, 2 * h - 4);
@@ -107,7 +107,8 @@ void tekentak(tbranch& tak, tfrektabel& rooster, const tboomcanvas& canvas, std:
     }
 
     const QString aantal = frekaantaltekst(tak.aantal);
-    stappen.push_back({tfrekstap::tekststap, (l + r - canvas.breedte(aantal)) / 2, t + (5 * h) / 2, 0, 0, aantal, knopvlak()});
+    stappen.push_back(
+        {tfrekstap::tekststap, (l + r - canvas.breedte(aantal)) / 2, t + (5 * h) / 2, 0, 0, aantal, knopvlak()});
 
     const std::int32_t n = tak.aantalkinderen();
     const std::int32_t kt = t + 7 * h;
@@ -138,8 +139,8 @@ void tekentak(tbranch& tak, tfrektabel& rooster, const tboomcanvas& canvas, std:
         if (rooster.takpercentages) {
             const QString label = frekpercentage(k.aantal, tak.aantal);
             const std::int32_t lb = canvas.breedte(label);
-            stappen.push_back({tfrekstap::tekststap, ((l + r) + (k.links + k.rechts) - 2 * lb) / 4, (t + 3 * h + t + 7 * h) / 2,
-                               0, 0, label, knopvlak()});
+            stappen.push_back({tfrekstap::tekststap, ((l + r) + (k.links + k.rechts) - 2 * lb) / 4,
+                               (t + 3 * h + t + 7 * h) / 2, 0, 0, label, knopvlak()});
         }
     }
 }

@@ -22,7 +22,7 @@ void meetboom(tfrektabel& rooster, const tboomcanvas& canvas);
 struct tfrekboomindeling {
     std::int32_t bladbreedte = 0, boombreedte = 0;
     std::int32_t beeldbreedte = 0, beeldhoogte = 0;
-    std::int32_t eenheid = 0; // h, the height of "h"
+    std::int32_t eenheid = 0;                    // h, the height of "h"
     bool horizontaal = false, verticaal = false; // the scroll bars
 };
 

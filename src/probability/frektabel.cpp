@@ -15,7 +15,10 @@ std::unique_ptr<tfrektabel> huidigefrektabel;
 
 namespace {
 
-bool iskleur(std::uint8_t code, std::uint8_t kleur) { return (code & kleurbits) == kleur; }
+bool iskleur(std::uint8_t code, std::uint8_t kleur)
+{
+    return (code & kleurbits) == kleur;
+}
 
 // The code counts of an empty grid come from its file as they stand, so their sums are held to
 // the int32 range.
@@ -65,9 +68,8 @@ std::int32_t tbranch::aantalkinderen() const
 
 tfrektabel::tfrektabel()
     : blauwnaam(QStringLiteral("Blue")), groennaam(QStringLiteral("Green")), cirkelnaam(QStringLiteral("Circle")),
-      kruisnaam(QStringLiteral("Cross")), witnaam(QStringLiteral("White")),
-      geencirkelnaam(QStringLiteral("No circle")), geenkruisnaam(QStringLiteral("No cross")),
-      commentaar{QStringLiteral("Comments grid")}
+      kruisnaam(QStringLiteral("Cross")), witnaam(QStringLiteral("White")), geencirkelnaam(QStringLiteral("No circle")),
+      geenkruisnaam(QStringLiteral("No cross")), commentaar{QStringLiteral("Comments grid")}
 {
 }
 
@@ -157,8 +159,14 @@ bool gaatvoor(std::uint8_t a, std::uint8_t b)
     return iskleur(a, celgroen);
 }
 
-std::uint8_t tfrektabel::lineair(std::int32_t k) const { return cel(k / rijen, k % rijen); }
-std::uint8_t& tfrektabel::lineair(std::int32_t k) { return cel(k / rijen, k % rijen); }
+std::uint8_t tfrektabel::lineair(std::int32_t k) const
+{
+    return cel(k / rijen, k % rijen);
+}
+std::uint8_t& tfrektabel::lineair(std::int32_t k)
+{
+    return cel(k / rijen, k % rijen);
+}
 
 void tfrektabel::quicksort(std::int32_t lo, std::int32_t hi)
 {
@@ -307,8 +315,14 @@ void tfrektabel::telboom()
     telboom(*wortel);
 }
 
-void tfrektabel::zetrijen(std::int32_t a, std::int32_t b, std::int32_t c) { rijkenmerken = {a, b, c}; }
-void tfrektabel::zetkolommen(std::int32_t a, std::int32_t b, std::int32_t c) { kolomkenmerken = {a, b, c}; }
+void tfrektabel::zetrijen(std::int32_t a, std::int32_t b, std::int32_t c)
+{
+    rijkenmerken = {a, b, c};
+}
+void tfrektabel::zetkolommen(std::int32_t a, std::int32_t b, std::int32_t c)
+{
+    kolomkenmerken = {a, b, c};
+}
 
 std::int32_t tfrektabel::aantalcategorieen(std::int32_t kenmerk) const
 {
@@ -420,7 +434,8 @@ tkwfuitkomst tfrektabel::loadstream(BinaryStream& s)
 
 void tfrektabel::schrijf(BinaryStream& s) const
 {
-    for (const QString* n : {&groennaam, &blauwnaam, &witnaam, &cirkelnaam, &kruisnaam, &geencirkelnaam, &geenkruisnaam})
+    for (const QString* n :
+         {&groennaam, &blauwnaam, &witnaam, &cirkelnaam, &kruisnaam, &geencirkelnaam, &geenkruisnaam})
         schrijfkortetekst(s, *n);
     s.writeI32(cellen.empty() ? 0 : static_cast<std::int32_t>(cellen.front().size()));
     s.writeI32(static_cast<std::int32_t>(cellen.size()));
@@ -470,8 +485,7 @@ QString kwfleesfout(const QString& naam, tkwfuitkomst uitkomst)
     case tkwfuitkomst::gelezen: return QString();
     case tkwfuitkomst::nietgeopend: return QStringLiteral("Cannot open ") + naam;
     case tkwfuitkomst::beschadigd: return naam + QStringLiteral(" is not a valid frequency-grid file");
-    case tkwfuitkomst::tegroot:
-        return naam + QStringLiteral(": a grid has at most 200 rows and 200 columns here");
+    case tkwfuitkomst::tegroot: return naam + QStringLiteral(": a grid has at most 200 rows and 200 columns here");
     }
     return QString();
 }

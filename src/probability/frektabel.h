@@ -20,8 +20,7 @@
 
 namespace pm {
 
-inline constexpr std::uint8_t celkruis = 1, celcirkel = 2, celblauw = 4, celgroen = 8, celwit = 0,
-                              celuitgesloten = 16;
+inline constexpr std::uint8_t celkruis = 1, celcirkel = 2, celblauw = 4, celgroen = 8, celwit = 0, celuitgesloten = 16;
 inline constexpr std::uint8_t kleurbits = 12;
 
 // The categories; their numbers are the tags of the tree window's name editors.
@@ -118,8 +117,14 @@ public:
     std::int32_t aantalcategorieen(std::int32_t kenmerk) const;
     QString categorienaam(std::int32_t kenmerk, std::int32_t index) const;
 
-    std::uint8_t& cel(std::int32_t kolom, std::int32_t rij) { return cellen[static_cast<std::size_t>(kolom)][static_cast<std::size_t>(rij)]; }
-    std::uint8_t cel(std::int32_t kolom, std::int32_t rij) const { return cellen[static_cast<std::size_t>(kolom)][static_cast<std::size_t>(rij)]; }
+    std::uint8_t& cel(std::int32_t kolom, std::int32_t rij)
+    {
+        return cellen[static_cast<std::size_t>(kolom)][static_cast<std::size_t>(rij)];
+    }
+    std::uint8_t cel(std::int32_t kolom, std::int32_t rij) const
+    {
+        return cellen[static_cast<std::size_t>(kolom)][static_cast<std::size_t>(rij)];
+    }
 
     QString bestandsnaam;
     QString blauwnaam, groennaam, cirkelnaam, kruisnaam, witnaam, geencirkelnaam, geenkruisnaam;

@@ -172,7 +172,8 @@ void vulkruistabel(ttabel& t, const tfrektabel& g, std::int32_t weergave, tteltk
             zet(idx, g.rijkenmerken[2], rr % kR3);
     };
     auto waarde = [&](const std::array<std::int32_t, 3>& idx) {
-        return kubus[static_cast<std::size_t>(idx[0])][static_cast<std::size_t>(idx[1])][static_cast<std::size_t>(idx[2])];
+        return kubus[static_cast<std::size_t>(idx[0])][static_cast<std::size_t>(idx[1])]
+                    [static_cast<std::size_t>(idx[2])];
     };
     const std::int32_t datarijen = kR1 * kR2 * kR3, datakolommen = kC1 * kC2 * kC3;
     for (std::int32_t r = LC; r < LC + datarijen; ++r)

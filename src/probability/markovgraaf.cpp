@@ -14,7 +14,10 @@ namespace pm::varsmarkov {
 
 namespace {
 
-std::size_t z(std::int32_t i) { return static_cast<std::size_t>(i); }
+std::size_t z(std::int32_t i)
+{
+    return static_cast<std::size_t>(i);
+}
 
 constexpr long double horminimum = 0.4999L;
 
@@ -151,7 +154,9 @@ tgraafvorm graafvorm(t_assen& assen, const tgraafinvoer& in, int W, int H, const
     v.tekenschaal(font, maat, 0);
 
     const long double links = h.links, rechts = h.rechts, onder = v.onder, boven = v.boven;
-    const auto px = [&](long double x) { return pixelgrens(links + (x - horminimum) * (rechts - links) / (h.maximum - horminimum)); };
+    const auto px = [&](long double x) {
+        return pixelgrens(links + (x - horminimum) * (rechts - links) / (h.maximum - horminimum));
+    };
     const auto py = [&](long double y) { return pixelgrens(onder + y * (boven - onder) / v.maximum); };
 
     g.asroutine = stap >= 22;
@@ -165,8 +170,7 @@ tgraafvorm graafvorm(t_assen& assen, const tgraafinvoer& in, int W, int H, const
             s.labelplek = QPoint(s.van.x() - maat.breedte(font, s.label) / 2, v.onder + 2);
             g.strepen.push_back(s);
         }
-        g.nummerplek = QPoint(h.rechts - maat.breedte(font, nummertitel),
-                              v.onder + (3 * maat.hoogte(font)) / 2);
+        g.nummerplek = QPoint(h.rechts - maat.breedte(font, nummertitel), v.onder + (3 * maat.hoogte(font)) / 2);
     }
 
     const std::vector<tvector>& reeks = *in.reeks;
@@ -232,8 +236,8 @@ QString voorgesteldenaam(int n, const QStringList& tabs, bool leslie)
     const QString naam = QStringLiteral("Markov") + QString::number(n);
     if (!bezet(naam))
         return naam;
-    const QString basis = (leslie ? QStringLiteral("Leslie") : QStringLiteral("Markov")) + QString::number(n)
-                          + QLatin1Char('_');
+    const QString basis = (leslie ? QStringLiteral("Leslie") : QStringLiteral("Markov")) + QString::number(n) +
+                          QLatin1Char('_');
     for (int k = 1;; ++k)
         if (!bezet(basis + QString::number(k)))
             return basis + QString::number(k);

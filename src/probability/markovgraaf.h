@@ -82,8 +82,7 @@ struct tgraafinvoer {
 };
 
 // Sets the axes (range, pixel lines and scale) and places the labels and the lines.
-tgraafvorm graafvorm(t_assen& assen, const tgraafinvoer& in, int W, int H, const QFont& font,
-                     const ttekstmaat& maat);
+tgraafvorm graafvorm(t_assen& assen, const tgraafinvoer& in, int W, int H, const QFont& font, const ttekstmaat& maat);
 void tekengraaf(QPainter& p, t_assen& assen, const tgraafvorm& g);
 
 } // namespace pm::varsmarkov

@@ -12,7 +12,10 @@ namespace pm::varsmarkov {
 
 namespace {
 
-std::size_t z(std::int32_t i) { return static_cast<std::size_t>(i); }
+std::size_t z(std::int32_t i)
+{
+    return static_cast<std::size_t>(i);
+}
 
 std::int32_t int32grens(std::int64_t v)
 {
@@ -24,10 +27,19 @@ struct tpuntf {
     long double x, y;
 };
 
-QPoint pixel(tpuntf p) { return QPoint(pixelgrens(p.x), pixelgrens(p.y)); }
-QPoint pixel(long double x, long double y) { return QPoint(pixelgrens(x), pixelgrens(y)); }
+QPoint pixel(tpuntf p)
+{
+    return QPoint(pixelgrens(p.x), pixelgrens(p.y));
+}
+QPoint pixel(long double x, long double y)
+{
+    return QPoint(pixelgrens(x), pixelgrens(y));
+}
 
-long double rond(long double x) { return std::nearbyintl(x); }
+long double rond(long double x)
+{
+    return std::nearbyintl(x);
+}
 
 // A text with its top-left corner at the point, on a white ground as the canvas writes it.
 void tekstuit(QPainter& p, QPoint plek, const QString& tekst)
@@ -123,10 +135,22 @@ QPoint tokenmidden(const tpunt& p, std::int32_t k)
     const std::int64_t x = p.x, y = p.y, rx = p.halvebreedte, ry = p.halvehoogte;
     std::int64_t cx = 0, cy = 0;
     switch (p.tokenkant) {
-    case 0: cx = x + s + g * s; cy = y + ry + r * s; break;
-    case 1: cx = x + g * s; cy = y - ry - s - r * s; break;
-    case 3: cx = x + rx + s + g * s; cy = y - r * s; break;
-    default: cx = x - rx - s - g * s; cy = y - r * s; break;
+    case 0:
+        cx = x + s + g * s;
+        cy = y + ry + r * s;
+        break;
+    case 1:
+        cx = x + g * s;
+        cy = y - ry - s - r * s;
+        break;
+    case 3:
+        cx = x + rx + s + g * s;
+        cy = y - r * s;
+        break;
+    default:
+        cx = x - rx - s - g * s;
+        cy = y - r * s;
+        break;
     }
     return pixel(static_cast<long double>(cx), static_cast<long double>(cy));
 }
@@ -222,8 +246,7 @@ tdiagramvorm diagramvorm(tmatrix& m, const tdiagramparameters& p, const tboomcan
     const std::int32_t n = m.dimensie;
     const std::int64_t th = canvas.hoogte();
     const tvector* stapvector = nullptr;
-    if (p.lopen && p.stap >= 0 && z(p.stap) < toestandsreeks.size()
-        && toestandsreeks[z(p.stap)].dimensie == n)
+    if (p.lopen && p.stap >= 0 && z(p.stap) < toestandsreeks.size() && toestandsreeks[z(p.stap)].dimensie == n)
         stapvector = &toestandsreeks[z(p.stap)];
     for (std::int32_t i = 1; i <= n; ++i) {
         tpunt& pt = m.toestanden[z(i)];
@@ -299,7 +322,8 @@ void tekendiagram(QPainter& p, const tdiagramvorm* d, int W, int H, const tboomc
         tekstuit(p, t.naamplek, t.naam);
         for (const ttoken& k : t.tokens) {
             p.setBrush(tcolorToQColor(k.kleur));
-            p.drawEllipse(vak(QRect(QPoint(k.midden.x() - 5, k.midden.y() - 5), QPoint(k.midden.x() + 5, k.midden.y() + 5))));
+            p.drawEllipse(
+                vak(QRect(QPoint(k.midden.x() - 5, k.midden.y() - 5), QPoint(k.midden.x() + 5, k.midden.y() + 5))));
         }
         p.setBrush(Qt::white);
         tekstuit(p, t.waardeplek, t.waarde);

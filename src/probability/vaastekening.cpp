@@ -63,9 +63,9 @@ std::int64_t niveaugrootte(const tvaas& v, std::int64_t l)
 
 // What the probability texts need beside the counts, in the normal font.
 struct ttekstruimte {
-    std::int64_t tussen = 0;   // gap between two levels
-    std::int64_t hoogte = 0;   // height of the band (combined tree)
-    std::int64_t rechts = 0;   // right of the leaves: their yellow boxes
+    std::int64_t tussen = 0; // gap between two levels
+    std::int64_t hoogte = 0; // height of the band (combined tree)
+    std::int64_t rechts = 0; // right of the leaves: their yellow boxes
 };
 
 ttekstruimte tekstruimte(const tvaas& v)
@@ -124,7 +124,8 @@ void tvaas::plaatsboom(std::int32_t hpos, std::int32_t vpos)
     const std::int64_t hmin = std::min(std::max(4 * th * rijen, ruimte.hoogte) + extra, maxhoogte);
     const std::int64_t hpref = std::min(std::max(8 * th * rijen, ruimte.hoogte) + extra, maxhoogte);
 
-    labelbreedte = tekstbreedte(*this, vet(), QString::number(aantal1) + QString::number(aantal2) + QStringLiteral(" "));
+    labelbreedte =
+        tekstbreedte(*this, vet(), QString::number(aantal1) + QString::number(aantal2) + QStringLiteral(" "));
     knoopbreedte = labelbreedte + halfhoogte * 2;
     const std::int64_t kb = knoopbreedte, niveaus = std::int64_t{trekkingen} + 1;
     const std::int64_t t = tabel ? 5 * kb : 0;
@@ -302,7 +303,8 @@ void tvaas::tekentabel(QPainter& p)
     const int th = halfhoogte;
     bladboven -= 2 * th;
     bladonder += 2 * th;
-    int resultaat = samen ? tekstbreedte(*this, p.font(), QString::number(aantal1) + QString::number(aantal2)) + 4 * th + 10
+    int resultaat = samen ? tekstbreedte(*this, p.font(), QString::number(aantal1) + QString::number(aantal2)) +
+                                4 * th + 10
                           : trekkingen * 2 * th;
     // A row's two counts, balls and gaps, measured as they are written ("%3d" in the normal
     // font), must stay right of the column's left edge.
@@ -310,8 +312,8 @@ void tvaas::tekentabel(QPainter& p)
         for (const auto& t : takken)
             if (t->blad()) {
                 const auto [s1, s2] = t->getrokkentekst();
-                resultaat = std::max(resultaat, tekstbreedte(*this, normaal(), s1) + tekstbreedte(*this, normaal(), s2) +
-                                                    4 * th + 17);
+                resultaat = std::max(resultaat, tekstbreedte(*this, normaal(), s1) +
+                                                    tekstbreedte(*this, normaal(), s2) + 4 * th + 17);
             }
     resultaat = std::max(resultaat, tekstbreedte(*this, vet(), QStringLiteral("Result")) + 10) + 10;
     scheidingx = tabelx + resultaat;

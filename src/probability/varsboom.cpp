@@ -331,9 +331,9 @@ void tboom::complementeer(ttak& tak)
             continue;
         // A sum past int32 is no longer exact: the complement becomes a decimal.
         std::int32_t ab, tb, na, nb;
-        if (!t.isbreuk || t.noemer == 0 || __builtin_mul_overflow(a, t.noemer, &ab)
-            || __builtin_mul_overflow(t.teller, b, &tb) || __builtin_add_overflow(ab, tb, &na)
-            || __builtin_mul_overflow(b, t.noemer, &nb)) {
+        if (!t.isbreuk || t.noemer == 0 || __builtin_mul_overflow(a, t.noemer, &ab) ||
+            __builtin_mul_overflow(t.teller, b, &tb) || __builtin_add_overflow(ab, tb, &na) ||
+            __builtin_mul_overflow(b, t.noemer, &nb)) {
             exact = false;
             continue;
         }

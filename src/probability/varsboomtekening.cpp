@@ -78,7 +78,8 @@ QString ttak::tabelkans() const
 int tboom::breedtekrap() const
 {
     const int wb = bitmap ? bitmap->width() : beschikbarebreedte;
-    const int t = tabel ? 20 + canvas.breedte(QStringLiteral("Result")) + canvas.breedte(QStringLiteral("steps     result")) : 0;
+    const int t =
+        tabel ? 20 + canvas.breedte(QStringLiteral("Result")) + canvas.breedte(QStringLiteral("steps     result")) : 0;
     const std::int64_t n = aantallen ? std::int64_t(hokjesbreedte) + 10 : 10;
     return grens((wb / 15 + n) * stappen + t);
 }
@@ -86,7 +87,8 @@ int tboom::breedtekrap() const
 int tboom::breedteruim() const
 {
     const int wb = bitmap ? bitmap->width() : beschikbarebreedte;
-    const int t = tabel ? 20 + canvas.breedte(QStringLiteral("Result")) + canvas.breedte(QStringLiteral("steps     result")) : 0;
+    const int t =
+        tabel ? 20 + canvas.breedte(QStringLiteral("Result")) + canvas.breedte(QStringLiteral("steps     result")) : 0;
     const std::int64_t n = aantallen ? std::int64_t(hokjesbreedte) + 10 : 10;
     return grens((wb / 10 + n) * stappen + t);
 }
@@ -114,7 +116,8 @@ void tboom::bepaalafmetingen()
     const int wb = bitmap ? bitmap->width() : W;
     const int s = stappen;
     const int B = hokjesbreedte;
-    const int T = tabel ? 20 + canvas.breedte(QStringLiteral("Result")) + canvas.breedte(QStringLiteral("steps     result")) : 0;
+    const int T =
+        tabel ? 20 + canvas.breedte(QStringLiteral("Result")) + canvas.breedte(QStringLiteral("steps     result")) : 0;
     const int krap = breedtekrap(), ruim = breedteruim();
     if (krap <= W) {
         tekenbreedte = W;
@@ -166,7 +169,8 @@ void tboom::bepaalprintafmetingen()
     wortel->berekenteksten();
     const int T = tabel ? 3 * canvas.breedte(QStringLiteral("uitkomst")) : 0;
     const int s = stappen > 0 ? stappen : 1;
-    stapbreedte = grens((std::int64_t(boombreedte) - std::int64_t(s) * hokjesbreedte - canvas.breedte(QStringLiteral(" ")) - T) / s);
+    stapbreedte = grens(
+        (std::int64_t(boombreedte) - std::int64_t(s) * hokjesbreedte - canvas.breedte(QStringLiteral(" ")) - T) / s);
     linkermarge = paginabreedte / 20;
     bovenmarge = paginahoogte / 20;
     printschaal = 1;
@@ -204,7 +208,8 @@ void tboom::bepaalprintafmetingen()
     if (stap < minimaal) {
         stap = minimaal;
         const std::int64_t nodig = 2 * marge + (s + 1) * nw + s * stap + tabelruimte;
-        printschaal = static_cast<long double>(paginabreedte) / static_cast<long double>(std::max<std::int64_t>(nodig, 1));
+        printschaal = static_cast<long double>(paginabreedte) /
+                      static_cast<long double>(std::max<std::int64_t>(nodig, 1));
         // The scaled drawing fills the page's height as before, as far as coordinates reach.
         const long double hoger = std::min(1 / printschaal, 15500.0L / std::max(bovenmarge + boomhoogte, 1));
         boomhoogte = grens(static_cast<std::int64_t>(boomhoogte * hoger));

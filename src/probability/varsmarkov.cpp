@@ -22,7 +22,10 @@ namespace {
 // token-side byte. Bounds the stored count by the bytes that are left.
 constexpr qint64 minmatrixrecord = 4 + 4 + 4 + 4 * 10 + 4 + (4 + 24 + 32 + 4 + 23) + (4 + 2 * 10) + 4;
 
-std::size_t z(std::int32_t i) { return static_cast<std::size_t>(i); }
+std::size_t z(std::int32_t i)
+{
+    return static_cast<std::size_t>(i);
+}
 
 } // namespace
 
@@ -208,9 +211,7 @@ std::unique_ptr<tmatrix> tmatrix::markovvoorbeeld(std::int32_t n)
     };
     std::vector<cel> cellen;
     switch (n) {
-    case 4:
-        cellen = {{2, 1, 0.5L}, {3, 1, 0.5L}, {1, 2, 0.5L}, {4, 2, 0.5L}, {3, 3, 1}, {4, 4, 1}};
-        break;
+    case 4: cellen = {{2, 1, 0.5L}, {3, 1, 0.5L}, {1, 2, 0.5L}, {4, 2, 0.5L}, {3, 3, 1}, {4, 4, 1}}; break;
     case 5:
         cellen = {{2, 1, 1},    {1, 2, 0.5L}, {3, 2, 0.5L}, {2, 3, 0.5L}, {4, 3, 0.5L},
                   {3, 4, 0.5L}, {5, 4, 0.5L}, {1, 5, 0.5L}, {4, 5, 0.5L}};

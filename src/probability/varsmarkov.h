@@ -70,8 +70,8 @@ public:
     std::int32_t x = nietgeplaatst;
     std::int32_t y = 0;
     std::array<std::uint8_t, 32> gereserveerd{};
-    std::uint8_t tokenkant = 2; // 0 under, 1 top, 2 left, 3 right
-    tklikvak labelrechthoek;    // the name as last drawn; not stored
+    std::uint8_t tokenkant = 2;      // 0 under, 1 top, 2 left, 3 right
+    tklikvak labelrechthoek;         // the name as last drawn; not stored
     std::vector<tverbinding> pijlen; // n + 1: entry j is the arrow from j
 
     // Strictly inside the ellipse.
@@ -119,8 +119,8 @@ public:
     std::int32_t dimensie;
     QString naam;
     QString vectornaam = QStringLiteral("V");
-    std::vector<std::vector<long double>> cellen;    // [naar][van]
-    std::vector<std::vector<long double>> kolomcum;  // [van][naar]: running sums of a column
+    std::vector<std::vector<long double>> cellen;   // [naar][van]
+    std::vector<std::vector<long double>> kolomcum; // [van][naar]: running sums of a column
     std::vector<long double> vectorcum;
     QStringList toestandnamen;
     std::vector<tpunt> toestanden;

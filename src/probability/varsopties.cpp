@@ -354,8 +354,7 @@ void tknot::teken(QPainter& p) const
                 p.setPen(kleurpen);
                 const int rechts = x + o.tekstbreedte;
                 const int boven = static_cast<int>(y + regel * h);
-                p.drawText(QRect(rechts - 100000, boven, 100000, 4 * h + 100), Qt::AlignRight | Qt::AlignTop,
-                           tekst);
+                p.drawText(QRect(rechts - 100000, boven, 100000, 4 * h + 100), Qt::AlignRight | Qt::AlignTop, tekst);
             }
             regel += 2;
         }

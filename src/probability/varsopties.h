@@ -60,8 +60,7 @@ public:
     std::vector<long double> disconto; // index 1 … levels + 1
     std::array<QColor, 5> tekstkleuren{Qt::black, Qt::black, Qt::black, Qt::black, Qt::black};
     std::int32_t lagen = 3;
-    bool toonkoers = true, toonkoershw = false, toonoptie = false, toonoptiehw = false,
-         toonportefeuille = false;
+    bool toonkoers = true, toonkoershw = false, toonoptie = false, toonoptiehw = false, toonportefeuille = false;
     std::int32_t bovenmarge = 0, linkermarge = 0;
     std::int32_t beschikbarebreedte = 0, beschikbarehoogte = 0;
     QImage* bitmap = nullptr;

@@ -18,10 +18,10 @@ struct tdatacel {
 tdatacel datacel(const tsetup& set, int kolom, int rij);
 
 enum class tcelvorm {
-    links,    // at left + 5
-    rechts,   // at right - width - 5
-    pijl,     // a number too wide: the double-headed arrow
-    afgekapt  // another text too wide: at left + 5, clipped to the cell
+    links,   // at left + 5
+    rechts,  // at right - width - 5
+    pijl,    // a number too wide: the double-headed arrow
+    afgekapt // another text too wide: at left + 5, clipped to the cell
 };
 tcelvorm celvorm(const tdatacel& cel, int tekstbreedte, int celbreedte);
 

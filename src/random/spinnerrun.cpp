@@ -42,7 +42,8 @@ QString leesparameter(const QString& tekst, const char* naam, long double& doel)
         doel = w;
         return {};
     }
-    if (reden.isEmpty()) reden = QStringLiteral("No number is given");
+    if (reden.isEmpty())
+        reden = QStringLiteral("No number is given");
     return QString::fromLatin1(naam) + QStringLiteral(": ") + reden;
 }
 
@@ -53,15 +54,15 @@ std::int32_t spinnerdecimalen(long double w)
     return std::max<std::int32_t>(0, static_cast<std::int32_t>(std::nearbyint(-std::log10(w))) + 3);
 }
 
-QString spinnerstartcheck(tspinner& model, const tschijfinvoer& invoer, std::int32_t spins,
-                          std::int32_t series)
+QString spinnerstartcheck(tspinner& model, const tschijfinvoer& invoer, std::int32_t spins, std::int32_t series)
 {
     if (spins <= 0 || series <= 0)
         return QStringLiteral("Choose at least one spin at a time and at least one series");
     switch (invoer.tab) {
     case 0: {
         model.bouwcumulatief();
-        if (model.totaal <= 0) return QStringLiteral("The spinner has no balls");
+        if (model.totaal <= 0)
+            return QStringLiteral("The spinner has no balls");
         return {};
     }
     case 1:
@@ -69,8 +70,7 @@ QString spinnerstartcheck(tspinner& model, const tschijfinvoer& invoer, std::int
         if (!model.leesgetallen())
             return foutmelding.isEmpty() ? QStringLiteral("The list holds no numbers") : foutmelding;
         return {};
-    default:
-        break;
+    default: break;
     }
     switch (invoer.verdeling) {
     case 0:
@@ -84,21 +84,26 @@ QString spinnerstartcheck(tspinner& model, const tschijfinvoer& invoer, std::int
     case 1:
         model.vangeheel = invoer.vangeheel;
         model.totgeheel = invoer.totgeheel;
-        if (model.vangeheel > model.totgeheel) return QStringLiteral("To must not lie below From");
+        if (model.vangeheel > model.totgeheel)
+            return QStringLiteral("To must not lie below From");
         model.allegeheel = 1;
         model.decimalen = 0;
         return {};
     case 2: {
-        if (QString fout = leesparameter(invoer.kans, "Prob.", model.kans); !fout.isEmpty()) return fout;
-        if (!(model.kans >= 0 && model.kans <= 1)) return QStringLiteral("Prob. must lie between 0 and 1");
+        if (QString fout = leesparameter(invoer.kans, "Prob.", model.kans); !fout.isEmpty())
+            return fout;
+        if (!(model.kans >= 0 && model.kans <= 1))
+            return QStringLiteral("Prob. must lie between 0 and 1");
         model.allegeheel = 1;
         return {};
     }
     default: {
-        if (QString fout = leesparameter(invoer.mu, "Mean", model.mu); !fout.isEmpty()) return fout;
+        if (QString fout = leesparameter(invoer.mu, "Mean", model.mu); !fout.isEmpty())
+            return fout;
         if (QString fout = leesparameter(invoer.sigma, "Standard deviation", model.sigma); !fout.isEmpty())
             return fout;
-        if (!(model.sigma > 0)) return QStringLiteral("Standard deviation must be above 0");
+        if (!(model.sigma > 0))
+            return QStringLiteral("Standard deviation must be above 0");
         model.allegeheel = 0;
         model.decimalen = spinnerdecimalen(model.sigma);
         return {};
@@ -133,7 +138,8 @@ tspinnersetup maakspinnersetup(const tspinner& model, bool kleurmodel, std::int3
     if (kleurmodel) {
         for (std::size_t i = 0; i < model.klassen.size(); ++i) {
             const tbal& b = model.klassen[i];
-            if (b.aantal <= 0) continue;
+            if (b.aantal <= 0)
+                continue;
             const auto kleur = static_cast<std::size_t>(std::clamp(b.kleur, 0, aantalkleuren - 1));
             s.kleurvariabelen.push_back(&nieuwevariabele(lijst, kleurnamen()[kleur], soortInteger, 0));
             s.kleurklassen.push_back(static_cast<std::int32_t>(i));
@@ -152,8 +158,7 @@ tspinnersetup maakspinnersetup(const tspinner& model, bool kleurmodel, std::int3
         s.variabeleminimum = &nieuwevariabele(lijst, QStringLiteral("Minimum"), soortNumber, model.decimalen);
         s.variabelemaximum = &nieuwevariabele(lijst, QStringLiteral("Maximum"), soortNumber, model.decimalen);
         s.variabelesom = &nieuwevariabele(lijst, QStringLiteral("Sum"), soortNumber, model.decimalen);
-        s.variabelegemiddelde =
-            &nieuwevariabele(lijst, QStringLiteral("Mean"), soortNumber, model.decimalen + 2);
+        s.variabelegemiddelde = &nieuwevariabele(lijst, QStringLiteral("Mean"), soortNumber, model.decimalen + 2);
         s.variabeleuniek = &nieuwevariabele(lijst, QStringLiteral("Unique"), soortInteger, 0);
         s.eerstespinvariabele = lijst.Count();
         const bool heel = model.allegeheel == 1;
@@ -163,7 +168,8 @@ tspinnersetup maakspinnersetup(const tspinner& model, bool kleurmodel, std::int3
     }
     lijst.berekenposities();
     // A record beyond the limit cannot even be an empty case.
-    if (pastincase(s)) s.set->maakleegpersoon();
+    if (pastincase(s))
+        s.set->maakleegpersoon();
     return s;
 }
 
@@ -193,8 +199,8 @@ tspinuitkomst spinuitkomst(const tspinner& model, const tspinnerregel& r, long d
         return uit;
     }
     if (r.tab == 1) {
-        const auto k = static_cast<std::size_t>(std::clamp<std::int32_t>(
-            model.geefuitkomst(1, u), 0, static_cast<std::int32_t>(model.waarden.size()) - 1));
+        const auto k = static_cast<std::size_t>(
+            std::clamp<std::int32_t>(model.geefuitkomst(1, u), 0, static_cast<std::int32_t>(model.waarden.size()) - 1));
         const long double x = model.waarden.empty() ? 0 : model.waarden[k];
         if (model.allegeheel == 1)
             heel(static_cast<std::int32_t>(std::nearbyint(x)));
@@ -204,18 +210,10 @@ tspinuitkomst spinuitkomst(const tspinner& model, const tspinnerregel& r, long d
     }
     long double x = 0;
     switch (r.verdeling) {
-    case 0:
-        x = model.van + u * r.waardebereik;
-        break;
-    case 1:
-        x = model.vangeheel + std::floor(r.aantalwaarden * u);
-        break;
-    case 2:
-        x = u < model.kans ? 1 : 0;
-        break;
-    default:
-        x = model.mu + model.sigma * ZET(u);
-        break;
+    case 0: x = model.van + u * r.waardebereik; break;
+    case 1: x = model.vangeheel + std::floor(r.aantalwaarden * u); break;
+    case 2: x = u < model.kans ? 1 : 0; break;
+    default: x = model.mu + model.sigma * ZET(u); break;
     }
     if (model.allegeheel == 1)
         heel(static_cast<std::int32_t>(std::nearbyint(x)));
@@ -224,8 +222,8 @@ tspinuitkomst spinuitkomst(const tspinner& model, const tspinnerregel& r, long d
     return uit;
 }
 
-void spinserie(tspinner& model, const tspinnerregel& r, const tspinnersetup& s, tsetup& set,
-               RandomGenerator& g, std::vector<long double>& posities, QStringList& teksten)
+void spinserie(tspinner& model, const tspinnerregel& r, const tspinnersetup& s, tsetup& set, RandomGenerator& g,
+               std::vector<long double>& posities, QStringList& teksten)
 {
     tvarlist& lijst = set.variabelen();
     const std::int32_t n = lijst.Count() - s.eerstespinvariabele;
@@ -309,7 +307,8 @@ tspinshow::tbeeld tspinshow::begin(std::vector<long double> posities, QStringLis
     spin_ = 0;
     getoond_ = 0;
     actief_ = !posities_.empty();
-    if (!actief_) return afgelopen();
+    if (!actief_)
+        return afgelopen();
     return draai(nu);
 }
 
@@ -323,10 +322,12 @@ tspinshow::tbeeld tspinshow::draai(std::int64_t nu)
 
 tspinshow::tbeeld tspinshow::stap(std::int64_t nu)
 {
-    if (!actief_) return {};
+    if (!actief_)
+        return {};
     const std::int64_t verstreken = nu - starttik_;
     if (draaien_) {
-        if (verstreken <= doelduur_ - 20) return naald(2 * pi * verstreken / 1000);
+        if (verstreken <= doelduur_ - 20)
+            return naald(2 * pi * verstreken / 1000);
         starttik_ = nu;
         draaien_ = false;
         ++getoond_;
@@ -337,7 +338,8 @@ tspinshow::tbeeld tspinshow::stap(std::int64_t nu)
         b.spingetoond = true;
         return b;
     }
-    if (verstreken <= 1000) return {};
+    if (verstreken <= 1000)
+        return {};
     if (spin_ + 1 < posities_.size()) {
         ++spin_;
         return draai(nu);
@@ -348,7 +350,8 @@ tspinshow::tbeeld tspinshow::stap(std::int64_t nu)
 
 QString reeeltekst(std::int32_t n, long double x)
 {
-    if (x == 1e100L) return QStringLiteral("**");
+    if (x == 1e100L)
+        return QStringLiteral("**");
     return format(QStringLiteral("%.*f"), {n, x});
 }
 
@@ -383,11 +386,13 @@ tspinnercel spinnercel(const tspinnerrooster& g, tspinner& model, std::int32_t c
         return cel;
     }
     const std::int32_t gevallen = set->personen().Count();
-    if (r > gevallen || c - 1 >= static_cast<std::int32_t>(lijst.size())) return cel;
+    if (r > gevallen || c - 1 >= static_cast<std::int32_t>(lijst.size()))
+        return cel;
     const tvariabele& v = *lijst[static_cast<std::size_t>(c - 1)];
     cel.kental = c <= g.aantalkentallen;
     const bool laatste = r == gevallen;
-    if (laatste && c > g.aantalkentallen + g.getoondespins) return {};
+    if (laatste && c > g.aantalkentallen + g.getoondespins)
+        return {};
     if (laatste && g.bezig && cel.kental) {
         model.berekensteekproef(g.getoondespins);
         if (&v == s->variabeleuniek) {
@@ -400,10 +405,14 @@ tspinnercel spinnercel(const tspinnerrooster& g, tspinner& model, std::int32_t c
             }
         } else {
             long double x = 1e100L;
-            if (&v == s->variabeleminimum) x = model.minimum;
-            if (&v == s->variabelemaximum) x = model.maximum;
-            if (&v == s->variabelesom) x = model.som;
-            if (&v == s->variabelegemiddelde) x = model.gemiddelde;
+            if (&v == s->variabeleminimum)
+                x = model.minimum;
+            if (&v == s->variabelemaximum)
+                x = model.maximum;
+            if (&v == s->variabelesom)
+                x = model.som;
+            if (&v == s->variabelegemiddelde)
+                x = model.gemiddelde;
             // The same minus rule as the stored values, so the row reads alike before and after.
             cel.tekst = minblank(reeeltekst(v.ndecimalen, x));
         }
@@ -416,7 +425,8 @@ tspinnercel spinnercel(const tspinnerrooster& g, tspinner& model, std::int32_t c
     }
     tgegrecord w;
     set->geefwaarde(v, &p, w);
-    if (w.intwaarde == ongedefinieerdint) return cel;
+    if (w.intwaarde == ongedefinieerdint)
+        return cel;
     if (cel.kental) {
         cel.tekst = QString::number(w.intwaarde);
         return cel;
@@ -431,17 +441,19 @@ tspinnercel spinnercel(const tspinnerrooster& g, tspinner& model, std::int32_t c
 std::int32_t spinnerastop(std::int32_t grootste, std::int32_t totaal, bool procent)
 {
     std::int32_t m = grootste;
-    if (procent && totaal > 0) m = static_cast<std::int32_t>(std::nearbyint(grootste * 100.0L / totaal));
+    if (procent && totaal > 0)
+        m = static_cast<std::int32_t>(std::nearbyint(grootste * 100.0L / totaal));
     return histogrammaximum(m);
 }
 
 std::vector<tspinnerbalk> spinnerbalken(const std::vector<std::pair<std::int32_t, std::int32_t>>& klassen,
-                                        const std::vector<std::int32_t>& aantallen, std::int32_t totaal,
-                                        bool procent, std::int32_t basis, std::int32_t H, std::int32_t M,
-                                        std::int32_t regel, const std::function<int(const QString&)>& breedte)
+                                        const std::vector<std::int32_t>& aantallen, std::int32_t totaal, bool procent,
+                                        std::int32_t basis, std::int32_t H, std::int32_t M, std::int32_t regel,
+                                        const std::function<int(const QString&)>& breedte)
 {
     std::vector<tspinnerbalk> balken;
-    if (M <= 0) return balken;
+    if (M <= 0)
+        return balken;
     const bool perc = procent && totaal > 0;
     for (std::size_t i = 0; i < klassen.size() && i < aantallen.size(); ++i) {
         const auto [links, rechts] = klassen[i];
@@ -452,8 +464,7 @@ std::vector<tspinnerbalk> spinnerbalken(const std::vector<std::pair<std::int32_t
                        basis - static_cast<long double>(static_cast<std::int64_t>(n) * 100 * H / M) / totaal))
                  : static_cast<std::int32_t>(basis - static_cast<std::int64_t>(n) * H / M);
         b.rechthoek = QRect(QPoint(links + 1, y), QPoint(rechts - 1, basis));
-        b.label = perc ? format(QStringLiteral("%.1f"), {static_cast<long double>(n) / totaal * 100}) +
-                             QLatin1Char('%')
+        b.label = perc ? format(QStringLiteral("%.1f"), {static_cast<long double>(n) / totaal * 100}) + QLatin1Char('%')
                        : QString::number(n);
         const int w = breedte(b.label);
         b.metlabel = w < rechts - links;

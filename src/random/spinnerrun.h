@@ -29,8 +29,7 @@ std::int32_t spinnerdecimalen(long double w);
 // model holds the parsed numbers, the distribution's parameters, its all-integers flag and its
 // decimals. Otherwise the message to show; the model's earlier values may have been replaced by
 // what the controls hold.
-QString spinnerstartcheck(tspinner& model, const tschijfinvoer& invoer, std::int32_t spins,
-                          std::int32_t series);
+QString spinnerstartcheck(tspinner& model, const tschijfinvoer& invoer, std::int32_t spins, std::int32_t series);
 
 // Classes without balls move behind those with balls among the first four; the cumulative
 // counts follow the new order.
@@ -75,8 +74,8 @@ tspinuitkomst spinuitkomst(const tspinner& model, const tspinnerregel& r, long d
 // laid out) and in the model's
 // sample arrays, the series statistics computed and stored. posities and teksten get one entry
 // per spin. "Normal" draws again at u = 0, where its quantile has no value.
-void spinserie(tspinner& model, const tspinnerregel& r, const tspinnersetup& s, tsetup& set,
-               RandomGenerator& g, std::vector<long double>& posities, QStringList& teksten);
+void spinserie(tspinner& model, const tspinnerregel& r, const tspinnersetup& s, tsetup& set, RandomGenerator& g,
+               std::vector<long double>& posities, QStringList& teksten);
 
 // The show of one series in Step and Normal: each spin turns at one revolution per second until
 // its duration less 20 ms, stops at 2 pi u with its outcome box, and holds until 1000 ms after
@@ -151,9 +150,8 @@ struct tspinnerbalk {
 // The bars over the classes laid out by the x axis, base the axis line, H the axis height in
 // pixels and M its top; regel the line height.
 std::vector<tspinnerbalk> spinnerbalken(const std::vector<std::pair<std::int32_t, std::int32_t>>& klassen,
-                                        const std::vector<std::int32_t>& aantallen, std::int32_t totaal,
-                                        bool procent, std::int32_t basis, std::int32_t H, std::int32_t M,
-                                        std::int32_t regel,
+                                        const std::vector<std::int32_t>& aantallen, std::int32_t totaal, bool procent,
+                                        std::int32_t basis, std::int32_t H, std::int32_t M, std::int32_t regel,
                                         const std::function<int(const QString&)>& breedte);
 
 } // namespace pm

@@ -36,7 +36,8 @@ void uniform(tspinner& model, const tschijfinvoer& invoer, tspinnerschijf& schij
     waarden.waardebereik = model.tot - model.van;
     model.decimalen = 3;
     // An empty range has no scale: the bare circle with its hub.
-    if (!(waarden.waardebereik > 0) || !std::isfinite(waarden.waardebereik)) return;
+    if (!(waarden.waardebereik > 0) || !std::isfinite(waarden.waardebereik))
+        return;
     long double start = 0, eerste = 0;
     std::int32_t aantal = 0;
     try {
@@ -45,21 +46,21 @@ void uniform(tspinner& model, const tschijfinvoer& invoer, tspinnerschijf& schij
         return;
     }
     const long double stap = eerste - start;
-    if (!(stap > 0)) return;
+    if (!(stap > 0))
+        return;
     // Each tick from its index, and "to" itself left out with a margin far below a step: summed
     // steps drift, and a tick a hair below "to" would write a second label over "from".
     const long double grens = model.tot - stap * 1e-9L;
     for (std::int32_t j = 0; j < maxstrepen; ++j) {
         const long double t = start + j * stap;
-        if (!(t < grens)) break;
+        if (!(t < grens))
+            break;
         if (t >= model.van)
-            schijf.strepen.push_back(
-                {hoekvan((t - model.van) / waarden.waardebereik), getaldecimalen2(-1, t), false});
+            schijf.strepen.push_back({hoekvan((t - model.van) / waarden.waardebereik), getaldecimalen2(-1, t), false});
     }
 }
 
-void uniformdiscreet(tspinner& model, const tschijfinvoer& invoer, tspinnerschijf& schijf,
-                     tschijfwaarden& waarden)
+void uniformdiscreet(tspinner& model, const tschijfinvoer& invoer, tspinnerschijf& schijf, tschijfwaarden& waarden)
 {
     model.vangeheel = invoer.vangeheel;
     model.totgeheel = invoer.totgeheel;
@@ -88,7 +89,8 @@ bool leesveld(const QString& tekst, long double& waarde)
 {
     QString melding;
     long double w = 0;
-    if (!leesreeel(tekst, w, melding)) return false;
+    if (!leesreeel(tekst, w, melding))
+        return false;
     waarde = w;
     return true;
 }
@@ -127,7 +129,8 @@ tspinnerschijf bouwschijf(tspinner& model, const tschijfinvoer& invoer, tschijfw
         const long double totaal = model.totaal;
         std::int64_t lopend = 0;
         for (const tbal& b : model.klassen) {
-            if (b.aantal <= 0) continue;
+            if (b.aantal <= 0)
+                continue;
             const long double f1 = lopend / totaal;
             lopend += b.aantal;
             const long double f2 = lopend / totaal;
@@ -160,12 +163,8 @@ tspinnerschijf bouwschijf(tspinner& model, const tschijfinvoer& invoer, tschijfw
     }
     default:
         switch (invoer.verdeling) {
-        case 0:
-            uniform(model, invoer, schijf, waarden);
-            break;
-        case 1:
-            uniformdiscreet(model, invoer, schijf, waarden);
-            break;
+        case 0: uniform(model, invoer, schijf, waarden); break;
+        case 1: uniformdiscreet(model, invoer, schijf, waarden); break;
         case 2: {
             if (!leesveld(invoer.kans, model.kans)) {
                 schijf.naaf = false;
@@ -248,7 +247,8 @@ void tekenschijf(QImage& beeld, const tspinnerschijf& schijf, const QFont& font)
             // A wide discrete range has far more ticks than the rim has pixels: a tick on the
             // pixels of the one before adds nothing.
             const QLine lijn = streeplijn(m, m.straal, s.hoek, 5);
-            if (lijn != vorige) p.drawLine(lijn);
+            if (lijn != vorige)
+                p.drawLine(lijn);
             vorige = lijn;
             continue;
         }
@@ -314,7 +314,8 @@ void tekennaald(QImage& beeld, const tschijfmaat& m, const std::array<QPoint, 4>
     p.setBrush(Qt::black);
     const QPoint driehoek[3] = {punten[1], punten[2], punten[3]};
     p.drawPolygon(driehoek, 3);
-    if (!toontekst || tekst.isEmpty()) return;
+    if (!toontekst || tekst.isEmpty())
+        return;
     const QRect vak = uitkomstvak(beeld.size(), tekst, font);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(192, 192, 192));

@@ -22,10 +22,9 @@ std::int32_t histogrammaximum(std::int32_t m);
 
 // The 101 points of the normal curve over a histogram whose classes are w wide, in pixels:
 // its area is n class widths in count units.
-std::vector<QPoint> histogramnormaal(std::int32_t links, std::int32_t rechts, std::int32_t aslijn,
-                                     long double minimum, long double maximum, long double n, long double w,
-                                     std::int32_t plothoogte, long double vertmax, long double gem,
-                                     long double sd);
+std::vector<QPoint> histogramnormaal(std::int32_t links, std::int32_t rechts, std::int32_t aslijn, long double minimum,
+                                     long double maximum, long double n, long double w, std::int32_t plothoogte,
+                                     long double vertmax, long double gem, long double sd);
 
 // One bar of the histogram: its rectangle from the axis line up, and where its count is written
 // (only when the count's text is narrower than the class).
@@ -35,10 +34,10 @@ struct thistogramstaaf {
     QPoint aantalplek; // top-left corner of the count's text
 };
 // klassen: the left and right pixel of each class; breedte gives a text's width in pixels.
-std::vector<thistogramstaaf>
-histogramstaven(const std::vector<std::pair<std::int32_t, std::int32_t>>& klassen,
-                const std::vector<std::int32_t>& aantallen, std::int32_t aslijn, std::int32_t plothoogte,
-                std::int32_t vertmax, std::int32_t regel, const std::function<int(const QString&)>& breedte);
+std::vector<thistogramstaaf> histogramstaven(const std::vector<std::pair<std::int32_t, std::int32_t>>& klassen,
+                                             const std::vector<std::int32_t>& aantallen, std::int32_t aslijn,
+                                             std::int32_t plothoogte, std::int32_t vertmax, std::int32_t regel,
+                                             const std::function<int(const QString&)>& breedte);
 
 // pixel = value x pixelsperwaarde + pixelnul; waardebijnul is the value at pixel 0.
 struct tbeeldschaal {
@@ -46,16 +45,14 @@ struct tbeeldschaal {
     long double pixelnul = 0;
     long double waardebijnul = 0;
 };
-tbeeldschaal maakbeeldschaal(std::int32_t links, std::int32_t rechts, long double minimum,
-                             long double maximum);
+tbeeldschaal maakbeeldschaal(std::int32_t links, std::int32_t rechts, long double minimum, long double maximum);
 
 // Orders, clamps and counts the two separators over the values: links.aantal1 counts the values
 // at or below the left one, rechts.aantal2 those at or above the right one. With a normal curve
 // (sd > 0) links.aandeel1 is the lower tail, rechts.aandeel2 the upper tail and links.aandeel2
 // the share between. A drag in progress (sleep) keeps its role through an exchange.
-void ordenschuiven(t_schuif& links, t_schuif& rechts, t_schuif*& sleep, const tbeeldschaal& schaal,
-                   long double minimum, long double maximum, const std::vector<long double>& waarden,
-                   long double gem, long double sd);
+void ordenschuiven(t_schuif& links, t_schuif& rechts, t_schuif*& sleep, const tbeeldschaal& schaal, long double minimum,
+                   long double maximum, const std::vector<long double>& waarden, long double gem, long double sd);
 
 // The distribution preview of a parameter page, in values: empty (getekend false) when the
 // parameters are refused, and then only the frame is drawn.

@@ -46,11 +46,15 @@ void verbreed(tvariabele& v, long double x)
 {
     if (isgeheel(v.soort)) {
         const auto i = static_cast<std::int32_t>(x);
-        if (v.intminimum == minongedefinieerdint || i < v.intminimum) v.intminimum = i;
-        if (v.intmaximum == ongedefinieerdint || i > v.intmaximum) v.intmaximum = i;
+        if (v.intminimum == minongedefinieerdint || i < v.intminimum)
+            v.intminimum = i;
+        if (v.intmaximum == ongedefinieerdint || i > v.intmaximum)
+            v.intmaximum = i;
     } else {
-        if (v.reeelminimum == -ongedefinieerd || x < v.reeelminimum) v.reeelminimum = x;
-        if (v.reeelmaximum == ongedefinieerd || x > v.reeelmaximum) v.reeelmaximum = x;
+        if (v.reeelminimum == -ongedefinieerd || x < v.reeelminimum)
+            v.reeelminimum = x;
+        if (v.reeelmaximum == ongedefinieerd || x > v.reeelmaximum)
+            v.reeelmaximum = x;
     }
 }
 
@@ -71,9 +75,11 @@ bool leesformuleregel(const QString& regel, int n, tformuleregel& uit, QString& 
     uit = tformuleregel{};
     QString r = regel;
     const auto commentaar = r.indexOf(QStringLiteral("//"));
-    if (commentaar >= 0) r.truncate(commentaar);
+    if (commentaar >= 0)
+        r.truncate(commentaar);
     r = r.trimmed();
-    if (r.isEmpty()) return true;
+    if (r.isEmpty())
+        return true;
     uit.leeg = false;
     const auto is = r.indexOf(QLatin1Char('='));
     if (is < 0) {
@@ -115,14 +121,15 @@ bool checkformules(const QStringList& regels, tsetup& nieuwesetup, std::int32_t 
     for (int i = 0; i < regels.size(); ++i) {
         tformuleregel r;
         QString tekst;
-        if (!leesformuleregel(regels[i], i + 1, r, tekst)) return weiger(tekst);
-        if (r.leeg) continue;
+        if (!leesformuleregel(regels[i], i + 1, r, tekst))
+            return weiger(tekst);
+        if (r.leeg)
+            continue;
         auto f = std::make_unique<tstatformule>();
         if (!ontleed(r.expressie, nieuwesetup, *f))
             return weiger(QStringLiteral("not a formula ") + r.expressie + QStringLiteral(" ") +
                           QStringLiteral("ín line") + QStringLiteral(" ") + QString::number(i + 1));
-        f->kolom = &nieuwesetup.variabelen().Insert(eerstesimulatievariabele,
-                                                    nieuwevariabele(r.naam, soortNumber, 0));
+        f->kolom = &nieuwesetup.variabelen().Insert(eerstesimulatievariabele, nieuwevariabele(r.naam, soortNumber, 0));
         ++eerstesimulatievariabele;
         formules.push_back(std::move(f));
     }
@@ -133,7 +140,8 @@ bool checkformules(const QStringList& regels, tsetup& nieuwesetup, std::int32_t 
     for (int i = 0; i < regels.size(); ++i) {
         tformuleregel r;
         QString tekst;
-        if (!leesformuleregel(regels[i], i + 1, r, tekst) || r.leeg) continue;
+        if (!leesformuleregel(regels[i], i + 1, r, tekst) || r.leeg)
+            continue;
         tstatformule& f = *formules.at(k++);
         f.code.clear();
         if (!ontleed(r.expressie, nieuwesetup, f))
@@ -148,19 +156,17 @@ bool checkformules(const QStringList& regels, tsetup& nieuwesetup, std::int32_t 
 std::int32_t wachttijd(std::int32_t snelheid)
 {
     switch (snelheid) {
-    case snelNormaal:
-        return 500;
-    case snelSnel:
-        return 10;
-    default:
-        return 0;
+    case snelNormaal: return 500;
+    case snelSnel: return 10;
+    default: return 0;
     }
 }
 
 bool ttoevalrun::startcheck(const ttrekinvoer& invoer, QString& reden)
 {
     reden.clear();
-    if (!startparameters(invoer, parameters_, reden)) return false;
+    if (!startparameters(invoer, parameters_, reden))
+        return false;
     herhalingen = parameters_.herhalingen;
     maaksetup();
     if (!checkformules(formuleregels, *nieuwesetup, waardenbegin, formules)) {
@@ -213,7 +219,8 @@ void ttoevalrun::maaksetup()
 
 bool ttoevalrun::start()
 {
-    if (!nieuwesetup) return false;
+    if (!nieuwesetup)
+        return false;
     huidigesetup = std::move(nieuwesetup);
     // The parameters at Begin are the run's; a later check does not reach the generator.
     trekker_ = std::make_unique<ttrekker>(parameters_);
@@ -230,16 +237,19 @@ const tlopend& ttoevalrun::lopend(int variabele) const
 
 const tlopend* ttoevalrun::lopendvan(const tvariabele* v) const
 {
-    if (!v || !huidigesetup) return nullptr;
+    if (!v || !huidigesetup)
+        return nullptr;
     const tvarlist& lijst = huidigesetup->variabelen();
     for (int i = 0; i < lijst.Count() && i < static_cast<int>(lopend_.size()); ++i)
-        if (&lijst[i] == v) return &lopend_[static_cast<std::size_t>(i)];
+        if (&lijst[i] == v)
+            return &lopend_[static_cast<std::size_t>(i)];
     return nullptr;
 }
 
 void ttoevalrun::volgendestap()
 {
-    if (!huidigesetup || !trekker_) return;
+    if (!huidigesetup || !trekker_)
+        return;
     tsetup& set = *huidigesetup;
     tvarlist& lijst = set.variabelen();
     const tparameters& p = trekker_->parameters();
@@ -248,7 +258,8 @@ void ttoevalrun::volgendestap()
     ++stapnummer;
     tpersoon& persoon = set.nieuwpersoon();
     const bool zonderteruglegging = p.soort == kLootjes || p.soort == kLijstzonder;
-    if (zonderteruglegging) trekker_->nieuwestap();
+    if (zonderteruglegging)
+        trekker_->nieuwestap();
     const bool heel = heelgetallig(p);
     // Another check since the start (or anything else) must not move the values of this run.
     const std::int32_t v1 = v1_;
@@ -256,7 +267,8 @@ void ttoevalrun::volgendestap()
     long double som = 0, kwadraten = 0;
     for (std::int32_t i = 0; i < k; ++i) {
         long double x = zonderteruglegging ? trekker_->geefvolgende(i) : trekker_->geefrandom();
-        if (heel) x = std::nearbyint(x);
+        if (heel)
+            x = std::nearbyint(x);
         som += x;
         kwadraten += x * x;
         tvariabele& v = lijst[v1 + i];
@@ -289,8 +301,7 @@ void ttoevalrun::volgendestap()
         bool ok = true;
         long double x = ontbrekendreeel;
         try {
-            x = evalueerformule(f.code, f.constanten, ok, static_cast<long double>(i), &persoon, scratch,
-                                set);
+            x = evalueerformule(f.code, f.constanten, ok, static_cast<long double>(i), &persoon, scratch, set);
         } catch (const std::exception&) {
             ok = false;
             x = ontbrekendreeel;
@@ -326,9 +337,12 @@ ttabelindeling bepaalkolommen(std::int32_t herhalingen, std::int32_t aantalvaria
         t.tabelkolommen = aantalvariabelen + 1;
         return t;
     }
-    if (som) t.somkolom = ++t.extrakolommen;
-    if (gem) t.gemkolom = ++t.extrakolommen;
-    if (spreiding) t.spreidingkolom = ++t.extrakolommen;
+    if (som)
+        t.somkolom = ++t.extrakolommen;
+    if (gem)
+        t.gemkolom = ++t.extrakolommen;
+    if (spreiding)
+        t.spreidingkolom = ++t.extrakolommen;
     t.tabelkolommen = aantalvariabelen - 2 + t.extrakolommen;
     return t;
 }
@@ -336,10 +350,14 @@ ttabelindeling bepaalkolommen(std::int32_t herhalingen, std::int32_t aantalvaria
 tvariabele* kolomvariabele(const ttabelindeling& t, std::int32_t c, tsetup& set, std::int32_t waardenbegin,
                            tvariabele* som, tvariabele* gem, tvariabele* spreiding)
 {
-    if (c <= 0) return nullptr;
-    if (c == t.somkolom) return som;
-    if (c == t.gemkolom) return gem;
-    if (c == t.spreidingkolom) return spreiding;
+    if (c <= 0)
+        return nullptr;
+    if (c == t.somkolom)
+        return som;
+    if (c == t.gemkolom)
+        return gem;
+    if (c == t.spreidingkolom)
+        return spreiding;
     const std::int32_t i = c + waardenbegin - t.extrakolommen - 1;
     tvarlist& lijst = set.variabelen();
     return i >= 0 && i < lijst.Count() ? &lijst[i] : nullptr;
@@ -347,7 +365,8 @@ tvariabele* kolomvariabele(const ttabelindeling& t, std::int32_t c, tsetup& set,
 
 QString minblank(const QString& tekst)
 {
-    if (tekst.startsWith(QLatin1Char('-'))) return QStringLiteral("- ") + tekst.mid(1);
+    if (tekst.startsWith(QLatin1Char('-')))
+        return QStringLiteral("- ") + tekst.mid(1);
     return tekst;
 }
 

@@ -23,7 +23,10 @@ std::int32_t trek(std::int64_t m)
     return m <= 0 ? 0 : static_cast<std::int32_t>(programRandom().below(static_cast<std::uint64_t>(m)));
 }
 
-long double uniform() { return static_cast<long double>(programRandom().uniform()); }
+long double uniform()
+{
+    return static_cast<long double>(programRandom().uniform());
+}
 
 // Parses an edit's text; a text that is no number gives the parser's reason.
 bool parse(const QString& tekst, long double& x, QString& reden)
@@ -41,7 +44,10 @@ bool weiger(QString& reden, const QString& tekst)
     return false;
 }
 
-bool kansgeldig(long double p) { return p >= kleinstekans && p <= grootstekans; }
+bool kansgeldig(long double p)
+{
+    return p >= kleinstekans && p <= grootstekans;
+}
 
 } // namespace
 
@@ -67,9 +73,15 @@ const QStringList& trekkingnamen()
     return namen;
 }
 
-std::int32_t trekkingpagina(std::int32_t soort) { return soort > 9 ? soort - 1 : soort; }
+std::int32_t trekkingpagina(std::int32_t soort)
+{
+    return soort > 9 ? soort - 1 : soort;
+}
 
-bool aantalpertrekkingzichtbaar(std::int32_t soort) { return soort != kGooitot && soort != kUniek; }
+bool aantalpertrekkingzichtbaar(std::int32_t soort)
+{
+    return soort != kGooitot && soort != kUniek;
+}
 
 QString schoonlijstregel(const QString& regel)
 {
@@ -313,8 +325,7 @@ bool startparameters(const ttrekinvoer& invoer, tparameters& uit, QString& reden
         p.decimalen = 3;
         break;
     }
-    default:
-        return weiger(reden, QStringLiteral("Unknown kind of numbers"));
+    default: return weiger(reden, QStringLiteral("Unknown kind of numbers"));
     }
     uit = std::move(p);
     return true;
@@ -330,13 +341,10 @@ bool heelgetallig(const tparameters& p)
     case kPoisson:
     case kGooitot:
     case kUniek:
-    case kHyper:
-        return true;
+    case kHyper: return true;
     case kLijstmet:
-    case kLijstzonder:
-        return p.decimalen == 0;
-    default:
-        return false;
+    case kLijstzonder: return p.decimalen == 0;
+    default: return false;
     }
 }
 
@@ -395,26 +403,17 @@ long double ttrekker::geefrandom()
 {
     bool ok = true;
     switch (p_.soort) {
-    case kUniform:
-        return p_.vanreeel + uniform() * (p_.totreeel - p_.vanreeel);
+    case kUniform: return p_.vanreeel + uniform() * (p_.totreeel - p_.vanreeel);
     case kGeheel:
         return static_cast<long double>(p_.vangetal) + trek(static_cast<std::int64_t>(p_.totgetal) - p_.vangetal + 1);
-    case kBernoulli:
-        return uniform() < p_.kans ? 1 : 0;
-    case kBinomiaal:
-        return binomiaalgetal(p_.binn, p_.kans);
-    case kNormaal:
-        return normaalrandom(ok, p_.standaarddeviatie, p_.gemiddelde);
-    case kPoisson:
-        return poissongetal(p_.gemiddelde);
-    case kExponentieel:
-        return -p_.gemiddelde * std::log(1 - uniform());
-    case kGooitot:
-        return worpen(false);
-    case kLijstmet:
-        return p_.lijstwaarden.at(static_cast<std::size_t>(trek(p_.lijstlengte)));
-    case kUniek:
-        return worpen(true);
+    case kBernoulli: return uniform() < p_.kans ? 1 : 0;
+    case kBinomiaal: return binomiaalgetal(p_.binn, p_.kans);
+    case kNormaal: return normaalrandom(ok, p_.standaarddeviatie, p_.gemiddelde);
+    case kPoisson: return poissongetal(p_.gemiddelde);
+    case kExponentieel: return -p_.gemiddelde * std::log(1 - uniform());
+    case kGooitot: return worpen(false);
+    case kLijstmet: return p_.lijstwaarden.at(static_cast<std::size_t>(trek(p_.lijstlengte)));
+    case kUniek: return worpen(true);
     case kRuis:
         if (uniform() < p_.ruiskans)
             return normaalrandom(ok, p_.ruiss1, p_.ruism1);
@@ -433,8 +432,7 @@ long double ttrekker::geefrandom()
             return a + std::sqrt(u * (b - a) * (c - a));
         return b - std::sqrt((1 - u) * (b - a) * (b - c));
     }
-    default:
-        return 1e100L;
+    default: return 1e100L;
     }
 }
 

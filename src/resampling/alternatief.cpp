@@ -126,9 +126,18 @@ std::int32_t beslissingsgrensbinnen(std::int32_t L, ttelbereik r)
     return L;
 }
 
-int tkaart::pixel(long double k) const { return rond(k * ax + bx); }
-int tkaart::ypixel(long double kans) const { return rond(kans * ay + by); }
-std::int32_t tkaart::telling(int x) const { return rond(x * invax + invbx); }
+int tkaart::pixel(long double k) const
+{
+    return rond(k * ax + bx);
+}
+int tkaart::ypixel(long double kans) const
+{
+    return rond(kans * ay + by);
+}
+std::int32_t tkaart::telling(int x) const
+{
+    return rond(x * invax + invbx);
+}
 
 tkaart kaartgeometrie(const tkaartmaten& m, ttelbereik r, long double vertminimum, long double vertmaximum)
 {
@@ -240,7 +249,8 @@ tbesliscel besliscel(int kolom, int rij, const tbeslistabel& t)
         const bool ok = kolom == rij;
         c.vulling = ok ? kleurlimoen : rij == 1 ? kleurrood : kleuroranje;
         c.kop = ok ? QStringLiteral("OK") : rij == 1 ? QStringLiteral("Type I error") : QStringLiteral("Type II error");
-        c.waarde = kans(rij == 1 ? (kolom == 1 ? t.aanvaardp0 : t.verwerpp0) : (kolom == 1 ? t.aanvaardp1 : t.verwerpp1));
+        c.waarde =
+            kans(rij == 1 ? (kolom == 1 ? t.aanvaardp0 : t.verwerpp0) : (kolom == 1 ? t.aanvaardp1 : t.verwerpp1));
     }
     return c;
 }

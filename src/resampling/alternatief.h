@@ -64,9 +64,9 @@ struct tkaart {
     int staafbreedte = 0;
     long double ax = 1, bx = 0, ay = -1, by = 0;
     long double invax = 1, invbx = 0;
-    int pixel(long double k) const;       // round(k ax + bx)
-    int ypixel(long double kans) const;   // round(kans ay + by)
-    std::int32_t telling(int x) const;    // round(x / ax - bx / ax)
+    int pixel(long double k) const;     // round(k ax + bx)
+    int ypixel(long double kans) const; // round(kans ay + by)
+    std::int32_t telling(int x) const;  // round(x / ax - bx / ax)
 };
 tkaart kaartgeometrie(const tkaartmaten& m, ttelbereik r, long double vertminimum, long double vertmaximum);
 

@@ -147,8 +147,8 @@ tfschuifstand fschuifstand(t_schuif& schuif, const tuitkomstenF& lijst, const tf
     schuif.aandeel2 = s.staart;
     s.theorie = format(QStringLiteral("%.2f"), {100 * s.staart}) + QLatin1Char('%');
     if (!lijst.empty())
-        s.simulatie =
-            format(QStringLiteral("%.2f"), {100.0L * s.rechts / static_cast<long double>(lijst.size())}) + QLatin1Char('%');
+        s.simulatie = format(QStringLiteral("%.2f"), {100.0L * s.rechts / static_cast<long double>(lijst.size())}) +
+                      QLatin1Char('%');
     s.tekstrechts = (p.breedte + s.pixel) / 2;
     const std::int32_t ym = (p.boven + p.onder) / 2;
     s.theoriey = ym - p.h;

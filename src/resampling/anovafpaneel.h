@@ -29,9 +29,9 @@ struct tfstreep {
 // One layout of the panel: x = F * fschaal + fverschuiving.
 struct tfpaneel {
     std::int32_t breedte = 0, hoogte = 0;
-    std::int32_t h = 0;          // height of "h" in the panel's font
-    std::int32_t titelonder = 0; // just below the title
-    std::int32_t aslinks = 0;    // the vertical axis' x
+    std::int32_t h = 0;                 // height of "h" in the panel's font
+    std::int32_t titelonder = 0;        // just below the title
+    std::int32_t aslinks = 0;           // the vertical axis' x
     std::int32_t links = 0, rechts = 0; // the F axis' pixel ends
     std::int32_t boven = 0, onder = 0;  // the plot's top and the F axis' y
     long double minimum = 0, maximum = 0;
@@ -72,8 +72,8 @@ struct tfschuifstand {
     std::int32_t pixel = 0;
     std::int32_t links = 0, rechts = 0;
     long double staart = 0;
-    QString theorie;   // black, "%.2f%"
-    QString simulatie; // blue; empty without outcomes
+    QString theorie;              // black, "%.2f%"
+    QString simulatie;            // blue; empty without outcomes
     std::int32_t tekstrechts = 0; // both texts end here
     std::int32_t theoriey = 0, simulatiey = 0;
 };
@@ -81,9 +81,15 @@ tfschuifstand fschuifstand(t_schuif& schuif, const tuitkomstenF& lijst, const tf
 
 // A press this close to the slider's pixel grabs it.
 inline constexpr std::int32_t grijpafstand = 5;
-inline bool opschuif(const t_schuif& schuif, std::int32_t x) { return std::abs(x - schuif.pixel) < grijpafstand; }
+inline bool opschuif(const t_schuif& schuif, std::int32_t x)
+{
+    return std::abs(x - schuif.pixel) < grijpafstand;
+}
 // The F under a pixel of the panel.
-inline long double fvanpixel(const tfpaneel& p, std::int32_t x) { return x / p.fschaal + p.fbegin; }
+inline long double fvanpixel(const tfpaneel& p, std::int32_t x)
+{
+    return x / p.fschaal + p.fbegin;
+}
 
 // Paints the whole panel into the picture (sized and cleared here) and lays the dots out;
 // returns the layout. With the slider on, it is drawn with its texts.

@@ -9,15 +9,30 @@ namespace {
 const QString waarnemingenfout = QStringLiteral("Too many or too few observations. Select between 2 and 100");
 const QString sigmafout = QStringLiteral("Sigma too small. Select sigma larger as 0.01");
 
-bool tussen(std::int32_t x, std::int32_t lo, std::int32_t hi) { return x >= lo && x <= hi; }
+bool tussen(std::int32_t x, std::int32_t lo, std::int32_t hi)
+{
+    return x >= lo && x <= hi;
+}
 
 // sigma arrives from an exact-value box, so 0.01 typed is 0.01 here; compare with a hair of
 // room for its binary form.
-bool sigmagoed(long double sigma) { return sigma >= 0.01L - 1e-12L; }
+bool sigmagoed(long double sigma)
+{
+    return sigma >= 0.01L - 1e-12L;
+}
 
-tanovastuk T(const QString& s) { return {tanovastuksoort::tekst, s}; }
-tanovastuk S(const char* i) { return {tanovastuksoort::som, QString::fromLatin1(i)}; }
-tanovastuk I(const char* i) { return {tanovastuksoort::index, QString::fromLatin1(i)}; }
+tanovastuk T(const QString& s)
+{
+    return {tanovastuksoort::tekst, s};
+}
+tanovastuk S(const char* i)
+{
+    return {tanovastuksoort::som, QString::fromLatin1(i)};
+}
+tanovastuk I(const char* i)
+{
+    return {tanovastuksoort::index, QString::fromLatin1(i)};
+}
 const tanovastuk gem{tanovastuksoort::gemiddelde, {}};
 const tanovastuk tot{tanovastuksoort::totaal, {}};
 const tanovastuk pnt{tanovastuksoort::punt, {}};
@@ -67,21 +82,44 @@ std::vector<tanovaformule> anovaformulelijst(std::int32_t soort, const tanovafor
     const QString N = QString::number(n), R = QString::number(r), C = QString::number(c);
     if (soort == 1)
         return {
-            {T(t.naamssr + " = " + N + " * "), S("i"), T("( "), gem, I("i"), T(" - "), tot, T(" )"), kw, T(" =" + t.ssr)},
-            {T(t.naamsse + " = "), S("i"), S("j"), T("( X"), I("i,j"), T(" - "), gem, I("j"), T(" )"), kw, T(" = " + t.sse)},
+            {T(t.naamssr + " = " + N + " * "), S("i"), T("( "), gem, I("i"), T(" - "), tot, T(" )"), kw,
+             T(" =" + t.ssr)},
+            {T(t.naamsse + " = "), S("i"), S("j"), T("( X"), I("i,j"), T(" - "), gem, I("j"), T(" )"), kw,
+             T(" = " + t.sse)},
             {T(t.naamsst + " = "), S("i"), S("j"), T("( X"), I("i,j"), T(" - "), tot, T(" )"), kw, T(" = " + t.sst)},
         };
     if (soort == 2)
         return {
-            {T(t.naamssa + " = " + C + " * " + N + " * "), S("i"), T("( "), gem, I("i"), pnt, pnt, T(" - "), tot, T(" )"), kw,
-             T(" =" + t.ssa)},
-            {T(t.naamssb + " = " + R + " * " + N + " * "), S("j"), T("( "), gem, pnt, I("j"), pnt, T(" - "), tot, T(" )"), kw,
-             T(" =" + t.ssb)},
-            {T(t.naamssab + " = " + N + " * "), S("i"), S("j"), T("( "), gem, I("ij"), pnt, T(" - "), gem, I("i"), pnt, pnt,
-             T(" - "), gem, pnt, I("j"), pnt, T(" + "), tot, T(" )"), kw, T(" = " + t.ssab)},
+            {T(t.naamssa + " = " + C + " * " + N + " * "), S("i"), T("( "), gem, I("i"), pnt, pnt, T(" - "), tot,
+             T(" )"), kw, T(" =" + t.ssa)},
+            {T(t.naamssb + " = " + R + " * " + N + " * "), S("j"), T("( "), gem, pnt, I("j"), pnt, T(" - "), tot,
+             T(" )"), kw, T(" =" + t.ssb)},
+            {T(t.naamssab + " = " + N + " * "),
+             S("i"),
+             S("j"),
+             T("( "),
+             gem,
+             I("ij"),
+             pnt,
+             T(" - "),
+             gem,
+             I("i"),
+             pnt,
+             pnt,
+             T(" - "),
+             gem,
+             pnt,
+             I("j"),
+             pnt,
+             T(" + "),
+             tot,
+             T(" )"),
+             kw,
+             T(" = " + t.ssab)},
             {T(t.naamsse + " = "), S("i"), S("j"), S("k"), T("( X"), I("ijk"), T(" - "), gem, I("ij"), pnt, T(" )"), kw,
              T(" = " + t.sse)},
-            {T(t.naamsst + " = "), S("i"), S("j"), S("k"), T("( X"), I("ijk"), T(" - "), tot, T(" )"), kw, T(" = " + t.sst)},
+            {T(t.naamsst + " = "), S("i"), S("j"), S("k"), T("( X"), I("ijk"), T(" - "), tot, T(" )"), kw,
+             T(" = " + t.sst)},
         };
     return {};
 }

@@ -13,13 +13,13 @@ QString anovasetupcontrole(std::int32_t groepen, std::int32_t pergroep, long dou
 QString anovasetup2controle(std::int32_t rijen, std::int32_t kolommen, std::int32_t percel, long double sigma);
 
 enum class tanovastuksoort {
-    tekst,     // written as it stands
-    som,       // a summation sign with its index below
-    index,     // a subscript
+    tekst,      // written as it stands
+    som,        // a summation sign with its index below
+    index,      // a subscript
     gemiddelde, // X with one bar
-    totaal,    // X with two bars, the grand mean
-    punt,      // a bold dot, a little lower
-    kwadraat,  // a small raised 2
+    totaal,     // X with two bars, the grand mean
+    punt,       // a bold dot, a little lower
+    kwadraat,   // a small raised 2
 };
 struct tanovastuk {
     tanovastuksoort soort = tanovastuksoort::tekst;

@@ -80,7 +80,8 @@ void tanovasimulatie::verschuiftotlist()
             continue;
         long double som = 0, kwadraten = 0;
         for (std::int32_t g = 0; g < k; ++g) {
-            const long double mg = u->ruwegemiddelden[static_cast<std::size_t>(g)] + m.verschuivingen[static_cast<std::size_t>(g)];
+            const long double mg = u->ruwegemiddelden[static_cast<std::size_t>(g)] +
+                                   m.verschuivingen[static_cast<std::size_t>(g)];
             som += mg;
             kwadraten += mg * mg;
         }
@@ -183,11 +184,13 @@ void tanovasimulatie::verschuiftotlisttwo()
         const long double G = u->ruwtotaalgemiddelde + agem + bgem + ggem;
         long double ssr = 0, ssc = 0, ssi = 0;
         for (std::int32_t i = 0; i < r; ++i) {
-            R[static_cast<std::size_t>(i)] = at(u->ruwerijgemiddelden, i) + at(m.rijeffecten, i) + bgem + grij[static_cast<std::size_t>(i)];
+            R[static_cast<std::size_t>(i)] = at(u->ruwerijgemiddelden, i) + at(m.rijeffecten, i) + bgem +
+                                             grij[static_cast<std::size_t>(i)];
             ssr += R[static_cast<std::size_t>(i)] * R[static_cast<std::size_t>(i)];
         }
         for (std::int32_t j = 0; j < c; ++j) {
-            C[static_cast<std::size_t>(j)] = at(u->ruwekolomgemiddelden, j) + agem + at(m.kolomeffecten, j) + gkolom[static_cast<std::size_t>(j)];
+            C[static_cast<std::size_t>(j)] = at(u->ruwekolomgemiddelden, j) + agem + at(m.kolomeffecten, j) +
+                                             gkolom[static_cast<std::size_t>(j)];
             ssc += C[static_cast<std::size_t>(j)] * C[static_cast<std::size_t>(j)];
         }
         ssr = (ssr - r * G * G) * c * n;
@@ -195,8 +198,9 @@ void tanovasimulatie::verschuiftotlisttwo()
         for (std::int32_t i = 0; i < r; ++i)
             for (std::int32_t j = 0; j < c; ++j) {
                 const std::size_t k = m.cel(i, j);
-                const long double d = u->ruwecelgemiddelden[k] + at(m.rijeffecten, i) + at(m.kolomeffecten, j) + m.interactie[k] -
-                                      R[static_cast<std::size_t>(i)] - C[static_cast<std::size_t>(j)] + G;
+                const long double d = u->ruwecelgemiddelden[k] + at(m.rijeffecten, i) + at(m.kolomeffecten, j) +
+                                      m.interactie[k] - R[static_cast<std::size_t>(i)] -
+                                      C[static_cast<std::size_t>(j)] + G;
                 ssi += d * d;
             }
         ssi *= n;
@@ -219,7 +223,10 @@ void tanovasimulatie::kieseffect(std::int32_t nieuw)
     }
 }
 
-void tanovasimulatie::wis2() { uitkomsten2.clear(); }
+void tanovasimulatie::wis2()
+{
+    uitkomsten2.clear();
+}
 
 void tanovasimulatie::vervangmodel2(std::unique_ptr<t_twoanova> nieuw)
 {

@@ -32,7 +32,10 @@ void zetwaardeas(t_as& h, const tanova1as& as, std::int32_t aslijn)
     h.boven = h.onder = aslijn;
 }
 
-QString groepnaam(std::int32_t g) { return QStringLiteral("Group ") + QString::number(g + 1); }
+QString groepnaam(std::int32_t g)
+{
+    return QStringLiteral("Group ") + QString::number(g + 1);
+}
 
 } // namespace
 
@@ -92,7 +95,10 @@ std::int32_t anovastreepx(QPainter& c, std::int32_t x, std::int32_t y, const QSt
     return xb;
 }
 
-std::int32_t tanova1as::pixel(long double v) const { return rond(v * schaal + offset); }
+std::int32_t tanova1as::pixel(long double v) const
+{
+    return rond(v * schaal + offset);
+}
 
 tanova1as anova1as(const t_anova& m, std::int32_t breedte, std::int32_t spreadbreedte)
 {
@@ -129,7 +135,8 @@ std::vector<tanova1band> anova1banden(const t_anova& m, std::int32_t hoogte, std
         b.y0 = g * H + 2 + lh / 2;
         b.aslijn = (g + 1) * H - 3 * lh;
         b.scheiding = g * H - lh;
-        const std::int32_t naam = g < static_cast<std::int32_t>(naambreedten.size()) ? naambreedten[static_cast<std::size_t>(g)] : 0;
+        const std::int32_t naam =
+            g < static_cast<std::int32_t>(naambreedten.size()) ? naambreedten[static_cast<std::size_t>(g)] : 0;
         b.knop = QPoint(naam + 15, b.y0);
         banden.push_back(b);
     }
@@ -173,7 +180,8 @@ std::vector<tanova1band> tekenanova1(QImage& beeld, QSize maat, t_anova& m)
 
         // The sample mean: X with a bar over it and the group number as its subscript.
         const std::int32_t yx = b.y0 + 2 * lh + 3;
-        const std::int32_t xb = anovastreepx(c, 5, yx, format(QStringLiteral("X  = %.3f"), {m.groepsgemiddelden[gi]}), 0);
+        const std::int32_t xb =
+            anovastreepx(c, 5, yx, format(QStringLiteral("X  = %.3f"), {m.groepsgemiddelden[gi]}), 0);
         c.drawText(5 + xb, yx + lh / 2 + fm.ascent(), QString::number(g + 1));
 
         // The population mean of the group.

@@ -41,7 +41,8 @@ void rondbereik(long double lo, long double hi, long double& minimum, long doubl
 
 long double celeffect(const t_twoanova& m, std::int32_t i, std::int32_t j)
 {
-    return m.rijeffecten[static_cast<std::size_t>(i)] + m.kolomeffecten[static_cast<std::size_t>(j)] + m.interactie[m.cel(i, j)];
+    return m.rijeffecten[static_cast<std::size_t>(i)] + m.kolomeffecten[static_cast<std::size_t>(j)] +
+           m.interactie[m.cel(i, j)];
 }
 
 } // namespace
@@ -55,7 +56,10 @@ tanova2vorm anova2vorm(std::int32_t kolom)
     }
 }
 
-bool anova2gevuld(std::int32_t kolom) { return kolom < 3; }
+bool anova2gevuld(std::int32_t kolom)
+{
+    return kolom < 3;
+}
 
 tanova2rooster anova2rooster(const t_twoanova& m, std::int32_t breedte, std::int32_t hoogte, std::int32_t h,
                              std::int32_t marge)
@@ -105,7 +109,10 @@ QString anova2mutekst(const t_twoanova& m, std::int32_t i, std::int32_t j)
     return format(QStringLiteral("µ    = %.3f "), {m.mu + celeffect(m, i, j)});
 }
 
-QString anova2effecttekst(long double effect) { return format(QStringLiteral("Separators = %.3f"), {effect}); }
+QString anova2effecttekst(long double effect)
+{
+    return format(QStringLiteral("Separators = %.3f"), {effect});
+}
 
 void meansbereik(const t_twoanova& m, long double& minimum, long double& maximum)
 {

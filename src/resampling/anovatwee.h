@@ -21,22 +21,22 @@ tanova2vorm anova2vorm(std::int32_t kolom);
 bool anova2gevuld(std::int32_t kolom);
 
 struct tanova2cel {
-    std::int32_t x = 0, y = 0;    // top-left corner
-    long double mu = 0;           // mu + row, column and interaction effect
-    tanova1as as;                 // from x + h to x + W - h
-    std::int32_t aslijn = 0;      // y + H - 2h
-    std::int32_t boven = 0;       // top of the vertical range, y + 2h
-    QPoint knop;                  // top-right corner of the interaction button (picture co-ordinates)
+    std::int32_t x = 0, y = 0; // top-left corner
+    long double mu = 0;        // mu + row, column and interaction effect
+    tanova1as as;              // from x + h to x + W - h
+    std::int32_t aslijn = 0;   // y + H - 2h
+    std::int32_t boven = 0;    // top of the vertical range, y + 2h
+    QPoint knop;               // top-right corner of the interaction button (picture co-ordinates)
 };
 
 struct tanova2rooster {
-    std::int32_t links = 0, boven = 0;       // L and T
+    std::int32_t links = 0, boven = 0; // L and T
     std::int32_t rijhoogte = 0, kolombreedte = 0;
-    std::vector<tanova2cel> cellen;          // at i * c + j
-    std::vector<std::int32_t> kolommidden;   // the centre of each column's header
-    std::vector<std::int32_t> rijlabely;     // y_r of each row's label
-    std::vector<QPoint> rijknoppen;          // top-right corner of each row's shift button
-    std::vector<QPoint> kolomknoppen;        // top-left corner of each column's, set by the painting
+    std::vector<tanova2cel> cellen;        // at i * c + j
+    std::vector<std::int32_t> kolommidden; // the centre of each column's header
+    std::vector<std::int32_t> rijlabely;   // y_r of each row's label
+    std::vector<QPoint> rijknoppen;        // top-right corner of each row's shift button
+    std::vector<QPoint> kolomknoppen;      // top-left corner of each column's, set by the painting
     std::int32_t rechts() const { return links + kolombreedte * static_cast<std::int32_t>(kolommidden.size()); }
     std::int32_t onder() const { return boven + rijhoogte * static_cast<std::int32_t>(rijlabely.size()); }
 };

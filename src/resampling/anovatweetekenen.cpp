@@ -11,7 +11,10 @@ namespace pm {
 
 namespace {
 
-QColor rijkleur(std::int32_t i) { return tcolorToQColor(kleuren[static_cast<std::size_t>(i) % kleuren.size()]); }
+QColor rijkleur(std::int32_t i)
+{
+    return tcolorToQColor(kleuren[static_cast<std::size_t>(i) % kleuren.size()]);
+}
 
 void marker(QPainter& c, QPoint p, tanova2vorm vorm, const QColor& rand, const QColor& vulling)
 {
@@ -79,7 +82,8 @@ tanova2rooster tekentwoanova(QImage& beeld, QSize maat, t_twoanova& m)
     const QString xruimte = QStringLiteral("X    = %.3f");
     std::int32_t marge = 60;
     for (std::int32_t i = 0; i < r; ++i)
-        marge = std::max(marge, 5 + fm.horizontalAdvance(format(xruimte, {m.rijgemiddelden[static_cast<std::size_t>(i)]})) + 6);
+        marge = std::max(
+            marge, 5 + fm.horizontalAdvance(format(xruimte, {m.rijgemiddelden[static_cast<std::size_t>(i)]})) + 6);
     tanova2rooster g = anova2rooster(m, maat.width(), maat.height(), h, marge);
     const std::int32_t knopbreedte = 32;
 
@@ -112,7 +116,8 @@ tanova2rooster tekentwoanova(QImage& beeld, QSize maat, t_twoanova& m)
             const std::int32_t eerste = static_cast<std::int32_t>(m.cel(i, j)) * n, laatste = eerste + n - 1;
             const long double effect = cel.mu - m.mu;
             for (std::int32_t q = eerste; q <= laatste; ++q)
-                m.punten[static_cast<std::size_t>(q)].x = cel.as.pixel(m.waarnemingen[static_cast<std::size_t>(q)] + effect);
+                m.punten[static_cast<std::size_t>(q)].x =
+                    cel.as.pixel(m.waarnemingen[static_cast<std::size_t>(q)] + effect);
             stapeldots(cel.aslijn, cel.aslijn - cel.boven, eerste, laatste, m.punten, 4);
             c.setRenderHint(QPainter::Antialiasing);
             for (std::int32_t q = eerste; q <= laatste; ++q) {
@@ -151,7 +156,8 @@ tanova2rooster tekentwoanova(QImage& beeld, QSize maat, t_twoanova& m)
         tekst(c, 5, yr, QStringLiteral("Row ") + QString::number(i + 1));
         c.setFont(font);
         const std::int32_t y = yr + (3 * h) / 2;
-        const std::int32_t xb = anovastreepx(c, 5, y, format(xruimte, {m.rijgemiddelden[static_cast<std::size_t>(i)]}), 0, -1);
+        const std::int32_t xb =
+            anovastreepx(c, 5, y, format(xruimte, {m.rijgemiddelden[static_cast<std::size_t>(i)]}), 0, -1);
         std::int32_t xs = tekst(c, xb + 7, y + h / 2, QString::number(i + 1));
         xs = vetpunt(c, xs, y + h / 2);
         vetpunt(c, xs, y + h / 2);

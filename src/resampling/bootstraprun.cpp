@@ -21,9 +21,15 @@ constexpr int hertrekgrens = 100000;
 
 } // namespace
 
-tBoot& bootstrapmodel() { return startmodel(huidigeboot, startbestandbootstrap); }
+tBoot& bootstrapmodel()
+{
+    return startmodel(huidigeboot, startbestandbootstrap);
+}
 
-bool openboot(const QString& naam) { return openmodel(huidigeboot, naam); }
+bool openboot(const QString& naam)
+{
+    return openmodel(huidigeboot, naam);
+}
 
 bool bewaarboot(tBoot& model, std::int32_t maxaantal, const QString& naam)
 {
@@ -77,14 +83,10 @@ namespace {
 const QStringList& gridlijst(const tBoot& m, tbootgrid g)
 {
     switch (g) {
-    case tbootgrid::groepA:
-        return m.lijstA;
-    case tbootgrid::groepB:
-        return m.lijstB;
-    case tbootgrid::regressie:
-        return m.lijstX;
-    case tbootgrid::een:
-        break;
+    case tbootgrid::groepA: return m.lijstA;
+    case tbootgrid::groepB: return m.lijstB;
+    case tbootgrid::regressie: return m.lijstX;
+    case tbootgrid::een: break;
     }
     return m.lijst1;
 }
@@ -94,7 +96,10 @@ bool waardekolom(tbootgrid g, std::int32_t kolom)
     return g == tbootgrid::regressie ? (kolom == 1 || kolom == 2) : kolom == 1;
 }
 
-std::int32_t telkolomvan(tbootgrid g) { return g == tbootgrid::regressie ? 3 : 2; }
+std::int32_t telkolomvan(tbootgrid g)
+{
+    return g == tbootgrid::regressie ? 3 : 2;
+}
 
 // The regelindex entry of a grid line.
 std::int32_t indexvan(const tBoot& m, tbootgrid g, std::int32_t regel)
@@ -107,7 +112,10 @@ std::int32_t indexvan(const tBoot& m, tbootgrid g, std::int32_t regel)
 
 } // namespace
 
-std::int32_t bootgridrijen(const tBoot& m, tbootgrid g) { return static_cast<std::int32_t>(gridlijst(m, g).size()); }
+std::int32_t bootgridrijen(const tBoot& m, tbootgrid g)
+{
+    return static_cast<std::int32_t>(gridlijst(m, g).size());
+}
 
 QString bootgridtekst(const tBoot& m, tbootgrid g, std::int32_t rij, std::int32_t kolom, bool telkolom)
 {
@@ -165,7 +173,10 @@ bool bootgridfout(const tBoot& m, tbootgrid g, std::int32_t rij)
     return false;
 }
 
-bool bootgridbewerkbaar(tbootgrid g, std::int32_t kolom, bool bezig) { return !bezig && waardekolom(g, kolom); }
+bool bootgridbewerkbaar(tbootgrid g, std::int32_t kolom, bool bezig)
+{
+    return !bezig && waardekolom(g, kolom);
+}
 
 void bootgridzet(tBoot& m, tbootgrid g, std::int32_t rij, std::int32_t kolom, const QString& tekst)
 {
@@ -203,14 +214,14 @@ tbootstrapstatistiek bootstrapstatistiek(const tBoot& m, std::int32_t modus)
     l.label21 = kental(m.aantalB, m.gemiddeldeB, m.mediaanB);
     const long double verschil = mediaan ? m.mediaanverschil : m.verschil;
     l.label81 = m.aantalA == 0 || m.aantalB == 0 || verschil == ongedefinieerd ? leeg
-                : mediaan ? f(m.decimalen + 1, verschil)
-                          : f(m.toondecimalen, verschil);
+                : mediaan                                                      ? f(m.decimalen + 1, verschil)
+                                                                               : f(m.toondecimalen, verschil);
     l.label23 = m.toets == ongedefinieerd ? leeg : format(QStringLiteral("%.4f"), {m.toets});
     if (modus == 0) {
         l.label26 = QString::number(m.aantal);
-        l.label28 = m.aantal == 0         ? leeg
-                    : m.keuzeeen == 1     ? f(m.decimalen + 2, m.mediaan)
-                                          : f(m.toondecimalen + 2, m.gemiddelde);
+        l.label28 = m.aantal == 0     ? leeg
+                    : m.keuzeeen == 1 ? f(m.decimalen + 2, m.mediaan)
+                                      : f(m.toondecimalen + 2, m.gemiddelde);
         l.label2 = m.keuzeeen == 1 ? QStringLiteral("Medians") : QStringLiteral("Means");
     } else if (modus == 1) {
         l.label2 = mediaan ? QStringLiteral("Difference of medians") : QStringLiteral("Difference of means");
@@ -242,7 +253,10 @@ QString tbootstraprun::getal(long double x, std::int32_t dec) const
     return format(QStringLiteral("%.*f"), {dec, x});
 }
 
-std::int32_t tbootstraprun::ballen() const { return bootstrapballen(*model_, modus); }
+std::int32_t tbootstraprun::ballen() const
+{
+    return bootstrapballen(*model_, modus);
+}
 
 std::int32_t tbootstraprun::valballen() const
 {
@@ -585,8 +599,7 @@ void tbootstraprun::gooien()
         nieuwtekenen = false;
         const long double v = statistiek(uitkomsten[static_cast<std::size_t>(aantalresamples - 1)]);
         doelx = static_cast<std::int32_t>(roundHalfEven(v * asschaal + asoffset));
-        doely = aantalresamples <= resampledots ? dots[static_cast<std::size_t>(aantalresamples - 1)].y
-                                                 : aslijny - 6;
+        doely = aantalresamples <= resampledots ? dots[static_cast<std::size_t>(aantalresamples - 1)].y : aslijny - 6;
     }
     if (t <= vliegstart) {
         dotx = -100;

@@ -11,9 +11,15 @@
 
 namespace pm {
 
-tRoll& randomtestmodel() { return startmodel(huidigeroll, startbestandrandomtest); }
+tRoll& randomtestmodel()
+{
+    return startmodel(huidigeroll, startbestandrandomtest);
+}
 
-bool openroll(const QString& naam) { return openmodel(huidigeroll, naam); }
+bool openroll(const QString& naam)
+{
+    return openmodel(huidigeroll, naam);
+}
 
 bool bewaarroll(tRoll& model, std::int32_t maxaantal, const QString& naam)
 {
@@ -274,8 +280,7 @@ void trandomtestrun::gooien()
             }
             getekendI = k;
             valplek = k;
-            valy = static_cast<std::int32_t>(
-                roundHalfEven((q - k) * m.geschud[static_cast<std::size_t>(k)]->y));
+            valy = static_cast<std::int32_t>(roundHalfEven((q - k) * m.geschud[static_cast<std::size_t>(k)]->y));
             return;
         }
     }
@@ -308,8 +313,8 @@ void trandomtestrun::gooien()
         roep(tekenverdeling);
         return;
     }
-    const long double g =
-        static_cast<long double>(verstreken - vliegstart) / static_cast<long double>(vliegeind - vliegstart);
+    const long double g = static_cast<long double>(verstreken - vliegstart) /
+                          static_cast<long double>(vliegeind - vliegstart);
     dotx = doelx;
     doty = static_cast<std::int32_t>(roundHalfEven(g * (doely - 2 * regelhoogte))) + 2 * regelhoogte;
 }

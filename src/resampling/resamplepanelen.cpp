@@ -10,8 +10,7 @@
 
 namespace pm {
 
-tdatapaneelmaten datapaneelmaten(std::int32_t w, std::int32_t h, std::int32_t regelhoogte,
-                                 std::int32_t breedte123456)
+tdatapaneelmaten datapaneelmaten(std::int32_t w, std::int32_t h, std::int32_t regelhoogte, std::int32_t breedte123456)
 {
     tdatapaneelmaten m;
     m.regelhoogte = regelhoogte;
@@ -40,7 +39,10 @@ tasbereik tweegroepenbereik(long double laagste, long double hoogste, long doubl
     return {std::min(laagste, minimum), std::max(hoogste, maximum)};
 }
 
-std::int32_t tpaneelschaal::pixel(long double v) const { return naarpixel(v * s + o); }
+std::int32_t tpaneelschaal::pixel(long double v) const
+{
+    return naarpixel(v * s + o);
+}
 
 tpaneelschaal paneelschaal(std::int32_t links, std::int32_t rechts, const tasbereik& as)
 {
@@ -134,9 +136,8 @@ std::int32_t telschaaly(const tverdelingmaten& m, std::int32_t j)
 }
 
 tschuiftelling schuiftellingen(std::int32_t x, long double waarde, std::int32_t aslinks, std::int32_t asrechts,
-                               const tpaneelschaal& schaal,
-                               const std::vector<std::array<long double, 2>>& uitkomsten, std::int32_t k,
-                               std::int32_t aantal)
+                               const tpaneelschaal& schaal, const std::vector<std::array<long double, 2>>& uitkomsten,
+                               std::int32_t k, std::int32_t aantal)
 {
     tschuiftelling t{x, waarde, 0, 0};
     if (x < aslinks || x > asrechts) {

@@ -25,8 +25,7 @@ struct tdatapaneelmaten {
     std::int32_t bovenbasis = 0;        // baseline of the upper dot plot
     std::int32_t stapelhoogte = 0;      // height each of the two stacked groups may take
 };
-tdatapaneelmaten datapaneelmaten(std::int32_t w, std::int32_t h, std::int32_t regelhoogte,
-                                 std::int32_t breedte123456);
+tdatapaneelmaten datapaneelmaten(std::int32_t w, std::int32_t h, std::int32_t regelhoogte, std::int32_t breedte123456);
 
 struct tasbereik {
     long double minimum = 0;
@@ -35,9 +34,15 @@ struct tasbereik {
 // Equal ends are widened by 1 each way first, so every axis has a positive span.
 tasbereik metmarge(long double laagste, long double hoogste, long double marge);
 // The data panel: 5 % each side.
-inline tasbereik databereik(long double laagste, long double hoogste) { return metmarge(laagste, hoogste, 0.05L); }
+inline tasbereik databereik(long double laagste, long double hoogste)
+{
+    return metmarge(laagste, hoogste, 0.05L);
+}
 // The distribution panel: 10 % each side of asmin .. asmax.
-inline tasbereik verdelingbereik(long double asmin, long double asmax) { return metmarge(asmin, asmax, 0.1L); }
+inline tasbereik verdelingbereik(long double asmin, long double asmax)
+{
+    return metmarge(asmin, asmax, 0.1L);
+}
 // The bootstrap two-sample panel spans the line map's range and the balls' range, which differ
 // where a line holds several numbers ("12 5" is 125 in the map, the balls 12 and 5).
 tasbereik tweegroepenbereik(long double laagste, long double hoogste, long double minimum, long double maximum);
@@ -80,7 +85,10 @@ tverdelingmaten verdelingmaten(std::int32_t w, std::int32_t h, std::int32_t rege
 
 inline constexpr std::int32_t resampledotgrens = 250;
 // Dots below 250 statistics, a histogram from 250 on, decided on the run's count alone.
-inline bool toonhistogram(std::int32_t aantal) { return aantal >= resampledotgrens; }
+inline bool toonhistogram(std::int32_t aantal)
+{
+    return aantal >= resampledotgrens;
+}
 
 struct tverdelingklassen {
     std::array<std::int32_t, 81> tellers{};
@@ -100,7 +108,10 @@ struct thistogrambalk {
 thistogrambalk histogrambalk(const tverdelingmaten& m, const tverdelingklassen& t, std::int32_t klasse);
 // The y of label j (1..5) of the count scale and its number.
 std::int32_t telschaaly(const tverdelingmaten& m, std::int32_t j);
-inline std::int32_t telschaallabel(const tverdelingklassen& t, std::int32_t j) { return j * t.top / 5; }
+inline std::int32_t telschaallabel(const tverdelingklassen& t, std::int32_t j)
+{
+    return j * t.top / 5;
+}
 
 // The slider: brought back to two thirds of the axis when it lies beyond an end, then counted
 // over all N statistics; a tie counts on both sides.
@@ -111,9 +122,8 @@ struct tschuiftelling {
     std::int32_t rechts = 0; // at or above
 };
 tschuiftelling schuiftellingen(std::int32_t x, long double waarde, std::int32_t aslinks, std::int32_t asrechts,
-                               const tpaneelschaal& schaal,
-                               const std::vector<std::array<long double, 2>>& uitkomsten, std::int32_t k,
-                               std::int32_t aantal);
+                               const tpaneelschaal& schaal, const std::vector<std::array<long double, 2>>& uitkomsten,
+                               std::int32_t k, std::int32_t aantal);
 // Where the two shares stand beside a line at x: each "<=" or ">=" text a row above its share.
 // pctrij is the share's row; binnen keeps the texts inside the axis (bootstrap window's slider).
 struct tschuiftekstplekken {
@@ -133,7 +143,10 @@ QString resamplepercentage(std::int32_t telling, std::int32_t aantal);
 QString resamplewaarde(long double v, std::int32_t decimalen);
 
 // The regression mode's faint lines: the resamples from the last one down to this index.
-inline std::int32_t eerstevagelijn(std::int32_t aantal) { return aantal - 25 > 0 ? aantal - 25 : 0; }
+inline std::int32_t eerstevagelijn(std::int32_t aantal)
+{
+    return aantal - 25 > 0 ? aantal - 25 : 0;
+}
 
 // stapeldots over balls held elsewhere: their x and the radius 6 in, their y out.
 void stapelballen(const std::vector<tposition*>& ballen, std::int32_t basis, std::int32_t hoogte);

@@ -61,19 +61,11 @@ bool tresamplerun::toets(int key, QChar teken)
 {
     const ttoetsactie a = simtoets(key, teken, stand.bezig, stand.snelheid, ttoetsmodus::alle);
     switch (a.wat) {
-    case ttoetsactie::doorlaten:
-        return false;
-    case ttoetsactie::opvangen:
-        return true;
-    case ttoetsactie::stoppen:
-        stand.stop();
-        return true;
-    case ttoetsactie::onderbreken:
-        stand.onderbrbuttonClick();
-        return true;
-    case ttoetsactie::kiessnelheid:
-        SpeedButton0Click(a.snelheid);
-        return true;
+    case ttoetsactie::doorlaten: return false;
+    case ttoetsactie::opvangen: return true;
+    case ttoetsactie::stoppen: stand.stop(); return true;
+    case ttoetsactie::onderbreken: stand.onderbrbuttonClick(); return true;
+    case ttoetsactie::kiessnelheid: SpeedButton0Click(a.snelheid); return true;
     }
     return false;
 }

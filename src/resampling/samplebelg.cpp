@@ -14,7 +14,10 @@ namespace pm {
 
 namespace {
 
-std::int32_t rond(long double x) { return static_cast<std::int32_t>(std::nearbyint(x)); }
+std::int32_t rond(long double x)
+{
+    return static_cast<std::int32_t>(std::nearbyint(x));
+}
 
 } // namespace
 
@@ -65,7 +68,8 @@ bool leesgeheimeproportie(const QString& tekst, long double& p, QString& reden)
 
 std::int32_t tpopulatie::aantalblauw() const
 {
-    return static_cast<std::int32_t>(std::count(isblauw.begin(), isblauw.begin() + std::min<std::size_t>(isblauw.size(), std::max(n, 0)), 1));
+    return static_cast<std::int32_t>(
+        std::count(isblauw.begin(), isblauw.begin() + std::min<std::size_t>(isblauw.size(), std::max(n, 0)), 1));
 }
 
 void clusterpatroon(tpopulatie& pop, std::int32_t n, std::int32_t kolommen, long double p, std::int32_t c)
@@ -79,7 +83,10 @@ void clusterpatroon(tpopulatie& pop, std::int32_t n, std::int32_t kolommen, long
         std::fill(pop.insteekproef.begin(), pop.insteekproef.end(), 0);
 }
 
-void exactaantal(tpopulatie& pop, long double p) { corrigeerblauw(pop.isblauw, pop.n, aantalblauwdoel(pop.n, p)); }
+void exactaantal(tpopulatie& pop, long double p)
+{
+    corrigeerblauw(pop.isblauw, pop.n, aantalblauwdoel(pop.n, p));
+}
 
 void nieuwepopulatie(tpopulatie& pop, std::int32_t n, std::int32_t kolommen, long double p, std::int32_t c)
 {
@@ -172,11 +179,16 @@ tdotklassen dotklassen(std::int32_t breedte, std::int32_t n, long double p)
         d.hi = rond(n * p + 3 * s);
         d.w = std::max(1, (d.hi - d.lo) / d.m);
         if (p > 0.5L) {
-            d.hi = std::min(static_cast<std::int32_t>(std::trunc(static_cast<long double>(d.hi) / d.w) + 1) * d.w - 1, n);
-            d.lo = std::max(d.hi - (static_cast<std::int32_t>(std::trunc(static_cast<long double>(d.hi - d.lo) / d.w)) + 1) * d.w, 0);
+            d.hi =
+                std::min(static_cast<std::int32_t>(std::trunc(static_cast<long double>(d.hi) / d.w) + 1) * d.w - 1, n);
+            d.lo = std::max(
+                d.hi - (static_cast<std::int32_t>(std::trunc(static_cast<long double>(d.hi - d.lo) / d.w)) + 1) * d.w,
+                0);
         } else {
             d.lo = std::max(d.lo, 0);
-            d.hi = std::min(d.lo + (static_cast<std::int32_t>(std::trunc(static_cast<long double>(d.hi - d.lo) / d.w)) + 1) * d.w, n);
+            d.hi = std::min(
+                d.lo + (static_cast<std::int32_t>(std::trunc(static_cast<long double>(d.hi - d.lo) / d.w)) + 1) * d.w,
+                n);
         }
     }
     const long double nn = std::max(n, 1);
@@ -211,8 +223,8 @@ tdotvertas dotvertas(std::int32_t M)
 }
 
 tproportiedotplot dotplot(t_assen& assen, std::int32_t breedte, std::int32_t hoogte, std::int32_t teksthoogte,
-                 const QFont& font, const ttekstmaat& maat, std::int32_t n, long double p,
-                 const std::vector<std::int32_t>& aantallen, std::int32_t gedaan)
+                          const QFont& font, const ttekstmaat& maat, std::int32_t n, long double p,
+                          const std::vector<std::int32_t>& aantallen, std::int32_t gedaan)
 {
     const std::int32_t r = dotstraal;
     tproportiedotplot d;

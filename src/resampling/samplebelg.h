@@ -105,8 +105,8 @@ inline constexpr std::int32_t dotstraal = 4;
 inline constexpr std::int32_t maxdotklassen = 101;
 
 struct tdotklassen {
-    std::int32_t m = 0;  // columns
-    std::int32_t w = 1;  // class width in counts
+    std::int32_t m = 0; // columns
+    std::int32_t w = 1; // class width in counts
     std::int32_t lo = 0, hi = 0;
     long double asmin = 0, asmax = 0, stap = 0, eerstestreep = 0;
     // Class of a sample with `blauw` blue; outside 0..100 it is not drawn.
@@ -134,8 +134,8 @@ struct tproportiedotplot {
 // The whole plot of the first `gedaan` samples on a picture of the given size, with the axes
 // laid out on `assen` (labels in `font`, `teksthoogte` the label height).
 tproportiedotplot dotplot(t_assen& assen, std::int32_t breedte, std::int32_t hoogte, std::int32_t teksthoogte,
-                 const QFont& font, const ttekstmaat& maat, std::int32_t n, long double p,
-                 const std::vector<std::int32_t>& aantallen, std::int32_t gedaan);
+                          const QFont& font, const ttekstmaat& maat, std::int32_t n, long double p,
+                          const std::vector<std::int32_t>& aantallen, std::int32_t gedaan);
 
 // --- Painting what the geometry computed ---
 

@@ -47,8 +47,9 @@ void tekendotplot(QImage& beeld, t_assen& assen, std::int32_t teksthoogte, const
     if (!run || run->gedaan <= 0 || run->omvang <= 0)
         return;
     QPainter p(&beeld);
-    const tproportiedotplot d = dotplot(assen, beeld.width(), beeld.height(), teksthoogte, asfont(), tapparaatmaat(&beeld),
-                               run->omvang, run->proportie, run->aantallen, run->gedaan);
+    const tproportiedotplot d = dotplot(assen, beeld.width(), beeld.height(), teksthoogte, asfont(),
+                                        tapparaatmaat(&beeld), run->omvang, run->proportie, run->aantallen,
+                                        run->gedaan);
     p.setPen(Qt::black);
     assen.horizontaal.teken(p, 1, 1, QStringLiteral("Proportion blue"));
     assen.verticaal.teken(p, 1, 1, QString());

@@ -15,8 +15,14 @@ namespace pm {
 
 namespace {
 
-std::int32_t rond(long double x) { return static_cast<std::int32_t>(std::nearbyint(x)); }
-std::int32_t afkap(long double x) { return static_cast<std::int32_t>(std::trunc(x)); }
+std::int32_t rond(long double x)
+{
+    return static_cast<std::int32_t>(std::nearbyint(x));
+}
+std::int32_t afkap(long double x)
+{
+    return static_cast<std::int32_t>(std::trunc(x));
+}
 
 std::int32_t aantalmonsters(const tsample& run)
 {
@@ -85,8 +91,8 @@ tsbklassen samplebelgklassen(std::int32_t W, std::int32_t n, long double p, std:
         if (sd > 0) {
             while (k.w > 1) {
                 const long double a = rond(np - k.w / 2.0L);
-                const long double verwacht =
-                    S * (normaalrechts((a - 0.5L - np) / sd) - normaalrechts((a + k.w - np) / sd));
+                const long double verwacht = S *
+                                             (normaalrechts((a - 0.5L - np) / sd) - normaalrechts((a + k.w - np) / sd));
                 if (!(verwacht > 30))
                     break;
                 --k.w;
@@ -361,8 +367,7 @@ QString vergelijkzin(const tsbvergelijking& v, std::int32_t K, std::int32_t S, t
         return format(QStringLiteral("In this simulation is with %s of the drawings larger or equal to the %d of blue "
                                      "in the sample"),
                       {format(QStringLiteral("%.3f"), {v.groterofgelijk / s}), K});
-    case tsbzijde::tweezijdig:
-        break;
+    case tsbzijde::tweezijdig: break;
     }
     return format(QStringLiteral("%s of the drawings is at a equal or larger from the expected value then the %d of "
                                  "blue in the sample"),
@@ -385,8 +390,14 @@ std::optional<long double> leesfractie(const QString& tekst, long double tot)
 
 } // namespace
 
-std::optional<long double> leessignificantie(const QString& tekst) { return leesfractie(tekst, 0.9L); }
-std::optional<long double> leesbetrouwbaarheid(const QString& tekst) { return leesfractie(tekst, 1); }
+std::optional<long double> leessignificantie(const QString& tekst)
+{
+    return leesfractie(tekst, 0.9L);
+}
+std::optional<long double> leesbetrouwbaarheid(const QString& tekst)
+{
+    return leesfractie(tekst, 1);
+}
 
 tsbinterval samplebelginterval(const tsbintervalinstelling& s, const tsample& run, std::int32_t k)
 {

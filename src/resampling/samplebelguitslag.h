@@ -53,7 +53,7 @@ struct tsbbeeld {
     long double ppc = 0;
     long double dx = 0;
     bool rond = true;
-    std::int32_t markerbreedte = 20; // of a bar
+    std::int32_t markerbreedte = 20;   // of a bar
     std::vector<std::int32_t> telling; // samples per class, classes + 1 entries
     std::vector<tsbmarker> markers;    // samples outside the classes have none
 };
@@ -84,7 +84,7 @@ std::optional<std::int32_t> bepaalgrens(const tsample& run, tsbzijde zijde, long
 struct tsbacceptatie {
     std::int32_t laag = 0, hoog = 0; // both accepted
     long double marge = 0;
-    std::int32_t binnen = 0;         // samples with laag <= k <= hoog
+    std::int32_t binnen = 0; // samples with laag <= k <= hoog
 };
 // Two-sided empirical acceptance interval holding at least the share c of the samples. Refused
 // (none) for c outside (0, 1): at 1 or more the widening would never end.
@@ -107,7 +107,7 @@ std::optional<long double> leesbetrouwbaarheid(const QString& tekst);
 
 struct tsbintervalinstelling {
     bool theorie = true;
-    long double marge = 0;        // the empirical margin without theory
+    long double marge = 0;           // the empirical margin without theory
     bool zonderteruglegging = false; // from the shown population: the finite-population factor
     ttrouwgrenzen grenzen;
 };
@@ -126,10 +126,10 @@ void samplebelgintervalas(t_as& as, std::int32_t n, long double p);
 
 struct tsbresultaatopties {
     bool rond = true;
-    bool marge = true;          // "Margin of Error" checked
+    bool marge = true; // "Margin of Error" checked
     long double procent = 2;
-    bool normaal = false;       // "Normal distribution" checked
-    bool geheim = true;         // the profile's mark of p
+    bool normaal = false; // "Normal distribution" checked
+    bool geheim = true;   // the profile's mark of p
     std::int32_t regelhoogte = 13;
 };
 // The results view; returns the samples within the margin (every sample, drawn or not).
@@ -147,11 +147,11 @@ struct tsbtoetsopties {
     std::int32_t regelhoogte = 13;
 };
 struct tsbtoetsuitslag {
-    bool getekend = false;                // a run with samples was drawn
-    std::optional<tsbgrenzen> grenzen;    // only with a valid level
+    bool getekend = false;             // a run with samples was drawn
+    std::optional<tsbgrenzen> grenzen; // only with a valid level
     tsbvergelijking vergelijking;
     std::int32_t geaccepteerd = 0;
-    std::vector<std::int32_t> rood;       // samples drawn red
+    std::vector<std::int32_t> rood; // samples drawn red
 };
 tsbtoetsuitslag tekentoets(QImage& beeld, t_assen& assen, std::int32_t teksthoogte, const tsample* run,
                            const tsbtoetsopties& o);

@@ -140,16 +140,14 @@ std::int32_t tekenresultaten(QImage& beeld, t_assen& assen, std::int32_t th, con
     if (o.marge) {
         p.setPen(Qt::black);
         const QFontMetrics fm(p.font(), &beeld);
-        p.drawText(100, 10 + fm.ascent(),
-                   format(QStringLiteral("%.1f percent within margin"), {binnen * 100.0L / S}));
+        p.drawText(100, 10 + fm.ascent(), format(QStringLiteral("%.1f percent within margin"), {binnen * 100.0L / S}));
     }
     if (o.normaal && S > 10)
         tekenkromme(p, assen, b, S, pr, std::sqrt(pr * (1 - pr) / n));
     return binnen;
 }
 
-tsbtoetsuitslag tekentoets(QImage& beeld, t_assen& assen, std::int32_t th, const tsample* run,
-                           const tsbtoetsopties& o)
+tsbtoetsuitslag tekentoets(QImage& beeld, t_assen& assen, std::int32_t th, const tsample* run, const tsbtoetsopties& o)
 {
     tsbtoetsuitslag u;
     beeld.fill(Qt::white);
@@ -205,7 +203,8 @@ tsbtoetsuitslag tekentoets(QImage& beeld, t_assen& assen, std::int32_t th, const
                 p.drawPolygon(QPolygon({QPoint(xL, ya), QPoint(xL + 10, ya - 5), QPoint(xL + 10, ya + 5)}));
                 p.drawText(xL + 3, ya + 10 + fm.ascent(),
                            format(QStringLiteral("%.1f"), {(g.L + 1) * 100.0L / n}) + QStringLiteral("%"));
-                p.drawText(xL + 3, ya + 10 + fm.height() + fm.ascent(), QStringLiteral(">= ") + QString::number(g.L + 1));
+                p.drawText(xL + 3, ya + 10 + fm.height() + fm.ascent(),
+                           QStringLiteral(">= ") + QString::number(g.L + 1));
             }
             if (g.H <= n) {
                 p.drawPolygon(QPolygon({QPoint(xH, ya), QPoint(xH - 10, ya - 5), QPoint(xH - 10, ya + 5)}));
@@ -220,7 +219,9 @@ tsbtoetsuitslag tekentoets(QImage& beeld, t_assen& assen, std::int32_t th, const
         const auto linksband = [&](std::int32_t tot) {
             const long double r = h.pixelreeel((tot + 0.5L) / n);
             if (r > b.horlinks)
-                p.fillRect(QRect(b.horlinks, b.hory - 5, std::min<std::int32_t>(lijnpixel(r), b.horrechts) - b.horlinks, 5), blauw);
+                p.fillRect(
+                    QRect(b.horlinks, b.hory - 5, std::min<std::int32_t>(lijnpixel(r), b.horrechts) - b.horlinks, 5),
+                    blauw);
         };
         const auto rechtsband = [&](std::int32_t van) {
             const long double l = h.pixelreeel((van - 0.5L) / n);
@@ -230,12 +231,8 @@ tsbtoetsuitslag tekentoets(QImage& beeld, t_assen& assen, std::int32_t th, const
             }
         };
         switch (o.zijde) {
-        case tsbzijde::links:
-            linksband(o.K);
-            break;
-        case tsbzijde::rechts:
-            rechtsband(o.K);
-            break;
+        case tsbzijde::links: linksband(o.K); break;
+        case tsbzijde::rechts: rechtsband(o.K); break;
         case tsbzijde::tweezijdig:
             linksband(u.vergelijking.c1);
             rechtsband(u.vergelijking.c2);

@@ -27,7 +27,8 @@ tvijfgetallen vijfgetallen(const long double* x, std::int32_t n, bool metmediaan
         v.kwartiel3 = x[1];
         v.mediaan = (x[0] + x[1]) / 2;
     } else {
-        const tkwartielen k = kwartielen(0, n - 1, [x](std::int32_t i) { return x[i]; }, metmediaan);
+        const tkwartielen k = kwartielen(
+            0, n - 1, [x](std::int32_t i) { return x[i]; }, metmediaan);
         v.kwartiel1 = k.kwartiel1;
         v.mediaan = k.mediaan;
         v.kwartiel3 = k.kwartiel3;
@@ -199,7 +200,10 @@ tresamplinglezing leesresamplingbron(const QString& naam, bool adres,
 
 namespace {
 
-bool schrijfalles(QIODevice& doel, const QByteArray& bytes) { return doel.write(bytes) == bytes.size(); }
+bool schrijfalles(QIODevice& doel, const QByteArray& bytes)
+{
+    return doel.write(bytes) == bytes.size();
+}
 
 tresamplingschrijver& schrijver()
 {

@@ -72,8 +72,8 @@ struct ttweegroependata {
     long double minB = ongedefinieerd;
     long double maxA = ongedefinieerd;
     long double maxB = ongedefinieerd;
-    long double toets = ongedefinieerd; // the "t-test" value
-    std::vector<long double> waarden;   // all values, A first; each group's stretch sorted
+    long double toets = ongedefinieerd;             // the "t-test" value
+    std::vector<long double> waarden;               // all values, A first; each group's stretch sorted
     std::vector<std::unique_ptr<tposition>> ballen; // one per value in typed order, owned
     QStringList waardeteksten;                      // each value's text as typed
 };

@@ -16,11 +16,11 @@ std::unique_ptr<tBoot> huidigeboot;
 namespace {
 
 const QStringList voorbeeld1 = {
-    QStringLiteral("36.3"), QStringLiteral(" 42.1"), QStringLiteral("40.0"),   QStringLiteral("39.3"),
-    QStringLiteral("33.8"), QStringLiteral("33.9"),  QStringLiteral(" 39.7"),  QStringLiteral(" 84.9"),
-    QStringLiteral(" 40.7"), QStringLiteral("  39.7"), QStringLiteral("39.5"), QStringLiteral("35.4"),
-    QStringLiteral("75.1"), QStringLiteral("36.5"),  QStringLiteral("38.7"),   QStringLiteral("33.9"),
-    QStringLiteral("34.4"), QStringLiteral("60.5"),  QStringLiteral("53.6"),   QStringLiteral("50.6")};
+    QStringLiteral("36.3"),  QStringLiteral(" 42.1"),  QStringLiteral("40.0"),  QStringLiteral("39.3"),
+    QStringLiteral("33.8"),  QStringLiteral("33.9"),   QStringLiteral(" 39.7"), QStringLiteral(" 84.9"),
+    QStringLiteral(" 40.7"), QStringLiteral("  39.7"), QStringLiteral("39.5"),  QStringLiteral("35.4"),
+    QStringLiteral("75.1"),  QStringLiteral("36.5"),   QStringLiteral("38.7"),  QStringLiteral("33.9"),
+    QStringLiteral("34.4"),  QStringLiteral("60.5"),   QStringLiteral("53.6"),  QStringLiteral("50.6")};
 const QStringList voorbeeldB = {
     QStringLiteral("49.5"), QStringLiteral("43.3"), QStringLiteral("86.0"), QStringLiteral("46.9"),
     QStringLiteral("49.2"), QStringLiteral("79.3"), QStringLiteral("47.4"), QStringLiteral("46.5"),

@@ -29,10 +29,10 @@ public:
     QStringList toelichting2;
     QStringList toelichting3;
     std::int32_t maxaantal = 500;
-    std::int32_t modus = 0; // not stored
-    std::int32_t keuzetwee = 0; // 0 difference of means, 1 of medians
-    std::int32_t keuzeeen = 0;  // 0 mean, 1 median
-    std::int32_t keuzeregressie = 1; // 0 intercept, 1 slope
+    std::int32_t modus = 0;             // not stored
+    std::int32_t keuzetwee = 0;         // 0 difference of means, 1 of medians
+    std::int32_t keuzeeen = 0;          // 0 mean, 1 median
+    std::int32_t keuzeregressie = 1;    // 0 intercept, 1 slope
     std::vector<std::int32_t> trekking; // per place of the last resample: the index in ballen drawn
     // one sample: values; regression: pairs; two samples: lines of A and B that read as one number
     std::int32_t aantal = 0;
@@ -64,7 +64,7 @@ public:
     long double eerstemax = 10.0L;
     long double tweedemin = -10.0L; // median, difference of medians or slope
     long double tweedemax = 10.0L;
-    long double waargenomen = ongedefinieerd; // the window's
+    long double waargenomen = ongedefinieerd;           // the window's
     std::vector<std::unique_ptr<tposition>> steekproef; // one ball per place of the resample, owned
     // Entry i + 1 is input line i: the index of the value (or pair) it gave, or -1.
     std::vector<std::int32_t> regelindex;

@@ -39,9 +39,9 @@ public:
     long double schudmediaanII = ongedefinieerd;
     long double schudverschil = ongedefinieerd;
     long double schudmediaanverschil = ongedefinieerd;
-    std::vector<tposition*> geschud; // the balls in reshuffled order, not owned
+    std::vector<tposition*> geschud;                     // the balls in reshuffled order, not owned
     std::vector<std::unique_ptr<tuitbreiding>> volgorde; // owned
-    long double asmin = -10.0L; // the range the distribution of the reshuffled statistic needs
+    long double asmin = -10.0L;                          // the range the distribution of the reshuffled statistic needs
     long double asmax = 10.0L;
 
     // A new object read from a local file; the example when there is no name, the file cannot

@@ -14,7 +14,10 @@ long double trek(long double mu, long double sigma)
     return normaalrandom(ok, sigma, mu);
 }
 
-std::vector<long double> nullen(std::int32_t n) { return std::vector<long double>(static_cast<std::size_t>(n), 0.0L); }
+std::vector<long double> nullen(std::int32_t n)
+{
+    return std::vector<long double>(static_cast<std::size_t>(n), 0.0L);
+}
 
 } // namespace
 
@@ -23,7 +26,8 @@ t_anova::t_anova(std::int32_t k, long double mu_, long double sigma_, std::int32
 {
     waarnemingen = nullen(totaal);
     punten.resize(static_cast<std::size_t>(totaal));
-    for (auto* v : {&groepsgemiddelden, &groepssd, &groepssommen, &groepskwadraten, &groepsvarianties, &ruwegemiddelden})
+    for (auto* v :
+         {&groepsgemiddelden, &groepssd, &groepssommen, &groepskwadraten, &groepsvarianties, &ruwegemiddelden})
         *v = nullen(k);
     verschuivingen = nullen(k + 10);
     nieuwesteekproef();
@@ -76,8 +80,8 @@ t_twoanova::t_twoanova(std::int32_t I, long double mu_, long double sigma_, std:
 {
     waarnemingen = nullen(totaal);
     punten.resize(static_cast<std::size_t>(totaal));
-    for (auto* v : {&celgemiddelden, &celsd, &celsommen, &celkwadraten, &celvarianties, &interactie,
-                    &ruwecelgemiddelden})
+    for (auto* v :
+         {&celgemiddelden, &celsd, &celsommen, &celkwadraten, &celvarianties, &interactie, &ruwecelgemiddelden})
         *v = nullen(I * J);
     for (auto* v : {&rijgemiddelden, &ruwerijgemiddelden, &rijeffecten})
         *v = nullen(I);
@@ -131,7 +135,8 @@ void t_twoanova::bereken()
             const long double effect = rijeffecten[static_cast<std::size_t>(i)] +
                                        kolomeffecten[static_cast<std::size_t>(j)] + interactie[c];
             for (std::int32_t m = 0; m < n; ++m) {
-                const long double y = waarnemingen[c * static_cast<std::size_t>(n) + static_cast<std::size_t>(m)] + effect;
+                const long double y = waarnemingen[c * static_cast<std::size_t>(n) + static_cast<std::size_t>(m)] +
+                                      effect;
                 celsommen[c] += y;
                 celkwadraten[c] += y * y;
             }

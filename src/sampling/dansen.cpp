@@ -25,14 +25,16 @@ std::int32_t klassenaantalregel(std::int32_t geldig, std::int32_t boven, std::in
 
 void zetdansklassen(tindeling& indeling, std::int32_t aantal)
 {
-    if (indeling.vast.start == ongedefinieerd) indeling.vast.aantal = static_cast<std::int16_t>(aantal);
+    if (indeling.vast.start == ongedefinieerd)
+        indeling.vast.aantal = static_cast<std::int16_t>(aantal);
     indeling.klaarmaken();
 }
 
 void bewaarselectie(std::vector<std::uint8_t>& bewaard, const tsetup* s)
 {
     bewaard.clear();
-    if (!s) return;
+    if (!s)
+        return;
     bewaard.reserve(static_cast<std::size_t>(s->personen().Count()));
     for (const tpersoon& p : s->personen())
         bewaard.push_back(p.geselecteerd);
@@ -42,7 +44,8 @@ void herstelselectie(const std::vector<std::uint8_t>& bewaard, tsetup& s)
 {
     std::size_t i = 0;
     for (tpersoon& p : s.personen()) {
-        if (i < bewaard.size()) p.geselecteerd = bewaard[i];
+        if (i < bewaard.size())
+            p.geselecteerd = bewaard[i];
         ++i;
     }
     s.wisstatistiek();

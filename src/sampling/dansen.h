@@ -20,8 +20,14 @@ inline constexpr ttoetsmodus danstoetsen = ttoetsmodus::geen;
 // values, else the larger of valid div 3 and 2.
 std::int32_t klassenaantalregel(std::int32_t geldig, std::int32_t boven, std::int32_t veel);
 // The dancing windows' rule (10 above 20) and the many-samples opener's (30 above 30).
-inline std::int32_t dansklassenaantal(std::int32_t geldig) { return klassenaantalregel(geldig, 20, 10); }
-inline std::int32_t veelklassenaantal(std::int32_t geldig) { return klassenaantalregel(geldig, 30, 30); }
+inline std::int32_t dansklassenaantal(std::int32_t geldig)
+{
+    return klassenaantalregel(geldig, 20, 10);
+}
+inline std::int32_t veelklassenaantal(std::int32_t geldig)
+{
+    return klassenaantalregel(geldig, 30, 30);
+}
 // Sets the rule's count on a definition that was never designed, then prepares it.
 void zetdansklassen(tindeling& indeling, std::int32_t aantal);
 
@@ -44,20 +50,23 @@ public:
     // The next slot, overwriting the oldest.
     void bewaar(std::unique_ptr<T> item)
     {
-        if (slots_.empty()) return;
+        if (slots_.empty())
+            return;
         index = (index + 1) % lengte();
         slots_[static_cast<std::size_t>(index)] = std::move(item);
     }
     void leeg()
     {
-        for (auto& s : slots_) s.reset();
+        for (auto& s : slots_)
+            s.reset();
     }
     const T* slot(std::int32_t i) const { return slots_.at(static_cast<std::size_t>(i)).get(); }
     // Every filled slot but the newest, in slot order.
     template <class F> void oudere(F&& f) const
     {
         for (std::int32_t i = 0; i < lengte(); ++i)
-            if (i != index && slots_[static_cast<std::size_t>(i)]) f(*slots_[static_cast<std::size_t>(i)]);
+            if (i != index && slots_[static_cast<std::size_t>(i)])
+                f(*slots_[static_cast<std::size_t>(i)]);
     }
 
 private:

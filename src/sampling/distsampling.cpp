@@ -61,8 +61,8 @@ tleesuitkomst tdistsampling::lees(BinaryStream& s)
         t.chisigma0 = s.readExtended();
         t.p0 = s.readExtended();
         for (bool* b : {&t.histogramsteekproef, &t.histogramverdeling, &t.bijpopulatie, &t.bijsteekproef,
-                        &t.bijverdeling, &t.toongemiddelde, &t.toonmediaan, &t.normalebenadering,
-                        &t.schuivenverdeling, &t.schuiventoetsen, &t.toetspagina})
+                        &t.bijverdeling, &t.toongemiddelde, &t.toonmediaan, &t.normalebenadering, &t.schuivenverdeling,
+                        &t.schuiventoetsen, &t.toetspagina})
             *b = s.readBool();
         for (long double& h : t.hoogten)
             h = s.readExtended();
@@ -186,7 +186,13 @@ void tdistsampling::meldleesfout(const QString& naam, tleesuitkomst uitkomst)
     meldmodelleesfout(naam, uitkomst);
 }
 
-void leesstartsampling(const QString& naam, bool adres) { leesstart(huidigesampling, naam, adres); }
-void leesstartsampling2(const QString& naam, bool adres) { leesstart(huidigesampling2, naam, adres); }
+void leesstartsampling(const QString& naam, bool adres)
+{
+    leesstart(huidigesampling, naam, adres);
+}
+void leesstartsampling2(const QString& naam, bool adres)
+{
+    leesstart(huidigesampling2, naam, adres);
+}
 
 } // namespace pm

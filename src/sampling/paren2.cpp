@@ -12,7 +12,10 @@ namespace pm {
 
 namespace {
 
-bool heeftsd(long double sd) { return heeftwaarde(sd); }
+bool heeftsd(long double sd)
+{
+    return heeftwaarde(sd);
+}
 
 std::int32_t enen(long double som)
 {
@@ -72,8 +75,7 @@ void vulnumeriekpaar(tuitkomst2& p, const tsortlist& lijst1, const tsortlist& li
     const long double kw2 = p.n2 > 1 ? (p.n2 - 1) * p.sd2 * p.sd2 : 0;
     p.gepooldevariantie = p.totaal > 2 ? (kw1 + kw2) / (p.totaal - 2) : ongedefinieerd;
     if (p.totaal > 2 && p.gepooldevariantie > 0)
-        p.tpooled = (p.gemiddelde1 - p.gemiddelde2) /
-                    std::sqrt(p.gepooldevariantie * (1.0L / p.n1 + 1.0L / p.n2));
+        p.tpooled = (p.gemiddelde1 - p.gemiddelde2) / std::sqrt(p.gepooldevariantie * (1.0L / p.n1 + 1.0L / p.n2));
     else
         p.tpooled = ongedefinieerd;
     const bool beide = heeftsd(p.sd1) && heeftsd(p.sd2);
@@ -104,9 +106,8 @@ void vulproportiepaar(tuitkomst2& p, std::int32_t n1, std::int32_t n2, std::int3
     p.mediaan1 = mediaan(n1, a);
     p.mediaan2 = mediaan(n2, b);
     const long double pp = static_cast<long double>(a + b) / p.totaal;
-    p.zverschil = pp > 0 && pp < 1
-                      ? (p.gemiddelde1 - p.gemiddelde2) / std::sqrt(pp * (1 - pp) * (1.0L / n1 + 1.0L / n2))
-                      : 0;
+    p.zverschil =
+        pp > 0 && pp < 1 ? (p.gemiddelde1 - p.gemiddelde2) / std::sqrt(pp * (1 - pp) * (1.0L / n1 + 1.0L / n2)) : 0;
     p.berekenchikwadraat();
 }
 
@@ -210,7 +211,7 @@ void tstatistiekbereik::neem(long double x)
 }
 
 void trekparen(std::vector<std::unique_ptr<tuitkomst2>>& uitkomsten, const tparenbron& bron, std::int32_t k,
-                tstatistiekbereik& bereik)
+               tstatistiekbereik& bereik)
 {
     const bool proporties = bron.soort == populatiesoort2::proporties;
     tsortlist lijst1, lijst2;

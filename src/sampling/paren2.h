@@ -70,7 +70,7 @@ struct tstatistiekbereik {
 
 // opvoorraad of the window: appends k new pairs, each with its samples, and widens the range.
 void trekparen(std::vector<std::unique_ptr<tuitkomst2>>& uitkomsten, const tparenbron& bron, std::int32_t k,
-                tstatistiekbereik& bereik);
+               tstatistiekbereik& bereik);
 
 // ComboBox2Change steps 2 and 3: every pair (drawn ahead included) plots the new statistic and
 // the range, set to the axis bounds by the caller, widens to it. The sorted statistics are made

@@ -18,9 +18,15 @@ std::int32_t pixel(long double waarde, long double schaal, long double offset)
     return pixelvan(waarde * schaal + offset).value_or(0);
 }
 
-QString getal(long double x) { return heeftwaarde(x) ? format(QStringLiteral("%2.2f"), {x}) : QString(); }
+QString getal(long double x)
+{
+    return heeftwaarde(x) ? format(QStringLiteral("%2.2f"), {x}) : QString();
+}
 
-QString procent2(long double aandeel) { return format(QStringLiteral("%.2f"), {aandeel * 100}) + QStringLiteral("%"); }
+QString procent2(long double aandeel)
+{
+    return format(QStringLiteral("%.2f"), {aandeel * 100}) + QStringLiteral("%");
+}
 
 } // namespace
 
@@ -51,7 +57,8 @@ void zetdots2(tuitkomst& paar, bool proporties, std::int32_t basislijn, std::int
     for (auto* rij : {&een, &twee})
         for (tposition& p : *rij) {
             if (hoogste > ruimte && hoogste > 0)
-                p.hoogte = static_cast<std::int32_t>(roundHalfEven(static_cast<long double>(ruimte) * p.hoogte / hoogste));
+                p.hoogte =
+                    static_cast<std::int32_t>(roundHalfEven(static_cast<long double>(ruimte) * p.hoogte / hoogste));
             p.y = basislijn - p.hoogte;
         }
 }
@@ -100,7 +107,8 @@ std::vector<tstaaf2> staven2(const tuitkomst& paar, const tstaafvraag2& v)
     std::vector<tstaaf2> staven;
     const tstaaftelling2 t = telstaven2(paar, v.normaal, v.onder, v.boven, true);
     const auto pixels = [&](std::int32_t n) {
-        return static_cast<std::int32_t>(roundHalfEven(static_cast<long double>(n) * v.ashoogte / std::max(v.maximum, 1)));
+        return static_cast<std::int32_t>(
+            roundHalfEven(static_cast<long double>(n) * v.ashoogte / std::max(v.maximum, 1)));
     };
     const long double breedte = v.normaal ? (v.boven - v.onder) / 80 : 0.5L;
     for (std::size_t b = 0; b < t.een.size(); ++b) {
@@ -162,7 +170,9 @@ tpaarlabels2 paarlabels2(const tuitkomst2* paar)
         return l;
     }
     const tuitkomst2& p = *paar;
-    const auto gemiddeld = [](long double x) { return heeftwaarde(x) ? format(QStringLiteral("%.2f"), {x}) : QString(); };
+    const auto gemiddeld = [](long double x) {
+        return heeftwaarde(x) ? format(QStringLiteral("%.2f"), {x}) : QString();
+    };
     const auto kwadraat = [](long double sd) { return heeftwaarde(sd) ? getal(sd * sd) : QString(); };
     l.numeriek[0] = {QString::number(p.n1), QString::number(p.n2)};
     l.numeriek[1] = {gemiddeld(p.gemiddelde1), gemiddeld(p.gemiddelde2)};
@@ -181,8 +191,8 @@ tpaarlabels2 paarlabels2(const tuitkomst2* paar)
     return l;
 }
 
-tschuifdelen2 schuiven2(t_schuif& onder, t_schuif& boven, t_schuif*& gesleept, long double minimum,
-                        long double maximum, long double schaal, long double offset,
+tschuifdelen2 schuiven2(t_schuif& onder, t_schuif& boven, t_schuif*& gesleept, long double minimum, long double maximum,
+                        long double schaal, long double offset,
                         const std::vector<std::unique_ptr<tuitkomst2>>& uitkomsten, const tverdeling& nul)
 {
     if (onder.waarde > boven.waarde) {

@@ -79,8 +79,8 @@ struct tschuifdelen2 {
     // "%.2f%" texts: theoretical, and observed when pairs are shown
     std::array<QString, 3> theorietekst, waargenomentekst;
 };
-tschuifdelen2 schuiven2(t_schuif& onder, t_schuif& boven, t_schuif*& gesleept, long double minimum,
-                        long double maximum, long double schaal, long double offset,
+tschuifdelen2 schuiven2(t_schuif& onder, t_schuif& boven, t_schuif*& gesleept, long double minimum, long double maximum,
+                        long double schaal, long double offset,
                         const std::vector<std::unique_ptr<tuitkomst2>>& uitkomsten, const tverdeling& nul);
 
 // The height of the falling statistic at step s of its 10: at 4 for s < 5, then down to the axis line.

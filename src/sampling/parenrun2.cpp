@@ -15,7 +15,10 @@ namespace {
 constexpr std::int32_t standaardvoorraad2 = 25;
 constexpr std::int32_t statistiekinterval2 = 100;
 
-bool isproporties2(const tparenbron& b) { return b.soort == populatiesoort2::proporties; }
+bool isproporties2(const tparenbron& b)
+{
+    return b.soort == populatiesoort2::proporties;
+}
 
 void vrijsteekproeven(tuitkomst2& p)
 {
@@ -39,7 +42,10 @@ QString weigerreden2(const tparenbron& b)
     return QString();
 }
 
-tparenrun2::tparenrun2(tparenhaken2& haken) : haken_(haken) { kiesstatistiek(); }
+tparenrun2::tparenrun2(tparenhaken2& haken) : haken_(haken)
+{
+    kiesstatistiek();
+}
 
 const tnulkeuze2& tparenrun2::kiesstatistiek()
 {

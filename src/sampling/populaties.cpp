@@ -57,12 +57,9 @@ tvorm vormvan(std::int32_t soort)
             t[i] = l[79 - i];
         return t;
     }
-    case populatiesoort::tweetoppen:
-        return tweetoppenvorm();
-    case populatiesoort::vvorm:
-        return vvorm();
-    default:
-        return linksscheefvorm();
+    case populatiesoort::tweetoppen: return tweetoppenvorm();
+    case populatiesoort::vvorm: return vvorm();
+    default: return linksscheefvorm();
     }
 }
 
@@ -101,8 +98,7 @@ std::optional<tpopulatiekentallen> parametrischekentallen(std::int32_t soort, co
         k.q1 = -std::log(0.75L) / p.lambda;
         k.q3 = -std::log(0.25L) / p.lambda;
         break;
-    default:
-        return std::nullopt;
+    default: return std::nullopt;
     }
     k.iqr = k.q3 - k.q1;
     return k;
@@ -129,8 +125,7 @@ QString weigerreden(std::int32_t soort, const tpopulatieparameters& p)
         if (!(p.lambda >= 1e-5L))
             return QStringLiteral("The rate \u03bb must be at least 0.00001.");
         break;
-    default:
-        break;
+    default: break;
     }
     return {};
 }
@@ -227,20 +222,21 @@ long double trekwaarde(std::int32_t soort, const tpopulatieparameters& p, const 
     }
     case populatiesoort::discreet: {
         const std::int64_t breedte = roundHalfEven(static_cast<long double>(p.totgeheel) - p.vangeheel + 1);
-        return p.vangeheel + static_cast<long double>(programRandom().below(static_cast<std::uint64_t>(std::max<std::int64_t>(breedte, 0))));
+        return p.vangeheel + static_cast<long double>(
+                                 programRandom().below(static_cast<std::uint64_t>(std::max<std::int64_t>(breedte, 0))));
     }
-    case populatiesoort::uniform:
-        return p.vanreal + (p.totreal - p.vanreal) * programRandom().uniform();
+    case populatiesoort::uniform: return p.vanreal + (p.totreal - p.vanreal) * programRandom().uniform();
     case populatiesoort::exponentieel:
         return -std::log(1 - static_cast<long double>(programRandom().uniform())) / p.lambda;
-    case populatiesoort::proporties:
-        return programRandom().uniform() <= p.proportie ? 1 : 0;
-    default:
-        return tabel.geefrandom(programRandom().uniform());
+    case populatiesoort::proporties: return programRandom().uniform() <= p.proportie ? 1 : 0;
+    default: return tabel.geefrandom(programRandom().uniform());
     }
 }
 
-QString tweedecimalen(long double x) { return format(QStringLiteral("%.2f"), {x}); }
+QString tweedecimalen(long double x)
+{
+    return format(QStringLiteral("%.2f"), {x});
+}
 
 tpopulatielabels populatielabels(const tpopulatiekentallen& k)
 {
@@ -253,7 +249,10 @@ tpopulatielabels populatielabels(const tpopulatiekentallen& k)
     return l;
 }
 
-std::pair<QString, QString> proportielabels(long double p) { return {tweedecimalen(p), tweedecimalen(1 - p)}; }
+std::pair<QString, QString> proportielabels(long double p)
+{
+    return {tweedecimalen(p), tweedecimalen(1 - p)};
+}
 
 std::pair<QString, QString> parameterlabels(const tpopulatiekentallen& k)
 {
@@ -262,8 +261,7 @@ std::pair<QString, QString> parameterlabels(const tpopulatiekentallen& k)
 }
 
 std::optional<tbalkwijziging> muiswijziging(std::int32_t x, std::int32_t y, bool tekenen, bool bezig,
-                                            std::int32_t soort, const tpopulatietabel& tabel,
-                                            const tpopulatielayout& l)
+                                            std::int32_t soort, const tpopulatietabel& tabel, const tpopulatielayout& l)
 {
     if (!tekenen || bezig || soort < populatiesoort::linksscheef || soort > populatiesoort::eigen)
         return std::nullopt;
@@ -273,8 +271,8 @@ std::optional<tbalkwijziging> muiswijziging(std::int32_t x, std::int32_t y, bool
     if (balk < 0 || balk >= populatiebalken)
         return std::nullopt;
     y = std::clamp(y, l.boven, l.onder);
-    const long double hoogte =
-        static_cast<long double>(l.onder - y) / static_cast<long double>(l.onder - l.boven) * tabel.schaal;
+    const long double hoogte = static_cast<long double>(l.onder - y) / static_cast<long double>(l.onder - l.boven) *
+                               tabel.schaal;
     if (hoogte == tabel.hoogten[static_cast<std::size_t>(balk)])
         return std::nullopt;
     return tbalkwijziging{balk, hoogte};

@@ -38,11 +38,11 @@ tvorm vormvan(std::int32_t soort);
 
 // The parameters of the parametric kinds and of Proportions, as the controls hold them.
 struct tpopulatieparameters {
-    long double gemiddelde = 0, sd = 1;    // normal
+    long double gemiddelde = 0, sd = 1;        // normal
     std::int32_t vangeheel = 1, totgeheel = 6; // uniform discrete
-    long double vanreal = 0, totreal = 10; // uniform
-    long double lambda = 1;                // exponential rate
-    long double proportie = 0.3L;          // share of green
+    long double vanreal = 0, totreal = 10;     // uniform
+    long double lambda = 1;                    // exponential rate
+    long double proportie = 0.3L;              // share of green
 };
 
 struct tpopulatiekentallen {

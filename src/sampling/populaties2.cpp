@@ -13,7 +13,10 @@ void tbalkrij::berekeningen()
     stapdichtheid(tbalkspan(&(*this)[0], populatiebalken), cumulatief, dichtheid, kentallen, leeg);
 }
 
-long double tbalkrij::geefrandom(long double u) const { return stapinvers(cumulatief, dichtheid, u); }
+long double tbalkrij::geefrandom(long double u) const
+{
+    return stapinvers(cumulatief, dichtheid, u);
+}
 
 void tbalkrij::schuif(int stap)
 {
@@ -27,8 +30,7 @@ void tbalkrij::schuif(int stap)
 }
 
 std::optional<tbalkwijziging> muiswijziging2(std::int32_t x, std::int32_t y, bool bezig, std::int32_t soort,
-                                             const tbalkrij& rij, long double schaalmaximum,
-                                             const tpopulatielayout& l)
+                                             const tbalkrij& rij, long double schaalmaximum, const tpopulatielayout& l)
 {
     if (bezig || soort <= populatiesoort2::proporties || soort > populatiesoort2::eigen)
         return std::nullopt;
@@ -38,8 +40,8 @@ std::optional<tbalkwijziging> muiswijziging2(std::int32_t x, std::int32_t y, boo
     if (balk < 0 || balk >= populatiebalken)
         return std::nullopt;
     y = std::clamp(y, l.boven, l.onder);
-    const long double hoogte =
-        static_cast<long double>(l.onder - y) / static_cast<long double>(l.onder - l.boven) * schaalmaximum;
+    const long double hoogte = static_cast<long double>(l.onder - y) / static_cast<long double>(l.onder - l.boven) *
+                               schaalmaximum;
     if (hoogte == rij[balk])
         return std::nullopt;
     return tbalkwijziging{balk, hoogte};
@@ -68,7 +70,7 @@ void ttweepopulaties::vulgmat(tdistsampling& r)
     case populatiesoort2::vvorm: {
         // the one-population window numbers these kinds one place further
         const tvorm v = vormvan(r.populatiesoort + static_cast<std::int32_t>(populatiesoort::linksscheef) -
-                                 static_cast<std::int32_t>(populatiesoort2::linksscheef));
+                                static_cast<std::int32_t>(populatiesoort2::linksscheef));
         for (int i = 0; i < 80; ++i) {
             p[i] = v[static_cast<std::size_t>(i)];
             r.schaalmaximum = std::max(r.schaalmaximum, p[i]);
@@ -81,8 +83,7 @@ void ttweepopulaties::vulgmat(tdistsampling& r)
             p[i] = r.hoogten[static_cast<std::size_t>(i)];
         r.schaalmaximum = r.eigenmaximum;
         break;
-    default:
-        break;
+    default: break;
     }
     gelijken(r);
     berekeningen(r);
@@ -95,9 +96,7 @@ void ttweepopulaties::gelijken(tdistsampling& r)
         r.normaalgemiddelde2 = r.normaalgemiddelde;
         r.normaalsd2 = r.normaalsd;
         break;
-    case populatiesoort2::proporties:
-        r.proportie2 = r.proportie;
-        break;
+    case populatiesoort2::proporties: r.proportie2 = r.proportie; break;
     default:
         for (int i = 0; i < populatiebalken; ++i)
             pop[1][i] = pop[0][i];

@@ -54,8 +54,7 @@ public:
 // The bar a mouse move edits in a population picture; none outside the axis ends, during a run
 // or for the kinds Normal and Proportions, and none when the height stays the same.
 std::optional<tbalkwijziging> muiswijziging2(std::int32_t x, std::int32_t y, bool bezig, std::int32_t soort,
-                                             const tbalkrij& rij, long double schaalmaximum,
-                                             const tpopulatielayout& l);
+                                             const tbalkrij& rij, long double schaalmaximum, const tpopulatielayout& l);
 
 class ttweepopulaties {
 public:

@@ -13,11 +13,17 @@ namespace pm {
 
 namespace {
 
-std::int32_t rond(long double x) { return static_cast<std::int32_t>(std::nearbyint(x)); }
+std::int32_t rond(long double x)
+{
+    return static_cast<std::int32_t>(std::nearbyint(x));
+}
 
 } // namespace
 
-std::int32_t aantalblauwdoel(std::int32_t n, long double p) { return rond(static_cast<long double>(n) * p); }
+std::int32_t aantalblauwdoel(std::int32_t n, long double p)
+{
+    return rond(static_cast<long double>(n) * p);
+}
 
 std::int32_t rasterrijen(std::int32_t n, std::int32_t kolommen)
 {
@@ -277,20 +283,32 @@ void propklassen(std::int32_t lo, std::int32_t hi, std::int32_t& w, std::int32_t
     c = rond(static_cast<long double>(hi - lo) / w) + 1;
 }
 
-std::int32_t frequentiemaximum(std::int32_t m) { return m < 80 ? (m / 25 + 1) * 25 : (m / 50 + 1) * 50; }
+std::int32_t frequentiemaximum(std::int32_t m)
+{
+    return m < 80 ? (m / 25 + 1) * 25 : (m / 50 + 1) * 50;
+}
 
 std::int32_t labelstap(std::int32_t c)
 {
-    if (c < 20) return 1;
-    if (c < 75) return 5;
-    if (c < 150) return 10;
-    if (c < 300) return 20;
-    if (c < 600) return 50;
-    if (c < 1200) return 100;
+    if (c < 20)
+        return 1;
+    if (c < 75)
+        return 5;
+    if (c < 150)
+        return 10;
+    if (c < 300)
+        return 20;
+    if (c < 600)
+        return 50;
+    if (c < 1200)
+        return 100;
     return 200;
 }
 
-std::int32_t tpropas::pixel(long double v) const { return rond(v * schaal + offset); }
+std::int32_t tpropas::pixel(long double v) const
+{
+    return rond(v * schaal + offset);
+}
 
 tpropas proportieas(const tpropindeling& l, std::int32_t n, std::int32_t lo, std::int32_t hi, bool proportie)
 {
@@ -327,8 +345,7 @@ tpropas proportieas(const tpropindeling& l, std::int32_t n, std::int32_t lo, std
         as.offset = l.links - as.minimum * as.schaal;
         for (std::int32_t i = 0; i < as.klassen; ++i) {
             const std::int32_t v = as.start + i * as.breedte;
-            const std::int32_t x =
-                as.klassen > 1 ? rond(l.links + lengte * i / (as.klassen - 1)) : l.links;
+            const std::int32_t x = as.klassen > 1 ? rond(l.links + lengte * i / (as.klassen - 1)) : l.links;
             const bool lang = v % stap == 0;
             as.strepen.push_back({x, lang, lang ? QString::number(v) : QString()});
         }
@@ -348,8 +365,7 @@ std::vector<std::int32_t> maakklassen(const std::vector<std::int32_t>& tellingen
 }
 
 std::vector<tpropstaaf> histogramstaven(const std::vector<std::int32_t>& klassen, const tpropas& as,
-                                        const tpropindeling& l, std::int32_t lo, std::int32_t hi,
-                                        std::int32_t fmax)
+                                        const tpropindeling& l, std::int32_t lo, std::int32_t hi, std::int32_t fmax)
 {
     std::vector<tpropstaaf> staven;
     if (hi <= lo || fmax <= 0)

@@ -80,7 +80,7 @@ public:
 struct tpropindeling {
     std::int32_t u = 0, x0 = 0, boven = 0, onder = 0;
     std::int32_t lijnlinks = 0, lijnrechts = 0; // the axis line, 80u long
-    std::int32_t links = 0, rechts = 0;          // the axis minimum and maximum
+    std::int32_t links = 0, rechts = 0;         // the axis minimum and maximum
     long double lengte() const { return rechts - links; }
 };
 tpropindeling propindeling(std::int32_t breedte, std::int32_t hoogte, std::int32_t tekenbreedte,
@@ -119,7 +119,6 @@ struct tpropstaaf {
     std::int32_t links = 0, rechts = 0, hoogte = 0;
 };
 std::vector<tpropstaaf> histogramstaven(const std::vector<std::int32_t>& klassen, const tpropas& as,
-                                        const tpropindeling& l, std::int32_t lo, std::int32_t hi,
-                                        std::int32_t fmax);
+                                        const tpropindeling& l, std::int32_t lo, std::int32_t hi, std::int32_t fmax);
 
 } // namespace pm

@@ -15,9 +15,15 @@ namespace pm {
 
 namespace {
 
-std::int32_t rond(long double x) { return static_cast<std::int32_t>(roundHalfEven(x)); }
+std::int32_t rond(long double x)
+{
+    return static_cast<std::int32_t>(roundHalfEven(x));
+}
 
-bool gedefinieerd(long double x) { return std::isfinite(x) && x < ongedefinieerd; }
+bool gedefinieerd(long double x)
+{
+    return std::isfinite(x) && x < ongedefinieerd;
+}
 
 // A label centred under x.
 tbandtekst onder(const QString& tekst, std::int32_t x, std::int32_t y, const ttekstmaat& maat, const QFont& font)
@@ -257,8 +263,8 @@ std::optional<tmarkering> tekengemiddelde(std::int32_t soort, long double waarde
     return m;
 }
 
-std::optional<tmarkering> tekenspreiding(long double boven, long double onder_, long double schaal,
-                                         long double offset, std::int32_t y, std::int32_t th)
+std::optional<tmarkering> tekenspreiding(long double boven, long double onder_, long double schaal, long double offset,
+                                         std::int32_t y, std::int32_t th)
 {
     if (!(boven < ongedefinieerd && onder_ < ongedefinieerd))
         return std::nullopt;
@@ -283,14 +289,17 @@ std::optional<tmarkering> tekenboxplot(std::int32_t y, long double maximum, long
     if (!xmax || !xq3 || !xmed || !xq1 || !xmin)
         return std::nullopt;
     tmarkering m;
-    m.lijnen = {{*xmin, y - 5, *xmin, y + 5},    {*xmax, y - 5, *xmax, y + 5}, {*xmin, y, *xq1, y},
-                {*xq3, y, *xmax, y},             {*xmed, y - 10, *xmed, y + 10}};
+    m.lijnen = {{*xmin, y - 5, *xmin, y + 5},
+                {*xmax, y - 5, *xmax, y + 5},
+                {*xmin, y, *xq1, y},
+                {*xq3, y, *xmax, y},
+                {*xmed, y - 10, *xmed, y + 10}};
     m.doos = QRect(QPoint(*xq1, y - 10), QPoint(*xq3, y + 10));
     return m;
 }
 
 std::optional<std::pair<long double, long double>> spreidingsgrenzen(std::int32_t spreiding, long double gemiddelde,
-                                                                      long double sd, long double q1, long double q3)
+                                                                     long double sd, long double q1, long double q3)
 {
     const bool ok = gedefinieerd(gemiddelde) && gedefinieerd(sd);
     switch (spreiding) {
@@ -307,9 +316,9 @@ std::optional<std::pair<long double, long double>> spreidingsgrenzen(std::int32_
     }
 }
 
-std::vector<tmarkering> markeringen(const tmarkerkeuze& k, long double gemiddelde, long double mediaan,
-                                    long double sd, long double q1, long double q3, long double schaal,
-                                    long double offset, std::int32_t y, std::int32_t th)
+std::vector<tmarkering> markeringen(const tmarkerkeuze& k, long double gemiddelde, long double mediaan, long double sd,
+                                    long double q1, long double q3, long double schaal, long double offset,
+                                    std::int32_t y, std::int32_t th)
 {
     std::vector<tmarkering> uit;
     if (k.gemiddelde)
@@ -484,7 +493,8 @@ bool smaldiscreet(const tklassevraag& v, std::int32_t grens)
 
 } // namespace
 
-std::array<std::int32_t, 82> telklassen(const std::vector<tposition>& waarden, const tklassevraag& v, bool alleenzichtbaar)
+std::array<std::int32_t, 82> telklassen(const std::vector<tposition>& waarden, const tklassevraag& v,
+                                        bool alleenzichtbaar)
 {
     std::array<std::int32_t, 82> tel{};
     const long double breedte = (v.maximum - v.minimum) / 80;
@@ -519,8 +529,8 @@ tklassetransform klassetransform(const tklassevraag& v, const tbandindeling& ban
 }
 
 tstaafbeeld tekenhistogramsample(const std::vector<tposition>& waarden, const tklassevraag& v,
-                                 const tbandindeling& band, long double populatieschaal,
-                                 long double populatieoffset, const ttekstmaat& maat, const QFont& font)
+                                 const tbandindeling& band, long double populatieschaal, long double populatieoffset,
+                                 const ttekstmaat& maat, const QFont& font)
 {
     tstaafbeeld b;
     const auto alle = telklassen(waarden, v, false);
@@ -574,9 +584,7 @@ tsteekproeflabels steekproeflabels(const tuitkomst* s, std::int32_t n)
         l = {leeg, leeg, leeg, leeg, leeg, leeg, leeg, leeg, leeg, leeg, leeg};
         return l;
     }
-    const auto getal = [](long double x) {
-        return x == ongedefinieerd ? QString() : tweedecimalen(x);
-    };
+    const auto getal = [](long double x) { return x == ongedefinieerd ? QString() : tweedecimalen(x); };
     l.aantal = QString::number(n);
     l.gemiddelde = s->gemiddelde == ongedefinieerd ? QString() : tweedecimalen(s->gemiddelde);
     l.sd = getal(s->sd);

@@ -45,21 +45,21 @@ tbandtekst bandtitel(const QString& titel, std::int32_t breedte, const ttekstmaa
 
 // What a band axis needs to know besides its sizes.
 struct tyasvraag {
-    std::int32_t soort = 0;          // population kind
-    bool verdelingsband = false;     // the sampling-distribution band (its Proportions axis differs)
-    bool proportiegroen = true;      // "Proportion Green" rather than "Count Green"
-    std::int32_t n = 0;              // the sample size of the size edit
+    std::int32_t soort = 0;            // population kind
+    bool verdelingsband = false;       // the sampling-distribution band (its Proportions axis differs)
+    bool proportiegroen = true;        // "Proportion Green" rather than "Count Green"
+    std::int32_t n = 0;                // the sample size of the size edit
     std::int32_t steekproefomvang = 0; // of the settings, written under the right end
 };
 
 struct tbandindeling {
-    std::int32_t c = 0;        // column width
+    std::int32_t c = 0; // column width
     std::int32_t kolommen = 80;
-    std::int32_t hlinks = 0, hrechts = 0; // horizontal axis
+    std::int32_t hlinks = 0, hrechts = 0;            // horizontal axis
     std::int32_t vlinks = 0, vboven = 0, vonder = 0; // vertical axis (vonder is the base line)
     long double minimum = 0, maximum = 0;
     long double schaal = 1, offset = 0;
-    bool asschaal = false; // the horizontal axis draws its own round ticks (t_as::teken)
+    bool asschaal = false;         // the horizontal axis draws its own round ticks (t_as::teken)
     std::vector<tlijnstuk> lijnen; // axis lines and ticks, black
     std::vector<tbandtekst> labels;
     tbandtekst titel;
@@ -78,10 +78,10 @@ tbandindeling tekenyas(const tbandmaat& m, const tyasvraag& v, const QString& ti
                        t_assen& assen, const ttekstmaat& maat, const QFont& font);
 
 struct tyas2vraag {
-    bool uitkomsten = false;        // the outcome list is not empty
-    long double laagste = 0, hoogste = 0; // lowest and highest plotted value
+    bool uitkomsten = false;                                // the outcome list is not empty
+    long double laagste = 0, hoogste = 0;                   // lowest and highest plotted value
     std::pair<long double, long double> toetsbereik{-3, 3}; // the starting range
-    std::int32_t klassen = 0;       // kept without outcomes
+    std::int32_t klassen = 0;                               // kept without outcomes
     long double klassebreedte = 0;
 };
 
@@ -91,16 +91,16 @@ tbandindeling tekenyas2(const tbandmaat& m, const tyas2vraag& v, const QString& 
 
 // Markers at the band's base line y.
 struct tmarkering {
-    std::vector<QPoint> driehoek;           // the mean: filled maroon
-    std::optional<tlijnstuk> mediaanlijn;   // the median: teal, pen width 2
-    std::vector<QPoint> haak;               // a spread bracket: red polyline
-    std::vector<tlijnstuk> lijnen;          // box plot
-    std::optional<QRect> doos;              // box plot
+    std::vector<QPoint> driehoek;         // the mean: filled maroon
+    std::optional<tlijnstuk> mediaanlijn; // the median: teal, pen width 2
+    std::vector<QPoint> haak;             // a spread bracket: red polyline
+    std::vector<tlijnstuk> lijnen;        // box plot
+    std::optional<QRect> doos;            // box plot
 };
 std::optional<tmarkering> tekengemiddelde(std::int32_t soort, long double waarde, long double schaal,
                                           long double offset, std::int32_t y, std::int32_t th);
-std::optional<tmarkering> tekenspreiding(long double boven, long double onder, long double schaal,
-                                         long double offset, std::int32_t y, std::int32_t th);
+std::optional<tmarkering> tekenspreiding(long double boven, long double onder, long double schaal, long double offset,
+                                         std::int32_t y, std::int32_t th);
 std::optional<tmarkering> tekenboxplot(std::int32_t y, long double maximum, long double q3, long double med,
                                        long double q1, long double minimum, long double schaal, long double offset);
 
@@ -111,23 +111,23 @@ struct tmarkerkeuze {
 };
 // The bounds of the chosen spread; none for "None".
 std::optional<std::pair<long double, long double>> spreidingsgrenzen(std::int32_t spreiding, long double gemiddelde,
-                                                                      long double sd, long double q1, long double q3);
+                                                                     long double sd, long double q1, long double q3);
 // The mean, median and spread markers of a set of statistics.
-std::vector<tmarkering> markeringen(const tmarkerkeuze& k, long double gemiddelde, long double mediaan,
-                                    long double sd, long double q1, long double q3, long double schaal,
-                                    long double offset, std::int32_t y, std::int32_t th);
+std::vector<tmarkering> markeringen(const tmarkerkeuze& k, long double gemiddelde, long double mediaan, long double sd,
+                                    long double q1, long double q3, long double schaal, long double offset,
+                                    std::int32_t y, std::int32_t th);
 
 // The population picture of kinds 0..3 and 5..9.
 struct tpopulatievorm {
     long double minimum = 0, maximum = 0, vmax = 0;
-    tpopulatielayout layout;          // links/rechts of the axis, boven/onder of the vertical axis
-    std::int32_t asx = 0;             // x of the vertical axis
+    tpopulatielayout layout; // links/rechts of the axis, boven/onder of the vertical axis
+    std::int32_t asx = 0;    // x of the vertical axis
     long double schaal = 1, offset = 0;
-    std::vector<QPoint> veelhoek;     // Normal and Exponential: the closed outline, filled
-    std::vector<tlijnstuk> lijnen;    // Uniform discrete
-    std::optional<QRect> blok;        // Uniform
-    std::vector<QRect> balken;        // shaped kinds
-    tpopulatiekentallen kentallen;    // of the parametric kinds
+    std::vector<QPoint> veelhoek;  // Normal and Exponential: the closed outline, filled
+    std::vector<tlijnstuk> lijnen; // Uniform discrete
+    std::optional<QRect> blok;     // Uniform
+    std::vector<QRect> balken;     // shaped kinds
+    tpopulatiekentallen kentallen; // of the parametric kinds
 };
 // None when the parameters fail the kind's condition (nothing is drawn, statistics stay).
 std::optional<tpopulatievorm> populatievorm(std::int32_t soort, const tpopulatieparameters& p,
@@ -140,7 +140,7 @@ struct tproportievorm {
     std::vector<tlijnstuk> raster;  // silver
     std::vector<tlijnstuk> strepen; // black ticks
     std::vector<tbandtekst> labels;
-    tlijnstuk rood, groen;          // 3 pixels wide
+    tlijnstuk rood, groen; // 3 pixels wide
 };
 tproportievorm tekendiscreet(long double p, const tbandmaat& m, const ttekstmaat& maat, const QFont& font);
 
@@ -154,12 +154,13 @@ std::int32_t telastop(std::int32_t m);
 
 struct tklassevraag {
     std::int32_t soort = 0;
-    std::int32_t van = 1, tot = 6;       // Uniform discrete
+    std::int32_t van = 1, tot = 6;        // Uniform discrete
     long double minimum = 0, maximum = 1; // of the band's horizontal axis
 };
 // Class counts 0..81 of the values (only the visible ones when asked). The visible count puts
 // Uniform discrete at trunc(value - from).
-std::array<std::int32_t, 82> telklassen(const std::vector<tposition>& waarden, const tklassevraag& v, bool alleenzichtbaar);
+std::array<std::int32_t, 82> telklassen(const std::vector<tposition>& waarden, const tklassevraag& v,
+                                        bool alleenzichtbaar);
 
 struct tklassetransform {
     long double s = 1, o = 0;
@@ -179,8 +180,8 @@ struct tstaafbeeld {
 };
 // The count axis over all values and the bars of the visible ones.
 tstaafbeeld tekenhistogramsample(const std::vector<tposition>& waarden, const tklassevraag& v,
-                                 const tbandindeling& band, long double populatieschaal,
-                                 long double populatieoffset, const ttekstmaat& maat, const QFont& font);
+                                 const tbandindeling& band, long double populatieschaal, long double populatieoffset,
+                                 const ttekstmaat& maat, const QFont& font);
 
 // The texts of the sample statistics; ".." in every one without a sample.
 struct tsteekproeflabels {

@@ -25,7 +25,7 @@ void tsamplingrun::verschuiftest()
         u.ztoets = k.zsigma > 0 ? (u.gemiddelde - k.zmu0) / (k.zsigma / wortel) : 0;
         u.ttoets = tstatistiek(u.gemiddelde, u.sd, n, k.tmu0);
         u.chitoets = heeftwaarde(u.sd) && k.chisigma0 > 0 ? u.sd * u.sd * (n - 1) / (k.chisigma0 * k.chisigma0)
-                                                           : ongedefinieerd;
+                                                          : ongedefinieerd;
         u.waarde = plotwaarde(u, k);
     }
     grenzenbepalen();

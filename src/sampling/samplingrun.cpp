@@ -19,9 +19,15 @@ constexpr std::int32_t standaardvoorraad = 25;
 constexpr std::size_t waardenbewaard = 14;
 constexpr std::int32_t grootstesteekproef = 10000;
 
-bool isproporties(const tsamplingkeuze& k) { return k.soort == populatiesoort::proporties; }
+bool isproporties(const tsamplingkeuze& k)
+{
+    return k.soort == populatiesoort::proporties;
+}
 
-long double gedefinieerd(long double x) { return heeftwaarde(x) ? x : ongedefinieerd; }
+long double gedefinieerd(long double x)
+{
+    return heeftwaarde(x) ? x : ongedefinieerd;
+}
 
 } // namespace
 
@@ -40,15 +46,9 @@ void samplingonderbreken(tsamplingbediening& b, bool bezig, std::int32_t stand)
 std::int32_t samplingwachttellen(std::int32_t snelheid, ttimerstand& timer1, bool aan)
 {
     switch (snelheid) {
-    case samplingsnelheid::stap:
-        timer1.aan = false;
-        return 1;
-    case samplingsnelheid::normaal:
-        timer1 = {aan, 500};
-        return 0;
-    default:
-        timer1 = {aan, 100};
-        return 0;
+    case samplingsnelheid::stap: timer1.aan = false; return 1;
+    case samplingsnelheid::normaal: timer1 = {aan, 500}; return 0;
+    default: timer1 = {aan, 100}; return 0;
     }
 }
 
@@ -350,7 +350,8 @@ void tsamplingrun::trekuitkomst(const tsamplingkeuze& k)
     } else {
         u->ztoets = k.zsigma > 0 ? (s.gemiddelde - k.zmu0) / (k.zsigma / wortel) : 0;
         u->ttoets = tstatistiek(s.gemiddelde, s.sd, n, k.tmu0);
-        u->chitoets = sdbekend && k.chisigma0 > 0 ? (n - 1) * s.sd * s.sd / (k.chisigma0 * k.chisigma0) : ongedefinieerd;
+        u->chitoets = sdbekend && k.chisigma0 > 0 ? (n - 1) * s.sd * s.sd / (k.chisigma0 * k.chisigma0)
+                                                  : ongedefinieerd;
     }
     u->aantal = s.aantal;
     u->gemiddelde = s.gemiddelde;

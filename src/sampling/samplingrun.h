@@ -31,9 +31,9 @@ namespace pm {
 struct tsamplingkeuze {
     std::int32_t soort = 0;
     tpopulatieparameters parameters;
-    std::int32_t kental = 0;      // 0 mean .. 8 kurtosis
-    std::int32_t toets = 0;       // 0 z, 1 t, 2 chi-square
-    bool proportiegroen = false;  // "Proportion Green" rather than "Count Green"
+    std::int32_t kental = 0;     // 0 mean .. 8 kurtosis
+    std::int32_t toets = 0;      // 0 z, 1 t, 2 chi-square
+    bool proportiegroen = false; // "Proportion Green" rather than "Count Green"
     bool toetspagina = false;
     bool verdelingzichtbaar = true; // the sampling-distribution band is shown
     std::int32_t omvang = 6;
@@ -66,9 +66,9 @@ struct tsamplingbediening {
     bool histogram = false, histogramaan = true;
     bool histogramsample = false, histogramsampleaan = true;
     bool normalebenadering = false; // CheckBox1, shown with the bar chart
-    bool nummerzichtbaar = false; // Label42 and Label44
-    QString nummer;               // Label42
-    bool burst = false;           // a Turbo burst goes: every run control but Stop is off
+    bool nummerzichtbaar = false;   // Label42 and Label44
+    QString nummer;                 // Label42
+    bool burst = false;             // a Turbo burst goes: every run control but Stop is off
 };
 
 struct ttimerstand {
@@ -207,8 +207,8 @@ private:
 
     struct tburst {
         bool actief = false;
-        std::int32_t k = 0;          // samples to show
-        std::int32_t tetrekken = 0;  // outcomes still to draw ahead
+        std::int32_t k = 0;         // samples to show
+        std::int32_t tetrekken = 0; // outcomes still to draw ahead
         std::int32_t snelheid = 0, onderbreking = 0;
         bool timer1 = false;
     } burst_;

@@ -10,7 +10,10 @@
 
 namespace pm {
 
-bool heeftwaarde(long double x) { return std::isfinite(x) && x != ongedefinieerd && x != -ongedefinieerd; }
+bool heeftwaarde(long double x)
+{
+    return std::isfinite(x) && x != ongedefinieerd && x != -ongedefinieerd;
+}
 
 long double tstatistiek(long double gemiddelde, long double sd, std::int32_t n, long double mu0)
 {
@@ -26,7 +29,10 @@ long double zproportie(long double proportie, long double p0, std::int32_t n)
     return p0 > 0 && p0 < 1 && n > 0 ? (proportie - p0) / std::sqrt(p0 * (1 - p0) / n) : 0;
 }
 
-std::int32_t toetspagina(bool proporties, std::int32_t toets) { return proporties ? 3 : std::clamp(toets, 0, 2); }
+std::int32_t toetspagina(bool proporties, std::int32_t toets)
+{
+    return proporties ? 3 : std::clamp(toets, 0, 2);
+}
 
 tverdeling toetsverdeling(bool proporties, std::int32_t toets, std::int32_t n)
 {
@@ -74,10 +80,8 @@ std::pair<long double, long double> toetsschuiven(std::int32_t toets, std::int32
             return {g, -g};
         }
         return {-1.96L, 1.96L};
-    case samplingtoets::chikwadraat:
-        return {static_cast<long double>(n) / 4, 3.0L * n / 2};
-    default:
-        return {-1.96L, 1.96L};
+    case samplingtoets::chikwadraat: return {static_cast<long double>(n) / 4, 3.0L * n / 2};
+    default: return {-1.96L, 1.96L};
     }
 }
 
@@ -110,7 +114,10 @@ std::pair<long double, long double> grenzenbepalen(const tgrenzenvraag& v, std::
 
 namespace {
 
-QString procenttekst(long double aandeel) { return format(QStringLiteral("%.2f"), {aandeel * 100}) + QStringLiteral("%"); }
+QString procenttekst(long double aandeel)
+{
+    return format(QStringLiteral("%.2f"), {aandeel * 100}) + QStringLiteral("%");
+}
 
 } // namespace
 

@@ -49,9 +49,9 @@ struct tgrenzenvraag {
     bool toetspagina = false;
     bool proporties = false;
     std::int32_t toets = samplingtoets::z;
-    std::int32_t df = 0; // of the test distribution
-    std::int32_t n = 0;  // sample size
-    long double p = 0;   // share of green
+    std::int32_t df = 0;         // of the test distribution
+    std::int32_t n = 0;          // sample size
+    long double p = 0;           // share of green
     bool proportiegroen = false; // "Proportion Green" rather than "Count Green"
 };
 // The starting range of the plotted values; `vorige` is kept for a Proportions page whose n or

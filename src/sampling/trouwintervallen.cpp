@@ -127,12 +127,15 @@ QString schattingtekst(long double schatting)
     return naminteken(naminteken(format(QStringLiteral("%f"), {schatting})));
 }
 
-QString sdtekst(long double sd) { return naminteken(format(QStringLiteral("%f"), {sd})); }
+QString sdtekst(long double sd)
+{
+    return naminteken(format(QStringLiteral("%f"), {sd}));
+}
 
 QString intervaltekst(long double onder, long double boven)
 {
-    const QString tekst = naeersteminteken(format(QStringLiteral("(%.3f ; "), {onder}))
-                          + naeersteminteken(format(QStringLiteral("%.3f )"), {boven}));
+    const QString tekst = naeersteminteken(format(QStringLiteral("(%.3f ; "), {onder})) +
+                          naeersteminteken(format(QStringLiteral("%.3f )"), {boven}));
     return naminteken(tekst);
 }
 

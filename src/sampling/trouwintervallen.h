@@ -18,7 +18,7 @@ struct tintervalwaarde {
     std::int32_t xonder = 0, xboven = 0, xschatting = 0; // pixel columns on the picture
     long double ondergrens = 0, bovengrens = 0;
     long double schattingkopie = 0;
-    long double schatting = 0;   // the sample mean, or the share of violet
+    long double schatting = 0;    // the sample mean, or the share of violet
     long double steekproefsd = 0; // divisor n - 1
     bool goed = false;
 };

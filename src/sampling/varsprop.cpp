@@ -12,7 +12,10 @@ namespace pm {
 
 namespace {
 
-std::int32_t binnen(std::int32_t x, std::int32_t lo, std::int32_t hi) { return std::clamp(x, lo, hi); }
+std::int32_t binnen(std::int32_t x, std::int32_t lo, std::int32_t hi)
+{
+    return std::clamp(x, lo, hi);
+}
 
 // NaN goes to the lower end, so a control never gets a value it cannot show.
 long double binnen(long double x, long double lo, long double hi)

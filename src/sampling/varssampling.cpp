@@ -15,7 +15,10 @@ namespace pm {
 
 namespace {
 
-std::int32_t wortel(std::int64_t x) { return static_cast<std::int32_t>(std::nearbyint(std::sqrt(static_cast<long double>(x)))); }
+std::int32_t wortel(std::int64_t x)
+{
+    return static_cast<std::int32_t>(std::nearbyint(std::sqrt(static_cast<long double>(x))));
+}
 
 std::int32_t geschaald(std::int32_t h, std::int32_t ruimte, std::int32_t limiet)
 {
@@ -328,7 +331,8 @@ std::int32_t stapelinrondesopketens(const std::vector<tposition*>& alle, const t
     // ... or anywhere; most join at the end, which only needs the copy of the last link
     const auto voegin = [&](std::size_t j, std::size_t i, std::int32_t h) {
         tschakel& z = laatste[j - van];
-        tschakel nieuw{static_cast<std::int32_t>(i), h + r, h + stijging[static_cast<std::size_t>(std::abs(xs[i] - xs[j]))], 0, 0};
+        tschakel nieuw{static_cast<std::int32_t>(i), h + r,
+                       h + stijging[static_cast<std::size_t>(std::abs(xs[i] - xs[j]))], 0, 0};
         if (nieuw.index < z.index) {
             voegtussen(j, nieuw);
             return;
@@ -377,12 +381,15 @@ std::int32_t stapelinrondesopketens(const std::vector<tposition*>& alle, const t
 }
 
 // Piles of these dots go by chains (stapelinrondesopketens), which need only the windows.
-bool stapeltinketens(std::int32_t r) { return heffingenstijgen(stijgingen(r), r); }
+bool stapeltinketens(std::int32_t r)
+{
+    return heffingenstijgen(stijgingen(r), r);
+}
 
 // The rounds of dots van … tot: by chains or over the neighbour lists where buren could be made
 // (the dots are distinct there), else the full scan.
-std::int32_t stapelbereik(const std::vector<tposition*>& alle, const tdotburen& buren, bool metburen,
-                          std::size_t van, std::size_t tot, std::int32_t r)
+std::int32_t stapelbereik(const std::vector<tposition*>& alle, const tdotburen& buren, bool metburen, std::size_t van,
+                          std::size_t tot, std::int32_t r)
 {
     if (!metburen)
         return stapelinrondes(alle, nullptr, van, tot, r, 2 * r, std::max(r, 1));
@@ -449,8 +456,8 @@ std::int32_t stapeldotspaar(std::vector<tposition>& eerste, std::vector<tpositio
     return hoogste;
 }
 
-void stapeldotslijst(std::vector<tposition*>& lijst, std::int32_t basislijn, std::int32_t hoogte,
-                     long double schaal, long double offset, std::int32_t n)
+void stapeldotslijst(std::vector<tposition*>& lijst, std::int32_t basislijn, std::int32_t hoogte, long double schaal,
+                     long double offset, std::int32_t n)
 {
     constexpr std::int32_t r = 4;
     const auto alle = [&](auto doe) {

@@ -25,9 +25,9 @@ struct tuitkomst : tposition {
     long double sd = 0;         // divisor n - 1
     long double q1 = 0, q3 = 0;
     long double som = 0;
-    long double kwadratensom = 0;   // of the deviations from the mean
-    long double derdemachten = 0;   // g1 once the statistics are complete
-    long double vierdemachten = 0;  // g2 once the statistics are complete
+    long double kwadratensom = 0;  // of the deviations from the mean
+    long double derdemachten = 0;  // g1 once the statistics are complete
+    long double vierdemachten = 0; // g2 once the statistics are complete
     long double absafwijkingen = 0;
     // Levene's within sum from two values on; the plain sum of squared deviations below that.
     long double kwadratenabs = 0;
@@ -58,8 +58,7 @@ struct tuitkomst2 : tposition {
     std::unique_ptr<tuitkomst> paar; // its waarden and waarden2 hold the two samples
     std::int32_t totaal = 0, n1 = 0, n2 = 0;
     long double gemiddelde1 = 0, mediaan1 = 0, scheefheid1 = 0, sd1 = 0, q11 = 0, q31 = 0;
-    long double mediaan2 = 0, q12 = 0, q32 = 0, scheefheid2 = 0, minimum2 = 0, maximum2 = 0, sd2 = 0,
-                gemiddelde2 = 0;
+    long double mediaan2 = 0, q12 = 0, q32 = 0, scheefheid2 = 0, minimum2 = 0, maximum2 = 0, sd2 = 0, gemiddelde2 = 0;
     std::int32_t successen1 = 0, successen2 = 0, totaalsuccessen = 0, totaalmislukkingen = 0;
 
     // The statistics are also stored in their fields.
@@ -113,7 +112,7 @@ std::int32_t stapeldotspaar(std::vector<tposition>& eerste, std::vector<tpositio
 // x := round(waarde * schaal + offset) for every item, then radius 4: the items 0..n under a
 // limit that starts at 8 and grows by 4 (a list of at most n items takes n := count - 1), the
 // rest from index max(n, 0) on without a limit at the largest height they reach.
-void stapeldotslijst(std::vector<tposition*>& lijst, std::int32_t basislijn, std::int32_t hoogte,
-                     long double schaal, long double offset, std::int32_t n);
+void stapeldotslijst(std::vector<tposition*>& lijst, std::int32_t basislijn, std::int32_t hoogte, long double schaal,
+                     long double offset, std::int32_t n);
 
 } // namespace pm

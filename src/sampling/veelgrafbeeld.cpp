@@ -19,15 +19,22 @@ QFont tekstfont()
     return f;
 }
 
-QColor kleur(TColor c) { return tcolorToQColor(c); }
+QColor kleur(TColor c)
+{
+    return tcolorToQColor(c);
+}
 
 // Text with its top-left corner at (x, y).
-void tekst(QPainter& p, int x, int y, const QString& s) { p.drawText(x, y + p.fontMetrics().ascent(), s); }
+void tekst(QPainter& p, int x, int y, const QString& s)
+{
+    p.drawText(x, y + p.fontMetrics().ascent(), s);
+}
 
 void tekenboxplot(QPainter& p, const ttelgeg& s, std::int32_t y, std::int32_t tx, const tdansschaal& schaal,
                   QColor vulling, bool grijs)
 {
-    if (s.aantal <= 0) return;
+    if (s.aantal <= 0)
+        return;
     const tboxplot b = boxplotlijnen(s, y, tx, schaal);
     p.save();
     p.setPen(QPen(grijs ? kleur(zilver) : QColor(Qt::black), grijs ? 1 : 2));
@@ -62,7 +69,8 @@ tdansschaal maakschaal(const t_xas& xas, const tindeling& ind)
     s.klassen = std::max<std::int32_t>(ind.vast.aantal, 1);
     s.minimum = ind.vast.start;
     s.maximum = ind.vast.start + ind.vast.aantal * ind.vast.breedte;
-    if (!(s.maximum > s.minimum)) s.maximum = s.minimum + 1;
+    if (!(s.maximum > s.minimum))
+        s.maximum = s.minimum + 1;
     return s;
 }
 
@@ -108,7 +116,8 @@ void tekenverdeling(QImage& beeld, QSize grootte, const tsetup* set, tveelgrafmo
     }
     beeld = maakbitmap(grootte);
     beeld.fill(knopvlak());
-    if (!m.populatieklaar) return;
+    if (!m.populatieklaar)
+        return;
     const int W = grootte.width(), H = grootte.height();
     QPainter p(&beeld);
     tapparaatmaat maat(&beeld);
@@ -128,7 +137,8 @@ void tekenverdeling(QImage& beeld, QSize grootte, const tsetup* set, tveelgrafmo
             ttelgeg::celnaam(*set, g, celnaam);
             p.setPen(kleur(dotkleuren[static_cast<std::size_t>(g % 3)]));
             tekst(p, W - 10 - p.fontMetrics().horizontalAdvance(celnaam), b.y - g * b.b - 3 * th, celnaam);
-            const QString n = QStringLiteral("n = ") + QString::number(m.populatiemat.groepen[static_cast<std::size_t>(g)]->aantal);
+            const QString n = QStringLiteral("n = ") +
+                              QString::number(m.populatiemat.groepen[static_cast<std::size_t>(g)]->aantal);
             tekst(p, W - 10 - p.fontMetrics().horizontalAdvance(n), b.y - g * b.b - 2 * th, n);
         }
     }
@@ -145,11 +155,13 @@ void tekenverdeling(QImage& beeld, QSize grootte, const tsetup* set, tveelgrafmo
         const std::int32_t base = b.y - g * b.b;
         const QColor vulling = G == 1 ? kleur(zilver) : kleur(staafkleuren[static_cast<std::size_t>(g % 3)]);
         p.setPen(Qt::black);
-        if (g == 0 || staaf) t.xas.teken(p, 0, -g * b.b, g == 0, maat);
+        if (g == 0 || staaf)
+            t.xas.teken(p, 0, -g * b.b, g == 0, maat);
         if (staaf) {
             for (std::int32_t c = 0; c < static_cast<std::int32_t>(P.tellingen.size()); ++c) {
                 const std::int32_t n = P.tellingen[static_cast<std::size_t>(c)];
-                if (n <= 0) continue;
+                if (n <= 0)
+                    continue;
                 const QRect r = t.schaal.staaf(c, base, n, b.i, m.maxklassetelling, 1);
                 p.setPen(Qt::black);
                 p.setBrush(vulling);
@@ -161,13 +173,15 @@ void tekenverdeling(QImage& beeld, QSize grootte, const tsetup* set, tveelgrafmo
                 tekst(p, tr.left(), tr.top(), s);
             }
         }
-        if (box) tekenboxplot(p, P, populatieboxy(base, g, tx, staaf), tx, t.schaal, vulling, false);
+        if (box)
+            tekenboxplot(p, P, populatieboxy(base, g, tx, staaf), tx, t.schaal, vulling, false);
     }
 }
 
 void tekensample(QImage& beeld, QSize grootte, const tsetup* set, tveelgrafmodel& m, tdanstekening& t)
 {
-    if (!set || !m.variabele() || !m.indeling()) return;
+    if (!set || !m.variabele() || !m.indeling())
+        return;
     const int W = grootte.width(), H = grootte.height();
     const std::int32_t n = m.steekproefgrootte;
     const std::int32_t top = schaalmaximum(n, m.maxfractie);
@@ -184,7 +198,8 @@ void tekensample(QImage& beeld, QSize grootte, const tsetup* set, tveelgrafmodel
     const bool staaf = m.opties.samplestaaf, dots = m.opties.dotplot, box = m.opties.samplebox;
     const tbanden b = bandgeometrie(H, th, tx, G, staaf || dots, box);
     t.samplebanden = b;
-    if (G > 3 || !m.populatieklaar || m.steekproefmat.groepen.size() < static_cast<std::size_t>(G)) return;
+    if (G > 3 || !m.populatieklaar || m.steekproefmat.groepen.size() < static_cast<std::size_t>(G))
+        return;
     if (G == 1) {
         const QString naam = m.variabele()->naammetomschrijving();
         tekst(p, W - 10 - p.fontMetrics().horizontalAdvance(naam), 0, naam);
@@ -204,11 +219,13 @@ void tekensample(QImage& beeld, QSize grootte, const tsetup* set, tveelgrafmodel
         const std::int32_t base = b.y - g * b.b;
         const QColor balk = kleur(staafkleuren[static_cast<std::size_t>(g)]);
         p.setPen(Qt::black);
-        if (g == 0 || staaf || dots) t.xas.teken(p, 0, -g * b.b, g == 0, maat);
+        if (g == 0 || staaf || dots)
+            t.xas.teken(p, 0, -g * b.b, g == 0, maat);
         if (staaf && m.tekeningklaar && S.aantal > 0) {
             for (std::int32_t c = 0; c < static_cast<std::int32_t>(S.tellingen.size()); ++c) {
                 const std::int32_t k = S.tellingen[static_cast<std::size_t>(c)];
-                if (k <= 0) continue;
+                if (k <= 0)
+                    continue;
                 const QRect r = t.schaal.staaf(c, base, k, b.i, top, 0);
                 p.setPen(Qt::black);
                 p.setBrush(balk);
@@ -218,16 +235,18 @@ void tekensample(QImage& beeld, QSize grootte, const tsetup* set, tveelgrafmodel
             }
         }
         if (dots) {
-            if (m.nieuwesteekproef) m.legdotsuit(g, t.schaal, base, base - b.i);
+            if (m.nieuwesteekproef)
+                m.legdotsuit(g, t.schaal, base, base - b.i);
             const auto& d = m.dots[static_cast<std::size_t>(g)];
             p.setPen(Qt::black);
             const QColor c = kleur(dotkleuren[static_cast<std::size_t>(g)]);
             const std::int32_t tot = std::min<std::int32_t>(static_cast<std::int32_t>(d.size()), landed);
-            for (std::int32_t k = 0; k < tot; ++k) dot(p, d[static_cast<std::size_t>(k)].x, d[static_cast<std::size_t>(k)].y, c);
+            for (std::int32_t k = 0; k < tot; ++k)
+                dot(p, d[static_cast<std::size_t>(k)].x, d[static_cast<std::size_t>(k)].y, c);
         }
         if (box && m.tekeningklaar)
-            tekenboxplot(p, S, sampleboxy(base, g, tx, th, staaf || dots), tx, t.schaal,
-                         G == 1 ? kleur(blauw) : balk, false);
+            tekenboxplot(p, S, sampleboxy(base, g, tx, th, staaf || dots), tx, t.schaal, G == 1 ? kleur(blauw) : balk,
+                         false);
     }
     if (m.opties.geheugen && m.geheugen.actief()) {
         const ttelgegmat* nieuwste = m.geheugen.slot(m.geheugen.index);
@@ -241,12 +260,14 @@ void tekensample(QImage& beeld, QSize grootte, const tsetup* set, tveelgrafmodel
                 if (staaf) {
                     p.setPen(kleur(zilver));
                     for (std::size_t c = 0; c < O.tellingen.size() && c < L.tellingen.size(); ++c) {
-                        if (O.tellingen[c] == L.tellingen[c]) continue;
+                        if (O.tellingen[c] == L.tellingen[c])
+                            continue;
                         const QRect r = t.schaal.staaf(static_cast<std::int32_t>(c), base, O.tellingen[c], b.i, top, 0);
                         p.drawLine(r.left(), r.top(), r.right(), r.top());
                     }
                 }
-                if (box) tekenboxplot(p, O, sampleboxy(base, g, tx, th, staaf || dots), tx, t.schaal, QColor(), true);
+                if (box)
+                    tekenboxplot(p, O, sampleboxy(base, g, tx, th, staaf || dots), tx, t.schaal, QColor(), true);
             }
         });
     }
@@ -255,7 +276,8 @@ void tekensample(QImage& beeld, QSize grootte, const tsetup* set, tveelgrafmodel
 
 void tekengeland(QImage& beeld, const tveelgrafmodel& m, std::int32_t van)
 {
-    if (beeld.isNull()) return;
+    if (beeld.isNull())
+        return;
     QPainter p(&beeld);
     p.setPen(Qt::black);
     const std::int32_t tot = m.geland();
@@ -270,13 +292,15 @@ QImage metvallendedots(const QImage& beeld, const tveelgrafmodel& m, const tdans
 {
     QImage r = beeld;
     const std::int32_t j = m.valindex();
-    if (j < 0 || r.isNull()) return r;
+    if (j < 0 || r.isNull())
+        return r;
     QPainter p(&r);
     p.setPen(Qt::black);
     const std::int32_t rest = m.dotteller % dotframes;
     for (std::size_t g = 0; g < m.dots.size() && g < 3; ++g) {
         const auto& d = m.dots[g];
-        if (j >= static_cast<std::int32_t>(d.size())) continue;
+        if (j >= static_cast<std::int32_t>(d.size()))
+            continue;
         const tdansdot& e = d[static_cast<std::size_t>(j)];
         dot(p, e.x, valy(rest, t.tx, e.y), kleur(dotkleuren[g]));
     }

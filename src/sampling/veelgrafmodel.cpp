@@ -20,8 +20,10 @@ namespace pm {
 std::int32_t dotinterval(std::int32_t n)
 {
     const long double F = 10.0L * std::max<std::int32_t>(n, 1);
-    if (n < 10) return static_cast<std::int32_t>(roundHalfEven(2000 / F));
-    if (n < 100) return static_cast<std::int32_t>(roundHalfEven(4000 / F));
+    if (n < 10)
+        return static_cast<std::int32_t>(roundHalfEven(2000 / F));
+    if (n < 100)
+        return static_cast<std::int32_t>(roundHalfEven(4000 / F));
     return std::max<std::int32_t>(static_cast<std::int32_t>(roundHalfEven(6000 / F)), 1);
 }
 
@@ -33,7 +35,8 @@ std::int32_t schaalmaximum(std::int32_t n, long double p)
 
 std::int32_t valy(std::int32_t rest, std::int32_t tx, std::int32_t doty)
 {
-    if (rest < 5) return 2 * tx;
+    if (rest < 5)
+        return 2 * tx;
     return ((rest - 5) * doty + (10 - rest) * 2 * tx) / 5;
 }
 
@@ -55,7 +58,8 @@ std::int32_t zetdots(std::vector<tdansdot>& dots, std::int32_t onder, std::int32
     // neighbour placed later changes it only when the dot's height at that neighbour's place in
     // the list lets the two meet.
     std::map<std::int32_t, std::vector<std::size_t>> alle;
-    for (std::size_t k = 0; k < dots.size(); ++k) alle[dots[k].x].push_back(k);
+    for (std::size_t k = 0; k < dots.size(); ++k)
+        alle[dots[k].x].push_back(k);
     std::vector<std::int32_t> nodig(dots.size(), -1);
     std::vector<std::vector<std::size_t>> buren(dots.size());
     std::vector<std::vector<std::pair<std::size_t, std::int32_t>>> spoor(dots.size());
@@ -86,20 +90,25 @@ std::int32_t zetdots(std::vector<tdansdot>& dots, std::int32_t onder, std::int32
         ok = true;
         for (std::size_t k = 0; k < dots.size(); ++k) {
             tdansdot& d = dots[k];
-            if (d.geplaatst) continue;
-            if (nodig[k] < 0) nodig[k] = hoogte(k);
+            if (d.geplaatst)
+                continue;
+            if (nodig[k] < 0)
+                nodig[k] = hoogte(k);
             if (nodig[k] > limiet) {
                 ok = false;
                 continue;
             }
             d.hoogte = nodig[k];
             d.geplaatst = true;
-            for (auto it = alle.lower_bound(d.x - dotdiameter + 1); it != alle.end() && it->first < d.x + dotdiameter; ++it)
+            for (auto it = alle.lower_bound(d.x - dotdiameter + 1); it != alle.end() && it->first < d.x + dotdiameter;
+                 ++it)
                 for (std::size_t j : it->second) {
-                    if (dots[j].geplaatst) continue;
+                    if (dots[j].geplaatst)
+                        continue;
                     auto& b = buren[j];
                     b.insert(std::lower_bound(b.begin(), b.end(), k), k);
-                    if (nodig[j] >= 0 && hoogtevoor(j, k) - r < d.hoogte) nodig[j] = -1;
+                    if (nodig[j] >= 0 && hoogtevoor(j, k) - r < d.hoogte)
+                        nodig[j] = -1;
                 }
         }
         limiet += r;
@@ -114,8 +123,7 @@ std::int32_t zetdots(std::vector<tdansdot>& dots, std::int32_t onder, std::int32
     return limiet;
 }
 
-tbanden bandgeometrie(std::int32_t hoogte, std::int32_t th, std::int32_t tx, std::int32_t groepen, bool staaf,
-                      bool box)
+tbanden bandgeometrie(std::int32_t hoogte, std::int32_t th, std::int32_t tx, std::int32_t groepen, bool staaf, bool box)
 {
     tbanden r;
     const std::int32_t g = std::max<std::int32_t>(groepen, 1);
@@ -134,13 +142,15 @@ tbanden bandgeometrie(std::int32_t hoogte, std::int32_t th, std::int32_t tx, std
 
 std::int32_t populatieboxy(std::int32_t base, std::int32_t g, std::int32_t tx, bool staaf)
 {
-    if (!staaf) return base - 3 * tx + 5;
+    if (!staaf)
+        return base - 3 * tx + 5;
     return g == 0 ? base + 3 * tx + 5 : base + tx + 9;
 }
 
 std::int32_t sampleboxy(std::int32_t base, std::int32_t g, std::int32_t tx, std::int32_t th, bool staafofdots)
 {
-    if (!staafofdots) return base - 2 * th;
+    if (!staafofdots)
+        return base - 2 * th;
     return g == 0 ? base + 3 * tx + 5 : base + tx + 9;
 }
 
@@ -154,8 +164,8 @@ long double tdansschaal::klassebreedte() const
     return deling(rechts - links, std::max<std::int32_t>(klassen, 1));
 }
 
-QRect tdansschaal::staaf(std::int32_t c, std::int32_t base, std::int32_t telling, std::int32_t inner,
-                         std::int32_t top, std::int32_t extra) const
+QRect tdansschaal::staaf(std::int32_t c, std::int32_t base, std::int32_t telling, std::int32_t inner, std::int32_t top,
+                         std::int32_t extra) const
 {
     const long double cw = klassebreedte();
     const std::int32_t x1 = naarpixel(links + c * cw);
@@ -183,8 +193,7 @@ tboxplot boxplotlijnen(const ttelgeg& s, std::int32_t y, std::int32_t tx, const 
     return b;
 }
 
-tveelgrafmodel::tveelgrafmodel(std::int32_t geheugenlengte)
-    : stand(*this, danssnelheden(), 0), geheugen(geheugenlengte)
+tveelgrafmodel::tveelgrafmodel(std::int32_t geheugenlengte) : stand(*this, danssnelheden(), 0), geheugen(geheugenlengte)
 {
 }
 
@@ -205,12 +214,14 @@ void tveelgrafmodel::neemset(tsetup* s)
 
 void tveelgrafmodel::herstelselectie()
 {
-    if (set_) pm::herstelselectie(bewaardeselectie_, *set_);
+    if (set_)
+        pm::herstelselectie(bewaardeselectie_, *set_);
 }
 
 void tveelgrafmodel::selecteeralles()
 {
-    if (set_) pm::selecteeralles(bewaardeselectie_, *set_);
+    if (set_)
+        pm::selecteeralles(bewaardeselectie_, *set_);
 }
 
 void tveelgrafmodel::kiesvariabele(tvariabele* v, std::unique_ptr<tindeling> ind)
@@ -236,11 +247,15 @@ void tveelgrafmodel::nieuweklassen(std::unique_ptr<tindeling> ind)
     geheugen.leeg();
 }
 
-std::int32_t tveelgrafmodel::groepen() const { return set_ ? std::max<std::int32_t>(set_->groepen, 1) : 1; }
+std::int32_t tveelgrafmodel::groepen() const
+{
+    return set_ ? std::max<std::int32_t>(set_->groepen, 1) : 1;
+}
 
 void tveelgrafmodel::berekenpopulatie()
 {
-    if (!set_ || !variabele_ || !indeling_) return;
+    if (!set_ || !variabele_ || !indeling_)
+        return;
     tsetup& s = *set_;
     std::size_t i = 0;
     // A Multiple-response variable has no value to count, so no case takes part.
@@ -250,7 +265,8 @@ void tveelgrafmodel::berekenpopulatie()
         if (!meerkeuze && i < bewaardeselectie_.size() && bewaardeselectie_[i]) {
             long double x = 0;
             geldig = s.geefgetal(*variabele_, p, x);
-            if (geldig) p.werkwaarde1 = x;
+            if (geldig)
+                p.werkwaarde1 = x;
         }
         p.geselecteerd = geldig ? 1 : 0;
         ++i;
@@ -271,7 +287,8 @@ void tveelgrafmodel::berekenpopulatie()
 
 void tveelgrafmodel::legdotsuit(std::int32_t g, const tdansschaal& schaal, std::int32_t onder, std::int32_t boven)
 {
-    if (g < 0 || static_cast<std::size_t>(g) >= steekproefmat.groepen.size()) return;
+    if (g < 0 || static_cast<std::size_t>(g) >= steekproefmat.groepen.size())
+        return;
     const ttelgeg& S = *steekproefmat.groepen[static_cast<std::size_t>(g)];
     auto& d = dots[static_cast<std::size_t>(g)];
     d.assign(S.gevallen ? S.gevallen->size() : 0, {});
@@ -280,17 +297,22 @@ void tveelgrafmodel::legdotsuit(std::int32_t g, const tdansschaal& schaal, std::
     zetdots(d, onder, boven);
 }
 
-void tveelgrafmodel::maakschoon() { geheugen.leeg(); }
+void tveelgrafmodel::maakschoon()
+{
+    geheugen.leeg();
+}
 
 std::int32_t tveelgrafmodel::geland() const
 {
-    if (tekeningklaar) return omvang;
+    if (tekeningklaar)
+        return omvang;
     return std::min(omvang, dotteller / dotframes);
 }
 
 std::int32_t tveelgrafmodel::valindex() const
 {
-    if (tekeningklaar || !timer2aan) return -1;
+    if (tekeningklaar || !timer2aan)
+        return -1;
     const std::int32_t j = dotteller / dotframes;
     return j < omvang ? j : -1;
 }
@@ -349,7 +371,8 @@ void tveelgrafmodel::SpeedButton0Click(std::int32_t tag)
 void tveelgrafmodel::volgendestap(bool)
 {
     // A Next outside a run would draw from summaries that Classes and Divide replace.
-    if (!stand.bezig || !set_ || !populatieklaar) return;
+    if (!stand.bezig || !set_ || !populatieklaar)
+        return;
     const std::int32_t n = steekproefgrootte;
     omvang = n;
     RandomGenerator& toeval = programRandom();
@@ -359,32 +382,39 @@ void tveelgrafmodel::volgendestap(bool)
         const std::int32_t N = P.aantal;
         const auto geval = [&](std::int32_t k) { return populatielijst[static_cast<std::size_t>(P.eerste + k)]; };
         if (N / 2 < n) {
-            for (std::int32_t k = 0; k < N; ++k) geval(k)->geselecteerd = 1;
+            for (std::int32_t k = 0; k < N; ++k)
+                geval(k)->geselecteerd = 1;
             for (std::int32_t m = 0; m < N - n; ++m) {
                 tpersoon* p;
-                do p = geval(static_cast<std::int32_t>(toeval.below(static_cast<std::uint64_t>(N))));
+                do
+                    p = geval(static_cast<std::int32_t>(toeval.below(static_cast<std::uint64_t>(N))));
                 while (!p->geselecteerd);
                 p->geselecteerd = 0;
             }
         } else {
-            for (std::int32_t k = 0; k < N; ++k) geval(k)->geselecteerd = 0;
+            for (std::int32_t k = 0; k < N; ++k)
+                geval(k)->geselecteerd = 0;
             for (std::int32_t m = 0; m < n; ++m) {
                 tpersoon* p;
-                do p = geval(static_cast<std::int32_t>(toeval.below(static_cast<std::uint64_t>(N))));
+                do
+                    p = geval(static_cast<std::int32_t>(toeval.below(static_cast<std::uint64_t>(N))));
                 while (p->geselecteerd);
                 p->geselecteerd = 1;
             }
         }
-        if (!S.gevallen) S.gevallen = std::make_unique<tgevallenlijst>();
+        if (!S.gevallen)
+            S.gevallen = std::make_unique<tgevallenlijst>();
         S.gevallen->clear();
         for (std::int32_t k = 0; k < N; ++k)
-            if (geval(k)->geselecteerd) S.gevallen->push_back(geval(k));
+            if (geval(k)->geselecteerd)
+                S.gevallen->push_back(geval(k));
         std::int32_t grootste = 0;
         S.vul(*S.gevallen, 0, static_cast<std::int32_t>(S.gevallen->size()) - 1, *indeling_, grootste);
         S.schud();
     }
     set_->wisstatistiek();
-    if (opties.geheugen) geheugen.bewaar(std::make_unique<ttelgegmat>(steekproefmat));
+    if (opties.geheugen)
+        geheugen.bewaar(std::make_unique<ttelgegmat>(steekproefmat));
     nieuwesteekproef = true;
     tekeningklaar = stand.snelheid == 2 || !opties.dotplot;
     timer2aan = false;
@@ -393,13 +423,15 @@ void tveelgrafmodel::volgendestap(bool)
     interval = dotinterval(n);
     vorigetik = simklok();
     roep(tekensample);
-    if (!tekeningklaar) timer2aan = true;
+    if (!tekeningklaar)
+        timer2aan = true;
     zettimer1();
 }
 
 void tveelgrafmodel::Timer2Timer()
 {
-    if (!timer2aan) return;
+    if (!timer2aan)
+        return;
     const std::int64_t nu = simklok();
     const std::int64_t k = std::max<std::int64_t>(
         1, roundHalfEven(static_cast<long double>(nu - vorigetik) / std::max<std::int32_t>(interval, 1)));
@@ -410,12 +442,14 @@ void tveelgrafmodel::Timer2Timer()
     }
     const std::int32_t van = geland();
     dotteller += static_cast<std::int32_t>(k);
-    if (tekenval) tekenval(van);
+    if (tekenval)
+        tekenval(van);
 }
 
 void tveelgrafmodel::rondvalaf()
 {
-    if (!timer2aan) return;
+    if (!timer2aan)
+        return;
     // The picture stays a second; a single-shot pause, so the program answers meanwhile.
     dotteller = dotframes * omvang;
     tekeningklaar = true;
@@ -428,13 +462,18 @@ void tveelgrafmodel::rondvalaf()
 
 bool tveelgrafmodel::pauzetik()
 {
-    if (!pauzeert) return true;
-    if (simklok() < pauzetot) return false;
+    if (!pauzeert)
+        return true;
+    if (simklok() < pauzetot)
+        return false;
     pauzeert = false;
     zettimer1();
     return true;
 }
 
-std::int64_t tveelgrafmodel::pauzerest() const { return std::max<std::int64_t>(pauzetot - simklok(), 0); }
+std::int64_t tveelgrafmodel::pauzerest() const
+{
+    return std::max<std::int64_t>(pauzetot - simklok(), 0);
+}
 
 } // namespace pm

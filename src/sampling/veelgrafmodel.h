@@ -26,7 +26,7 @@ class tsetup;
 class tvariabele;
 
 inline constexpr std::int32_t maxdots = 1500;
-inline constexpr std::int32_t dotframes = 10;     // frames per dot
+inline constexpr std::int32_t dotframes = 10;       // frames per dot
 inline constexpr std::int32_t landingspauze = 1000; // ms after the last dot has landed
 inline constexpr std::int32_t dotdiameter = 8;
 
@@ -86,9 +86,9 @@ struct tdansschaal {
 
 // The lines of one box plot centred at y.
 struct tboxplot {
-    QLine links, rechts;     // minimum to Q1, Q3 to maximum
-    QLine eindmin, eindmax;  // the end marks
-    QRect doos;              // Q1..Q3, y - tx..y + tx
+    QLine links, rechts;    // minimum to Q1, Q3 to maximum
+    QLine eindmin, eindmax; // the end marks
+    QRect doos;             // Q1..Q3, y - tx..y + tx
     QLine mediaan;
 };
 tboxplot boxplotlijnen(const ttelgeg& s, std::int32_t y, std::int32_t tx, const tdansschaal& schaal);
@@ -177,7 +177,8 @@ public:
     // A tick queued before the timer went off waits for the fall like the timer does.
     void Timer1Timer()
     {
-        if (!timer2aan && !pauzeert) stand.tik();
+        if (!timer2aan && !pauzeert)
+            stand.tik();
     }
     void Timer2Timer();
     // Ends a fall at once, as its last frame does (a changed way of drawing shows the sample whole).
@@ -195,7 +196,8 @@ private:
     void zettimer1();
     static void roep(const std::function<void()>& f)
     {
-        if (f) f();
+        if (f)
+            f();
     }
 
     tsetup* set_ = nullptr;

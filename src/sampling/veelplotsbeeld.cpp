@@ -19,7 +19,8 @@ constexpr TColor rood = 0x0000FF;
 
 void lijn(QPainter& p, const std::optional<QLine>& l)
 {
-    if (l) p.drawLine(*l);
+    if (l)
+        p.drawLine(*l);
 }
 
 } // namespace
@@ -30,8 +31,10 @@ void tekenveelplots(QImage& beeld, QSize grootte, const tsetup* set, const tveel
     uit = tveelplotsbeeld{};
     const tvariabele* x = m.horizontalevariabele();
     const tvariabele* y = m.verticalevariabele();
-    if (!set) uit.banier = QStringLiteral("Open file and select variables");
-    else if (!x || !y) uit.banier = QStringLiteral("Choose variables for horizontal and vertical axis");
+    if (!set)
+        uit.banier = QStringLiteral("Open file and select variables");
+    else if (!x || !y)
+        uit.banier = QStringLiteral("Choose variables for horizontal and vertical axis");
     if (!uit.banier.isEmpty()) {
         tekendansbanier(beeld, grootte, uit.banier);
         return;
@@ -83,7 +86,8 @@ void tekenveelplots(QImage& beeld, QSize grootte, const tsetup* set, const tveel
     uit.dots.assign(m.populatielijst.size(), QPoint(-1, -1));
     for (std::size_t i = 0; i < m.populatielijst.size(); ++i) {
         const tpersoon* c = m.populatielijst[i];
-        if (!c->geselecteerd) continue;
+        if (!c->geselecteerd)
+            continue;
         const QPoint d(a.px(c->werkwaarde1), a.py(c->werkwaarde2));
         uit.dots[i] = d;
         p.drawEllipse(QRect(QPoint(d.x() - 5, d.y() - 5), QPoint(d.x() + 5, d.y() + 5)));

@@ -35,7 +35,8 @@ void tregres::bereken()
     const long double Syy = somyy - somy * somy / n;
     const long double P = Sxx * Syy;
     geldig = P > 0 && aantal >= 3 ? 1 : 0;
-    if (!geldig) return;
+    if (!geldig)
+        return;
     sxx = Sxx;
     syy = Syy;
     const long double Sxy = somxy - somx * somy / n;
@@ -57,8 +58,10 @@ QString regressietekst(long double b, long double a, const QString& xnaam, bool 
     const int d = veeldecimalen ? -1 : 2;
     const QString A = a == 0 ? QString() : getalmin(d, a);
     const QString B = geefgetal(d, std::fabs(b));
-    if (b > 0) return A.isEmpty() ? B + QChar(' ') + xnaam : A + QStringLiteral(" + ") + B + QChar(' ') + xnaam;
-    if (b < 0) return A + QStringLiteral(" - ") + B + QChar(' ') + xnaam;
+    if (b > 0)
+        return A.isEmpty() ? B + QChar(' ') + xnaam : A + QStringLiteral(" + ") + B + QChar(' ') + xnaam;
+    if (b < 0)
+        return A + QStringLiteral(" - ") + B + QChar(' ') + xnaam;
     return A.isEmpty() ? QStringLiteral("0") : A;
 }
 
@@ -83,10 +86,15 @@ std::unique_ptr<tsetup> maakveelplotssetup()
         const char* omschrijving;
     };
     static const kolom kolommen[veelplotskolommen] = {
-        {"r", "Correlation coefficient"}, {"b0", "CONSTANT"}, {"sb0", "expected error constant"},
-        {"b1", "Slope"},                  {"sb1", "expected error slope"},
-        {"Mean x", ""},                   {"SDx", ""},
-        {"Mean y", ""},                   {"SDy", ""},
+        {"r", "Correlation coefficient"},
+        {"b0", "CONSTANT"},
+        {"sb0", "expected error constant"},
+        {"b1", "Slope"},
+        {"sb1", "expected error slope"},
+        {"Mean x", ""},
+        {"SDx", ""},
+        {"Mean y", ""},
+        {"SDy", ""},
     };
     auto set = std::make_unique<tsetup>();
     for (const kolom& k : kolommen) {
@@ -109,7 +117,8 @@ void schrijfveelplotsrij(tsetup& set, const tregres& r)
     tgegrecord w;
     int i = 0;
     for (tvariabele& v : set.variabelen()) {
-        if (i >= veelplotskolommen) break;
+        if (i >= veelplotskolommen)
+            break;
         w.reeelwaarde = rij[static_cast<std::size_t>(i++)];
         set.zetwaarde(v, p, w);
     }
@@ -118,7 +127,8 @@ void schrijfveelplotsrij(tsetup& set, const tregres& r)
 tspreidingsbereik spreidingsbereik(long double minimum, long double maximum)
 {
     const long double d = maximum - minimum;
-    if (d >= 1e-10L) return {minimum - 0.1L * d, maximum + 0.1L * d};
+    if (d >= 1e-10L)
+        return {minimum - 0.1L * d, maximum + 0.1L * d};
     return {minimum - 1, maximum + 1};
 }
 
@@ -183,7 +193,8 @@ std::vector<std::int32_t> trekparen(std::int32_t N, std::int32_t n, std::vector<
             gekozen[j] = 0;
         }
         for (std::int32_t j = 0; j < N; ++j)
-            if (gekozen[static_cast<std::size_t>(j)]) uit.push_back(j);
+            if (gekozen[static_cast<std::size_t>(j)])
+                uit.push_back(j);
     }
     return uit;
 }
@@ -203,12 +214,14 @@ void tveelplotsmodel::neemset(tsetup* s)
 
 void tveelplotsmodel::herstelselectie()
 {
-    if (set_) pm::herstelselectie(bewaardeselectie_, *set_);
+    if (set_)
+        pm::herstelselectie(bewaardeselectie_, *set_);
 }
 
 void tveelplotsmodel::selecteeralles()
 {
-    if (set_) pm::selecteeralles(bewaardeselectie_, *set_);
+    if (set_)
+        pm::selecteeralles(bewaardeselectie_, *set_);
 }
 
 void tveelplotsmodel::kiespaar(tvariabele* x, tvariabele* y)
@@ -219,7 +232,8 @@ void tveelplotsmodel::kiespaar(tvariabele* x, tvariabele* y)
 
 void tveelplotsmodel::berekenpopulatie()
 {
-    if (!set_ || !x_ || !y_) return;
+    if (!set_ || !x_ || !y_)
+        return;
     tsetup& s = *set_;
     populatielijst.clear();
     std::size_t i = 0;
@@ -234,7 +248,8 @@ void tveelplotsmodel::berekenpopulatie()
             }
         }
         p.geselecteerd = geldig ? 1 : 0;
-        if (geldig) populatielijst.push_back(&p);
+        if (geldig)
+            populatielijst.push_back(&p);
         ++i;
     }
     s.wisstatistiek();
@@ -266,14 +281,16 @@ void tveelplotsmodel::berekenpopulatie()
 
 QString tveelplotsmodel::populatietekst(bool veeldecimalen) const
 {
-    if (!x_ || !y_) return {};
+    if (!x_ || !y_)
+        return {};
     return y_->naam + QStringLiteral(" = ") +
            regressietekst(populatieregressie.b1, populatieregressie.b0, x_->naam, veeldecimalen);
 }
 
 QString tveelplotsmodel::steekproeftekst(bool veeldecimalen) const
 {
-    if (!x_ || !y_ || !steekproef_) return {};
+    if (!x_ || !y_ || !steekproef_)
+        return {};
     return y_->naam + QStringLiteral(" = ") + regressietekst(steekproef_->b1, steekproef_->b0, x_->naam, veeldecimalen);
 }
 
@@ -298,10 +315,13 @@ void tveelplotsmodel::volgendestap(std::int32_t n)
     }
     rec->aantal = static_cast<std::int32_t>(plaatsen.size());
     rec->bereken();
-    if (set_) set_->wisstatistiek();
-    if (!resultaat_) resultaat_ = maakveelplotssetup();
+    if (set_)
+        set_->wisstatistiek();
+    if (!resultaat_)
+        resultaat_ = maakveelplotssetup();
     schrijfveelplotsrij(*resultaat_, *rec);
-    if (geheugenaan) geheugen.bewaar(std::make_unique<tregres>(*rec));
+    if (geheugenaan)
+        geheugen.bewaar(std::make_unique<tregres>(*rec));
     steekproef_ = std::move(rec);
 }
 

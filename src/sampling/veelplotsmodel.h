@@ -24,8 +24,8 @@ struct tpersoon;
 struct tregres {
     std::int32_t aantal = 0;
     long double somx = 0, somxx = 0, somxy = 0, somy = 0, somyy = 0;
-    long double gemx = 0, gemy = 0, sxx = 0, syy = 0, r = 0, r2 = 0, covariantie = 0, b0 = 0, b1 = 0, se = 0,
-                sb0 = 0, sb1 = 0, restkwadraatsom = 0;
+    long double gemx = 0, gemy = 0, sxx = 0, syy = 0, r = 0, r2 = 0, covariantie = 0, b0 = 0, b1 = 0, se = 0, sb0 = 0,
+                sb1 = 0, restkwadraatsom = 0;
     std::uint8_t geldig = 0;
 
     // One pair more: n + 1 and the five sums.
@@ -68,11 +68,12 @@ struct tspreidingsafbeelding {
     std::int32_t px(long double x) const;
     std::int32_t py(long double y) const;
 };
-tspreidingsafbeelding spreidingsafbeelding(const tspreidingskader& k, const tspreidingsbereik& h, const tspreidingsbereik& v);
+tspreidingsafbeelding spreidingsafbeelding(const tspreidingskader& k, const tspreidingsbereik& h,
+                                           const tspreidingsbereik& v);
 // The line y = b0 + b1 x across the horizontal range, clipped to the vertical axis' band; none
 // when it passes wholly above or below.
-std::optional<QLine> spreidingslijn(const tspreidingsafbeelding& a, const tspreidingskader& k, const tspreidingsbereik& h, long double b0,
-                              long double b1);
+std::optional<QLine> spreidingslijn(const tspreidingsafbeelding& a, const tspreidingskader& k,
+                                    const tspreidingsbereik& h, long double b0, long double b1);
 
 // Marks n of N list places in gekozen (resized to N) without replacement: with N div 2 above n
 // the places are picked one by one, otherwise N - n are left out. Returns the picked places in

@@ -79,8 +79,14 @@ bool gesplitstmetklassen(const tsetup& set)
 
 } // namespace
 
-const QString& kentaltekst(int k) { return kentalregels().at(static_cast<std::size_t>(k)).tekst; }
-const QString& kentalprefix(int k) { return kentalregels().at(static_cast<std::size_t>(k)).prefix; }
+const QString& kentaltekst(int k)
+{
+    return kentalregels().at(static_cast<std::size_t>(k)).tekst;
+}
+const QString& kentalprefix(int k)
+{
+    return kentalregels().at(static_cast<std::size_t>(k)).prefix;
+}
 
 tkentalkeuzes& kentalkeuzes()
 {
@@ -146,7 +152,10 @@ std::unique_ptr<tsetup> maakresultaatset(const tsetup& bron, const std::vector<c
     return set;
 }
 
-tsteekproeftrekker::tsteekproeftrekker(std::int32_t N) : N_(std::max<std::int32_t>(N, 0)), gekozen_(static_cast<std::size_t>(N_), 0) {}
+tsteekproeftrekker::tsteekproeftrekker(std::int32_t N)
+    : N_(std::max<std::int32_t>(N, 0)), gekozen_(static_cast<std::size_t>(N_), 0)
+{
+}
 
 const std::vector<std::int32_t>& tsteekproeftrekker::trek(std::int32_t n)
 {
@@ -235,7 +244,8 @@ struct tveelsteekproeven::tbron {
 
 tveelsteekproeven::tveelsteekproeven(tsetup& populatie, const std::vector<const tvariabele*>& variabelen,
                                      const tkentalkeuzes& keuzes, std::int32_t n, std::int32_t S)
-    : populatie_(populatie), keuzes_(keuzes), n_(n), S_(std::max<std::int32_t>(S, 0)), trekker_(populatie.personen().Count())
+    : populatie_(populatie), keuzes_(keuzes), n_(n), S_(std::max<std::int32_t>(S, 0)),
+      trekker_(populatie.personen().Count())
 {
     const tppnlist& lijst = populatie.personen();
     const std::int32_t N = lijst.Count();

@@ -98,8 +98,8 @@ private:
 // cases and variables while it lasts; the result is a new data set.
 class tveelsteekproeven {
 public:
-    tveelsteekproeven(tsetup& populatie, const std::vector<const tvariabele*>& variabelen,
-                      const tkentalkeuzes& keuzes, std::int32_t n, std::int32_t S);
+    tveelsteekproeven(tsetup& populatie, const std::vector<const tvariabele*>& variabelen, const tkentalkeuzes& keuzes,
+                      std::int32_t n, std::int32_t S);
     ~tveelsteekproeven();
 
     // Draws up to aantal more samples; true once all S are drawn.
@@ -123,9 +123,9 @@ private:
     std::int32_t n_;
     std::int32_t S_;
     std::int32_t gedaan_ = 0;
-    std::int32_t k_ = 0;      // checked statistics
-    std::int32_t G_ = 1;      // groups
-    bool gesorteerd_ = false; // the record's sorted values are needed
+    std::int32_t k_ = 0;              // checked statistics
+    std::int32_t G_ = 1;              // groups
+    bool gesorteerd_ = false;         // the record's sorted values are needed
     std::vector<std::int32_t> groep_; // per case
     std::vector<std::unique_ptr<tbron>> bronnen_;
     std::unique_ptr<tsetup> resultaat_;

@@ -15,9 +15,15 @@ namespace pm {
 
 namespace {
 
-std::int32_t rond(long double x) { return static_cast<std::int32_t>(roundHalfEven(x)); }
+std::int32_t rond(long double x)
+{
+    return static_cast<std::int32_t>(roundHalfEven(x));
+}
 
-bool gedefinieerd(long double x) { return std::isfinite(x) && x < ongedefinieerd; }
+bool gedefinieerd(long double x)
+{
+    return std::isfinite(x) && x < ongedefinieerd;
+}
 
 tbandtekst onder(const QString& tekst, std::int32_t x, std::int32_t y, const ttekstmaat& maat, const QFont& font)
 {
@@ -97,8 +103,8 @@ bool oppopulatieschaal(bool zoom, std::int32_t kental)
 
 QString zettitel(bool proporties, bool proportiegroen, const QString& kental)
 {
-    const QString naam = proporties ? (proportiegroen ? QStringLiteral("Proportion Green") : QStringLiteral("Count Green"))
-                                    : kental;
+    const QString naam =
+        proporties ? (proportiegroen ? QStringLiteral("Proportion Green") : QStringLiteral("Count Green")) : kental;
     return QStringLiteral("Statistics: %1").arg(naam.toLower());
 }
 
@@ -258,8 +264,8 @@ tverdelingsstaven tekenhistogramsamples(const tbandmaat& m, const tverdelingsvra
                 s.klassen = rond((maximum - minimum) / (u * g)) + 1;
                 const std::int32_t lh = maat.hoogte(font);
                 for (std::int32_t i = 0; i < s.klassen; ++i) {
-                    const std::int32_t x =
-                        rond(b.hlinks + i * static_cast<long double>(b.hrechts - b.hlinks) / std::max(s.klassen - 1, 1));
+                    const std::int32_t x = rond(b.hlinks + i * static_cast<long double>(b.hrechts - b.hlinks) /
+                                                               std::max(s.klassen - 1, 1));
                     if (x < b.hlinks || x > b.hrechts)
                         continue;
                     const std::int64_t waarde = std::int64_t{i} * g + rond(minimum);
@@ -380,7 +386,10 @@ tverdelingslabels verdelingslabels(const tuitkomst* k, std::int32_t aantal)
     return l;
 }
 
-QString toetsverdelingtekst(const tverdeling& v) { return v.naam() + QChar(QLatin1Char(0x0a)) + v.parameters(); }
+QString toetsverdelingtekst(const tverdeling& v)
+{
+    return v.naam() + QChar(QLatin1Char(0x0a)) + v.parameters();
+}
 
 ttoetsstaven tekenhistogramtest(const tbandindeling& band, const ttoetsvraag& v, long double vmax,
                                 const std::vector<std::unique_ptr<tuitkomst>>& uitkomsten)
@@ -482,9 +491,8 @@ tformulepaneel tekenpaintbox10(const QFont& font, const ttekstmaat& maat, long d
     p.einden.push_back(x3);
     p.einden.push_back(x4);
     p.lijnen.push_back({x3, y3, x4 + 10, y3});
-    p.formules.push_back(formuleopmaak(x3, y3 + 4,
-                                       QStringLiteral("{\\sigma}/ ") + wortelteken + QChar(' ') + QString::number(n),
-                                       font, maat));
+    p.formules.push_back(formuleopmaak(
+        x3, y3 + 4, QStringLiteral("{\\sigma}/ ") + wortelteken + QChar(' ') + QString::number(n), font, maat));
     return p;
 }
 
@@ -522,9 +530,8 @@ tformulepaneel tekenPaintBox7(const QFont& font, const ttekstmaat& maat, std::in
     const std::int32_t y3 = 3 * th;
     p.formules.push_back(formuleopmaak(5, y3 - th / 2, QStringLiteral("{\\gamma }{\\sup 2} = "), font, maat));
     const std::int32_t x3 = p.formules.back().xuit;
-    p.formules.push_back(formuleopmaak(x3 + 5, y3 - th,
-                                       QStringLiteral("(") + QString::number(n) + QStringLiteral("- 1)*s {\\sup 2}"),
-                                       font, maat));
+    p.formules.push_back(formuleopmaak(
+        x3 + 5, y3 - th, QStringLiteral("(") + QString::number(n) + QStringLiteral("- 1)*s {\\sup 2}"), font, maat));
     const std::int32_t x4 = p.formules.back().xuit;
     p.einden.push_back(x3);
     p.einden.push_back(x4);
@@ -548,10 +555,11 @@ tformulepaneel tekenpaintbox8(const QFont& font, const ttekstmaat& maat, long do
     p.formules.push_back(formuleopmaak(5, 15, QStringLiteral("H  :"), f10, maat));
     p.formules.push_back(formuleopmaak(maat.breedte(f10, QStringLiteral("H")) + 8, 20, QStringLiteral("0"), f8, maat));
     // " p = " in the Symbol font reads as the Greek pi
-    p.formules.push_back(formuleopmaak(maat.breedte(f10, QStringLiteral("H  :")) + 5, 10, QStringLiteral(" {\\pi} = "),
-                                       f12, maat));
+    p.formules.push_back(
+        formuleopmaak(maat.breedte(f10, QStringLiteral("H  :")) + 5, 10, QStringLiteral(" {\\pi} = "), f12, maat));
     // never over the text it follows, whose width depends on the font at hand
-    p.spinedits.push_back({std::max(maat.breedte(f12, QStringLiteral("p = ")) + kolombreedte + 15, p.formules.back().xuit), 5});
+    p.spinedits.push_back(
+        {std::max(maat.breedte(f12, QStringLiteral("p = ")) + kolombreedte + 15, p.formules.back().xuit), 5});
     const QFont a = arial10();
     const std::int32_t y = 4 * th;
     p.formules.push_back(formuleopmaak(5, y - th / 2, QStringLiteral("Z = "), a, maat));

@@ -70,7 +70,7 @@ teigenschaal eigenschaal(long double smin, long double smax, bool variantie);
 
 // tekenhistogramsamples: the axis, the classes and the bars.
 struct tverdelingsstaven {
-    tbandindeling band;          // the axis as finally drawn
+    tbandindeling band; // the axis as finally drawn
     std::int32_t klassen = 0;
     long double klassebreedte = 0;
     long double pw = 0, L = 0;
@@ -78,8 +78,8 @@ struct tverdelingsstaven {
     std::int32_t groepering = 1; // g of the Proportions bars
     std::vector<std::int32_t> tellingen;
     ttelas as;
-    std::vector<QRect> staven;   // blue
-    bool leeg = true;            // no outcome counted by the summary: no bars, no curve
+    std::vector<QRect> staven; // blue
+    bool leeg = true;          // no outcome counted by the summary: no bars, no curve
 };
 tverdelingsstaven tekenhistogramsamples(const tbandmaat& m, const tverdelingsvraag& v, const t_assen& populatie,
                                         t_assen& assen, const tuitkomst* kentallen, std::int32_t aantal,

@@ -218,11 +218,9 @@ std::vector<B> maakbindingen()
         V(kSimMenu, "Samples", "LMDCheckSimulaties3", "Sampling from two populations", sw::selbol_sampling2),
 
         // Simulations, Sampling for proportion
-        V(kSimProportie, "Population and samples", "", "Size population",
-          sw::selbol_steekproef_omvang_populatie_true),
+        V(kSimProportie, "Population and samples", "", "Size population", sw::selbol_steekproef_omvang_populatie_true),
         G(kSimProportie, "Population and samples", "", 300, 0, 10000000),
-        V(kSimProportie, "Population and samples", "", "Number of samples",
-          sw::selbol_steekproef_aantal_steekproeven),
+        V(kSimProportie, "Population and samples", "", "Number of samples", sw::selbol_steekproef_aantal_steekproeven),
         G(kSimProportie, "Population and samples", "", 272, 0, 10000000),
         V(kSimProportie, "Population and samples", "", "Sample size", sw::selbol_sample_steekproef),
         G(kSimProportie, "Population and samples", "", 268, 0, 1000000),

@@ -35,9 +35,9 @@ struct tinstelbinding {
     const char* naam;      // object name of the control; "" for none
     const char* tekst;     // caption, item text or list of radio items
     tbediening soort;
-    int veld = -1;         // field number of the profile (switch number for switches)
-    int een = 0;           // keuze: the item that means 1
-    std::int32_t min = 0;  // getal
+    int veld = -1;        // field number of the profile (switch number for switches)
+    int een = 0;          // keuze: the item that means 1
+    std::int32_t min = 0; // getal
     std::int32_t max = 0;
     const char* knop = ""; // bestand, map: object name of the Browse button
     bool verborgen = false;

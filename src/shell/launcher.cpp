@@ -46,7 +46,8 @@ void kiesprofiel(int index)
         }
     }
     const QString plot = instelling->bestanddataplot;
-    if (!plot.isEmpty() && QFileInfo(plot).isFile()) leesstartset(plot, tweedesetup);
+    if (!plot.isEmpty() && QFileInfo(plot).isFile())
+        leesstartset(plot, tweedesetup);
 }
 
 } // namespace pm

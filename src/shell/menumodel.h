@@ -40,7 +40,10 @@ struct tmenukeuze {
 
 // Bottom buttons by number.
 enum tmenuknop : int { knopInfo = 1, knopHelp = 2, knopProfielen = 3, knopHoofdmenu = 4, knopStop = 5 };
-inline constexpr int knopcode(int knop) { return 100 + knop; }
+inline constexpr int knopcode(int knop)
+{
+    return 100 + knop;
+}
 
 // What the menu asks of the rest of the program. The launcher fills it; an empty callback means
 // "no data set" for the questions and "nothing to do" for the actions.

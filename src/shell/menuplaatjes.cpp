@@ -16,9 +16,9 @@ namespace {
 enum tbeweging { draai, slinger, stuiter, val, schuif, groei, knipper, opbouw };
 
 struct tmotief {
-    const char* naam;  // frame names are naam + number
+    const char* naam; // frame names are naam + number
     const char* bestand;
-    int eerste;        // number of the first frame
+    int eerste; // number of the first frame
     tbeweging beweging;
     bool gespiegeld = false;
 };
@@ -26,31 +26,56 @@ struct tmotief {
 const std::vector<tmotief>& motieven()
 {
     static const std::vector<tmotief> m = {
-        {"statistiek", "statistiek", 1, opbouw}, {"KANSREK", "kansrek", 1, draai},
-        {"simulatie", "simulatie", 0, draai},    {"simul", "simul", 1, draai},
-        {"DATAMK", "datamk", 0, schuif},         {"PLOT", "plot", 1, opbouw},
-        {"boomg", "boomg", 1, opbouw},           {"verdeling", "verdeling", 0, stuiter},
-        {"HYP", "hyp", 0, schuif},               {"ALTERN", "altern", 1, schuif},
-        {"TBINOM", "tbinom", 1, opbouw},         {"TNORMAAL", "tnormaal", 1, stuiter},
-        {"BETROUW", "betrouw", 1, opbouw},       {"2STKPRF", "2stkprf", 1, schuif},
-        {"TTOETS", "ttoets", 1, draai},          {"TPOIS", "tpois", 1, stuiter},
-        {"BETA", "beta", 0, groei},              {"reserv", "reserv", 1, schuif},
-        {"roulet", "roulet", 1, draai},          {"FRUIT", "fruit", 1, val},
-        {"monopol", "monopol", 1, stuiter},      {"rr", "rr", 1, knipper},
-        {"roken", "roken", 1, stuiter},          {"banken", "banken", 1, val},
-        {"snack", "snack", 1, schuif},           {"BEVOLK", "bevolk", 1, knipper},
-        {"BALLENBAK", "ballenbak", 1, stuiter},  {"RANDGEN", "randgen", 1, opbouw},
-        {"munt", "munt", 1, groei},              {"SDOBBEL", "sdobbel", 1, draai},
-        {"REGEN", "regen", 1, val},              {"galton", "galton", 1, opbouw},
-        {"rooster", "rooster", 1, val},          {"MARKOV", "markov", 1, opbouw},
-        {"TELLER", "teller", 1, schuif},         {"raster", "raster", 1, opbouw},
-        {"vrijboom", "vrijboom", 1, opbouw},     {"vaas", "vaas", 1, stuiter},
-        {"TABELBOOM", "tabelboom", 1, opbouw},   {"METRONOOM", "metronoom", 1, slinger},
-        {"REACT", "react", 1, draai},            {"voorspel", "voorspel", 1, knipper},
-        {"GAMES", "games", 0, schuif},           {"MIXED", "mixed", 0, knipper},
-        {"COURNOT", "cournot", 0, stuiter},      {"BESLIS", "beslis", 0, opbouw},
-        {"CALLPUT", "callput", 1, opbouw},       {"POLLDESL", "polldes", 1, schuif},
-        {"POLLDESR", "polldes", 1, schuif, true}, {"POLLTAKEL", "polltake", 1, opbouw},
+        {"statistiek", "statistiek", 1, opbouw},
+        {"KANSREK", "kansrek", 1, draai},
+        {"simulatie", "simulatie", 0, draai},
+        {"simul", "simul", 1, draai},
+        {"DATAMK", "datamk", 0, schuif},
+        {"PLOT", "plot", 1, opbouw},
+        {"boomg", "boomg", 1, opbouw},
+        {"verdeling", "verdeling", 0, stuiter},
+        {"HYP", "hyp", 0, schuif},
+        {"ALTERN", "altern", 1, schuif},
+        {"TBINOM", "tbinom", 1, opbouw},
+        {"TNORMAAL", "tnormaal", 1, stuiter},
+        {"BETROUW", "betrouw", 1, opbouw},
+        {"2STKPRF", "2stkprf", 1, schuif},
+        {"TTOETS", "ttoets", 1, draai},
+        {"TPOIS", "tpois", 1, stuiter},
+        {"BETA", "beta", 0, groei},
+        {"reserv", "reserv", 1, schuif},
+        {"roulet", "roulet", 1, draai},
+        {"FRUIT", "fruit", 1, val},
+        {"monopol", "monopol", 1, stuiter},
+        {"rr", "rr", 1, knipper},
+        {"roken", "roken", 1, stuiter},
+        {"banken", "banken", 1, val},
+        {"snack", "snack", 1, schuif},
+        {"BEVOLK", "bevolk", 1, knipper},
+        {"BALLENBAK", "ballenbak", 1, stuiter},
+        {"RANDGEN", "randgen", 1, opbouw},
+        {"munt", "munt", 1, groei},
+        {"SDOBBEL", "sdobbel", 1, draai},
+        {"REGEN", "regen", 1, val},
+        {"galton", "galton", 1, opbouw},
+        {"rooster", "rooster", 1, val},
+        {"MARKOV", "markov", 1, opbouw},
+        {"TELLER", "teller", 1, schuif},
+        {"raster", "raster", 1, opbouw},
+        {"vrijboom", "vrijboom", 1, opbouw},
+        {"vaas", "vaas", 1, stuiter},
+        {"TABELBOOM", "tabelboom", 1, opbouw},
+        {"METRONOOM", "metronoom", 1, slinger},
+        {"REACT", "react", 1, draai},
+        {"voorspel", "voorspel", 1, knipper},
+        {"GAMES", "games", 0, schuif},
+        {"MIXED", "mixed", 0, knipper},
+        {"COURNOT", "cournot", 0, stuiter},
+        {"BESLIS", "beslis", 0, opbouw},
+        {"CALLPUT", "callput", 1, opbouw},
+        {"POLLDESL", "polldes", 1, schuif},
+        {"POLLDESR", "polldes", 1, schuif, true},
+        {"POLLTAKEL", "polltake", 1, opbouw},
         {"POLLTAKER", "polltake", 1, opbouw, true},
     };
     return m;
@@ -107,15 +132,9 @@ QImage tekenframe(const tmotief& m, int stap)
         p.translate(-as);
         break;
     }
-    case stuiter:
-        p.translate(0, -6 * heen[std::size_t(stap)]);
-        break;
-    case val:
-        p.translate(0, stap * 3.0 - 4);
-        break;
-    case schuif:
-        p.translate(-5 + 10 * heen[std::size_t(stap)], 0);
-        break;
+    case stuiter: p.translate(0, -6 * heen[std::size_t(stap)]); break;
+    case val: p.translate(0, stap * 3.0 - 4); break;
+    case schuif: p.translate(-5 + 10 * heen[std::size_t(stap)], 0); break;
     case groei: {
         const double f = 0.6 + 0.4 * heen[std::size_t(stap)];
         p.translate(b.center());
@@ -123,11 +142,8 @@ QImage tekenframe(const tmotief& m, int stap)
         p.translate(-b.center());
         break;
     }
-    case knipper:
-        p.setOpacity(1 - 0.8 * heen[std::size_t(stap)]);
-        break;
-    case opbouw:
-        break;
+    case knipper: p.setOpacity(1 - 0.8 * heen[std::size_t(stap)]); break;
+    case opbouw: break;
     }
     teken(p, r, id);
     return beeld;

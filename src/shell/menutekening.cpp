@@ -123,8 +123,7 @@ QPoint sterpunt(int x, int y, int a, int b, double theta)
                   afronden(y - a * std::cos(theta) + b * std::sin(theta)));
 }
 
-template <std::size_t N>
-QPolygon sterveelhoek(int x, int y, const std::array<std::pair<int, int>, N>& offsets)
+template <std::size_t N> QPolygon sterveelhoek(int x, int y, const std::array<std::pair<int, int>, N>& offsets)
 {
     QPolygon poly;
     for (int k = 0; k <= 5; ++k) {
@@ -171,9 +170,7 @@ void tekenknoppen(QPainter& p, const tmenumodel& model, const tmenugeometrie& g)
                 p.drawImage(alsrect(g.icoonvlak[std::size_t(k)]), icoon);
         }
         p.setPen(blauw);
-        auto midden = [&](const QString& s, int y) {
-            tekstuit(p, (v.left + v.right - tekstbreedte(f, s)) / 2, y, s);
-        };
+        auto midden = [&](const QString& s, int y) { tekstuit(p, (v.left + v.right - tekstbreedte(f, s)) / 2, y, s); };
         if (k == knopHoofdmenu) {
             const int y = v.bottom - (5 * hh) / 2;
             midden(QStringLiteral("Main"), y);
@@ -207,8 +204,7 @@ QFont menufontpixels(int pixels, bool vet)
 
 tstarttekst starttekst()
 {
-    return {QStringLiteral("Statistics"), QStringLiteral("Teaching"), QStringLiteral("for"),
-            QStringLiteral("Schools")};
+    return {QStringLiteral("Statistics"), QStringLiteral("Teaching"), QStringLiteral("for"), QStringLiteral("Schools")};
 }
 
 QString makerregel()
@@ -252,9 +248,8 @@ tmenugeometrie menulayout(tmenumodel& model, int W, int H, int schermbreedte)
         s = (H - ob - 6 * u - 4 * h) / 5;
     }
     for (int i = 1; i <= 5; ++i) {
-        g.rijmidden[std::size_t(i)] = tweekolommen(model)
-                                          ? 3 * u + i * s + (i - 1) * h + u / 2
-                                          : ((4 * i + 1) * s + 4 * (i - 1) * h) / 3 + 3 * u + u / 2;
+        g.rijmidden[std::size_t(i)] = tweekolommen(model) ? 3 * u + i * s + (i - 1) * h + u / 2
+                                                          : ((4 * i + 1) * s + 4 * (i - 1) * h) / 3 + 3 * u + u / 2;
     }
     if (g.rijmidden[1] + h + 20 > g.rijmidden[2])
         h -= 10;
@@ -351,12 +346,12 @@ void tekenlogo(QPainter& p, int x, int y, int grootte)
     p.setBrush(geel);
     const QPolygon geel1 = veelhoek({{90, 472}, {290, 472}, {262, 412}, {170, 412}, {217, 309}, {190, 249}});
     p.drawPolygon(geel1);
-    p.drawPolygon(veelhoek({{216, 189}, {270, 70}, {450, 472}, {343, 472}, {316, 412}, {370, 412}, {270, 189},
-                            {244, 249}}));
+    p.drawPolygon(
+        veelhoek({{216, 189}, {270, 70}, {450, 472}, {343, 472}, {316, 412}, {370, 412}, {270, 189}, {244, 249}}));
     p.drawPolygon(geel1);
     p.setBrush(lichtblauw);
-    p.drawPolygon(veelhoek({{190, 10}, {10, 412}, {117, 412}, {144, 352}, {90, 352}, {190, 130}, {217, 189},
-                            {244, 130}}));
+    p.drawPolygon(
+        veelhoek({{190, 10}, {10, 412}, {117, 412}, {144, 352}, {90, 352}, {190, 130}, {217, 189}, {244, 130}}));
     p.drawPolygon(veelhoek({{270, 189}, {370, 412}, {170, 412}, {198, 353}, {289, 350}, {244, 247}}));
     p.setBrush(wit);
 }
@@ -455,17 +450,16 @@ void tekenster(QPainter& p, int x, int y, int R, const QColor& ring, const QColo
 void tekenster2(QPainter& p, int x, int y, int R, const QColor& ring, const QColor& vlak, int soort)
 {
     vulveelhoek(p, sterveelhoek<5>(x, y, {{{12, R}, {3, R - 3}, {0, R - 8}, {-3, R - 3}, {-12, R}}}), ring, ring);
-    vulveelhoek(p,
-                sterveelhoek<5>(x, y, {{{12, R - 15}, {3, R - 18}, {0, R - 23}, {-3, R - 18}, {-12, R - 15}}}),
-                vlak, ring);
+    vulveelhoek(p, sterveelhoek<5>(x, y, {{{12, R - 15}, {3, R - 18}, {0, R - 23}, {-3, R - 18}, {-12, R - 15}}}), vlak,
+                ring);
     p.setPen(QPen(blauw, 2));
     p.setBrush(Qt::NoBrush);
     const QRect vierkant(QPoint(x - R / 2, y - R / 2), QPoint(x + R / 2 - 1, y + R / 2 - 1));
     if (soort == 2)
         p.drawEllipse(vierkant);
     else if (soort == 3)
-        p.drawPolygon(QPolygon({QPoint(x - R / 3, y - (2 * R) / 3), QPoint(x + (2 * R) / 3, y),
-                                QPoint(x - R / 3, y + (2 * R) / 3)}));
+        p.drawPolygon(QPolygon(
+            {QPoint(x - R / 3, y - (2 * R) / 3), QPoint(x + (2 * R) / 3, y), QPoint(x - R / 3, y + (2 * R) / 3)}));
     else if (soort == 4)
         p.drawRect(vierkant);
     p.setBrush(Qt::SolidPattern);
@@ -496,8 +490,8 @@ trechthoek rijgebied(const tmenumodel& model, const tmenugeometrie& g, int slot)
     const int onder = std::max(y + Q, y + 16);
     if (model.weinigtegels) {
         const auto& t = model.tegels[std::size_t(slot)];
-        return {t.vlak.left - g.eenheid - Q, std::min(boven, t.vlak.top - 8),
-                t.vlak.right + g.eenheid + Q, std::max(onder, t.vlak.bottom + 8)};
+        return {t.vlak.left - g.eenheid - Q, std::min(boven, t.vlak.top - 8), t.vlak.right + g.eenheid + Q,
+                std::max(onder, t.vlak.bottom + 8)};
     }
     return {2 * g.eenheid - 8, std::min(boven, y - g.tegelhoogte / 2 - 8), g.W - 2 * g.eenheid + 8,
             std::max(onder, y + g.tegelhoogte / 2 + 8)};
@@ -567,8 +561,7 @@ void startscherm(QPainter& p, const tmenugeometrie& g)
 
 } // namespace
 
-void tekenvenster(QPainter& p, tmenumodel& model, const tmenugeometrie& g, const QImage& achtergrond,
-                  bool metframe)
+void tekenvenster(QPainter& p, tmenumodel& model, const tmenugeometrie& g, const QImage& achtergrond, bool metframe)
 {
     p.drawImage(0, 0, achtergrond);
     p.setRenderHint(QPainter::Antialiasing);

@@ -76,8 +76,7 @@ void play(QPainter& p, const tmenumodel& model, const tmenugeometrie& g);
 
 // The whole window over its background: tiles and badges, or the start screen on level -2.
 // Hidden tiles' rectangles become empty. With `metframe` the hovered tile's current frame too.
-void tekenvenster(QPainter& p, tmenumodel& model, const tmenugeometrie& g, const QImage& achtergrond,
-                  bool metframe);
+void tekenvenster(QPainter& p, tmenumodel& model, const tmenugeometrie& g, const QImage& achtergrond, bool metframe);
 
 // The neutral texts of the start screen and the maker line.
 struct tstarttekst {

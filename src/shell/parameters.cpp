@@ -36,14 +36,12 @@ struct tstartbestand {
     QString* bestand;
 };
 const tstartbestand kStartbestanden[] = {
-    {".kwf", &startbestandraster},        {".tre", &startbestandkansboom},
-    {".tree", &startbestandfreediagram},  {".dt", &startbestandbeslis},
-    {".games", &startbestandgames},       {".sampling", &startbestandsampling2},
-    {".prop", &startbestandsamplingprop}, {".mixed", &startbestandmixed},
-    {".ball", &startbestandballen},       {".spin", &startbestandspinner},
-    {".roll", &startbestandrandomtest},   {".boot", &startbestandbootstrap},
-    {".gok", &startbestandkiezen},        {".crs", &startbestandtabelboom},
-    {".mrk", &startbestandmarkov},        {".dst", &startbestandverdeling},
+    {".kwf", &startbestandraster},        {".tre", &startbestandkansboom},    {".tree", &startbestandfreediagram},
+    {".dt", &startbestandbeslis},         {".games", &startbestandgames},     {".sampling", &startbestandsampling2},
+    {".prop", &startbestandsamplingprop}, {".mixed", &startbestandmixed},     {".ball", &startbestandballen},
+    {".spin", &startbestandspinner},      {".roll", &startbestandrandomtest}, {".boot", &startbestandbootstrap},
+    {".gok", &startbestandkiezen},        {".crs", &startbestandtabelboom},   {".mrk", &startbestandmarkov},
+    {".dst", &startbestandverdeling},
 };
 
 QString mapdeel(const QString& naam)
@@ -54,7 +52,8 @@ QString mapdeel(const QString& naam)
 
 topdracht& opdracht()
 {
-    if (!huidigeopdracht) huidigeopdracht = topdracht::create();
+    if (!huidigeopdracht)
+        huidigeopdracht = topdracht::create();
     return *huidigeopdracht;
 }
 
@@ -89,26 +88,18 @@ void opdrachttekst(const QString& naam, bool adres, bool rvf)
 void panelletter(const QString& argument)
 {
     const std::optional<std::int32_t> n = leesrtlinteger(argument.mid(1));
-    if (!n || *n < 0 || *n > 100) return;
+    if (!n || *n < 0 || *n > 100)
+        return;
     const QSize scherm = schermgrootte();
     const auto pixels = [&](int maat) {
         return static_cast<std::int32_t>(std::nearbyint(*n * static_cast<double>(maat) / 100.0));
     };
     switch (argument.at(0).toUpper().unicode()) {
-    case 'L':
-        vensterprocenten.left = pixels(scherm.width());
-        break;
-    case 'T':
-        vensterprocenten.top = pixels(scherm.height());
-        break;
-    case 'W':
-        vensterprocenten.width = pixels(scherm.width());
-        break;
-    case 'H':
-        vensterprocenten.height = pixels(scherm.height());
-        break;
-    default:
-        break;
+    case 'L': vensterprocenten.left = pixels(scherm.width()); break;
+    case 'T': vensterprocenten.top = pixels(scherm.height()); break;
+    case 'W': vensterprocenten.width = pixels(scherm.width()); break;
+    case 'H': vensterprocenten.height = pixels(scherm.height()); break;
+    default: break;
     }
 }
 
@@ -117,13 +108,15 @@ void leesargument(const QString& argument, bool& nietgetoond)
     const QString ext = extensie(argument).toLower();
     if (argument.contains(QChar('.')) && ext != QLatin1String(".rvf") && ext != QLatin1String(".rtf"))
         documentmap = mapdeel(argument);
-    if (argument == QLatin1String("OCX")) ingebed = false;
+    if (argument == QLatin1String("OCX"))
+        ingebed = false;
 
     QString naam = argument;
     const bool adres = isnetadres(naam);
     const bool bestand = !adres && QFileInfo(naam).isFile();
     if (ext.isEmpty()) {
-        if (argument.isEmpty()) return;
+        if (argument.isEmpty())
+            return;
         if (argument == QLatin1String("NOSHOW"))
             nietgetoond = true;
         else if (const auto code = leesrtlinteger(argument))
@@ -132,7 +125,8 @@ void leesargument(const QString& argument, bool& nietgetoond)
             panelletter(argument);
         return;
     }
-    if (!adres && !bestand) return;
+    if (!adres && !bestand)
+        return;
 
     if (ext == QLatin1String(".kws")) {
         huidigesetup = adres ? tsetup::leesbestandofurl(naam) : tsetup::leesbestand(naam);
@@ -147,14 +141,18 @@ void leesargument(const QString& argument, bool& nietgetoond)
     }
     const tstartmodellen& m = startmodellen();
     if (ext == QLatin1String(".sim")) {
-        if (m.simulatie) m.simulatie(naam, adres);
+        if (m.simulatie)
+            m.simulatie(naam, adres);
     } else if (ext == QLatin1String(".sample")) {
-        if (m.sampling) m.sampling(naam, adres);
+        if (m.sampling)
+            m.sampling(naam, adres);
     } else if (ext == QLatin1String(".sample2")) {
-        if (m.sampling2) m.sampling2(naam, adres);
+        if (m.sampling2)
+            m.sampling2(naam, adres);
     } else if (ext == QLatin1String(".poll")) {
         // The survey reader takes local files only; an address is passed over.
-        if (bestand && m.enquete) m.enquete(naam);
+        if (bestand && m.enquete)
+            m.enquete(naam);
     } else if (ext == QLatin1String(".rvf") || ext == QLatin1String(".rtf")) {
         opdrachttekst(naam, adres, ext == QLatin1String(".rvf"));
     } else if (ext == QLatin1String(".les")) {
@@ -174,8 +172,8 @@ void leesparameters()
 {
     Tdialogform& dialogen = gedeeldedialogen();
     const QString map = programmamap();
-    for (tgedeeldedialoog* d : {&dialogen.kwsOpenDialog, &dialogen.kwsSaveDialog,
-                                &dialogen.txtOpenDialog, &dialogen.txtSaveDialog})
+    for (tgedeeldedialoog* d :
+         {&dialogen.kwsOpenDialog, &dialogen.kwsSaveDialog, &dialogen.txtOpenDialog, &dialogen.txtSaveDialog})
         d->InitialDir = map;
 
     if (parameters) {
@@ -194,8 +192,10 @@ void leesparameters()
         }
     }
 
-    if (huidigesetup && startcode == 7000) tweedesetup = std::move(huidigesetup);
-    if (startcode != 8002 && startcode != 8006) startcode = 15000;
+    if (huidigesetup && startcode == 7000)
+        tweedesetup = std::move(huidigesetup);
+    if (startcode != 8002 && startcode != 8006)
+        startcode = 15000;
 }
 
 } // namespace pm

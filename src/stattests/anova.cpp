@@ -88,7 +88,9 @@ void levene(tanovaresultaat& r, bool mediaan)
             if (g.aantal == 0)
                 continue;
             const std::int32_t e = s + g.aantal - 1;
-            g.mediaan = (w[static_cast<std::size_t>((s + e) / 2)].waarde + w[static_cast<std::size_t>((s + e + 1) / 2)].waarde) / 2;
+            g.mediaan = (w[static_cast<std::size_t>((s + e) / 2)].waarde +
+                         w[static_cast<std::size_t>((s + e + 1) / 2)].waarde) /
+                        2;
             s = e + 1;
         }
     }
@@ -220,7 +222,8 @@ void vulposthoc(tanovaresultaat& r)
     sorteergemiddelden(r.groepen);
     for (std::int32_t i = 0; i + 1 < k; ++i)
         for (std::int32_t j = i + 1; j < k; ++j) {
-            tposthoc p = vergelijk(r, r.statistiek[static_cast<std::size_t>(i)], r.statistiek[static_cast<std::size_t>(j)], i, j);
+            tposthoc p = vergelijk(r, r.statistiek[static_cast<std::size_t>(i)],
+                                   r.statistiek[static_cast<std::size_t>(j)], i, j);
             p.naam = r.titels.value(i) + QStringLiteral(" - ") + r.titels.value(j);
             r.paren.push_back(std::move(p));
         }

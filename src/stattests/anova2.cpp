@@ -33,8 +33,8 @@ long double deel(long double a, long double b)
 enum tterm : std::uint8_t { rijen = 1, kolommen = 2, interactie = 4 };
 
 // Terms of models 1..6.
-constexpr std::uint8_t modeltermen[7] = {0, rijen, kolommen, rijen | kolommen, rijen | kolommen | interactie,
-                                         rijen | interactie, kolommen | interactie};
+constexpr std::uint8_t modeltermen[7] = {
+    0, rijen, kolommen, rijen | kolommen, rijen | kolommen | interactie, rijen | interactie, kolommen | interactie};
 
 struct tcelplek {
     std::int32_t a, b;
@@ -362,7 +362,8 @@ bool berekenanova2(tsetup& set, const tvariabele& afhankelijke, bool mediaan, ta
                     continue;
                 const std::int32_t e = s + c.aantal - 1;
                 c.mediaan = (r.waarnemingen[static_cast<std::size_t>((s + e) / 2)].waarde +
-                             r.waarnemingen[static_cast<std::size_t>((s + e + 1) / 2)].waarde) / 2;
+                             r.waarnemingen[static_cast<std::size_t>((s + e + 1) / 2)].waarde) /
+                            2;
                 s = e + 1;
             }
     }
@@ -437,8 +438,12 @@ namespace {
 QString tabelcel(const std::array<tanova2rij, 5>* met, const std::array<tanova2rij, 4>* zonder, bool geldig,
                  const QStringList& bronnen, int kolom, int rij)
 {
-    static const QStringList kop = {QStringLiteral("Source"), QStringLiteral("df"), QStringLiteral("Sum of squares"),
-                                    QStringLiteral("Mean sum of squares"), QStringLiteral("F"), QStringLiteral("p-value")};
+    static const QStringList kop = {QStringLiteral("Source"),
+                                    QStringLiteral("df"),
+                                    QStringLiteral("Sum of squares"),
+                                    QStringLiteral("Mean sum of squares"),
+                                    QStringLiteral("F"),
+                                    QStringLiteral("p-value")};
     if (rij == 0)
         return kop.value(kolom);
     if (kolom == 0)
@@ -446,7 +451,8 @@ QString tabelcel(const std::array<tanova2rij, 5>* met, const std::array<tanova2r
     const int n = static_cast<int>(bronnen.size());
     if (!geldig || rij > n)
         return QString();
-    const tanova2rij& t = met ? (*met)[static_cast<std::size_t>(rij - 1)] : (*zonder)[static_cast<std::size_t>(rij - 1)];
+    const tanova2rij& t = met ? (*met)[static_cast<std::size_t>(rij - 1)]
+                              : (*zonder)[static_cast<std::size_t>(rij - 1)];
     const bool fout = rij == n - 1, totaal = rij == n;
     switch (kolom) {
     case 1: return QString::number(t.df);
@@ -460,8 +466,8 @@ QString tabelcel(const std::array<tanova2rij, 5>* met, const std::array<tanova2r
 
 QString levenecel(const tanova2levene& l, int kolom, int rij)
 {
-    static const QStringList kop = {QStringLiteral("Levene statistic"), QStringLiteral("p-value"), QStringLiteral("df1"),
-                                    QStringLiteral("df2")};
+    static const QStringList kop = {QStringLiteral("Levene statistic"), QStringLiteral("p-value"),
+                                    QStringLiteral("df1"), QStringLiteral("df2")};
     if (rij == 0)
         return kop.value(kolom);
     if (rij != 1 || kolom > 3)
@@ -480,9 +486,10 @@ QString levenecel(const tanova2levene& l, int kolom, int rij)
 
 QString geefcelgrid4(const tanova2resultaat& r, int kolom, int rij)
 {
-    return tabelcel(&r.met, nullptr, r.metgeldig, {r.rijnaam, r.kolomnaam, QStringLiteral("Interaction"),
-                                                   QStringLiteral("Error"), QStringLiteral("Total")},
-                    kolom, rij);
+    return tabelcel(
+        &r.met, nullptr, r.metgeldig,
+        {r.rijnaam, r.kolomnaam, QStringLiteral("Interaction"), QStringLiteral("Error"), QStringLiteral("Total")},
+        kolom, rij);
 }
 
 QString geefcelgrid5(const tanova2resultaat& r, int kolom, int rij)
@@ -512,8 +519,8 @@ QStringList gemiddeldecel(const tanova2resultaat& r, int kolom, int rij)
     if (rij > r.R + 1 || kolom > r.C + 1 || r.cellen.empty())
         return {};
     const tstatanova2& c = r.cel(rij - 1, kolom - 1);
-    const QString gemiddelde =
-        c.aantal == 0 ? QStringLiteral("*") : format(QStringLiteral("%.*f"), {r.decimalen + 2, c.gemiddelde});
+    const QString gemiddelde = c.aantal == 0 ? QStringLiteral("*")
+                                             : format(QStringLiteral("%.*f"), {r.decimalen + 2, c.gemiddelde});
     return {gemiddelde, QStringLiteral("(") + QString::number(c.aantal) + QStringLiteral(")")};
 }
 

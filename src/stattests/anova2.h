@@ -59,7 +59,7 @@ struct tanova2resultaat {
     std::vector<tanova2waarneming> waarnemingen;
     QStringList rijtitels, kolomtitels;
     QString rijnaam, kolomnaam; // the factors' variable names
-    std::int32_t decimalen = 0;  // of the dependent variable
+    std::int32_t decimalen = 0; // of the dependent variable
     long double laagstegemiddelde = ongedefinieerd, hoogstegemiddelde = -ongedefinieerd;
     std::int32_t legecellen = 0; // E
     std::int32_t gemarkeerd = 0; // M

@@ -16,7 +16,7 @@ enum class tanova2marker : std::uint8_t { cirkel, vierkant, ruit, geen };
 
 struct tanova2indeling {
     std::int32_t links = 0, onder = 0, boven = 0;
-    long double a = 0, b = 0; // y(v) = round(a·v + b)
+    long double a = 0, b = 0;           // y(v) = round(a·v + b)
     std::vector<std::int32_t> posities; // x_k of positions 1..L (index k − 1)
     std::int32_t y(long double v) const;
 };

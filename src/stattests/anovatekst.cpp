@@ -143,8 +143,9 @@ QStringList kwlabelregels(const tanovaresultaat& r)
     if (!r.kwgeldig)
         return {};
     return {QStringLiteral("The test statistic K is ") + geefgetal(2, r.kwwaarde) + QStringLiteral("."),
-            QStringLiteral("The test statistic K is approximated with a chi-square distribution with ") + QStringLiteral(" ") +
-                geheel(r.gevuldegroepen - 1) + QStringLiteral(" ") + QStringLiteral("degrees of freedom") + QStringLiteral("."),
+            QStringLiteral("The test statistic K is approximated with a chi-square distribution with ") +
+                QStringLiteral(" ") + geheel(r.gevuldegroepen - 1) + QStringLiteral(" ") +
+                QStringLiteral("degrees of freedom") + QStringLiteral("."),
             format(QStringLiteral("P(chi-square > %5.2f)=%5.3f"), {std::fabs(r.kwwaarde), r.kwkans})};
 }
 
@@ -154,7 +155,8 @@ QStringList kwuitvoerregels(const tanovaresultaat& r)
         return {};
     return {QStringLiteral("The test statistic K is ") + geefgetal(2, r.kwwaarde) + QStringLiteral("."),
             QStringLiteral("The test statistic K is approximated with a chi-square distribution with ") +
-                geheel(r.gevuldegroepen - 1) + QStringLiteral(" ") + QStringLiteral("degrees of freedom") + QStringLiteral("."),
+                geheel(r.gevuldegroepen - 1) + QStringLiteral(" ") + QStringLiteral("degrees of freedom") +
+                QStringLiteral("."),
             format(QStringLiteral("P(chi-square > %5.2f) = %5.2f "), {std::fabs(r.kwwaarde), r.kwkans})};
 }
 

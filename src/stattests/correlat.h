@@ -22,12 +22,12 @@ class tvariabele;
 
 class tcorrelatie {
 public:
-    std::int32_t aantalwaarnemingen = 0; // n
-    bool genoeg = false;                 // at least p + 3 complete cases
+    std::int32_t aantalwaarnemingen = 0;   // n
+    bool genoeg = false;                   // at least p + 3 complete cases
     std::unique_ptr<tmatrix> sommenmatrix; // the sums of products, then the correlations
     std::unique_ptr<tvector> sommenvector, sommen, standaarddeviaties, kwadratensommen;
     std::unique_ptr<tvector> alphazonder, standaardalphazonder; // entry 0: the alpha of all items
-    std::vector<bool> zonderspreiding; // by variable index 1..p (entry 0 unused)
+    std::vector<bool> zonderspreiding;                          // by variable index 1..p (entry 0 unused)
 };
 
 // The matrix (steps of the correlation window). False, after "Not enough observations", when

@@ -89,7 +89,8 @@ bool berekendiscriminant(const tsetup& set, const tvariabele& splits, const std:
                 s += r.gewichten[i] * c.x[i];
             r.scores.push_back({checked(s), c.groep, 0, 0});
         }
-        std::stable_sort(r.scores.begin(), r.scores.end(), [](const tweight& a, const tweight& b) { return a.score < b.score; });
+        std::stable_sort(r.scores.begin(), r.scores.end(),
+                         [](const tweight& a, const tweight& b) { return a.score < b.score; });
         std::int32_t a1 = 0, a2 = 0;
         for (tweight& w : r.scores) {
             ++(w.groep == 1 ? a1 : a2);

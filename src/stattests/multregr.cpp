@@ -62,7 +62,8 @@ bool isinverse(std::int32_t k, const tmatrix& A, const tmatrix& C)
 
 } // namespace
 
-bool prepareuitvoer(tsetup& set, tmultregressie& r, tvariabele& afhankelijke, const std::vector<tvariabele*>& onafhankelijke)
+bool prepareuitvoer(tsetup& set, tmultregressie& r, tvariabele& afhankelijke,
+                    const std::vector<tvariabele*>& onafhankelijke)
 {
     r.gebruiktegevallen.clear();
     r.genoeg = r.gelukt = false;
@@ -76,7 +77,8 @@ bool prepareuitvoer(tsetup& set, tmultregressie& r, tvariabele& afhankelijke, co
     return r.genoeg;
 }
 
-bool maakuitvoer(tsetup& set, tmultregressie& r, const tvariabele& afhankelijke, const std::vector<tvariabele*>& onafhankelijke)
+bool maakuitvoer(tsetup& set, tmultregressie& r, const tvariabele& afhankelijke,
+                 const std::vector<tvariabele*>& onafhankelijke)
 {
     r.gelukt = false;
     r.multipelerok = r.scheefheidok = r.kurtosisok = r.schaalok = false;

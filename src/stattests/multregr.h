@@ -24,10 +24,10 @@ class tvariabele;
 
 class tmultregressie {
 public:
-    std::int32_t aantalonafh = 0;       // k
+    std::int32_t aantalonafh = 0;        // k
     std::int32_t aantalwaarnemingen = 0; // n
-    bool genoeg = false;  // at least k + 4 complete cases
-    bool gelukt = false;  // the fit is there (enough cases and an invertible X'X)
+    bool genoeg = false;                 // at least k + 4 complete cases
+    bool gelukt = false;                 // the fit is there (enough cases and an invertible X'X)
 
     std::unique_ptr<tmatrix> sommenmatrix, inversematrix;
     std::unique_ptr<tvector> xyvector, coefficienten, sommenvector, standaardfouten, reserve;
@@ -47,10 +47,12 @@ public:
 
 // The sums: the dependent appended to the list, maaksommenmatrix with the least count k + 4
 // ("Not enough observations" below it). False when too few cases count.
-bool prepareuitvoer(tsetup& set, tmultregressie& r, tvariabele& afhankelijke, const std::vector<tvariabele*>& onafhankelijke);
+bool prepareuitvoer(tsetup& set, tmultregressie& r, tvariabele& afhankelijke,
+                    const std::vector<tvariabele*>& onafhankelijke);
 // The fit, the sums of squares, the standard errors and the residuals. False when no fit was
 // possible (too few cases, or X'X not invertible).
-bool maakuitvoer(tsetup& set, tmultregressie& r, const tvariabele& afhankelijke, const std::vector<tvariabele*>& onafhankelijke);
+bool maakuitvoer(tsetup& set, tmultregressie& r, const tvariabele& afhankelijke,
+                 const std::vector<tvariabele*>& onafhankelijke);
 
 // "dependent = b0 + b1 x1 + ..." with the default decimals; empty without a fit.
 QString multvergelijking(const tmultregressie& r, const tvariabele& afhankelijke,

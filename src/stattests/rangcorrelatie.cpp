@@ -41,8 +41,7 @@ ttiesommen rangschik(std::vector<long double>& waarden, const std::vector<std::s
 }
 
 // Pairs of equal values in a sorted run structure: sum of t(t - 1) / 2.
-template <class Gelijk>
-std::int64_t gelijkeparen(const std::vector<tpaar>& p, Gelijk gelijk)
+template <class Gelijk> std::int64_t gelijkeparen(const std::vector<tpaar>& p, Gelijk gelijk)
 {
     std::int64_t som = 0;
     for (std::size_t i = 0; i < p.size();) {
@@ -173,7 +172,8 @@ trangcorrelatie rangcorrelatie(const tsetup& set, const tvariabele& x, const tva
 QStringList rhotauregels(const trangcorrelatie& r, const QString& caption, const QString& naam1, const QString& naam2)
 {
     const auto getal = [](const char* fmt, long double x) {
-        return x == ongedefinieerd ? QString::fromUtf8(fmt).section('%', 0, 0) + "..." : format(QString::fromUtf8(fmt), {x});
+        return x == ongedefinieerd ? QString::fromUtf8(fmt).section('%', 0, 0) + "..."
+                                   : format(QString::fromUtf8(fmt), {x});
     };
     QStringList l;
     l << caption << QString() << QStringLiteral("The number of pairs is ") + QString::number(r.aantalparen) << QString()
@@ -184,8 +184,8 @@ QStringList rhotauregels(const trangcorrelatie& r, const QString& caption, const
       << getal("The standard deviation is %5.3f",
                r.variantied == ongedefinieerd || r.variantied < 0 ? ongedefinieerd : std::sqrt(r.variantied))
       << QString() << getal("Kendall's tau is %5.3f", r.tau) << QString()
-      << QStringLiteral("Under the hypothesis of no difference") << QStringLiteral("is the expectation of Kendall's tau 0")
-      << getal("The standard deviation is %5.3f", r.sdtau);
+      << QStringLiteral("Under the hypothesis of no difference")
+      << QStringLiteral("is the expectation of Kendall's tau 0") << getal("The standard deviation is %5.3f", r.sdtau);
     return l;
 }
 

@@ -27,9 +27,12 @@ void sorteerpersonen(const std::vector<tproefpersoon>& personen, std::int32_t sl
         std::int32_t i = laag, j = hoog;
         const long double spil = persoonwaarde(personen[order[(laag + hoog) / 2]], sleutel);
         while (i <= j) {
-            while (persoonwaarde(personen[order[i]], sleutel) < spil) ++i;
-            while (persoonwaarde(personen[order[j]], sleutel) > spil) --j;
-            if (i <= j) std::swap(order[i++], order[j--]);
+            while (persoonwaarde(personen[order[i]], sleutel) < spil)
+                ++i;
+            while (persoonwaarde(personen[order[j]], sleutel) > spil)
+                --j;
+            if (i <= j)
+                std::swap(order[i++], order[j--]);
         }
         // Recurse into the smaller half so the depth stays logarithmic.
         if (j - laag < hoog - i) {
@@ -45,14 +48,16 @@ void sorteerpersonen(const std::vector<tproefpersoon>& personen, std::int32_t sl
 QString scorevergelijking(const QString& links, const QString& rechts, long double helling, long double constante)
 {
     const QString h = getal4(helling, false);
-    if (constante >= 0) return format(links + QStringLiteral(" = %s ") + rechts + QStringLiteral(" + %.4f"), {h, constante});
+    if (constante >= 0)
+        return format(links + QStringLiteral(" = %s ") + rechts + QStringLiteral(" + %.4f"), {h, constante});
     return format(links + QStringLiteral(" = %s ") + rechts + QStringLiteral(" - %.4f"), {h, -constante});
 }
 
 tmodelteksten modelvergelijkingen(const tgemiddeldemodel& m)
 {
     tmodelteksten t;
-    if (!m.geldig()) return t;
+    if (!m.geldig())
+        return t;
     const long double vt = m.sigmatalent * m.sigmatalent, vl = m.sigmageluk * m.sigmageluk;
     t.ok = true;
     t.rho = vt / (vt + vl);
@@ -66,7 +71,8 @@ tmodelteksten modelvergelijkingen(const tgemiddeldemodel& m)
 
 bool tregressienaarmidden::simuleer(const tgemiddeldemodel& m)
 {
-    if (!m.geldig()) return false;
+    if (!m.geldig())
+        return false;
     std::vector<tproefpersoon> nieuw(gemiddelden);
     bool ok = true;
     for (tproefpersoon& p : nieuw) {
@@ -76,7 +82,8 @@ bool tregressienaarmidden::simuleer(const tgemiddeldemodel& m)
         p.score1 = p.talent + p.geluk1;
         p.score2 = p.talent + p.geluk2;
     }
-    if (!ok) return false;
+    if (!ok)
+        return false;
     personen = std::move(nieuw);
     bereken();
     return true;
@@ -104,14 +111,17 @@ void tregressienaarmidden::bereken()
     const QString rregel = format(QStringLiteral("r = %.4f      r²= %.4f    "), {r, r * r});
     tekstscore2 = rregel + scorevergelijking(QStringLiteral("score2"), QStringLiteral("score1"), b21, a21);
     tekstscore1 = rregel;
-    if (b12 != 0) tekstscore1 += scorevergelijking(QStringLiteral("score1"), QStringLiteral("score2"), b12, a12);
+    if (b12 != 0)
+        tekstscore1 += scorevergelijking(QStringLiteral("score1"), QStringLiteral("score2"), b12, a12);
     tekstr = format(QStringLiteral("r = %.4f      r²= %.4f"), {r, r * r});
 
     for (std::int32_t k = 0; k < 5; ++k) {
         auto& o = orders[k];
         o.resize(n);
-        for (std::int32_t i = 0; i < n; ++i) o[i] = i;
-        if (n > 1) sorteerpersonen(personen, k, 0, n - 1, o);
+        for (std::int32_t i = 0; i < n; ++i)
+            o[i] = i;
+        if (n > 1)
+            sorteerpersonen(personen, k, 0, n - 1, o);
     }
     rang1.assign(n, 0);
     rang2.assign(n, 0);
@@ -119,7 +129,9 @@ void tregressienaarmidden::bereken()
         rang1[orders[sleutelscore1][k]] = k;
         rang2[orders[sleutelscore2][k]] = k;
     }
-    grootste = n > 0 ? std::max(personen[orders[sleutelscore1][n - 1]].score1, personen[orders[sleutelscore2][n - 1]].score2) : 0;
+    grootste =
+        n > 0 ? std::max(personen[orders[sleutelscore1][n - 1]].score1, personen[orders[sleutelscore2][n - 1]].score2)
+              : 0;
 
     const std::int32_t t = n / 3;
     perscore1 = {};
@@ -128,12 +140,18 @@ void tregressienaarmidden::bereken()
         const std::int32_t derde = std::min(k / t, 2);
         const tproefpersoon& p = personen[orders[sleutelscore1][k]];
         tderde& d1 = perscore1[derde];
-        if (p.score2 < p.score1) ++d1.lager; else ++d1.hoger;
+        if (p.score2 < p.score1)
+            ++d1.lager;
+        else
+            ++d1.hoger;
         d1.gem1 += p.score1;
         d1.gem2 += p.score2;
         const tproefpersoon& q = personen[orders[sleutelscore2][k]];
         tderde& d2 = perscore2[derde];
-        if (q.score2 >= q.score1) ++d2.lager; else ++d2.hoger;
+        if (q.score2 >= q.score1)
+            ++d2.lager;
+        else
+            ++d2.hoger;
         d2.gem1 += q.score1;
         d2.gem2 += q.score2;
     }
@@ -184,13 +202,17 @@ long double resultaatschaal(std::int32_t hoogte, long double grootste)
 std::pair<std::int32_t, std::int32_t> resultaatslots(std::int32_t links, std::int32_t rechts, std::int32_t n,
                                                      std::int32_t breedte)
 {
-    if (n <= 0 || breedte <= 0 || rechts <= links) return {0, -1};
+    if (n <= 0 || breedte <= 0 || rechts <= links)
+        return {0, -1};
     // Slot j covers [breedte·j div n, breedte·(j+1) div n]; its line at x2 belongs to it.
     std::int32_t eerste = std::int32_t(std::clamp<std::int64_t>(std::int64_t(links) * n / breedte - 1, 0, n - 1));
-    while (eerste > 0 && resultaatslot(eerste - 1, n, breedte).x2 >= links) --eerste;
-    while (eerste < n - 1 && resultaatslot(eerste, n, breedte).x2 < links) ++eerste;
+    while (eerste > 0 && resultaatslot(eerste - 1, n, breedte).x2 >= links)
+        --eerste;
+    while (eerste < n - 1 && resultaatslot(eerste, n, breedte).x2 < links)
+        ++eerste;
     std::int32_t laatste = eerste;
-    while (laatste < n - 1 && resultaatslot(laatste + 1, n, breedte).x1 < rechts) ++laatste;
+    while (laatste < n - 1 && resultaatslot(laatste + 1, n, breedte).x1 < rechts)
+        ++laatste;
     return {eerste, laatste};
 }
 

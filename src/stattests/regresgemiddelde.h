@@ -16,7 +16,13 @@ struct tproefpersoon {
 };
 
 // Keys of sorteerpersonen.
-enum tpersoonsleutel : std::int32_t { sleutelscore1 = 0, sleutelscore2 = 1, sleuteltalent = 2, sleutelgeluk1 = 3, sleutelgeluk2 = 4 };
+enum tpersoonsleutel : std::int32_t {
+    sleutelscore1 = 0,
+    sleutelscore2 = 1,
+    sleuteltalent = 2,
+    sleutelgeluk1 = 3,
+    sleutelgeluk2 = 4
+};
 
 long double persoonwaarde(const tproefpersoon& p, std::int32_t sleutel);
 

@@ -30,7 +30,8 @@ tpuntschaal tpuntschaal::maak(long double xbereik, long double ybereik, std::int
     s.ybereik = ybereik;
     s.breedte = breedte;
     s.hoogte = hoogte;
-    if (!s.geldig()) return s;
+    if (!s.geldig())
+        return s;
     s.sx = breedte / xbereik;
     s.sy = -hoogte / ybereik;
     s.ox = breedte / 2.0L;
@@ -62,7 +63,8 @@ void tpuntschaal::plaats(std::vector<tpunt>& punten) const
 
 long double puntenybereik(std::int32_t schermbreedte, std::int32_t schermhoogte)
 {
-    if (schermbreedte <= 0) return 0;
+    if (schermbreedte <= 0)
+        return 0;
     return 6.0L * (schermhoogte - 140) / schermbreedte;
 }
 
@@ -82,14 +84,16 @@ tlijnfit calculatelijn(const std::vector<tpunt>& punten)
         const long double kxx = checked(n * f.somxx - f.somx * f.somx);
         const long double kyy = checked(n * f.somyy - f.somy * f.somy);
         const long double kxy = checked(n * f.somxy - f.somx * f.somy);
-        if (f.n <= 1 || !(kxx * kyy > 1e-20L)) return f;
+        if (f.n <= 1 || !(kxx * kyy > 1e-20L))
+            return f;
         const long double r = deel(kxy, checked(std::sqrt(kxx * kyy)));
         const long double b = deel(kxy, kxx);
         const long double a = checked(f.somy / n - b * f.somx / n);
         const long double m = deel(1, deel(kxy, kyy));
         const long double k = checked(f.somy / n - m * f.somx / n);
         long double c = checked(std::sqrt(deel(kyy, kxx)));
-        if (b < 0) c = -c;
+        if (b < 0)
+            c = -c;
         f.r = r;
         f.b = b;
         f.a = a;
@@ -108,14 +112,16 @@ QString getal4(long double v, bool voorloopspatie)
 {
     QString t = format(voorloopspatie ? QStringLiteral(" %.4f") : QStringLiteral("%.4f"), {v});
     const int min = t.indexOf('-');
-    if (min >= 0) t.insert(min + 1, ' ');
+    if (min >= 0)
+        t.insert(min + 1, ' ');
     return t;
 }
 
 QString ylijntekst(long double helling, long double constante)
 {
     const QString s = getal4(helling, false);
-    if (constante >= 0) return format(QStringLiteral("y = %s x + %.4f"), {s, constante});
+    if (constante >= 0)
+        return format(QStringLiteral("y = %s x + %.4f"), {s, constante});
     return format(QStringLiteral("y = %s x - %.4f"), {s, -constante});
 }
 
@@ -126,7 +132,8 @@ long double vierkanten(std::vector<tpunt>& punten, long double helling, long dou
     for (tpunt& p : punten) {
         const long double e = p.y - helling * p.x - constante;
         ss += e * e;
-        if (!schaal.geldig()) continue;
+        if (!schaal.geldig())
+            continue;
         const long double dx = schaal.sx * e;
         p.hoekx = rond(helling <= 0 ? p.px + dx : p.px - dx);
         p.hoeky = rond(p.py - schaal.sy * e);
@@ -137,7 +144,8 @@ long double vierkanten(std::vector<tpunt>& punten, long double helling, long dou
 tpuntteksten berekenlijn(std::vector<tpunt>& punten, const tlijnfit& fit, const tpuntschaal& schaal)
 {
     tpuntteksten t;
-    if (!fit.ok) return t;
+    if (!fit.ok)
+        return t;
     t.label5 = getal4(fit.r, true);
     t.label2 = ylijntekst(fit.b, fit.a);
     if (fit.m != 0) {
@@ -154,9 +162,11 @@ tpuntteksten berekenlijn(std::vector<tpunt>& punten, const tlijnfit& fit, const 
 
 bool lijnoverbeeld(long double y1, long double y2, std::int32_t breedte, std::int32_t hoogte, tpixellijn& uit)
 {
-    if (!std::isfinite(y1) || !std::isfinite(y2)) return false;
+    if (!std::isfinite(y1) || !std::isfinite(y2))
+        return false;
     const long double boven = -2, onder = hoogte + 2.0L;
-    if ((y1 < boven && y2 < boven) || (y1 > onder && y2 > onder)) return false;
+    if ((y1 < boven && y2 < boven) || (y1 > onder && y2 > onder))
+        return false;
     long double x1 = 0, x2 = breedte;
     const auto snij = [&](long double& x, long double& y, long double grens) {
         // y1 != y2 here: one end lies beyond the band and the other does not.
@@ -164,10 +174,14 @@ bool lijnoverbeeld(long double y1, long double y2, std::int32_t breedte, std::in
         y = grens;
     };
     long double ax = x1, ay = y1, bx = x2, by = y2;
-    if (ay < boven) snij(ax, ay, boven);
-    else if (ay > onder) snij(ax, ay, onder);
-    if (by < boven) snij(bx, by, boven);
-    else if (by > onder) snij(bx, by, onder);
+    if (ay < boven)
+        snij(ax, ay, boven);
+    else if (ay > onder)
+        snij(ax, ay, onder);
+    if (by < boven)
+        snij(bx, by, boven);
+    else if (by > onder)
+        snij(bx, by, onder);
     uit = {static_cast<std::int32_t>(std::nearbyint(ax)), static_cast<std::int32_t>(std::nearbyint(ay)),
            static_cast<std::int32_t>(std::nearbyint(bx)), static_cast<std::int32_t>(std::nearbyint(by))};
     return true;
@@ -183,7 +197,8 @@ bool zoekaanvaard(long double b, std::int32_t p)
 
 bool preparezoek(tzoekopgave& opgave, std::int32_t breedte, std::int32_t hoogte)
 {
-    if (breedte <= 0 || hoogte <= 0) return false;
+    if (breedte <= 0 || hoogte <= 0)
+        return false;
     const long double xbereik = 6.0L;
     const long double ybereik = hoogte / (breedte / 6.0L);
     RandomGenerator& g = programRandom();
@@ -207,7 +222,8 @@ bool preparezoek(tzoekopgave& opgave, std::int32_t breedte, std::int32_t hoogte)
         opgave.q = 20 + static_cast<std::int32_t>(g.below(60));
         opgave.positie1 = 20 + static_cast<std::int32_t>(g.below(60));
         opgave.positie2 = 20 + static_cast<std::int32_t>(g.below(60));
-        if (zoekaanvaard(opgave.fit.b, opgave.p)) return true;
+        if (zoekaanvaard(opgave.fit.b, opgave.p))
+            return true;
     }
 }
 

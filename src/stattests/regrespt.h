@@ -93,8 +93,8 @@ struct tzoekopgave {
     std::vector<tpunt> punten;
     tpuntschaal schaal;
     tlijnfit fit;
-    std::int32_t keuze = 0;  // which hidden line
-    std::int32_t p = 50, q = 50;     // the bar positions that give the best line
+    std::int32_t keuze = 0;                    // which hidden line
+    std::int32_t p = 50, q = 50;               // the bar positions that give the best line
     std::int32_t positie1 = 50, positie2 = 50; // the bars' random start
 };
 

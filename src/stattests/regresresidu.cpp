@@ -13,7 +13,8 @@ tresidusteekproef simulateresidu()
 {
     tresidusteekproef s;
     bool ok = true;
-    for (long double& z : s.z) z = normaalrandom(ok, 1, 0);
+    for (long double& z : s.z)
+        z = normaalrandom(ok, 1, 0);
     s.phi = programRandom().uniform();
     return s;
 }
@@ -39,8 +40,8 @@ tresidureeks transformresidu(const tresidusteekproef& st, const tresiduinstellin
     long double e = 0;
     for (int i = 0; i < residun; ++i) {
         e = i == 0 ? st.z[0] : rho * e + st.z[i];
-        y[i] = in.beta0 + in.beta1 * i + in.sigma * e * residuf1(i, a) * residuf2(i, c) +
-               q * (i - 25) * (i - 25) + amp * std::sin(4 * std::numbers::pi_v<long double> * i / 50 - st.phi);
+        y[i] = in.beta0 + in.beta1 * i + in.sigma * e * residuf1(i, a) * residuf2(i, c) + q * (i - 25) * (i - 25) +
+               amp * std::sin(4 * std::numbers::pi_v<long double> * i / 50 - st.phi);
     }
     return y;
 }
@@ -72,7 +73,8 @@ tresidufit plotregressie(const tresidureeks& y)
         f.sse += e * e;
         e3 += e * e * e;
         e4 += e * e * e * e;
-        if (i > 0) d += (e - f.residuen[i - 1]) * (e - f.residuen[i - 1]);
+        if (i > 0)
+            d += (e - f.residuen[i - 1]) * (e - f.residuen[i - 1]);
         f.grootsteresidu = std::max(f.grootsteresidu, std::fabs(e));
     }
     // A perfect fit leaves the shape statistics undefined; they stay 0.

@@ -123,7 +123,8 @@ void kwadratisch(tregression& r)
         r.kwadcoef[static_cast<std::size_t>(i)] = b;
     }
     const long double n = r.n;
-    const long double sse = checked(r.somyy - (r.kwadcoef[0] * r.somy + r.kwadcoef[1] * r.somxy + r.kwadcoef[2] * r.somxxy));
+    const long double sse =
+        checked(r.somyy - (r.kwadcoef[0] * r.somy + r.kwadcoef[1] * r.somxy + r.kwadcoef[2] * r.somxxy));
     const long double sst = checked(r.somyy - deel(r.somy * r.somy, n));
     r.ssreskwad = sse;
     r.sstotkwad = sst;

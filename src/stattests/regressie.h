@@ -59,8 +59,8 @@ public:
     long double rlin = 0, alin = 0, blin = 0, covxy = 0;
     long double aexp = 0, bexp = 0, rexp = 0;
     long double amacht = 0, bmacht = 0, rmacht = 0;
-    std::array<long double, 3> kwadcoef{};  // a, b, c
-    std::array<long double, 5> varcoef{};   // p0..p4 of the fitted mean's variance / skwad²
+    std::array<long double, 3> kwadcoef{}; // a, b, c
+    std::array<long double, 5> varcoef{};  // p0..p4 of the fitted mean's variance / skwad²
     std::uint8_t oklineair = 0, okexp = 0, okmacht = 0, okkwad = 0;
     std::int32_t n = 0, nexp = 0, nmacht = 0;
     std::vector<tresidupunt> residulijst;

@@ -267,7 +267,8 @@ QRect kwadraat(QPoint punt, long double e, const tpixelschaal& sx, const tpixels
     const int zijde = rond(sx.s * e);
     const int x2 = helling > 0 ? punt.x() - zijde : punt.x() + zijde;
     const int y2 = punt.y() - rond(sy.s * e);
-    return QRect(QPoint(std::min(punt.x(), x2), std::min(punt.y(), y2)), QPoint(std::max(punt.x(), x2), std::max(punt.y(), y2)));
+    return QRect(QPoint(std::min(punt.x(), x2), std::min(punt.y(), y2)),
+                 QPoint(std::max(punt.x(), x2), std::max(punt.y(), y2)));
 }
 
 int dichtstepunt(const std::vector<QPoint>& posities, int x, int y)

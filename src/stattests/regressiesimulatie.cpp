@@ -24,7 +24,8 @@ void tlijn::bereken(const std::vector<long double>& x)
     const long double kxx = nn * sxx - sx * sx;
     const long double kxy = nn * sxy - sx * sy;
     const long double d = kxx * (nn * syy - sy * sy);
-    if (n < 2 || !(d > 1e-20L)) return;
+    if (n < 2 || !(d > 1e-20L))
+        return;
     r = kxy / std::sqrt(d);
     b1 = kxy / kxx;
     b0 = sy / nn - b1 * sx / nn;
@@ -33,7 +34,8 @@ void tlijn::bereken(const std::vector<long double>& x)
         const long double e = y[i] - b0 - b1 * x[i];
         sse += e * e;
     }
-    if (n < 3) return;
+    if (n < 3)
+        return;
     s = sse > 0 ? std::sqrt(sse / (nn - 2)) : 0;
     const long double sxxc = sxx - sx * sx / nn;
     sb0 = s * std::sqrt(sxx / (nn * sxxc));
@@ -73,7 +75,8 @@ std::int32_t tsimschaal::pixely(long double y) const
 
 bool tsimmodel::zetsigma(long double v)
 {
-    if (!(v > 0)) return false;
+    if (!(v > 0))
+        return false;
     sigma = v;
     return true;
 }
@@ -90,7 +93,8 @@ const tsimsnelheden regressiesnelheden{tstapsoort::volgende, 1000, 10};
 void zethint(QString& hint, tpauze pauze)
 {
     const QString nieuw = verderhintvoor(static_cast<std::uint8_t>(pauze));
-    if (!nieuw.isEmpty()) hint = nieuw;
+    if (!nieuw.isEmpty())
+        hint = nieuw;
 }
 } // namespace
 
@@ -134,7 +138,8 @@ void tstapstand::stop()
 
 bool tstapstand::kiessnelheid(tsnelheid s)
 {
-    if (s == snelheid) return pauzeknop();
+    if (s == snelheid)
+        return pauzeknop();
     snelheid = s;
     const bool stapnu = loopt && s != tsnelheid::stap;
     zetwachttellen();
@@ -144,17 +149,15 @@ bool tstapstand::kiessnelheid(tsnelheid s)
 bool tstapstand::pauzeknop()
 {
     // Only a run can be interrupted; the speed buttons reach here while idle too.
-    if (!loopt) return false;
+    if (!loopt)
+        return false;
     switch (pauzeactie(static_cast<std::uint8_t>(pauze))) {
     case tpauzeactie::onderbreek:
         pauze = tpauze::onderbroken;
         zethint(hint_, pauze);
         return false;
-    case tpauzeactie::stap:
-        return true;
-    case tpauzeactie::verder:
-        pauze = tpauze::vrij;
-        return false;
+    case tpauzeactie::stap: return true;
+    case tpauzeactie::verder: pauze = tpauze::vrij; return false;
     }
     return false;
 }
@@ -179,7 +182,8 @@ const tlijn& tregressiesimulatie::stap()
     }
     lijn->bereken(xposities);
     lijnen.push_back(std::move(lijn));
-    if (static_cast<std::int64_t>(lijnen.size()) > rijen - 10) rijen += 300;
+    if (static_cast<std::int64_t>(lijnen.size()) > rijen - 10)
+        rijen += 300;
     return *lijnen.back();
 }
 
@@ -201,28 +205,20 @@ tsimcel geefcel1(const tregressiesimulatie& sim, int kolom, int rij)
                                           {QStringLiteral("s"), {}}};
         return kolom >= 0 && kolom < 8 ? koppen[kolom] : tsimcel{};
     }
-    if (rij < 0 || rij > static_cast<int>(sim.lijnen.size())) return {};
+    if (rij < 0 || rij > static_cast<int>(sim.lijnen.size()))
+        return {};
     const tlijn& l = *sim.lijnen[rij - 1];
     const auto f = [](long double v) { return tsimcel{format(QStringLiteral("%.4f"), {v}), {}}; };
     switch (kolom) {
-    case 0:
-        return {QString::number(rij), {}};
-    case 1:
-        return f(l.b0);
-    case 2:
-        return f(l.b1);
-    case 3:
-        return f(l.sb0);
-    case 4:
-        return f(l.sb1);
-    case 5:
-        return f(l.r);
-    case 6:
-        return f(l.r * l.r);
-    case 7:
-        return f(l.s);
-    default:
-        return {};
+    case 0: return {QString::number(rij), {}};
+    case 1: return f(l.b0);
+    case 2: return f(l.b1);
+    case 3: return f(l.sb0);
+    case 4: return f(l.sb1);
+    case 5: return f(l.r);
+    case 6: return f(l.r * l.r);
+    case 7: return f(l.s);
+    default: return {};
     }
 }
 

@@ -25,7 +25,8 @@ QString geefregressiestring(long double b, long double a, const QString& xnaam, 
     const QString A = a == 0 ? QString() : getalmin(d, a);
     const QString B = geefgetal(d, std::fabs(b));
     if (b > 0)
-        return A.isEmpty() ? B + QStringLiteral(" ") + xnaam : A + QStringLiteral(" + ") + B + QStringLiteral(" ") + xnaam;
+        return A.isEmpty() ? B + QStringLiteral(" ") + xnaam
+                           : A + QStringLiteral(" + ") + B + QStringLiteral(" ") + xnaam;
     if (b < 0)
         return A + QStringLiteral(" - ") + B + QStringLiteral(" ") + xnaam;
     return A.isEmpty() ? QStringLiteral("0") : A;
@@ -62,7 +63,8 @@ tvergelijking geefmachtregressie(const QString& ynaam, const QString& xnaam, lon
 {
     const long double ea = checked(std::exp(a));
     if (tabel)
-        return {ynaam + QStringLiteral(" = ") + QStringLiteral("%1 * %2").arg(geefgetal(6, ea), xnaam), geefgetal(3, b)};
+        return {ynaam + QStringLiteral(" = ") + QStringLiteral("%1 * %2").arg(geefgetal(6, ea), xnaam),
+                geefgetal(3, b)};
     return {QStringLiteral(" %1 = %2 * %3").arg(ynaam, getalmin(6, ea), xnaam), getalmin(3, b)};
 }
 
@@ -74,7 +76,9 @@ tvergelijking modelvergelijking(const tregression& r, std::int32_t model, const 
     try {
         switch (model) {
         case modelkwadratisch:
-            return {ynaam + QStringLiteral(" = ") + geefkwadraatregressie(xnaam, r.kwadcoef[2], r.kwadcoef[1], r.kwadcoef[0]), {}};
+            return {ynaam + QStringLiteral(" = ") +
+                        geefkwadraatregressie(xnaam, r.kwadcoef[2], r.kwadcoef[1], r.kwadcoef[0]),
+                    {}};
         case modelexponentieel: return geefexpregressie(ynaam, xnaam, r.aexp, r.bexp, false);
         case modelmacht: return geefmachtregressie(ynaam, xnaam, r.amacht, r.bmacht, false);
         default: return {ynaam + QStringLiteral(" = ") + geefregressiestring(r.blin, r.alin, xnaam, veeldecimalen), {}};
@@ -121,8 +125,8 @@ int tabelkolommen(std::int32_t model)
     return model == modellineair ? 5 : 4;
 }
 
-tvergelijking tabelcel(std::int32_t model, int kolom, const QString& rijnaam, const tregression* r, const QString& ynaam,
-                       const QString& xnaam, bool veeldecimalen)
+tvergelijking tabelcel(std::int32_t model, int kolom, const QString& rijnaam, const tregression* r,
+                       const QString& ynaam, const QString& xnaam, bool veeldecimalen)
 {
     if (!r) {
         switch (kolom) {
@@ -153,7 +157,7 @@ tvergelijking tabelcel(std::int32_t model, int kolom, const QString& rijnaam, co
     case 3: {
         if (!ok)
             return {model == modelexponentieel || model == modelmacht ? QStringLiteral("... ") : punten, {}};
-        const long double r2 = model == modelkwadratisch ? r->rkwad * r->rkwad
+        const long double r2 = model == modelkwadratisch    ? r->rkwad * r->rkwad
                                : model == modelexponentieel ? r->r2exp
                                : model == modelmacht        ? r->r2macht
                                                             : r->r2lin;

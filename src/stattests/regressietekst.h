@@ -43,7 +43,7 @@ QStringList statistiekwaarden(const tregression& r, std::int32_t model, int d);
 // One cell of the subgroup table: row 0 the headers, row 1 "Total population", then one row per
 // group. kolommen() is 5 for the linear model, 4 for the others.
 int tabelkolommen(std::int32_t model);
-tvergelijking tabelcel(std::int32_t model, int kolom, const QString& rijnaam, const tregression* r, const QString& ynaam,
-                       const QString& xnaam, bool veeldecimalen);
+tvergelijking tabelcel(std::int32_t model, int kolom, const QString& rijnaam, const tregression* r,
+                       const QString& ynaam, const QString& xnaam, bool veeldecimalen);
 
 } // namespace pm

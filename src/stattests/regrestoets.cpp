@@ -24,14 +24,10 @@ struct tparameter {
 tparameter parameter(const tregression& r, std::int32_t model, int i)
 {
     switch (model) {
-    case modelkwadratisch:
-        return {r.kwadcoef[static_cast<std::size_t>(i)], r.sekwad[static_cast<std::size_t>(i)]};
-    case modelexponentieel:
-        return i == 0 ? tparameter{r.aexp, r.seaexp} : tparameter{r.bexp, r.sebexp};
-    case modelmacht:
-        return i == 0 ? tparameter{r.amacht, r.seamacht} : tparameter{r.bmacht, r.sebmacht};
-    default:
-        return i == 0 ? tparameter{r.alin, r.sea} : tparameter{r.blin, r.seb};
+    case modelkwadratisch: return {r.kwadcoef[static_cast<std::size_t>(i)], r.sekwad[static_cast<std::size_t>(i)]};
+    case modelexponentieel: return i == 0 ? tparameter{r.aexp, r.seaexp} : tparameter{r.bexp, r.sebexp};
+    case modelmacht: return i == 0 ? tparameter{r.amacht, r.seamacht} : tparameter{r.bmacht, r.sebmacht};
+    default: return i == 0 ? tparameter{r.alin, r.sea} : tparameter{r.blin, r.seb};
     }
 }
 
@@ -110,7 +106,8 @@ QString geefcel2(const tregression& r, std::int32_t model, int kolom, int rij, b
         return {};
     if (rij == 0) {
         static const char* const een[] = {"Source", "Sum of", "Df", "Mean Sum", "F-ratio", "p-value"};
-        static const char* const twee[] = {"Source", "Sum of\nSquares", "df", "Mean Sum\nof Squares", "F-ratio", "p-value"};
+        static const char* const twee[] = {"Source",  "Sum of\nSquares", "df", "Mean Sum\nof Squares",
+                                           "F-ratio", "p-value"};
         return QString::fromLatin1(tweeregels ? twee[kolom] : een[kolom]);
     }
     static const char* const bron[] = {"Model", "Residual", "Total"};

@@ -30,7 +30,7 @@ struct tvoorspelling {
     bool voorspellingok = false;
     bool intervalok = false;
     long double voorspelling = 0;
-    long double gemiddeldeonder = 0, gemiddeldeboven = 0; // confidence interval of the mean
+    long double gemiddeldeonder = 0, gemiddeldeboven = 0;   // confidence interval of the mean
     long double individueelonder = 0, individueelboven = 0; // prediction interval of one value
 };
 tvoorspelling berekenvoorspelling(const tregression& r, std::int32_t model, long double x, long double niveau);

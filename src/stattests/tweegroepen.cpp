@@ -21,9 +21,15 @@ const QString CR = QStringLiteral("\r");
 const QString puntjes = QStringLiteral("...");
 constexpr long double nulgrens = 1e-15L;
 
-QString getal(long double x) { return x == ongedefinieerd ? puntjes : geefgetal(-1, x); }
+QString getal(long double x)
+{
+    return x == ongedefinieerd ? puntjes : geefgetal(-1, x);
+}
 
-long double deel(long double a, long double b) { return checked(a / b, fpZeroDivide); }
+long double deel(long double a, long double b)
+{
+    return checked(a / b, fpZeroDivide);
+}
 
 // A corrected sum of squares within rounding of the raw sum counts as no spread.
 long double kwadratensom(long double ss, long double bron)
@@ -144,7 +150,8 @@ tgepaard gepaard(const tsetup& set, const tvariabele& v1, const tvariabele& v2)
     long double T = 0, C = 0;
     for (std::int32_t a = m; a < n;) {
         std::int32_t b = a;
-        while (b + 1 < n && paren[static_cast<std::size_t>(b + 1)].waarde - paren[static_cast<std::size_t>(a)].waarde <= nulgrens)
+        while (b + 1 < n &&
+               paren[static_cast<std::size_t>(b + 1)].waarde - paren[static_cast<std::size_t>(a)].waarde <= nulgrens)
             ++b;
         const long double rang = (a + 1 + b + 1) / 2.0L;
         for (std::int32_t i = a; i <= b; ++i)
@@ -175,17 +182,18 @@ QString gepaardaantal(const tgepaard& r)
 QString gepaardgroep(const tgepaard& r, int variabele)
 {
     const bool een = variabele == 1;
-    return QStringLiteral("Mean ") + getal(een ? r.gemiddelde1 : r.gemiddelde2) + CR + QStringLiteral("Spread") +
-           " " + getal(een ? r.spreiding1 : r.spreiding2);
+    return QStringLiteral("Mean ") + getal(een ? r.gemiddelde1 : r.gemiddelde2) + CR + QStringLiteral("Spread") + " " +
+           getal(een ? r.spreiding1 : r.spreiding2);
 }
 
 QString gepaardrangen(const tgepaard& r)
 {
     QString t = QStringLiteral("The sum of the ranks is ") + geefgetal(-1, r.rangsom);
     if (r.zwaarde != ongedefinieerd)
-        t += CR + QStringLiteral("The expected sum under the null hypothesis is") + " " + geefgetal(-1, r.verwachtesom) +
-             CR + QStringLiteral("Using the normal approximation the z-value is") + " " + geefgetal(-1, r.zwaarde) +
-             CR + format(QStringLiteral("P( |Z| > %3.2f) = %3.3f"), {std::fabs(r.zwaarde), r.pz});
+        t += CR + QStringLiteral("The expected sum under the null hypothesis is") + " " +
+             geefgetal(-1, r.verwachtesom) + CR + QStringLiteral("Using the normal approximation the z-value is") +
+             " " + geefgetal(-1, r.zwaarde) + CR +
+             format(QStringLiteral("P( |Z| > %3.2f) = %3.3f"), {std::fabs(r.zwaarde), r.pz});
     return t;
 }
 
@@ -278,8 +286,9 @@ tonafhankelijk onafhankelijk(const tsetup& set, const tvariabele& splits, const 
         const auto aantal = static_cast<std::int32_t>(waarnemingen.size());
         for (std::int32_t a = 0; a < aantal;) {
             std::int32_t b = a;
-            while (b + 1 < aantal &&
-                   waarnemingen[static_cast<std::size_t>(b + 1)].waarde - waarnemingen[static_cast<std::size_t>(a)].waarde < nulgrens)
+            while (b + 1 < aantal && waarnemingen[static_cast<std::size_t>(b + 1)].waarde -
+                                             waarnemingen[static_cast<std::size_t>(a)].waarde <
+                                         nulgrens)
                 ++b;
             const long double rang = (a + 1 + b + 1) / 2.0L;
             for (std::int32_t i = a; i <= b; ++i)
@@ -318,11 +327,13 @@ QString onafhankelijkkop(const QString& splitsnaam, const QString& toetsnaam)
 
 QString onafhankelijkrangen(const tonafhankelijk& r)
 {
-    QString t = QStringLiteral(" The sum of the ranks of the first group is          ") + geefgetal(-1, r.rangsom) + CR +
-                QStringLiteral(" The expected sum under the null hypothesis is") + " " + geefgetal(-1, r.verwachtesom);
+    QString t = QStringLiteral(" The sum of the ranks of the first group is          ") + geefgetal(-1, r.rangsom) +
+                CR + QStringLiteral(" The expected sum under the null hypothesis is") + " " +
+                geefgetal(-1, r.verwachtesom);
     if (r.zwaarde != ongedefinieerd) {
         t += CR + QStringLiteral(" Using a normal approximation the z-value is     ") + geefgetal(-1, r.zwaarde) + CR +
-             format(QStringLiteral(" P( |Z| > ") + geefgetal(-1, std::fabs(r.zwaarde)) + QStringLiteral(" ) = %3.3f"), {r.pz});
+             format(QStringLiteral(" P( |Z| > ") + geefgetal(-1, std::fabs(r.zwaarde)) + QStringLiteral(" ) = %3.3f"),
+                    {r.pz});
     }
     return t;
 }

@@ -72,14 +72,13 @@ struct tonafhankelijk {
     long double zwaarde = ongedefinieerd, pz = ongedefinieerd;
 };
 
-tonafhankelijk onafhankelijk(const tsetup& set, const tvariabele& splits, const tvariabele& toets,
-                             const tgrenzen& g);
+tonafhankelijk onafhankelijk(const tsetup& set, const tvariabele& splits, const tvariabele& toets, const tgrenzen& g);
 
 // A group's mean, spread and count as its group box shows them, "..." where undefined.
 std::array<QString, 3> onafhankelijkgroep(const tonafhankelijk& r, int groep);
 QString onafhankelijkkop(const QString& splitsnaam, const QString& toetsnaam); // Label1
-QString onafhankelijkrangen(const tonafhankelijk& r);                         // Label14
-QString onafhankelijkgepoold(const tonafhankelijk& r);                        // Label15
-QString onafhankelijkongelijk(const tonafhankelijk& r);                       // Label12
+QString onafhankelijkrangen(const tonafhankelijk& r);                          // Label14
+QString onafhankelijkgepoold(const tonafhankelijk& r);                         // Label15
+QString onafhankelijkongelijk(const tonafhankelijk& r);                        // Label12
 
 } // namespace pm

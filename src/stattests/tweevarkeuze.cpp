@@ -14,14 +14,17 @@ const ttweevarmodus* tweevarmodus(std::int32_t modus)
         {"Kendall's tau and Spearman's rho", "Variable 1", "Variable 2", 900},
         {"X-bar Chart", "Sample Number", "Observations", 900},
     }};
-    if (modus < 1 || modus > 6) return nullptr;
+    if (modus < 1 || modus > 6)
+        return nullptr;
     return &modi[static_cast<std::size_t>(modus - 1)];
 }
 
 tslotkeuze dubbelklikslot(bool eerstegevuld, bool tweedegevuld, bool zelfdealseerste)
 {
-    if (!eerstegevuld) return tslotkeuze::eerste;
-    if (!tweedegevuld) return zelfdealseerste ? tslotkeuze::geen : tslotkeuze::tweede;
+    if (!eerstegevuld)
+        return tslotkeuze::eerste;
+    if (!tweedegevuld)
+        return zelfdealseerste ? tslotkeuze::geen : tslotkeuze::tweede;
     return tslotkeuze::vol;
 }
 

@@ -10,14 +10,10 @@ namespace pm {
 std::optional<QString> edittekst(int type, const tgegrecord& w)
 {
     switch (type) {
-    case antwoordtekst:
-        return w.tekst;
-    case antwoordgeheel:
-        return w.intwaarde == ontbrekendint ? QString() : QString::number(w.intwaarde);
-    case antwoordreeel:
-        return w.reeelwaarde == ontbrekendreeel ? QString() : floattostr(w.reeelwaarde);
-    default:
-        return std::nullopt;
+    case antwoordtekst: return w.tekst;
+    case antwoordgeheel: return w.intwaarde == ontbrekendint ? QString() : QString::number(w.intwaarde);
+    case antwoordreeel: return w.reeelwaarde == ontbrekendreeel ? QString() : floattostr(w.reeelwaarde);
+    default: return std::nullopt;
     }
 }
 
@@ -25,9 +21,7 @@ bool editwaarde(int type, const QString& tekst, tgegrecord& w)
 {
     QString melding;
     switch (type) {
-    case antwoordtekst:
-        w.tekst = tekst;
-        return true;
+    case antwoordtekst: w.tekst = tekst; return true;
     case antwoordgeheel: {
         std::int32_t i = ontbrekendint;
         if (!leesinteger(tekst, i, melding))
@@ -42,8 +36,7 @@ bool editwaarde(int type, const QString& tekst, tgegrecord& w)
         w.reeelwaarde = x;
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 

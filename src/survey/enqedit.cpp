@@ -4,8 +4,8 @@ namespace pm {
 
 bool isantwoordklasse(const QString& k)
 {
-    return k == QLatin1String("TenqEdit") || k == QLatin1String("TENQMEMO") || k == QLatin1String("Tenqcombobox")
-           || k == QLatin1String("Tenqspinedit") || k == QLatin1String("Tenqtrackbar");
+    return k == QLatin1String("TenqEdit") || k == QLatin1String("TENQMEMO") || k == QLatin1String("Tenqcombobox") ||
+           k == QLatin1String("Tenqspinedit") || k == QLatin1String("Tenqtrackbar");
 }
 
 RichProperties nieuwcontrol(const QString& klasse)

@@ -89,7 +89,8 @@ tlettertype tlettertype::vanfont(const QFont& f, TColor color)
     tlettertype t;
     t.Name = f.family();
     t.Style = (f.bold() ? 1 : 0) | (f.italic() ? 2 : 0) | (f.underline() ? 4 : 0) | (f.strikeOut() ? 8 : 0);
-    const int pixels = f.pixelSize() > 0 ? f.pixelSize() : static_cast<int>(std::nearbyint(f.pointSizeF() * 96.0 / 72.0));
+    const int pixels = f.pixelSize() > 0 ? f.pixelSize()
+                                         : static_cast<int>(std::nearbyint(f.pointSizeF() * 96.0 / 72.0));
     t.Height = -pixels;
     t.Pitch = f.fixedPitch() ? 2 : 0;
     t.Color = static_cast<std::int32_t>(color);
@@ -282,9 +283,10 @@ tenquete::tleesuitkomst tenquete::lees(BinaryStream& s, bool stil)
         const std::int32_t versie = s.readI32();
         if (versie > enqueteversie) {
             if (!stil)
-                melding(QStringLiteral("This file has been make with a newer version of %1. \r\nThe file cannot be loaded.")
-                            .arg(QStringLiteral("Pellimor")),
-                        QString(), mtWarning, mbOK);
+                melding(
+                    QStringLiteral("This file has been make with a newer version of %1. \r\nThe file cannot be loaded.")
+                        .arg(QStringLiteral("Pellimor")),
+                    QString(), mtWarning, mbOK);
             maakvoorbeeld();
             return tleesuitkomst::nieuwereversie;
         }
@@ -445,7 +447,8 @@ bool tenquete::bewaar(const QString& naam)
 
 QString tenquete::onleesbaarmelding(const QString& naam)
 {
-    return QStringLiteral("The file ") + naam + QStringLiteral(" cannot be read: it is damaged or it is no survey file");
+    return QStringLiteral("The file ") + naam +
+           QStringLiteral(" cannot be read: it is damaged or it is no survey file");
 }
 
 std::unique_ptr<tenquete> tenquete::leesbestand(const QString& naam, bool stil)
@@ -456,14 +459,12 @@ std::unique_ptr<tenquete> tenquete::leesbestand(const QString& naam, bool stil)
     auto e = std::make_unique<tenquete>();
     BinaryStream s(f);
     switch (e->lees(s, stil)) {
-    case tleesuitkomst::onleesbaar:
-        return nullptr;
+    case tleesuitkomst::onleesbaar: return nullptr;
     case tleesuitkomst::nieuwereversie:
         if (stil)
             return nullptr;
         return e;
-    case tleesuitkomst::gelezen:
-        break;
+    case tleesuitkomst::gelezen: break;
     }
     e->bestandsnaam = naam;
     e->gewijzigd = false;

@@ -43,12 +43,15 @@ public:
         e_.identificatie = nieuweidentificatie();
         e_.zondergegevens = true;
         for (const QString& t : teveelcheck_)
-            melding(format(QStringLiteral("The question %s has more than %d checkboxes: only the answers of the first %d can be stored."),
-                           {t, maxcheckcellen, maxcheckcellen}),
-                    QString(), mtWarning);
+            melding(
+                format(
+                    QStringLiteral(
+                        "The question %s has more than %d checkboxes: only the answers of the first %d can be stored."),
+                    {t, maxcheckcellen, maxcheckcellen}),
+                QString(), mtWarning);
         if (!onleesbaar_.isEmpty())
-            melding(QStringLiteral("These pages cannot be read and were kept as they are, but they give no answers: ")
-                        + onleesbaar_.join(QStringLiteral(", ")),
+            melding(QStringLiteral("These pages cannot be read and were kept as they are, but they give no answers: ") +
+                        onleesbaar_.join(QStringLiteral(", ")),
                     QString(), mtWarning);
     }
 
@@ -158,7 +161,8 @@ private:
             if (i < rijteksten.size() && !rijteksten[i].isEmpty())
                 v->naam = rijteksten[i];
             for (int j = 0; j < kolomteksten.size(); ++j)
-                v->indeling().labels.voegtoe(j + 1, kolomteksten[j].isEmpty() ? QString::number(j + 1) : kolomteksten[j]);
+                v->indeling().labels.voegtoe(j + 1,
+                                             kolomteksten[j].isEmpty() ? QString::number(j + 1) : kolomteksten[j]);
             voegtoe(std::move(v));
             ++itemteller_;
         }
@@ -171,8 +175,9 @@ private:
         const int cut = t.indexOf(kSuffix);
         if (cut >= 0)
             t.truncate(cut);
-        t += QStringLiteral("%3%3poll") + QString::number(aantal()) + QStringLiteral("%4%4") + QString::number(itemteller_)
-             + QStringLiteral("%5%5") + QString::number(paginateller_) + QStringLiteral("%6%6");
+        t += QStringLiteral("%3%3poll") + QString::number(aantal()) + QStringLiteral("%4%4") +
+             QString::number(itemteller_) + QStringLiteral("%5%5") + QString::number(paginateller_) +
+             QStringLiteral("%6%6");
         p.insert(QStringLiteral("tag"), t);
         setItemProperties(doc, item.position, p);
 
@@ -183,7 +188,10 @@ private:
         if (cls == QLatin1String("TenqEdit") || cls == QLatin1String("TEdit")) {
             switch (geeftype(hint)) {
             case 1: v->soort = soortInteger; break;
-            case 2: v->soort = soortNumber; v->ndecimalen = 2; break;
+            case 2:
+                v->soort = soortNumber;
+                v->ndecimalen = 2;
+                break;
             default: v->soort = soortText; break; // 0, and types the designer cannot make
             }
         } else if (cls == QLatin1String("Tenqcombobox") || cls == QLatin1String("TComboBox")) {

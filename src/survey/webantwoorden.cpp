@@ -49,7 +49,10 @@ bool ismemovariabele(const tsetup& g, const QString& sleutel)
 
 } // namespace
 
-QStringList antwoordregels(const QByteArray& bestand) { return regelsutf8of1252(bestand); }
+QStringList antwoordregels(const QByteArray& bestand)
+{
+    return regelsutf8of1252(bestand);
+}
 
 std::vector<tantwoordrecord> leesantwoorden(const QStringList& regels,
                                             const std::function<bool(const QString& sleutel)>& ismemo)
@@ -114,8 +117,8 @@ int antwoordvariabele(const QString& sleutel, int* cel)
             return -1;
         const int v = getalna(sleutel, 1);
         const int k = getalna(sleutel, streep + 1);
-        if (v < 0 || k < 1 || QString::number(v).size() != streep - 1
-            || QString::number(k).size() != sleutel.size() - streep - 1)
+        if (v < 0 || k < 1 || QString::number(v).size() != streep - 1 ||
+            QString::number(k).size() != sleutel.size() - streep - 1)
             return -1;
         if (cel)
             *cel = k;
@@ -129,8 +132,8 @@ int antwoordvariabele(const QString& sleutel, int* cel)
     return -1;
 }
 
-tantwoordimport voegantwoordentoe(tsetup& g, const std::vector<tantwoordrecord>& records,
-                                  const QString& identificatie, bool datumvariabele)
+tantwoordimport voegantwoordentoe(tsetup& g, const std::vector<tantwoordrecord>& records, const QString& identificatie,
+                                  bool datumvariabele)
 {
     tantwoordimport uit;
     // Texts longer than a case holds, in the cases kept, and the first such case (from 1).
@@ -145,8 +148,8 @@ tantwoordimport voegantwoordentoe(tsetup& g, const std::vector<tantwoordrecord>&
             if (a.sleutel == QLatin1String("identifier")) {
                 if (a.waarde == identificatie)
                     continue;
-                const int r = melding(QStringLiteral("This data comes from a different survey\rContinue?"),
-                                      QString(), mtWarning, mbYesNoCancel);
+                const int r = melding(QStringLiteral("This data comes from a different survey\rContinue?"), QString(),
+                                      mtWarning, mbYesNoCancel);
                 if (r == mrYes)
                     continue;
                 houden = false;
@@ -223,8 +226,8 @@ tantwoordimport voegantwoordentoe(tsetup& g, const std::vector<tantwoordrecord>&
 tantwoordimport importeerantwoorden(tsetup& g, const QByteArray& bestand, const QString& identificatie,
                                     bool datumvariabele)
 {
-    const auto records = leesantwoorden(antwoordregels(bestand),
-                                        [&g](const QString& s) { return ismemovariabele(g, s); });
+    const auto records =
+        leesantwoorden(antwoordregels(bestand), [&g](const QString& s) { return ismemovariabele(g, s); });
     return voegantwoordentoe(g, records, identificatie, datumvariabele);
 }
 

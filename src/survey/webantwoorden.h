@@ -45,8 +45,8 @@ tantwoordimport voegantwoordentoe(tsetup& gegevens, const std::vector<tantwoordr
                                   const QString& identificatie, bool datumvariabele);
 
 // The whole import of the file's bytes into the data set (the memo keys taken from it).
-tantwoordimport importeerantwoorden(tsetup& gegevens, const QByteArray& bestand,
-                                    const QString& identificatie, bool datumvariabele);
+tantwoordimport importeerantwoorden(tsetup& gegevens, const QByteArray& bestand, const QString& identificatie,
+                                    bool datumvariabele);
 
 // The name a local answer file is renamed to after its import, so it is not imported twice:
 // empty when its name is no "datafile.txt" or "datafile.php" (any case).

@@ -41,31 +41,33 @@ QString knoppen(bool meerdere)
 // page of an earlier visit can no longer add answers to this one.
 QString prologue(const QString& sessienaam)
 {
-    return QStringLiteral("<?php ") + webkoppenphp() + websessiephp(QLatin1Char('\'') + sessienaam + QLatin1Char('\''))
-           + QStringLiteral("session_start(); session_destroy(); session_start(); $pm_bezoek = bin2hex(random_bytes(16)); "
-                            "$_SESSION['_bezoek'] = $pm_bezoek; session_write_close(); ?>");
+    return QStringLiteral("<?php ") + webkoppenphp() +
+           websessiephp(QLatin1Char('\'') + sessienaam + QLatin1Char('\'')) +
+           QStringLiteral(
+               "session_start(); session_destroy(); session_start(); $pm_bezoek = bin2hex(random_bytes(16)); "
+               "$_SESSION['_bezoek'] = $pm_bezoek; session_write_close(); ?>");
 }
 
 QString kop()
 {
-    return QStringLiteral(
-        "<link rel=\"stylesheet\" type=\"text/css\" href=\"vragenlijst.css\">\n"
-        "<script src=\"jquery.js\"></script>\n"
-        "<script src=\"knockout.js\"></script>\n"
-        "<script src=\"vragenlijst.js\"></script>");
+    return QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"vragenlijst.css\">\n"
+                          "<script src=\"jquery.js\"></script>\n"
+                          "<script src=\"knockout.js\"></script>\n"
+                          "<script src=\"vragenlijst.js\"></script>");
 }
 
 // Only the questionnaire carries the visit's token; a form without one is refused by the server.
 QString bodybegin(bool meerdere, bool bezoek)
 {
     const QString token = bezoek ? QStringLiteral(" data-bezoek=\"<?php echo $pm_bezoek; ?>\"") : QString();
-    return QStringLiteral("<div><form action=\"verwerk.php\" method=\"post\"%1>\n<div class=\"kop\">\n").arg(token) + knoppen(meerdere)
-           + QStringLiteral("</div>\n<div id=\"name_feedback\" class=\"error\"></div>");
+    return QStringLiteral("<div><form action=\"verwerk.php\" method=\"post\"%1>\n<div class=\"kop\">\n").arg(token) +
+           knoppen(meerdere) + QStringLiteral("</div>\n<div id=\"name_feedback\" class=\"error\"></div>");
 }
 
 QString bodyeinde(bool meerdere, const QStringList& klaar)
 {
-    QString s = QStringLiteral("<div class=\"onder\">\n") + knoppen(meerdere) + QStringLiteral("</div>\n</form></div>\n");
+    QString s = QStringLiteral("<div class=\"onder\">\n") + knoppen(meerdere) +
+                QStringLiteral("</div>\n</form></div>\n");
     s += QStringLiteral(
         "<script>\n"
         "var Vragenlijst = new VragenlijstViewModel();\n"
@@ -140,10 +142,7 @@ struct tpaginaschrijver {
     }
 
     // A text longer than the data set holds would be cut there.
-    static QString lengte()
-    {
-        return QStringLiteral(" maxlength=\"%1\"").arg(maxtekstlengte);
-    }
+    static QString lengte() { return QStringLiteral(" maxlength=\"%1\"").arg(maxtekstlengte); }
 
     std::optional<QString> control(const RichItem& item)
     {
@@ -176,13 +175,19 @@ struct tpaginaschrijver {
             const QString id = QStringLiteral("id%1f%2").arg(p).arg(v);
             sleutel(id, soort, 0, moet);
             return QStringLiteral("<input type=\"text\" %1 id=\"%2\" name=\"f%3\" style=\"width: %4px\"%5 >")
-                .arg(klasse(klassen), id).arg(v).arg(breedte.toInt()).arg(extra);
+                .arg(klasse(klassen), id)
+                .arg(v)
+                .arg(breedte.toInt())
+                .arg(extra);
         }
         if (cls == QLatin1String("TENQMEMO") || cls == QLatin1String("TMemo")) {
             const QString id = QStringLiteral("id%1f%2").arg(p).arg(v);
             sleutel(id, twebsoort::memo, 0, moet);
             return QStringLiteral("<textarea style=\"width: %1px;height:%2px\" id=\"%3\" name=\"f%4\" %5%6></textarea>")
-                .arg(breedte.toInt()).arg(hoogte.toInt()).arg(id).arg(v)
+                .arg(breedte.toInt())
+                .arg(hoogte.toInt())
+                .arg(id)
+                .arg(v)
                 .arg(klasse(moet ? QStringList{QStringLiteral("moet")} : QStringList{}), lengte());
         }
         if (cls == QLatin1String("Tenqcombobox") || cls == QLatin1String("TComboBox")) {
@@ -193,7 +198,9 @@ struct tpaginaschrijver {
                             .arg(id, klasse(moet ? QStringList{QStringLiteral("moet")} : QStringList{}))
                             .arg(breedte.toInt());
             for (int i = 0; i < keuzes.size(); ++i)
-                s += QStringLiteral("<option value=\"%1\" > %2 </option>").arg(i + 1).arg(keuzes[i].trimmed().toHtmlEscaped());
+                s += QStringLiteral("<option value=\"%1\" > %2 </option>")
+                         .arg(i + 1)
+                         .arg(keuzes[i].trimmed().toHtmlEscaped());
             s += QStringLiteral("  </select> ");
             klaar << QStringLiteral("$(\"#%1\").prop(\"selectedIndex\",-1);").arg(id);
             sleutel(id, twebsoort::lijst, int(keuzes.size()), moet);
@@ -363,8 +370,8 @@ twebuitvoer maakwebbestanden(const tenquete& e, const QString& sessienaam)
     // An empty document still writes one empty paragraph; the pages take its place.
     const qsizetype eindp = index.indexOf(QLatin1String("</p>\n"), na);
     const qsizetype tot = eindp >= 0 && !index.mid(na, eindp - na).contains(QLatin1Char('\n')) ? eindp + 5 : na;
-    index = prologue(sessienaam) + QLatin1Char('\n') + index.left(na) + inhoud.join(QLatin1Char('\n')) + QLatin1Char('\n')
-            + index.mid(tot);
+    index = prologue(sessienaam) + QLatin1Char('\n') + index.left(na) + inhoud.join(QLatin1Char('\n')) +
+            QLatin1Char('\n') + index.mid(tot);
 
     uit.bestanden.push_back({QStringLiteral("index.php"), utf8(index)});
 
@@ -381,7 +388,8 @@ twebuitvoer maakwebbestanden(const tenquete& e, const QString& sessienaam)
         h.bodyStart = [&] { return bodybegin(meerdere, false); };
         h.bodyEnd = [&] { return bodyeinde(meerdere, {}); };
         const HtmlExport x = richHtml(doc, titel, QStringLiteral("img") + QFileInfo(naam).completeBaseName() + '_', h);
-        uit.bestanden.push_back({naam, utf8(QStringLiteral("<?php ") + webkoppenphp() + QStringLiteral("?>\n") + x.html)});
+        uit.bestanden.push_back(
+            {naam, utf8(QStringLiteral("<?php ") + webkoppenphp() + QStringLiteral("?>\n") + x.html)});
         for (const HtmlPicture& p : x.pictures)
             plaatjes.push_back({p.fileName, p.bytes});
     };

@@ -16,7 +16,7 @@ enum class twebsoort { tekst, geheel, decimaal, memo, lijst, vinkje, radiogroep,
 struct twebsleutel {
     QString sleutel;
     twebsoort soort = twebsoort::tekst;
-    int grens = 0; // options of a list, cells of a radio group, choices of a rank row
+    int grens = 0;     // options of a list, cells of a radio group, choices of a rank row
     bool moet = false; // the page's own check asks for an answer
     bool operator==(const twebsleutel&) const = default;
 };

@@ -15,8 +15,8 @@ QString websitebasis(const QString& site)
     a.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (!a.endsWith(QLatin1Char('/')))
         a += QLatin1Char('/');
-    if (!a.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)
-        && !a.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+    if (!a.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) &&
+        !a.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
         a.prepend(QLatin1String("https://"));
     return a;
 }
@@ -97,9 +97,9 @@ twebantwoorden haalwebantwoorden(const QString& site, const QString& identificat
         case twebvervolg::vraagsleutel: {
             gevraagd = true;
             QString getypt;
-            if (!verborgeninvoervraag(QStringLiteral("Import data"),
-                                      QStringLiteral("The web version refused the access key.\r\nKey for fetching the answers:"),
-                                      getypt))
+            if (!verborgeninvoervraag(
+                    QStringLiteral("Import data"),
+                    QStringLiteral("The web version refused the access key.\r\nKey for fetching the answers:"), getypt))
                 return uit;
             sleutel = getypt.trimmed().toLower();
             break;
@@ -107,17 +107,13 @@ twebantwoorden haalwebantwoorden(const QString& site, const QString& identificat
         case twebvervolg::sleutelgeweigerd:
             uit.melding = QStringLiteral("The web version refused the access key");
             return uit;
-        case twebvervolg::oudbestand:
-            v = oudbestandverzoek(basis);
-            break;
+        case twebvervolg::oudbestand: v = oudbestandverzoek(basis); break;
         case twebvervolg::alleenhttps:
             uit.melding = QStringLiteral("The answers of this web version are fetched over https only.\r\n"
                                          "Its answer file (data/datafile.php, downloaded from the site's folder) "
                                          "can be imported with \"Local file\".");
             return uit;
-        case twebvervolg::bestaatniet:
-            uit.melding = QStringLiteral("File %1 does not exist").arg(v.adres);
-            return uit;
+        case twebvervolg::bestaatniet: uit.melding = QStringLiteral("File %1 does not exist").arg(v.adres); return uit;
         }
     }
 }

@@ -36,15 +36,18 @@ QString phptekst(const QString& t)
 QString config(const QString& identificatie, const QString& sessienaam, const QString& hash,
                const std::vector<twebsleutel>& velden)
 {
-    QString s = QStringLiteral(
-        "<?php\n"
-        "// The survey this site collects answers for. Written by the program that made the site.\n");
+    QString s =
+        QStringLiteral("<?php\n"
+                       "// The survey this site collects answers for. Written by the program that made the site.\n");
     s += QStringLiteral("const PM_IDENTIFIER = %1;\n").arg(phptekst(identificatie));
     s += QStringLiteral("const PM_SESSIE = %1;\n").arg(phptekst(sessienaam));
     s += QStringLiteral("const PM_SLEUTELHASH = %1;\n").arg(phptekst(hash));
-    s += QStringLiteral("// What the data set holds: texts up to this length, whole numbers and decimals in these bounds.\n");
+    s += QStringLiteral(
+        "// What the data set holds: texts up to this length, whole numbers and decimals in these bounds.\n");
     s += QStringLiteral("const PM_TEKSTLENGTE = %1;\n").arg(maxtekstlengte);
-    s += QStringLiteral("const PM_GEHEEL_VAN = %1;\nconst PM_GEHEEL_TOT = %2;\n").arg(webkleinstegeheel).arg(webgrootstegeheel);
+    s += QStringLiteral("const PM_GEHEEL_VAN = %1;\nconst PM_GEHEEL_TOT = %2;\n")
+             .arg(webkleinstegeheel)
+             .arg(webgrootstegeheel);
     s += QStringLiteral("const PM_REEEL_GRENS = %1;\n").arg(QString::number(webreeelgrens, 'g', 17));
     s += QStringLiteral("// Every answer field of the pages: its kind, for choices the highest value, and whether the\n"
                         "// page asks for an answer.\n"
@@ -306,7 +309,8 @@ std::vector<twebbestand> maakserverbestanden(const QString& identificatie, const
 {
     QString cfg = config(identificatie, sessienaam, sleutelhash, velden);
     cfg += QStringLiteral("const PM_FORMAAT = %1;\n").arg(phptekst(QLatin1String(kAntwoordformaat)));
-    const QString kop = QStringLiteral("<?php\nrequire_once __DIR__ . '/config.php';\n") + webkoppenphp() + QLatin1Char('\n');
+    const QString kop = QStringLiteral("<?php\nrequire_once __DIR__ . '/config.php';\n") + webkoppenphp() +
+                        QLatin1Char('\n');
     const QString begin = kop + QLatin1String(kBegin) + websessiephp(QStringLiteral("PM_SESSIE")) + QLatin1Char('\n');
     return {
         {QStringLiteral("config.php"), utf8(cfg)},

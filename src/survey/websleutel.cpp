@@ -33,10 +33,10 @@ QString websleutelbestand(const QString& identificatie)
     // The identifier comes from the survey file: only a plain identifier may name the file.
     static const QRegularExpression guid(QStringLiteral("^\\{([0-9A-Fa-f-]{1,64})\\}$"));
     const auto m = guid.match(identificatie);
-    const QString naam = m.hasMatch()
-                             ? m.captured(1).toLower()
-                             : QString::fromLatin1(
-                                   QCryptographicHash::hash(identificatie.toUtf8(), QCryptographicHash::Sha256).toHex());
+    const QString naam =
+        m.hasMatch()
+            ? m.captured(1).toLower()
+            : QString::fromLatin1(QCryptographicHash::hash(identificatie.toUtf8(), QCryptographicHash::Sha256).toHex());
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
         .filePath(QStringLiteral("webkeys/") + naam + QStringLiteral(".key"));
 }
@@ -67,9 +67,9 @@ QString websleutel(const QString& identificatie, QString& fout)
     QFile::setPermissions(map, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QString sleutel = nieuwewebsleutel();
     const QByteArray inhoud = sleutel.toLatin1() + '\n';
-    if (sleutel.isEmpty()
-        || !f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        || f.write(inhoud) != inhoud.size() || !f.flush()) {
+    if (sleutel.isEmpty() ||
+        !f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        f.write(inhoud) != inhoud.size() || !f.flush()) {
         if (f.isOpen()) {
             f.close();
             f.remove();
@@ -104,8 +104,8 @@ bool bewaarwebsleutel(const QString& identificatie, const QString& sleutel, QStr
     QFile::remove(tijdelijk);
     QFile f(tijdelijk);
     const QByteArray regel = sleutel.toLatin1() + '\n';
-    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        || f.write(regel) != regel.size() || !f.flush()) {
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        f.write(regel) != regel.size() || !f.flush()) {
         f.close();
         QFile::remove(tijdelijk);
         fout = QStringLiteral("The access key cannot be written to %1").arg(QDir::toNativeSeparators(pad));

@@ -17,8 +17,8 @@ bool toon(tbestandsvraag& v, QString& gekozen)
     QWidget* ouder = QApplication::activeWindow();
     if (v.soort == tbestandsdialoog::map) {
         // The folder dialog lets the user make a new folder and asks for its name.
-        const QString map = QFileDialog::getExistingDirectory(ouder, QString(), v.begin,
-                                                              QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+        const QString map = QFileDialog::getExistingDirectory(
+            ouder, QString(), v.begin, QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
         if (map.isEmpty())
             return false;
         gekozen = map;
@@ -37,9 +37,8 @@ bool toon(tbestandsvraag& v, QString& gekozen)
     // The suffix a name typed without one gets follows the filter the user picks.
     const auto achtervoegsel = [&](int index) {
         const QString e = filterextensie(v.filter, index);
-        dlg.setDefaultSuffix(e.isEmpty() || e.compare(v.standaardextensie, Qt::CaseInsensitive) == 0
-                                 ? v.standaardextensie
-                                 : e);
+        dlg.setDefaultSuffix(
+            e.isEmpty() || e.compare(v.standaardextensie, Qt::CaseInsensitive) == 0 ? v.standaardextensie : e);
     };
     if (!filters.isEmpty()) {
         dlg.setNameFilters(filters);
@@ -62,7 +61,8 @@ bool toon(tbestandsvraag& v, QString& gekozen)
         const QString naam = dlg.selectedFiles().constFirst();
         const QFileInfo info(naam);
         if (v.mapmoetbestaan && !info.absoluteDir().exists()) {
-            melding(QStringLiteral("The folder of ") + naam + QStringLiteral(" does not exist."), QString(), mtWarning, mbOK);
+            melding(QStringLiteral("The folder of ") + naam + QStringLiteral(" does not exist."), QString(), mtWarning,
+                    mbOK);
             continue;
         }
         // The owner's write bit, not access(): a run as root could write any file.

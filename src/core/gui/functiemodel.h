@@ -20,7 +20,10 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
     int rowCount(const QModelIndex& p = {}) const override { return p.isValid() || !rijen ? 0 : rijen(); }
     int columnCount(const QModelIndex& p = {}) const override { return p.isValid() || !kolommen ? 0 : kolommen(); }
-    QVariant data(const QModelIndex& i, int rol) const override { return cel ? cel(i.row(), i.column(), rol) : QVariant(); }
+    QVariant data(const QModelIndex& i, int rol) const override
+    {
+        return cel ? cel(i.row(), i.column(), rol) : QVariant();
+    }
     QVariant headerData(int s, Qt::Orientation o, int rol) const override
     {
         return o == Qt::Horizontal && kop ? kop(s, rol) : QVariant();

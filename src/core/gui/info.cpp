@@ -37,9 +37,9 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     naamfont.setBold(true);
     naamfont.setPointSize(naamfont.pointSize() + 4);
     ProductName->setFont(naamfont);
-    for (QWidget* w : {static_cast<QWidget*>(ProgramIcon), static_cast<QWidget*>(ProductName),
-                       static_cast<QWidget*>(Version), static_cast<QWidget*>(Maker),
-                       static_cast<QWidget*>(Comments), static_cast<QWidget*>(GroupBox1)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(ProgramIcon), static_cast<QWidget*>(ProductName), static_cast<QWidget*>(Version),
+          static_cast<QWidget*>(Maker), static_cast<QWidget*>(Comments), static_cast<QWidget*>(GroupBox1)})
         pagina->addWidget(w);
 
     OKButton = new QPushButton(this);
@@ -63,7 +63,8 @@ void TAboutBox::FormCreate()
     OKButton->setText(QStringLiteral("Close"));
     GroupBox1->setTitle(QStringLiteral("Preferred system"));
     const QIcon icoon = QApplication::windowIcon();
-    if (!icoon.isNull()) ProgramIcon->setPixmap(icoon.pixmap(32, 32));
+    if (!icoon.isNull())
+        ProgramIcon->setPixmap(icoon.pixmap(32, 32));
     Label7->setText(QStringLiteral("- Windows XP, Vista, Windows 7") + QChar('\n') +
                     QStringLiteral("- Screen resolution 1024 *768"));
     Notebook1->setCurrentIndex(1);

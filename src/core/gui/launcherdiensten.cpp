@@ -22,7 +22,8 @@ QDialog* startnormaalplot()
 
 void zetppnvenster(Tppnform* venster)
 {
-    if (const auto& f = launcherdiensten().zetppnvenster) f(venster);
+    if (const auto& f = launcherdiensten().zetppnvenster)
+        f(venster);
 }
 
 QImage metronoomplaatje()

@@ -122,7 +122,10 @@ void TListGrid::setOptions(unsigned o)
     }
 }
 
-bool TListGrid::EditorMode() const { return editorShown_; }
+bool TListGrid::EditorMode() const
+{
+    return editorShown_;
+}
 
 QRect TListGrid::CellRect(int c, int r) const
 {
@@ -617,9 +620,7 @@ void TListGrid::ownKeyDown(int key, Qt::KeyboardModifiers mods)
     case Qt::Key_PageUp: moveTo(col_, row_ - page); break;
     case Qt::Key_PageDown: moveTo(col_, row_ + page); break;
     case Qt::Key_Home: (mods & Qt::ControlModifier) ? moveTo(col_, fixedRows_) : moveTo(fixedCols_, row_); break;
-    case Qt::Key_End:
-        (mods & Qt::ControlModifier) ? moveTo(col_, rowCount_ - 1) : moveTo(colCount_ - 1, row_);
-        break;
+    case Qt::Key_End: (mods & Qt::ControlModifier) ? moveTo(col_, rowCount_ - 1) : moveTo(colCount_ - 1, row_); break;
     case Qt::Key_F2: showEditor(); break;
     default: break;
     }

@@ -19,7 +19,8 @@ tmodaaltoner zetmodaaltoner(tmodaaltoner t)
 
 int toonmodaal(QDialog& venster)
 {
-    if (toner()) return toner()(venster);
+    if (toner())
+        return toner()(venster);
     return venster.exec();
 }
 

@@ -43,7 +43,8 @@ inline void vulcombo(QComboBox& combo, const tnaamlijst& namen)
     const QSignalBlocker stil(combo);
     combo.clear();
     for (int i = 0; i < namen.Count(); ++i)
-        combo.addItem(namen.namen[i], QVariant::fromValue(static_cast<void*>(namen.objecten[static_cast<std::size_t>(i)])));
+        combo.addItem(namen.namen[i],
+                      QVariant::fromValue(static_cast<void*>(namen.objecten[static_cast<std::size_t>(i)])));
     combo.setCurrentIndex(-1);
 }
 

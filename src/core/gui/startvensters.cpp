@@ -10,27 +10,13 @@ namespace {
 std::vector<tstartvenster>& startlijst()
 {
     static std::vector<tstartvenster> lijst = {
-        {"TmainForm", nullptr},
-        {"Tdialogform", nullptr},
-        {"Tformuleform", nullptr},
-        {"Teenvarform", nullptr},
-        {"Tveelvarform", nullptr},
-        {"Ttweevarform", nullptr},
-        {"Tselsplitsform", nullptr},
-        {"Tselmultiform", nullptr},
-        {"Tprintppnform", nullptr},
-        {"TAbortForm", nullptr},
-        {"Tprintbmpform", nullptr},
-        {"Tprintselform", nullptr},
-        {"Thercodeform", nullptr},
-        {"Tabortexcelform", nullptr},
-        {"Tdatumformuleform", nullptr},
-        {"Tasciiform", nullptr},
-        {"TresourcesForm", nullptr},
-        {"TwoordForm", nullptr},
-        {"Tschalen", nullptr},
-        {"TrvActionsResource", nullptr},
-        {"Trichviewform", nullptr},
+        {"TmainForm", nullptr},      {"Tdialogform", nullptr},        {"Tformuleform", nullptr},
+        {"Teenvarform", nullptr},    {"Tveelvarform", nullptr},       {"Ttweevarform", nullptr},
+        {"Tselsplitsform", nullptr}, {"Tselmultiform", nullptr},      {"Tprintppnform", nullptr},
+        {"TAbortForm", nullptr},     {"Tprintbmpform", nullptr},      {"Tprintselform", nullptr},
+        {"Thercodeform", nullptr},   {"Tabortexcelform", nullptr},    {"Tdatumformuleform", nullptr},
+        {"Tasciiform", nullptr},     {"TresourcesForm", nullptr},     {"TwoordForm", nullptr},
+        {"Tschalen", nullptr},       {"TrvActionsResource", nullptr}, {"Trichviewform", nullptr},
     };
     return lijst;
 }
@@ -42,7 +28,10 @@ QPointer<QWidget>& hoofd()
 }
 } // namespace
 
-const std::vector<tstartvenster>& startvensters() { return startlijst(); }
+const std::vector<tstartvenster>& startvensters()
+{
+    return startlijst();
+}
 
 void zetstartvenstermaker(const char* klasse, void (*maak)())
 {
@@ -51,8 +40,14 @@ void zetstartvenstermaker(const char* klasse, void (*maak)())
             v.maak = maak;
 }
 
-QWidget* hoofdvorm() { return hoofd(); }
+QWidget* hoofdvorm()
+{
+    return hoofd();
+}
 
-void zethoofdvorm(QWidget* vorm) { hoofd() = vorm; }
+void zethoofdvorm(QWidget* vorm)
+{
+    hoofd() = vorm;
+}
 
 } // namespace pm

@@ -14,7 +14,8 @@ ttweelijsten maaktweelijsten(QWidget* ouder, const ttweelijstnamen& namen, QLabe
     t.bron->setObjectName(QString::fromLatin1(namen.bron));
     t.doel = new QListWidget(ouder);
     t.doel->setObjectName(QString::fromLatin1(namen.doel));
-    for (QListWidget* l : {t.bron, t.doel}) l->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    for (QListWidget* l : {t.bron, t.doel})
+        l->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
     auto* knoppen = new QVBoxLayout;
     const auto maakknop = [ouder, knoppen](const char* naam, const char* tekst) {
@@ -47,13 +48,15 @@ ttweelijsten maaktweelijsten(QWidget* ouder, const ttweelijstnamen& namen, QLabe
 int eersteselectie(const QListWidget& lijst)
 {
     for (int i = 0; i < lijst.count(); ++i)
-        if (lijst.item(i)->isSelected()) return i;
+        if (lijst.item(i)->isSelected())
+            return i;
     return -1;
 }
 
 void selecteerrij(QListWidget& lijst, int index)
 {
-    if (lijst.count() == 0) return;
+    if (lijst.count() == 0)
+        return;
     const int plek = index < 0 ? 0 : std::min(index, lijst.count() - 1);
     lijst.clearSelection();
     lijst.setCurrentRow(plek);

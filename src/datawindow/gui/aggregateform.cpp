@@ -34,7 +34,8 @@ TAggregateGrid::TAggregateGrid(std::vector<tkandidaat>& kandidaten, QWidget* par
 QRect TAggregateGrid::celrect(int col, int row) const
 {
     int x = 0;
-    for (int c = 0; c < col; ++c) x += breedtes[c] + 1;
+    for (int c = 0; c < col; ++c)
+        x += breedtes[c] + 1;
     return QRect(x, row * (rijhoogte + 1), breedtes[col], rijhoogte);
 }
 
@@ -52,7 +53,8 @@ void TAggregateGrid::paintEvent(QPaintEvent*)
     for (int row = 0; row <= static_cast<int>(kandidaten_.size()); ++row)
         for (int col = 0; col < 7; ++col) {
             const QRect r = celrect(col, row);
-            if (row == 0 || col < 2) p.fillRect(r, knopkleur);
+            if (row == 0 || col < 2)
+                p.fillRect(r, knopkleur);
             p.setPen(Qt::lightGray);
             p.drawRect(r.adjusted(0, 0, 0, 0));
             p.setPen(Qt::black);
@@ -62,13 +64,16 @@ void TAggregateGrid::paintEvent(QPaintEvent*)
                 continue;
             }
             const tkandidaat& k = kandidaten_[static_cast<std::size_t>(row - 1)];
-            if (col == 0) p.drawText(tekst, QString::number(row));
-            else if (col == 1) p.drawText(tekst, k.variabele->naam);
+            if (col == 0)
+                p.drawText(tekst, QString::number(row));
+            else if (col == 1)
+                p.drawText(tekst, k.variabele->naam);
             else {
                 const std::uint32_t bit = 1u << (col - 2);
                 const QRect vak(QPoint(r.left() + 5, r.top() + 2), QPoint(r.left() + 23, r.top() + 20));
                 p.setPen(QPen(Qt::black, 2));
-                if (!keuzebruikbaar(*k.variabele, bit)) p.fillRect(vak, knopkleur);
+                if (!keuzebruikbaar(*k.variabele, bit))
+                    p.fillRect(vak, knopkleur);
                 p.drawRect(vak);
                 if (k.aggregatiekeuze & bit) {
                     p.drawLine(vak.topLeft(), vak.bottomRight());
@@ -91,7 +96,8 @@ void TAggregateGrid::mousePressEvent(QMouseEvent* e)
 
 void TAggregateGrid::DrawGrid1MouseDown(int col, int row)
 {
-    if (col < 2 || col > 6) return;
+    if (col < 2 || col > 6)
+        return;
     const std::uint32_t bit = 1u << (col - 2);
     if (row == 0) {
         // The header sets the column, or clears it when its first usable box is ticked.
@@ -102,12 +108,15 @@ void TAggregateGrid::DrawGrid1MouseDown(int col, int row)
                 break;
             }
         for (tkandidaat& k : kandidaten_) {
-            if (!zet) k.aggregatiekeuze &= ~bit;
-            else if (keuzebruikbaar(*k.variabele, bit)) k.aggregatiekeuze |= bit;
+            if (!zet)
+                k.aggregatiekeuze &= ~bit;
+            else if (keuzebruikbaar(*k.variabele, bit))
+                k.aggregatiekeuze |= bit;
         }
     } else if (row <= static_cast<int>(kandidaten_.size())) {
         tkandidaat& k = kandidaten_[static_cast<std::size_t>(row - 1)];
-        if (keuzebruikbaar(*k.variabele, bit)) k.aggregatiekeuze ^= bit;
+        if (keuzebruikbaar(*k.variabele, bit))
+            k.aggregatiekeuze ^= bit;
     }
     update();
 }
@@ -142,10 +151,12 @@ Taggregateform::Taggregateform(QWidget* parent) : QDialog(parent)
 
 void Taggregateform::prepareform()
 {
-    if (!huidigesetup) return;
+    if (!huidigesetup)
+        return;
     kandidaten = aggregatiekandidaten(*huidigesetup);
     tnaamlijst lijst;
-    for (const tkandidaat& k : kandidaten) lijst.AddObject(k.variabele->naam, k.variabele);
+    for (const tkandidaat& k : kandidaten)
+        lijst.AddObject(k.variabele->naam, k.variabele);
     vulcombo(*ComboBox1, lijst);
     aggregatievariabele = nullptr;
     OKBtn->setEnabled(false);
@@ -156,14 +167,16 @@ void Taggregateform::prepareform()
 void Taggregateform::ComboBox1Change()
 {
     tvariabele* v = comboobject(*ComboBox1, ComboBox1->currentIndex());
-    if (!v) return;
+    if (!v)
+        return;
     aggregatievariabele = v;
     OKBtn->setEnabled(true);
 }
 
 void Taggregateform::Button1Click()
 {
-    if (!huidigesetup) return;
+    if (!huidigesetup)
+        return;
     if (toonsplitsen(this) == mrOk)
         setWindowTitle(QStringLiteral("Aggregation | ") + huidigesetup->geefcaption());
     DrawGrid1->update();
@@ -171,23 +184,27 @@ void Taggregateform::Button1Click()
 
 bool Taggregateform::bouw()
 {
-    if (!huidigesetup || !aggregatievariabele) return false;
+    if (!huidigesetup || !aggregatievariabele)
+        return false;
     // The result replaces the data-plot set: unsaved edits there are asked about first.
-    if (tweedesetup && !setupbewaren(tweedesetup)) return false;
+    if (tweedesetup && !setupbewaren(tweedesetup))
+        return false;
     tweedesetup = aggregeer(*huidigesetup, *aggregatievariabele, kandidaten);
     return true;
 }
 
 void Taggregateform::OKBtnClick()
 {
-    if (bouw()) accept();
+    if (bouw())
+        accept();
 }
 
 int toonaggregatie(QWidget* parent)
 {
     Taggregateform f(parent);
     f.prepareform();
-    if (f.exec() != mrOk) return mrCancel;
+    if (f.exec() != mrOk)
+        return mrCancel;
     if (melding(QStringLiteral("Done. You can now look at the aggregated dataset in Data plot. Do you wish to do so?"),
                 QString(), mtConfirmation, mbYesNo) == mrYes)
         return mrAnderedataset;

@@ -76,7 +76,7 @@ void Tasciiform::FormCreate()
     setWindowTitle(QStringLiteral("Import ASCII file"));
     Label1->setText(QStringLiteral("File"));
     LMDCheckGroup1->setTitle(QStringLiteral("Separators"));
-    const QString teksten[6] = {QStringLiteral("; semi  colon"),  QStringLiteral(", comma"),
+    const QString teksten[6] = {QStringLiteral("; semi  colon"),   QStringLiteral(", comma"),
                                 QStringLiteral("\" double quote"), QStringLiteral("' single quote"),
                                 QStringLiteral("  spaces"),        QStringLiteral("  tabs")};
     const bool aan[6] = {true, false, true, true, false, true};
@@ -93,7 +93,10 @@ void Tasciiform::FormCreate()
     HelpBtn->setText(QStringLiteral("Help"));
 }
 
-void Tasciiform::Edit1Change() { OKBtn->setEnabled(QFileInfo(Edit1->text()).isFile()); }
+void Tasciiform::Edit1Change()
+{
+    OKBtn->setEnabled(QFileInfo(Edit1->text()).isFile());
+}
 
 void Tasciiform::BitBtn7Click()
 {
@@ -105,19 +108,27 @@ void Tasciiform::BitBtn7Click()
     const bool gekozen = d.Execute();
     d.Filter = filter;
     d.FilterIndex = index;
-    if (gekozen) Edit1->setText(d.FileName);
+    if (gekozen)
+        Edit1->setText(d.FileName);
 }
 
-void Tasciiform::HelpBtnClick() { toonhulp(800); }
+void Tasciiform::HelpBtnClick()
+{
+    toonhulp(800);
+}
 
 QString Tasciiform::scheiding() const
 {
     QString s;
     for (int i = 0; i < 6; ++i)
-        if (scheidingen[i]->isChecked()) s += scheidingstekens[i];
+        if (scheidingen[i]->isChecked())
+            s += scheidingstekens[i];
     return s;
 }
 
-bool Tasciiform::kopregel() const { return items[0]->isChecked(); }
+bool Tasciiform::kopregel() const
+{
+    return items[0]->isChecked();
+}
 
 } // namespace pm

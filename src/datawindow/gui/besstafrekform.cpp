@@ -39,7 +39,8 @@ Tbesstafrekform::Tbesstafrekform(QWidget* parent) : QDialog(parent)
     Label5 = new QLabel(this);
     ComboBox2 = new QComboBox(this);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    for (QComboBox* c : {ComboBox1, ComboBox2}) c->setMinimumWidth(180);
+    for (QComboBox* c : {ComboBox1, ComboBox2})
+        c->setMinimumWidth(180);
     keuze->addWidget(Label4, 0, 0);
     keuze->addWidget(ComboBox1, 0, 1);
     keuze->addWidget(Label5, 1, 0);
@@ -71,7 +72,8 @@ Tbesstafrekform::Tbesstafrekform(QWidget* parent) : QDialog(parent)
     BitBtn1 = new QPushButton(this);
     helpbtn = new QPushButton(this);
     okbtn = new QPushButton(this);
-    for (QPushButton* b : {BitBtn4, BitBtn1, helpbtn}) knoppen->addWidget(b);
+    for (QPushButton* b : {BitBtn4, BitBtn1, helpbtn})
+        knoppen->addWidget(b);
     knoppen->addStretch();
     knoppen->addWidget(okbtn);
     hoofd->addLayout(knoppen);
@@ -146,7 +148,8 @@ void Tbesstafrekform::bereken()
 QString Tbesstafrekform::getal(long double x) const
 {
     // A deviation of too few observations has no value; it shows as a missing number does.
-    if (x == ongedefinieerd) return QStringLiteral("**");
+    if (x == ongedefinieerd)
+        return QStringLiteral("**");
     return format(QStringLiteral("%.*f"), {waardevariabele->decimalen() + 2, x});
 }
 
@@ -166,7 +169,8 @@ QString Tbesstafrekform::celtekst(int col, int row) const
         default: return {};
         }
     }
-    if (col != 1 || !uitkomst_.toonbaar() || !waardevariabele) return {};
+    if (col != 1 || !uitkomst_.toonbaar() || !waardevariabele)
+        return {};
     switch (row) {
     case 0: return QString::number(uitkomst_.totaalgewicht);
     case 1: return getal(uitkomst_.mediaan);
@@ -179,32 +183,39 @@ QString Tbesstafrekform::celtekst(int col, int row) const
 void Tbesstafrekform::DrawGrid1DrawCell(int col, int row, const QRect& rect, QPainter& p)
 {
     const QString t = celtekst(col, row);
-    if (col == 0) p.drawText(rect.adjusted(5, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, t);
-    else p.drawText(rect.adjusted(0, 2, -5, 0), Qt::AlignRight | Qt::AlignTop, t);
+    if (col == 0)
+        p.drawText(rect.adjusted(5, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, t);
+    else
+        p.drawText(rect.adjusted(0, 2, -5, 0), Qt::AlignRight | Qt::AlignTop, t);
 }
 
 QStringList Tbesstafrekform::uitvoerregels() const
 {
-    if (!waardevariabele || !uitkomst_.toonbaar()) return {};
+    if (!waardevariabele || !uitkomst_.toonbaar())
+        return {};
     const int d = waardevariabele->decimalen() + 2;
     const long double sd = uitkomst_.standaardafwijking();
     return {
         QStringLiteral("Variable") + QStringLiteral(" ") + waardevariabele->naam,
-        QStringLiteral("Frequency") + QStringLiteral(" ") + (gewichtvariabele ? gewichtvariabele->naam : QStringLiteral("no weights")),
+        QStringLiteral("Frequency") + QStringLiteral(" ") +
+            (gewichtvariabele ? gewichtvariabele->naam : QStringLiteral("no weights")),
         QStringLiteral("Number ") + QString::number(uitkomst_.totaalgewicht),
         QStringLiteral("Mean ") + format(QStringLiteral("%.*f"), {d, uitkomst_.gemiddelde()}),
         mediaantitel() + QStringLiteral(" ") + format(QStringLiteral("%.*f"), {d, uitkomst_.mediaan}),
-        QStringLiteral("Spread  ") + (sd == ongedefinieerd ? QStringLiteral("**") : format(QStringLiteral("%1.*f"), {d, sd})),
+        QStringLiteral("Spread  ") +
+            (sd == ongedefinieerd ? QStringLiteral("**") : format(QStringLiteral("%1.*f"), {d, sd})),
     };
 }
 
 void Tbesstafrekform::uitvoer(bool word)
 {
     const QStringList regels = uitvoerregels();
-    if (regels.isEmpty()) return;
+    if (regels.isEmpty())
+        return;
     // The shared window holds the lines doit writes; a run without one uses its own.
     std::unique_ptr<Tprintselform> eigen;
-    if (!printselform) eigen = std::make_unique<Tprintselform>(this);
+    if (!printselform)
+        eigen = std::make_unique<Tprintselform>(this);
     Tprintselform& kiezer = printselform ? *printselform : *eigen;
     kiezer.Memo1.Lines = regels;
     if (word) {
@@ -215,14 +226,27 @@ void Tbesstafrekform::uitvoer(bool word)
     }
 }
 
-void Tbesstafrekform::BitBtn4Click() { uitvoer(false); }
-void Tbesstafrekform::BitBtn1Click() { uitvoer(true); }
-void Tbesstafrekform::okbtnClick() { accept(); }
-void Tbesstafrekform::helpbtnClick() { toonhulp(helpcontext); }
+void Tbesstafrekform::BitBtn4Click()
+{
+    uitvoer(false);
+}
+void Tbesstafrekform::BitBtn1Click()
+{
+    uitvoer(true);
+}
+void Tbesstafrekform::okbtnClick()
+{
+    accept();
+}
+void Tbesstafrekform::helpbtnClick()
+{
+    toonhulp(helpcontext);
+}
 
 int besstafrekstart(toverdracht& o)
 {
-    if (!huidigesetup) return mrNone;
+    if (!huidigesetup)
+        return mrNone;
     Tbesstafrekform f(o.venster);
     f.gegevens = huidigesetup.get();
     f.vul(o.bronlijst);

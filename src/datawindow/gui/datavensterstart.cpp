@@ -28,10 +28,12 @@ void installeerdatavenster()
             bool aan;
             ~Vrij()
             {
-                if (aan) zetppnvenster(nullptr);
+                if (aan)
+                    zetppnvenster(nullptr);
             }
         } vrij{!dataplot};
-        if (!dataplot) zetppnvenster(&venster);
+        if (!dataplot)
+            zetppnvenster(&venster);
         return venster.exec();
     });
 }

@@ -110,9 +110,9 @@ Tdatumformuleform::Tdatumformuleform(QWidget* parent) : QDialog(parent)
     auto* hoofd = new QVBoxLayout(this);
     hoofd->addWidget(PageControl1);
 
-    const std::pair<QComboBox*, tverwijzing<tvariabele>*> keuzes[] = {
-        {ComboBox1, &datumbron}, {ComboBox2, &datumdoel}, {ComboBox4, &tekstbron},
-        {ComboBox5, &labeldoel}, {ComboBox6, &zoekbron},  {ComboBox7, &zoekdoel}};
+    const std::pair<QComboBox*, tverwijzing<tvariabele>*> keuzes[] = {{ComboBox1, &datumbron}, {ComboBox2, &datumdoel},
+                                                                      {ComboBox4, &tekstbron}, {ComboBox5, &labeldoel},
+                                                                      {ComboBox6, &zoekbron},  {ComboBox7, &zoekdoel}};
     for (const auto& [c, r] : keuzes) {
         QComboBox* combo = c;
         tverwijzing<tvariabele>* naar = r;

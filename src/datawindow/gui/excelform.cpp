@@ -113,13 +113,15 @@ void Texcelform::bladeren()
     v.filter = QStringLiteral("Spreadsheets (*.xls, *.xlsx, *.ods)|*.xls;*.xlsx;*.ods|All files (*.*)|*.*");
     v.bestandmoetbestaan = true;
     v.mapmoetbestaan = true;
-    if (bestandsdialoog(v, naam)) LMDFileOpenEdit1->setText(naam);
+    if (bestandsdialoog(v, naam))
+        LMDFileOpenEdit1->setText(naam);
 }
 
 void Texcelform::LMDFileOpenEdit1Change()
 {
     const QString naam = LMDFileOpenEdit1->text();
-    if (!QFileInfo(naam).isFile()) return;
+    if (!QFileInfo(naam).isFile())
+        return;
     texcelblad nieuw;
     try {
         TwoordForm::openexcelfile(naam, nieuw.kolommen, nieuw.cellen);
@@ -169,14 +171,16 @@ void Texcelform::vulgrid()
 void Texcelform::vulmemo(int kolom)
 {
     ListBox1->clear();
-    if (kolom < 1 || kolom > static_cast<int>(onderzoeken.size())) return;
+    if (kolom < 1 || kolom > static_cast<int>(onderzoeken.size()))
+        return;
     const Tpoll& p = onderzoeken[static_cast<std::size_t>(kolom - 1)];
     ListBox1->addItems(pm::vulmemo(blad, p, kolom - 1));
     const bool volgorde = p.gekozensoort == soortLabel || p.gekozensoort == soortMultiple;
     SpeedButton2->setEnabled(volgorde);
     SpeedButton3->setEnabled(volgorde);
     Label2->setText(volgorde ? QStringLiteral("All possible scores") : QStringLiteral("All scores"));
-    if (ListBox1->count() > 0) ListBox1->setCurrentRow(0);
+    if (ListBox1->count() > 0)
+        ListBox1->setCurrentRow(0);
 }
 
 void Texcelform::plaatstypebox(int rij)
@@ -187,7 +191,8 @@ void Texcelform::plaatstypebox(int rij)
 
 void Texcelform::DrawGrid1SelectCell(int rij, int kolom)
 {
-    if (laden || rij < 0 || rij >= static_cast<int>(onderzoeken.size())) return;
+    if (laden || rij < 0 || rij >= static_cast<int>(onderzoeken.size()))
+        return;
     if (kolom == 1) {
         const QSignalBlocker stil(ComboBox1);
         ComboBox1->setCurrentIndex(ComboBox1->findData(onderzoeken[static_cast<std::size_t>(rij)].gekozensoort));
@@ -205,7 +210,8 @@ void Texcelform::DrawGrid1SelectCell(int rij, int kolom)
 
 void Texcelform::ComboBox1Change()
 {
-    if (gekozenkolom < 1 || gekozenkolom > static_cast<int>(onderzoeken.size())) return;
+    if (gekozenkolom < 1 || gekozenkolom > static_cast<int>(onderzoeken.size()))
+        return;
     onderzoeken[static_cast<std::size_t>(gekozenkolom - 1)].gekozensoort = ComboBox1->currentData().toInt();
     vulgrid();
     vulmemo(gekozenkolom);
@@ -213,9 +219,11 @@ void Texcelform::ComboBox1Change()
 
 void Texcelform::wissel(int d)
 {
-    if (gekozenkolom < 1 || gekozenkolom > static_cast<int>(onderzoeken.size())) return;
+    if (gekozenkolom < 1 || gekozenkolom > static_cast<int>(onderzoeken.size()))
+        return;
     const int i = ListBox1->currentRow();
-    if (!wisselvolgorde(onderzoeken[static_cast<std::size_t>(gekozenkolom - 1)], i, i + d)) return;
+    if (!wisselvolgorde(onderzoeken[static_cast<std::size_t>(gekozenkolom - 1)], i, i + d))
+        return;
     QListWidgetItem* a = ListBox1->item(i);
     QListWidgetItem* b = ListBox1->item(i + d);
     const QString t = a->text();
@@ -224,8 +232,14 @@ void Texcelform::wissel(int d)
     ListBox1->setCurrentRow(i + d);
 }
 
-void Texcelform::SpeedButton2Click() { wissel(-1); }
-void Texcelform::SpeedButton3Click() { wissel(1); }
+void Texcelform::SpeedButton2Click()
+{
+    wissel(-1);
+}
+void Texcelform::SpeedButton3Click()
+{
+    wissel(1);
+}
 
 void Texcelform::OKBtnClick()
 {
@@ -233,6 +247,9 @@ void Texcelform::OKBtnClick()
     accept();
 }
 
-void Texcelform::HelpBtnClick() { toonhulp(800); }
+void Texcelform::HelpBtnClick()
+{
+    toonhulp(800);
+}
 
 } // namespace pm

@@ -154,12 +154,15 @@ void Tformulebouwer::zendtext(const QString& tekst)
     combobox2->setFocus();
 }
 
-void Tformulebouwer::SpeedButton1Click(int tag) { zendtext(operatortekst(tag)); }
+void Tformulebouwer::SpeedButton1Click(int tag)
+{
+    zendtext(operatortekst(tag));
+}
 
 void Tformulebouwer::LMDButton1Click()
 {
-    const QPoint plek = mapToGlobal(QPoint(functieknop->x() + functieknop->width(),
-                                           functieknop->y() + 3 * functieknop->height()));
+    const QPoint plek =
+        mapToGlobal(QPoint(functieknop->x() + functieknop->width(), functieknop->y() + 3 * functieknop->height()));
     PopupMenu1->popup(plek);
 }
 
@@ -199,7 +202,8 @@ void Tformulebouwer::ScrollBar1Change()
     for (int i = 0; i < std::min(k, n); ++i) {
         QPushButton* b = variabeleknoppen[static_cast<std::size_t>(i)];
         const int j = positie + i;
-        const tvariabele* v = j < n && dataset ? knoplijst[static_cast<std::size_t>(j)].in(dataset->variabelen()) : nullptr;
+        const tvariabele* v = j < n && dataset ? knoplijst[static_cast<std::size_t>(j)].in(dataset->variabelen())
+                                               : nullptr;
         if (v) {
             b->setText(haaknaam(v->naam));
             b->setToolTip(v->geefomschrijving());

@@ -26,7 +26,10 @@ namespace pm {
 
 QPointer<Tformuleform> formuleform;
 
-void maakformuleform(QWidget* eigenaar) { formuleform = new Tformuleform(eigenaar); }
+void maakformuleform(QWidget* eigenaar)
+{
+    formuleform = new Tformuleform(eigenaar);
+}
 
 namespace {
 
@@ -34,9 +37,16 @@ const Tformulebouwer::tonderdelen onderdelen = {
     {"Button7", "Button10", "Button12", "Button16", "Button17", "Button11", "Button13", "Button14", "Button15",
      "Button18"},
     {"Button1", "Button2", "Button3", "Button4", "Button5", "Button6", "Button8"},
-    {{"SpeedButton1", 100}, {"SpeedButton2", 101}, {"SpeedButton3", 102}, {"SpeedButton4", 103},
-     {"SpeedButton5", 106}, {"SpeedButton6", 107}, {"SpeedButton7", 108}, {"SpeedButton8", 109},
-     {"SpeedButton15", 110}, {"SpeedButton16", 106}},
+    {{"SpeedButton1", 100},
+     {"SpeedButton2", 101},
+     {"SpeedButton3", 102},
+     {"SpeedButton4", 103},
+     {"SpeedButton5", 106},
+     {"SpeedButton6", 107},
+     {"SpeedButton7", 108},
+     {"SpeedButton8", 109},
+     {"SpeedButton15", 110},
+     {"SpeedButton16", 106}},
     "LMDButton1",
 };
 

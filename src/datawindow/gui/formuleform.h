@@ -30,7 +30,7 @@ public:
     std::int32_t aantalgemaakt = 0; // variables created through the window
     std::uint8_t formulegewijzigd = 0;
     std::uint8_t nieuwevariabele = 0; // a variable was created during this showing
-    QString lijstbestand;              // the formula list's file name, kept for the run
+    QString lijstbestand;             // the formula list's file name, kept for the run
     // The caller's renewal right after a variable was added, while the window stays open.
     std::function<void()> navariabelewijziging;
 

@@ -12,7 +12,8 @@ namespace pm {
 int frequentiekolomstart(toverdracht& o)
 {
     Tppnform* w = o.venster;
-    if (!w || !huidigesetup || !o.rij) return mrNone;
+    if (!w || !huidigesetup || !o.rij)
+        return mrNone;
     struct tsoortrij {
         const char* handler;
         tfrequentiesoort soort;
@@ -28,19 +29,23 @@ int frequentiekolomstart(toverdracht& o)
     };
     const tsoortrij* rij = nullptr;
     for (const tsoortrij& s : soorten)
-        if (QLatin1String(s.handler) == QLatin1String(o.rij->handler)) rij = &s;
-    if (!rij) return mrNone;
+        if (QLatin1String(s.handler) == QLatin1String(o.rij->handler))
+            rij = &s;
+    if (!rij)
+        return mrNone;
     tsetup& set = *huidigesetup;
     const tvariabele* bron = rij->popup ? w->kolomvar.in(set.variabelen())
                                         : (o.variabelen.empty() ? nullptr : o.variabelen.front());
-    if (!bron) return mrNone;
+    if (!bron)
+        return mrNone;
     // Every variable is replaced by a copy: nothing may paint the old ones meanwhile.
     w->bezigmetladen = true;
     tvariabele& kopie = voegfrequentiekolomtoe(set, *bron, rij->soort, rij->popup);
     w->opheffensplitsing();
     w->MakeShowVarList();
     w->bezigmetladen = false;
-    if (rij->popup) w->kolomvar = &kopie;
+    if (rij->popup)
+        w->kolomvar = &kopie;
     w->DrawGrid1->setRow(1);
     w->huidigevar = w->indeling.variabele(w->DrawGrid1->Col());
     w->invalidategrids();

@@ -22,11 +22,17 @@ namespace pm {
 
 QPointer<Thercodeform> hercodeform;
 
-void maakhercodeform(QWidget* eigenaar) { hercodeform = new Thercodeform(eigenaar); }
+void maakhercodeform(QWidget* eigenaar)
+{
+    hercodeform = new Thercodeform(eigenaar);
+}
 
 namespace {
 
-bool numeriek(const tvariabele& v) { return v.soort == soortNumber || v.soort == soortInteger || v.soort == soortLabel; }
+bool numeriek(const tvariabele& v)
+{
+    return v.soort == soortNumber || v.soort == soortInteger || v.soort == soortLabel;
+}
 
 QLabel* label(QWidget* ouder, const char* naam, const QString& tekst)
 {
@@ -180,8 +186,14 @@ void Thercodeform::prepareform()
     hoofd->addLayout(onder);
 }
 
-tvariabele* Thercodeform::bron() const { return dataset ? bronvariabele.in(dataset->variabelen()) : nullptr; }
-tvariabele* Thercodeform::doel() const { return dataset ? doelvariabele.in(dataset->variabelen()) : nullptr; }
+tvariabele* Thercodeform::bron() const
+{
+    return dataset ? bronvariabele.in(dataset->variabelen()) : nullptr;
+}
+tvariabele* Thercodeform::doel() const
+{
+    return dataset ? doelvariabele.in(dataset->variabelen()) : nullptr;
+}
 
 void Thercodeform::vullijsten()
 {

@@ -31,7 +31,8 @@ QToolButton* recordknop(QWidget* ouder, const char* naam, const char* tekst, con
     auto* b = new QToolButton(ouder);
     b->setObjectName(QString::fromLatin1(naam));
     b->setText(QString::fromUtf8(tekst));
-    if (*hint) b->setToolTip(QString::fromUtf8(hint));
+    if (*hint)
+        b->setToolTip(QString::fromUtf8(hint));
     ouder->layout()->addWidget(b);
     return b;
 }
@@ -54,7 +55,8 @@ Tkaartbak::Tkaartbak(Tppnform& venster, QWidget* pagina) : v_(venster)
     SpeedButton6 = recordknop(Panel4, "SpeedButton6", ">|", "");
     SpeedButton8 = nullptr;
     for (const tcommando& c : commandotabel())
-        if (c.plek == tplek::Panel4) SpeedButton8 = v_.maakknop(c, Panel4);
+        if (c.plek == tplek::Panel4)
+            SpeedButton8 = v_.maakknop(c, Panel4);
     BitBtn1 = recordknop(Panel4, "BitBtn1", "+", "Insert record");
     BitBtn2 = recordknop(Panel4, "BitBtn2", "-", "Delete record");
     Panel4kop = new QLabel(Panel4);
@@ -76,7 +78,8 @@ Tkaartbak::Tkaartbak(Tppnform& venster, QWidget* pagina) : v_(venster)
     DrawGrid2->setColCount(2);
     DrawGrid2->setRowCount(1);
     // No width is known before autofit or a drag: room for a name or a value of ten letters or so.
-    for (int c = 0; c < 2; ++c) DrawGrid2->setColWidth(c, 100);
+    for (int c = 0; c < 2; ++c)
+        DrawGrid2->setColWidth(c, 100);
     DrawGrid2->setCell(1, 0);
 
     Panel6 = new QWidget(pagina);
@@ -107,8 +110,10 @@ Tkaartbak::Tkaartbak(Tppnform& venster, QWidget* pagina) : v_(venster)
     DrawGrid2->OnMouseDown = [this](Qt::MouseButton b, int, int, const QPoint& pos) { DrawGrid2MouseDown(b, pos); };
     DrawGrid2->OnMouseMove = [this](Qt::MouseButtons b, const QPoint& pos) { DrawGrid2MouseMove(b, pos); };
     DrawGrid2->OnMouseUp = [this](Qt::MouseButton, const QPoint& pos) {
-        if (!sleept_) return;
-        if (DrawGrid2DragOver(pos.x())) DrawGrid2DragDrop(pos.x());
+        if (!sleept_)
+            return;
+        if (DrawGrid2DragOver(pos.x()))
+            DrawGrid2DragDrop(pos.x());
         DrawGrid2EndDrag();
     };
     DrawGrid2->OnPaintOverlay = [this](QPainter& p) { tekenlijn(p); };
@@ -133,15 +138,18 @@ Tkaartbak::~Tkaartbak()
 
 tpersoon* Tkaartbak::kaart() const
 {
-    if (!v_.kaartrecord || !huidigesetup) return nullptr;
+    if (!v_.kaartrecord || !huidigesetup)
+        return nullptr;
     tppnlist& personen = huidigesetup->personen();
-    if (v_.kaartnummer < 0 || v_.kaartnummer >= personen.Count()) return nullptr;
+    if (v_.kaartnummer < 0 || v_.kaartnummer >= personen.Count())
+        return nullptr;
     return &personen[v_.kaartnummer];
 }
 
 tvariabele* Tkaartbak::veld(int col, int row) const
 {
-    if (col < 0 || row < 0 || row >= v_.rijenperkolom) return nullptr;
+    if (col < 0 || row < 0 || row >= v_.rijenperkolom)
+        return nullptr;
     const int i = veldindex(col, row, v_.rijenperkolom);
     const auto& vars = v_.toonvars();
     return i < static_cast<int>(vars.size()) ? vars[static_cast<std::size_t>(i)] : nullptr;
@@ -169,7 +177,8 @@ void Tkaartbak::Formulier1Click()
         v_.DrawGrid1->setFocus();
         return;
     }
-    if (!huidigesetup || v_.toonvars().empty()) return;
+    if (!huidigesetup || v_.toonvars().empty())
+        return;
     v_.DrawGrid1->endEdit(true);
     formulier->setText(QStringLiteral("Data table"));
     tppnlist& personen = huidigesetup->personen();
@@ -195,13 +204,15 @@ void Tkaartbak::Notebook1PageChanged(int pagina)
     const bool kaartpagina = pagina == 1;
     SpeedButton8->setVisible(kaartpagina);
     v_.StatusBar1->setVisible(!kaartpagina);
-    if (kaartpagina) prepareformulier();
+    if (kaartpagina)
+        prepareformulier();
 }
 
 void Tkaartbak::prepareformulier()
 {
     const int aantal = static_cast<int>(v_.toonvars().size());
-    if (QAction* f = v_.actie(QStringLiteral("Formulier1"))) f->setEnabled(aantal > 0);
+    if (QAction* f = v_.actie(QStringLiteral("Formulier1")))
+        f->setEnabled(aantal > 0);
     const tkaartmaat m = kaartindeling(Panel9->height() - 2 * rand, aantal);
     v_.rijenperkolom = m.rijenperkolom;
     v_.kolomparen = m.kolomparen;
@@ -215,7 +226,8 @@ void Tkaartbak::prepareformulier()
     DrawGrid2->setCell(1, 0);
     DrawGrid2SelectCell(1, 0);
     if (v_.Notebook1->currentIndex() == 1)
-        if (QAction* vast = v_.actie(QStringLiteral("Vasteeerstekolom1"))) vast->setEnabled(false);
+        if (QAction* vast = v_.actie(QStringLiteral("Vasteeerstekolom1")))
+            vast->setEnabled(false);
     BitBtn1->setVisible(!v_.enquetedata);
     BitBtn2->setVisible(!v_.enquetedata);
     invalidategrids();
@@ -254,7 +266,8 @@ void Tkaartbak::invalidategrids()
 
 void Tkaartbak::autofit()
 {
-    if (!huidigesetup) return;
+    if (!huidigesetup)
+        return;
     const QFontMetrics fm = DrawGrid2->fontMetrics();
     const std::vector<int> breedtes = kaartautofit(*huidigesetup, v_.toonvars(), v_.rijenperkolom, v_.tekenbreedte,
                                                    [&fm](const QString& t) { return fm.horizontalAdvance(t); });
@@ -267,20 +280,24 @@ void Tkaartbak::verbreednapaint(int col, int breedte)
 {
     auto& w = teverbreden_[col];
     w = std::max(w, breedte);
-    if (verbredinggepland_) return;
+    if (verbredinggepland_)
+        return;
     verbredinggepland_ = true;
     QTimer::singleShot(0, this, [this] {
         verbredinggepland_ = false;
         for (const auto& [c, b] : std::exchange(teverbreden_, {}))
-            if (c < DrawGrid2->ColCount() && DrawGrid2->ColWidth(c) < b) DrawGrid2->setColWidth(c, b);
+            if (c < DrawGrid2->ColCount() && DrawGrid2->ColWidth(c) < b)
+                DrawGrid2->setColWidth(c, b);
     });
 }
 
 void Tkaartbak::DrawGrid2DrawCell(int col, int row, const QRect& rect, QPainter& p)
 {
-    if (v_.bezigmetladen || !huidigesetup) return;
+    if (v_.bezigmetladen || !huidigesetup)
+        return;
     const tpersoon* persoon = kaart();
-    if (!persoon) return;
+    if (!persoon)
+        return;
     const QPalette& pal = DrawGrid2->palette();
     const tvariabele* v = veld(col, row);
     if (!v) {
@@ -296,8 +313,10 @@ void Tkaartbak::DrawGrid2DrawCell(int col, int row, const QRect& rect, QPainter&
         p.fillRect(rect, gekozen ? pal.highlight().color() : QColor(Qt::white));
         p.setPen(Qt::black);
         p.drawLine(rechts, rect.top(), rechts, onder);
-        if (row == 0) p.drawLine(rect.left(), rect.top(), rechts, rect.top());
-        if (row == v_.rijenperkolom - 1 || index == laatste) p.drawLine(rect.left(), onder, rechts, onder);
+        if (row == 0)
+            p.drawLine(rect.left(), rect.top(), rechts, rect.top());
+        if (row == v_.rijenperkolom - 1 || index == laatste)
+            p.drawLine(rect.left(), onder, rechts, onder);
         QString tekst;
         bool numeriek = false, vast = false;
         huidigesetup->geeftekst(v, *persoon, tekst, numeriek, vast);
@@ -319,15 +338,18 @@ void Tkaartbak::DrawGrid2DrawCell(int col, int row, const QRect& rect, QPainter&
     p.drawLine(x0, rect.top(), x0, onder);
     p.drawLine(rechts, rect.top(), rechts, onder);
     p.drawLine(x0, onder, rechts, onder);
-    if (row == 0) p.drawLine(x0, rect.top(), rechts, rect.top());
+    if (row == 0)
+        p.drawLine(x0, rect.top(), rechts, rect.top());
     p.drawText(QRect(x0 + 5, rect.top() + 4, rect.width(), rect.height()), Qt::AlignLeft | Qt::AlignTop, v->naam);
 }
 
 bool Tkaartbak::DrawGrid2SelectCell(int col, int row)
 {
-    if (!huidigesetup) return true;
+    if (!huidigesetup)
+        return true;
     tvariabele* v = col % 2 == 1 ? veld(col, row) : nullptr;
-    if (!v) return false;
+    if (!v)
+        return false;
     v_.huidigevar = v;
     DrawGrid2->setEditing(!v_.enquetedata && !toontlijst(*v, v_.labelsaan()));
     return true;
@@ -353,7 +375,8 @@ QString Tkaartbak::DrawGrid2GetEditText(int col, int row)
 
 void Tkaartbak::DrawGrid2SetEditText(int col, int row, const QString& tekst)
 {
-    if (v_.enquetedata || !kaart() || !veld(col, row)) return;
+    if (v_.enquetedata || !kaart() || !veld(col, row))
+        return;
     // Column i + 1 of the table shows field i: the table's checks and messages hold here too.
     const int kolom = veldindex(col, row, v_.rijenperkolom) + 1;
     const tcelresultaat r = zetceltekst(*huidigesetup, v_.indeling, kolom, v_.kaartnummer + 1, tekst, v_.labelsaan());
@@ -386,7 +409,8 @@ bool Tkaartbak::DrawGrid2KeyDown(int key)
 void Tkaartbak::drawgridomhoog(int d)
 {
     const auto naar = pm::drawgridomhoog({DrawGrid2->Col(), DrawGrid2->Row()}, d, v_.rijenperkolom, v_.kolomparen);
-    if (naar) DrawGrid2->setCell(naar->col, naar->row);
+    if (naar)
+        DrawGrid2->setCell(naar->col, naar->row);
 }
 
 void Tkaartbak::drawgridverplaats(int d)
@@ -399,28 +423,42 @@ void Tkaartbak::drawgridverplaats(int d)
 void Tkaartbak::DrawGrid2DblClick(int col, int row)
 {
     tvariabele* v = veld(col, row);
-    if (!v || !kaart() || col % 2 == 0) return;
+    if (!v || !kaart() || col % 2 == 0)
+        return;
     // The lists work on the current field: the double-clicked one.
-    if (DrawGrid2->Col() != col || DrawGrid2->Row() != row) DrawGrid2->setCell(col, row);
+    if (DrawGrid2->Col() != col || DrawGrid2->Row() != row)
+        DrawGrid2->setCell(col, row);
     v_.huidigevar = v;
     if (toontlijst(*v, v_.labelsaan())) {
-        if (v_.enquetedata) return;
+        if (v_.enquetedata)
+            return;
         v_.lijstrij_ = v_.kaartnummer + 1;
         v_.maketablistbox();
     } else if (v->soort == soortMultiple && v->indeling().opties.Count() >= 2) {
         DrawGrid2->endEdit(true);
-        static const tcommando dubbel{"makemultipuntbox", tplek::PopupMenu1, "", "Multipunt", "Multiple-response",
-                                      geenschakelaar, tregel::altijd, tzicht::altijd, "makemultipuntbox", ""};
+        static const tcommando dubbel{"makemultipuntbox",
+                                      tplek::PopupMenu1,
+                                      "",
+                                      "Multipunt",
+                                      "Multiple-response",
+                                      geenschakelaar,
+                                      tregel::altijd,
+                                      tzicht::altijd,
+                                      "makemultipuntbox",
+                                      ""};
         const auto h = v_.handlers_.constFind(QStringLiteral("makemultipuntbox"));
-        if (h != v_.handlers_.constEnd() && *h) (*h)(dubbel);
-        else v_.standin(dubbel);
+        if (h != v_.handlers_.constEnd() && *h)
+            (*h)(dubbel);
+        else
+            v_.standin(dubbel);
     }
 }
 
 void Tkaartbak::DrawGrid2TopLeftChanged()
 {
     const int links = kaartlinks(DrawGrid2->LeftCol(), DrawGrid2->Col());
-    if (links != DrawGrid2->LeftCol()) DrawGrid2->setLeftCol(links);
+    if (links != DrawGrid2->LeftCol())
+        DrawGrid2->setLeftCol(links);
 }
 
 void Tkaartbak::SpeedButton1Click()
@@ -432,13 +470,15 @@ void Tkaartbak::SpeedButton1Click()
 void Tkaartbak::SpeedButton4Click()
 {
     DrawGrid2->endEdit(true);
-    if (v_.kaartnummer > 0) toonkaart(v_.kaartnummer - 1);
+    if (v_.kaartnummer > 0)
+        toonkaart(v_.kaartnummer - 1);
 }
 
 void Tkaartbak::SpeedButton5Click()
 {
     DrawGrid2->endEdit(true);
-    if (huidigesetup && v_.kaartnummer < huidigesetup->personen().Count() - 1) toonkaart(v_.kaartnummer + 1);
+    if (huidigesetup && v_.kaartnummer < huidigesetup->personen().Count() - 1)
+        toonkaart(v_.kaartnummer + 1);
 }
 
 void Tkaartbak::SpeedButton6Click()
@@ -457,10 +497,12 @@ void Tkaartbak::naverandering()
 
 void Tkaartbak::BitBtn1Click()
 {
-    if (v_.enquetedata || !huidigesetup) return;
+    if (v_.enquetedata || !huidigesetup)
+        return;
     DrawGrid2->endEdit(true);
     tppnlist& personen = huidigesetup->personen();
-    if (v_.kaartnummer < 0 || v_.kaartnummer >= personen.Count()) v_.kaartnummer = personen.Count() - 1;
+    if (v_.kaartnummer < 0 || v_.kaartnummer >= personen.Count())
+        v_.kaartnummer = personen.Count() - 1;
     const int nieuw = v_.kaartnummer + 1;
     personen.Insert(nieuw, personen.nieuwitem()).geselecteerd = 1;
     naverandering();
@@ -469,7 +511,8 @@ void Tkaartbak::BitBtn1Click()
 
 void Tkaartbak::BitBtn2Click()
 {
-    if (v_.enquetedata || !kaart()) return;
+    if (v_.enquetedata || !kaart())
+        return;
     DrawGrid2->endEdit(true);
     // Through the data set, so that the count of unselected cases stays right.
     huidigesetup->verwijderpersoon(v_.kaartnummer);
@@ -480,12 +523,15 @@ void Tkaartbak::BitBtn2Click()
 
 void Tkaartbak::BitBtn6Click()
 {
-    if (!huidigesetup) return;
+    if (!huidigesetup)
+        return;
     DrawGrid2->endEdit(true);
     const auto& vars = v_.toonvars();
-    if (vars.empty()) return;
+    if (vars.empty())
+        return;
     const tvariabele* v = veld(DrawGrid2->Col(), DrawGrid2->Row());
-    if (!v) v = vars.front();
+    if (!v)
+        v = vars.front();
     Panel7->setText(v->naam);
     ListBox2->clear();
     const tppnlist& personen = huidigesetup->personen();
@@ -495,7 +541,8 @@ void Tkaartbak::BitBtn6Click()
         huidigesetup->geeftekst(v, personen[i], tekst, numeriek, vast);
         ListBox2->addItem(format(QStringLiteral("%4d   %s"), {i + 1, tekst}));
     }
-    if (kaart()) ListBox2->setCurrentRow(v_.kaartnummer);
+    if (kaart())
+        ListBox2->setCurrentRow(v_.kaartnummer);
     // On the right of the page, its full height below the record buttons.
     const QWidget* pagina = Panel6->parentWidget();
     const int breedte = std::min(pagina->width(), std::max(240, pagina->width() / 3));
@@ -509,7 +556,8 @@ void Tkaartbak::BitBtn6Click()
 void Tkaartbak::ListBox2DblClick()
 {
     const int i = ListBox2->currentRow();
-    if (i >= 0 && huidigesetup && i < huidigesetup->personen().Count()) toonkaart(i);
+    if (i >= 0 && huidigesetup && i < huidigesetup->personen().Count())
+        toonkaart(i);
     DrawGrid2->setFocus();
     Panel6->hide();
 }
@@ -517,11 +565,13 @@ void Tkaartbak::ListBox2DblClick()
 int Tkaartbak::sleepkolomop(const QPoint& pos) const
 {
     const QPoint cel = DrawGrid2->cellAt(pos);
-    if (cel.x() < 0 || cel.y() < 0) return -1;
+    if (cel.x() < 0 || cel.y() < 0)
+        return -1;
     const QRect r = DrawGrid2->CellRect(cel.x(), cel.y());
     const auto k = candrag(pos.x(), cel.y(), cel.x(), r.left(), r.left() + r.width());
     // The column to the left may be scrolled out of sight: nothing to take hold of there.
-    if (!k || DrawGrid2->CellRect(*k, 0).isNull()) return -1;
+    if (!k || DrawGrid2->CellRect(*k, 0).isNull())
+        return -1;
     return *k;
 }
 
@@ -536,9 +586,11 @@ void Tkaartbak::DrawGrid2MouseMove(Qt::MouseButtons, const QPoint& pos)
 
 void Tkaartbak::DrawGrid2MouseDown(Qt::MouseButton knop, const QPoint& pos)
 {
-    if (knop != Qt::LeftButton) return;
+    if (knop != Qt::LeftButton)
+        return;
     const int k = sleepkolomop(pos);
-    if (k < 0) return;
+    if (k < 0)
+        return;
     const QRect r = DrawGrid2->CellRect(k, 0);
     sleepkolom = k;
     sleepstart = pos.x();
@@ -556,14 +608,16 @@ bool Tkaartbak::DrawGrid2DragOver(int x)
     aanvaard_ = x > sleepminimum;
     v_.zetstatustekst(0, aanvaard_ ? QStringLiteral("Accept") : QStringLiteral("Niet accepteer"));
     lijngetekend = aanvaard_;
-    if (aanvaard_) sleeplijn = x;
+    if (aanvaard_)
+        sleeplijn = x;
     DrawGrid2->viewport()->update();
     return aanvaard_;
 }
 
 void Tkaartbak::DrawGrid2DragDrop(int x)
 {
-    if (sleepkolom < 0) return;
+    if (sleepkolom < 0)
+        return;
     DrawGrid2->setColWidth(sleepkolom, DrawGrid2->ColWidth(sleepkolom) + (x - sleepstart));
 }
 
@@ -579,7 +633,8 @@ void Tkaartbak::DrawGrid2EndDrag()
 
 void Tkaartbak::tekenlijn(QPainter& p)
 {
-    if (!lijngetekend) return;
+    if (!lijngetekend)
+        return;
     p.save();
     // Inverted, so that the line shows on white values and grey names alike.
     p.setCompositionMode(QPainter::RasterOp_NotDestination);
@@ -595,8 +650,10 @@ bool Tkaartbak::eventFilter(QObject* o, QEvent* e)
         // holds the same pairs keeps the field the user is on.
         const tkaartmaat m = kaartindeling(Panel9->height() - 2 * rand, static_cast<int>(v_.toonvars().size()));
         const bool zelfde = m.rijenperkolom == v_.rijenperkolom && m.kolomparen == v_.kolomparen;
-        if (!v_.sluiten && v_.Notebook1->currentIndex() == 1 && !zelfde) prepareformulier();
-        else plaatsgrid();
+        if (!v_.sluiten && v_.Notebook1->currentIndex() == 1 && !zelfde)
+            prepareformulier();
+        else
+            plaatsgrid();
     } else if (o == ListBox2) {
         if (e->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(e)->key();
@@ -611,7 +668,8 @@ bool Tkaartbak::eventFilter(QObject* o, QEvent* e)
             }
         } else if (e->type() == QEvent::FocusOut) {
             const auto* f = static_cast<QFocusEvent*>(e);
-            if (f->reason() != Qt::PopupFocusReason && f->reason() != Qt::ActiveWindowFocusReason) Panel6->hide();
+            if (f->reason() != Qt::PopupFocusReason && f->reason() != Qt::ActiveWindowFocusReason)
+                Panel6->hide();
         }
     }
     return QObject::eventFilter(o, e);

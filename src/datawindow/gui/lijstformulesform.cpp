@@ -147,9 +147,15 @@ Tlijstformulesform::Tlijstformulesform(QWidget* parent) : Tformulebouwer(onderde
 
 Tlijstformulesform::~Tlijstformulesform() = default;
 
-QString& Tlijstformulesform::bestandsnaam() { return formuleform ? formuleform->lijstbestand : geenbestand_; }
+QString& Tlijstformulesform::bestandsnaam()
+{
+    return formuleform ? formuleform->lijstbestand : geenbestand_;
+}
 
-void Tlijstformulesform::prepareform() { filllistbox(); }
+void Tlijstformulesform::prepareform()
+{
+    filllistbox();
+}
 
 QStringList Tlijstformulesform::regels() const
 {
@@ -157,7 +163,10 @@ QStringList Tlijstformulesform::regels() const
     return tekst.isEmpty() ? QStringList() : tekst.split(QChar('\n'));
 }
 
-void Tlijstformulesform::zetregels(const QStringList& r) { Memo1->setPlainText(r.join(QChar('\n'))); }
+void Tlijstformulesform::zetregels(const QStringList& r)
+{
+    Memo1->setPlainText(r.join(QChar('\n')));
+}
 
 void Tlijstformulesform::zendtext(const QString& tekst)
 {
@@ -180,8 +189,8 @@ bool Tlijstformulesform::checkformules(bool toepassen)
     tlijstuitkomst u;
     if (toepassen) {
         // The compute window's "Apply formula to all records", when it is showing and off.
-        const bool alleengeselecteerd = formuleform && dataset->nietgeselecteerd > 0 && !formuleform->CheckBox1->isHidden()
-                                        && !formuleform->CheckBox1->isChecked();
+        const bool alleengeselecteerd = formuleform && dataset->nietgeselecteerd > 0 &&
+                                        !formuleform->CheckBox1->isHidden() && !formuleform->CheckBox1->isChecked();
         u = pastlijsttoe(*dataset, regels(), alleengeselecteerd);
         werklijst.reset();
     } else {
@@ -193,7 +202,10 @@ bool Tlijstformulesform::checkformules(bool toepassen)
     return u.gelukt;
 }
 
-void Tlijstformulesform::Button2Click() { checkformules(false); }
+void Tlijstformulesform::Button2Click()
+{
+    checkformules(false);
+}
 
 void Tlijstformulesform::OKBtnClick()
 {
@@ -303,9 +315,9 @@ void Tlijstformulesform::Button3Click()
     }
     if (f.exec() != mrOk)
         return;
-    const QString regel = nieuw->naam + QStringLiteral(" = CREATEVAR(") + QString::number(nieuw->soort)
-                          + QStringLiteral(",") + QString::number(nieuw->decimalen()) + QStringLiteral(",")
-                          + QStringLiteral("'") + nieuw->geefomschrijving() + QStringLiteral("'") + QStringLiteral(")");
+    const QString regel = nieuw->naam + QStringLiteral(" = CREATEVAR(") + QString::number(nieuw->soort) +
+                          QStringLiteral(",") + QString::number(nieuw->decimalen()) + QStringLiteral(",") +
+                          QStringLiteral("'") + nieuw->geefomschrijving() + QStringLiteral("'") + QStringLiteral(")");
     // By way of the clipboard, which keeps the line afterwards.
     f.Edit1->setText(regel);
     f.Edit1->selectAll();

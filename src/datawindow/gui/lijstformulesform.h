@@ -39,7 +39,7 @@ public:
     QAction* Bewaar1;
     QAction* bewaarAls1;
     QAction* Afdrukken1;
-    QAction* Hoofdmenu1; // Close, keeping the lines
+    QAction* Hoofdmenu1;  // Close, keeping the lines
     QPushButton* Button2; // Check formulas
     QPushButton* OKBtn;   // Apply formulas
     QPushButton* CancelBtn;

@@ -19,7 +19,8 @@ namespace pm {
 
 void Tppnform::maakplot(int soort)
 {
-    if (!huidigesetup) return;
+    if (!huidigesetup)
+        return;
     tsetup& set = *huidigesetup;
     verdwijneditor();
     const tplotoverzicht overzicht = overzichtplot(set);

@@ -42,7 +42,8 @@ Tnieuwvarsform::Tnieuwvarsform(QWidget* parent) : Tvarontwerpbasis(parent)
 
 void Tnieuwvarsform::prepareform()
 {
-    if (!variabele) return;
+    if (!variabele)
+        return;
     // As the one-variable dialog, but "Labels" is always offered and the decimals stay.
     vultypelijst(*ComboBox1, *variabele);
     oudtype = variabele->soort;
@@ -54,7 +55,8 @@ void Tnieuwvarsform::prepareform()
 // Labels of new variables for Integer too; the decimals a Number would show.
 void Tnieuwvarsform::setbuttons()
 {
-    if (!variabele) return;
+    if (!variabele)
+        return;
     const std::int32_t s = variabele->soort;
     zetknoppen(s == soortLabel || s == soortMultiple || s == soortInteger, variabele->decimalen());
 }

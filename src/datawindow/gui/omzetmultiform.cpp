@@ -32,7 +32,8 @@ QPixmap multipuntplaatje(bool naarmulti)
     // Three yes/no columns on one side, one set cell on the other, an arrow between.
     const int kolommen = naarmulti ? 4 : 44;
     const int cel = naarmulti ? 44 : 4;
-    for (int i = 0; i < 3; ++i) g.drawRect(kolommen + 0, 4 + i * 11, 16, 9);
+    for (int i = 0; i < 3; ++i)
+        g.drawRect(kolommen + 0, 4 + i * 11, 16, 9);
     g.drawRect(cel, 14, 16, 12);
     g.setPen(QPen(Qt::darkRed, 2));
     const int van = naarmulti ? 23 : 41;
@@ -94,7 +95,8 @@ TomzetmuliForm::TomzetmuliForm(QWidget* parent) : QDialog(parent)
     p6->addWidget(new QLabel(QStringLiteral("Recode rules"), Panel6));
     DrawGrid1 = new QTableWidget(Panel6);
     DrawGrid1->setColumnCount(5);
-    for (int c = 0; c < 5; ++c) DrawGrid1->setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromLatin1(koppen[c])));
+    for (int c = 0; c < 5; ++c)
+        DrawGrid1->setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromLatin1(koppen[c])));
     DrawGrid1->verticalHeader()->hide();
     DrawGrid1->horizontalHeader()->setStretchLastSection(true);
     p6->addWidget(DrawGrid1);
@@ -106,7 +108,8 @@ TomzetmuliForm::TomzetmuliForm(QWidget* parent) : QDialog(parent)
     okbtn->setDefault(true);
     BitBtn3 = new QPushButton(QStringLiteral("Cancel"), this);
     BitBtn4 = new QPushButton(QStringLiteral("Help"), this);
-    for (QPushButton* b : {okbtn, BitBtn3, BitBtn4}) knoppen->addWidget(b);
+    for (QPushButton* b : {okbtn, BitBtn3, BitBtn4})
+        knoppen->addWidget(b);
     hoofd->addLayout(knoppen);
     resize(760, 520);
 
@@ -123,7 +126,8 @@ void TomzetmuliForm::vulcombo()
     tnaamlijst lijst;
     if (huidigesetup)
         for (tvariabele& v : huidigesetup->variabelen())
-            if (v.soort == soortMultiple) lijst.AddObject(v.naam, &v);
+            if (v.soort == soortMultiple)
+                lijst.AddObject(v.naam, &v);
     pm::vulcombo(*ComboBox2, lijst);
 }
 
@@ -131,7 +135,8 @@ void TomzetmuliForm::startmulti()
 {
     gewijzigd = 0;
     vulcombo();
-    if (ComboBox2->count() > 0) ComboBox2->setCurrentIndex(0);
+    if (ComboBox2->count() > 0)
+        ComboBox2->setCurrentIndex(0);
     Memo3->setPlainText(QStringLiteral("Recode from several variables to\none multiple-response variable"));
     Image1->setPixmap(multipuntplaatje(true));
     prepareform();
@@ -152,7 +157,8 @@ void TomzetmuliForm::prepareform()
         for (int c = 0; c < 5; ++c) {
             auto* item = new QTableWidgetItem(teksten[c]);
             item->setTextAlignment(Qt::AlignCenter);
-            if (c < 2) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            if (c < 2)
+                item->setFlags(item->flags() & ~Qt::ItemIsEditable);
             DrawGrid1->setItem(r, c, item);
         }
     }
@@ -166,7 +172,8 @@ void TomzetmuliForm::ComboBox2Change()
     QStringList regelsmemo;
     if (doelvariabele) {
         const tmultipuntlist& o = doelvariabele->indeling().opties;
-        for (int i = 0; i < o.Count(); ++i) regelsmemo << QString(o[i].code) + QChar(' ') + o[i].tekst;
+        for (int i = 0; i < o.Count(); ++i)
+            regelsmemo << QString(o[i].code) + QChar(' ') + o[i].tekst;
     }
     Memo1->setPlainText(regelsmemo.join(QChar('\n')));
 }
@@ -179,16 +186,20 @@ void TomzetmuliForm::leesgrid()
         if (QTableWidgetItem* t = DrawGrid1->item(r, 2)) {
             std::int32_t w = 0;
             QString fout;
-            if (leesinteger(t->text(), w, fout) && w != ontbrekendint) m.jawaarde = w;
+            if (leesinteger(t->text(), w, fout) && w != ontbrekendint)
+                m.jawaarde = w;
         }
-        if (QTableWidgetItem* t = DrawGrid1->item(r, 3)) m.code = t->text().isEmpty() ? QChar(' ') : t->text().at(0);
-        if (QTableWidgetItem* t = DrawGrid1->item(r, 4)) m.labeltekst = t->text();
+        if (QTableWidgetItem* t = DrawGrid1->item(r, 3))
+            m.code = t->text().isEmpty() ? QChar(' ') : t->text().at(0);
+        if (QTableWidgetItem* t = DrawGrid1->item(r, 4))
+            m.labeltekst = t->text();
     }
 }
 
 void TomzetmuliForm::Button6Click()
 {
-    if (!huidigesetup || !selmultiform) return;
+    if (!huidigesetup || !selmultiform)
+        return;
     leesgrid();
     Tselmultiform& k = *selmultiform;
     k.vergrendeld = 0;
@@ -200,8 +211,10 @@ void TomzetmuliForm::Button6Click()
     tnaamlijst doel;
     tvarlist& lijst = huidigesetup->variabelen();
     for (int i = 0; i < lijst.Count(); ++i) {
-        if (lijst[i].soort != soortLabel) continue;
-        const bool heeft = std::any_of(regels.begin(), regels.end(), [i](const auto& r) { return r->variabelenummer == i; });
+        if (lijst[i].soort != soortLabel)
+            continue;
+        const bool heeft =
+            std::any_of(regels.begin(), regels.end(), [i](const auto& r) { return r->variabelenummer == i; });
         (heeft ? doel : bron).AddObject(lijst[i].naam, &lijst[i]);
     }
     vullijst(*k.SrcList, bron);
@@ -211,7 +224,8 @@ void TomzetmuliForm::Button6Click()
         for (int i = 0; i < k.DstList->count(); ++i) {
             const tvariabele* v = itemobject(k.DstList->item(i));
             for (int j = 0; j < lijst.Count(); ++j)
-                if (&lijst[j] == v) gekozen.push_back(j);
+                if (&lijst[j] == v)
+                    gekozen.push_back(j);
         }
         pasregelsaan(regels, gekozen, lijst);
     }
@@ -220,7 +234,8 @@ void TomzetmuliForm::Button6Click()
 
 void TomzetmuliForm::Button2Click()
 {
-    if (!huidigesetup) return;
+    if (!huidigesetup)
+        return;
     auto nieuw = std::make_unique<tvariabele>();
     nieuw->soort = soortMultiple;
     nieuw->ndecimalen = 0;
@@ -230,22 +245,26 @@ void TomzetmuliForm::Button2Click()
     f.naamlijst = &huidigesetup->variabelen();
     f.OKBtn->setEnabled(true);
     f.prepareform();
-    if (f.exec() != mrOk) return;
+    if (f.exec() != mrOk)
+        return;
     leesgrid();
     const bool multi = nieuw->soort == soortMultiple;
     const QString naam = nieuw->naam;
     huidigesetup->wijzigvariabele(nullptr, std::move(nieuw), -2);
     vulcombo();
-    if (multi) ComboBox2->setCurrentIndex(ComboBox2->findText(naam));
+    if (multi)
+        ComboBox2->setCurrentIndex(ComboBox2->findText(naam));
     prepareform();
     gewijzigd = 1;
 }
 
 void TomzetmuliForm::okbtnClick()
 {
-    if (regels.empty() || !huidigesetup) return;
+    if (regels.empty() || !huidigesetup)
+        return;
     leesgrid();
-    if (!doelvariabele) return;
+    if (!doelvariabele)
+        return;
     QString fout;
     if (!voerregelsuit(*huidigesetup, regels, *doelvariabele, fout)) {
         melding(fout, QString(), mtWarning, mbOK);

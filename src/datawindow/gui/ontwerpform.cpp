@@ -52,8 +52,10 @@ TontwerpForm::TontwerpForm(QWidget* parent) : QDialog(parent)
     balk->addWidget(SpeedButton2);
     balk->addWidget(BitBtn4);
     balk->addStretch();
-    for (QPushButton* b : {HelpBtn, CancelBtn, OKBtn}) balk->addWidget(b);
-    for (QPushButton* b : {BitBtn2, BitBtn3, BitBtn4, HelpBtn, CancelBtn, OKBtn}) b->setAutoDefault(false);
+    for (QPushButton* b : {HelpBtn, CancelBtn, OKBtn})
+        balk->addWidget(b);
+    for (QPushButton* b : {BitBtn2, BitBtn3, BitBtn4, HelpBtn, CancelBtn, OKBtn})
+        b->setAutoDefault(false);
     lay->addWidget(Panel1);
 
     ListGrid1 = new TListGrid(this);
@@ -75,15 +77,19 @@ TontwerpForm::TontwerpForm(QWidget* parent) : QDialog(parent)
     ListGrid1->OnDrawCell = [this](int c, int r, const QRect& rect, QPainter& p) { ListGrid1DrawCell(c, r, rect, p); };
     ListGrid1->OnSelectCell = [this](int c, int r) { return ListGrid1SelectCell(c, r); };
     ListGrid1->OnGetEditText = [this](int c, int r) {
-        if (!variabelen || r < 1 || r > variabelen->Count()) return QString();
+        if (!variabelen || r < 1 || r > variabelen->Count())
+            return QString();
         const tvariabele& v = (*variabelen)[r - 1];
         return c == 1 ? v.naam : c == 3 ? v.omschrijving : QString();
     };
     const auto zet = [this](int c, int r, const QString& t) {
-        if (!variabelen || schrijven != 1 || r < 1 || r > variabelen->Count()) return;
+        if (!variabelen || schrijven != 1 || r < 1 || r > variabelen->Count())
+            return;
         tvariabele& v = (*variabelen)[r - 1];
-        if (c == 1) v.naam = t;
-        else if (c == 3) v.omschrijving = t;
+        if (c == 1)
+            v.naam = t;
+        else if (c == 3)
+            v.omschrijving = t;
     };
     ListGrid1->OnSetEditText = zet;
     ListGrid1->onendedit = [this, zet](int c, int r, const QString& t) {
@@ -91,7 +97,8 @@ TontwerpForm::TontwerpForm(QWidget* parent) : QDialog(parent)
         ListGrid1->geaccepteerd = 1;
     };
     const auto gewijzigd = [this] {
-        if (klaar_) herbouwen = 1;
+        if (klaar_)
+            herbouwen = 1;
     };
     ListGrid1->oninsertregel = gewijzigd;
     ListGrid1->onverwijderregel = gewijzigd;
@@ -119,13 +126,15 @@ TontwerpForm::~TontwerpForm()
 
 bool TontwerpForm::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == ListGrid1->viewport() && e->type() == QEvent::Resize) FormResize();
+    if (o == ListGrid1->viewport() && e->type() == QEvent::Resize)
+        FormResize();
     return QDialog::eventFilter(o, e);
 }
 
 void TontwerpForm::prepareform(const QString& caption)
 {
-    if (!variabelen) variabelen = std::make_unique<tvarlist>();
+    if (!variabelen)
+        variabelen = std::make_unique<tvarlist>();
     klaar_ = false;
     if (variabelen->Count() == 0) {
         variabelen->voegnieuwitemtoe();
@@ -141,12 +150,16 @@ void TontwerpForm::prepareform(const QString& caption)
     QTimer::singleShot(0, this, [this] { plaatsknop(); });
 }
 
-int TontwerpForm::rij() const { return ListGrid1->Row(); }
+int TontwerpForm::rij() const
+{
+    return ListGrid1->Row();
+}
 
 void TontwerpForm::FormResize()
 {
-    const int rest = ListGrid1->width() - 2 * ListGrid1->frameWidth() - ListGrid1->ColWidth(0) - ListGrid1->ColWidth(1)
-                     - ListGrid1->ColWidth(2) - style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 8;
+    const int rest = ListGrid1->width() - 2 * ListGrid1->frameWidth() - ListGrid1->ColWidth(0) -
+                     ListGrid1->ColWidth(1) - ListGrid1->ColWidth(2) -
+                     style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 8;
     ListGrid1->setColWidth(3, std::max(60, rest));
     plaatsknop();
 }
@@ -170,7 +183,8 @@ void TontwerpForm::ListGrid1DrawCell(int col, int row, const QRect& rect, QPaint
                    Qt::AlignCenter | Qt::TextSingleLine, QString::number(row));
         return;
     }
-    if (!variabelen || row > variabelen->Count()) return;
+    if (!variabelen || row > variabelen->Count())
+        return;
     const tvariabele& v = (*variabelen)[row - 1];
     QString t;
     if (col == 2) {
@@ -192,12 +206,16 @@ bool TontwerpForm::ListGrid1SelectCell(int col, int row)
 {
     const unsigned opties = TListGrid::goRowMoving | (col == 2 ? 0u : unsigned(TListGrid::goEditing));
     ListGrid1->setOptions(opties);
-    if (variabelen && row >= 1 && row <= variabelen->Count()) huidigevariabele = &(*variabelen)[row - 1];
+    if (variabelen && row >= 1 && row <= variabelen->Count())
+        huidigevariabele = &(*variabelen)[row - 1];
     QTimer::singleShot(0, this, [this] { plaatsknop(); });
     return true;
 }
 
-void TontwerpForm::ListGrid1TopLeftChanged() { plaatsknop(); }
+void TontwerpForm::ListGrid1TopLeftChanged()
+{
+    plaatsknop();
+}
 
 void TontwerpForm::plaatsknop()
 {
@@ -213,7 +231,10 @@ void TontwerpForm::plaatsknop()
     Button3->raise();
 }
 
-void TontwerpForm::BitBtn2Click() { ListGrid1->voegregelin(rij()); }
+void TontwerpForm::BitBtn2Click()
+{
+    ListGrid1->voegregelin(rij());
+}
 
 void TontwerpForm::BitBtn3Click()
 {
@@ -235,7 +256,8 @@ void TontwerpForm::wissel(int van, int naar)
 void TontwerpForm::SpeedButton1Click()
 {
     const int r = rij();
-    if (!variabelen || r >= variabelen->Count()) return;
+    if (!variabelen || r >= variabelen->Count())
+        return;
     wissel(r, r + 1);
     ListGrid1->setRow(r + 1);
 }
@@ -243,7 +265,8 @@ void TontwerpForm::SpeedButton1Click()
 void TontwerpForm::SpeedButton2Click()
 {
     const int r = rij();
-    if (!variabelen || r <= 1) return;
+    if (!variabelen || r <= 1)
+        return;
     wissel(r, r - 1);
     ListGrid1->setRow(r - 1);
 }
@@ -251,7 +274,8 @@ void TontwerpForm::SpeedButton2Click()
 void TontwerpForm::Button3Click()
 {
     const int r = rij();
-    if (!variabelen || r < 1 || r > variabelen->Count()) return;
+    if (!variabelen || r < 1 || r > variabelen->Count())
+        return;
     ListGrid1->bevestig();
     tvariabele& oud = (*variabelen)[r - 1];
     std::unique_ptr<tvariabele> kopie = tvariabele::createcopy(oud);
@@ -261,8 +285,10 @@ void TontwerpForm::Button3Click()
     variabeleform->prepareform();
     const bool ok = variabeleform->exec() == mrOk;
     variabeleform->variabele = nullptr;
-    if (!ok) return;
-    if (variabeleform->typegewijzigd) herbouwen = 1;
+    if (!ok)
+        return;
+    if (variabeleform->typegewijzigd)
+        herbouwen = 1;
     ListGrid1->zetlijst(nullptr);
     variabelen->Delete(r - 1);
     huidigevariabele = &variabelen->Insert(r - 1, std::move(kopie));
@@ -279,7 +305,10 @@ void TontwerpForm::BitBtn4Click()
     f.exec();
 }
 
-void TontwerpForm::HelpBtnClick() { toonhulp(1700); }
+void TontwerpForm::HelpBtnClick()
+{
+    toonhulp(1700);
+}
 
 void TontwerpForm::done(int r)
 {

@@ -91,7 +91,8 @@ Tontwerpindelingsform::Tontwerpindelingsform(QWidget* parent) : QDialog(parent)
     Label5 = new QLabel(QStringLiteral("Count"), GroupBox3);
     Label7 = new QLabel(QStringLiteral("Minimum"), GroupBox3);
     Label17 = new QLabel(QStringLiteral("Maximum"), GroupBox3);
-    for (QLabel* l : {Label5, Label7, Label17}) waarnemingen->addWidget(l);
+    for (QLabel* l : {Label5, Label7, Label17})
+        waarnemingen->addWidget(l);
     lay->addWidget(GroupBox3);
 
     lay->addLayout(okrij(this, OKBtn, CancelBtn, HelpBtn, {true, false}));
@@ -102,10 +103,12 @@ Tontwerpindelingsform::Tontwerpindelingsform(QWidget* parent) : QDialog(parent)
         return r >= 1 && r <= vrijerecords.Count() ? vrijerecords[r - 1].tekst : QString();
     };
     ListGrid3->OnSetEditText = [this](int c, int r, const QString& t) {
-        if (c == 1 && r >= 1 && r <= vrijerecords.Count()) vrijerecords[r - 1].zettekst(t);
+        if (c == 1 && r >= 1 && r <= vrijerecords.Count())
+            vrijerecords[r - 1].zettekst(t);
     };
     ListGrid3->onendedit = [this](int c, int r, const QString& t) {
-        if (c == 1 && r >= 1 && r <= vrijerecords.Count()) vrijerecords[r - 1].zettekst(t);
+        if (c == 1 && r >= 1 && r <= vrijerecords.Count())
+            vrijerecords[r - 1].zettekst(t);
         ListGrid3->geaccepteerd = 1;
     };
     ListGrid3->onrowmoved = [this](int van, int naar) { vrijerecords.Exchange(van - 1, naar - 1); };
@@ -144,7 +147,8 @@ void Tontwerpindelingsform::zetveld(QLineEdit* veld, long double x)
 
 void Tontwerpindelingsform::prepareform()
 {
-    if (!indeling) return;
+    if (!indeling)
+        return;
     vullen_ = true;
     const tvariabele* v = indeling->eigenaar;
     GroupBox3->setVisible(v && v->aantalgeldig > 0);
@@ -170,12 +174,17 @@ void Tontwerpindelingsform::prepareform()
     vullen_ = false;
 }
 
-void Tontwerpindelingsform::toongrenzen() { Label13->setText(indeling ? grenzentekst(*indeling) : QString()); }
+void Tontwerpindelingsform::toongrenzen()
+{
+    Label13->setText(indeling ? grenzentekst(*indeling) : QString());
+}
 
 void Tontwerpindelingsform::LMDSpinEdit1Change()
 {
-    if (vullen_ || !indeling) return;
-    if (!zetklassenaantal(*indeling, LMDSpinEdit1->value())) return;
+    if (vullen_ || !indeling)
+        return;
+    if (!zetklassenaantal(*indeling, LMDSpinEdit1->value()))
+        return;
     zetveld(Edit3, indeling->vast.start);
     zetveld(Edit4, indeling->vast.breedte);
     toongrenzen();
@@ -192,7 +201,8 @@ bool neemover(const QString& tekst, long double& doel)
     }
     long double x = 0;
     QString melding;
-    if (!leesreeel(tekst, x, melding)) return false;
+    if (!leesreeel(tekst, x, melding))
+        return false;
     doel = x;
     return true;
 }
@@ -203,7 +213,8 @@ bool Tontwerpindelingsform::veldengeldig() const
     for (const QLineEdit* veld : {Edit3, Edit4}) {
         long double x = 0;
         QString fout;
-        if (!veld->text().trimmed().isEmpty() && !leesreeel(veld->text(), x, fout)) return false;
+        if (!veld->text().trimmed().isEmpty() && !leesreeel(veld->text(), x, fout))
+            return false;
     }
     return true;
 }
@@ -211,18 +222,21 @@ bool Tontwerpindelingsform::veldengeldig() const
 void Tontwerpindelingsform::Edit3Change()
 {
     gewaarschuwd_ = false;
-    if (indeling && neemover(Edit3->text(), indeling->vast.start)) toongrenzen();
+    if (indeling && neemover(Edit3->text(), indeling->vast.start))
+        toongrenzen();
 }
 
 void Tontwerpindelingsform::Edit4Change()
 {
     gewaarschuwd_ = false;
-    if (indeling && neemover(Edit4->text(), indeling->vast.breedte)) toongrenzen();
+    if (indeling && neemover(Edit4->text(), indeling->vast.breedte))
+        toongrenzen();
 }
 
 bool Tontwerpindelingsform::Edit3Exit()
 {
-    if (!indeling || controleren_) return true;
+    if (!indeling || controleren_)
+        return true;
     controleren_ = true;
     bool goed = true;
     for (QLineEdit* veld : {Edit3, Edit4}) {
@@ -256,9 +270,10 @@ bool Tontwerpindelingsform::eventFilter(QObject* o, QEvent* e)
     if ((o == Edit3 || o == Edit4) && e->type() == QEvent::FocusOut) {
         const auto reden = static_cast<QFocusEvent*>(e)->reason();
         // Another window taking the focus (the warning itself) is no leaving; neither is Cancel.
-        const bool weg = reden != Qt::ActiveWindowFocusReason && reden != Qt::PopupFocusReason
-                         && QApplication::focusWidget() != CancelBtn;
-        if (weg) Edit3Exit();
+        const bool weg = reden != Qt::ActiveWindowFocusReason && reden != Qt::PopupFocusReason &&
+                         QApplication::focusWidget() != CancelBtn;
+        if (weg)
+            Edit3Exit();
     }
     return QDialog::eventFilter(o, e);
 }
@@ -266,9 +281,12 @@ bool Tontwerpindelingsform::eventFilter(QObject* o, QEvent* e)
 void Tontwerpindelingsform::ListGrid3DrawCell(int col, int row, const QRect& rect, QPainter& p)
 {
     QString t;
-    if (row == 0) t = col == 0 ? QStringLiteral("Number bound") : QStringLiteral("Lower bound of the class");
-    else if (col == 0) t = QString::number(row);
-    else if (row <= vrijerecords.Count()) t = vrijerecords[row - 1].tekst;
+    if (row == 0)
+        t = col == 0 ? QStringLiteral("Number bound") : QStringLiteral("Lower bound of the class");
+    else if (col == 0)
+        t = QString::number(row);
+    else if (row <= vrijerecords.Count())
+        t = vrijerecords[row - 1].tekst;
     p.drawText(rect.adjusted(5, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, t);
 }
 
@@ -279,7 +297,10 @@ void Tontwerpindelingsform::BitBtn1Click()
     ListGrid3->zetlijst(&vrijerecords);
 }
 
-void Tontwerpindelingsform::PageControl1Change() { BitBtn1->setVisible(PageControl1->currentIndex() == 1); }
+void Tontwerpindelingsform::PageControl1Change()
+{
+    BitBtn1->setVisible(PageControl1->currentIndex() == 1);
+}
 
 void Tontwerpindelingsform::OKBtnClick()
 {
@@ -290,7 +311,8 @@ void Tontwerpindelingsform::OKBtnClick()
     // A start or width that is no number keeps the form open. Leaving the field has warned
     // already, unless OK came by Enter from inside it.
     if (!veldengeldig()) {
-        if (!gewaarschuwd_) Edit3Exit();
+        if (!gewaarschuwd_)
+            Edit3Exit();
         return;
     }
     ListGrid3->zetlijst(nullptr);
@@ -305,6 +327,9 @@ void Tontwerpindelingsform::OKBtnClick()
     accept();
 }
 
-void Tontwerpindelingsform::HelpBtnClick() { toonhulp(805); }
+void Tontwerpindelingsform::HelpBtnClick()
+{
+    toonhulp(805);
+}
 
 } // namespace pm

@@ -65,9 +65,12 @@ Tontwerplabelsform::Tontwerplabelsform(QWidget* parent) : QDialog(parent)
     };
     ListGrid3->OnKeyPress = [this](QChar& k) { ListGrid3KeyPress(k); };
     ListGrid3->onrowmoved = [this](int van, int naar) {
-        if (!indeling) return;
-        if (opties()) indeling->opties.Exchange(van - 1, naar - 1);
-        else indeling->labels.Exchange(van - 1, naar - 1);
+        if (!indeling)
+            return;
+        if (opties())
+            indeling->opties.Exchange(van - 1, naar - 1);
+        else
+            indeling->labels.Exchange(van - 1, naar - 1);
         ListGrid3->viewport()->update();
     };
 
@@ -83,7 +86,10 @@ Tontwerplabelsform::Tontwerplabelsform(QWidget* parent) : QDialog(parent)
     connect(HelpBtn, &QPushButton::clicked, this, [this] { HelpBtnClick(); });
 }
 
-Tontwerplabelsform::~Tontwerplabelsform() { ListGrid3->zetlijst(nullptr); }
+Tontwerplabelsform::~Tontwerplabelsform()
+{
+    ListGrid3->zetlijst(nullptr);
+}
 
 void Tontwerplabelsform::zetindeling(const tindeling& bron)
 {
@@ -91,15 +97,24 @@ void Tontwerplabelsform::zetindeling(const tindeling& bron)
     indeling = tindeling::createcopy(bron);
 }
 
-bool Tontwerplabelsform::opties() const { return variabele && variabele->soort == soortMultiple; }
+bool Tontwerplabelsform::opties() const
+{
+    return variabele && variabele->soort == soortMultiple;
+}
 
-tsetup* Tontwerplabelsform::dataset() const { return gegevens ? gegevens : huidigesetup.get(); }
+tsetup* Tontwerplabelsform::dataset() const
+{
+    return gegevens ? gegevens : huidigesetup.get();
+}
 
 void Tontwerplabelsform::prepareform()
 {
-    if (!indeling) return;
-    if (opties()) ListGrid3->zetlijst(&indeling->opties);
-    else ListGrid3->zetlijst(&indeling->labels);
+    if (!indeling)
+        return;
+    if (opties())
+        ListGrid3->zetlijst(&indeling->opties);
+    else
+        ListGrid3->zetlijst(&indeling->labels);
     const tsetup* set = dataset();
     Paste1->setEnabled(set && (opties() ? set->gekopieerdeopties != nullptr : set->gekopieerdelabels != nullptr));
     setWindowTitle(QStringLiteral("Labels for variable  ") + (variabele ? variabele->naam : QString()));
@@ -109,7 +124,8 @@ void Tontwerplabelsform::prepareform()
 
 void Tontwerplabelsform::ListGrid3DrawCell(int col, int row, const QRect& rect, QPainter& p)
 {
-    if (!indeling) return;
+    if (!indeling)
+        return;
     QString t;
     if (row == 0) {
         t = col == 0 ? (opties() ? QStringLiteral("Character") : QStringLiteral("Integer")) : QStringLiteral("Value");
@@ -118,11 +134,13 @@ void Tontwerplabelsform::ListGrid3DrawCell(int col, int row, const QRect& rect, 
     }
     const int i = row - 1;
     if (opties()) {
-        if (i >= indeling->opties.Count()) return;
+        if (i >= indeling->opties.Count())
+            return;
         const tmultipunt& o = indeling->opties[i];
         t = col == 0 ? QStringLiteral("  ") + o.code : o.tekst;
     } else {
-        if (i >= indeling->labels.Count()) return;
+        if (i >= indeling->labels.Count())
+            return;
         const tlabelrec& l = indeling->labels[i];
         t = col == 0 ? (l.waarde == ongedefinieerdint ? QString() : getalbreed(l.waarde, 4)) : l.tekst;
     }
@@ -131,42 +149,53 @@ void Tontwerplabelsform::ListGrid3DrawCell(int col, int row, const QRect& rect, 
 
 QString Tontwerplabelsform::ListGrid3GetEditText(int col, int row) const
 {
-    if (!indeling || row < 1) return QString();
+    if (!indeling || row < 1)
+        return QString();
     const int i = row - 1;
     if (opties()) {
-        if (i >= indeling->opties.Count()) return QString();
+        if (i >= indeling->opties.Count())
+            return QString();
         const tmultipunt& o = indeling->opties[i];
         return col == 0 ? (o.code == QChar(' ') ? QString() : QString(o.code)) : o.tekst;
     }
-    if (i >= indeling->labels.Count()) return QString();
+    if (i >= indeling->labels.Count())
+        return QString();
     const tlabelrec& l = indeling->labels[i];
-    if (col == 0) return l.waarde == ongedefinieerdint ? QString() : QString::number(l.waarde);
+    if (col == 0)
+        return l.waarde == ongedefinieerdint ? QString() : QString::number(l.waarde);
     return l.tekst;
 }
 
 void Tontwerplabelsform::ListGrid3SetEditText(int col, int row, const QString& tekst)
 {
-    if (col == 1) ListGrid3endedit(col, row, tekst);
+    if (col == 1)
+        ListGrid3endedit(col, row, tekst);
 }
 
 void Tontwerplabelsform::ListGrid3endedit(int col, int row, const QString& tekst)
 {
-    if (!indeling || row < 1) return;
+    if (!indeling || row < 1)
+        return;
     const int i = row - 1;
     if (opties()) {
-        if (i >= indeling->opties.Count()) return;
+        if (i >= indeling->opties.Count())
+            return;
         tmultipunt& o = indeling->opties[i];
-        if (col == 0) o.code = tekst.isEmpty() ? QChar(' ') : tekst[0];
-        else o.tekst = tekst.trimmed();
+        if (col == 0)
+            o.code = tekst.isEmpty() ? QChar(' ') : tekst[0];
+        else
+            o.tekst = tekst.trimmed();
         ListGrid3->geaccepteerd = 1;
         return;
     }
-    if (i >= indeling->labels.Count()) return;
+    if (i >= indeling->labels.Count())
+        return;
     tlabelrec& l = indeling->labels[i];
     if (col == 0) {
         std::int32_t w = ongedefinieerdint;
         QString fout;
-        if (!tekst.trimmed().isEmpty() && !leesinteger(tekst, w, fout)) return; // the editor stays
+        if (!tekst.trimmed().isEmpty() && !leesinteger(tekst, w, fout))
+            return; // the editor stays
         l.waarde = w;
     } else if (tekst.trimmed() != l.tekst) {
         l.tekst = tekst.trimmed();
@@ -176,25 +205,37 @@ void Tontwerplabelsform::ListGrid3endedit(int col, int row, const QString& tekst
 
 void Tontwerplabelsform::ListGrid3KeyPress(QChar& key)
 {
-    if (!opties() || ListGrid3->Col() != 0 || key.isNull()) return;
+    if (!opties() || ListGrid3->Col() != 0 || key.isNull())
+        return;
     const char16_t c = key.unicode();
     const bool letter = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
-    if (letter || c == u' ' || c == u'\b' || c == u'\r' || c == 27) return;
-    if (ListGrid3->beep) ListGrid3->beep();
+    if (letter || c == u' ' || c == u'\b' || c == u'\r' || c == 27)
+        return;
+    if (ListGrid3->beep)
+        ListGrid3->beep();
     key = QChar();
 }
 
-void Tontwerplabelsform::Labeltussenvoegen1Click() { ListGrid3->voegregelin(huidigerij); }
+void Tontwerplabelsform::Labeltussenvoegen1Click()
+{
+    ListGrid3->voegregelin(huidigerij);
+}
 
-void Tontwerplabelsform::Labelverwijderen1Click() { ListGrid3->verwijderregel(huidigerij); }
+void Tontwerplabelsform::Labelverwijderen1Click()
+{
+    ListGrid3->verwijderregel(huidigerij);
+}
 
 void Tontwerplabelsform::Labelssorteren1Click()
 {
-    if (!indeling) return;
+    if (!indeling)
+        return;
     ListGrid3->bevestig();
-    if (ListGrid3->geaccepteerd == 0) return;
+    if (ListGrid3->geaccepteerd == 0)
+        return;
     if (opties()) {
-        if (indeling->opties.Count() > 1) indeling->opties.sorteer();
+        if (indeling->opties.Count() > 1)
+            indeling->opties.sorteer();
     } else {
         indeling->labels.sorteer();
     }
@@ -203,35 +244,43 @@ void Tontwerplabelsform::Labelssorteren1Click()
 
 void Tontwerplabelsform::verwijderonvolledig()
 {
-    if (!indeling) return;
+    if (!indeling)
+        return;
     if (opties()) {
         tmultipuntlist& l = indeling->opties;
         for (int i = l.Count() - 1; i >= 0; --i)
-            if (l[i].code == QChar(' ')) l.Delete(i);
+            if (l[i].code == QChar(' '))
+                l.Delete(i);
     } else {
         tlabellist& l = indeling->labels;
         for (int i = l.Count() - 1; i >= 0; --i)
-            if (l[i].waarde == ongedefinieerdint || l[i].tekst.trimmed().isEmpty()) l.Delete(i);
+            if (l[i].waarde == ongedefinieerdint || l[i].tekst.trimmed().isEmpty())
+                l.Delete(i);
     }
 }
 
 void Tontwerplabelsform::Copy1Click()
 {
     tsetup* set = dataset();
-    if (!indeling || !set) return;
+    if (!indeling || !set)
+        return;
     ListGrid3->bevestig();
     // The empty row the grid always shows is no list to copy.
     if (opties()) {
         const tmultipuntlist& l = indeling->opties;
         bool iets = false;
-        for (int i = 0; i < l.Count(); ++i) iets = iets || !l.isleeg(i);
-        if (!iets) return;
+        for (int i = 0; i < l.Count(); ++i)
+            iets = iets || !l.isleeg(i);
+        if (!iets)
+            return;
         set->gekopieerdeopties = tmultipuntlist::createcopy(l);
     } else {
         const tlabellist& l = indeling->labels;
         bool iets = false;
-        for (int i = 0; i < l.Count(); ++i) iets = iets || !l.isleeg(i) || !l[i].tekst.isEmpty();
-        if (!iets) return;
+        for (int i = 0; i < l.Count(); ++i)
+            iets = iets || !l.isleeg(i) || !l[i].tekst.isEmpty();
+        if (!iets)
+            return;
         set->gekopieerdelabels = tlabellist::createcopy(l);
     }
     Paste1->setEnabled(true);
@@ -240,15 +289,18 @@ void Tontwerplabelsform::Copy1Click()
 void Tontwerplabelsform::Paste1Click()
 {
     tsetup* set = dataset();
-    if (!indeling || !set) return;
+    if (!indeling || !set)
+        return;
     ListGrid3->zetlijst(nullptr);
     verwijderonvolledig();
     if (opties()) {
         if (set->gekopieerdeopties)
-            for (const tmultipunt& o : *set->gekopieerdeopties) indeling->opties.Add(tmultipunt::createcopy(o));
+            for (const tmultipunt& o : *set->gekopieerdeopties)
+                indeling->opties.Add(tmultipunt::createcopy(o));
     } else {
         if (set->gekopieerdelabels)
-            for (const tlabelrec& l : *set->gekopieerdelabels) indeling->labels.Add(tlabelrec::createcopy(l));
+            for (const tlabelrec& l : *set->gekopieerdelabels)
+                indeling->labels.Add(tlabelrec::createcopy(l));
     }
     prepareform();
 }
@@ -260,7 +312,8 @@ void Tontwerplabelsform::OKBtnClick()
         return;
     }
     ListGrid3->bevestig();
-    if (ListGrid3->geaccepteerd == 0) return;
+    if (ListGrid3->geaccepteerd == 0)
+        return;
     ListGrid3->zetlijst(nullptr);
     verwijderonvolledig();
     if (opties() && indeling->opties.Count() > maxvrijegrenzen) {
@@ -277,13 +330,17 @@ void Tontwerplabelsform::done(int r)
 {
     if (ListGrid3->lijst()) {
         ListGrid3->bevestig();
-        if (ListGrid3->geaccepteerd == 0) return;
+        if (ListGrid3->geaccepteerd == 0)
+            return;
     }
     // The grid must not paint a list that goes with the copy.
     ListGrid3->zetlijst(nullptr);
     QDialog::done(r);
 }
 
-void Tontwerplabelsform::HelpBtnClick() { toonhulp(1000); }
+void Tontwerplabelsform::HelpBtnClick()
+{
+    toonhulp(1000);
+}
 
 } // namespace pm

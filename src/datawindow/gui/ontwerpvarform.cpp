@@ -24,7 +24,8 @@ void vultypelijst(QComboBox& lijst, const tvariabele& v)
 {
     lijst.clear();
     lijst.addItem(QStringLiteral("Number"), soortNumber);
-    if (instelling->aan(sw::selbol_integer) || v.soort == soortInteger) lijst.addItem(QStringLiteral("Integer"), soortInteger);
+    if (instelling->aan(sw::selbol_integer) || v.soort == soortInteger)
+        lijst.addItem(QStringLiteral("Integer"), soortInteger);
     lijst.addItem(QStringLiteral("Text"), soortText);
     lijst.addItem(QStringLiteral("Labels"), soortLabel);
     if (instelling->aan(sw::selbol_multipunt) || v.soort == soortMultiple)
@@ -43,7 +44,8 @@ bool ontwerpklassen(Tontwerpindelingsform& f, tvariabele& v)
     }
     f.zetindeling(v.indeling(), &v);
     f.prepareform();
-    if (f.exec() != mrOk) return false;
+    if (f.exec() != mrOk)
+        return false;
     v.zetindeling(f.neemindeling());
     return true;
 }
@@ -54,8 +56,10 @@ bool ontwerplabels(Tontwerplabelsform& f, tvariabele& v)
     f.variabele = &v;
     f.prepareform();
     const bool ok = f.exec() == mrOk;
-    if (ok) v.zetindeling(f.neemindeling());
-    else f.indeling.reset();
+    if (ok)
+        v.zetindeling(f.neemindeling());
+    else
+        f.indeling.reset();
     f.variabele = nullptr;
     return ok;
 }
@@ -112,7 +116,8 @@ void Tvarontwerpbasis::zetknoppen(bool labels, int decimalen)
 
 void Tvarontwerpbasis::ComboBox1Change()
 {
-    if (!variabele || ComboBox1->currentIndex() < 0) return;
+    if (!variabele || ComboBox1->currentIndex() < 0)
+        return;
     variabele->soort = static_cast<std::int16_t>(ComboBox1->currentData().toInt());
     setbuttons();
     OKBtn->setEnabled(true);
@@ -121,26 +126,33 @@ void Tvarontwerpbasis::ComboBox1Change()
 void Tvarontwerpbasis::SpinEdit1Change()
 {
     const int d = SpinEdit1->value();
-    if (!vullen_ && variabele && d >= 0 && d <= 10) variabele->ndecimalen = static_cast<std::int16_t>(d);
+    if (!vullen_ && variabele && d >= 0 && d <= 10)
+        variabele->ndecimalen = static_cast<std::int16_t>(d);
 }
 
 void Tvarontwerpbasis::Button1Click()
 {
-    if (variabele) ontwerpklassen(*indelingsform, *variabele);
+    if (variabele)
+        ontwerpklassen(*indelingsform, *variabele);
 }
 
 void Tvarontwerpbasis::Button2Click()
 {
-    if (variabele) ontwerplabels(*labelsform, *variabele);
+    if (variabele)
+        ontwerplabels(*labelsform, *variabele);
 }
 
 void Tvarontwerpbasis::OKBtnClick()
 {
-    if (variabele) typegewijzigd = variabele->soort != oudtype ? 1 : 0;
+    if (variabele)
+        typegewijzigd = variabele->soort != oudtype ? 1 : 0;
     accept();
 }
 
-void Tvarontwerpbasis::HelpBtnClick() { toonhulp(1700); }
+void Tvarontwerpbasis::HelpBtnClick()
+{
+    toonhulp(1700);
+}
 
 Tontwerpvarform::Tontwerpvarform(QWidget* parent) : Tvarontwerpbasis(parent)
 {
@@ -168,7 +180,8 @@ Tontwerpvarform::Tontwerpvarform(QWidget* parent) : Tvarontwerpbasis(parent)
 
 void Tontwerpvarform::prepareform()
 {
-    if (!variabele) return;
+    if (!variabele)
+        return;
     vullen_ = true;
     vultypelijst(*ComboBox1, *variabele);
     // The decimals it keeps should it later become a Number.
@@ -185,19 +198,22 @@ void Tontwerpvarform::prepareform()
 // Labels of an existing variable only for the types that keep them; the decimals as stored.
 void Tontwerpvarform::setbuttons()
 {
-    if (!variabele) return;
+    if (!variabele)
+        return;
     const std::int32_t s = variabele->soort;
     zetknoppen(s == soortLabel || s == soortMultiple, variabele->ndecimalen);
 }
 
 void Tontwerpvarform::Edit2Change()
 {
-    if (variabele) variabele->naam = Edit2->text();
+    if (variabele)
+        variabele->naam = Edit2->text();
 }
 
 void Tontwerpvarform::Edit1Change()
 {
-    if (variabele) variabele->omschrijving = Edit1->text();
+    if (variabele)
+        variabele->omschrijving = Edit1->text();
 }
 
 void Tontwerpvarform::done(int r)

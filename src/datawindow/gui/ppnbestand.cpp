@@ -28,8 +28,10 @@ void Tppnform::installeerbestandshandlers()
     zethandler(QStringLiteral("Openenbestand1Click"), [this](const tcommando&) { Open1Click(); });
     // The toolbars' "Save file" stores the column widths first; the menus' "Save" does not.
     zethandler(QStringLiteral("Opslaanbestand1Click"), [this](const tcommando& c) {
-        if (c.plek == tplek::Panel1 || c.plek == tplek::Panel10) bewaar1Click();
-        else Opslaanbestand1Click();
+        if (c.plek == tplek::Panel1 || c.plek == tplek::Panel10)
+            bewaar1Click();
+        else
+            Opslaanbestand1Click();
     });
     zethandler(QStringLiteral("OpslaanbestandAls1Click"), [this](const tcommando&) { OpslaanbestandAls1Click(); });
     zethandler(QStringLiteral("Sluiten1Click"), [this](const tcommando&) { Sluiten1Click(); });
@@ -50,11 +52,14 @@ void Tppnform::installeerbestandshandlers()
 
 void Tppnform::Verwijderkenmerk1Click()
 {
-    if (!huidigesetup) return;
+    if (!huidigesetup)
+        return;
     tvariabele* v = kolomvar.in(huidigesetup->variabelen());
-    if (!v) return;
+    if (!v)
+        return;
     const int col = DrawGrid1->selectedCol >= 1 ? DrawGrid1->selectedCol : DrawGrid1->Col();
-    if (melding(QStringLiteral("Delete variable  ") + v->naam, QString(), mtWarning, mbYesNoCancel) != mrYes) return;
+    if (melding(QStringLiteral("Delete variable  ") + v->naam, QString(), mtWarning, mbYesNoCancel) != mrYes)
+        return;
     kolomvar.wis();
     huidigevar.wis();
     oudevar_.wis();
@@ -82,7 +87,8 @@ bool Tppnform::vervangsetup(std::unique_ptr<tsetup> nieuw)
         return false;
     }
     huidigesetup = std::move(nieuw);
-    if (wasanalyse) geopendesetup = huidigesetup.get();
+    if (wasanalyse)
+        geopendesetup = huidigesetup.get();
     huidigevar.wis();
     kolomvar.wis();
     oudevar_.wis();
@@ -93,7 +99,8 @@ bool Tppnform::vervangsetup(std::unique_ptr<tsetup> nieuw)
 
 void Tppnform::Nieuw1Click()
 {
-    if (!vervangsetup(std::make_unique<tsetup>())) return;
+    if (!vervangsetup(std::make_unique<tsetup>()))
+        return;
     bezigmetladen = true;
     prepareform();
     bezigmetladen = false;
@@ -106,7 +113,8 @@ void Tppnform::Open1Click()
     d.FileName.clear();
     if (huidigesetup && !huidigesetup->volledigpad.isEmpty())
         d.InitialDir = QFileInfo(huidigesetup->volledigpad).absolutePath();
-    if (!d.Execute()) return;
+    if (!d.Execute())
+        return;
     // Read first: a file that does not open or read leaves the current data set as it was.
     std::unique_ptr<tsetup> nieuw;
     try {
@@ -115,11 +123,14 @@ void Tppnform::Open1Click()
         melding(QString::fromStdString(e.what()), QString(), mtError, mbOK);
         return;
     }
-    if (nieuw->volledigpad.isEmpty()) return; // damaged; leesbestand has said so
+    if (nieuw->volledigpad.isEmpty())
+        return; // damaged; leesbestand has said so
     nieuw->bestandsnaam = QFileInfo(d.FileName).fileName();
-    if (!vervangsetup(std::move(nieuw))) return;
+    if (!vervangsetup(std::move(nieuw)))
+        return;
     // The two-variable chooser's last choice belonged to the old file.
-    if (tweevarform) tweevarform->vergeet();
+    if (tweevarform)
+        tweevarform->vergeet();
     prepareform();
     prepareformulier();
     maakcaption();
@@ -137,42 +148,53 @@ bool Tppnform::schrijf(const QString& naam)
         return false;
     }
     huidigesetup->volledigpad = naam;
-    if (enquetedata) huidigesetup->gewijzigd = gewijzigd;
+    if (enquetedata)
+        huidigesetup->gewijzigd = gewijzigd;
     return true;
 }
 
 void Tppnform::bewaar1Click()
 {
-    if (!huidigesetup) return;
+    if (!huidigesetup)
+        return;
     bewaarlengte();
     tgedeeldedialoog& d = gedeeldedialogen().kwsSaveDialog;
     const QString pad = huidigesetup->volledigpad;
     d.FileName = pad;
     d.InitialDir = pad.isEmpty() ? QDir::currentPath() : QFileInfo(pad).absolutePath();
-    if (pad.isEmpty() && !d.Execute()) return;
-    if (schrijf(d.FileName)) maakcaption();
+    if (pad.isEmpty() && !d.Execute())
+        return;
+    if (schrijf(d.FileName))
+        maakcaption();
 }
 
 void Tppnform::Opslaanbestand1Click()
 {
-    if (!huidigesetup) return;
-    if (huidigesetup->volledigpad.isEmpty()) OpslaanbestandAls1Click();
-    else schrijf(huidigesetup->volledigpad);
+    if (!huidigesetup)
+        return;
+    if (huidigesetup->volledigpad.isEmpty())
+        OpslaanbestandAls1Click();
+    else
+        schrijf(huidigesetup->volledigpad);
 }
 
 void Tppnform::OpslaanbestandAls1Click()
 {
-    if (!huidigesetup) return;
+    if (!huidigesetup)
+        return;
     tgedeeldedialoog& d = gedeeldedialogen().kwsSaveDialog;
     d.FileName = huidigesetup->volledigpad;
     d.InitialDir = bestandenmap;
-    if (!d.Execute()) return;
-    if (schrijf(d.FileName)) maakcaption();
+    if (!d.Execute())
+        return;
+    if (schrijf(d.FileName))
+        maakcaption();
 }
 
 void Tppnform::Sluiten1Click()
 {
-    if (!vervangsetup(std::make_unique<tsetup>())) return;
+    if (!vervangsetup(std::make_unique<tsetup>()))
+        return;
     Notebook1->hide();
     maakcaption();
 }
@@ -188,7 +210,8 @@ void Tppnform::naarecordwijziging(int rijextra)
 
 void Tppnform::Invoegenrecordvoor1Click()
 {
-    if (!huidigesetup) return;
+    if (!huidigesetup)
+        return;
     tppnlist& lijst = huidigesetup->personen();
     const int index = std::clamp(recordrij - 1, 0, lijst.Count());
     lijst.Insert(index, lijst.nieuwitem()).geselecteerd = 1;
@@ -197,23 +220,28 @@ void Tppnform::Invoegenrecordvoor1Click()
 
 void Tppnform::Invoegenrecordna1Click()
 {
-    if (!huidigesetup) return;
+    if (!huidigesetup)
+        return;
     tppnlist& lijst = huidigesetup->personen();
-    if (recordrij >= lijst.Count()) lijst.Add(lijst.nieuwitem()).geselecteerd = 1;
-    else lijst.Insert(std::max(0, recordrij), lijst.nieuwitem()).geselecteerd = 1;
+    if (recordrij >= lijst.Count())
+        lijst.Add(lijst.nieuwitem()).geselecteerd = 1;
+    else
+        lijst.Insert(std::max(0, recordrij), lijst.nieuwitem()).geselecteerd = 1;
     naarecordwijziging(10);
 }
 
 void Tppnform::Verwijderenrecord1Click()
 {
-    if (!huidigesetup || recordrij < 1 || recordrij > huidigesetup->personen().Count()) return;
+    if (!huidigesetup || recordrij < 1 || recordrij > huidigesetup->personen().Count())
+        return;
     huidigesetup->verwijderpersoon(recordrij - 1);
     naarecordwijziging(15);
 }
 
 void Tppnform::Selecterenrecord1Click()
 {
-    if (!huidigesetup || recordrij < 1 || recordrij > huidigesetup->personen().Count()) return;
+    if (!huidigesetup || recordrij < 1 || recordrij > huidigesetup->personen().Count())
+        return;
     tpersoon& p = huidigesetup->personen()[recordrij - 1];
     p.geselecteerd = p.geselecteerd ? 0 : 1;
     huidigesetup->nietgeselecteerd += p.geselecteerd ? -1 : 1;
@@ -224,22 +252,28 @@ void Tppnform::Selecterenrecord1Click()
 
 void Tppnform::Verwijderennietgeselecteerderecords1Click()
 {
-    if (!huidigesetup) return;
+    if (!huidigesetup)
+        return;
     tppnlist& lijst = huidigesetup->personen();
     int aantal = 0;
-    for (const tpersoon& p : lijst) aantal += p.geselecteerd ? 0 : 1;
+    for (const tpersoon& p : lijst)
+        aantal += p.geselecteerd ? 0 : 1;
     const QString vraag = QStringLiteral("%1 records are to be deleted. Continue?").arg(aantal);
-    if (melding(vraag, QStringLiteral("Delete non selected records"), mtConfirmation, mbYesNo) != mrYes) return;
+    if (melding(vraag, QStringLiteral("Delete non selected records"), mtConfirmation, mbYesNo) != mrYes)
+        return;
     for (int i = lijst.Count() - 1; i >= 0; --i)
-        if (!lijst[i].geselecteerd) huidigesetup->verwijderpersoon(i);
+        if (!lijst[i].geselecteerd)
+            huidigesetup->verwijderpersoon(i);
     huidigesetup->nietgeselecteerd = 0;
     naarecordwijziging(10);
 }
 
 void Tppnform::opheffenselectie()
 {
-    if (!huidigesetup) return;
-    for (tpersoon& p : huidigesetup->personen()) p.geselecteerd = 1;
+    if (!huidigesetup)
+        return;
+    for (tpersoon& p : huidigesetup->personen())
+        p.geselecteerd = 1;
     huidigesetup->wisstatistiek();
     huidigesetup->nietgeselecteerd = 0;
     geeftelling();
@@ -248,20 +282,24 @@ void Tppnform::opheffenselectie()
 
 void Tppnform::opheffensplitsing()
 {
-    if (!huidigesetup || !huidigesetup->gesplitst) return;
+    if (!huidigesetup || !huidigesetup->gesplitst)
+        return;
     huidigesetup->gesplitst = 0;
     huidigesetup->indeling1.reset();
     huidigesetup->indeling2.reset();
-    for (tpersoon& p : huidigesetup->personen()) p.klasse1 = p.klasse2 = ongedefinieerdint;
+    for (tpersoon& p : huidigesetup->personen())
+        p.klasse1 = p.klasse2 = ongedefinieerdint;
     invalidategrids();
     setWindowTitle(QStringLiteral("Quorvel | ") + huidigesetup->geefcaption());
 }
 
 void Tppnform::Splitsingopheffen1Click()
 {
-    if (!huidigesetup) return;
+    if (!huidigesetup)
+        return;
     huidigesetup->gesplitst = 0;
-    for (tpersoon& p : huidigesetup->personen()) p.klasse1 = p.klasse2 = ongedefinieerdint;
+    for (tpersoon& p : huidigesetup->personen())
+        p.klasse1 = p.klasse2 = ongedefinieerdint;
     huidigesetup->indeling1.reset();
     huidigesetup->indeling2.reset();
     pasregelstoe();
@@ -270,14 +308,18 @@ void Tppnform::Splitsingopheffen1Click()
 
 void Tppnform::oevoegenrecords1Click()
 {
-    if (!huidigesetup) return;
+    if (!huidigesetup)
+        return;
     Taddrecordsform f(this);
     f.gegevens = huidigesetup.get();
-    if (f.exec() != QDialog::Accepted) return;
+    if (f.exec() != QDialog::Accepted)
+        return;
     const int n = f.LMDSpinEdit1->value();
-    for (int i = 0; i < n; ++i) huidigesetup->nieuwpersoon();
+    for (int i = 0; i < n; ++i)
+        huidigesetup->nieuwpersoon();
     // Close file must ask before dropping them.
-    if (n > 0) huidigesetup->gewijzigd = 1;
+    if (n > 0)
+        huidigesetup->gewijzigd = 1;
     DrawGrid1->setRowCount(huidigesetup->personen().Count() + 10);
     invalidategrids();
     geeftelling();
@@ -289,11 +331,13 @@ void Tppnform::verwijderrecords(int van, int tot)
     const int n = huidigesetup->personen().Count();
     bool iets = false;
     for (int r = tot; r >= van; --r) {
-        if (r < 1 || r > n) continue;
+        if (r < 1 || r > n)
+            continue;
         huidigesetup->verwijderpersoon(r - 1);
         iets = true;
     }
-    if (iets) huidigesetup->gewijzigd = 1;
+    if (iets)
+        huidigesetup->gewijzigd = 1;
     DrawGrid1->setRowCount(huidigesetup->personen().Count() + 15);
     bezigmetladen = false;
     invalidategrids();
@@ -302,7 +346,8 @@ void Tppnform::verwijderrecords(int van, int tot)
 
 void Tppnform::Verwijderenrecords1Click()
 {
-    if (!huidigesetup) return;
+    if (!huidigesetup)
+        return;
     TDeleterecform f(this);
     const int n = std::max(1, huidigesetup->personen().Count());
     const int rij = std::clamp(DrawGrid1->Row(), 1, n);
@@ -310,15 +355,18 @@ void Tppnform::Verwijderenrecords1Click()
         s->setMaximum(n);
         s->setValue(rij);
     }
-    if (f.exec() != QDialog::Accepted) return;
+    if (f.exec() != QDialog::Accepted)
+        return;
     verwijderrecords(f.RVSpinEdit1->value(), f.RVSpinEdit2->value());
 }
 
 void Tppnform::Koppelen1Click()
 {
-    if (!huidigesetup) return;
+    if (!huidigesetup)
+        return;
     tgedeeldedialoog& d = gedeeldedialogen().kwsOpenDialog;
-    if (!d.Execute()) return;
+    if (!d.Execute())
+        return;
     std::unique_ptr<tsetup> ander;
     try {
         ander = tsetup::leesbestand(d.FileName);
@@ -326,7 +374,8 @@ void Tppnform::Koppelen1Click()
         melding(QString::fromStdString(e.what()), QString(), mtError, mbOK);
         return;
     }
-    if (ander->volledigpad.isEmpty()) return; // damaged; leesbestand has said so
+    if (ander->volledigpad.isEmpty())
+        return; // damaged; leesbestand has said so
     const tvarlist& hier = huidigesetup->variabelen();
     const tvarlist& daar = ander->variabelen();
     if (hier.Count() != daar.Count()) {
@@ -335,8 +384,8 @@ void Tppnform::Koppelen1Click()
     }
     for (int i = 0; i < hier.Count(); ++i)
         if (hier[i].soort != daar[i].soort) {
-            melding(QStringLiteral("Variable ") + daar[i].naam + QStringLiteral(" are not equal"), QStringLiteral("Merge"),
-                    mtWarning, mbOK);
+            melding(QStringLiteral("Variable ") + daar[i].naam + QStringLiteral(" are not equal"),
+                    QStringLiteral("Merge"), mtWarning, mbOK);
             return;
         }
     tppnlist& zijn = ander->personen();
@@ -347,13 +396,15 @@ void Tppnform::Koppelen1Click()
         melding(QStringLiteral("The number of variables is not equal"), QStringLiteral("Merge"), mtWarning, mbOK);
         return;
     }
-    for (tvariabele& v : huidigesetup->variabelen()) v.samenvattinggeldig = 0;
+    for (tvariabele& v : huidigesetup->variabelen())
+        v.samenvattinggeldig = 0;
     huidigesetup->wisstatistiek();
     tppnlist& mijn = huidigesetup->personen();
     bezigmetladen = true;
     while (zijn.Count() > 0) {
         tpersoon& p = mijn.Add(zijn.Extract(0));
-        if (!p.geselecteerd) ++huidigesetup->nietgeselecteerd;
+        if (!p.geselecteerd)
+            ++huidigesetup->nietgeselecteerd;
     }
     huidigesetup->gewijzigd = 1;
     bezigmetladen = false;
@@ -363,10 +414,12 @@ void Tppnform::Koppelen1Click()
 
 void Tppnform::Button1Click()
 {
-    if (!huidigesetup) return;
+    if (!huidigesetup)
+        return;
     tvariabele* v = indeling.variabele(DrawGrid1->Col());
     const int rij = DrawGrid1->Row();
-    if (!v || v->soort != soortMemo || rij < 1 || rij > huidigesetup->personen().Count()) return;
+    if (!v || v->soort != soortMemo || rij < 1 || rij > huidigesetup->personen().Count())
+        return;
     tpersoon* p = &huidigesetup->personen()[rij - 1];
     Tmaakmemoform f(this);
     f.Memo1->setPlainText(p->tekst(*v));
@@ -374,17 +427,22 @@ void Tppnform::Button1Click()
     const QPoint onder = Button1->mapTo(this, QPoint(0, Button1->height()));
     QRect r(mapToGlobal(onder), f.sizeHint());
     const QRect binnen(mapToGlobal(QPoint(0, 0)), size());
-    if (r.right() > binnen.right()) r.moveRight(binnen.right());
-    if (r.bottom() > binnen.bottom()) r.moveBottom(binnen.bottom());
+    if (r.right() > binnen.right())
+        r.moveRight(binnen.right());
+    if (r.bottom() > binnen.bottom())
+        r.moveBottom(binnen.bottom());
     r.moveLeft(std::max(r.left(), binnen.left()));
     r.moveTop(std::max(r.top(), binnen.top()));
     f.move(r.topLeft());
     const tverwijzing<tvariabele> var(v);
-    if (f.exec() != QDialog::Accepted || enquetedata) return;
+    if (f.exec() != QDialog::Accepted || enquetedata)
+        return;
     // The modal loop may have let the data set change; look the cell up again.
-    if (!huidigesetup) return;
+    if (!huidigesetup)
+        return;
     v = var.in(huidigesetup->variabelen());
-    if (!v || rij > huidigesetup->personen().Count()) return;
+    if (!v || rij > huidigesetup->personen().Count())
+        return;
     p = &huidigesetup->personen()[rij - 1];
     tgegrecord w;
     w.tekst = f.Memo1->toPlainText();

@@ -49,7 +49,10 @@ QFont lijnprinterfont()
     return f;
 }
 
-QString zonderopmaak(const char* caption) { return QString::fromUtf8(caption); }
+QString zonderopmaak(const char* caption)
+{
+    return QString::fromUtf8(caption);
+}
 
 } // namespace
 
@@ -147,7 +150,8 @@ void Tppnform::bouwknoppen()
     hoofdlayout_->addWidget(Panel12);
 
     for (const tcommando& c : commandotabel()) {
-        if (c.plek != tplek::Panel1 && c.plek != tplek::Panel10) continue;
+        if (c.plek != tplek::Panel1 && c.plek != tplek::Panel10)
+            continue;
         maakknop(c, c.plek == tplek::Panel1 ? Panel1 : ToolBar1);
     }
     Label1 = new QLabel(Panel1);
@@ -269,14 +273,18 @@ void Tppnform::bouwmenus()
         if (heeftkinderen) {
             QMenu* m = new QMenu(zonderopmaak(c.caption), this);
             m->setObjectName(naam);
-            if (in) in->addMenu(m);
-            else if (balk) balk->addMenu(m);
-            else popup->addMenu(m);
+            if (in)
+                in->addMenu(m);
+            else if (balk)
+                balk->addMenu(m);
+            else
+                popup->addMenu(m);
             menus_.insert(naam, m);
             a = m->menuAction();
         } else {
             QMenu* doel = in ? in : popup;
-            if (c.lijn && doel) doel->addSeparator();
+            if (c.lijn && doel)
+                doel->addSeparator();
             a = doel ? doel->addAction(zonderopmaak(c.caption)) : balk->addAction(zonderopmaak(c.caption));
             koppel(c, a);
         }
@@ -287,15 +295,18 @@ void Tppnform::bouwmenus()
         }
         acties_.insert(naam, a);
     }
-    if (QAction* v = acties_.value(QStringLiteral("Vasteeerstekolom1"))) v->setCheckable(true);
+    if (QAction* v = acties_.value(QStringLiteral("Vasteeerstekolom1")))
+        v->setCheckable(true);
 }
 
 void Tppnform::koppel(const tcommando& c, QAction* a)
 {
     connect(a, &QAction::triggered, this, [this, &c] {
         const auto h = handlers_.constFind(QString::fromLatin1(c.handler));
-        if (h != handlers_.constEnd() && *h) (*h)(c);
-        else standin(c);
+        if (h != handlers_.constEnd() && *h)
+            (*h)(c);
+        else
+            standin(c);
     });
 }
 
@@ -311,11 +322,13 @@ void Tppnform::standin(const tcommando& c)
 
 void Tppnform::makemultipuntbox()
 {
-    if (!huidigesetup || !selmultiform) return;
+    if (!huidigesetup || !selmultiform)
+        return;
     const bool tabel = Notebook1->currentIndex() == 0;
     tvariabele* v = tabel ? indeling.variabele(DrawGrid1->Col()) : huidigevar.in(huidigesetup->variabelen());
     const int rij = tabel ? DrawGrid1->Row() : kaartnummer + 1;
-    if (!v || v->soort != soortMultiple || rij < 1 || rij > huidigesetup->personen().Count()) return;
+    if (!v || v->soort != soortMultiple || rij < 1 || rij > huidigesetup->personen().Count())
+        return;
     tpersoon& p = huidigesetup->personen()[rij - 1];
     const tset waarde = p.set(*v);
     Tselmultiform& k = *selmultiform;
@@ -333,20 +346,26 @@ void Tppnform::makemultipuntbox()
         item->setData(Qt::UserRole, lid);
         (lid >= 0 && waarde.bevat(lid) ? k.DstList : k.SrcList)->addItem(item);
     }
-    if (k.exec() != mrOk || enquetedata) return;
+    if (k.exec() != mrOk || enquetedata)
+        return;
     tgegrecord w;
     for (int i = 0; i < k.DstList->count(); ++i) {
         const int lid = k.DstList->item(i)->data(Qt::UserRole).toInt();
-        if (lid >= 0) w.set.voegtoe(lid);
+        if (lid >= 0)
+            w.set.voegtoe(lid);
     }
-    if (w.set == waarde) return;
+    if (w.set == waarde)
+        return;
     huidigesetup->zetwaarde(*v, p, w);
     v->samenvattinggeldig = 0;
     huidigesetup->gewijzigd = 1;
     invalidategrids();
 }
 
-void Tppnform::zethandler(const QString& naam, thandler h) { handlers_.insert(naam, std::move(h)); }
+void Tppnform::zethandler(const QString& naam, thandler h)
+{
+    handlers_.insert(naam, std::move(h));
+}
 
 void Tppnform::voeruit(const QString& naam)
 {
@@ -355,19 +374,33 @@ void Tppnform::voeruit(const QString& naam)
         return;
     }
     // Items that are no command of the table, such as the memo button: their own stand-in.
-    static const tcommando memo{"Button1", tplek::Panel1, "", "...", "Memo", geenschakelaar,
-                                tregel::altijd, tzicht::altijd, "Button1Click", ""};
+    static const tcommando memo{"Button1",      tplek::Panel1,  "", "...", "Memo", geenschakelaar, tregel::altijd,
+                                tzicht::altijd, "Button1Click", ""};
     if (naam == QLatin1String("Button1")) {
         const auto h = handlers_.constFind(QStringLiteral("Button1Click"));
-        if (h != handlers_.constEnd() && *h) (*h)(memo);
-        else standin(memo);
+        if (h != handlers_.constEnd() && *h)
+            (*h)(memo);
+        else
+            standin(memo);
     }
 }
 
-QAction* Tppnform::actie(const QString& naam) const { return acties_.value(naam); }
-QToolButton* Tppnform::knop(const QString& naam) const { return knoppen_.value(naam); }
-QString Tppnform::statustekst(int paneel) const { return paneel_[paneel & 1]->text(); }
-void Tppnform::zetstatustekst(int paneel, const QString& tekst) { paneel_[paneel & 1]->setText(tekst); }
+QAction* Tppnform::actie(const QString& naam) const
+{
+    return acties_.value(naam);
+}
+QToolButton* Tppnform::knop(const QString& naam) const
+{
+    return knoppen_.value(naam);
+}
+QString Tppnform::statustekst(int paneel) const
+{
+    return paneel_[paneel & 1]->text();
+}
+void Tppnform::zetstatustekst(int paneel, const QString& tekst)
+{
+    paneel_[paneel & 1]->setText(tekst);
+}
 
 void Tppnform::installeerhandlers()
 {
@@ -379,17 +412,20 @@ void Tppnform::installeerhandlers()
     zethandler(QStringLiteral("BitBtn14Click"), [](const tcommando&) { toonhulp(315); });
     zethandler(QStringLiteral("Info1Click"), [this](const tcommando&) { Info1Click(); });
     zethandler(QStringLiteral("aggregatie1Click"), [this](const tcommando&) {
-        if (toonaggregatie(this) == mrAnderedataset) done(mrAnderedataset);
+        if (toonaggregatie(this) == mrAnderedataset)
+            done(mrAnderedataset);
     });
     zethandler(QStringLiteral("makemultipuntbox"), [this](const tcommando&) { makemultipuntbox(); });
     zethandler(QStringLiteral("Multipunt1Click"), [this](const tcommando&) {
-        if (!huidigesetup) return;
+        if (!huidigesetup)
+            return;
         // The conversions rebuild the variable list: no paint may use the old one meanwhile.
         bezigmetladen = true;
         Tselmultisform f(this);
         f.prepareform();
         f.exec();
-        if (f.gewijzigd) navariabelenwijziging();
+        if (f.gewijzigd)
+            navariabelenwijziging();
         bezigmetladen = false;
         invalidategrids();
     });
@@ -441,7 +477,8 @@ void Tppnform::prepareform()
         SpeedButton1->defaultAction()->setChecked(false);
         SpeedButton2->defaultAction()->setChecked(false);
         if (huidigesetup)
-            for (tvariabele& v : huidigesetup->variabelen()) v.toonlabels = 0;
+            for (tvariabele& v : huidigesetup->variabelen())
+                v.toonlabels = 0;
     }
     if (!instelling)
         melding(QStringLiteral("No profile has been loaded: the data window shows all its commands."), QString(),
@@ -452,7 +489,8 @@ void Tppnform::prepareform()
     Notebook1->setVisible(huidigesetup != nullptr);
     if (huidigesetup) {
         const auto schakel = [this](const char* naam, int nr) {
-            if (QAction* a = actie(QString::fromLatin1(naam))) a->setVisible(profielaan(nr));
+            if (QAction* a = actie(QString::fromLatin1(naam)))
+                a->setVisible(profielaan(nr));
         };
         schakel("Formulier1", sw::selbol_formulier);
         schakel("Cumulatievefrequentie3", sw::selbol_perc_cum_dataplot);
@@ -461,7 +499,8 @@ void Tppnform::prepareform()
         actie(QStringLiteral("Formulier1"))->setText(QStringLiteral("Card-tray"));
         Notebook1->setCurrentIndex(0);
         Label1->clear();
-        for (const char* n : {"SpeedButton2", "SpeedButton1", "BitBtn2", "BitBtn16"}) actie(QString::fromLatin1(n))->setEnabled(true);
+        for (const char* n : {"SpeedButton2", "SpeedButton1", "BitBtn2", "BitBtn16"})
+            actie(QString::fromLatin1(n))->setEnabled(true);
         DrawGrid1->setFocus();
         MakeShowVarList();
         DrawGrid1->setCell(DrawGrid1->FixedCols(), 1);
@@ -469,12 +508,14 @@ void Tppnform::prepareform()
         toonomschrijving();
         QAction* vast = actie(QStringLiteral("Vasteeerstekolom1"));
         vast->setEnabled(toonvars().size() > 1);
-        if (!vast->isVisible()) vast->setChecked(false);
+        if (!vast->isVisible())
+            vast->setChecked(false);
         DrawGrid1->setFixedCols(vast->isChecked() && toonvars().size() > 1 ? 2 : 1);
         DrawGrid1->setCell(DrawGrid1->FixedCols(), 1);
         huidigevar = indeling.variabele(DrawGrid1->Col());
         for (tvariabele& v : huidigesetup->variabelen())
-            if (v.indeling().labels.Count() < 2) v.toonlabels = 0;
+            if (v.indeling().labels.Count() < 2)
+                v.toonlabels = 0;
         zetlabels();
         DrawGrid1SelectCell(DrawGrid1->Col(), DrawGrid1->Row());
     }
@@ -488,13 +529,19 @@ void Tppnform::verberg(const QStringList& namen)
 {
     verborgen_ += namen;
     for (const QString& naam : std::as_const(verborgen_)) {
-        if (!zoekcommando(naam.toLatin1().constData())) continue;
-        if (QToolButton* b = knop(naam)) b->hide();
-        if (QAction* a = actie(naam)) a->setVisible(false);
+        if (!zoekcommando(naam.toLatin1().constData()))
+            continue;
+        if (QToolButton* b = knop(naam))
+            b->hide();
+        if (QAction* a = actie(naam))
+            a->setVisible(false);
     }
 }
 
-void Tppnform::prepareformulier() { kaartbak->prepareformulier(); }
+void Tppnform::prepareformulier()
+{
+    kaartbak->prepareformulier();
+}
 
 void Tppnform::maakcaption()
 {
@@ -515,9 +562,11 @@ void Tppnform::geeftelling()
     }
     const int n = huidigesetup->personen().Count();
     int gekozen = 0;
-    for (const tpersoon& p : huidigesetup->personen()) gekozen += p.geselecteerd ? 1 : 0;
+    for (const tpersoon& p : huidigesetup->personen())
+        gekozen += p.geselecteerd ? 1 : 0;
     QString t = QStringLiteral("Records: ") + QString::number(n);
-    if (gekozen < n) t += QStringLiteral("  ") + QStringLiteral("Selected :") + QStringLiteral(" ") + QString::number(gekozen);
+    if (gekozen < n)
+        t += QStringLiteral("  ") + QStringLiteral("Selected :") + QStringLiteral(" ") + QString::number(gekozen);
     zetstatustekst(0, t);
     pasregelstoe();
 }
@@ -526,11 +575,13 @@ void Tppnform::pasregelstoe()
 {
     int nietgekozen = 0;
     if (huidigesetup)
-        for (const tpersoon& p : huidigesetup->personen()) nietgekozen += p.geselecteerd ? 0 : 1;
+        for (const tpersoon& p : huidigesetup->personen())
+            nietgekozen += p.geselecteerd ? 0 : 1;
     const bool gesplitst = huidigesetup && huidigesetup->gesplitst;
     for (const tcommando& c : commandotabel()) {
         QAction* a = actie(QString::fromLatin1(c.naam));
-        if (!a) continue;
+        if (!a)
+            continue;
         switch (c.regel) {
         case tregel::bestandenopenen: a->setEnabled(bestandenopenen); break;
         case tregel::nietgeselecteerd: a->setEnabled(nietgekozen > 0); break;
@@ -544,19 +595,27 @@ void Tppnform::pasregelstoe()
 }
 
 // Without a profile nothing is restricted (prepareform has said so).
-bool Tppnform::profielaan(int schakelaar) { return !instelling || instelling->aan(schakelaar); }
+bool Tppnform::profielaan(int schakelaar)
+{
+    return !instelling || instelling->aan(schakelaar);
+}
 
 void Tppnform::dosettings()
 {
-    static const char* const items[] = {
-        "Dataplot1", "Frequentietabel1", "Steelblad1", "Kruistabel1", "Centrummaten1", "Uitvoer3",
-        "Correlatiematrix1", "Multipeleregressie1", "Discriminantanalyse1", "ttoetsrangsom1", "StatProcesControle1",
-        "Onafhanklijkesteekproeventtoets1", "Kendall1", "Variantieanalyse1", "Staafdiagram1", "Cirkeldiagram1",
-        "Lijndiagram1", "Boxplot1", "Puntenwolk1", "Tijdreeks1", "Lorentzkromme1", "Multipunt1", "Datumvariabele1",
-        "aggregatie1", "Koppelen1", "Importeren1", "importerenplot", "Exporteren1", "exporterenplot", "Bulkuitvoer1"};
+    static const char* const items[] = {"Dataplot1",         "Frequentietabel1",    "Steelblad1",
+                                        "Kruistabel1",       "Centrummaten1",       "Uitvoer3",
+                                        "Correlatiematrix1", "Multipeleregressie1", "Discriminantanalyse1",
+                                        "ttoetsrangsom1",    "StatProcesControle1", "Onafhanklijkesteekproeventtoets1",
+                                        "Kendall1",          "Variantieanalyse1",   "Staafdiagram1",
+                                        "Cirkeldiagram1",    "Lijndiagram1",        "Boxplot1",
+                                        "Puntenwolk1",       "Tijdreeks1",          "Lorentzkromme1",
+                                        "Multipunt1",        "Datumvariabele1",     "aggregatie1",
+                                        "Koppelen1",         "Importeren1",         "importerenplot",
+                                        "Exporteren1",       "exporterenplot",      "Bulkuitvoer1"};
     for (const char* naam : items) {
         const tcommando* c = zoekcommando(naam);
-        if (QAction* a = actie(QString::fromLatin1(naam)); a && c) a->setVisible(profielaan(c->schakelaar));
+        if (QAction* a = actie(QString::fromLatin1(naam)); a && c)
+            a->setVisible(profielaan(c->schakelaar));
     }
 }
 
@@ -569,9 +628,12 @@ void Tppnform::Naam2Click()
 
 void Tppnform::Help2Click()
 {
-    if (plotmodus) toonhulp(315);
-    else if (Notebook1->currentIndex() == 1) toonhulp(500);
-    else toonhulp(helpcontext);
+    if (plotmodus)
+        toonhulp(315);
+    else if (Notebook1->currentIndex() == 1)
+        toonhulp(500);
+    else
+        toonhulp(helpcontext);
 }
 
 void Tppnform::Info1Click()
@@ -582,8 +644,10 @@ void Tppnform::Info1Click()
 
 void Tppnform::ExcelClick()
 {
-    if (!huidigesetup) return;
-    if (!woordform) woordform = std::make_unique<TwoordForm>();
+    if (!huidigesetup)
+        return;
+    if (!woordform)
+        woordform = std::make_unique<TwoordForm>();
     woordform->startexcel();
     woordform->vulsheet(*huidigesetup);
 }

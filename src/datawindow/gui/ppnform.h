@@ -53,8 +53,8 @@ public:
     QLabel* Label1; // the selected variable's description on the toolbar
     QStackedWidget* Notebook1;
     TDrawGrid* DrawGrid1;
-    QToolButton* Button1; // the memo button
-    TDrawGrid* DrawGrid2; // the card tray
+    QToolButton* Button1;                // the memo button
+    TDrawGrid* DrawGrid2;                // the card tray
     std::unique_ptr<Tkaartbak> kaartbak; // the card tray's buttons, search list and events
     QWidget* Panel4;
     QWidget* Panel6;

@@ -20,7 +20,8 @@ namespace {
 
 void exporteer(bool spss)
 {
-    if (!huidigesetup) return;
+    if (!huidigesetup)
+        return;
     tgedeeldedialoog& d = gedeeldedialogen().txtSaveDialog;
     const QString eerdertitel = d.Title;
     d.FileName = exportnaam(huidigesetup->bestandsnaam);
@@ -28,7 +29,8 @@ void exporteer(bool spss)
     d.Title = spss ? QStringLiteral("File store as ASCII-SPSS") : QStringLiteral("File store as ASCII");
     const bool gekozen = d.Execute();
     d.Title = eerdertitel;
-    if (!gekozen) return;
+    if (!gekozen)
+        return;
     QString fout;
     if (!schrijfexport(d.FileName, exportregels(*huidigesetup, spss), fout)) {
         melding(fout, QString(), mtError, mbOK);
@@ -42,8 +44,10 @@ void exporteer(bool spss)
 void Tppnform::installeerimportexporthandlers()
 {
     zethandler(QStringLiteral("Afdrukken2Click"), [this](const tcommando&) {
-        if (!huidigesetup) return;
-        if (!printppnform) maakprintppnform(this);
+        if (!huidigesetup)
+            return;
+        if (!printppnform)
+            maakprintppnform(this);
         printppnform->vul(toonvars());
         printppnform->exec();
     });
@@ -55,7 +59,8 @@ void Tppnform::installeerimportexporthandlers()
         std::unique_ptr<tsetup> nieuw;
         {
             Tasciiform f(this);
-            if (f.exec() != QDialog::Accepted) return;
+            if (f.exec() != QDialog::Accepted)
+                return;
             const QString scheiding = f.scheiding();
             if (scheiding.isEmpty()) {
                 melding(QStringLiteral("No separator selected"), QString(), mtWarning, mbOK);
@@ -65,9 +70,11 @@ void Tppnform::installeerimportexporthandlers()
             nieuw = importeertekst(f.Edit1->text(), scheiding, f.Edit2->text(), f.kopregel());
             QApplication::restoreOverrideCursor();
         }
-        if (!nieuw) return;
+        if (!nieuw)
+            return;
         nieuw->gewijzigd = 1;
-        if (!vervangsetup(std::move(nieuw))) return;
+        if (!vervangsetup(std::move(nieuw)))
+            return;
         bezigmetladen = true;
         prepareform();
         bezigmetladen = false;
@@ -79,11 +86,13 @@ void Tppnform::installeerimportexporthandlers()
         std::unique_ptr<tsetup> nieuw;
         {
             Texcelform f(this);
-            if (f.exec() != QDialog::Accepted || !f.resultaat) return;
+            if (f.exec() != QDialog::Accepted || !f.resultaat)
+                return;
             nieuw = std::move(f.resultaat);
         }
         nieuw->gewijzigd = 1;
-        if (!vervangsetup(std::move(nieuw))) return;
+        if (!vervangsetup(std::move(nieuw)))
+            return;
         bezigmetladen = true;
         prepareform();
         bezigmetladen = false;

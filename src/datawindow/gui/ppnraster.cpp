@@ -29,7 +29,10 @@ const QColor lichtgeel(0xFF, 0xFF, 0xD9); // TColor 0xD9FFFF
 
 } // namespace
 
-bool Tppnform::labelsaan() const { return actie(QStringLiteral("Labels1"))->isChecked(); }
+bool Tppnform::labelsaan() const
+{
+    return actie(QStringLiteral("Labels1"))->isChecked();
+}
 
 void Tppnform::MakeShowVarList()
 {
@@ -45,13 +48,15 @@ void Tppnform::MakeShowVarList()
     DrawGrid1->setFixedCols(indeling.vastekolommen);
     // The old list may be gone: look the column's variable up again.
     huidigevar = indeling.variabele(DrawGrid1->Col());
-    if (!kolomvar.in(huidigesetup->variabelen())) kolomvar.wis();
+    if (!kolomvar.in(huidigesetup->variabelen()))
+        kolomvar.wis();
 }
 
 void Tppnform::zetkolombreedtes()
 {
     DrawGrid1->setColCount(indeling.kolommen());
-    for (int c = 0; c < indeling.kolommen(); ++c) DrawGrid1->setColWidth(c, indeling.breedtes[static_cast<std::size_t>(c)]);
+    for (int c = 0; c < indeling.kolommen(); ++c)
+        DrawGrid1->setColWidth(c, indeling.breedtes[static_cast<std::size_t>(c)]);
 }
 
 void Tppnform::bewaarlengte()
@@ -63,7 +68,8 @@ void Tppnform::bewaarlengte()
 
 void Tppnform::autofit()
 {
-    if (!huidigesetup) return;
+    if (!huidigesetup)
+        return;
     if (Notebook1->currentIndex() == 1) {
         kaartbak->autofit();
         return;
@@ -76,11 +82,13 @@ void Tppnform::autofit()
 
 void Tppnform::zetlabels()
 {
-    if (!huidigesetup) return;
+    if (!huidigesetup)
+        return;
     const bool aan = labelsaan();
     pm::zetlabels(indeling, *huidigesetup, aan, tekenbreedte);
     zetkolombreedtes();
-    for (QToolButton* b : {SpeedButton1, SpeedButton2}) b->defaultAction()->setChecked(aan);
+    for (QToolButton* b : {SpeedButton1, SpeedButton2})
+        b->defaultAction()->setChecked(aan);
     invalidategrids();
 }
 
@@ -89,7 +97,8 @@ void Tppnform::Labels1Click()
     // The menu item is checkable; a button's click comes here with the item unchanged.
     QAction* labels = actie(QStringLiteral("Labels1"));
     const bool vanmenu = sender() == labels;
-    if (!vanmenu) labels->setChecked(!labels->isChecked());
+    if (!vanmenu)
+        labels->setChecked(!labels->isChecked());
     Panel2->hide();
     zetlabels();
     DrawGrid1SelectCell(DrawGrid1->Col(), DrawGrid1->Row());
@@ -109,7 +118,8 @@ void Tppnform::Vasteeerstekolom1Click()
 void Tppnform::Oplopend2Click(const tcommando& c)
 {
     tvariabele* v = huidigesetup ? kolomvar.in(huidigesetup->variabelen()) : nullptr;
-    if (!v) return;
+    if (!v)
+        return;
     const std::uint8_t gewijzigd = huidigesetup->gewijzigd;
     huidigesetup->sorteer(*v, QLatin1String(c.naam) == QLatin1String("Oplopend2") ? 1 : 0);
     huidigesetup->gewijzigd = gewijzigd;
@@ -127,7 +137,8 @@ void Tppnform::verbredenagepaint(int col, int breedte)
 {
     auto& w = teverbreden_[col];
     w = std::max(w, breedte);
-    if (verbredinggepland_) return;
+    if (verbredinggepland_)
+        return;
     verbredinggepland_ = true;
     // Widened after the paint, never during it: the paint draws the layout it was given.
     QTimer::singleShot(0, this, [this] {
@@ -136,14 +147,16 @@ void Tppnform::verbredenagepaint(int col, int breedte)
         for (const auto& [c, b] : wachtend)
             if (c < DrawGrid1->ColCount() && DrawGrid1->ColWidth(c) < b) {
                 DrawGrid1->setColWidth(c, b);
-                if (c < indeling.kolommen()) indeling.breedtes[static_cast<std::size_t>(c)] = b;
+                if (c < indeling.kolommen())
+                    indeling.breedtes[static_cast<std::size_t>(c)] = b;
             }
     });
 }
 
 void Tppnform::DrawGrid1DrawCell(int col, int row, const QRect& rect, QPainter& p)
 {
-    if (bezigmetladen || !huidigesetup) return;
+    if (bezigmetladen || !huidigesetup)
+        return;
     const tppnlist& personen = huidigesetup->personen();
     const QFontMetrics fm = p.fontMetrics();
     const QRect tekstvak = rect.adjusted(5, 4, -5, 0);
@@ -152,7 +165,8 @@ void Tppnform::DrawGrid1DrawCell(int col, int row, const QRect& rect, QPainter& 
         return;
     }
     if (col == 0) {
-        if (row > personen.Count()) return;
+        if (row > personen.Count())
+            return;
         p.drawText(tekstvak, Qt::AlignLeft | Qt::AlignTop, QString::number(row));
         if (!personen[row - 1].geselecteerd) {
             p.setPen(Qt::black);
@@ -161,7 +175,8 @@ void Tppnform::DrawGrid1DrawCell(int col, int row, const QRect& rect, QPainter& 
         return;
     }
     const tvariabele* v = indeling.variabele(col);
-    if (!v) return;
+    if (!v)
+        return;
     if (row == 0) {
         // A name wider than its column widens it, as a cell's text does.
         const int nodig = nodigebreedte(fm.horizontalAdvance(v->naam), rect.width());
@@ -172,7 +187,8 @@ void Tppnform::DrawGrid1DrawCell(int col, int row, const QRect& rect, QPainter& 
         p.drawText(tekstvak, Qt::AlignRight | Qt::AlignTop, v->naam);
         return;
     }
-    if (row > personen.Count()) return;
+    if (row > personen.Count())
+        return;
     const tpersoon& persoon = personen[row - 1];
     QString tekst;
     bool numeriek = false, vast = false;
@@ -183,7 +199,8 @@ void Tppnform::DrawGrid1DrawCell(int col, int row, const QRect& rect, QPainter& 
         p.drawText(tekstvak, Qt::AlignLeft | Qt::AlignTop, tekst);
         return;
     }
-    if (!persoon.geselecteerd) p.fillRect(rect.adjusted(0, 0, -1, -1), grijs);
+    if (!persoon.geselecteerd)
+        p.fillRect(rect.adjusted(0, 0, -1, -1), grijs);
     const int nodig = nodigebreedte(fm.horizontalAdvance(tekst), rect.width());
     if (nodig > 0) {
         verbredenagepaint(col, nodig);
@@ -209,19 +226,22 @@ void Tppnform::toonomschrijving()
 
 bool Tppnform::DrawGrid1SelectCell(int col, int row)
 {
-    if (!huidigesetup) return true;
+    if (!huidigesetup)
+        return true;
     tvariabele* v = indeling.variabele(col);
     huidigevar = v;
     toonomschrijving();
     bool bewerken = !enquetedata;
-    if (v && (v->soort == soortMemo || toontlijst(*v, labelsaan()))) bewerken = false;
+    if (v && (v->soort == soortMemo || toontlijst(*v, labelsaan())))
+        bewerken = false;
     DrawGrid1->setEditing(bewerken);
     const bool memo = v && v->soort == soortMemo && row >= 1 && row <= huidigesetup->personen().Count();
     if (memo) {
         // Placed once the grid has moved to the cell.
         QTimer::singleShot(0, this, [this, col, row] {
             const QRect r = DrawGrid1->CellRect(col, row);
-            if (r.isNull() || DrawGrid1->Col() != col || DrawGrid1->Row() != row) return;
+            if (r.isNull() || DrawGrid1->Col() != col || DrawGrid1->Row() != row)
+                return;
             Button1->setGeometry(r.right() - 23, r.top() + 1, 22, r.height() - 2);
             Button1->show();
             Button1->raise();
@@ -292,7 +312,8 @@ void Tppnform::rastertoets(TDrawGrid& g, const tvariabele* v, int row, QChar& ke
         key = QChar();
         return;
     }
-    if (!v) return;
+    if (!v)
+        return;
     if (!toetstoegestaan(v->soort, key)) {
         beep()();
         key = QChar();
@@ -310,7 +331,8 @@ void Tppnform::rastertoets(TDrawGrid& g, const tvariabele* v, int row, QChar& ke
 
 void Tppnform::DrawGrid1SetEditText(int col, int row, const QString& tekst)
 {
-    if (enquetedata || !huidigesetup) return;
+    if (enquetedata || !huidigesetup)
+        return;
     const tcelresultaat r = zetceltekst(*huidigesetup, indeling, col, row, tekst, labelsaan());
     if (r.nieuwevariabelen) {
         MakeShowVarList();
@@ -329,20 +351,25 @@ void Tppnform::DrawGrid1SetEditText(int col, int row, const QString& tekst)
 
 void Tppnform::maketablistbox()
 {
-    if (enquetedata || !huidigesetup) return;
+    if (enquetedata || !huidigesetup)
+        return;
     const tvariabele* v = huidigevar.in(huidigesetup->variabelen());
-    if (!v) return;
+    if (!v)
+        return;
     const bool kaart = Notebook1->currentIndex() == 1;
     TDrawGrid* g = kaart ? DrawGrid2 : DrawGrid1;
-    if (lijstrij_ < 1) lijstrij_ = kaart ? kaartnummer + 1 : DrawGrid1->Row();
+    if (lijstrij_ < 1)
+        lijstrij_ = kaart ? kaartnummer + 1 : DrawGrid1->Row();
     ListBox1->clear();
     const tlabellist& labels = v->indeling().labels;
     std::int32_t huidig = ontbrekendint;
-    if (lijstrij_ <= huidigesetup->personen().Count()) huidig = huidigesetup->personen()[lijstrij_ - 1].geheel(*v);
+    if (lijstrij_ <= huidigesetup->personen().Count())
+        huidig = huidigesetup->personen()[lijstrij_ - 1].geheel(*v);
     int gekozen = -1;
     for (int i = 0; i < labels.Count(); ++i) {
         ListBox1->addItem(format(QStringLiteral("%6d  %s"), {labels[i].waarde, labels[i].tekst}));
-        if (gekozen < 0 && labels[i].waarde == huidig) gekozen = i;
+        if (gekozen < 0 && labels[i].waarde == huidig)
+            gekozen = i;
     }
     ListBox1->addItem(QStringLiteral("   *"));
     ListBox1->setCurrentRow(gekozen < 0 ? labels.Count() : gekozen);
@@ -357,9 +384,11 @@ void Tppnform::maketablistbox()
     const QPoint linksonder = g->viewport()->mapTo(this, cel.bottomLeft());
     const QPoint linksboven = g->viewport()->mapTo(this, cel.topLeft());
     int y = linksonder.y() + 1;
-    if (y + Panel2->height() > height()) y = linksboven.y() - Panel2->height();
+    if (y + Panel2->height() > height())
+        y = linksboven.y() - Panel2->height();
     int x = linksonder.x();
-    if (x + Panel2->width() > width()) x = g->viewport()->mapTo(this, cel.bottomRight()).x() - Panel2->width();
+    if (x + Panel2->width() > width())
+        x = g->viewport()->mapTo(this, cel.bottomRight()).x() - Panel2->width();
     Panel2->move(std::clamp(x, 0, std::max(0, width() - Panel2->width())),
                  std::clamp(y, 0, std::max(0, height() - Panel2->height())));
     Panel2->show();
@@ -369,7 +398,8 @@ void Tppnform::maketablistbox()
 
 void Tppnform::add_selection()
 {
-    if (!huidigesetup || !Panel2->isVisible()) return;
+    if (!huidigesetup || !Panel2->isVisible())
+        return;
     tvariabele* v = huidigevar.in(huidigesetup->variabelen());
     const int rij = lijstrij_;
     if (v && rij >= 1) {
@@ -409,7 +439,8 @@ bool Tppnform::eventFilter(QObject* o, QEvent* e)
         } else if (e->type() == QEvent::FocusOut) {
             // ListBox1Exit: leaving the list hides it.
             const auto* f = static_cast<QFocusEvent*>(e);
-            if (f->reason() != Qt::PopupFocusReason && f->reason() != Qt::ActiveWindowFocusReason) Panel2->hide();
+            if (f->reason() != Qt::PopupFocusReason && f->reason() != Qt::ActiveWindowFocusReason)
+                Panel2->hide();
         }
     }
     return TshoweditForm::eventFilter(o, e);
@@ -417,24 +448,30 @@ bool Tppnform::eventFilter(QObject* o, QEvent* e)
 
 void Tppnform::DrawGrid1MouseDown(Qt::MouseButton button, int col, int row, const QPoint& pos)
 {
-    if (enquetedata || !huidigesetup) return;
+    if (enquetedata || !huidigesetup)
+        return;
     laatstekolom_ = col;
     laatsterij_ = row;
     if (col == 0 && row >= 1) {
         DrawGrid1->selectedRow = row;
         DrawGrid1->selectedCol = -1;
         DrawGrid1->viewport()->update();
-        if (button == Qt::RightButton && row <= huidigesetup->personen().Count()) openrecordmenu(row);
+        if (button == Qt::RightButton && row <= huidigesetup->personen().Count())
+            openrecordmenu(row);
         return;
     }
-    if (col < 1 || (row != 0 && button != Qt::RightButton)) return;
+    if (col < 1 || (row != 0 && button != Qt::RightButton))
+        return;
     const int vrij = indeling.eerstevrijekolom();
     if (col > vrij) {
-        static const tcommando nieuw{"newvars", tplek::PopupMenu1, "", "Nieuwe variabelen", "New variables",
-                                     geenschakelaar, tregel::altijd, tzicht::altijd, "newvars", ""};
+        static const tcommando nieuw{
+            "newvars",      tplek::PopupMenu1, "", "Nieuwe variabelen", "New variables", geenschakelaar, tregel::altijd,
+            tzicht::altijd, "newvars",         ""};
         const auto h = handlers_.constFind(QStringLiteral("newvars"));
-        if (h != handlers_.constEnd() && *h) (*h)(nieuw);
-        else standin(nieuw);
+        if (h != handlers_.constEnd() && *h)
+            (*h)(nieuw);
+        else
+            standin(nieuw);
         return;
     }
     if (col == vrij) {
@@ -451,10 +488,12 @@ void Tppnform::DrawGrid1MouseDown(Qt::MouseButton button, int col, int row, cons
 void Tppnform::opendkolommenu(int col, const QPoint& pos)
 {
     const tvariabele* v = indeling.variabele(col);
-    if (!v) return;
+    if (!v)
+        return;
     const bool getal = v->soort == soortInteger || v->soort == soortNumber;
     for (const tcommando& c : commandotabel()) {
-        if (c.plek != tplek::PopupMenu1) continue;
+        if (c.plek != tplek::PopupMenu1)
+            continue;
         QAction* a = actie(QString::fromLatin1(c.naam));
         QString caption = QString::fromUtf8(c.caption);
         a->setText(caption.replace(QStringLiteral("%s"), v->naam));
@@ -466,7 +505,8 @@ void Tppnform::opendkolommenu(int col, const QPoint& pos)
         default: break;
         }
         a->setVisible(zicht);
-        if (c.regel == tregel::geenmultipunt) a->setEnabled(v->soort != soortMultiple);
+        if (c.regel == tregel::geenmultipunt)
+            a->setEnabled(v->soort != soortMultiple);
     }
     pasregelstoe();
     PopupMenu1->popup(DrawGrid1->viewport()->mapToGlobal(pos));
@@ -477,10 +517,13 @@ void Tppnform::openrecordmenu(int row)
     recordrij = row;
     const bool gekozen = huidigesetup->personen()[row - 1].geselecteerd;
     QAction* sel = actie(QStringLiteral("Selecterenrecord1"));
-    sel->setText((gekozen ? QStringLiteral("Deselect record  ") : QStringLiteral("Select record  ")) + QString::number(row));
+    sel->setText((gekozen ? QStringLiteral("Deselect record  ") : QStringLiteral("Select record  ")) +
+                 QString::number(row));
     sel->setVisible(!plotmodus);
-    actie(QStringLiteral("Invoegenvoor1"))->setText(QStringLiteral("Insert record before record  ") + QString::number(row));
-    actie(QStringLiteral("Invoegenna1"))->setText(QStringLiteral("Insert record after record  ") + QString::number(row));
+    actie(QStringLiteral("Invoegenvoor1"))
+        ->setText(QStringLiteral("Insert record before record  ") + QString::number(row));
+    actie(QStringLiteral("Invoegenna1"))
+        ->setText(QStringLiteral("Insert record after record  ") + QString::number(row));
     actie(QStringLiteral("Verwijderrecord1"))->setText(QStringLiteral("Delete record ") + QString::number(row));
     const QRect r = DrawGrid1->CellRect(0, row);
     PopupMenu2->popup(DrawGrid1->viewport()->mapToGlobal(QPoint(r.right() - 10, r.bottom() - 4)));
@@ -488,26 +531,40 @@ void Tppnform::openrecordmenu(int row)
 
 void Tppnform::DrawGrid1DblClick(int col, int row)
 {
-    if (!huidigesetup) return;
+    if (!huidigesetup)
+        return;
     tvariabele* v = indeling.variabele(col);
     if (row == 0 && col >= 1 && Notebook1->currentIndex() == 0) {
-        if (enquetedata || !v) return;
+        if (enquetedata || !v)
+            return;
         kolomvar = v;
         voeruit(QStringLiteral("Wijzigen1"));
         return;
     }
-    if (!v || row < 1) return;
+    if (!v || row < 1)
+        return;
     if (toontlijst(*v, labelsaan())) {
-        if (enquetedata) return;
+        if (enquetedata)
+            return;
         lijstrij_ = row;
         maketablistbox();
     } else if (v->soort == soortMultiple && v->indeling().opties.Count() >= 2) {
         DrawGrid1->endEdit(true);
-        static const tcommando dubbel{"makemultipuntbox", tplek::PopupMenu1, "", "Multipunt", "Multiple-response",
-                                      geenschakelaar, tregel::altijd, tzicht::altijd, "makemultipuntbox", ""};
+        static const tcommando dubbel{"makemultipuntbox",
+                                      tplek::PopupMenu1,
+                                      "",
+                                      "Multipunt",
+                                      "Multiple-response",
+                                      geenschakelaar,
+                                      tregel::altijd,
+                                      tzicht::altijd,
+                                      "makemultipuntbox",
+                                      ""};
         const auto h = handlers_.constFind(QStringLiteral("makemultipuntbox"));
-        if (h != handlers_.constEnd() && *h) (*h)(dubbel);
-        else standin(dubbel);
+        if (h != handlers_.constEnd() && *h)
+            (*h)(dubbel);
+        else
+            standin(dubbel);
     }
 }
 

@@ -39,15 +39,18 @@ void Tppnform::navariabelenwijziging()
 
 void Tppnform::Variabelen1Click()
 {
-    if (!huidigesetup) return;
+    if (!huidigesetup)
+        return;
     verdwijneditor();
     bezigmetladen = true;
     bewaarlengte();
-    for (tvariabele& v : huidigesetup->variabelen()) huidigesetup->bijwerkenvariabele(v);
+    for (tvariabele& v : huidigesetup->variabelen())
+        huidigesetup->bijwerkenvariabele(v);
     {
         TontwerpForm f(this);
         f.variabelen = tvarlist::createcopy(huidigesetup->variabelen());
-        if (plotmodus) f.variabeleform->Button1->hide();
+        if (plotmodus)
+            f.variabeleform->Button1->hide();
         f.prepareform(huidigesetup->geefcaption());
         if (f.exec() == mrOk) {
             huidigevar.wis();
@@ -68,26 +71,35 @@ void Tppnform::Variabelen1Click()
 
 void Tppnform::Wijzigen1Click()
 {
-    if (!huidigesetup) return;
+    if (!huidigesetup)
+        return;
     tvariabele* v = kolomvar.in(huidigesetup->variabelen());
-    if (!v) return;
+    if (!v)
+        return;
     huidigesetup->bijwerkenvariabele(*v);
     std::unique_ptr<tvariabele> kopie = tvariabele::createcopy(*v);
     Tontwerpvarform f(this);
     f.variabele = kopie.get();
-    if (plotmodus) f.Button1->hide();
+    if (plotmodus)
+        f.Button1->hide();
     f.OKBtn->setEnabled(true);
     f.prepareform();
     f.setWindowTitle(QStringLiteral("Edit variable ") + v->naam);
-    if (f.exec() != mrOk) return;
+    if (f.exec() != mrOk)
+        return;
     // The dialog ran its own loop: the variable may be gone.
     v = kolomvar.in(huidigesetup->variabelen());
-    if (!v) return;
-    const int kolom = indeling.eerstevrijekolom() > 1 ? [&] {
+    if (!v)
+        return;
+    const int kolom =
+        indeling.eerstevrijekolom() > 1
+            ? [&] {
         for (int c = 1; c < indeling.eerstevrijekolom(); ++c)
-            if (indeling.variabele(c) == v) return c;
+            if (indeling.variabele(c) == v)
+                return c;
         return -1;
-    }() : -1;
+        }()
+        : -1;
     const int nodig = DrawGrid1->fontMetrics().horizontalAdvance(kopie->naam) + 10;
     if (kolom >= 1 && DrawGrid1->ColWidth(kolom) < nodig) {
         DrawGrid1->setColWidth(kolom, nodig);
@@ -95,7 +107,8 @@ void Tppnform::Wijzigen1Click()
     }
     bezigmetladen = true;
     if (f.typegewijzigd) {
-        if (huidigesetup->indeling2 && huidigesetup->indeling2->eigenaar == v) huidigesetup->indeling2.reset();
+        if (huidigesetup->indeling2 && huidigesetup->indeling2->eigenaar == v)
+            huidigesetup->indeling2.reset();
         huidigesetup->wijzigvariabele(v, std::move(kopie), 0);
         bezigmetladen = false;
         prepareform();
@@ -103,7 +116,8 @@ void Tppnform::Wijzigen1Click()
         huidigevar = indeling.variabele(DrawGrid1->Col());
     } else {
         // Same type, same record slot: every case keeps its bytes, and the variable its object.
-        if (huidigesetup->indeling2 && huidigesetup->indeling2->eigenaar == v) huidigesetup->indeling2.reset();
+        if (huidigesetup->indeling2 && huidigesetup->indeling2->eigenaar == v)
+            huidigesetup->indeling2.reset();
         kopie->origineel = nullptr;
         v->neemover(*kopie);
         huidigevar = indeling.variabele(DrawGrid1->Col());
@@ -116,27 +130,33 @@ void Tppnform::Wijzigen1Click()
 
 void Tppnform::Toevoegenkenmerk1Click(int tag)
 {
-    if (enquetedata || !huidigesetup) return;
+    if (enquetedata || !huidigesetup)
+        return;
     tvarlist& lijst = huidigesetup->variabelen();
     // A click on the first free column adds at the end: there is no current variable then.
     const tvariabele* huidig = laatstekolom_ == indeling.eerstevrijekolom() ? nullptr : kolomvar.in(lijst);
     auto nieuw = std::make_unique<tvariabele>();
-    if (huidig) nieuw->soort = huidig->soort;
+    if (huidig)
+        nieuw->soort = huidig->soort;
     Tontwerpvarform f(this);
     f.variabele = nieuw.get();
-    if (plotmodus) f.Button1->hide();
+    if (plotmodus)
+        f.Button1->hide();
     f.OKBtn->setEnabled(huidig != nullptr);
     f.prepareform();
-    if (f.exec() != mrOk) return;
+    if (f.exec() != mrOk)
+        return;
     huidig = huidig ? kolomvar.in(huidigesetup->variabelen()) : nullptr;
     tvariabele& v = *nieuw;
-    if (v.naam.size() < 10) v.waardebreedte = 10;
+    if (v.naam.size() < 10)
+        v.waardebreedte = 10;
     zetkolompositie(v, static_cast<std::int16_t>(std::max(0, laatstekolom_)));
     v.toonlabels = v.heeftlabels() && labelsaan() ? 1 : 0;
     std::int32_t positie = -2;
     if (huidig) {
         int i = 0;
-        while (&lijst[i] != huidig) ++i;
+        while (&lijst[i] != huidig)
+            ++i;
         positie = tag == 1 ? i - 1 : i;
     }
     bezigmetladen = true;
@@ -145,10 +165,13 @@ void Tppnform::Toevoegenkenmerk1Click(int tag)
     navariabelenwijziging();
     const tvarlist& na = huidigesetup->variabelen();
     int k = 0;
-    while (k < na.Count() && &na[k] != &v) ++k;
+    while (k < na.Count() && &na[k] != &v)
+        ++k;
     int kolom = DrawGrid1->Col();
-    if (!huidig) kolom = static_cast<int>(toonvars().size()) + 1;
-    else if (k >= 2) kolom = k;
+    if (!huidig)
+        kolom = static_cast<int>(toonvars().size()) + 1;
+    else if (k >= 2)
+        kolom = k;
     DrawGrid1->setCell(std::max(kolom, DrawGrid1->FixedCols()), 1);
     huidigevar = indeling.variabele(DrawGrid1->Col());
     invalidategrids();
@@ -157,9 +180,11 @@ void Tppnform::Toevoegenkenmerk1Click(int tag)
 
 void Tppnform::newvars(int kolom)
 {
-    if (enquetedata || !huidigesetup) return;
+    if (enquetedata || !huidigesetup)
+        return;
     const int n = kolom - static_cast<int>(toonvars().size());
-    if (n < 1) return;
+    if (n < 1)
+        return;
     const int oudekolom = DrawGrid1->selectedCol;
     DrawGrid1->selectedCol = kolom;
     DrawGrid1->viewport()->update();
@@ -168,7 +193,8 @@ void Tppnform::newvars(int kolom)
     f.variabele = sjabloon.get();
     f.setWindowTitle(QStringLiteral("Definition of ") + QString::number(n) + QStringLiteral(" new variables"));
     f.Label2->setText(huidigesetup->variabelen().vrijenamen(n));
-    if (plotmodus) f.Button1->hide();
+    if (plotmodus)
+        f.Button1->hide();
     f.prepareform();
     const bool ok = f.exec() == mrOk;
     DrawGrid1->selectedCol = oudekolom;

@@ -35,12 +35,13 @@ void nietgeschikt()
 int tagvan(const tcommando& c)
 {
     static const std::pair<const char*, int> tags[] = {
-        {"Staafdiagram1", 1},     {"Lijndiagram1", 0},     {"Centrummaten2", 0},  {"Frequentietabel2", 1},
-        {"Kruistabel2", 0},       {"staafdiagramplot", -1}, {"cirkeldiagramplot", 1}, {"lijndiagramplot", 0},
-        {"SpeedButton3", -1},     {"SpeedButton4", 1},     {"SpeedButton5", 0},   {"Dataplot1", -1},
+        {"Staafdiagram1", 1}, {"Lijndiagram1", 0},      {"Centrummaten2", 0},     {"Frequentietabel2", 1},
+        {"Kruistabel2", 0},   {"staafdiagramplot", -1}, {"cirkeldiagramplot", 1}, {"lijndiagramplot", 0},
+        {"SpeedButton3", -1}, {"SpeedButton4", 1},      {"SpeedButton5", 0},      {"Dataplot1", -1},
     };
     for (const auto& [naam, tag] : tags)
-        if (QLatin1String(c.naam) == QLatin1String(naam)) return tag;
+        if (QLatin1String(c.naam) == QLatin1String(naam))
+            return tag;
     return 0;
 }
 
@@ -50,12 +51,15 @@ void vullijst(tsetup& set, const tweergave& rij, tnaamlijst& lijst)
     if (rij.filter == tlijstfilter::steelblad) {
         lijst.Clear();
         for (tvariabele& v : set.variabelen()) {
-            if (v.soort != soortInteger && !(v.soort == soortNumber && v.ndecimalen == 0)) continue;
+            if (v.soort != soortInteger && !(v.soort == soortNumber && v.ndecimalen == 0))
+                continue;
             set.bijwerkenvariabele(v);
-            if (v.aantalgeldig < 5) continue;
+            if (v.aantalgeldig < 5)
+                continue;
             const long double min = v.minimum();
             const long double bereik = v.maximum() - min;
-            if (min < 0 || bereik < 3 || bereik > 200) continue;
+            if (min < 0 || bereik < 3 || bereik > 200)
+                continue;
             lijst.AddObject(v.naam, &v);
         }
         return;
@@ -89,13 +93,15 @@ public:
     explicit tpaneel(Tppnform& w) : w_(w) {}
     void verberg()
     {
-        if (verborgen_) return;
+        if (verborgen_)
+            return;
         w_.verdwijneditor();
         verborgen_ = true;
     }
     void toon(bool viaknop = false)
     {
-        if (!verborgen_) return;
+        if (!verborgen_)
+            return;
         verborgen_ = false;
         if (!viaknop) {
             w_.showeditor();
@@ -127,7 +133,8 @@ bool kieseen(tsetup& set, const tweergave& rij, const toverdracht& o, tvariabele
         eenvarform->neem(lijst.objecten.front());
     } else {
         pm::vullijst(*eenvarform->ListBox1, lijst);
-        if (eenvarform->exec() != mrOk) return false;
+        if (eenvarform->exec() != mrOk)
+            return false;
     }
     gekozen = eenvarform->keuze();
     return gekozen != nullptr;
@@ -160,7 +167,8 @@ bool kiesveel(tsetup& set, const tweergave& rij, std::vector<tvariabele*>& gekoz
 
 void voerweergaveuit(Tppnform& w, const tweergave& rij, const tcommando& c)
 {
-    if (!huidigesetup) return;
+    if (!huidigesetup)
+        return;
     tsetup& set = *huidigesetup;
     toverdracht o;
     o.rij = &rij;
@@ -173,28 +181,35 @@ void voerweergaveuit(Tppnform& w, const tweergave& rij, const tcommando& c)
     tpaneel paneel(w);
 
     tkiezersoort kiezer = rij.kiezer;
-    if (kiezer == tkiezersoort::EV) kiezer = o.gesplitst ? tkiezersoort::E : tkiezersoort::V;
+    if (kiezer == tkiezersoort::EV)
+        kiezer = o.gesplitst ? tkiezersoort::E : tkiezersoort::V;
     switch (kiezer) {
     case tkiezersoort::E: {
-        if (!eenvarform) return;
+        if (!eenvarform)
+            return;
         tvariabele* v = nullptr;
         int aantal = 0;
-        if (!kieseen(set, rij, o, v, aantal)) return;
+        if (!kieseen(set, rij, o, v, aantal))
+            return;
         o.variabelen = {v};
         o.eenvariabele = aantal == 1;
         break;
     }
     case tkiezersoort::V:
-        if (!veelvarform || !kiesveel(set, rij, o.variabelen, naam == QLatin1String("Centrummaten1Click"))) return;
+        if (!veelvarform || !kiesveel(set, rij, o.variabelen, naam == QLatin1String("Centrummaten1Click")))
+            return;
         break;
     case tkiezersoort::T: {
-        if (!tweevarform) return;
+        if (!tweevarform)
+            return;
         Ttweevarform& t = *tweevarform;
         t.modus = rij.modus;
         if (rij.modus >= 2 && rij.modus <= 4) {
             // These purposes take no Multiple-response variable.
-            if (const tvariabele* a = t.eerste(); a && a->soort == soortMultiple) t.eerstevariabele.wis();
-            if (const tvariabele* b = t.tweede(); b && b->soort == soortMultiple) t.tweedevariabele.wis();
+            if (const tvariabele* a = t.eerste(); a && a->soort == soortMultiple)
+                t.eerstevariabele.wis();
+            if (const tvariabele* b = t.tweede(); b && b->soort == soortMultiple)
+                t.tweedevariabele.wis();
         }
         tnaamlijst lijst;
         vullijst(set, rij, lijst);
@@ -203,7 +218,8 @@ void voerweergaveuit(Tppnform& w, const tweergave& rij, const tcommando& c)
             return;
         }
         pm::vullijst(*t.ListBox1, lijst);
-        if (rij.paneelvoorkiezer) paneel.verberg();
+        if (rij.paneelvoorkiezer)
+            paneel.verberg();
         if (t.exec() != mrOk || !t.eerste() || !t.tweede()) {
             paneel.toon();
             return;
@@ -234,14 +250,17 @@ void voerweergaveuit(Tppnform& w, const tweergave& rij, const tcommando& c)
         } else {
             vulcombo(*m.ComboBox1, lijst);
         }
-        if (m.exec() != mrOk) return;
+        if (m.exec() != mrOk)
+            return;
         o.enkelvariabele = m.gekozen();
         o.variabelen = m.selectie();
-        if (o.variabelen.empty()) return;
+        if (o.variabelen.empty())
+            return;
         break;
     }
     case tkiezersoort::Vvoorvenster: {
-        if (!veelvarform) return;
+        if (!veelvarform)
+            return;
         veelvarform->setWindowTitle(QString::fromLatin1(rij.naam));
         veelvarform->helpcontext = rij.helpcontext;
         veelvarform->leegselectie();
@@ -253,7 +272,8 @@ void voerweergaveuit(Tppnform& w, const tweergave& rij, const tcommando& c)
     }
     case tkiezersoort::geen:
     case tkiezersoort::EV:
-        if (rij.masker != 0) set.vulvariabelen(o.bronlijst, rij.minimum > 0, rij.masker, rij.minimum);
+        if (rij.masker != 0)
+            set.vulvariabelen(o.bronlijst, rij.minimum > 0, rij.masker, rij.minimum);
         break;
     }
 
@@ -267,11 +287,13 @@ void voerweergaveuit(Tppnform& w, const tweergave& rij, const tcommando& c)
     } else if (naam == QLatin1String("Cirkeldiagram1Click") || naam == QLatin1String("Frequentietabel1Click")) {
         o.indelingen.push_back(indelingskopie(set, *o.variabelen.front(), false));
     } else if (naam == QLatin1String("Kruistabel1Click")) {
-        for (tvariabele* v : o.variabelen) o.indelingen.push_back(indelingskopie(set, *v, false));
+        for (tvariabele* v : o.variabelen)
+            o.indelingen.push_back(indelingskopie(set, *v, false));
     } else if (naam == QLatin1String("Dotplot1Click") || naam == QLatin1String("Showall1Click")) {
         set.bijwerkenvariabele(*o.variabelen.front());
     } else if (naam == QLatin1String("Boxplot1Click")) {
-        if (o.gesplitst) o.venstercaption = QStringLiteral("Boxplot");
+        if (o.gesplitst)
+            o.venstercaption = QStringLiteral("Boxplot");
     } else if (naam == QLatin1String("puntenwolk1Click")) {
         o.venstercaption = QStringLiteral("Scatter plot ") + datacaption;
         o.betrouwbaarheid = betrouwbaarheid;
@@ -280,7 +302,8 @@ void voerweergaveuit(Tppnform& w, const tweergave& rij, const tcommando& c)
         o.panel5zichtbaar = o.checkbox4zichtbaar = s111;
         o.checkbox4uit = !s111;
         o.checkbox5zichtbaar = s113;
-        if (!s113) metbanden = false;
+        if (!s113)
+            metbanden = false;
         o.checkbox5aan = s113 && metbanden;
     } else if (naam == QLatin1String("Tijdreeks1Click")) {
         o.venstercaption = QStringLiteral("Time series ") + datacaption;
@@ -293,7 +316,8 @@ void voerweergaveuit(Tppnform& w, const tweergave& rij, const tcommando& c)
         o.venstercaption = QString::fromLatin1(rij.naam);
         if (naam == QLatin1String("Multipeleregressie1Click")) {
             std::int32_t i = 0;
-            for (tpersoon& p : set.personen()) p.vorigepositie = ++i;
+            for (tpersoon& p : set.personen())
+                p.vorigepositie = ++i;
         }
     } else if (naam == QLatin1String("Xchart1Click")) {
         o.venstercaption = QStringLiteral("X-bar Chart ") + datacaption;
@@ -308,22 +332,26 @@ void voerweergaveuit(Tppnform& w, const tweergave& rij, const tcommando& c)
         o.bulkcheckbox5zichtbaar = !o.gesplitst;
     } else if (naam == QLatin1String("Kruistabel2Click")) {
         o.soort = o.tag;
-        o.venstercaption = o.soort == 0 ? QStringLiteral("Contingency table bulk output") : QStringLiteral("Scatter plot bulk output");
+        o.venstercaption = o.soort == 0 ? QStringLiteral("Contingency table bulk output")
+                                        : QStringLiteral("Scatter plot bulk output");
         set.vulvariabelen(o.bronlijst, true, o.soort == 0 ? soortenmasker2 : numeriekesoorten, 1);
         o.radiogroup1zichtbaar = !o.gesplitst;
         o.panel2zichtbaar = o.gesplitst;
     }
 
-    if (rij.paneel) paneel.verberg();
+    if (rij.paneel)
+        paneel.verberg();
     const int resultaat = startweergave(rij, o);
     paneel.toon(naam == QLatin1String("Kruistabel1Click"));
 
     const bool caption = rij.vernieuwcaption == tcaptionregel::ja ||
                          (rij.vernieuwcaption == tcaptionregel::nietgesplitst && !o.gesplitst);
-    if (caption) w.maakcaption();
+    if (caption)
+        w.maakcaption();
     // A view's Divide button changes the split as the data window's own command does.
     if (huidigesetup)
-        if (QAction* a = w.actie(QStringLiteral("Splitsingopheffen1"))) a->setEnabled(huidigesetup->gesplitst != 0);
+        if (QAction* a = w.actie(QStringLiteral("Splitsingopheffen1")))
+            a->setEnabled(huidigesetup->gesplitst != 0);
     if (naam == QLatin1String("Normalebenadering1Click") && resultaat == mrOk) {
         w.MakeShowVarList();
         w.invalidategrids();
@@ -337,7 +365,8 @@ namespace {
 // "Sort" of the main menus: increasing or decreasing on a chosen variable.
 void sorteer(Tppnform& w, const tcommando& c)
 {
-    if (!huidigesetup || !eenvarform) return;
+    if (!huidigesetup || !eenvarform)
+        return;
     tsetup& set = *huidigesetup;
     const bool oplopend = QLatin1String(c.naam).startsWith(QLatin1String("Oplopend"));
     eenvarform->setWindowTitle(oplopend ? QStringLiteral("Sort (increasing)") : QStringLiteral("Sort (decreasing)"));
@@ -352,10 +381,12 @@ void sorteer(Tppnform& w, const tcommando& c)
         eenvarform->neem(lijst.objecten.front());
     } else {
         vullijst(*eenvarform->ListBox1, lijst);
-        if (eenvarform->exec() != mrOk) return;
+        if (eenvarform->exec() != mrOk)
+            return;
     }
     tvariabele* v = eenvarform->keuze();
-    if (!v) return;
+    if (!v)
+        return;
     set.sorteer(*v, oplopend ? 1 : 0);
     set.gewijzigd = 1;
     w.invalidategrids();
@@ -364,7 +395,8 @@ void sorteer(Tppnform& w, const tcommando& c)
 // "Select variables": the shown columns and their order.
 void kiesvariabelen(Tppnform& w)
 {
-    if (!huidigesetup || !veelvarform) return;
+    if (!huidigesetup || !veelvarform)
+        return;
     tsetup& set = *huidigesetup;
     w.bewaarlengte();
     const QAction* vast = w.actie(QStringLiteral("Vasteeerstekolom1"));
@@ -372,17 +404,21 @@ void kiesvariabelen(Tppnform& w)
     tnaamlijst links;
     tnaamlijst rechts;
     for (tvariabele* v : w.toonvars())
-        if (v != vastevar) rechts.AddObject(v->naam, v);
+        if (v != vastevar)
+            rechts.AddObject(v->naam, v);
     for (tvariabele& v : set.variabelen()) {
-        if (&v == vastevar) continue;
-        if (std::find(w.toonvars().begin(), w.toonvars().end(), &v) == w.toonvars().end()) links.AddObject(v.naam, &v);
+        if (&v == vastevar)
+            continue;
+        if (std::find(w.toonvars().begin(), w.toonvars().end(), &v) == w.toonvars().end())
+            links.AddObject(v.naam, &v);
     }
     veelvarform->setWindowTitle(QStringLiteral("Selected variables"));
     veelvarform->helpcontext = 1500;
     veelvarform->minimumaantal = 1;
     veelvarform->vulbron(links);
     veelvarform->vulselectie(rechts);
-    if (veelvarform->exec() != mrOk) return;
+    if (veelvarform->exec() != mrOk)
+        return;
     nummergekozen(set.variabelen(), veelvarform->selectie(), vastevar);
     w.MakeShowVarList();
     w.invalidategrids();

@@ -44,7 +44,8 @@ Tprinteropzetform::Tprinteropzetform(QWidget* parent) : QDialog(parent)
     CheckBox1 = new QCheckBox(QStringLiteral("Comments"), LMDGroupBox2);
     CheckBox3 = new QCheckBox(QStringLiteral("Labels"), LMDGroupBox2);
     CheckBox4 = new QCheckBox(QStringLiteral("Cutting points"), LMDGroupBox2);
-    for (QCheckBox* c : {CheckBox1, CheckBox3, CheckBox4}) g2->addWidget(c);
+    for (QCheckBox* c : {CheckBox1, CheckBox3, CheckBox4})
+        g2->addWidget(c);
     boven->addWidget(LMDGroupBox2);
     RadioGroup1 = new QGroupBox(QStringLiteral("Output to"), this);
     auto* r = new QVBoxLayout(RadioGroup1);
@@ -73,7 +74,8 @@ Tprinteropzetform::Tprinteropzetform(QWidget* parent) : QDialog(parent)
 
 void Tprinteropzetform::prepareform()
 {
-    if (uitvoernaar >= 0 && uitvoernaar < 4) items[uitvoernaar]->setChecked(true);
+    if (uitvoernaar >= 0 && uitvoernaar < 4)
+        items[uitvoernaar]->setChecked(true);
     const int n = variabelen ? variabelen->Count() : 0;
     SpinEdit2->setRange(1, std::max(n, 1));
     SpinEdit2->setValue(n);
@@ -87,32 +89,41 @@ void Tprinteropzetform::showEvent(QShowEvent* e)
 
 void Tprinteropzetform::FormActivate()
 {
-    setWindowTitle(QStringLiteral("Output of variables from file  ") + (huidigesetup ? huidigesetup->bestandsnaam : QString()));
-    items[1]->setText(uitvoerbestandsnaam.isEmpty() ? QStringLiteral("File") : QStringLiteral("File\r ") + uitvoerbestandsnaam);
+    setWindowTitle(QStringLiteral("Output of variables from file  ") +
+                   (huidigesetup ? huidigesetup->bestandsnaam : QString()));
+    items[1]->setText(uitvoerbestandsnaam.isEmpty() ? QStringLiteral("File")
+                                                    : QStringLiteral("File\r ") + uitvoerbestandsnaam);
     const int n = variabelen ? variabelen->Count() : 0;
     SpinEdit1->setRange(1, std::max(n, 1));
     SpinEdit1->setValue(1);
 }
 
-int Tprinteropzetform::itemindex() const { return knoppen_->checkedId(); }
+int Tprinteropzetform::itemindex() const
+{
+    return knoppen_->checkedId();
+}
 
 void Tprinteropzetform::RadioGroup1Change()
 {
-    if (itemindex() >= 0) uitvoernaar = itemindex();
+    if (itemindex() >= 0)
+        uitvoernaar = itemindex();
 }
 
 void Tprinteropzetform::OKBtnClick()
 {
     std::unique_ptr<Tprintselform> eigen;
-    if (!printselform) eigen = std::make_unique<Tprintselform>(this);
+    if (!printselform)
+        eigen = std::make_unique<Tprintselform>(this);
     Tprintselform& tekst = printselform ? *printselform : *eigen;
     switch (itemindex()) {
     case 1:
         tekst.Button1Click();
-        if (uitvoerbestandsnaam.isEmpty()) return;
+        if (uitvoerbestandsnaam.isEmpty())
+            return;
         break;
     case 0:
-        if (!printentoegestaan()) return;
+        if (!printentoegestaan())
+            return;
         break;
     default: break;
     }
@@ -122,9 +133,11 @@ void Tprinteropzetform::OKBtnClick()
 
 void Tprinteropzetform::afdrukken()
 {
-    if (!variabelen) return;
+    if (!variabelen)
+        return;
     std::unique_ptr<Tprintselform> eigen;
-    if (!printselform) eigen = std::make_unique<Tprintselform>(this);
+    if (!printselform)
+        eigen = std::make_unique<Tprintselform>(this);
     Tprintselform& tekst = printselform ? *printselform : *eigen;
     topzetkeuze k;
     k.van = SpinEdit1->value();

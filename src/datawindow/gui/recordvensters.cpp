@@ -74,7 +74,8 @@ TDeleterecform::TDeleterecform(QWidget* parent) : QDialog(parent)
     RVSpinEdit1 = new QSpinBox(this);
     Label2 = new QLabel(QStringLiteral("up to and including"), this);
     RVSpinEdit2 = new QSpinBox(this);
-    for (QSpinBox* s : {RVSpinEdit1, RVSpinEdit2}) s->setRange(1, 1);
+    for (QSpinBox* s : {RVSpinEdit1, RVSpinEdit2})
+        s->setRange(1, 1);
     raster->addWidget(Label1, 0, 0);
     raster->addWidget(RVSpinEdit1, 0, 1);
     raster->addWidget(Label2, 1, 0);
@@ -96,7 +97,8 @@ Tmaakmemoform::Tmaakmemoform(QWidget* parent) : QDialog(parent)
     connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
         const QString t = Memo1->toPlainText();
         markeerlengte(*Memo1, t.size() < maxtekstlengte ? t.size() : maxtekstlengte + 1);
-        if (t.size() <= maxtekstlengte) return;
+        if (t.size() <= maxtekstlengte)
+            return;
         Memo1->setPlainText(casetekst(t));
         Memo1->moveCursor(QTextCursor::End);
     });

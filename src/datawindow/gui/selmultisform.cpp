@@ -57,17 +57,20 @@ void Tselmultisform::prepareform()
 {
     bool heeft = false;
     if (huidigesetup)
-        for (const tvariabele& v : huidigesetup->variabelen()) heeft = heeft || v.soort == soortMultiple;
+        for (const tvariabele& v : huidigesetup->variabelen())
+            heeft = heeft || v.soort == soortMultiple;
     BitBtn1->setEnabled(heeft);
 }
 
 void Tselmultisform::BitBtn1Click()
 {
-    if (!huidigesetup) return;
+    if (!huidigesetup)
+        return;
     tsetup& set = *huidigesetup;
     tnaamlijst lijst;
     for (tvariabele& v : set.variabelen())
-        if (v.soort == soortMultiple) lijst.AddObject(v.naam, &v);
+        if (v.soort == soortMultiple)
+            lijst.AddObject(v.naam, &v);
     tvariabele* v = nullptr;
     if (lijst.Count() == 0) {
         melding(QStringLiteral("variables not suitable"), QString(), mtWarning, mbOK);
@@ -79,15 +82,18 @@ void Tselmultisform::BitBtn1Click()
         eenvarform->setWindowTitle(QStringLiteral("Recode multiple-response"));
         eenvarform->helpcontext = 1065;
         vullijst(*eenvarform->ListBox1, lijst);
-        if (eenvarform->exec() != mrOk) return;
+        if (eenvarform->exec() != mrOk)
+            return;
         v = eenvarform->keuze();
-        if (!v) return;
+        if (!v)
+            return;
     }
     const QString codes = gebruiktecodes(set, *v);
     const QString vraag = QStringLiteral("Variable ") + v->naam + QStringLiteral(" ") + QStringLiteral("change to") +
                           QStringLiteral(" ") + QString::number(codes.size()) + QStringLiteral(" ") +
                           QStringLiteral(" Yes-No variables") + QChar('\r') + QStringLiteral("Agree?");
-    if (melding(vraag, QString(), mtInformation, mbYesNo) != mrYes) return;
+    if (melding(vraag, QString(), mtInformation, mbYesNo) != mrYes)
+        return;
     naarjaneevariabelen(set, *v);
     gewijzigd = 1;
     accept();

@@ -17,7 +17,10 @@ namespace pm {
 
 QPointer<Tselsplitsform> selsplitsform;
 
-void maakselsplitsform(QWidget* eigenaar) { selsplitsform = new Tselsplitsform(eigenaar); }
+void maakselsplitsform(QWidget* eigenaar)
+{
+    selsplitsform = new Tselsplitsform(eigenaar);
+}
 
 namespace {
 
@@ -25,10 +28,21 @@ const Tformulebouwer::tonderdelen onderdelen = {
     {"Button3", "Button6", "Button12", "Button16", "Button17", "Button2", "Button1", "Button14", "Button15",
      "Button18"},
     {"Button33", "Button34", "Button36", "Button35", "Button37", "Button42", "Button43", "Button4"},
-    {{"SpeedButton1", 100}, {"SpeedButton2", 101}, {"SpeedButton3", 102}, {"SpeedButton4", 103},
-     {"SpeedButton5", 106}, {"SpeedButton6", 107}, {"SpeedButton7", 108}, {"SpeedButton8", 109},
-     {"SpeedButton9", 110}, {"SpeedButton10", 111}, {"SpeedButton11", 112}, {"SpeedButton12", 113},
-     {"SpeedButton13", 114}, {"SpeedButton15", 115}, {"SpeedButton16", 106}},
+    {{"SpeedButton1", 100},
+     {"SpeedButton2", 101},
+     {"SpeedButton3", 102},
+     {"SpeedButton4", 103},
+     {"SpeedButton5", 106},
+     {"SpeedButton6", 107},
+     {"SpeedButton7", 108},
+     {"SpeedButton8", 109},
+     {"SpeedButton9", 110},
+     {"SpeedButton10", 111},
+     {"SpeedButton11", 112},
+     {"SpeedButton12", 113},
+     {"SpeedButton13", 114},
+     {"SpeedButton15", 115},
+     {"SpeedButton16", 106}},
     "LMDButton2",
 };
 
@@ -93,8 +107,8 @@ void Tselsplitsform::ComboBox2Change()
     bool ok = false;
     QString fout;
     try {
-        ontleedformule(QStringLiteral("if(") + voorwaarde + QStringLiteral(" ;1 ; 0)"), *nieuw, aantal, constanten,
-                       ok, fout, *dataset);
+        ontleedformule(QStringLiteral("if(") + voorwaarde + QStringLiteral(" ;1 ; 0)"), *nieuw, aantal, constanten, ok,
+                       fout, *dataset);
     } catch (const std::exception&) {
         ok = false;
     }

@@ -108,7 +108,8 @@ Tsplitsenform::~Tsplitsenform() = default;
 
 void Tsplitsenform::prepareform()
 {
-    if (!huidigesetup) return;
+    if (!huidigesetup)
+        return;
     indeling1 = huidigesetup->indeling1 ? tindeling::createcopy(*huidigesetup->indeling1) : nullptr;
     vulcombo(ComboBox1, indeling1.get());
     vulstringgrid1();
@@ -150,30 +151,46 @@ void Tsplitsenform::vulgrid(std::unique_ptr<tindeling>& d, QComboBox* combo, QTa
     kop->show();
 }
 
-void Tsplitsenform::vulstringgrid1() { vulgrid(indeling1, ComboBox1, StringGrid1, Label2, Button1, Button6); }
-void Tsplitsenform::vulstringgrid2() { vulgrid(indeling2, ComboBox2, StringGrid2, Label4, Button4, Button5); }
+void Tsplitsenform::vulstringgrid1()
+{
+    vulgrid(indeling1, ComboBox1, StringGrid1, Label2, Button1, Button6);
+}
+void Tsplitsenform::vulstringgrid2()
+{
+    vulgrid(indeling2, ComboBox2, StringGrid2, Label4, Button4, Button5);
+}
 
 void Tsplitsenform::kies(std::unique_ptr<tindeling>& d, QComboBox* combo, bool eerste)
 {
     tvariabele* v = comboobject(*combo, combo->currentIndex());
-    if (!v || !huidigesetup) return;
+    if (!v || !huidigesetup)
+        return;
     huidigesetup->bijwerkenvariabele(*v);
     // Choosing the same variable again keeps the working division and its typed names.
-    if (!d || d->eigenaar != v) d = nieuwesplitsing(*huidigesetup, *v);
+    if (!d || d->eigenaar != v)
+        d = nieuwesplitsing(*huidigesetup, *v);
     eerste ? vulstringgrid1() : vulstringgrid2();
 }
 
-void Tsplitsenform::ComboBox1Change() { kies(indeling1, ComboBox1, true); }
-void Tsplitsenform::ComboBox2Change() { kies(indeling2, ComboBox2, false); }
+void Tsplitsenform::ComboBox1Change()
+{
+    kies(indeling1, ComboBox1, true);
+}
+void Tsplitsenform::ComboBox2Change()
+{
+    kies(indeling2, ComboBox2, false);
+}
 
 void Tsplitsenform::ontwerp(std::unique_ptr<tindeling>& d, bool eerste)
 {
-    if (!d || !d->eigenaar) return;
+    if (!d || !d->eigenaar)
+        return;
     tvariabele* v = d->eigenaar;
     Tontwerpindelingsform f(this);
     f.toonmeenemen = 1;
     auto kopie = tindeling::createcopy(*d);
-    if (!eerste) kopie->titelsmetnaam();
+    if (!eerste)
+        kopie->titelsmetnaam();
     // The variable's own values design equal classes when the count changes.
     const tvariabele* oud = v->origineel;
     v->origineel = v;
@@ -181,7 +198,8 @@ void Tsplitsenform::ontwerp(std::unique_ptr<tindeling>& d, bool eerste)
     f.prepareform();
     const int r = f.exec();
     v->origineel = oud;
-    if (r != mrOk || !f.indeling) return;
+    if (r != mrOk || !f.indeling)
+        return;
     d = f.neemindeling();
     d->eigenaar = v;
     if (f.CheckBox1->isChecked()) {
@@ -194,8 +212,14 @@ void Tsplitsenform::ontwerp(std::unique_ptr<tindeling>& d, bool eerste)
     eerste ? vulstringgrid1() : vulstringgrid2();
 }
 
-void Tsplitsenform::Button1Click() { ontwerp(indeling1, true); }
-void Tsplitsenform::Button4Click() { ontwerp(indeling2, false); }
+void Tsplitsenform::Button1Click()
+{
+    ontwerp(indeling1, true);
+}
+void Tsplitsenform::Button4Click()
+{
+    ontwerp(indeling2, false);
+}
 
 void Tsplitsenform::Button6Click()
 {
@@ -212,7 +236,8 @@ void Tsplitsenform::Button5Click()
 void Tsplitsenform::Button2Click()
 {
     resize(width(), 500);
-    if (QScreen* s = screen()) move(x(), s->availableGeometry().center().y() - 250);
+    if (QScreen* s = screen())
+        move(x(), s->availableGeometry().center().y() - 250);
     LMDGroupBox1->show();
 }
 
@@ -223,9 +248,11 @@ void Tsplitsenform::OKBtnClick()
         return;
     }
     const auto terug = [](tindeling* d, QTableWidget* g) {
-        if (!d) return;
+        if (!d)
+            return;
         for (int i = 0; i < d->titels.size() && i < g->rowCount(); ++i)
-            if (QTableWidgetItem* t = g->item(i, 1)) d->titels[i] = t->text();
+            if (QTableWidgetItem* t = g->item(i, 1))
+                d->titels[i] = t->text();
     };
     terug(indeling1.get(), StringGrid1);
     terug(indeling2.get(), StringGrid2);
@@ -233,7 +260,10 @@ void Tsplitsenform::OKBtnClick()
     accept();
 }
 
-void Tsplitsenform::HelpBtnClick() { toonhulp(1240); }
+void Tsplitsenform::HelpBtnClick()
+{
+    toonhulp(1240);
+}
 
 int toonsplitsen(QWidget* parent)
 {

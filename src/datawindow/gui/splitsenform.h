@@ -67,8 +67,8 @@ public:
     void HelpBtnClick();
 
 private:
-    void vulgrid(std::unique_ptr<tindeling>& d, QComboBox* combo, QTableWidget* grid, QLabel* kop,
-                 QPushButton* klassen, QPushButton* opheffen);
+    void vulgrid(std::unique_ptr<tindeling>& d, QComboBox* combo, QTableWidget* grid, QLabel* kop, QPushButton* klassen,
+                 QPushButton* opheffen);
     void kies(std::unique_ptr<tindeling>& d, QComboBox* combo, bool eerste);
     void ontwerp(std::unique_ptr<tindeling>& d, bool eerste);
 };

@@ -50,7 +50,8 @@ Tsteekproefform::Tsteekproefform(QWidget* parent) : QDialog(parent)
 Tsteekproefform::~Tsteekproefform()
 {
     // Never left holding the full data set: it goes back to its slot.
-    if (bron_) huidigesetup = std::move(bron_);
+    if (bron_)
+        huidigesetup = std::move(bron_);
 }
 
 void Tsteekproefform::FormCreate()
@@ -66,7 +67,8 @@ void Tsteekproefform::FormCreate()
 void Tsteekproefform::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    if (!geactiveerd_) FormActivate();
+    if (!geactiveerd_)
+        FormActivate();
 }
 
 void Tsteekproefform::FormActivate()
@@ -76,14 +78,18 @@ void Tsteekproefform::FormActivate()
     Label1->setText(Label1->text() + QStringLiteral("  ") + QString::number(totaal));
 }
 
-void Tsteekproefform::HelpBtnClick() { toonhulp(helpcontext); }
+void Tsteekproefform::HelpBtnClick()
+{
+    toonhulp(helpcontext);
+}
 
 void Tsteekproefform::bewaarsteekproef(tsetup& steekproef)
 {
     tgedeeldedialoog& d = gedeeldedialogen().kwsSaveDialog;
     d.InitialDir = bestandenmap;
     d.FileName.clear();
-    if (!d.Execute()) return;
+    if (!d.Execute())
+        return;
     try {
         steekproef.bewaar(d.FileName);
         steekproef.volledigpad = d.FileName;
@@ -99,9 +105,9 @@ void Tsteekproefform::OKBtnClick()
         return;
     }
     const int n = std::clamp(LMDSpinEdit1->value(), 1, static_cast<int>(aantalgeselecteerd));
-    std::unique_ptr<tsetup> steekproef =
-        maaksteekproef(*huidigesetup, trekposities(*huidigesetup, n, programRandom()));
-    if (LMDCheckBox1->isChecked()) bewaarsteekproef(*steekproef);
+    std::unique_ptr<tsetup> steekproef = maaksteekproef(*huidigesetup, trekposities(*huidigesetup, n, programRandom()));
+    if (LMDCheckBox1->isChecked())
+        bewaarsteekproef(*steekproef);
     const QString broncaption = huidigesetup->geefcaption();
     bron_ = std::move(huidigesetup);
     huidigesetup = std::move(steekproef);
@@ -135,20 +141,25 @@ void Tsteekproefform::OKBtnClick()
     eerste.invalidategrids();
     // "Towards Data plot" asked for in the sample window is the launcher's to carry out, as
     // when the first window asks.
-    if (uitkomst == mrAnderedataset) static_cast<QDialog&>(eerste).done(mrAnderedataset);
+    if (uitkomst == mrAnderedataset)
+        static_cast<QDialog&>(eerste).done(mrAnderedataset);
 }
 
 void toonsteekproef(Tppnform& venster)
 {
-    if (!huidigesetup) return;
+    if (!huidigesetup)
+        return;
     if (aantalgeselecteerd(*huidigesetup) < huidigesetup->personen().Count()) {
         const int antwoord = melding(QStringLiteral("Undo old selection"), QString(), mtInformation, mbYesNoCancel);
-        if (antwoord != mrYes && antwoord != mrNo) return;
-        if (antwoord == mrYes) venster.opheffenselectie();
+        if (antwoord != mrYes && antwoord != mrNo)
+            return;
+        if (antwoord == mrYes)
+            venster.opheffenselectie();
     }
     const int N = aantalgeselecteerd(*huidigesetup);
     // Nothing to draw from: no dialog whose size could not be held between 1 and N.
-    if (N < 1) return;
+    if (N < 1)
+        return;
     Tsteekproefform f(&venster);
     f.gegevensvenster = &venster;
     f.aantalgeselecteerd = N;
@@ -161,7 +172,8 @@ void toonsteekproef(Tppnform& venster)
 
 int steekproefstart(toverdracht& o)
 {
-    if (o.venster) toonsteekproef(*o.venster);
+    if (o.venster)
+        toonsteekproef(*o.venster);
     return mrNone;
 }
 

@@ -28,7 +28,8 @@ void TtoonallForm::vul(const std::vector<const tvariabele*>& variabelen)
 {
     TreeView1->clear();
     for (const tvariabele* v : variabelen) {
-        auto* top = new QTreeWidgetItem(TreeView1, QStringList(v->naam + QStringLiteral("     ") + v->geefomschrijving()));
+        auto* top =
+            new QTreeWidgetItem(TreeView1, QStringList(v->naam + QStringLiteral("     ") + v->geefomschrijving()));
         if (v->toonlabels && v->heeftlabels() && v->indeling().labels.Count() > 0)
             for (const tlabelrec& l : v->indeling().labels)
                 new QTreeWidgetItem(top, QStringList(QString::number(l.waarde) + QLatin1Char(' ') + l.tekst));

@@ -47,9 +47,17 @@ Tuitlegform::Tuitlegform(QWidget* parent) : QDialog(parent)
 void Tuitlegform::BitBtn1Click()
 {
     static const char* sjabloon[] = {
-        "Name file: ...........", "Subject: ..............", "Source:.................",
-        "Rights holder of the data: ...........", "Description:", ".................", ".................",
-        "Number of records:  ..", "Variables:", "1    name; description", "2.....................................",
+        "Name file: ...........",
+        "Subject: ..............",
+        "Source:.................",
+        "Rights holder of the data: ...........",
+        "Description:",
+        ".................",
+        ".................",
+        "Number of records:  ..",
+        "Variables:",
+        "1    name; description",
+        "2.....................................",
     };
     for (const char* regel : sjabloon)
         Memo1->appendPlainText(QString::fromLatin1(regel));

@@ -51,11 +51,11 @@ struct toverdracht;
 struct tweergave {
     const char* handler; // the command table's handler name
     tkiezersoort kiezer;
-    std::int32_t modus; // Ttweevarform's mode, 0 for the other choosers
+    std::int32_t modus;  // Ttweevarform's mode, 0 for the other choosers
     const char* caption; // the chooser's caption
     std::int32_t helpcontext;
-    std::int32_t masker;  // type mask of the list
-    std::int32_t minimum; // least valid values among the selected cases; 0: no count filter
+    std::int32_t masker;   // type mask of the list
+    std::int32_t minimum;  // least valid values among the selected cases; 0: no count filter
     std::int32_t minstens; // least listed (T) or chosen (V, M) variables
     tlijstfilter filter;
     bool paneel;           // the lesson pane is hidden around the window
@@ -82,7 +82,7 @@ struct tweergave {
 struct toverdracht {
     const tweergave* rij = nullptr;
     Tppnform* venster = nullptr; // the data window that runs the row
-    int tag = 0; // the menu item's tag, where a handler serves several items
+    int tag = 0;                 // the menu item's tag, where a handler serves several items
     // The chosen variables in order: E one; V and M the selection; T the first and the second.
     std::vector<tvariabele*> variabelen;
     // M: the single slot (dependent or order variable), none for "Record number".
@@ -91,16 +91,16 @@ struct toverdracht {
     // (the contingency table: row, then column).
     std::vector<std::unique_ptr<tindeling>> indelingen;
     bool gesplitst = false;
-    QString venstercaption; // the window's caption where the row sets one
-    std::int32_t helpcontext = 0; // the chooser's, where the window takes it
-    bool staaf = false;           // histogram: bar chart (tag 1) or frequency polygon
-    QString knopcaption;          // descriptive statistics: its Button1
-    bool eenvariabele = false;    // only one variable was suitable (show all hides Variabele1)
-    std::int32_t soort = 0;       // bulk kind; the data plot's chart kind (-1 bar, 0 line, 1 pie)
-    tnaamlijst bronlijst;         // the window's own lists: combo lists, bulk source list
+    QString venstercaption;             // the window's caption where the row sets one
+    std::int32_t helpcontext = 0;       // the chooser's, where the window takes it
+    bool staaf = false;                 // histogram: bar chart (tag 1) or frequency polygon
+    QString knopcaption;                // descriptive statistics: its Button1
+    bool eenvariabele = false;          // only one variable was suitable (show all hides Variabele1)
+    std::int32_t soort = 0;             // bulk kind; the data plot's chart kind (-1 bar, 0 line, 1 pie)
+    tnaamlijst bronlijst;               // the window's own lists: combo lists, bulk source list
     bool bulkcheckbox5zichtbaar = true; // TBulkForm
-    bool radiogroup1zichtbaar = true; // Ttweebulkform
-    bool panel2zichtbaar = false;     // Ttweebulkform
+    bool radiogroup1zichtbaar = true;   // Ttweebulkform
+    bool panel2zichtbaar = false;       // Ttweebulkform
     std::int32_t uitvoernaar = 0;
     // Scatter plot options by profile switches 111 and 113.
     QString betrouwbaarheid;
@@ -110,10 +110,10 @@ struct toverdracht {
     bool checkbox5zichtbaar = false;
     bool checkbox5aan = false;
     // A caller that shows a data set of its own (the simulation's results) sets these.
-    QStringList verbergen; // the view's buttons and menus hidden after its prepareform, by name
+    QStringList verbergen;                  // the view's buttons and menus hidden after its prepareform, by name
     std::optional<std::uint8_t> groepmodus; // histogram; none: by the data set's split
-    bool eigencaption = true; // histogram: false keeps the handed-over caption at every redraw
-    QColor achtergrond;       // histogram: the chart's ground; invalid: the view's own
+    bool eigencaption = true;               // histogram: false keeps the handed-over caption at every redraw
+    QColor achtergrond;                     // histogram: the chart's ground; invalid: the view's own
 };
 
 const std::vector<tweergave>& weergaven();

@@ -10,7 +10,8 @@ std::vector<const tpersoon*> genomenrecords(const tsetup& set, bool alleengesele
 {
     std::vector<const tpersoon*> r;
     for (const tpersoon& p : set.personen())
-        if (!alleengeselecteerd || p.geselecteerd) r.push_back(&p);
+        if (!alleengeselecteerd || p.geselecteerd)
+            r.push_back(&p);
     return r;
 }
 
@@ -32,7 +33,8 @@ std::unique_ptr<ttabel> maakdatatabel(const tsetup& set, const std::vector<const
                                       bool alleengeselecteerd)
 {
     const std::vector<const tpersoon*> records = genomenrecords(set, alleengeselecteerd);
-    if (records.empty()) return nullptr;
+    if (records.empty())
+        return nullptr;
     const int kolomtal = static_cast<int>(gekozen.size());
     auto t = std::make_unique<ttabel>(static_cast<std::int32_t>(records.size()) + 1, kolomtal + 1);
     t->cel(0, 0).tekst = QStringLiteral("No.");

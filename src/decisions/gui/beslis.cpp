@@ -492,8 +492,7 @@ void TbeslisForm::openedit(int links, int boven, const QString& tekst, int breed
     Edit2->setFocus();
 }
 
-void TbeslisForm::PaintBox1MouseDown(Qt::MouseButton knop, Qt::KeyboardModifiers toetsen, QPoint punt,
-                                     QPoint globaal)
+void TbeslisForm::PaintBox1MouseDown(Qt::MouseButton knop, Qt::KeyboardModifiers toetsen, QPoint punt, QPoint globaal)
 {
     if (!huidigebeslisboom)
         return;
@@ -546,8 +545,7 @@ void TbeslisForm::PaintBox1MouseDown(Qt::MouseButton knop, Qt::KeyboardModifiers
             b.vuil = true;
             tekenen();
             break;
-        default:
-            break;
+        default: break;
         }
     } else if (knop == Qt::RightButton && (zone == 1 || zone == 4)) {
         Takverwijderen1->setEnabled(n != b.wortel.get());
@@ -624,20 +622,11 @@ void TbeslisForm::edit2afsluiten()
         return;
     }
     switch (bewerkzone) {
-    case 0:
-        b.setName(n, tekst);
-        break;
-    case 2:
-        b.setProbability(n, tekst);
-        break;
-    case 3:
-        b.setValue(n, tekst);
-        break;
-    case 4:
-        b.setPayoff(n, tekst);
-        break;
-    default:
-        break;
+    case 0: b.setName(n, tekst); break;
+    case 2: b.setProbability(n, tekst); break;
+    case 3: b.setValue(n, tekst); break;
+    case 4: b.setPayoff(n, tekst); break;
+    default: break;
     }
     wisweigering(*Edit2);
     Edit2->hide();

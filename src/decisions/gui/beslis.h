@@ -115,10 +115,10 @@ public:
     QCheckBox* CheckBox1;
     QGroupBox* GroupBox2;
     QPushButton* startknop;
-    QPushButton* allesknop;  // "<<"
-    QPushButton* stapknop;   // "<"
-    QPushButton* terugknop;  // ">"
-    QPushButton* beginknop;  // ">>"
+    QPushButton* allesknop; // "<<"
+    QPushButton* stapknop;  // "<"
+    QPushButton* terugknop; // ">"
+    QPushButton* beginknop; // ">>"
     QPushButton* stopknop;
     QPushButton* formatknop;
     QPushButton* handout;

@@ -131,12 +131,12 @@ TcournotForm::TcournotForm(QWidget* parent) : QDialog(parent)
     auto* balk = new QHBoxLayout(Panel1);
     balk->setContentsMargins(4, 2, 4, 2);
     balk->addStretch();
-    for (QToolButton* k : {SpeedButton2, SpeedButton1, openbutton, savebutton, wordbutton, uitvoerbutton,
-                           inforbutton, editorbutton, infobutton, OKBtn})
+    for (QToolButton* k : {SpeedButton2, SpeedButton1, openbutton, savebutton, wordbutton, uitvoerbutton, inforbutton,
+                           editorbutton, infobutton, OKBtn})
         balk->addWidget(k);
 
-    const auto firma = [this](QGroupBox*& groep, QLabel*& productie, QLabel*& kosten, QSpinBox*& var,
-                              QLabel*& totaal, QLabel*& tc) {
+    const auto firma =
+        [this](QGroupBox*& groep, QLabel*& productie, QLabel*& kosten, QSpinBox*& var, QLabel*& totaal, QLabel*& tc) {
         groep = new QGroupBox(this);
         productie = new QLabel(groep);
         QFont vet = productie->font();

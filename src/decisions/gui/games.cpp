@@ -47,7 +47,10 @@ QToolButton* knop(QWidget* ouder, QStyle::StandardPixmap beeld, const QString& h
     return k;
 }
 
-bool isefg(const QString& naam) { return QFileInfo(naam).suffix().compare(QStringLiteral("efg"), Qt::CaseInsensitive) == 0; }
+bool isefg(const QString& naam)
+{
+    return QFileInfo(naam).suffix().compare(QStringLiteral("efg"), Qt::CaseInsensitive) == 0;
+}
 
 // The game of an .efg file on a tab of its own after the others; spelbestand stays.
 void openefg(TgamesForm& f, const QString& naam)
@@ -314,7 +317,8 @@ void TgamesForm::tekenen()
     tgamesboom& g = *huidigspel;
     if (g.hertekenen)
         g.weergeven();
-    PaintBox1->resize(std::max(g.schuifbreedte, spelvenster.vlakbreedte), std::max(g.schuifhoogte, spelvenster.vlakhoogte));
+    PaintBox1->resize(std::max(g.schuifbreedte, spelvenster.vlakbreedte),
+                      std::max(g.schuifhoogte, spelvenster.vlakhoogte));
     ScrollBox1->horizontalScrollBar()->setValue(sx);
     ScrollBox1->verticalScrollBar()->setValue(sy);
     spelschuifx = ScrollBox1->horizontalScrollBar()->value();
@@ -324,7 +328,10 @@ void TgamesForm::tekenen()
     PaintBox1->update();
 }
 
-void TgamesForm::opnieuwtekenen() { tekenen(); }
+void TgamesForm::opnieuwtekenen()
+{
+    tekenen();
+}
 
 void TgamesForm::resizeEvent(QResizeEvent* e)
 {

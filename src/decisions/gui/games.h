@@ -71,11 +71,11 @@ public:
     void Button2Click();
 
     QLabel* titellabel = nullptr;
-    QToolButton *SpeedButton2 = nullptr, *SpeedButton4 = nullptr, *SpeedButton5 = nullptr,
-                *SpeedButton1 = nullptr, *OKBtn = nullptr, *editorbutton = nullptr;
+    QToolButton *SpeedButton2 = nullptr, *SpeedButton4 = nullptr, *SpeedButton5 = nullptr, *SpeedButton1 = nullptr,
+                *OKBtn = nullptr, *editorbutton = nullptr;
     QGroupBox *LMDGroupBox1 = nullptr, *GroupBox3 = nullptr;
-    QPushButton *BitBtn2 = nullptr, *BitBtn12 = nullptr, *BitBtn4 = nullptr, *BitBtn3 = nullptr,
-                *BitBtn11 = nullptr, *BitBtn5 = nullptr, *Button2 = nullptr;
+    QPushButton *BitBtn2 = nullptr, *BitBtn12 = nullptr, *BitBtn4 = nullptr, *BitBtn3 = nullptr, *BitBtn11 = nullptr,
+                *BitBtn5 = nullptr, *Button2 = nullptr;
     QTabBar* TabControl1 = nullptr;
     QScrollArea* ScrollBox1 = nullptr;
     Tspelvlak* PaintBox1 = nullptr;

@@ -82,7 +82,10 @@ protected:
         }
         p.setPen(Qt::black);
     }
-    void mousePressEvent(QMouseEvent* e) override { venster_->PaintBox2MouseDown(e->button(), e->position().toPoint()); }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        venster_->PaintBox2MouseDown(e->button(), e->position().toPoint());
+    }
     void mouseMoveEvent(QMouseEvent* e) override
     {
         if (e->buttons() & Qt::LeftButton)
@@ -132,8 +135,7 @@ public:
                     if (auto* band = dynamic_cast<Tbandlijn*>(kind))
                         band->resize(f.PaintBox1->size());
                 break;
-            default:
-                break;
+            default: break;
             }
         } else if (object == f.TabControl1 && event->type() == QEvent::MouseButtonPress) {
             // Before the tab changes, as leaving the editors does.
@@ -244,10 +246,11 @@ QWidget* TgamesForm::maakbewerking()
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    taktoevoegen1 = PopupMenu1->addAction(QStringLiteral("Add branch after node"), this, &TgamesForm::Taktoevoegen1Click);
+    taktoevoegen1 =
+        PopupMenu1->addAction(QStringLiteral("Add branch after node"), this, &TgamesForm::Taktoevoegen1Click);
     takervoor1 = PopupMenu1->addAction(QStringLiteral("Add branch before node"), this, &TgamesForm::akervoor1Click);
-    Takverwijderen1 = PopupMenu1->addAction(QStringLiteral("Delete branches after nodes"), this,
-                                            &TgamesForm::Takverwijderen1Click);
+    Takverwijderen1 =
+        PopupMenu1->addAction(QStringLiteral("Delete branches after nodes"), this, &TgamesForm::Takverwijderen1Click);
     PopupMenu1->addSeparator();
     Kopieer1 = PopupMenu1->addAction(QStringLiteral("Copy"), this, &TgamesForm::Kopieer1Click);
     Plak1 = PopupMenu1->addAction(QStringLiteral("Paste"), this, &TgamesForm::Plak1Click);
@@ -309,20 +312,12 @@ void TgamesForm::PaintBox1MouseMove(QPoint punt, Qt::MouseButtons knoppen)
         case 0:
         case 2:
         case 5:
-        case 7:
-            vorm = Qt::IBeamCursor;
-            break;
-        case 1:
-            vorm = g.raakknoop == g.wortel.get() ? Qt::IBeamCursor : Qt::DragMoveCursor;
-            break;
+        case 7: vorm = Qt::IBeamCursor; break;
+        case 1: vorm = g.raakknoop == g.wortel.get() ? Qt::IBeamCursor : Qt::DragMoveCursor; break;
         case 6:
-        case 8:
-            vorm = Qt::PointingHandCursor;
-            break;
-        case 4:
-            return;
-        default:
-            break;
+        case 8: vorm = Qt::PointingHandCursor; break;
+        case 4: return;
+        default: break;
         }
     }
     PaintBox1->setCursor(vorm);
@@ -431,9 +426,7 @@ void TgamesForm::PaintBox1MouseDown(Qt::MouseButton knop, QPoint punt, QPoint gl
         if (n.uitbetalingen.size() > 1)
             openuitbetaling(n, 1, true);
         break;
-    case 5:
-        openuitbetaling(n, index, true);
-        break;
+    case 5: openuitbetaling(n, index, true); break;
     case 7: {
         const tbreuk& b = n.gemengdekansen[static_cast<std::size_t>(index)];
         const int breedte = std::max(b.vak.right - b.vak.left, g.wwbreedte) + g.wwbreedte / 2;
@@ -464,8 +457,7 @@ void TgamesForm::PaintBox1MouseDown(Qt::MouseButton knop, QPoint punt, QPoint gl
         tekenen();
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -565,8 +557,7 @@ void TgamesForm::edit2afsluiten()
             }
         }
         break;
-    default:
-        break;
+    default: break;
     }
     verbergedit2();
     herteken();
@@ -624,7 +615,8 @@ void TgamesForm::voegtaktoe(bool ervoor)
 {
     tgamestak* n = popupknoop_;
     QString naam;
-    if (!n || !bewerkbaar() || !invoervraag(QStringLiteral("Insert new branch"), QStringLiteral("Enter name branch"), naam))
+    if (!n || !bewerkbaar() ||
+        !invoervraag(QStringLiteral("Insert new branch"), QStringLiteral("Enter name branch"), naam))
         return;
     normalnietgeldig();
     tgamesboom& g = *huidigspel;

@@ -82,9 +82,12 @@ std::unique_ptr<RichStyleSheet> uitwerkingstijlen()
     sprong.setForeground(QColor(0, 0x80, 0));
     QTextCharFormat vet = arial(12);
     vet.setFontWeight(QFont::Bold);
-    s->textStyles = {{QStringLiteral("Normal text"), arial(10)}, {QStringLiteral("Heading"), kop},
-                     {QStringLiteral("Subheading"), sub},         {QStringLiteral("Keywords"), sup},
-                     {QStringLiteral("Jump 1"), sprong},          {QStringLiteral("Jump 2"), sprong},
+    s->textStyles = {{QStringLiteral("Normal text"), arial(10)},
+                     {QStringLiteral("Heading"), kop},
+                     {QStringLiteral("Subheading"), sub},
+                     {QStringLiteral("Keywords"), sup},
+                     {QStringLiteral("Jump 1"), sprong},
+                     {QStringLiteral("Jump 2"), sprong},
                      {QStringLiteral("Bold"), vet}};
     QTextBlockFormat links;
     links.setAlignment(Qt::AlignLeft);
@@ -398,22 +401,22 @@ void Tmixedform::tekenuitwerking()
     };
 
     voegformuletoe(format(QStringLiteral("EP1(x,y) %s"), {m.vereenvoudigdetekst(1)}));
-    voegformuletoe(QStringLiteral("EP1(0,y) = EP1(1,y) implies") + termen({{&m.coefy[0], "y"}, {&m.constante[0], ""}})
-                   + QStringLiteral(" = ")
-                   + termen({{&m.coefxy[0], "y"}, {&m.coefx[0], ""}, {&m.coefy[0], "y"}, {&m.constante[0], ""}}));
+    voegformuletoe(QStringLiteral("EP1(0,y) = EP1(1,y) implies") + termen({{&m.coefy[0], "y"}, {&m.constante[0], ""}}) +
+                   QStringLiteral(" = ") +
+                   termen({{&m.coefxy[0], "y"}, {&m.coefx[0], ""}, {&m.coefy[0], "y"}, {&m.constante[0], ""}}));
     voegformuletoe(format(QStringLiteral("This means y = %s"), {oplossing(m.evenwichty)}));
     leeg();
     voegformuletoe(format(QStringLiteral("EP2(x,y) %s"), {m.vereenvoudigdetekst(2)}));
-    voegformuletoe(QStringLiteral("EP2(x,0) = EP2(x,1) implies") + termen({{&m.coefx[1], "x"}, {&m.constante[1], ""}})
-                   + QStringLiteral(" = ")
-                   + termen({{&m.coefxy[1], "x"}, {&m.coefx[1], "x"}, {&m.coefy[1], ""}, {&m.constante[1], ""}}));
+    voegformuletoe(QStringLiteral("EP2(x,0) = EP2(x,1) implies") + termen({{&m.coefx[1], "x"}, {&m.constante[1], ""}}) +
+                   QStringLiteral(" = ") +
+                   termen({{&m.coefxy[1], "x"}, {&m.coefx[1], "x"}, {&m.coefy[1], ""}, {&m.constante[1], ""}}));
     voegformuletoe(format(QStringLiteral("This means x = %s"), {oplossing(m.evenwichtx)}));
     leeg();
     if (evenwichtgeldig(m)) {
-        voegformuletoe(QStringLiteral("The equilibrium point is  (") + m.evenwichtx->toontekst + QStringLiteral(" ; ")
-                       + m.evenwichty->toontekst + QStringLiteral(")"));
-        voegformuletoe(QStringLiteral("Expected value is  ( ") + m.evenwichtwaarde[0] + QStringLiteral(" ; ")
-                       + m.evenwichtwaarde[1] + QStringLiteral(" )"));
+        voegformuletoe(QStringLiteral("The equilibrium point is  (") + m.evenwichtx->toontekst + QStringLiteral(" ; ") +
+                       m.evenwichty->toontekst + QStringLiteral(")"));
+        voegformuletoe(QStringLiteral("Expected value is  ( ") + m.evenwichtwaarde[0] + QStringLiteral(" ; ") +
+                       m.evenwichtwaarde[1] + QStringLiteral(" )"));
     }
 }
 
@@ -447,7 +450,9 @@ int Tmixedform::isactief(QPoint punt)
             if (binnen(m.naamvak[static_cast<std::size_t>(k)], punt))
                 code = 16 + k;
     }
-    PaintBox1->setCursor(code < 0 ? Qt::ArrowCursor : code == 10 || code == 11 ? Qt::PointingHandCursor : Qt::IBeamCursor);
+    PaintBox1->setCursor(code < 0                   ? Qt::ArrowCursor
+                         : code == 10 || code == 11 ? Qt::PointingHandCursor
+                                                    : Qt::IBeamCursor);
     return code;
 }
 

@@ -41,7 +41,7 @@ QString tevelespelerstekst()
 
 namespace {
 
-constexpr TColor aqua = 0xFFFF00;     // red 0, green 255, blue 255
+constexpr TColor aqua = 0xFFFF00; // red 0, green 255, blue 255
 constexpr TColor lichtgrijs = 0xF5F5F5;
 constexpr TColor grijs = 0x808080;
 constexpr TColor wit = 0xFFFFFF;
@@ -245,8 +245,7 @@ void TNormalForm::prepareform()
     kolomspeler1 = P >= 2 ? 2 : -1;
     kolomspeler2 = -1;
     if (P == 3) {
-        const long double A = speler(1).strategieaantal, B = speler(2).strategieaantal,
-                          C = speler(3).strategieaantal;
+        const long double A = speler(1).strategieaantal, B = speler(2).strategieaantal, C = speler(3).strategieaantal;
         const long double r = std::sqrt(A * B * C);
         if (std::fabs(C - r) >= std::fabs(A - r)) {
             kolomspeler1 = 2;
@@ -284,13 +283,10 @@ std::int32_t TNormalForm::lijstlengte(std::int32_t p, std::int32_t m) const
 {
     tspeler& s = speler(p);
     switch (m) {
-    case 0:
-        return s.strategieaantal;
+    case 0: return s.strategieaantal;
     case 1:
-    case 2:
-        return static_cast<std::int32_t>(s.strategielijst1.size());
-    default:
-        return static_cast<std::int32_t>(s.strategielijst2.size());
+    case 2: return static_cast<std::int32_t>(s.strategielijst1.size());
+    default: return static_cast<std::int32_t>(s.strategielijst2.size());
     }
 }
 
@@ -345,8 +341,8 @@ QString TNormalForm::entrynaam(std::int32_t p, std::int32_t m, std::int32_t k)
     return s.strategienaam(nummer);
 }
 
-void TNormalForm::ontleed(std::int32_t speler1, std::int32_t speler2, std::int32_t m, std::int32_t k,
-                          std::int32_t& s1, std::int32_t& s2) const
+void TNormalForm::ontleed(std::int32_t speler1, std::int32_t speler2, std::int32_t m, std::int32_t k, std::int32_t& s1,
+                          std::int32_t& s2) const
 {
     s1 = s2 = -1;
     if (speler1 < 0) {
@@ -501,8 +497,8 @@ void TNormalForm::DrawGrid1DrawCell(QPainter& p, std::int32_t kolom, std::int32_
 {
     if (!huidigspel)
         return;
-    if (DrawGrid1->font().pointSizeF() != huidigspel->font.pointSizeF()
-        || DrawGrid1->font().pixelSize() != huidigspel->font.pixelSize())
+    if (DrawGrid1->font().pointSizeF() != huidigspel->font.pointSizeF() ||
+        DrawGrid1->font().pixelSize() != huidigspel->font.pixelSize())
         DrawGrid1->setFont(huidigspel->font);
     p.setFont(DrawGrid1->font());
     try {
@@ -599,7 +595,8 @@ void TNormalForm::BitBtn3Click()
         T += m + 10;
     }
     const std::int32_t H = R * 24 + 73 + 60;
-    const std::int32_t B = static_cast<std::int32_t>(std::min<std::int64_t>(std::max<std::int64_t>(T, RadioGroup1->width()), 1 << 20));
+    const std::int32_t B =
+        static_cast<std::int32_t>(std::min<std::int64_t>(std::max<std::int64_t>(T, RadioGroup1->width()), 1 << 20));
     QScreen* scherm = screen();
     const int schermhoogte = scherm ? scherm->geometry().height() : H;
     resize(B, H);
@@ -665,9 +662,7 @@ void TNormalForm::uitvoertabel(std::int32_t naar)
 {
     std::unique_ptr<ttabel> t = maaktabel();
     switch (naar) {
-    case 0:
-        t->afdrukken();
-        break;
+    case 0: t->afdrukken(); break;
     case 1:
     case 2: {
         t->naartekst();
@@ -680,11 +675,8 @@ void TNormalForm::uitvoertabel(std::int32_t naar)
         uitvoernaar = vorig;
         break;
     }
-    case 3:
-        t->naarword();
-        break;
-    default:
-        throw RangeError();
+    case 3: t->naarword(); break;
+    default: throw RangeError();
     }
 }
 
@@ -738,7 +730,8 @@ void TNormalForm::Button1Click()
                 }
             }
     }
-    toonmixedspel(std::move(tijdelijk), [](QDialog& d) { return toonmodaal(d); }, this);
+    toonmixedspel(
+        std::move(tijdelijk), [](QDialog& d) { return toonmodaal(d); }, this);
 }
 
 void TNormalForm::closeEvent(QCloseEvent* e)

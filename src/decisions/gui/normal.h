@@ -124,8 +124,8 @@ private:
     std::int32_t lijstentry(std::int32_t p, std::int32_t m, std::int32_t k) const;
     QString entrynaam(std::int32_t p, std::int32_t m, std::int32_t k);
     // The strategy numbers of the axis players for entry k.
-    void ontleed(std::int32_t speler1, std::int32_t speler2, std::int32_t m, std::int32_t k,
-                 std::int32_t& s1, std::int32_t& s2) const;
+    void ontleed(std::int32_t speler1, std::int32_t speler2, std::int32_t m, std::int32_t k, std::int32_t& s1,
+                 std::int32_t& s2) const;
     tnormaallabel label(std::int32_t speler1, std::int32_t speler2, std::int32_t k);
     std::vector<long double> uitbetalingen(std::int32_t positie) const;
     // Runs a handler; a range or list-index fault becomes a message and changes nothing.

@@ -34,7 +34,10 @@ namespace pm {
 
 namespace {
 
-bool schakelaar(int s) { return !instelling || instelling->aan(s); }
+bool schakelaar(int s)
+{
+    return !instelling || instelling->aan(s);
+}
 
 QCheckBox* vakje(QWidget* ouder, QVBoxLayout* kolom, const char* naam, bool aan)
 {
@@ -69,7 +72,8 @@ Tbesstaform::Tbesstaform(QWidget* parent) : Tweergaveform(parent)
     ComboBox1 = new QComboBox(Panel1);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(true);
-    ComboBox1->addItems({QStringLiteral("0.90"), QStringLiteral("0.95"), QStringLiteral("0.99"), QStringLiteral("0.995")});
+    ComboBox1->addItems(
+        {QStringLiteral("0.90"), QStringLiteral("0.95"), QStringLiteral("0.99"), QStringLiteral("0.995")});
     ComboBox1->setCurrentIndex(1);
     ComboBox1->hide();
     knoppen->addWidget(ComboBox1);
@@ -174,12 +178,13 @@ Tbesstaform::Tbesstaform(QWidget* parent) : Tweergaveform(parent)
     LMDCheckBox1->setVisible(conf);
     Betrouwbaarheidsinterval1->setVisible(conf);
 
-    for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, LMDCheckBox1, LMDCheckBox2, LMDCheckBox3})
+    for (QCheckBox* c :
+         {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, LMDCheckBox1, LMDCheckBox2, LMDCheckBox3})
         connect(c, &QCheckBox::clicked, this, &Tbesstaform::optieClick);
-    const std::pair<QAction*, QCheckBox*> menu[] = {{Mediaan1, CheckBox3},    {Modus1, CheckBox4},
-                                                    {Kwartielen1, CheckBox2}, {Standaarddeviatie1, CheckBox1},
-                                                    {Variantie1, CheckBox5},  {Betrouwbaarheidsinterval1, LMDCheckBox1},
-                                                    {Scheefheid1, LMDCheckBox2}, {Kurtosis1, LMDCheckBox3}};
+    const std::pair<QAction*, QCheckBox*> menu[] = {
+        {Mediaan1, CheckBox3},           {Modus1, CheckBox4},      {Kwartielen1, CheckBox2},
+        {Standaarddeviatie1, CheckBox1}, {Variantie1, CheckBox5},  {Betrouwbaarheidsinterval1, LMDCheckBox1},
+        {Scheefheid1, LMDCheckBox2},     {Kurtosis1, LMDCheckBox3}};
     for (const auto& [a, c] : menu) {
         QCheckBox* vak = c;
         connect(a, &QAction::triggered, this, [this, vak] {
@@ -199,20 +204,27 @@ Tbesstaform::Tbesstaform(QWidget* parent) : Tweergaveform(parent)
     resize(720, 480);
 }
 
-Tbesstaform::~Tbesstaform() { DrawGrid1->OnDrawCell = {}; }
+Tbesstaform::~Tbesstaform()
+{
+    DrawGrid1->OnDrawCell = {};
+}
 
 void Tbesstaform::maakuitvoer()
 {
-    if (!huidigesetup) return;
+    if (!huidigesetup)
+        return;
     tsetup& set = *huidigesetup;
     const bool gesplitst = gesplitstactief(set);
-    if (!huidigevariabele && !variabelen.empty()) huidigevariabele = variabelen.front();
-    if (gesplitst && huidigevariabele) set.bijwerkenvariabele(*huidigevariabele);
+    if (!huidigevariabele && !variabelen.empty())
+        huidigevariabele = variabelen.front();
+    if (gesplitst && huidigevariabele)
+        set.bijwerkenvariabele(*huidigevariabele);
     long double lo = 0, hi = 0;
     maakbesstats(set, groepen, variabelen, huidigevariabele, lo, hi, waarden);
     for (int i = 0; i < groepen.Count(); ++i) {
         tbesstat& r = groepen[i];
-        if (r.sdsteekproef != ongedefinieerd && r.aantal > 1) r.betrouwbaarheidsinterval(betrouwbaarheidsniveau);
+        if (r.sdsteekproef != ongedefinieerd && r.aantal > 1)
+            r.betrouwbaarheidsinterval(betrouwbaarheidsniveau);
     }
 }
 
@@ -243,20 +255,26 @@ tbesstatrooster Tbesstaform::rooster() const
         const tsetup& s = *huidigesetup;
         b.gesplitst = true;
         b.titels1 = s.indeling1->titels;
-        if (s.indeling1->eigenaar) b.splitsnaam1 = s.indeling1->eigenaar->naam;
+        if (s.indeling1->eigenaar)
+            b.splitsnaam1 = s.indeling1->eigenaar->naam;
         if (s.indeling2) {
             b.titels2 = s.indeling2->titels;
-            if (s.indeling2->eigenaar) b.splitsnaam2 = s.indeling2->eigenaar->naam;
+            if (s.indeling2->eigenaar)
+                b.splitsnaam2 = s.indeling2->eigenaar->naam;
         }
     }
     return b;
 }
 
-QString Tbesstaform::haalwaarde(std::int32_t kolom, std::int32_t r) const { return pm::haalwaarde(rooster(), kolom, r); }
+QString Tbesstaform::haalwaarde(std::int32_t kolom, std::int32_t r) const
+{
+    return pm::haalwaarde(rooster(), kolom, r);
+}
 
 void Tbesstaform::prepareform()
 {
-    if (sluiten) return;
+    if (sluiten)
+        return;
     eerstestappen();
     const QFontMetrics fm(DrawGrid1->font());
     std::int32_t kolom0 = fm.horizontalAdvance(QStringLiteral("gemiddelde")) + 10;
@@ -287,7 +305,8 @@ void Tbesstaform::prepareform()
     rij.fill(0);
     aantalrijen = static_cast<std::int32_t>(std::min<std::size_t>(codes.size(), rij.size()));
     std::copy_n(codes.begin(), aantalrijen, rij.begin());
-    if (CheckBox2->isChecked()) kolom0 = std::max(kolom0, fm.horizontalAdvance(QStringLiteral("Lower quartile")) + 10);
+    if (CheckBox2->isChecked())
+        kolom0 = std::max(kolom0, fm.horizontalAdvance(QStringLiteral("Lower quartile")) + 10);
 
     setWindowTitle(QStringLiteral("Descriptive statistics"));
     DrawGrid1->setRowCount(aantalrijen);
@@ -316,9 +335,11 @@ void Tbesstaform::DrawGrid1DrawCell(int col, int row, const QRect& rect, QPainte
     if (row == 0 && col > 0 && b.tweeindelingen()) {
         const auto [van, tot] = b.buitenrun(col);
         std::int32_t links = rect.left();
-        for (int c = van; c < col; ++c) links -= DrawGrid1->ColWidth(c);
+        for (int c = van; c < col; ++c)
+            links -= DrawGrid1->ColWidth(c);
         std::int32_t breedte = 0;
-        for (int c = van; c <= tot; ++c) breedte += DrawGrid1->ColWidth(c);
+        for (int c = van; c <= tot; ++c)
+            breedte += DrawGrid1->ColWidth(c);
         vak = QRect(links, rect.top(), breedte, rect.height());
     }
     p.fillRect(vak, vast ? palette().color(QPalette::Button) : QColor(Qt::white));
@@ -326,9 +347,12 @@ void Tbesstaform::DrawGrid1DrawCell(int col, int row, const QRect& rect, QPainte
     p.setPen(Qt::black);
     const QFontMetrics fm = p.fontMetrics();
     const int y = vak.top() + (vak.height() + fm.ascent() - fm.descent()) / 2;
-    if (vak != rect) p.drawText(vak, Qt::AlignCenter, tekst);
-    else if (col == 0) p.drawText(QPoint(vak.left() + 5, y), tekst);
-    else p.drawText(QPoint(vak.right() - 5 - fm.horizontalAdvance(tekst), y), tekst);
+    if (vak != rect)
+        p.drawText(vak, Qt::AlignCenter, tekst);
+    else if (col == 0)
+        p.drawText(QPoint(vak.left() + 5, y), tekst);
+    else
+        p.drawText(QPoint(vak.right() - 5 - fm.horizontalAdvance(tekst), y), tekst);
     if (vast) {
         p.setPen(Qt::white);
         p.drawLine(vak.topLeft(), vak.topRight());
@@ -350,12 +374,15 @@ void Tbesstaform::exportuitvoer(std::int32_t bestemming, bool metomschrijving, b
         tabel->afdrukken();
     } else if (bestemming == 1 || bestemming == 2) {
         tabel->naartekst();
-        if (!printselform) printselform = new Tprintselform;
+        if (!printselform)
+            printselform = new Tprintselform;
         QStringList& regels = printselform->Memo1.Lines;
         regels.clear();
         regels << (huidigesetup ? huidigesetup->geefcaption() : QString());
-        const QString omschrijving = metomschrijving && huidigevariabele ? huidigevariabele->geefomschrijving() : QString();
-        if (!omschrijving.isEmpty()) regels << huidigevariabele->naam + QChar('\t') + omschrijving;
+        const QString omschrijving = metomschrijving && huidigevariabele ? huidigevariabele->geefomschrijving()
+                                                                         : QString();
+        if (!omschrijving.isEmpty())
+            regels << huidigevariabele->naam + QChar('\t') + omschrijving;
         regels << QString();
         regels << tabel->regels;
         uitvoernaar = bestemming;
@@ -368,10 +395,12 @@ void Tbesstaform::exportuitvoer(std::int32_t bestemming, bool metomschrijving, b
 void Tbesstaform::showEvent(QShowEvent* e)
 {
     Tweergaveform::showEvent(e);
-    if (e->spontaneous()) return;
+    if (e->spontaneous())
+        return;
     // It opens centred on the screen; a docked view stays where its host put it.
     if (isWindow())
-        if (const QScreen* s = screen()) move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+        if (const QScreen* s = screen())
+            move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
     FormActivate();
 }
 
@@ -384,78 +413,97 @@ void Tbesstaform::resizeEvent(QResizeEvent* e)
 void Tbesstaform::FormActivate()
 {
     const std::pair<int, std::pair<QCheckBox*, QAction*>> regels[] = {
-        {sw::selbol_mediaan, {CheckBox3, Mediaan1}},
-        {sw::selbol_modus, {CheckBox4, Modus1}},
-        {sw::selbol_kwartiel, {CheckBox2, Kwartielen1}},
-        {sw::selbol_sd, {CheckBox1, Standaarddeviatie1}},
+        {sw::selbol_mediaan, {CheckBox3, Mediaan1}},     {sw::selbol_modus, {CheckBox4, Modus1}},
+        {sw::selbol_kwartiel, {CheckBox2, Kwartielen1}}, {sw::selbol_sd, {CheckBox1, Standaarddeviatie1}},
         {sw::selbol_variantie, {CheckBox5, nullptr}},
     };
     for (const auto& [s, paar] : regels) {
         const bool aan = schakelaar(s);
         paar.first->setVisible(aan);
-        if (paar.second) paar.second->setVisible(aan);
-        if (!aan) paar.first->setChecked(false);
+        if (paar.second)
+            paar.second->setVisible(aan);
+        if (!aan)
+            paar.first->setChecked(false);
     }
     prepareform();
 }
 
-void Tbesstaform::optieClick() { prepareform(); }
+void Tbesstaform::optieClick()
+{
+    prepareform();
+}
 
 void Tbesstaform::ComboBox1Change(const QString& tekst)
 {
     bool ok = false;
     const double x = QLocale::c().toDouble(tekst.trimmed(), &ok);
     // Only a level inside (0, 1) has a t quantile; anything else keeps the one in force.
-    if (!ok || !(x > 0 && x < 1)) return;
+    if (!ok || !(x > 0 && x < 1))
+        return;
     betrouwbaarheidsniveau = x;
     niveautekst = tekst.trimmed();
     for (int i = 0; i < groepen.Count(); ++i) {
         tbesstat& r = groepen[i];
-        if (r.sdsteekproef != ongedefinieerd && r.aantal > 1) r.betrouwbaarheidsinterval(betrouwbaarheidsniveau);
+        if (r.sdsteekproef != ongedefinieerd && r.aantal > 1)
+            r.betrouwbaarheidsinterval(betrouwbaarheidsniveau);
     }
     prepareform();
 }
 
-void Tbesstaform::LMDRadioGroup1Change() { DrawGrid1->viewport()->update(); }
+void Tbesstaform::LMDRadioGroup1Change()
+{
+    DrawGrid1->viewport()->update();
+}
 
 void Tbesstaform::Button1Click()
 {
-    if (!kiesvariabelen({QStringLiteral("Descriptive statistics"), numeriekesoorten, 1, true, false})) return;
+    if (!kiesvariabelen({QStringLiteral("Descriptive statistics"), numeriekesoorten, 1, true, false}))
+        return;
     maakuitvoer();
     prepareform();
 }
 
 void Tbesstaform::Button2Click()
 {
-    if (!splitsen(false)) return;
-    if (huidigesetup && !huidigesetup->gesplitst && huidigevariabele) variabelen = {huidigevariabele};
+    if (!splitsen(false))
+        return;
+    if (huidigesetup && !huidigesetup->gesplitst && huidigevariabele)
+        variabelen = {huidigevariabele};
     maakuitvoer();
     prepareform();
-    if (huidigesetup) setWindowTitle(QStringLiteral("Descriptive statistics | ") + huidigesetup->geefcaption());
+    if (huidigesetup)
+        setWindowTitle(QStringLiteral("Descriptive statistics | ") + huidigesetup->geefcaption());
 }
 
 void Tbesstaform::BitBtn4Click()
 {
     Tprintselform kiezer(this);
-    if (kiezer.exec() != mrOk) return;
+    if (kiezer.exec() != mrOk)
+        return;
     exportuitvoer(uitvoernaar, false, true);
 }
 
-void Tbesstaform::BitBtn1Click() { exportuitvoer(3, false, true); }
+void Tbesstaform::BitBtn1Click()
+{
+    exportuitvoer(3, false, true);
+}
 
 void Tbesstaform::BitBtn2Click()
 {
-    if (!huidigesetup || !gesplitstactief(*huidigesetup) || !huidigevariabele) return;
+    if (!huidigesetup || !gesplitstactief(*huidigesetup) || !huidigevariabele)
+        return;
     auto* venster = new Tstatplotform(this);
     dataplot = venster;
-    besstatgemiddelden(venster->Chart1->chart(), rooster(), huidigevariabele->naam, huidigevariabele->geefomschrijving());
+    besstatgemiddelden(venster->Chart1->chart(), rooster(), huidigevariabele->naam,
+                       huidigevariabele->geefomschrijving());
     venster->exec();
     delete venster;
 }
 
 int startbesstats(toverdracht& o)
 {
-    if (o.variabelen.empty()) return mrNone;
+    if (o.variabelen.empty())
+        return mrNone;
     auto venster = std::make_unique<Tbesstaform>();
     if (o.gesplitst) {
         venster->huidigevariabele = o.variabelen.front();
@@ -464,7 +512,8 @@ int startbesstats(toverdracht& o)
         venster->variabelen = o.variabelen;
     }
     venster->maakuitvoer();
-    if (!o.knopcaption.isEmpty()) venster->Button1->setText(o.knopcaption);
+    if (!o.knopcaption.isEmpty())
+        venster->Button1->setText(o.knopcaption);
     venster->prepareform();
     venster->verbergonderdelen(o.verbergen);
     return venster->exec();

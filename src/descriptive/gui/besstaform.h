@@ -35,17 +35,17 @@ public:
     explicit Tbesstaform(QWidget* parent = nullptr);
     ~Tbesstaform() override;
 
-    QPushButton* Button1; // Variable
-    QPushButton* Button2; // Divide
-    QCheckBox* CheckBox3; // Median
-    QCheckBox* CheckBox4; // Mode
-    QCheckBox* CheckBox2; // Quartiles
-    QCheckBox* CheckBox1; // SD
-    QCheckBox* CheckBox5; // Variance
-    QCheckBox* LMDCheckBox1; // confidence interval
-    QComboBox* ComboBox1;    // its level
-    QToolButton* BitBtn1;    // Word: the frame's Word button under this view's design name
-    QPushButton* BitBtn2;    // Data plot (hides the frame's name for the Word button)
+    QPushButton* Button1;      // Variable
+    QPushButton* Button2;      // Divide
+    QCheckBox* CheckBox3;      // Median
+    QCheckBox* CheckBox4;      // Mode
+    QCheckBox* CheckBox2;      // Quartiles
+    QCheckBox* CheckBox1;      // SD
+    QCheckBox* CheckBox5;      // Variance
+    QCheckBox* LMDCheckBox1;   // confidence interval
+    QComboBox* ComboBox1;      // its level
+    QToolButton* BitBtn1;      // Word: the frame's Word button under this view's design name
+    QPushButton* BitBtn2;      // Data plot (hides the frame's name for the Word button)
     QGroupBox* LMDRadioGroup1; // Order
     QRadioButton* RadioEerste;
     QRadioButton* RadioTweede;
@@ -74,7 +74,7 @@ public:
     std::int32_t extradecimalen = 0;
     std::uint8_t ookpopulatie = 1;
     QString niveautekst = QStringLiteral("0.95"); // the level in force, as the rows name it
-    QPointer<Tstatplotform> dataplot;               // while the data plot is open
+    QPointer<Tstatplotform> dataplot;             // while the data plot is open
 
     void maakuitvoer() override;
     void prepareform() override;

@@ -109,12 +109,15 @@ Tboxplotform::~Tboxplotform() = default;
 
 void Tboxplotform::maakuitvoer()
 {
-    if (!huidigesetup) return;
+    if (!huidigesetup)
+        return;
     tsetup& set = *huidigesetup;
     const bool gesplitst = gesplitstactief(set);
-    if (!huidigevariabele && !variabelen.empty()) huidigevariabele = variabelen.front();
+    if (!huidigevariabele && !variabelen.empty())
+        huidigevariabele = variabelen.front();
     // Divided, the range is the variable's summary.
-    if (gesplitst && huidigevariabele) set.bijwerkenvariabele(*huidigevariabele);
+    if (gesplitst && huidigevariabele)
+        set.bijwerkenvariabele(*huidigevariabele);
     maakbesstats(set, groepen, variabelen, huidigevariabele, minwaarde, maxwaarde, waarden);
     if (gesplitst && huidigevariabele && huidigevariabele->aantalgeldig == 0) {
         minwaarde = ongedefinieerd;
@@ -123,15 +126,18 @@ void Tboxplotform::maakuitvoer()
     labels.clear();
     const std::vector<tsplitsgroep> g = gesplitst ? splitsgroepen(set) : std::vector<tsplitsgroep>{};
     for (int i = 0; i < groepen.Count(); ++i)
-        labels << (static_cast<int>(g.size()) == groepen.Count() ? g[static_cast<std::size_t>(i)].naam : groepen.naam(i));
+        labels << (static_cast<int>(g.size()) == groepen.Count() ? g[static_cast<std::size_t>(i)].naam
+                                                                 : groepen.naam(i));
     verbreedbereik(minwaarde, maxwaarde);
 }
 
 void Tboxplotform::prepareform()
 {
-    if (sluiten) return;
+    if (sluiten)
+        return;
     eerstestappen();
-    if (huidigesetup) setWindowTitle(QStringLiteral("Boxplot ") + huidigesetup->geefcaption());
+    if (huidigesetup)
+        setWindowTitle(QStringLiteral("Boxplot ") + huidigesetup->geefcaption());
     Button5->setVisible(variabelen.size() < 2);
     Splitsen1->setVisible(variabelen.size() < 2);
 
@@ -142,8 +148,11 @@ void Tboxplotform::prepareform()
         const tboxplotindeling d =
             boxplotindeling(m, RadioButton1->isChecked(), groepen.Count(), gesplitst, ScrollBox1->size());
         std::vector<const tvariabele*> vars;
-        if (gesplitst) vars.push_back(huidigevariabele);
-        else for (int i = 0; i < groepen.Count(); ++i) vars.push_back(groepen[i].variabele);
+        if (gesplitst)
+            vars.push_back(huidigevariabele);
+        else
+            for (int i = 0; i < groepen.Count(); ++i)
+                vars.push_back(groepen[i].variabele);
         long double lo = 0, tweede = 0;
         std::int32_t aantal = 1;
         schaalbereik(schaaldecimalen(vars), minwaarde, maxwaarde, lo, tweede, aantal);
@@ -173,7 +182,8 @@ void Tboxplotform::prepareform()
 void Tboxplotform::tekenbeeld(const QColor& achtergrond)
 {
     const QSize maat(std::max(1, indeling.bitmap.width()), std::max(1, indeling.bitmap.height()));
-    if (uitvoerbitmap.size() != maat) uitvoerbitmap = maakbitmap(maat);
+    if (uitvoerbitmap.size() != maat)
+        uitvoerbitmap = maakbitmap(maat);
     QPainter p(&uitvoerbitmap);
     p.setFont(PaintBox1->font());
     p.setBrush(achtergrond);
@@ -211,7 +221,8 @@ void Tboxplotform::prepareboxplot(QPainter& canvas)
     const tvak k = plotkader(indeling);
     canvas.setBrush(Qt::white);
     tekenblok(k.links, k.boven, k.rechts, k.onder, canvas);
-    if (voortekenen) voortekenen();
+    if (voortekenen)
+        voortekenen();
     for (int i = 0; i < groepen.Count(); ++i) {
         const tbesstat& r = groepen[i];
         tekenboxplot(canvas, r.waardenlijst ? *r.waardenlijst : waarden, r, boxvak(indeling, i), waardeas->minimum,
@@ -225,11 +236,14 @@ void Tboxplotform::tekenboxplot(QPainter& canvas, const twaardenlijst& x, const 
     const QFontMetrics fm = canvas.fontMetrics();
     const tlabelmaat lm{fm.horizontalAdvance(label), fm.height(), fm.horizontalAdvance(QStringLiteral("  "))};
     const bool horizontaal = RadioButton1->isChecked();
-    const tboxfiguur b = boxfiguur(x, r, vak, asminimum, asmaximum, horizontaal, CheckBox1->isChecked(),
-                                   LMDCheckBox2->isChecked(), lm);
-    if (b.leeg) return;
-    if (b.labelgedraaid) tekenschuin(canvas, b.labelplek.x(), b.labelplek.y(), 90, label);
-    else canvas.drawText(QPoint(b.labelplek.x(), b.labelplek.y() + fm.ascent()), label);
+    const tboxfiguur b =
+        boxfiguur(x, r, vak, asminimum, asmaximum, horizontaal, CheckBox1->isChecked(), LMDCheckBox2->isChecked(), lm);
+    if (b.leeg)
+        return;
+    if (b.labelgedraaid)
+        tekenschuin(canvas, b.labelplek.x(), b.labelplek.y(), 90, label);
+    else
+        canvas.drawText(QPoint(b.labelplek.x(), b.labelplek.y() + fm.ascent()), label);
 
     // Along the axis and across it, from the slot's edge.
     const auto punt = [&](std::int32_t langs, std::int32_t dwars) {
@@ -281,7 +295,8 @@ void Tboxplotform::herteken()
 void Tboxplotform::showEvent(QShowEvent* e)
 {
     Tweergaveform::showEvent(e);
-    if (!e->spontaneous()) FormActivate();
+    if (!e->spontaneous())
+        FormActivate();
 }
 
 void Tboxplotform::resizeEvent(QResizeEvent* e)
@@ -298,10 +313,12 @@ void Tboxplotform::FormActivate()
     const bool uitschieters = !instelling || instelling->aan(sw::selbol_boxplot_uitschieters);
     const bool verticaal = !instelling || instelling->aan(sw::selbol_verticaal);
     CheckBox1->setVisible(uitschieters);
-    if (!uitschieters) CheckBox1->setChecked(false);
+    if (!uitschieters)
+        CheckBox1->setChecked(false);
     RadioButton1->setVisible(verticaal);
     RadioButton2->setVisible(verticaal);
-    if (!verticaal) RadioButton1->setChecked(true);
+    if (!verticaal)
+        RadioButton1->setChecked(true);
     Horizontaal1->setVisible(verticaal);
     Horizontaal1->setChecked(RadioButton1->isChecked());
     Uitschieters1->setVisible(uitschieters);
@@ -330,48 +347,58 @@ void Tboxplotform::RadioButton1Click()
 
 void Tboxplotform::Horizontaal1Click()
 {
-    if (RadioButton1->isChecked()) RadioButton2->setChecked(true);
-    else RadioButton1->setChecked(true);
+    if (RadioButton1->isChecked())
+        RadioButton2->setChecked(true);
+    else
+        RadioButton1->setChecked(true);
     RadioButton1Click();
 }
 
 void Tboxplotform::Button1Click()
 {
     const bool gesplitst = huidigesetup && huidigesetup->gesplitst;
-    if (!kiesvariabelen({QStringLiteral("Boxplot"), numeriekesoorten, gesplitst ? 0 : 1, true, true})) return;
+    if (!kiesvariabelen({QStringLiteral("Boxplot"), numeriekesoorten, gesplitst ? 0 : 1, true, true}))
+        return;
     maakuitvoer();
     herteken();
 }
 
 void Tboxplotform::Button4Click()
 {
-    if (!vraagtitel(QStringLiteral("Give the title for the boxplot"), QStringLiteral("Title"), true)) return;
+    if (!vraagtitel(QStringLiteral("Give the title for the boxplot"), QStringLiteral("Title"), true))
+        return;
     herteken();
 }
 
 void Tboxplotform::Button5Click()
 {
-    if (!splitsen(true)) return;
-    if (huidigesetup && !huidigesetup->gesplitst && huidigevariabele) variabelen = {huidigevariabele};
+    if (!splitsen(true))
+        return;
+    if (huidigesetup && !huidigesetup->gesplitst && huidigevariabele)
+        variabelen = {huidigevariabele};
     maakuitvoer();
     herteken();
 }
 
 void Tboxplotform::BitBtn4Click()
 {
-    if (drawboxplot(Qt::white)) beeld = uitvoerbitmap.copy();
+    if (drawboxplot(Qt::white))
+        beeld = uitvoerbitmap.copy();
     toonuitvoerbeeld(beeld);
 }
 
 void Tboxplotform::BitBtn2Click()
 {
-    if (drawboxplot(Qt::white)) beeld = uitvoerbitmap.copy();
-    if (woordform) woordform->plaatjenaarword(beeld);
+    if (drawboxplot(Qt::white))
+        beeld = uitvoerbitmap.copy();
+    if (woordform)
+        woordform->plaatjenaarword(beeld);
 }
 
 int startboxplot(toverdracht& o)
 {
-    if (o.variabelen.empty()) return mrNone;
+    if (o.variabelen.empty())
+        return mrNone;
     auto venster = std::make_unique<Tboxplotform>();
     if (o.gesplitst) {
         venster->huidigevariabele = o.variabelen.front();
@@ -379,7 +406,8 @@ int startboxplot(toverdracht& o)
     } else {
         venster->variabelen = o.variabelen;
     }
-    if (!o.venstercaption.isEmpty()) venster->setWindowTitle(o.venstercaption);
+    if (!o.venstercaption.isEmpty())
+        venster->setWindowTitle(o.venstercaption);
     venster->maakuitvoer();
     venster->prepareform();
     return venster->exec();

@@ -70,8 +70,8 @@ public:
     // The picture of the current layout; throws when it cannot be drawn.
     void tekenbeeld(const QColor& achtergrond);
     void prepareboxplot(QPainter& canvas);
-    void tekenboxplot(QPainter& canvas, const twaardenlijst& x, const tbesstat& r, const tvak& vak, long double asminimum,
-                      long double asmaximum, const QString& label);
+    void tekenboxplot(QPainter& canvas, const twaardenlijst& x, const tbesstat& r, const tvak& vak,
+                      long double asminimum, long double asmaximum, const QString& label);
 
     void FormActivate();
     void PaintBox1Paint(QPainter& p);

@@ -57,16 +57,21 @@ QString omschrijving(const QListWidget& lijst)
 
 } // namespace
 
-int tuitvoergroep::index() const { return knoppen->checkedId(); }
+int tuitvoergroep::index() const
+{
+    return knoppen->checkedId();
+}
 
 void tuitvoergroep::zetindex(int i)
 {
-    if (i >= 0 && i < 4) items[i]->setChecked(true);
+    if (i >= 0 && i < 4)
+        items[i]->setChecked(true);
 }
 
 void tuitvoergroep::bestandstekst()
 {
-    items[1]->setText(uitvoerbestandsnaam.isEmpty() ? QStringLiteral("File") : QStringLiteral("File ") + uitvoerbestandsnaam);
+    items[1]->setText(uitvoerbestandsnaam.isEmpty() ? QStringLiteral("File")
+                                                    : QStringLiteral("File ") + uitvoerbestandsnaam);
 }
 
 tuitvoergroep maakuitvoergroep(QWidget* ouder, const QString& naam)
@@ -90,7 +95,8 @@ tuitvoergroep maakuitvoergroep(QWidget* ouder, const QString& naam)
 bool bulkbestemmingklaar(int d, tuitvoergroep& groep)
 {
     if (d == 1) {
-        if (!printselform) printselform = new Tprintselform;
+        if (!printselform)
+            printselform = new Tprintselform;
         // Only a file opened by this question counts: a cancelled question leaves the one
         // of an earlier run, which is closed.
         const QFile* eerder = uitvoerbestand.get();
@@ -102,13 +108,15 @@ bool bulkbestemmingklaar(int d, tuitvoergroep& groep)
         groep.zetindex(d);
         return uitvoerbestand && uitvoerbestand.get() != eerder && uitvoerbestand->isOpen();
     }
-    if (d == 0) return printentoegestaan();
+    if (d == 0)
+        return printentoegestaan();
     return true;
 }
 
 void sluitbulkbestand()
 {
-    if (uitvoerbestand && uitvoerbestand->isOpen()) uitvoerbestand->close();
+    if (uitvoerbestand && uitvoerbestand->isOpen())
+        uitvoerbestand->close();
 }
 
 TBulkForm::TBulkForm(QWidget* parent) : QDialog(parent)
@@ -195,12 +203,14 @@ TBulkForm::~TBulkForm() = default;
 void TBulkForm::prepareer(std::int32_t soort, bool gesplitst, const tnaamlijst& bron)
 {
     uitvoersoort = soort;
-    setWindowTitle(soort == 0 ? QStringLiteral("Descriptive statistics bulk output") : QStringLiteral("Frequency-table bulk output"));
+    setWindowTitle(soort == 0 ? QStringLiteral("Descriptive statistics bulk output")
+                              : QStringLiteral("Frequency-table bulk output"));
     Notebook1->setCurrentIndex(soort);
     kiezer_.leeg(tlijstkiezer::bron);
     kiezer_.leeg(1);
     checkbox5->setVisible(!gesplitst);
-    if (gesplitst) checkbox5->setChecked(false);
+    if (gesplitst)
+        checkbox5->setChecked(false);
     for (int i = 0; i < bron.Count(); ++i)
         kiezer_.voegtoe(tlijstkiezer::bron, bron.namen[i], bron.objecten[static_cast<std::size_t>(i)]);
     toonlijsten();
@@ -208,7 +218,10 @@ void TBulkForm::prepareer(std::int32_t soort, bool gesplitst, const tnaamlijst& 
     SetButtons();
 }
 
-std::vector<tvariabele*> TBulkForm::selectie() const { return kiezer_.variabelen(1); }
+std::vector<tvariabele*> TBulkForm::selectie() const
+{
+    return kiezer_.variabelen(1);
+}
 
 void TBulkForm::leeshighlight()
 {
@@ -244,7 +257,8 @@ void TBulkForm::SetButtons()
 void TBulkForm::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    if (!e->spontaneous()) SetButtons();
+    if (!e->spontaneous())
+        SetButtons();
 }
 
 void TBulkForm::IncludeBtnClick()
@@ -284,7 +298,8 @@ std::function<std::int32_t(const tvariabele*)> plekindataset()
     auto plek = std::make_shared<std::unordered_map<const tvariabele*, std::int32_t>>();
     if (huidigesetup) {
         std::int32_t i = 0;
-        for (const tvariabele& v : huidigesetup->variabelen()) (*plek)[&v] = i++;
+        for (const tvariabele& v : huidigesetup->variabelen())
+            (*plek)[&v] = i++;
     }
     return [plek](const tvariabele* v) {
         const auto p = plek->find(v);
@@ -311,20 +326,26 @@ void TBulkForm::Button4Click()
 void TBulkForm::OKBtnClick()
 {
     const int d = RadioGroup1.index();
-    if (d < 0 || selectie().empty()) return;
-    if (!bulkbestemmingklaar(d, RadioGroup1)) return;
+    if (d < 0 || selectie().empty())
+        return;
+    if (!bulkbestemmingklaar(d, RadioGroup1))
+        return;
     uitvoernaar = d;
-    if (!printselform) printselform = new Tprintselform;
+    if (!printselform)
+        printselform = new Tprintselform;
     printselform->Memo1.Lines.clear();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        if (uitvoersoort == 0) beschrijvendestatistiek(d);
-        else frekwentietabellen(d);
+        if (uitvoersoort == 0)
+            beschrijvendestatistiek(d);
+        else
+            frekwentietabellen(d);
     } catch (const std::exception& e) {
         melding(QString::fromUtf8(e.what()), QString(), mtError, mbOK);
     }
     QApplication::restoreOverrideCursor();
-    if (uitvoernaar == 1) sluitbulkbestand();
+    if (uitvoernaar == 1)
+        sluitbulkbestand();
     done(mrOk);
 }
 
@@ -366,7 +387,8 @@ void TBulkForm::frekwentietabellen(int d)
         auto kopie = tindeling::createcopy(v->indeling());
         kopie->eigenaar = v;
         view.indeling = std::move(kopie);
-        if (huidigesetup) huidigesetup->bijwerkenvariabele(*v);
+        if (huidigesetup)
+            huidigesetup->bijwerkenvariabele(*v);
         view.huidigevariabele = v;
         view.variabelen = {v};
         view.CheckBox1->setChecked(CheckBox3->isChecked());
@@ -381,9 +403,12 @@ void TBulkForm::frekwentietabellen(int d)
     };
     if (d != 0) {
         for (tvariabele* v : gekozen) {
-            if (!bereid(v)) continue;
-            if (d == 3) view.BitBtn1Click();
-            else view.exportuitvoer(d, metomschrijving, false);
+            if (!bereid(v))
+                continue;
+            if (d == 3)
+                view.BitBtn1Click();
+            else
+                view.exportuitvoer(d, metomschrijving, false);
         }
         return;
     }
@@ -404,7 +429,8 @@ void TBulkForm::frekwentietabellen(int d)
             h = p.fontMetrics().height();
             std::vector<std::int32_t> hoogtes;
             for (tvariabele* v : gekozen) {
-                if (!bereid(v)) continue;
+                if (!bereid(v))
+                    continue;
                 view.posities(p.device(), 0, true);
                 telbaar.push_back(v);
                 hoogtes.push_back(view.onder);
@@ -413,10 +439,12 @@ void TBulkForm::frekwentietabellen(int d)
         }
         if (!gebruikersnaam.isEmpty()) {
             const int b = p.fontMetrics().horizontalAdvance(gebruikersnaam);
-            p.drawText(QPoint((p.viewport().width() - b) / 2, paginahoogte - h + p.fontMetrics().ascent()), gebruikersnaam);
+            p.drawText(QPoint((p.viewport().width() - b) / 2, paginahoogte - h + p.fontMetrics().ascent()),
+                       gebruikersnaam);
         }
         for (std::size_t i = 0; i < telbaar.size(); ++i) {
-            if (plekken[i].pagina != nr || !bereid(telbaar[i])) continue;
+            if (plekken[i].pagina != nr || !bereid(telbaar[i]))
+                continue;
             view.posities(p.device(), plekken[i].y, true);
             view.teken(p);
         }
@@ -427,7 +455,8 @@ void TBulkForm::frekwentietabellen(int d)
 
 int startbulk(toverdracht& o)
 {
-    if (o.soort != 0 && o.soort != 1) return mrNone;
+    if (o.soort != 0 && o.soort != 1)
+        return mrNone;
     auto dialoog = std::make_unique<TBulkForm>(o.venster);
     dialoog->prepareer(o.soort, o.gesplitst, o.bronlijst);
     return dialoog->exec();

@@ -45,7 +45,8 @@ Tdataplotnormalform::Tdataplotnormalform(QWidget* parent) : QDialog(parent)
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
     OKBtn->setDefault(true);
     OKBtn->setEnabled(false);
-    for (QPushButton* b : {CancelBtn, HelpBtn}) b->setAutoDefault(false);
+    for (QPushButton* b : {CancelBtn, HelpBtn})
+        b->setAutoDefault(false);
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setSizeGripEnabled(false);
 
@@ -96,7 +97,10 @@ void Tdataplotnormalform::ComboBox2Change()
     dosettings();
 }
 
-void Tdataplotnormalform::helpbtnClick() { toonhulp(315); }
+void Tdataplotnormalform::helpbtnClick()
+{
+    toonhulp(315);
+}
 
 void Tdataplotnormalform::berekenen(bool gevallen)
 {
@@ -145,19 +149,24 @@ void Tdataplotnormalform::berekenen(bool gevallen)
         }
     }
     // A total that int32 cannot count is no distribution this window can fit.
-    if (n > 2147483647 || n < -2147483647) geldig = false;
-    else totaal = static_cast<std::int32_t>(n);
+    if (n > 2147483647 || n < -2147483647)
+        geldig = false;
+    else
+        totaal = static_cast<std::int32_t>(n);
     const int aantal = set.personen().Count();
-    if (aantal > 1) sorteer(gevallen, 0, aantal - 1);
+    if (aantal > 1)
+        sorteer(gevallen, 0, aantal - 1);
     if (geldig && totaal > 1) {
         gemiddelde = somxf / totaal;
         standaardafwijking = sdsteekproef(totaal, somxxf, somxf);
         if (!(standaardafwijking > 0)) {
             geldig = false;
-            if (bericht.isEmpty()) bericht = QStringLiteral("The standard deviation is 0");
+            if (bericht.isEmpty())
+                bericht = QStringLiteral("The standard deviation is 0");
         }
     } else {
-        if (geldig && bericht.isEmpty()) bericht = QStringLiteral("The frequencies add up to less than 2");
+        if (geldig && bericht.isEmpty())
+            bericht = QStringLiteral("The frequencies add up to less than 2");
         geldig = false;
     }
     if (aantal < 3) {
@@ -175,8 +184,10 @@ void Tdataplotnormalform::sorteer(bool gevallen, int lo, int hi)
         int i = lo, j = hi;
         const long double pivot = l[(lo + hi) / 2].werkwaarde1;
         while (i <= j) {
-            while (l[i].werkwaarde1 < pivot) ++i;
-            while (pivot < l[j].werkwaarde1) --j;
+            while (l[i].werkwaarde1 < pivot)
+                ++i;
+            while (pivot < l[j].werkwaarde1)
+                --j;
             if (i <= j) {
                 if (gevallen) {
                     l.Exchange(i, j);
@@ -190,10 +201,12 @@ void Tdataplotnormalform::sorteer(bool gevallen, int lo, int hi)
         }
         // The smaller part recurses, so no order of the data can exhaust the stack.
         if (j - lo < hi - i) {
-            if (lo < j) sorteer(gevallen, lo, j);
+            if (lo < j)
+                sorteer(gevallen, lo, j);
             lo = i;
         } else {
-            if (i < hi) sorteer(gevallen, i, hi);
+            if (i < hi)
+                sorteer(gevallen, i, hi);
             hi = j;
         }
     }
@@ -210,7 +223,8 @@ void Tdataplotnormalform::dosettings()
     OKBtn->setEnabled(waarnemingsvariabele && frequentievariabele && geldig);
     Memo1->setVisible(waarnemingsvariabele != nullptr);
     Memo1->clear();
-    if (!waarnemingsvariabele || !gegevens) return;
+    if (!waarnemingsvariabele || !gegevens)
+        return;
     tppnlist& l = gegevens->personen();
     const int k = l.Count();
     const int d = waarnemingsvariabele->decimalen() + 1;
@@ -222,40 +236,49 @@ void Tdataplotnormalform::dosettings()
         for (int i = 0; i <= k; ++i) {
             long double g = ontbrekendreeel;
             if (i == 0) {
-                if (!ontbreekt(x(0)) && !ontbreekt(x(1))) g = x(0) - (x(1) - x(0)) / 2;
+                if (!ontbreekt(x(0)) && !ontbreekt(x(1)))
+                    g = x(0) - (x(1) - x(0)) / 2;
             } else if (i == k) {
-                if (!ontbreekt(x(k - 1)) && !ontbreekt(x(k - 2))) g = x(k - 1) + (x(k - 1) - x(k - 2)) / 2;
+                if (!ontbreekt(x(k - 1)) && !ontbreekt(x(k - 2)))
+                    g = x(k - 1) + (x(k - 1) - x(k - 2)) / 2;
             } else if (!ontbreekt(x(i - 1)) && !ontbreekt(x(i))) {
                 g = (x(i - 1) + x(i)) / 2;
             }
             grenzen[static_cast<std::size_t>(i)] = g;
-            if (ontbreekt(g)) regel += QStringLiteral(" *  ");
-            else if (i == 0) regel += QString::asprintf("%.*f", d, static_cast<double>(g));
-            else regel += QString::asprintf(" - %.*f", d, static_cast<double>(g));
+            if (ontbreekt(g))
+                regel += QStringLiteral(" *  ");
+            else if (i == 0)
+                regel += QString::asprintf("%.*f", d, static_cast<double>(g));
+            else
+                regel += QString::asprintf(" - %.*f", d, static_cast<double>(g));
         }
     }
     Memo1->appendPlainText(QStringLiteral("Intervals"));
     Memo1->appendPlainText(regel);
     if (frequentievariabele && geldig)
         for (int i = 0; i < k; ++i)
-            l[i].werkwaarde2 = verwachtefrequentie(grenzen[static_cast<std::size_t>(i)], grenzen[static_cast<std::size_t>(i) + 1]);
+            l[i].werkwaarde2 =
+                verwachtefrequentie(grenzen[static_cast<std::size_t>(i)], grenzen[static_cast<std::size_t>(i) + 1]);
 }
 
 void Tdataplotnormalform::OKBtnClick()
 {
-    if (!gegevens || !waarnemingsvariabele || !frequentievariabele || !geldig) return;
+    if (!gegevens || !waarnemingsvariabele || !frequentievariabele || !geldig)
+        return;
     tsetup& set = *gegevens;
     tvarlist& lijst = set.variabelen();
     const QString basis = QStringLiteral("Normal approximation");
     QString naam = basis;
-    for (int i = 2; lijst.zoeknaam(naam) >= 0; ++i) naam = basis + QString::number(i);
+    for (int i = 2; lijst.zoeknaam(naam) >= 0; ++i)
+        naam = basis + QString::number(i);
     const int d = waarnemingsvariabele->decimalen() + 2;
     auto nieuw = std::make_unique<tvariabele>();
     nieuw->naam = naam;
     nieuw->soort = soortNumber;
     nieuw->ndecimalen = 2;
-    nieuw->omschrijving = QStringLiteral("Mean") + QString::asprintf(" %.*f Standard deviation %.*f", d, static_cast<double>(gemiddelde),
-                                                                     d, static_cast<double>(standaardafwijking));
+    nieuw->omschrijving = QStringLiteral("Mean") + QString::asprintf(" %.*f Standard deviation %.*f", d,
+                                                                     static_cast<double>(gemiddelde), d,
+                                                                     static_cast<double>(standaardafwijking));
     zetkolompositie(*nieuw, kolompositieachteraan);
     // Adding a variable replaces every variable object by a copy: look both up again.
     const int w = lijst.zoeknaam(waarnemingsvariabele->naam);
@@ -278,7 +301,8 @@ void Tdataplotnormalform::OKBtnClick()
 
 int startnormalebenadering(toverdracht& o)
 {
-    if (!huidigesetup) return mrNone;
+    if (!huidigesetup)
+        return mrNone;
     auto venster = std::make_unique<Tdataplotnormalform>();
     venster->gegevens = huidigesetup.get();
     venster->vullijsten(o.bronlijst);

@@ -41,24 +41,29 @@ namespace pm {
 
 void tdotverfvak::mousePressEvent(QMouseEvent* e)
 {
-    if (opdruk) opdruk(e);
+    if (opdruk)
+        opdruk(e);
 }
 void tdotverfvak::mouseMoveEvent(QMouseEvent* e)
 {
-    if (opbeweeg) opbeweeg(e);
+    if (opbeweeg)
+        opbeweeg(e);
 }
 void tdotverfvak::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (oplos) oplos(e);
+    if (oplos)
+        oplos(e);
 }
 void tdotverfvak::mouseDoubleClickEvent(QMouseEvent* e)
 {
-    if (opdubbel) opdubbel(e);
+    if (opdubbel)
+        opdubbel(e);
 }
 void tdotverfvak::resizeEvent(QResizeEvent* e)
 {
     tverfvak::resizeEvent(e);
-    if (opmaat) opmaat();
+    if (opmaat)
+        opmaat();
 }
 
 namespace {
@@ -83,10 +88,12 @@ struct tgeenverdeling {
     }
     ~tgeenverdeling()
     {
-        if (klaar) return;
+        if (klaar)
+            return;
         // The flag is every window's: it comes back whatever failed in between.
         set.gesplitst = oud;
-        if (!oud) return;
+        if (!oud)
+            return;
         set.statistiekgeldig1 = 0;
         try {
             set.maakgroepen();
@@ -96,7 +103,10 @@ struct tgeenverdeling {
     }
 };
 
-QPoint tekstboven(QPainter& p, int x, int y) { return QPoint(x, y + p.fontMetrics().ascent()); }
+QPoint tekstboven(QPainter& p, int x, int y)
+{
+    return QPoint(x, y + p.fontMetrics().ascent());
+}
 
 } // namespace
 
@@ -158,8 +168,8 @@ Tdotplotform::Tdotplotform(QWidget* parent) : Tweergaveform(parent), xas(std::ma
     RadioButton1 = new QRadioButton(GroupBox3);
     RadioButton2 = new QRadioButton(GroupBox3);
     RadioButton1->setChecked(true);
-    for (QWidget* w : {static_cast<QWidget*>(CheckBox2), static_cast<QWidget*>(RadioButton1),
-                       static_cast<QWidget*>(RadioButton2)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(CheckBox2), static_cast<QWidget*>(RadioButton1), static_cast<QWidget*>(RadioButton2)})
         schuiven->addWidget(w);
     GroupBox5 = new QGroupBox(GroupBox1);
     auto* box = new QVBoxLayout(GroupBox5);
@@ -167,8 +177,10 @@ Tdotplotform::Tdotplotform(QWidget* parent) : Tweergaveform(parent), xas(std::ma
     CheckBox3 = new QCheckBox(GroupBox5);
     CheckBox4 = new QCheckBox(GroupBox5);
     CheckBox5 = new QCheckBox(GroupBox5);
-    for (QWidget* w : {CheckBox3, CheckBox4, CheckBox5}) box->addWidget(w);
-    for (QWidget* w : {GroupBox2, GroupBox3, GroupBox5}) beeldopties->addWidget(w);
+    for (QWidget* w : {CheckBox3, CheckBox4, CheckBox5})
+        box->addWidget(w);
+    for (QWidget* w : {GroupBox2, GroupBox3, GroupBox5})
+        beeldopties->addWidget(w);
     knoppen->addWidget(GroupBox1);
 
     // The plot panel: the paint box fills it and the record grid sits in its top-right corner.
@@ -281,11 +293,15 @@ Tdotplotform::~Tdotplotform()
     laatsteschuif = nullptr;
 }
 
-bool Tdotplotform::tweede() const { return huidigesetup && gesplitstactief(*huidigesetup) && huidigesetup->indeling2; }
+bool Tdotplotform::tweede() const
+{
+    return huidigesetup && gesplitstactief(*huidigesetup) && huidigesetup->indeling2;
+}
 
 std::int32_t Tdotplotform::klassen1() const
 {
-    if (!huidigesetup || !gesplitstactief(*huidigesetup)) return 1;
+    if (!huidigesetup || !gesplitstactief(*huidigesetup))
+        return 1;
     return static_cast<std::int32_t>(huidigesetup->indeling1->titels.size());
 }
 
@@ -294,9 +310,15 @@ std::int32_t Tdotplotform::klassen2() const
     return tweede() ? static_cast<std::int32_t>(huidigesetup->indeling2->titels.size()) : 1;
 }
 
-std::int32_t Tdotplotform::groepenaantal() const { return klassen1() * klassen2(); }
+std::int32_t Tdotplotform::groepenaantal() const
+{
+    return klassen1() * klassen2();
+}
 
-bool Tdotplotform::pergroep() const { return groepenapart == 1 && huidigesetup && gesplitstactief(*huidigesetup); }
+bool Tdotplotform::pergroep() const
+{
+    return groepenapart == 1 && huidigesetup && gesplitstactief(*huidigesetup);
+}
 
 void Tdotplotform::schoneschuiven()
 {
@@ -307,7 +329,8 @@ void Tdotplotform::schoneschuiven()
 
 void Tdotplotform::maakuitvoer()
 {
-    if (!huidigesetup || !huidigevariabele) return;
+    if (!huidigesetup || !huidigevariabele)
+        return;
     tsetup& set = *huidigesetup;
     tvariabele& v = *huidigevariabele;
     set.bijwerkenvariabele(v);
@@ -320,7 +343,8 @@ void Tdotplotform::maakuitvoer()
     if (groepenapart == 0) {
         tgeenverdeling zonder(set);
         maakbesstats(set, besstatlijst, variabelen, huidigevariabele, minimum, maximum, waardelijst);
-        if (inbesstats) inbesstats();
+        if (inbesstats)
+            inbesstats();
         zonder.herstel();
     } else {
         maakbesstats(set, besstatlijst, variabelen, huidigevariabele, minimum, maximum, waardelijst);
@@ -333,7 +357,8 @@ void Tdotplotform::prepform()
     // The header's own text counts too, and the cell's margins that the grid keeps on both sides.
     int breedst = fm.horizontalAdvance(QStringLiteral("Name"));
     if (huidigesetup)
-        for (const tvariabele& v : huidigesetup->variabelen()) breedst = std::max(breedst, fm.horizontalAdvance(v.naam));
+        for (const tvariabele& v : huidigesetup->variabelen())
+            breedst = std::max(breedst, fm.horizontalAdvance(v.naam));
     const int marge = 2 * (DrawGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, DrawGrid1) + 1);
     DrawGrid1->setColumnWidth(0, breedst + 10 + marge);
     DrawGrid1->setColumnWidth(1, std::max(90, fm.horizontalAdvance(QStringLiteral("Value")) + 10 + marge));
@@ -359,16 +384,21 @@ void Tdotplotform::vulraster()
         zet(i + 1, 0, v.naam);
         QString tekst;
         bool numeriek = false, vast = false;
-        if (huidigrecord) huidigesetup->geeftekst(&v, *huidigrecord, tekst, numeriek, vast);
+        if (huidigrecord)
+            huidigesetup->geeftekst(&v, *huidigrecord, tekst, numeriek, vast);
         zet(i + 1, 1, tekst);
     }
 }
 
-void Tdotplotform::prepareform() { prepareform(Qt::white); }
+void Tdotplotform::prepareform()
+{
+    prepareform(Qt::white);
+}
 
 bool Tdotplotform::prepareform(const QColor& achtergrond)
 {
-    if (!huidigesetup || !huidigevariabele) return false;
+    if (!huidigesetup || !huidigevariabele)
+        return false;
     tsetup& set = *huidigesetup;
     const bool gesplitst = gesplitstactief(set);
     SpeedButton1->setVisible(gesplitst);
@@ -382,7 +412,8 @@ bool Tdotplotform::prepareform(const QColor& achtergrond)
     try {
         const int W = std::max(1, PaintBox1->width());
         const int H = std::max(1, PaintBox1->height());
-        if (uitvoerbitmap.size() != QSize(W, H)) uitvoerbitmap = maakbitmap(W, H);
+        if (uitvoerbitmap.size() != QSize(W, H))
+            uitvoerbitmap = maakbitmap(W, H);
         const tapparaatmaat maat(&uitvoerbitmap);
         const std::int32_t lh = maat.hoogte(PaintBox1->font()) + maat.leading(PaintBox1->font());
         xas->labelhoogte = lh;
@@ -424,14 +455,17 @@ bool Tdotplotform::prepareform(const QColor& achtergrond)
 
         maxhoogte = straal;
         aantalgeldig = 0;
-        if (tweede()) aantalklassen2 = klassen2();
+        if (tweede())
+            aantalklassen2 = klassen2();
         const std::int32_t breedte = rechtergrens - linkermarge;
         for (tpersoon& p : set.personen()) {
             p.geplaatst = 0;
-            if (p.plotwaarde == ongedefinieerd) continue;
+            if (p.plotwaarde == ongedefinieerd)
+                continue;
             ++aantalgeldig;
             p.plotx = dotplotx(p.plotwaarde, xas->minimum, xas->maximum, breedte);
-            if (gesplitst) p.groep = dotgroep(p.klasse1, p.klasse2, tweede(), aantalklassen2);
+            if (gesplitst)
+                p.groep = dotgroep(p.klasse1, p.klasse2, tweede(), aantalklassen2);
         }
         schaal = 1;
         if (CheckBox1->isChecked() && aantalgeldig <= dotplotmaximum) {
@@ -439,7 +473,8 @@ bool Tdotplotform::prepareform(const QColor& achtergrond)
             std::vector<tpersoon*> gevallen;
             items.reserve(static_cast<std::size_t>(aantalgeldig));
             for (tpersoon& p : set.personen()) {
-                if (p.plotwaarde == ongedefinieerd) continue;
+                if (p.plotwaarde == ongedefinieerd)
+                    continue;
                 items.push_back({p.plotx, 0, 0, p.klasse1, p.klasse2});
                 gevallen.push_back(&p);
             }
@@ -454,20 +489,25 @@ bool Tdotplotform::prepareform(const QColor& achtergrond)
         // The old picture must not stay as if it showed these values.
         indelingfout = format(QStringLiteral("The values of %s cannot be placed on an axis"), {huidigevariabele->naam});
         aantalgeldig = 0;
-        for (tpersoon& p : set.personen()) p.geplaatst = 0;
+        for (tpersoon& p : set.personen())
+            p.geplaatst = 0;
         drawdotplot(achtergrond);
         return false;
     }
     return drawdotplot(achtergrond);
 }
 
-bool Tdotplotform::tekendotplot(const QColor& achtergrond) { return prepareform(achtergrond); }
+bool Tdotplotform::tekendotplot(const QColor& achtergrond)
+{
+    return prepareform(achtergrond);
+}
 
 bool Tdotplotform::drawdotplot(const QColor& achtergrond)
 {
     const int W = std::max(1, PaintBox1->width());
     const int H = std::max(1, PaintBox1->height());
-    if (uitvoerbitmap.size() != QSize(W, H)) uitvoerbitmap = maakbitmap(W, H);
+    if (uitvoerbitmap.size() != QSize(W, H))
+        uitvoerbitmap = maakbitmap(W, H);
     bool gelukt = true;
     {
         QPainter p(&uitvoerbitmap);
@@ -477,7 +517,8 @@ bool Tdotplotform::drawdotplot(const QColor& achtergrond)
             gelukt = false;
         }
     }
-    if (gelukt) kopieer();
+    if (gelukt)
+        kopieer();
     return gelukt;
 }
 
@@ -503,7 +544,8 @@ void Tdotplotform::tekenpicture(QPainter& p, const QColor& achtergrond)
         p.drawText(tekstboven(p, 100, 100), indelingfout);
         return;
     }
-    if (!huidigesetup || !huidigevariabele) return;
+    if (!huidigesetup || !huidigevariabele)
+        return;
     const tvariabele& v = *huidigevariabele;
     const bool labelas = v.soort == soortLabel && v.toonlabels;
     const auto plaatsas = [this](const tdotpaneel& pan) {
@@ -512,11 +554,14 @@ void Tdotplotform::tekenpicture(QPainter& p, const QColor& achtergrond)
         xas->boven = xas->onder = pan.asy;
     };
     if (!pergroep()) {
-        if (gesplitstactief(*huidigesetup)) titelsgroepen(p);
+        if (gesplitstactief(*huidigesetup))
+            titelsgroepen(p);
         if (const auto pan = dotpaneel(indeling, -1)) {
             plaatsas(*pan);
-            if (labelas) tekendotplotas(*xas, p, v);
-            else xas->teken(p, 1, 1, QString());
+            if (labelas)
+                tekendotplotas(*xas, p, v);
+            else
+                xas->teken(p, 1, 1, QString());
             p.setFont(PaintBox1->font());
             tekendots(p, *pan);
         }
@@ -525,7 +570,8 @@ void Tdotplotform::tekenpicture(QPainter& p, const QColor& achtergrond)
         const QStringList tweedetitels = tweede() ? huidigesetup->indeling2->titels : QStringList{};
         for (const tdotpaneel& pan : dotpanelen(indeling)) {
             QString naam = pan.klasse1 < eerste.size() ? eerste[pan.klasse1] : QString();
-            if (tweede() && pan.klasse2 < tweedetitels.size()) naam += QChar(' ') + tweedetitels[pan.klasse2];
+            if (tweede() && pan.klasse2 < tweedetitels.size())
+                naam += QChar(' ') + tweedetitels[pan.klasse2];
             plaatsas(pan);
             if (labelas) {
                 tekendotplotas(*xas, p, v);
@@ -545,13 +591,15 @@ void Tdotplotform::tekenpicture(QPainter& p, const QColor& achtergrond)
 
 bool Tdotplotform::inpaneel(const tpersoon& c, const tdotpaneel& p) const
 {
-    if (!pergroep()) return true;
+    if (!pergroep())
+        return true;
     return c.klasse1 == p.klasse1 && (!tweede() || c.klasse2 == p.klasse2);
 }
 
 const tbesstat* Tdotplotform::panelrecord(const tdotpaneel& p) const
 {
-    if (!pergroep()) return besstatlijst.Count() > 0 ? &besstatlijst[0] : nullptr;
+    if (!pergroep())
+        return besstatlijst.Count() > 0 ? &besstatlijst[0] : nullptr;
     const std::int64_t i = tweede() ? std::int64_t{aantalklassen2} * p.klasse1 + p.klasse2 : p.klasse1;
     return i >= 0 && i < besstatlijst.Count() ? &besstatlijst[static_cast<int>(i)] : nullptr;
 }
@@ -559,11 +607,13 @@ const tbesstat* Tdotplotform::panelrecord(const tdotpaneel& p) const
 void Tdotplotform::tekendots(QPainter& p, const tdotpaneel& paneel)
 {
     const std::int32_t A = paneel.asy;
-    if (CheckBox3->isChecked()) tekenboxplot(p, paneel);
+    if (CheckBox3->isChecked())
+        tekenboxplot(p, paneel);
     const bool gesplitst = gesplitstactief(*huidigesetup);
     if (CheckBox1->isChecked()) {
         for (const tpersoon& c : huidigesetup->personen()) {
-            if (c.plotwaarde == ongedefinieerd || !c.geplaatst || !inpaneel(c, paneel)) continue;
+            if (c.plotwaarde == ongedefinieerd || !c.geplaatst || !inpaneel(c, paneel))
+                continue;
             const QColor vul = gesplitst ? tcolorToQColor(kleuren[static_cast<std::size_t>(((c.groep % 13) + 13) % 13)])
                                          : tcolorToQColor(0x008000);
             p.setBrush(vul);
@@ -575,21 +625,25 @@ void Tdotplotform::tekendots(QPainter& p, const tdotpaneel& paneel)
         p.setPen(QPen(Qt::black, 1));
         p.setBrush(Qt::white);
     }
-    if (!CheckBox2->isChecked()) return;
+    if (!CheckBox2->isChecked())
+        return;
     t_schuiven& lijst = xas->schuiven;
     const bool pg = pergroep();
     for (auto& s : lijst) {
-        if (!s->opnieuwtellen || !hoortbijpaneel(*s, paneel, pg)) continue;
+        if (!s->opnieuwtellen || !hoortbijpaneel(*s, paneel, pg))
+            continue;
         std::vector<long double> waarden;
         for (const tpersoon& c : huidigesetup->personen())
-            if (c.plotwaarde != ongedefinieerd && inpaneel(c, paneel)) waarden.push_back(c.plotwaarde);
+            if (c.plotwaarde != ongedefinieerd && inpaneel(c, paneel))
+                waarden.push_back(c.plotwaarde);
         telschuif(*s, xas->minimum, xas->maximum, paneel.links, paneel.rechts, waarden);
     }
     sorteerschuiven(lijst, pg, gesplitst, groepenaantal());
     std::vector<const t_schuif*> hier;
     const QColor limoen = tcolorToQColor(0x00FF00);
     for (auto& s : lijst) {
-        if (!hoortbijpaneel(*s, paneel, pg)) continue;
+        if (!hoortbijpaneel(*s, paneel, pg))
+            continue;
         hier.push_back(s.get());
         const std::int32_t px = naarpixel(paneel.links + s->positie * (paneel.rechts - paneel.links));
         p.setPen(QPen(limoen, 1));
@@ -611,11 +665,14 @@ void Tdotplotform::tekendots(QPainter& p, const tdotpaneel& paneel)
 void Tdotplotform::tekenboxplot(QPainter& p, const tdotpaneel& paneel)
 {
     const tbesstat* r = panelrecord(paneel);
-    if (!r) return;
-    const bool uitschieters = CheckBox4->isChecked() && (!instelling || instelling->aan(sw::selbol_boxplot_uitschieters));
+    if (!r)
+        return;
+    const bool uitschieters = CheckBox4->isChecked() &&
+                              (!instelling || instelling->aan(sw::selbol_boxplot_uitschieters));
     const tdotboxplot b = dotboxplot(r->waardenlijst ? *r->waardenlijst : waardelijst, *r, paneel, xas->minimum,
                                      xas->maximum, xas->labelhoogte, uitschieters, CheckBox5->isChecked());
-    if (b.leeg) return;
+    if (b.leeg)
+        return;
     const std::int32_t B = b.boven, h = b.hoogte, half = b.half;
     p.setPen(QPen(Qt::black, 1));
     const auto kruis = [&](std::int32_t x) {
@@ -631,7 +688,8 @@ void Tdotplotform::tekenboxplot(QPainter& p, const tdotpaneel& paneel)
         p.drawLine(b.hoog, B + 1, b.hoog, B + h - 1);
         p.drawLine(b.laag, B + half, b.q1, B + half);
         p.drawLine(b.q3, B + half, b.hoog, B + half);
-        for (std::int32_t x : b.kruisen) kruis(x);
+        for (std::int32_t x : b.kruisen)
+            kruis(x);
         p.drawEllipse(QPoint(b.mediaan, B + half), 3, 3);
         if (b.interval) {
             p.setPen(QPen(tcolorToQColor(0x008000), 5));
@@ -639,19 +697,23 @@ void Tdotplotform::tekenboxplot(QPainter& p, const tdotpaneel& paneel)
             p.setPen(QPen(Qt::black, 1));
         }
     } else {
-        for (std::int32_t x : b.kruisen) kruis(x);
+        for (std::int32_t x : b.kruisen)
+            kruis(x);
     }
 }
 
 QStringList Tdotplotform::groepsnamen() const
 {
     QStringList namen;
-    if (!huidigesetup || !gesplitstactief(*huidigesetup) || !huidigesetup->indeling1) return namen;
+    if (!huidigesetup || !gesplitstactief(*huidigesetup) || !huidigesetup->indeling1)
+        return namen;
     const QStringList& eerste = huidigesetup->indeling1->titels;
     const QStringList tweedetitels = tweede() ? huidigesetup->indeling2->titels : QStringList{};
     for (const QString& a : eerste) {
-        if (!tweede()) namen << a;
-        for (const QString& b : tweedetitels) namen << a + QChar(' ') + b;
+        if (!tweede())
+            namen << a;
+        for (const QString& b : tweedetitels)
+            namen << a + QChar(' ') + b;
     }
     return namen;
 }
@@ -664,8 +726,10 @@ void Tdotplotform::titelsgroepen(QPainter& p)
         const QPoint plek = legenda[g].plek;
         p.setPen(QPen(Qt::black, 1));
         p.setBrush(tcolorToQColor(kleuren[g % 13]));
-        if (twee) p.drawRect(plek.x(), plek.y(), lh, lh);
-        else p.drawEllipse(QRect(plek.x(), plek.y(), lh, lh));
+        if (twee)
+            p.drawRect(plek.x(), plek.y(), lh, lh);
+        else
+            p.drawEllipse(QRect(plek.x(), plek.y(), lh, lh));
         p.setBrush(Qt::white);
         p.drawText(tekstboven(p, plek.x() + lh + 5, plek.y()), legenda[g].naam);
     }
@@ -673,7 +737,8 @@ void Tdotplotform::titelsgroepen(QPainter& p)
 
 void Tdotplotform::tekentitel(QPainter& p)
 {
-    if (titelregels.isEmpty()) return;
+    if (titelregels.isEmpty())
+        return;
     const QFont oud = p.font();
     p.setFont(grootfont);
     const QFontMetrics fm = p.fontMetrics();
@@ -708,18 +773,21 @@ void Tdotplotform::tekennaam(QPainter& p)
 
 void Tdotplotform::PaintBox1Paint(QPainter& p)
 {
-    if (beeld.size() != PaintBox1->size()) tekendotplot(Qt::white);
+    if (beeld.size() != PaintBox1->size())
+        tekendotplot(Qt::white);
     p.drawImage(0, 0, beeld);
 }
 
 void Tdotplotform::Panel2Resize()
 {
-    for (auto& s : xas->schuiven) s->opnieuwtellen = 1;
+    for (auto& s : xas->schuiven)
+        s->opnieuwtellen = 1;
 }
 
 void Tdotplotform::PaintBox1MouseDown(Qt::MouseButton knop, Qt::KeyboardModifiers toetsen, int X, int Y)
 {
-    if (!huidigesetup || !huidigevariabele) return;
+    if (!huidigesetup || !huidigevariabele)
+        return;
     const bool rechts = knop == Qt::RightButton || (toetsen & Qt::ControlModifier);
     muisx = X;
     muisy = Y;
@@ -731,7 +799,8 @@ void Tdotplotform::PaintBox1MouseDown(Qt::MouseButton knop, Qt::KeyboardModifier
             actieveschuif = s;
             laatsteschuif = s;
             geraakt = true;
-            if (rechts) PopupMenu1->popup(PaintBox1->mapToGlobal(QPoint(X, Y)));
+            if (rechts)
+                PopupMenu1->popup(PaintBox1->mapToGlobal(QPoint(X, Y)));
         } else if (pan->asy < Y && Y < pan->asy + 20) {
             auto n = std::make_unique<t_schuif>();
             n->positie = static_cast<long double>(X - pan->links) / (pan->rechts - pan->links);
@@ -742,12 +811,14 @@ void Tdotplotform::PaintBox1MouseDown(Qt::MouseButton knop, Qt::KeyboardModifier
             xas->schuiven.push_back(std::move(n));
         }
     }
-    if (geraakt) return;
+    if (geraakt)
+        return;
     if (pan) {
         const tppnlist& gevallen = huidigesetup->personen();
         for (int i = 0; i < gevallen.Count(); ++i) {
             tpersoon& c = huidigesetup->personen()[i];
-            if (c.plotwaarde == ongedefinieerd || !c.geplaatst || !inpaneel(c, *pan)) continue;
+            if (c.plotwaarde == ongedefinieerd || !c.geplaatst || !inpaneel(c, *pan))
+                continue;
             const long double dy = pan->asy - c.ploth * schaal - Y;
             if (std::abs(pan->links + c.plotx - X) < straal && (dy < 0 ? -dy : dy) < straal && &c != huidigrecord) {
                 huidigrecord = &c;
@@ -764,11 +835,13 @@ void Tdotplotform::PaintBox1MouseMove(Qt::MouseButtons knoppen, int X, int Y)
 {
     const std::optional<tdotpaneel> pan = bepaalpositie(indeling, X, Y);
     if (!(knoppen & Qt::LeftButton)) {
-        actieveschuif = CheckBox2->isChecked() && pan ? vindschuif(xas->schuiven, *pan, rijhoogte, pergroep(), X, Y) : nullptr;
+        actieveschuif = CheckBox2->isChecked() && pan ? vindschuif(xas->schuiven, *pan, rijhoogte, pergroep(), X, Y)
+                                                      : nullptr;
         PaintBox1->setCursor(actieveschuif ? Qt::PointingHandCursor : Qt::ArrowCursor);
         return;
     }
-    if (!actieveschuif || !pan || !inlijst(xas->schuiven, actieveschuif)) return;
+    if (!actieveschuif || !pan || !inlijst(xas->schuiven, actieveschuif))
+        return;
     const long double r = static_cast<long double>(X - pan->links) / (pan->rechts - pan->links);
     actieveschuif->positie = std::clamp<long double>(r, 0, 1);
     actieveschuif->opnieuwtellen = 1;
@@ -777,14 +850,17 @@ void Tdotplotform::PaintBox1MouseMove(Qt::MouseButtons knoppen, int X, int Y)
 
 void Tdotplotform::PaintBox1MouseUp(int X, int Y)
 {
-    if (!actieveschuif) return;
+    if (!actieveschuif)
+        return;
     const std::optional<tdotpaneel> pan = bepaalpositie(indeling, X, Y);
-    if (pan && std::abs(Y - pan->asy) < 10) actieveschuif = nullptr;
+    if (pan && std::abs(Y - pan->asy) < 10)
+        actieveschuif = nullptr;
 }
 
 void Tdotplotform::PaintBox1DblClick()
 {
-    if (!CheckBox2->isChecked() || !laatsteschuif || !inlijst(xas->schuiven, laatsteschuif)) return;
+    if (!CheckBox2->isChecked() || !laatsteschuif || !inlijst(xas->schuiven, laatsteschuif))
+        return;
     t_schuif* s = laatsteschuif;
     if (std::abs(s->pixel - muisx) < 10 && std::abs(s->asy - muisy) < 10) {
         verwijderschuif(xas->schuiven, s, {&actieveschuif, &laatsteschuif});
@@ -794,7 +870,8 @@ void Tdotplotform::PaintBox1DblClick()
 
 void Tdotplotform::Verwijderschuif1Click()
 {
-    if (!actieveschuif || !inlijst(xas->schuiven, actieveschuif)) return;
+    if (!actieveschuif || !inlijst(xas->schuiven, actieveschuif))
+        return;
     verwijderschuif(xas->schuiven, actieveschuif, {&actieveschuif, &laatsteschuif});
     maakuitvoer();
     prepareform(Qt::white);
@@ -812,17 +889,22 @@ void Tdotplotform::SpeedButtonClick(int tag)
     prepareform(Qt::white);
 }
 
-void Tdotplotform::OptieClick() { prepareform(Qt::white); }
+void Tdotplotform::OptieClick()
+{
+    prepareform(Qt::white);
+}
 
 void Tdotplotform::BoxplotoptieClick()
 {
-    if (!CheckBox3->isChecked()) CheckBox3->setChecked(true);
+    if (!CheckBox3->isChecked())
+        CheckBox3->setChecked(true);
     prepareform(Qt::white);
 }
 
 void Tdotplotform::SpinEdit1Change(int waarde)
 {
-    if (waarde < 1 || !huidigevariabele) return;
+    if (waarde < 1 || !huidigevariabele)
+        return;
     straal = waarde;
     maakuitvoer();
     tekendotplot(Qt::white);
@@ -830,14 +912,17 @@ void Tdotplotform::SpinEdit1Change(int waarde)
 
 void Tdotplotform::Button1Click()
 {
-    if (!huidigesetup || !eenvarform) return;
+    if (!huidigesetup || !eenvarform)
+        return;
     tnaamlijst lijst;
     huidigesetup->vulvariabelen(lijst, true, numeriekesoorten, 1);
     eenvarform->helpcontext = helpcontext;
     vullijst(*eenvarform->ListBox1, lijst);
-    if (eenvarform->exec() != mrOk) return;
+    if (eenvarform->exec() != mrOk)
+        return;
     tvariabele* v = eenvarform->keuze();
-    if (!v) return;
+    if (!v)
+        return;
     huidigevariabele = v;
     huidigesetup->bijwerkenvariabele(*v);
     maakuitvoer();
@@ -847,8 +932,10 @@ void Tdotplotform::Button1Click()
 
 void Tdotplotform::Button2Click()
 {
-    if (!splitsen(false)) return;
-    if (huidigesetup && !huidigesetup->gesplitst) groepenapart = 0;
+    if (!splitsen(false))
+        return;
+    if (huidigesetup && !huidigesetup->gesplitst)
+        groepenapart = 0;
     maakuitvoer();
     schoneschuiven();
     tekendotplot(Qt::white);
@@ -856,7 +943,8 @@ void Tdotplotform::Button2Click()
 
 void Tdotplotform::Button3Click()
 {
-    if (!vraagtitel(QStringLiteral("Title for the bar chart"), QStringLiteral("Title"), false)) return;
+    if (!vraagtitel(QStringLiteral("Title for the bar chart"), QStringLiteral("Title"), false))
+        return;
     tekendotplot(Qt::white);
 }
 
@@ -869,12 +957,14 @@ void Tdotplotform::BitBtn4Click()
 void Tdotplotform::BitBtn2Click()
 {
     tekendotplot(Qt::white);
-    if (woordform) woordform->plaatjenaarword(beeld);
+    if (woordform)
+        woordform->plaatjenaarword(beeld);
 }
 
 int startdotplot(toverdracht& o)
 {
-    if (o.variabelen.empty() || !huidigesetup) return mrNone;
+    if (o.variabelen.empty() || !huidigesetup)
+        return mrNone;
     auto venster = std::make_unique<Tdotplotform>();
     venster->huidigevariabele = o.variabelen.front();
     huidigesetup->bijwerkenvariabele(*venster->huidigevariabele);
@@ -888,8 +978,10 @@ int startdotplot(toverdracht& o)
 
 std::unique_ptr<Tdotplotform> maakdotplot(tvariabele& v, QWidget* ouder)
 {
-    if (!huidigesetup) return nullptr;
-    for (tvariabele& w : huidigesetup->variabelen()) w.samenvattinggeldig = 0;
+    if (!huidigesetup)
+        return nullptr;
+    for (tvariabele& w : huidigesetup->variabelen())
+        w.samenvattinggeldig = 0;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     struct tcursor {
         ~tcursor() { QApplication::restoreOverrideCursor(); }

@@ -53,9 +53,9 @@ public:
     explicit Tdotplotform(QWidget* parent = nullptr);
     ~Tdotplotform() override;
 
-    QPushButton* Button1; // Variable
-    QPushButton* Button2; // Divide
-    QPushButton* Button3; // Title
+    QPushButton* Button1;      // Variable
+    QPushButton* Button2;      // Divide
+    QPushButton* Button3;      // Title
     QToolButton* SpeedButton1; // Tag 2: shared layout
     QToolButton* SpeedButton2; // Tag 1: per-group layout
     QGroupBox* GroupBox1;      // View
@@ -63,16 +63,16 @@ public:
     QCheckBox* CheckBox1;      // dots visible
     QLabel* Label1;            // Radius
     QSpinBox* SpinEdit1;
-    QGroupBox* GroupBox3;      // Separators
-    QCheckBox* CheckBox2;      // separators visible
+    QGroupBox* GroupBox3;       // Separators
+    QCheckBox* CheckBox2;       // separators visible
     QRadioButton* RadioButton1; // Counts
     QRadioButton* RadioButton2; // Percentages
-    QGroupBox* GroupBox5;      // Boxplot
-    QCheckBox* CheckBox3;      // box plot visible
-    QCheckBox* CheckBox4;      // Outliers
-    QCheckBox* CheckBox5;      // Interval median population
-    QWidget* Panel2;           // the plot panel: paint box and record grid
-    QGroupBox* GroupBox4;      // "Recno %d of %d"
+    QGroupBox* GroupBox5;       // Boxplot
+    QCheckBox* CheckBox3;       // box plot visible
+    QCheckBox* CheckBox4;       // Outliers
+    QCheckBox* CheckBox5;       // Interval median population
+    QWidget* Panel2;            // the plot panel: paint box and record grid
+    QGroupBox* GroupBox4;       // "Recno %d of %d"
     QTableWidget* DrawGrid1;
     QMenu* Dotplot1;
     QAction* Variabele1;
@@ -103,9 +103,9 @@ public:
     std::int32_t maxhoogte = 0;
     long double schaal = 1;
     tdotindeling indeling;
-    QStringList titelregels;          // the title as drawn, in lines beside the record grid
+    QStringList titelregels;           // the title as drawn, in lines beside the record grid
     std::vector<tlegendaitem> legenda; // the shared layout's group legend
-    QString indelingfout;             // why the values could not be laid out, drawn instead
+    QString indelingfout;              // why the values could not be laid out, drawn instead
 
     // Runs after the shared layout's statistics were made with the division off, before it is
     // back; tests force a failure there.

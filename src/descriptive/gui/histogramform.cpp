@@ -398,7 +398,8 @@ void Tshowhistform::Button3Click()
 
 void Tshowhistform::Button4Click()
 {
-    const QString caption = staven ? QStringLiteral("Title for the bar chart") : QStringLiteral("Title for the frequency polygon");
+    const QString caption = staven ? QStringLiteral("Title for the bar chart")
+                                   : QStringLiteral("Title for the frequency polygon");
     if (vraagtitel(caption, QStringLiteral("Title"), false))
         herteken();
 }
@@ -544,7 +545,8 @@ int starthistogram(toverdracht& o)
     venster->helpcontext = o.helpcontext;
     venster->indeling = std::move(o.indelingen.front());
     venster->groepmodus = o.groepmodus.value_or(o.gesplitst ? 1 : 0);
-    if (o.achtergrond.isValid()) venster->achtergrond = o.achtergrond;
+    if (o.achtergrond.isValid())
+        venster->achtergrond = o.achtergrond;
     venster->titel.clear();
     try {
         venster->maakuitvoer();
@@ -555,7 +557,8 @@ int starthistogram(toverdracht& o)
     venster->prepareform();
     venster->zetcaption = o.eigencaption;
     // A caller that names the chart (the simulation's results) replaces the window's own caption.
-    if (!o.venstercaption.isEmpty()) venster->setWindowTitle(o.venstercaption);
+    if (!o.venstercaption.isEmpty())
+        venster->setWindowTitle(o.venstercaption);
     venster->verbergonderdelen(o.verbergen);
     return venster->exec();
 }

@@ -41,7 +41,7 @@ public:
     QCheckBox* CheckBox1; // Mean
     QCheckBox* CheckBox2; // Median
     QCheckBox* Checknormaal;
-    QPushButton* BitBtn1; // Data plot
+    QPushButton* BitBtn1;                      // Data plot
     std::array<QToolButton*, 6> SpeedButton{}; // SpeedButton1 .. 6, Tags 1 .. 6
     QMenu* Histogram1;
     QAction* Cumulatief1;

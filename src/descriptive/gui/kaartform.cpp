@@ -68,7 +68,10 @@ QToolButton* knop(QWidget* ouder, QStyle::StandardPixmap icoon, const QString& h
     return k;
 }
 
-QString metdecimalen(int decimalen, long double x) { return format(QStringLiteral("%.*f"), {decimalen, x}); }
+QString metdecimalen(int decimalen, long double x)
+{
+    return format(QStringLiteral("%.*f"), {decimalen, x});
+}
 
 } // namespace
 
@@ -103,7 +106,8 @@ tkaartvenster::tkaartvenster(QWidget* parent, const QString& keuze0, const QStri
     BitBtn2 = knop(paneel, QStyle::SP_FileIcon, QStringLiteral("Word"), QStringLiteral("BitBtn2"));
     helpbtn = knop(paneel, QStyle::SP_DialogHelpButton, QStringLiteral("Help"), QStringLiteral("helpbtn"));
     OKBtn = knop(paneel, QStyle::SP_DialogCloseButton, QStringLiteral("Close"), QStringLiteral("OKBtn"));
-    for (QToolButton* k : {SpeedButton1, BitBtn4, BitBtn2, helpbtn, OKBtn}) rij->addWidget(k);
+    for (QToolButton* k : {SpeedButton1, BitBtn4, BitBtn2, helpbtn, OKBtn})
+        rij->addWidget(k);
     hoofd->addWidget(paneel);
     PaintBox1 = new tverfvak(this);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
@@ -126,24 +130,30 @@ tkaartvenster::tkaartvenster(QWidget* parent, const QString& keuze0, const QStri
     });
     connect(BitBtn2, &QToolButton::clicked, this, [this] {
         tekenkaart();
-        if (woordform) woordform->plaatjenaarword(beeld);
+        if (woordform)
+            woordform->plaatjenaarword(beeld);
     });
     connect(helpbtn, &QToolButton::clicked, this, [this] { toonhulp(helpcontext); });
     connect(OKBtn, &QToolButton::clicked, this, [this] { close(); });
 }
 
-int tkaartvenster::keuze() const { return keuzes->checkedId(); }
+int tkaartvenster::keuze() const
+{
+    return keuzes->checkedId();
+}
 
 void tkaartvenster::zetkeuze(int i)
 {
-    if (QAbstractButton* b = keuzes->button(i)) b->setChecked(true);
+    if (QAbstractButton* b = keuzes->button(i))
+        b->setChecked(true);
     keuzegewijzigd();
     PaintBox1->update();
 }
 
 void tkaartvenster::tekenkaart()
 {
-    if (PaintBox1->width() <= 0 || PaintBox1->height() <= 0) return;
+    if (PaintBox1->width() <= 0 || PaintBox1->height() <= 0)
+        return;
     QImage b = maakbitmap(PaintBox1->size());
     try {
         tekenmodel(b);
@@ -182,7 +192,8 @@ Txkaartform::Txkaartform(QWidget* parent)
     Edit1 = new QLineEdit(pagina0);
     Label2 = new QLabel(QStringLiteral("Standard\ndeviation"), pagina0);
     Edit2 = new QLineEdit(pagina0);
-    for (QWidget* w : std::initializer_list<QWidget*>{Label1, Edit1, Label2, Edit2}) r0->addWidget(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label1, Edit1, Label2, Edit2})
+        r0->addWidget(w);
     auto* pagina1 = new QWidget(Notebook1);
     auto* r1 = new QHBoxLayout(pagina1);
     Label4 = new QLabel(QStringLiteral("Average range"), pagina1);
@@ -221,13 +232,15 @@ void Txkaartform::schrijfvelden()
     Edit2->setText(metdecimalen(decimalen + 2, spreiding));
     Edit1->setText(metdecimalen(decimalen + 2, totgemiddelde));
     Edit3->setText(metdecimalen(decimalen + 2, gembereik));
-    for (QLineEdit* e : {Edit1, Edit2, Edit3}) toonweigering(*e, QString());
+    for (QLineEdit* e : {Edit1, Edit2, Edit3})
+        toonweigering(*e, QString());
     bezig = false;
 }
 
 void Txkaartform::veldgewijzigd(QLineEdit& veld, long double& doel)
 {
-    if (bezig) return;
+    if (bezig)
+        return;
     long double x = 0;
     QString reden;
     if (!leeskaartgetal(veld.text(), x, reden)) {
@@ -254,7 +267,10 @@ void Txkaartform::herstel()
     PaintBox1->update();
 }
 
-void Txkaartform::tekenmodel(QImage& b) { teken(b, PaintBox1->font()); }
+void Txkaartform::tekenmodel(QImage& b)
+{
+    teken(b, PaintBox1->font());
+}
 
 // ---- the p/c chart chooser ----
 
@@ -297,7 +313,10 @@ void Tselpkaartform::vul(const tnaamlijst& lijst)
     prepareform();
 }
 
-bool Tselpkaartform::ckaart() const { return keuzes->checkedId() == 1; }
+bool Tselpkaartform::ckaart() const
+{
+    return keuzes->checkedId() == 1;
+}
 
 void Tselpkaartform::prepareform()
 {
@@ -321,24 +340,27 @@ void Tselpkaartform::RadioGroup1Click()
 bool Tselpkaartform::FormCloseQuery()
 {
     tvariabele* v = itemobject(ListBox1->currentItem());
-    if (!v) return false;
+    if (!v)
+        return false;
     gekozen = v;
-    if (huidigesetup) huidigesetup->bijwerkenvariabele(*v);
-    if (telvariabelemogelijk(ckaart(), *v, LMDSpinEdit1->value())) return true;
+    if (huidigesetup)
+        huidigesetup->bijwerkenvariabele(*v);
+    if (telvariabelemogelijk(ckaart(), *v, LMDSpinEdit1->value()))
+        return true;
     melding(QStringLiteral("This variable is not possible"), QString(), mtWarning, mbOK);
     return false;
 }
 
 void Tselpkaartform::done(int r)
 {
-    if (r == QDialog::Accepted && !FormCloseQuery()) return;
+    if (r == QDialog::Accepted && !FormCloseQuery())
+        return;
     QDialog::done(r);
 }
 
 // ---- p-chart and c-chart ----
 
-Tpkaartform::Tpkaartform(QWidget* parent)
-    : tkaartvenster(parent, QStringLiteral("p-chart"), QStringLiteral("c-chart"))
+Tpkaartform::Tpkaartform(QWidget* parent) : tkaartvenster(parent, QStringLiteral("p-chart"), QStringLiteral("c-chart"))
 {
     setObjectName(QStringLiteral("Tpkaartform"));
     auto* rij = new QHBoxLayout(eigenvak);
@@ -368,14 +390,16 @@ bool Tpkaartform::prepareform()
 void Tpkaartform::schrijfveld()
 {
     bezig = true;
-    Edit1->setText(ckaart ? format(QStringLiteral("%.2f"), {gemtelling}) : format(QStringLiteral("%.4f"), {gemfractie}));
+    Edit1->setText(ckaart ? format(QStringLiteral("%.2f"), {gemtelling})
+                          : format(QStringLiteral("%.4f"), {gemfractie}));
     toonweigering(*Edit1, QString());
     bezig = false;
 }
 
 void Tpkaartform::Edit1Change()
 {
-    if (bezig) return;
+    if (bezig)
+        return;
     long double x = 0;
     QString reden;
     if (!leeskaartgetal(Edit1->text(), x, reden) || !standaardgeldig(ckaart, x, reden)) {
@@ -387,7 +411,10 @@ void Tpkaartform::Edit1Change()
     PaintBox1->update();
 }
 
-void Tpkaartform::keuzegewijzigd() { ckaart = keuze() == 1; }
+void Tpkaartform::keuzegewijzigd()
+{
+    ckaart = keuze() == 1;
+}
 
 void Tpkaartform::herstel()
 {
@@ -397,18 +424,23 @@ void Tpkaartform::herstel()
     PaintBox1->update();
 }
 
-void Tpkaartform::tekenmodel(QImage& b) { teken(b, PaintBox1->font()); }
+void Tpkaartform::tekenmodel(QImage& b)
+{
+    teken(b, PaintBox1->font());
+}
 
 // ---- the data window's entries ----
 
 int startxkaart(toverdracht& o)
 {
-    if (o.variabelen.empty()) return mrNone;
+    if (o.variabelen.empty())
+        return mrNone;
     auto f = std::make_unique<Txkaartform>();
     f->setWindowTitle(o.venstercaption);
     f->ordevariabele = o.enkelvariabele;
     f->waarnemingen = o.variabelen;
-    if (!f->prepareform()) return mrNone;
+    if (!f->prepareform())
+        return mrNone;
     return f->exec();
 }
 
@@ -416,12 +448,14 @@ int startpkaart(toverdracht& o)
 {
     Tselpkaartform kiezer;
     kiezer.vul(o.bronlijst);
-    if (kiezer.exec() != mrOk || !kiezer.gekozen) return mrNone;
+    if (kiezer.exec() != mrOk || !kiezer.gekozen)
+        return mrNone;
     Tpkaartform f;
     f.ckaart = kiezer.ckaart();
     f.telvariabele = kiezer.gekozen;
     f.geinspecteerd = kiezer.LMDSpinEdit1->value();
-    if (!f.prepareform()) return mrNone;
+    if (!f.prepareform())
+        return mrNone;
     return f.exec();
 }
 

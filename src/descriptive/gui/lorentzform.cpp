@@ -84,9 +84,11 @@ void TLorentzform::maakuitvoer()
 {
     groepen.Clear();
     waardenlijsten.clear();
-    if (!huidigesetup || !variabele) return;
+    if (!huidigesetup || !variabele)
+        return;
     tsetup& set = *huidigesetup;
-    if (!gesplitstactief(set)) variabelen = {variabele};
+    if (!gesplitstactief(set))
+        variabelen = {variabele};
     set.bijwerkenvariabele(*variabele);
     long double minimum = 0, maximum = 0;
     maakbesstats(set, groepen, variabelen, variabele, minimum, maximum, waardenlijsten);
@@ -129,7 +131,8 @@ bool TLorentzform::tekenlorentz()
         lorenzraster(assen, maat.width(), maat.height(), h, breed, titelhoogte, std::max(groepen.Count(), 1),
                      huidigesetup && gesplitstactief(*huidigesetup));
         cellen.clear();
-        for (int g = 0; g < groepen.Count(); ++g) tekenkromme(g);
+        for (int g = 0; g < groepen.Count(); ++g)
+            tekenkromme(g);
         assen.canvas = nullptr;
         return true;
     } catch (const std::exception&) {
@@ -141,18 +144,21 @@ bool TLorentzform::tekenlorentz()
 void TLorentzform::tekenkromme(int g)
 {
     QStringList namen;
-    for (int i = 0; i < groepen.Count(); ++i) namen << groepen.naam(i);
+    for (int i = 0; i < groepen.Count(); ++i)
+        namen << groepen.naam(i);
     assen.tekenmettitels(g, 0, 0, 1, 1, QStringLiteral("%"), QStringLiteral("%"), namen);
     cellen.emplace_back(QPoint(assen.horizontaal.links, assen.verticaal.boven),
                         QPoint(assen.horizontaal.rechts, assen.verticaal.onder));
     const std::vector<QPoint> punten = lorenzpunten(groepswaarden(g), assen.horizontaal.links, assen.horizontaal.rechts,
                                                     assen.verticaal.boven, assen.verticaal.onder);
-    if (punten.size() > 1) assen.canvas->drawPolyline(punten.data(), static_cast<int>(punten.size()));
+    if (punten.size() > 1)
+        assen.canvas->drawPolyline(punten.data(), static_cast<int>(punten.size()));
 }
 
 void TLorentzform::teken()
 {
-    if (tekenlorentz()) beeld = uitvoerbitmap.copy();
+    if (tekenlorentz())
+        beeld = uitvoerbitmap.copy();
     PaintBox1->update();
 }
 
@@ -160,12 +166,14 @@ void TLorentzform::resizeEvent(QResizeEvent* e)
 {
     Tweergaveform::resizeEvent(e);
     // The paint box takes its new size with the layout; draw after it.
-    QMetaObject::invokeMethod(this, [this] { teken(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { teken(); }, Qt::QueuedConnection);
 }
 
 void TLorentzform::Button1Click()
 {
-    if (!huidigesetup || !eenvarform) return;
+    if (!huidigesetup || !eenvarform)
+        return;
     tsetup& set = *huidigesetup;
     tnaamlijst lijst;
     set.vulvariabelen(lijst, true, numeriekesoorten, 2);
@@ -181,7 +189,8 @@ void TLorentzform::Button1Click()
     vullijst(*eenvarform->ListBox1, lijst);
     const bool ok = eenvarform->exec() == mrOk && eenvarform->keuze();
     showeditor();
-    if (!ok) return;
+    if (!ok)
+        return;
     variabele = eenvarform->keuze();
     huidigevariabele = variabele;
     maakuitvoer();
@@ -189,32 +198,41 @@ void TLorentzform::Button1Click()
 
 void TLorentzform::Button4Click()
 {
-    if (vraagtitel(QStringLiteral("Title for Lorenz curve"), QStringLiteral("Title"), false)) teken();
+    if (vraagtitel(QStringLiteral("Title for Lorenz curve"), QStringLiteral("Title"), false))
+        teken();
 }
 
 void TLorentzform::Button2Click()
 {
-    if (!splitsen(true)) return;
+    if (!splitsen(true))
+        return;
     maakuitvoer();
     prepareform();
-    if (huidigesetup) setWindowTitle(QStringLiteral("Lorenz curve | ") + huidigesetup->geefcaption());
+    if (huidigesetup)
+        setWindowTitle(QStringLiteral("Lorenz curve | ") + huidigesetup->geefcaption());
 }
 
-void TLorentzform::BitBtn4Click() { toonuitvoerbeeld(beeld); }
+void TLorentzform::BitBtn4Click()
+{
+    toonuitvoerbeeld(beeld);
+}
 
 void TLorentzform::BitBtn2Click()
 {
-    if (woordform) woordform->plaatjenaarword(beeld);
+    if (woordform)
+        woordform->plaatjenaarword(beeld);
 }
 
 int startlorentz(toverdracht& o)
 {
-    if (o.variabelen.empty()) return mrNone;
+    if (o.variabelen.empty())
+        return mrNone;
     auto venster = std::make_unique<TLorentzform>();
     venster->prepareform();
     venster->variabele = o.variabelen.front();
     venster->huidigevariabele = venster->variabele;
-    if (!o.venstercaption.isEmpty()) venster->setWindowTitle(o.venstercaption);
+    if (!o.venstercaption.isEmpty())
+        venster->setWindowTitle(o.venstercaption);
     venster->titel.clear();
     venster->maakuitvoer();
     return venster->exec();

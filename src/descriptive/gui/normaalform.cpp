@@ -148,9 +148,15 @@ void TNormaalform::PaintBox1Paint(QPainter& p)
     p.drawImage(0, 0, beeld);
 }
 
-void TNormaalform::CheckBox1Click() { PaintBox1->update(); }
+void TNormaalform::CheckBox1Click()
+{
+    PaintBox1->update();
+}
 
-void TNormaalform::HelpBtnClick() { toonhulp(helpcontext); }
+void TNormaalform::HelpBtnClick()
+{
+    toonhulp(helpcontext);
+}
 
 void TNormaalform::BitBtn4Click()
 {
@@ -163,7 +169,10 @@ void TNormaalform::BitBtn4Click()
     toonuitvoerbeeld(uitvoerbitmap);
 }
 
-void TNormaalform::OKBtnClick() { close(); }
+void TNormaalform::OKBtnClick()
+{
+    close();
+}
 
 void TNormaalform::resizeEvent(QResizeEvent* e)
 {

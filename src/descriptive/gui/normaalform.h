@@ -44,7 +44,7 @@ public:
     const twaardenlijst* waarden = nullptr; // not owned: the record's stretch eerste..laatste
     tindeling* indeling = nullptr;          // not owned
     t_assen assen;
-    QPointer<QWidget> eigenaar;             // the window that opened the plot
+    QPointer<QWidget> eigenaar; // the window that opened the plot
     int helpcontext = 1120;
     QImage beeld; // the last picture that drew without fault
 

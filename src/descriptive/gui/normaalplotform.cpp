@@ -27,7 +27,8 @@ Tnormaalplotform::Tnormaalplotform(QWidget* parent) : tweergavehub(false, parent
 {
     setObjectName(QStringLiteral("normaalplotform"));
     Hoofdmenu1->setText(QStringLiteral("Main menu"));
-    if (huidigesetup) setWindowTitle(QStringLiteral("Show all | ") + huidigesetup->geefcaption());
+    if (huidigesetup)
+        setWindowTitle(QStringLiteral("Show all | ") + huidigesetup->geefcaption());
     startforms();
 }
 
@@ -51,7 +52,8 @@ void Tnormaalplotform::startforms()
 
 void Tnormaalplotform::preparevariabele(tvariabele* v)
 {
-    if (!v || !huidigesetup) return;
+    if (!v || !huidigesetup)
+        return;
     tsetup& set = *huidigesetup;
     variabele = v;
     set.bijwerkenvariabele(*v);
@@ -65,18 +67,21 @@ void Tnormaalplotform::preparevariabele(tvariabele* v)
         qqform->besstat = nullptr;
         qqform->waarden = nullptr;
     }
-    if (reeksform) reeksform->besstat = nullptr;
+    if (reeksform)
+        reeksform->besstat = nullptr;
     besstat = nullptr;
     besstats.Clear();
     waardenlijsten.clear();
     long double mn = 0, mx = 0;
     maakbesstats(set, besstats, {v}, v, mn, mx, waardenlijsten);
-    if (besstats.Count() > 0) besstat = &besstats[0];
+    if (besstats.Count() > 0)
+        besstat = &besstats[0];
 }
 
 void Tnormaalplotform::geefqq(bool nieuweindeling)
 {
-    if (!qqform) return;
+    if (!qqform)
+        return;
     if (nieuweindeling || !qqindeling) {
         auto nieuw = indelingskopie();
         qqform->indeling = nieuw.get();
@@ -90,13 +95,15 @@ void Tnormaalplotform::geefqq(bool nieuweindeling)
 void Tnormaalplotform::starthisto()
 {
     Tshowhistform* v = histoform;
-    if (!v || !huidigesetup || !indeling) return;
+    if (!v || !huidigesetup || !indeling)
+        return;
     probeer([&] { richthisto(*v, true); });
 }
 
 void Tnormaalplotform::startqq()
 {
-    if (!qqform || !indeling) return;
+    if (!qqform || !indeling)
+        return;
     qqform->eigenaar = this;
     geefqq(true);
     qqform->Panel1->hide();
@@ -108,21 +115,24 @@ void Tnormaalplotform::startqq()
 void Tnormaalplotform::startfrek()
 {
     Tshowfrekform* v = frekform;
-    if (!v || !indeling) return;
+    if (!v || !indeling)
+        return;
     probeer([&] { richtfrek(*v); });
 }
 
 void Tnormaalplotform::startboxplot()
 {
     Tboxplotform* v = boxplotform;
-    if (!v || !variabele) return;
+    if (!v || !variabele)
+        return;
     probeer([&] { richtboxplot(*v); });
 }
 
 void Tnormaalplotform::startbessta()
 {
     Tbesstaform* v = besstaform;
-    if (!v || !variabele) return;
+    if (!v || !variabele)
+        return;
     probeer([&] {
         // The overview shows the skewness and kurtosis lines.
         v->LMDCheckBox2->setChecked(true);
@@ -135,7 +145,8 @@ void Tnormaalplotform::startbessta()
 
 void Tnormaalplotform::startreeks()
 {
-    if (!reeksform) return;
+    if (!reeksform)
+        return;
     reeksform->variabele = variabele;
     reeksform->besstat = besstat;
     reeksform->setWindowState(Qt::WindowNoState);
@@ -145,14 +156,21 @@ void Tnormaalplotform::startreeks()
 
 void Tnormaalplotform::prepform()
 {
-    if (!eerstekeer) return;
+    if (!eerstekeer)
+        return;
     eerstekeer = false;
-    if (schakelaar(sw::showall_hist)) starthisto();
-    if (schakelaar(sw::showall_lijn)) startqq();
-    if (schakelaar(sw::showall_freq)) startfrek();
-    if (schakelaar(sw::showall_boxplot)) startboxplot();
-    if (schakelaar(sw::showall_bessta)) startbessta();
-    if (schakelaar(sw::showall_startreeks)) startreeks();
+    if (schakelaar(sw::showall_hist))
+        starthisto();
+    if (schakelaar(sw::showall_lijn))
+        startqq();
+    if (schakelaar(sw::showall_freq))
+        startfrek();
+    if (schakelaar(sw::showall_boxplot))
+        startboxplot();
+    if (schakelaar(sw::showall_bessta))
+        startbessta();
+    if (schakelaar(sw::showall_startreeks))
+        startreeks();
     vulvariabelemenu();
     FormResize();
 }
@@ -205,7 +223,8 @@ void Tnormaalplotform::klassengewijzigd()
         tekenhist(*histoform);
     }
     // The plot keeps its own classes, and so its vertical range, until the next variable.
-    if (qqform) qqform->PaintBox1->update();
+    if (qqform)
+        qqform->PaintBox1->update();
     if (frekform) {
         frekform->indeling = indelingskopie();
         probeer([this] { frekform->maakuitvoer(); });
@@ -231,13 +250,15 @@ void Tnormaalplotform::maaknil(int code)
         sluitvak(reeksform, false);
         reeksform = nullptr;
         break;
-    default:
-        break;
+    default: break;
     }
     FormResize();
 }
 
-bool Tnormaalplotform::bovenopen() const { return histoform || qqform || reeksform; }
+bool Tnormaalplotform::bovenopen() const
+{
+    return histoform || qqform || reeksform;
+}
 
 void Tnormaalplotform::sluitweergaven()
 {

@@ -30,7 +30,7 @@ public:
     QPointer<TNormaalform> qqform; // deletes itself when it closes
     QPointer<Treeksform> reeksform;
 
-    tbesstatlijst besstats;     // holds besstat
+    tbesstatlijst besstats;       // holds besstat
     twaardenlijst waardenlijsten; // the values the records share, rebuilt with them
     const tbesstat* besstat = nullptr;
     std::unique_ptr<tindeling> qqindeling; // the copy the plot holds

@@ -45,17 +45,20 @@ void Treeksform::prepareform()
 
 void Treeksform::tekenen(QPainter& canvas, QSize maat)
 {
-    if (!assen) prepareform();
+    if (!assen)
+        prepareform();
     canvas.setFont(kleinfont);
     canvas.setPen(Qt::black);
     canvas.setBrush(Qt::white);
     canvas.fillRect(QRect(QPoint(0, 0), maat), Qt::white);
-    if (!huidigesetup || !variabele) return;
+    if (!huidigesetup || !variabele)
+        return;
     const tsetup& set = *huidigesetup;
     const std::int32_t gevallen = set.personen().Count();
     const treeksvenster venster = reeksvenster(maat.width(), gevallen);
     // The bar follows the picture: it shows only while there are more cases than fit.
-    if (ScrollBar1->isHidden() == venster.schuifbalk) ScrollBar1->setVisible(venster.schuifbalk);
+    if (ScrollBar1->isHidden() == venster.schuifbalk)
+        ScrollBar1->setVisible(venster.schuifbalk);
     ScrollBar1->setRange(0, venster.schuifmaximum);
     const long double p = venster.schuifbalk ? ScrollBar1->value() : 0;
 
@@ -101,9 +104,11 @@ void Treeksform::tekenen(QPainter& canvas, QSize maat)
         canvas.drawLine(vert.links, ygem, rechtsrand, ygem);
         const auto begin = static_cast<std::int32_t>(std::nearbyint(p));
         for (std::int32_t i = begin; i < gevallen; ++i) {
-            if (hor.pixelreeel(i + 0.5L) >= rechtsrand) break;
+            if (hor.pixelreeel(i + 0.5L) >= rechtsrand)
+                break;
             long double x = 0;
-            if (!set.geefgetal(*variabele, set.personen()[i], x)) continue;
+            if (!set.geefgetal(*variabele, set.personen()[i], x))
+                continue;
             const QPoint punt(hor.pixel(i), vert.pixel(x));
             canvas.setPen(Qt::black);
             canvas.drawLine(punt.x(), ygem, punt.x(), punt.y());
@@ -123,12 +128,16 @@ void Treeksform::PaintBox1Paint(QPainter& p)
         canvas.end();
         beeld = nieuw;
     } catch (const std::exception&) {
-        if (assen) assen->canvas = nullptr;
+        if (assen)
+            assen->canvas = nullptr;
     }
     p.drawImage(0, 0, beeld);
 }
 
-void Treeksform::ScrollBar1Change() { PaintBox1->update(); }
+void Treeksform::ScrollBar1Change()
+{
+    PaintBox1->update();
+}
 
 void Treeksform::closeEvent(QCloseEvent* e)
 {

@@ -31,8 +31,8 @@ public:
 
     std::unique_ptr<t_assen> assen;
     QPointer<QWidget> dokhouder;
-    tvariabele* variabele = nullptr;  // not owned
-    QImage beeld;                     // the last picture drawn
+    tvariabele* variabele = nullptr;   // not owned
+    QImage beeld;                      // the last picture drawn
     const tbesstat* besstat = nullptr; // not owned
 
     // A new pair of axes for the paint box.

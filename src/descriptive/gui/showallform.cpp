@@ -28,7 +28,8 @@ Tshowallform::Tshowallform(QWidget* parent) : tweergavehub(true, parent)
 {
     setObjectName(QStringLiteral("showallform"));
     helpcontext = 1505;
-    if (huidigesetup) setWindowTitle(QStringLiteral("Show all | ") + huidigesetup->geefcaption());
+    if (huidigesetup)
+        setWindowTitle(QStringLiteral("Show all | ") + huidigesetup->geefcaption());
     connect(Cumulatief2, &QAction::triggered, this, &Tshowallform::Cumulatief2Click);
     connect(N3D1, &QAction::triggered, this, &Tshowallform::N3D1Click);
     connect(Rond1, &QAction::triggered, this, &Tshowallform::Rond1Click);
@@ -38,7 +39,8 @@ Tshowallform::~Tshowallform() = default;
 
 Tshowhistform* Tshowallform::maakhisto(bool staven)
 {
-    if (!huidigesetup || !variabele || !indeling) return nullptr;
+    if (!huidigesetup || !variabele || !indeling)
+        return nullptr;
     Tshowhistform* uit = nullptr;
     probeer([&] {
         auto v = std::make_unique<Tshowhistform>();
@@ -48,13 +50,20 @@ Tshowhistform* Tshowallform::maakhisto(bool staven)
     return uit;
 }
 
-void Tshowallform::starthisto() { histoform = maakhisto(true); }
+void Tshowallform::starthisto()
+{
+    histoform = maakhisto(true);
+}
 
-void Tshowallform::startlijn() { lijnform = maakhisto(false); }
+void Tshowallform::startlijn()
+{
+    lijnform = maakhisto(false);
+}
 
 void Tshowallform::startcirkel()
 {
-    if (!variabele || !indeling) return;
+    if (!variabele || !indeling)
+        return;
     probeer([&] {
         auto v = std::make_unique<Tshowtaartform>();
         v->setWindowState(Qt::WindowNoState);
@@ -73,7 +82,8 @@ void Tshowallform::startcirkel()
 
 void Tshowallform::startfrek()
 {
-    if (!variabele || !indeling) return;
+    if (!variabele || !indeling)
+        return;
     probeer([&] {
         auto v = std::make_unique<Tshowfrekform>();
         richtfrek(*v);
@@ -83,7 +93,8 @@ void Tshowallform::startfrek()
 
 void Tshowallform::startboxplot()
 {
-    if (!variabele) return;
+    if (!variabele)
+        return;
     probeer([&] {
         auto v = std::make_unique<Tboxplotform>();
         richtboxplot(*v);
@@ -93,7 +104,8 @@ void Tshowallform::startboxplot()
 
 void Tshowallform::startbessta()
 {
-    if (!variabele) return;
+    if (!variabele)
+        return;
     probeer([&] {
         auto v = std::make_unique<Tbesstaform>();
         richtbessta(*v);
@@ -103,18 +115,25 @@ void Tshowallform::startbessta()
 
 void Tshowallform::prepform()
 {
-    if (!eerstekeer) return;
+    if (!eerstekeer)
+        return;
     eerstekeer = false;
     if (variabele) {
         indeling = tindeling::createcopy(variabele->indeling());
         indeling->eigenaar = variabele;
     }
-    if (schakelaar(sw::showall_hist)) starthisto();
-    if (schakelaar(sw::showall_lijn)) startlijn();
-    if (schakelaar(sw::showall_cirkel)) startcirkel();
-    if (schakelaar(sw::showall_freq)) startfrek();
-    if (schakelaar(sw::showall_boxplot)) startboxplot();
-    if (schakelaar(sw::showall_bessta)) startbessta();
+    if (schakelaar(sw::showall_hist))
+        starthisto();
+    if (schakelaar(sw::showall_lijn))
+        startlijn();
+    if (schakelaar(sw::showall_cirkel))
+        startcirkel();
+    if (schakelaar(sw::showall_freq))
+        startfrek();
+    if (schakelaar(sw::showall_boxplot))
+        startboxplot();
+    if (schakelaar(sw::showall_bessta))
+        startbessta();
     // A view that never opened has no options to offer.
     Staafdiagram1->menuAction()->setVisible(histoform != nullptr);
     Lijndiagram1->menuAction()->setVisible(lijnform != nullptr);
@@ -128,13 +147,16 @@ void Tshowallform::prepform()
 
 void Tshowallform::preparevariabele(tvariabele* v)
 {
-    if (!v) return;
+    if (!v)
+        return;
     variabele = v;
-    if (huidigesetup) huidigesetup->bijwerkenvariabele(*v);
+    if (huidigesetup)
+        huidigesetup->bijwerkenvariabele(*v);
     indeling = tindeling::createcopy(v->indeling());
     indeling->eigenaar = v;
     for (Tshowhistform* h : {histoform.data(), lijnform.data()}) {
-        if (!h) continue;
+        if (!h)
+            continue;
         h->indeling = indelingskopie();
         probeer([h] { h->maakuitvoer(); });
         tekenhist(*h);
@@ -173,7 +195,8 @@ void Tshowallform::variabelegekozen(tvariabele* v)
 void Tshowallform::klassengewijzigd()
 {
     for (Tshowhistform* h : {histoform.data(), lijnform.data()}) {
-        if (!h) continue;
+        if (!h)
+            continue;
         h->indeling = indelingskopie();
         probeer([h] { h->maakuitvoer(); });
         tekenhist(*h);
@@ -207,13 +230,15 @@ void Tshowallform::maaknil(int code)
         cirkelform = nullptr;
         Cirkeldiagram1->menuAction()->setVisible(false);
         break;
-    default:
-        break;
+    default: break;
     }
     FormResize();
 }
 
-bool Tshowallform::bovenopen() const { return histoform || lijnform || cirkelform; }
+bool Tshowallform::bovenopen() const
+{
+    return histoform || lijnform || cirkelform;
+}
 
 void Tshowallform::sluitweergaven()
 {
@@ -227,14 +252,16 @@ void Tshowallform::sluitweergaven()
 
 void Tshowallform::Cumulatief2Click()
 {
-    if (!lijnform) return;
+    if (!lijnform)
+        return;
     lijnform->Checkcumul->setChecked(Cumulatief2->isChecked());
     tekenhist(*lijnform);
 }
 
 void Tshowallform::N3D1Click()
 {
-    if (!cirkelform) return;
+    if (!cirkelform)
+        return;
     cirkelform->CheckBox1->setChecked(N3D1->isChecked());
     cirkelform->CheckBox1Click();
     cirkelform->PaintBox1->update();
@@ -242,7 +269,8 @@ void Tshowallform::N3D1Click()
 
 void Tshowallform::Rond1Click()
 {
-    if (!cirkelform) return;
+    if (!cirkelform)
+        return;
     cirkelform->checkbox2->setChecked(Rond1->isChecked());
     cirkelform->checkbox2Click();
     cirkelform->PaintBox1->update();

@@ -34,7 +34,10 @@ QPointer<Tshowfrekform> showfrekform;
 
 namespace {
 
-bool schakelaar(int s) { return !instelling || instelling->aan(s); }
+bool schakelaar(int s)
+{
+    return !instelling || instelling->aan(s);
+}
 
 // Text placed by its top-left corner, as the layout counts.
 void tekst(QPainter& c, std::int32_t x, std::int32_t y, const QString& t)
@@ -110,7 +113,8 @@ void tekenfrektabel(QPainter& c, const tfrektabel& t, const tfrekindeling& d, st
     tekst(c, d.links + 5, r1 + 3 * marge, QStringLiteral("Total"));
     c.drawLine(d.links, r0, d.rechts, r0);
     c.drawLine(d.links, r1, d.rechts, r1);
-    for (std::int32_t i = 0; i < klassen; ++i) tekst(c, d.links + 5, r0 + i * rh + 3 * marge, t.indeling->titels[i]);
+    for (std::int32_t i = 0; i < klassen; ++i)
+        tekst(c, d.links + 5, r0 + i * rh + 3 * marge, t.indeling->titels[i]);
 
     const std::vector<tfrekkolom> soorten = frekkolommen(t.opties);
     for (std::int32_t g = 0; g < t.groepen(); ++g) {
@@ -120,9 +124,12 @@ void tekenfrektabel(QPainter& c, const tfrektabel& t, const tfrekindeling& d, st
             const std::int32_t x = d.links + lb + (g * ka + k) * kb;
             c.drawLine(x, kop, x, d.onder);
             const QString h = frekkop(s);
-            if (s == tfrekkolom::aantal || fm.horizontalAdvance(h) <= kb - 10) rechts(c, x + kb, koprij, h);
-            else tekst(c, x + 5, koprij, h);
-            for (std::int32_t i = 0; i < klassen; ++i) rechts(c, x + kb, r0 + i * rh + 3 * marge, frekcel(kol, s, i, klassen));
+            if (s == tfrekkolom::aantal || fm.horizontalAdvance(h) <= kb - 10)
+                rechts(c, x + kb, koprij, h);
+            else
+                tekst(c, x + 5, koprij, h);
+            for (std::int32_t i = 0; i < klassen; ++i)
+                rechts(c, x + kb, r0 + i * rh + 3 * marge, frekcel(kol, s, i, klassen));
             rechts(c, x + kb, r1 + 3 * marge, frekcel(kol, s, klassen, klassen));
         }
     }
@@ -149,9 +156,11 @@ Tshowfrekform::Tshowfrekform(QWidget* parent) : Tweergaveform(parent), freklijst
     CheckBox1 = new QCheckBox(Panel1);
     CheckBox2 = new QCheckBox(Panel1);
     Button5 = new QPushButton(Panel1);
-    for (QWidget* w : std::initializer_list<QWidget*>{Button2, Button4, Button1, Button3, CheckBox1, CheckBox2, Button5})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Button2, Button4, Button1, Button3, CheckBox1, CheckBox2, Button5})
         knoppen->addWidget(w);
-    for (QPushButton* b : {Button2, Button4, Button1, Button3, Button5}) b->setAutoDefault(false);
+    for (QPushButton* b : {Button2, Button4, Button1, Button3, Button5})
+        b->setAutoDefault(false);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button2->setObjectName(QStringLiteral("Button2"));
     Button3->setObjectName(QStringLiteral("Button3"));
@@ -219,7 +228,8 @@ tfrektabel Tshowfrekform::tabel() const
 {
     tfrektabel t;
     t.indeling = indeling.get();
-    if (indeling && indeling->eigenaar) t.naam = indeling->eigenaar->naam;
+    if (indeling && indeling->eigenaar)
+        t.naam = indeling->eigenaar->naam;
     t.opties = {CheckBox1->isChecked(), CheckBox2->isChecked()};
     t.titel = titel;
     t.kolommen = freklijst.get();
@@ -227,21 +237,25 @@ tfrektabel Tshowfrekform::tabel() const
     if (huidigesetup && huidigesetup->gesplitst && huidigesetup->indeling1 && totaalkolom) {
         const tsetup& s = *huidigesetup;
         t.splits1 = s.indeling1.get();
-        if (s.indeling1->eigenaar) t.splitsnaam1 = s.indeling1->eigenaar->naam;
+        if (s.indeling1->eigenaar)
+            t.splitsnaam1 = s.indeling1->eigenaar->naam;
         t.splits2 = s.indeling2.get();
-        if (s.indeling2 && s.indeling2->eigenaar) t.splitsnaam2 = s.indeling2->eigenaar->naam;
+        if (s.indeling2 && s.indeling2->eigenaar)
+            t.splitsnaam2 = s.indeling2->eigenaar->naam;
     }
     // A table counted before the split changed is shown as it was counted.
     if (freklijst && freklijst->Count() != t.groepen()) {
         t.splits1 = t.splits2 = nullptr;
-        if (freklijst->Count() != 1) t.kolommen = nullptr;
+        if (freklijst->Count() != 1)
+            t.kolommen = nullptr;
     }
     return t;
 }
 
 void Tshowfrekform::maakuitvoer()
 {
-    if (!huidigesetup || !indeling) return;
+    if (!huidigesetup || !indeling)
+        return;
     frekberekenen(*huidigesetup, *indeling, freklijst, totaalkolom);
 }
 
@@ -253,7 +267,8 @@ void Tshowfrekform::posities(QPaintDevice* apparaat, std::int32_t bovenaan, bool
                          (t.indeling->eigenaar->soort == soortInteger || t.indeling->eigenaar->soort == soortNumber);
     Button1->setVisible(klassen);
     const tapparaatmaat maat(apparaat);
-    const tfrekindeling d = frekposities(maat, PaintBox1->font(), t, ScrollBox1->viewport()->width(), marge, bovenaan, print);
+    const tfrekindeling d =
+        frekposities(maat, PaintBox1->font(), t, ScrollBox1->viewport()->width(), marge, bovenaan, print);
     kolomaantal = d.kolomaantal;
     links = d.links;
     rechts = d.rechts;
@@ -262,13 +277,15 @@ void Tshowfrekform::posities(QPaintDevice* apparaat, std::int32_t bovenaan, bool
     labelbreedte = d.labelbreedte;
     kolombreedte = d.kolombreedte;
     regelhoogte = d.regelhoogte;
-    if (naposities) naposities(print);
+    if (naposities)
+        naposities(print);
 }
 
 void Tshowfrekform::teken(QPainter& canvas) const
 {
     const tfrektabel t = tabel();
-    if (!t.kolommen || !t.indeling) return;
+    if (!t.kolommen || !t.indeling)
+        return;
     tfrekindeling d;
     d.kolomaantal = kolomaantal;
     d.links = links;
@@ -283,11 +300,14 @@ void Tshowfrekform::teken(QPainter& canvas) const
 
 void Tshowfrekform::prepareform()
 {
-    if (sluiten) return;
+    if (sluiten)
+        return;
     eerstestappen();
     // The profile first, so the layout counts only the columns that can show.
-    if (!schakelaar(sw::selbol_frek_percentages)) CheckBox1->setChecked(false);
-    if (!schakelaar(sw::selbol_frek_cumulatief)) CheckBox2->setChecked(false);
+    if (!schakelaar(sw::selbol_frek_percentages))
+        CheckBox1->setChecked(false);
+    if (!schakelaar(sw::selbol_frek_cumulatief))
+        CheckBox2->setChecked(false);
     marge = 1;
     try {
         posities(&meetbeeld_, 0, false);
@@ -315,7 +335,8 @@ void Tshowfrekform::prepareform()
 
 void Tshowfrekform::PaintBox1Paint(QPainter& p)
 {
-    if (onzichtbaar) return;
+    if (onzichtbaar)
+        return;
     p.setFont(PaintBox1->font());
     teken(p);
 }
@@ -334,10 +355,12 @@ void Tshowfrekform::resizeEvent(QResizeEvent* e)
 
 void Tshowfrekform::Button1Click()
 {
-    if (!indeling || !indeling->eigenaar) return;
+    if (!indeling || !indeling->eigenaar)
+        return;
     auto kopie = tindeling::createcopy(*indeling);
     kopie->eigenaar = indeling->eigenaar;
-    if (!ontwerpklassen(kopie, *kopie->eigenaar)) return;
+    if (!ontwerpklassen(kopie, *kopie->eigenaar))
+        return;
     auto oud = std::move(indeling);
     indeling = std::move(kopie);
     try {
@@ -352,8 +375,10 @@ void Tshowfrekform::Button1Click()
 
 void Tshowfrekform::Button2Click()
 {
-    if (!kiesvariabelen({QStringLiteral("Frequency-table"), soortenmasker2, 1, false, false})) return;
-    if (!huidigevariabele || !huidigesetup) return;
+    if (!kiesvariabelen({QStringLiteral("Frequency-table"), soortenmasker2, 1, false, false}))
+        return;
+    if (!huidigevariabele || !huidigesetup)
+        return;
     huidigesetup->bijwerkenvariabele(*huidigevariabele);
     auto nieuw = tindeling::createcopy(huidigevariabele->indeling());
     nieuw->eigenaar = huidigevariabele;
@@ -371,13 +396,15 @@ void Tshowfrekform::Button2Click()
 
 void Tshowfrekform::Button3Click()
 {
-    if (!vraagtitel(QStringLiteral("Title for frequency table"), QStringLiteral("Title"), false)) return;
+    if (!vraagtitel(QStringLiteral("Title for frequency table"), QStringLiteral("Title"), false))
+        return;
     herteken();
 }
 
 void Tshowfrekform::Button4Click()
 {
-    if (!splitsen(false)) return;
+    if (!splitsen(false))
+        return;
     maakuitvoer();
     herteken();
     maakcaption();
@@ -409,7 +436,8 @@ void Tshowfrekform::Cumulatief1Click()
 
 void Tshowfrekform::afdrukken()
 {
-    if (!printentoegestaan()) return;
+    if (!printentoegestaan())
+        return;
     QPrinter& printer = runprinter();
     {
         QPainter p(&printer);
@@ -426,30 +454,39 @@ void Tshowfrekform::afdrukken()
 void Tshowfrekform::BitBtn4Click()
 {
     Tprintselform kiezer(this);
-    if (kiezer.exec() != mrOk) return;
-    if (uitvoernaar == 0) afdrukken();
-    else exportuitvoer(uitvoernaar, false, true);
+    if (kiezer.exec() != mrOk)
+        return;
+    if (uitvoernaar == 0)
+        afdrukken();
+    else
+        exportuitvoer(uitvoernaar, false, true);
     PaintBox1->update();
 }
 
-void Tshowfrekform::BitBtn1Click() { exportuitvoer(3, false, true); }
+void Tshowfrekform::BitBtn1Click()
+{
+    exportuitvoer(3, false, true);
+}
 
 void Tshowfrekform::exportuitvoer(std::int32_t bestemming, bool metomschrijving, bool sluitbestand)
 {
     const tfrektabel t = tabel();
-    if (!t.kolommen || !t.indeling) return;
+    if (!t.kolommen || !t.indeling)
+        return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         std::unique_ptr<ttabel> tabel = frekexporttabel(t);
         if (bestemming == 1 || bestemming == 2) {
             tabel->naartekst();
-            if (!printselform) printselform = new Tprintselform;
+            if (!printselform)
+                printselform = new Tprintselform;
             QStringList& regels = printselform->Memo1.Lines;
             regels.clear();
             regels << (huidigesetup ? huidigesetup->geefcaption() : QString());
             const QString omschrijving =
                 metomschrijving && indeling && indeling->eigenaar ? indeling->eigenaar->geefomschrijving() : QString();
-            if (!omschrijving.isEmpty()) regels << indeling->eigenaar->naam + QChar('\t') + omschrijving;
+            if (!omschrijving.isEmpty())
+                regels << indeling->eigenaar->naam + QChar('\t') + omschrijving;
             regels << QString();
             regels << tabel->regels;
             uitvoernaar = bestemming;
@@ -469,10 +506,12 @@ void Tshowfrekform::exportuitvoer(std::int32_t bestemming, bool metomschrijving,
 // when the swap ends: a caller that shows this button then would lose the table.
 void Tshowfrekform::Button5Click()
 {
-    if (melding(QStringLiteral("Export frequency table to data plot"), QString(), mtConfirmation, mbYesNoCancel) != mrYes)
+    if (melding(QStringLiteral("Export frequency table to data plot"), QString(), mtConfirmation, mbYesNoCancel) !=
+        mrYes)
         return;
     // Unsaved changes in the data-plot set are asked about before it is replaced.
-    if (tweedesetup && !setupbewaren(tweedesetup)) return;
+    if (tweedesetup && !setupbewaren(tweedesetup))
+        return;
     verdwijneditor();
     tweedesetup = frekdataset(tabel(), vrijebestandsnaam(QStringLiteral("Freq.")));
     done(mrAnderedataset);
@@ -481,7 +520,8 @@ void Tshowfrekform::Button5Click()
 
 int startfrekwentietabel(toverdracht& o)
 {
-    if (o.variabelen.empty() || !huidigesetup) return mrNone;
+    if (o.variabelen.empty() || !huidigesetup)
+        return mrNone;
     auto venster = std::make_unique<Tshowfrekform>();
     venster->onzichtbaar = 0;
     if (!o.indelingen.empty() && o.indelingen.front()) {
@@ -500,7 +540,8 @@ int startfrekwentietabel(toverdracht& o)
         return mrNone;
     }
     venster->titel.clear();
-    if (!o.venstercaption.isEmpty()) venster->setWindowTitle(o.venstercaption);
+    if (!o.venstercaption.isEmpty())
+        venster->setWindowTitle(o.venstercaption);
     venster->prepareform();
     venster->verbergonderdelen(o.verbergen);
     return venster->exec();

@@ -38,8 +38,14 @@ namespace pm {
 
 namespace {
 
-bool simchikwadraat() { return !instelling || instelling->aan(sw::selbol_sim_chikwadraat); }
-bool gesplitst() { return huidigesetup && huidigesetup->gesplitst; }
+bool simchikwadraat()
+{
+    return !instelling || instelling->aan(sw::selbol_sim_chikwadraat);
+}
+bool gesplitst()
+{
+    return huidigesetup && huidigesetup->gesplitst;
+}
 
 QGroupBox* radiogroep(QWidget* ouder, const QString& naam, const QStringList& items, QButtonGroup*& knoppen)
 {
@@ -66,7 +72,8 @@ void tekst(QPainter& c, std::int32_t x, std::int32_t y, const QString& t)
 std::vector<tkruismaat> maten(const std::vector<std::unique_ptr<ttabel>>& tabellen)
 {
     std::vector<tkruismaat> m;
-    for (const auto& t : tabellen) m.push_back({t->totalebreedte, t->totalehoogte, t->regelhoogte, !t->titel.isEmpty()});
+    for (const auto& t : tabellen)
+        m.push_back({t->totalebreedte, t->totalehoogte, t->regelhoogte, !t->titel.isEmpty()});
     return m;
 }
 
@@ -87,26 +94,30 @@ Tshowkruisform::Tshowkruisform(QWidget* parent) : Tweergaveform(parent)
     CheckBox2 = new QCheckBox(Panel1);
     Panel2 = new QWidget(Panel1);
     Panel2->setObjectName(QStringLiteral("Panel2"));
-    RadioGroup2 = radiogroep(Panel2, QStringLiteral("RadioGroup2"),
-                             {QStringLiteral("Tables separately"), QStringLiteral("Rows divided"), QStringLiteral("Columns divided")},
-                             groepknoppen);
+    RadioGroup2 = radiogroep(
+        Panel2, QStringLiteral("RadioGroup2"),
+        {QStringLiteral("Tables separately"), QStringLiteral("Rows divided"), QStringLiteral("Columns divided")},
+        groepknoppen);
     CheckBox1 = new QCheckBox(Panel2);
     auto* paneel = new QVBoxLayout(Panel2);
     paneel->setContentsMargins(0, 0, 0, 0);
     paneel->addWidget(RadioGroup2);
     paneel->addWidget(CheckBox1);
     RadioGroup1 = radiogroep(Panel1, QStringLiteral("RadioGroup1"),
-                             {QStringLiteral("Counts"), QStringLiteral("Row percentages"), QStringLiteral("Column percentages"),
-                              QStringLiteral("Total percentages")},
+                             {QStringLiteral("Counts"), QStringLiteral("Row percentages"),
+                              QStringLiteral("Column percentages"), QStringLiteral("Total percentages")},
                              inhoudknoppen);
-    for (QWidget* w : std::initializer_list<QWidget*>{Button2, Button5, button4, button3, Button1, Button6, CheckBox2, Panel2, RadioGroup1})
+    for (QWidget* w : std::initializer_list<QWidget*>{Button2, Button5, button4, button3, Button1, Button6, CheckBox2,
+                                                      Panel2, RadioGroup1})
         knoppen->addWidget(w);
-    for (QPushButton* b : {Button2, Button5, button4, button3, Button1, Button6}) b->setAutoDefault(false);
+    for (QPushButton* b : {Button2, Button5, button4, button3, Button1, Button6})
+        b->setAutoDefault(false);
 
     maakschilderij();
     PaintBox1->setFont(kleinfont);
     PaintBox1->opverf = [this](QPainter& p) {
-        if (!beeld.isNull()) p.drawImage(0, 0, beeld);
+        if (!beeld.isNull())
+            p.drawImage(0, 0, beeld);
     };
 
     Kruistabel1 = weergavemenu;
@@ -173,18 +184,29 @@ Tshowkruisform::Tshowkruisform(QWidget* parent) : Tweergaveform(parent)
 
 Tshowkruisform::~Tshowkruisform() = default;
 
-int Tshowkruisform::radiogroup1() const { return std::max(0, inhoudknoppen->checkedId()); }
-int Tshowkruisform::radiogroup2() const { return std::max(0, groepknoppen->checkedId()); }
+int Tshowkruisform::radiogroup1() const
+{
+    return std::max(0, inhoudknoppen->checkedId());
+}
+int Tshowkruisform::radiogroup2() const
+{
+    return std::max(0, groepknoppen->checkedId());
+}
 void Tshowkruisform::zetradiogroup1(int index)
 {
-    if (QAbstractButton* b = inhoudknoppen->button(index)) b->setChecked(true);
+    if (QAbstractButton* b = inhoudknoppen->button(index))
+        b->setChecked(true);
 }
 void Tshowkruisform::zetradiogroup2(int index)
 {
-    if (QAbstractButton* b = groepknoppen->button(index)) b->setChecked(true);
+    if (QAbstractButton* b = groepknoppen->button(index))
+        b->setChecked(true);
 }
 
-QFont Tshowkruisform::tabelfont() const { return PaintBox1->font(); }
+QFont Tshowkruisform::tabelfont() const
+{
+    return PaintBox1->font();
+}
 
 void Tshowkruisform::maakcaption()
 {
@@ -213,7 +235,8 @@ void Tshowkruisform::prepareform()
     Button6->setEnabled(!s);
     CheckBox2->setVisible(!s && simchikwadraat());
     if (huidigesetup) {
-        if (kruis.rijindeling && kruis.rijindeling->eigenaar) huidigesetup->bijwerkenvariabele(*kruis.rijindeling->eigenaar);
+        if (kruis.rijindeling && kruis.rijindeling->eigenaar)
+            huidigesetup->bijwerkenvariabele(*kruis.rijindeling->eigenaar);
         if (kruis.kolomindeling && kruis.kolomindeling->eigenaar)
             huidigesetup->bijwerkenvariabele(*kruis.kolomindeling->eigenaar);
     }
@@ -227,7 +250,8 @@ void Tshowkruisform::prepareform()
         kruis.groepering = 0;
     }
     CheckBox1->setEnabled(s);
-    if (!s) CheckBox1->setChecked(false);
+    if (!s)
+        CheckBox1->setChecked(false);
 }
 
 void Tshowkruisform::zetopties()
@@ -244,12 +268,14 @@ void Tshowkruisform::zetopties()
 void Tshowkruisform::tabellenmaken()
 {
     zetopties();
-    if (kruis.kruislijst) kruis.tabellenmaken();
+    if (kruis.kruislijst)
+        kruis.tabellenmaken();
 }
 
 void Tshowkruisform::maakuitvoer()
 {
-    if (!huidigesetup) return;
+    if (!huidigesetup)
+        return;
     zetopties();
     try {
         kruis.maakuitvoer(*huidigesetup);
@@ -261,11 +287,13 @@ void Tshowkruisform::maakuitvoer()
 
 void Tshowkruisform::naarcanvas()
 {
-    if (!kruis.kruislijst || kruis.kruislijst->Count() == 0) return;
+    if (!kruis.kruislijst || kruis.kruislijst->Count() == 0)
+        return;
     CheckBox1->setEnabled(gesplitst() && kruis.groepering != 0);
     QImage meet = maakbitmap(1, 1);
     std::int32_t titelhoogte = 0;
-    if (!titel.isEmpty()) titelhoogte = QFontMetrics(grootfont, &meet).height();
+    if (!titel.isEmpty())
+        titelhoogte = QFontMetrics(grootfont, &meet).height();
     {
         QPainter p(&meet);
         p.setFont(tabelfont());
@@ -276,8 +304,8 @@ void Tshowkruisform::naarcanvas()
         }
     }
     const QSize client = ScrollBox1->maximumViewportSize();
-    scherm = kruisscherm(titelhoogte, maten(kruis.tabellen), static_cast<std::int32_t>(kruis.chiregels.size()), client.width(),
-                         client.height(), ScrollBox1->height());
+    scherm = kruisscherm(titelhoogte, maten(kruis.tabellen), static_cast<std::int32_t>(kruis.chiregels.size()),
+                         client.width(), client.height(), ScrollBox1->height());
     ScrollBox1->setHorizontalScrollBarPolicy(scherm.horbalk ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     ScrollBox1->setVerticalScrollBarPolicy(scherm.vertbalk ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     QImage nieuw = maakbitmap(std::max(1, scherm.beeldbreedte), std::max(1, scherm.beeldhoogte));
@@ -298,7 +326,8 @@ void Tshowkruisform::naarcanvas()
             tekst(p, scherm.x0, scherm.chiy + i * scherm.chiregelhoogte, kruis.chiregels[i]);
     }
     beeld = std::move(nieuw);
-    if (PaintBox1->size() != beeld.size()) PaintBox1->resize(beeld.size());
+    if (PaintBox1->size() != beeld.size())
+        PaintBox1->resize(beeld.size());
     PaintBox1->update();
 }
 
@@ -316,26 +345,34 @@ void Tshowkruisform::resizeEvent(QResizeEvent* e)
 
 void Tshowkruisform::naarrichview()
 {
-    if (!richviewform) return;
+    if (!richviewform)
+        return;
     richviewform->zendlijst({windowTitle()});
-    for (auto& t : kruis.tabellen) richviewform->zendtabel(*t);
-    if (!kruis.chiregels.isEmpty()) richviewform->zendlijst(kruis.chiregels);
+    for (auto& t : kruis.tabellen)
+        richviewform->zendtabel(*t);
+    if (!kruis.chiregels.isEmpty())
+        richviewform->zendlijst(kruis.chiregels);
     richviewform->show();
 }
 
 void Tshowkruisform::exportnaarword()
 {
     for (auto& t : kruis.tabellen)
-        if (!t->naarword()) return;
-    if (kruis.chiregels.isEmpty()) return;
-    if (!woordform) woordform = std::make_unique<TwoordForm>();
+        if (!t->naarword())
+            return;
+    if (kruis.chiregels.isEmpty())
+        return;
+    if (!woordform)
+        woordform = std::make_unique<TwoordForm>();
     woordform->lijstnaarword(kruis.chiregels);
 }
 
 bool Tshowkruisform::exportnaarprinter()
 {
-    if (!printentoegestaan()) return false;
-    if (kruis.tabellen.empty()) return true;
+    if (!printentoegestaan())
+        return false;
+    if (kruis.tabellen.empty())
+        return true;
     tqprinterpaginas drukker(runprinter());
     tkruispaginas plekken;
     const tafdrukuitkomst uitkomst = drukpaginas(drukker, [&](int nr) {
@@ -353,7 +390,8 @@ bool Tshowkruisform::exportnaarprinter()
         int laatste = 0;
         for (std::size_t i = 0; i < plekken.tabellen.size(); ++i) {
             laatste = std::max(laatste, plekken.tabellen[i].pagina);
-            if (plekken.tabellen[i].pagina == nr) kruis.tabellen[i]->tekenen(0, plekken.tabellen[i].y, p);
+            if (plekken.tabellen[i].pagina == nr)
+                kruis.tabellen[i]->tekenen(0, plekken.tabellen[i].y, p);
         }
         p.setPen(Qt::black);
         for (int i = 0; i < static_cast<int>(plekken.chiregels.size()); ++i) {
@@ -369,7 +407,8 @@ bool Tshowkruisform::exportnaarprinter()
 
 void Tshowkruisform::exportkruistabelbestand(bool sluitbestand)
 {
-    if (!printselform) printselform = new Tprintselform;
+    if (!printselform)
+        printselform = new Tprintselform;
     for (auto& t : kruis.tabellen) {
         t->naartekst();
         QStringList& regels = printselform->Memo1.Lines;
@@ -381,11 +420,20 @@ void Tshowkruisform::exportkruistabelbestand(bool sluitbestand)
     }
 }
 
-void Tshowkruisform::RadioGroupClick() { opnieuw(); }
+void Tshowkruisform::RadioGroupClick()
+{
+    opnieuw();
+}
 
-void Tshowkruisform::CheckBox1Click() { opnieuw(); }
+void Tshowkruisform::CheckBox1Click()
+{
+    opnieuw();
+}
 
-void Tshowkruisform::CheckBox2Click() { opnieuw(); }
+void Tshowkruisform::CheckBox2Click()
+{
+    opnieuw();
+}
 
 void Tshowkruisform::InhoudClick(int tag)
 {
@@ -402,7 +450,8 @@ void Tshowkruisform::GroeperenClick(int tag)
 void Tshowkruisform::Subtotalen1Click()
 {
     // A disabled box stays as it is, as a click on it would.
-    if (!CheckBox1->isEnabled()) return;
+    if (!CheckBox1->isEnabled())
+        return;
     CheckBox1->setChecked(!CheckBox1->isChecked());
     opnieuw();
 }
@@ -415,24 +464,34 @@ void Tshowkruisform::Chikwadraat1Click()
 
 void Tshowkruisform::Button1Click()
 {
-    if (!vraagtitel(QStringLiteral("Title for contingency table"), QStringLiteral("Title"), false)) return;
+    if (!vraagtitel(QStringLiteral("Title for contingency table"), QStringLiteral("Title"), false))
+        return;
     naarcanvas();
 }
 
 void Tshowkruisform::klassen(std::unique_ptr<tindeling>& indeling)
 {
-    if (!indeling || !indeling->eigenaar) return;
-    if (!ontwerpklassen(indeling, *indeling->eigenaar)) return;
+    if (!indeling || !indeling->eigenaar)
+        return;
+    if (!ontwerpklassen(indeling, *indeling->eigenaar))
+        return;
     maakuitvoer();
     naarcanvas();
 }
 
-void Tshowkruisform::rijklassenClick() { klassen(kruis.rijindeling); }
-void Tshowkruisform::kolomklassenClick() { klassen(kruis.kolomindeling); }
+void Tshowkruisform::rijklassenClick()
+{
+    klassen(kruis.rijindeling);
+}
+void Tshowkruisform::kolomklassenClick()
+{
+    klassen(kruis.kolomindeling);
+}
 
 void Tshowkruisform::Button2Click()
 {
-    if (!tweevarform || !huidigesetup) return;
+    if (!tweevarform || !huidigesetup)
+        return;
     Ttweevarform& t = *tweevarform;
     tvariabele* rij = kruis.rijindeling ? kruis.rijindeling->eigenaar : nullptr;
     tvariabele* kolom = kruis.kolomindeling ? kruis.kolomindeling->eigenaar : nullptr;
@@ -442,14 +501,17 @@ void Tshowkruisform::Button2Click()
     tnaamlijst lijst;
     huidigesetup->vulvariabelen(lijst, true, soortenmasker2, 1);
     vullijst(*t.ListBox1, lijst);
-    if (t.exec() != mrOk || !t.eerste() || !t.tweede()) return;
+    if (t.exec() != mrOk || !t.eerste() || !t.tweede())
+        return;
     auto kopie = [](tvariabele& v) {
         auto k = tindeling::createcopy(v.indeling());
         k->eigenaar = &v;
         return k;
     };
-    if (t.eerste() != rij) kruis.rijindeling = kopie(*t.eerste());
-    if (t.tweede() != kolom) kruis.kolomindeling = kopie(*t.tweede());
+    if (t.eerste() != rij)
+        kruis.rijindeling = kopie(*t.eerste());
+    if (t.tweede() != kolom)
+        kruis.kolomindeling = kopie(*t.tweede());
     prepareform();
     maakuitvoer();
     naarcanvas();
@@ -457,7 +519,8 @@ void Tshowkruisform::Button2Click()
 
 void Tshowkruisform::Button5Click()
 {
-    if (!splitsen(false)) return;
+    if (!splitsen(false))
+        return;
     prepareform();
     maakuitvoer();
     naarcanvas();
@@ -465,18 +528,23 @@ void Tshowkruisform::Button5Click()
 
 void Tshowkruisform::Button6Click()
 {
-    if (gesplitst() || !kruis.kruislijst || kruis.kruislijst->Count() != 1) return;
+    if (gesplitst() || !kruis.kruislijst || kruis.kruislijst->Count() != 1)
+        return;
     const std::int32_t r = kruis.rijklassen(), c = kruis.kolomklassen();
     auto tabel = std::make_unique<tvulmat>(r, c);
-    for (std::int32_t i = 0; i < r; ++i) tabel->rijlabels[i + 1] = kruis.rijindeling->titels.value(i);
-    for (std::int32_t j = 0; j < c; ++j) tabel->kolomlabels[j + 1] = kruis.kolomindeling->titels.value(j);
+    for (std::int32_t i = 0; i < r; ++i)
+        tabel->rijlabels[i + 1] = kruis.rijindeling->titels.value(i);
+    for (std::int32_t j = 0; j < c; ++j)
+        tabel->kolomlabels[j + 1] = kruis.kolomindeling->titels.value(j);
     const tcross& t = (*kruis.kruislijst)[0];
     for (std::int32_t i = 0; i < r; ++i)
         for (std::int32_t j = 0; j < c; ++j)
             tabel->cellen[static_cast<std::size_t>(i + 1)][static_cast<std::size_t>(j + 1)] =
                 t[j].aantallen.at(static_cast<std::size_t>(i));
-    if (kruis.rijindeling->eigenaar) tabel->rijvariabele = kruis.rijindeling->eigenaar->naam;
-    if (kruis.kolomindeling->eigenaar) tabel->kolomvariabele = kruis.kolomindeling->eigenaar->naam;
+    if (kruis.rijindeling->eigenaar)
+        tabel->rijvariabele = kruis.rijindeling->eigenaar->naam;
+    if (kruis.kolomindeling->eigenaar)
+        tabel->kolomvariabele = kruis.kolomindeling->eigenaar->naam;
     tabel->berekentotalen();
     verdwijneditor();
     toontabelboom(std::move(tabel), [](Ttabelboomform& f) {
@@ -489,14 +557,16 @@ void Tshowkruisform::Button6Click()
 
 int startkruistabel(toverdracht& o)
 {
-    if (o.indelingen.size() < 2 || !o.indelingen[0] || !o.indelingen[1] || !huidigesetup) return mrNone;
+    if (o.indelingen.size() < 2 || !o.indelingen[0] || !o.indelingen[1] || !huidigesetup)
+        return mrNone;
     auto venster = std::make_unique<Tshowkruisform>();
     venster->kruis.rijindeling = std::move(o.indelingen[0]);
     venster->kruis.kolomindeling = std::move(o.indelingen[1]);
     venster->prepareform();
     venster->maakuitvoer();
     // A definition the table cannot hold has been told; no empty window follows.
-    if (!venster->kruis.kruislijst || venster->kruis.kruislijst->Count() == 0) return mrNone;
+    if (!venster->kruis.kruislijst || venster->kruis.kruislijst->Count() == 0)
+        return mrNone;
     return venster->exec();
 }
 

@@ -49,7 +49,7 @@ public:
     QWidget* Panel2;
     QGroupBox* RadioGroup2; // Tables
     QButtonGroup* groepknoppen;
-    QCheckBox* CheckBox1; // Subtotals
+    QCheckBox* CheckBox1;   // Subtotals
     QGroupBox* RadioGroup1; // content
     QButtonGroup* inhoudknoppen;
 

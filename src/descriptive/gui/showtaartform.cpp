@@ -37,7 +37,10 @@ QFont dubbel(QFont f)
     return f;
 }
 
-bool klassensoort(const tvariabele* v) { return v && (v->soort == soortInteger || v->soort == soortNumber); }
+bool klassensoort(const tvariabele* v)
+{
+    return v && (v->soort == soortInteger || v->soort == soortNumber);
+}
 
 } // namespace
 
@@ -64,9 +67,9 @@ Tshowtaartform::Tshowtaartform(QWidget* parent) : Tweergaveform(parent)
     knoppen->addWidget(Label1);
     ComboBox1 = new QComboBox(Panel1);
     ComboBox1->addItems({QStringLiteral("None"), QStringLiteral("Value"), QStringLiteral("Percentage"),
-                         QStringLiteral("Labels"), QStringLiteral("Label & Percentage"), QStringLiteral("Label & Value"),
-                         QStringLiteral("Legend"), QStringLiteral("Percentage from Total"),
-                         QStringLiteral("Label & % from Total")});
+                         QStringLiteral("Labels"), QStringLiteral("Label & Percentage"),
+                         QStringLiteral("Label & Value"), QStringLiteral("Legend"),
+                         QStringLiteral("Percentage from Total"), QStringLiteral("Label & % from Total")});
     ComboBox1->setCurrentIndex(3);
     knoppen->addWidget(ComboBox1);
     BitBtn1 = new QPushButton(Panel1);
@@ -126,7 +129,8 @@ Tshowtaartform::Tshowtaartform(QWidget* parent) : Tweergaveform(parent)
     herbouw_.setSingleShot(true);
     herbouw_.setInterval(0);
     connect(&herbouw_, &QTimer::timeout, this, [this] {
-        if (sluiten || !indeling) return;
+        if (sluiten || !indeling)
+            return;
         Panel1->update();
         ++herbouwd;
         refreshcalculations();
@@ -164,21 +168,27 @@ Tshowtaartform::~Tshowtaartform()
     taarten.clear();
 }
 
-bool Tshowtaartform::gesplitst() const { return huidigesetup && gesplitstactief(*huidigesetup); }
+bool Tshowtaartform::gesplitst() const
+{
+    return huidigesetup && gesplitstactief(*huidigesetup);
+}
 
 QStringList Tshowtaartform::groepnamen() const
 {
     QStringList namen;
     if (huidigesetup)
-        for (const tsplitsgroep& g : splitsgroepen(*huidigesetup)) namen << g.naam;
+        for (const tsplitsgroep& g : splitsgroepen(*huidigesetup))
+            namen << g.naam;
     return namen;
 }
 
 void Tshowtaartform::maakuitvoer()
 {
-    if (!huidigesetup || !indeling) return;
+    if (!huidigesetup || !indeling)
+        return;
     tsetup& set = *huidigesetup;
-    if (!huidigevariabele) huidigevariabele = indeling->eigenaar;
+    if (!huidigevariabele)
+        huidigevariabele = indeling->eigenaar;
     setWindowTitle(QStringLiteral("Pie chart | ") + set.geefcaption());
     std::unique_ptr<tfrekcolumn> totaal;
     frekberekenen(set, *indeling, freklijst, totaal);
@@ -191,7 +201,8 @@ void Tshowtaartform::maakuitvoer()
     for (int g = 0; g < freklijst->Count(); ++g) {
         auto w = std::make_unique<ChartWidget>(vlak);
         const tfrekcolumn& kolom = (*freklijst)[g];
-        vultaart(w->chart(), g, kolom, indeling->titels, namen.value(g), split, freklijst->Count() == 1, o, ++volgnummer_);
+        vultaart(w->chart(), g, kolom, indeling->titels, namen.value(g), split, freklijst->Count() == 1, o,
+                 ++volgnummer_);
         w->setVisible(kolom.totaal > 0);
         taarten.push_back(std::move(w));
     }
@@ -199,14 +210,17 @@ void Tshowtaartform::maakuitvoer()
 
 void Tshowtaartform::prepareform()
 {
-    if (!huidigesetup) return;
+    if (!huidigesetup)
+        return;
     eerstestappen();
-    if (taarten.empty()) return;
+    if (taarten.empty())
+        return;
     const tvariabele* v = indeling ? indeling->eigenaar : nullptr;
     const QString omschrijving = v ? v->geefomschrijving() : QString();
     const QFont font = PaintBox3->font();
     bijschrifthoogte = QFontMetrics(dubbel(font)).height() + 15;
-    if (!omschrijving.isEmpty()) bijschrifthoogte += QFontMetrics(font).height() + 10;
+    if (!omschrijving.isEmpty())
+        bijschrifthoogte += QFontMetrics(font).height() + 10;
 
     // The charts share what the panel leaves of the client width; "Buttons" changes the panel
     // before the layout has resized vlak, so the width is the view's own.
@@ -218,7 +232,8 @@ void Tshowtaartform::prepareform()
         titelbitmap.fill(Qt::white);
         titelhoogte = 0;
         tekentitel(titelbitmap, titel, titelhoogte);
-        if (titel.isEmpty()) titelhoogte = 0;
+        if (titel.isEmpty())
+            titelhoogte = 0;
         PaintBox2->setVisible(!titel.isEmpty());
         PaintBox2->setGeometry(0, 0, titelbreedte, titelhoogte);
     } else {
@@ -277,9 +292,11 @@ void Tshowtaartform::tekenlegenda(QPainter& canvas)
     canvas.fillRect(l.schaduwrechts, Qt::black);
     canvas.fillRect(l.schaduwonder, Qt::black);
     const QFontMetrics fm = canvas.fontMetrics();
-    canvas.drawText(QPoint(l.naam.x(), l.naam.y() + fm.ascent()), huidigevariabele ? huidigevariabele->naam : QString());
+    canvas.drawText(QPoint(l.naam.x(), l.naam.y() + fm.ascent()),
+                    huidigevariabele ? huidigevariabele->naam : QString());
     for (std::int32_t c = 0; c < klassen; ++c) {
-        canvas.fillRect(l.vierkant[static_cast<std::size_t>(c)], tcolorToQColor(kleuren[static_cast<std::size_t>(c % 13)]));
+        canvas.fillRect(l.vierkant[static_cast<std::size_t>(c)],
+                        tcolorToQColor(kleuren[static_cast<std::size_t>(c % 13)]));
         const QPoint t = l.tekst[static_cast<std::size_t>(c)];
         canvas.drawText(QPoint(t.x(), t.y() + fm.ascent()), indeling->titels[c]);
     }
@@ -289,14 +306,16 @@ void Tshowtaartform::tekenbijschrift(QPainter& p)
 {
     p.fillRect(PaintBox3->rect(), Qt::white);
     const tvariabele* v = indeling ? indeling->eigenaar : nullptr;
-    if (!v) return;
+    if (!v)
+        return;
     p.setPen(Qt::black);
     const QFont font = PaintBox3->font();
     p.setFont(dubbel(font));
     const QFontMetrics groot = p.fontMetrics();
     p.drawText(QPoint((PaintBox3->width() - groot.horizontalAdvance(v->naam)) / 2, 5 + groot.ascent()), v->naam);
     const QString omschrijving = v->geefomschrijving();
-    if (omschrijving.isEmpty()) return;
+    if (omschrijving.isEmpty())
+        return;
     p.setFont(font);
     const QFontMetrics fm = p.fontMetrics();
     p.drawText(QPoint((PaintBox3->width() - fm.horizontalAdvance(omschrijving)) / 2, groot.height() + 10 + fm.ascent()),
@@ -306,17 +325,20 @@ void Tshowtaartform::tekenbijschrift(QPainter& p)
 void Tshowtaartform::resizeEvent(QResizeEvent* e)
 {
     Tweergaveform::resizeEvent(e);
-    if (!sluiten && indeling) herbouw_.start();
+    if (!sluiten && indeling)
+        herbouw_.start();
 }
 
 void Tshowtaartform::ComboBox1Change()
 {
-    for (auto& w : taarten) zetlabeling(w->chart(), ComboBox1->currentIndex());
+    for (auto& w : taarten)
+        zetlabeling(w->chart(), ComboBox1->currentIndex());
 }
 
 void Tshowtaartform::CheckBox1Click()
 {
-    for (auto& w : taarten) w->chart().setView3D(CheckBox1->isChecked());
+    for (auto& w : taarten)
+        w->chart().setView3D(CheckBox1->isChecked());
     Drie1->setChecked(CheckBox1->isChecked());
 }
 
@@ -324,7 +346,8 @@ void Tshowtaartform::checkbox2Click()
 {
     for (auto& w : taarten)
         for (int i = 0; i < w->chart().seriesCount(); ++i)
-            if (w->chart().series(i).kind() == SeriesKind::Pie) w->chart().series(i).setCircled(checkbox2->isChecked());
+            if (w->chart().series(i).kind() == SeriesKind::Pie)
+                w->chart().series(i).setCircled(checkbox2->isChecked());
     Rond1->setChecked(checkbox2->isChecked());
 }
 
@@ -348,17 +371,21 @@ void Tshowtaartform::nieuweindeling(std::unique_ptr<tindeling> nieuw)
 
 void Tshowtaartform::Button1Click()
 {
-    if (!indeling || !indeling->eigenaar || !klassensoort(indeling->eigenaar)) return;
+    if (!indeling || !indeling->eigenaar || !klassensoort(indeling->eigenaar))
+        return;
     auto kopie = tindeling::createcopy(*indeling);
     kopie->eigenaar = indeling->eigenaar;
-    if (!ontwerpklassen(kopie, *kopie->eigenaar)) return;
+    if (!ontwerpklassen(kopie, *kopie->eigenaar))
+        return;
     nieuweindeling(std::move(kopie));
 }
 
 void Tshowtaartform::Button2Click()
 {
-    if (!kiesvariabelen({QStringLiteral("Pie chart"), soortenmasker2, 1, false, false})) return;
-    if (!huidigevariabele || !huidigesetup) return;
+    if (!kiesvariabelen({QStringLiteral("Pie chart"), soortenmasker2, 1, false, false}))
+        return;
+    if (!huidigevariabele || !huidigesetup)
+        return;
     huidigesetup->bijwerkenvariabele(*huidigevariabele);
     auto nieuw = tindeling::createcopy(huidigevariabele->indeling());
     nieuw->eigenaar = huidigevariabele;
@@ -367,13 +394,15 @@ void Tshowtaartform::Button2Click()
 
 void Tshowtaartform::Button4Click()
 {
-    if (!vraagtitel(QStringLiteral("Edit title of pie chart"), QStringLiteral("Title"), false)) return;
+    if (!vraagtitel(QStringLiteral("Edit title of pie chart"), QStringLiteral("Title"), false))
+        return;
     prepareform();
 }
 
 void Tshowtaartform::Button5Click()
 {
-    if (!splitsen(false)) return;
+    if (!splitsen(false))
+        return;
     refreshcalculations();
 }
 
@@ -383,17 +412,22 @@ QImage Tshowtaartform::plaatje() const
     return vlak->grab(QRect(0, 0, std::max(1, breedte), std::max(1, Panel1->height()))).toImage();
 }
 
-void Tshowtaartform::BitBtn4Click() { toonuitvoerbeeld(plaatje()); }
+void Tshowtaartform::BitBtn4Click()
+{
+    toonuitvoerbeeld(plaatje());
+}
 
 void Tshowtaartform::BitBtn2Click()
 {
-    if (!woordform) woordform = std::make_unique<TwoordForm>();
+    if (!woordform)
+        woordform = std::make_unique<TwoordForm>();
     woordform->plaatjenaarword(plaatje());
 }
 
 void Tshowtaartform::BitBtn1Click()
 {
-    if (!freklijst || !indeling) return;
+    if (!freklijst || !indeling)
+        return;
     verdwijneditor();
     auto* venster = new Tstatplotform(this);
     dataplot = venster;
@@ -408,7 +442,8 @@ void Tshowtaartform::BitBtn1Click()
 
 int startcirkeldiagram(toverdracht& o)
 {
-    if (o.variabelen.empty() || !huidigesetup) return mrNone;
+    if (o.variabelen.empty() || !huidigesetup)
+        return mrNone;
     auto venster = std::make_unique<Tshowtaartform>();
     tvariabele* v = o.variabelen.front();
     if (!o.indelingen.empty() && o.indelingen.front()) {

@@ -66,7 +66,7 @@ public:
     QImage titelbitmap;
     std::unique_ptr<tindeling> indeling;
     std::unique_ptr<tfreklist> freklijst;
-    std::int32_t herbouwd = 0;       // rebuilds after a resize
+    std::int32_t herbouwd = 0;        // rebuilds after a resize
     QPointer<Tstatplotform> dataplot; // while the data plot is open
 
     void maakuitvoer() override;

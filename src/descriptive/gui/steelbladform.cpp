@@ -68,7 +68,8 @@ void Tsteelbladform::maakuitvoer()
     bladen.clear();
     stammen.clear();
     uitvoertabellen.clear();
-    if (!huidigesetup || !huidigevariabele) return;
+    if (!huidigesetup || !huidigevariabele)
+        return;
     tsetup& set = *huidigesetup;
     setWindowTitle(QStringLiteral("Stem and leaf plot | ") + set.geefcaption());
     tsteelbladen s = maaksteelbladen(set, *huidigevariabele);
@@ -81,7 +82,10 @@ void Tsteelbladform::maakuitvoer()
     naarcanvas();
 }
 
-void Tsteelbladform::prepareform() { koppeleditorknoppen(editorbutton); }
+void Tsteelbladform::prepareform()
+{
+    koppeleditorknoppen(editorbutton);
+}
 
 void Tsteelbladform::naarcanvas()
 {
@@ -117,7 +121,8 @@ void Tsteelbladform::naarcanvas()
     }
     tekening = maakbitmap(std::max(b, 1), std::max(h, 1));
     tekening.fill(Qt::white);
-    if (PaintBox1->size() != tekening.size()) PaintBox1->resize(tekening.size());
+    if (PaintBox1->size() != tekening.size())
+        PaintBox1->resize(tekening.size());
     {
         QPainter p(&tekening);
         p.setFont(PaintBox1->font());
@@ -133,7 +138,8 @@ void Tsteelbladform::naarcanvas()
 void Tsteelbladform::resizeEvent(QResizeEvent* e)
 {
     Tweergaveform::resizeEvent(e);
-    if (PaintBox1) naarcanvas();
+    if (PaintBox1)
+        naarcanvas();
 }
 
 void Tsteelbladform::opnieuw()
@@ -147,41 +153,53 @@ void Tsteelbladform::opnieuw()
 
 void Tsteelbladform::Button1Click()
 {
-    if (!eenvarform) return;
+    if (!eenvarform)
+        return;
     eenvarform->helpcontext = 1580;
     verdwijneditor();
     const int r = eenvarform->exec();
     showeditor();
-    if (r != mrOk || !eenvarform->keuze()) return;
+    if (r != mrOk || !eenvarform->keuze())
+        return;
     huidigevariabele = eenvarform->keuze();
     opnieuw();
 }
 
 void Tsteelbladform::Button5Click()
 {
-    if (splitsen(true)) opnieuw();
+    if (splitsen(true))
+        opnieuw();
 }
 
-void Tsteelbladform::CheckBox1Click() { opnieuw(); }
+void Tsteelbladform::CheckBox1Click()
+{
+    opnieuw();
+}
 
 void Tsteelbladform::BitBtn2Click()
 {
     for (auto& t : uitvoertabellen)
-        if (!t->naarword()) return;
+        if (!t->naarword())
+            return;
 }
 
 void Tsteelbladform::BitBtn4Click()
 {
     Tprintselform kiezer(this);
-    if (kiezer.exec() != mrOk) return;
-    if (uitvoernaar == 0) afdrukken();
-    else if (uitvoernaar == 3) BitBtn2Click();
-    else naartekst(uitvoernaar);
+    if (kiezer.exec() != mrOk)
+        return;
+    if (uitvoernaar == 0)
+        afdrukken();
+    else if (uitvoernaar == 3)
+        BitBtn2Click();
+    else
+        naartekst(uitvoernaar);
 }
 
 void Tsteelbladform::afdrukken()
 {
-    if (!printentoegestaan()) return;
+    if (!printentoegestaan())
+        return;
     QPrinter& printer = runprinter();
     {
         QPainter p(&printer);
@@ -209,16 +227,17 @@ void Tsteelbladform::afdrukken()
 
 void Tsteelbladform::naartekst(std::int32_t bestemming)
 {
-    if (!printselform) printselform = new Tprintselform;
-    printselform->Memo1.Lines =
-        steelbladtekst(huidigesetup ? huidigesetup->geefcaption() : QString(), uitvoertabellen);
+    if (!printselform)
+        printselform = new Tprintselform;
+    printselform->Memo1.Lines = steelbladtekst(huidigesetup ? huidigesetup->geefcaption() : QString(), uitvoertabellen);
     uitvoernaar = bestemming;
     printselform->doit(true);
 }
 
 int startsteelblad(toverdracht& o)
 {
-    if (o.variabelen.empty()) return mrNone;
+    if (o.variabelen.empty())
+        return mrNone;
     auto venster = std::make_unique<Tsteelbladform>();
     venster->huidigevariabele = o.variabelen.front();
     try {

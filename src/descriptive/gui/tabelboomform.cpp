@@ -217,7 +217,8 @@ public:
         e->setText(vorm_->celtekst(i.row(), i.column()));
         const int r = i.row(), c = i.column();
         Ttabelboomform* vorm = vorm_;
-        QObject::connect(e, &QLineEdit::textEdited, vorm, [vorm, r, c](const QString& t) { vorm->celbewerkt(r, c, t); });
+        QObject::connect(e, &QLineEdit::textEdited, vorm,
+                         [vorm, r, c](const QString& t) { vorm->celbewerkt(r, c, t); });
         return e;
     }
     // The editor keeps what is typed; the grid repaints around it on every keystroke.
@@ -712,7 +713,7 @@ const QImage& Ttabelboomform::diagram(QSize vak)
         QPainter p(&beeld);
         p.setFont(kleinfont);
         tekenboomdiagram(p, *huidigevulmat, huidigeboomtabel && huidigeboomtabel->omgedraaid,
-                     LMDRadioButton2->isChecked(), vak, teksthoogte);
+                         LMDRadioButton2->isChecked(), vak, teksthoogte);
         p.end();
         diagrambeeld_ = beeld;
     } catch (const std::exception&) {

@@ -56,7 +56,8 @@ public:
     int columnCount(const QModelIndex& ouder = {}) const override { return ouder.isValid() ? 0 : kolommen_; }
     QVariant data(const QModelIndex& i, int rol) const override
     {
-        if (!i.isValid()) return {};
+        if (!i.isValid())
+            return {};
         switch (rol) {
         case Qt::DisplayRole: return cel_(i.row(), i.column());
         case Qt::TextAlignmentRole:
@@ -142,7 +143,8 @@ Ttijdform::Ttijdform(QWidget* parent) : TshoweditForm(parent)
     g1->addWidget(Button4, 2, 2);
     g1->addWidget(Label13, 3, 1);
     g1->setColumnStretch(1, 1);
-    for (QPushButton* b : {Button1, Button4}) b->setFixedWidth(40);
+    for (QPushButton* b : {Button1, Button4})
+        b->setFixedWidth(40);
 
     GroupBox6 = new QGroupBox(pagina0);
     GroupBox6->setObjectName(QStringLiteral("GroupBox6"));
@@ -215,10 +217,12 @@ Ttijdform::Ttijdform(QWidget* parent) : TshoweditForm(parent)
     tabel_ = new ttijdrooster(
         this,
         [this](int r, int k) {
-            const std::vector<ttijdkolom> kolommen = tijdkolommen(opties());
-            if (k < 0 || static_cast<std::size_t>(k) >= kolommen.size()) return QString();
-            if (r == 0) return tijdkoptekst(*this, kolommen[static_cast<std::size_t>(k)]);
-            return tijdcel(*this, kolommen[static_cast<std::size_t>(k)], static_cast<std::size_t>(r - 1));
+        const std::vector<ttijdkolom> kolommen = tijdkolommen(opties());
+        if (k < 0 || static_cast<std::size_t>(k) >= kolommen.size())
+            return QString();
+        if (r == 0)
+            return tijdkoptekst(*this, kolommen[static_cast<std::size_t>(k)]);
+        return tijdcel(*this, kolommen[static_cast<std::size_t>(k)], static_cast<std::size_t>(r - 1));
         },
         Qt::AlignRight | Qt::AlignTop);
     DrawGrid1 = maakrooster(Notebook1, QStringLiteral("DrawGrid1"), tabel_);
@@ -252,7 +256,8 @@ Ttijdform::Ttijdform(QWidget* parent) : TshoweditForm(parent)
     hoofd->addWidget(paneel);
 
     // FormCreate: the English texts.
-    for (const char* t : {"Variables", "Plot", "Table"}) TabSet1->addTab(QString::fromLatin1(t));
+    for (const char* t : {"Variables", "Plot", "Table"})
+        TabSet1->addTab(QString::fromLatin1(t));
     HelpBtn->setText(QStringLiteral("Help"));
     BitBtn1->setText(QStringLiteral("Close"));
     BitBtn4->setText(QStringLiteral("Output"));
@@ -270,8 +275,10 @@ Ttijdform::Ttijdform(QWidget* parent) : TshoweditForm(parent)
     Label4->setText(QStringLiteral(" The seasonal pattern"));
     Panel3->setText(QStringLiteral("Not enough data"));
     Label3->setText(QStringLiteral("The time-variable fails.\nThere are equal observations."));
-    Label8->setText(QStringLiteral("The time-variable fails for modelling.\nThe distances between the observations must be equal."));
-    for (QLabel* l : {Label5, Label23}) l->setTextFormat(Qt::PlainText);
+    Label8->setText(QStringLiteral(
+        "The time-variable fails for modelling.\nThe distances between the observations must be equal."));
+    for (QLabel* l : {Label5, Label23})
+        l->setTextFormat(Qt::PlainText);
     Label2->hide();
     Label11->hide();
     Label13->hide();
@@ -283,7 +290,8 @@ Ttijdform::Ttijdform(QWidget* parent) : TshoweditForm(parent)
     connect(TabSet1, &QTabBar::currentChanged, this, &Ttijdform::TabSet1Click);
     connect(Button1, &QPushButton::clicked, this, &Ttijdform::Button1Click);
     connect(Button4, &QPushButton::clicked, this, &Ttijdform::Button4Click);
-    for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox3}) connect(c, &QCheckBox::clicked, this, &Ttijdform::CheckBox1Click);
+    for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox3})
+        connect(c, &QCheckBox::clicked, this, &Ttijdform::CheckBox1Click);
     connect(SpinEdit1, &QSpinBox::textChanged, this, &Ttijdform::SpinEdit1Change);
     connect(HelpBtn, &QPushButton::clicked, this, &Ttijdform::HelpBtnClick);
     connect(BitBtn1, &QPushButton::clicked, this, &Ttijdform::BitBtn1Click);
@@ -298,7 +306,10 @@ ttijdopties Ttijdform::opties() const
     return {CheckBox1->isChecked(), CheckBox2->isChecked(), CheckBox3->isChecked()};
 }
 
-void Ttijdform::prepform() { koppeleditorknoppen(editorbutton); }
+void Ttijdform::prepform()
+{
+    koppeleditorknoppen(editorbutton);
+}
 
 void Ttijdform::preparevariabelen()
 {
@@ -332,11 +343,15 @@ void Ttijdform::preparevariabelen()
     DrawGrid3->setVisible(uit.grid3);
     Label4->setVisible(uit.grid3);
     tabel_->zet(uit.tabelrijen, static_cast<int>(tijdkolommen(opties()).size()));
-    if (uit.tabelrijen > 0) DrawGrid1->setRowHeight(0, 2 * DrawGrid1->verticalHeader()->defaultSectionSize());
+    if (uit.tabelrijen > 0)
+        DrawGrid1->setRowHeight(0, 2 * DrawGrid1->verticalHeader()->defaultSectionSize());
     PaintBox1->update();
 }
 
-void Ttijdform::maakuitvoer() { tijdassen(*this); }
+void Ttijdform::maakuitvoer()
+{
+    tijdassen(*this);
+}
 
 void Ttijdform::prepareform(QImage& bitmap)
 {
@@ -376,7 +391,8 @@ void Ttijdform::tekentijd(QPainter& c)
 
 bool Ttijdform::drawtijd(const QColor& achtergrond)
 {
-    if (PaintBox1->width() <= 0 || PaintBox1->height() <= 0) return false;
+    if (PaintBox1->width() <= 0 || PaintBox1->height() <= 0)
+        return false;
     QImage b = maakbitmap(PaintBox1->size());
     try {
         QPainter c(&b);
@@ -395,7 +411,8 @@ bool Ttijdform::drawtijd(const QColor& achtergrond)
 
 void Ttijdform::refreshcalculations()
 {
-    if (beeld.size() != PaintBox1->size()) beeld = maakbitmap(PaintBox1->size());
+    if (beeld.size() != PaintBox1->size())
+        beeld = maakbitmap(PaintBox1->size());
     maakuitvoer();
     prepareform(beeld);
     PaintBox1->update();
@@ -404,17 +421,25 @@ void Ttijdform::refreshcalculations()
 void Ttijdform::PaintBox1Paint(QPainter& p)
 {
     // A failed drawing leaves the previous picture.
-    if (modelmogelijk) drawtijd(Qt::white);
+    if (modelmogelijk)
+        drawtijd(Qt::white);
     p.drawImage(0, 0, beeld);
 }
 
-void Ttijdform::maakoutputlist0() { uitvoerregels = pm::maakoutputlist0(*this, opties()); }
-void Ttijdform::maakoutputlist2() { uitvoerregels = pm::maakoutputlist2(*this, opties()); }
+void Ttijdform::maakoutputlist0()
+{
+    uitvoerregels = pm::maakoutputlist0(*this, opties());
+}
+void Ttijdform::maakoutputlist2()
+{
+    uitvoerregels = pm::maakoutputlist2(*this, opties());
+}
 
 void Ttijdform::showEvent(QShowEvent* e)
 {
     TshoweditForm::showEvent(e);
-    if (!e->spontaneous()) FormActivate();
+    if (!e->spontaneous())
+        FormActivate();
 }
 
 void Ttijdform::FormActivate()
@@ -427,19 +452,22 @@ void Ttijdform::FormActivate()
 
 void Ttijdform::TabSet1Click(int index)
 {
-    if (index < 0 || index > 2 || !TabSet1->isEnabled()) return;
+    if (index < 0 || index > 2 || !TabSet1->isEnabled())
+        return;
     Notebook1->setCurrentIndex(index);
 }
 
 tvariabele* Ttijdform::kiesvariabele()
 {
-    if (!eenvarform || !huidigesetup) return nullptr;
+    if (!eenvarform || !huidigesetup)
+        return nullptr;
     tnaamlijst lijst;
     huidigesetup->vulvariabelen(lijst, true, numeriekesoorten, 3);
     eenvarform->setWindowTitle(QStringLiteral("Time series"));
     eenvarform->helpcontext = helpcontext;
     vullijst(*eenvarform->ListBox1, lijst);
-    if (eenvarform->exec() != mrOk) return nullptr;
+    if (eenvarform->exec() != mrOk)
+        return nullptr;
     return eenvarform->keuze();
 }
 
@@ -459,10 +487,22 @@ void Ttijdform::Button4Click()
     }
 }
 
-void Ttijdform::CheckBox1Click() { preparevariabelen(); }
-void Ttijdform::SpinEdit1Change() { preparevariabelen(); }
-void Ttijdform::HelpBtnClick() { toonhulp(helpcontext); }
-void Ttijdform::BitBtn1Click() { close(); }
+void Ttijdform::CheckBox1Click()
+{
+    preparevariabelen();
+}
+void Ttijdform::SpinEdit1Change()
+{
+    preparevariabelen();
+}
+void Ttijdform::HelpBtnClick()
+{
+    toonhulp(helpcontext);
+}
+void Ttijdform::BitBtn1Click()
+{
+    close();
+}
 
 void Ttijdform::BitBtn4Click()
 {
@@ -472,9 +512,11 @@ void Ttijdform::BitBtn4Click()
         return;
     }
     std::unique_ptr<Tprintselform> eigen;
-    if (!printselform) eigen = std::make_unique<Tprintselform>(this);
+    if (!printselform)
+        eigen = std::make_unique<Tprintselform>(this);
     Tprintselform& kiezer = printselform ? *printselform : *eigen;
-    if (kiezer.exec() != mrOk) return;
+    if (kiezer.exec() != mrOk)
+        return;
     if (Notebook1->currentIndex() == 0)
         maakoutputlist0();
     else
@@ -485,7 +527,8 @@ void Ttijdform::BitBtn4Click()
 
 int starttijdreeks(toverdracht& o)
 {
-    if (o.variabelen.size() < 2) return mrNone;
+    if (o.variabelen.size() < 2)
+        return mrNone;
     auto f = std::make_unique<Ttijdform>();
     f->setWindowTitle(o.venstercaption);
     f->tijdvariabele = o.variabelen[0];

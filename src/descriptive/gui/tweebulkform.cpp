@@ -65,7 +65,8 @@ QGroupBox* radiogroep(QWidget* ouder, const QString& titel, const QStringList& i
 // The variable's summary first: the copy's classes follow its values.
 std::unique_ptr<tindeling> kopie(tvariabele& v)
 {
-    if (huidigesetup) huidigesetup->bijwerkenvariabele(v);
+    if (huidigesetup)
+        huidigesetup->bijwerkenvariabele(v);
     auto k = tindeling::createcopy(v.indeling());
     k->eigenaar = &v;
     return k;
@@ -102,7 +103,8 @@ Ttweebulkform::Ttweebulkform(QWidget* parent) : QDialog(parent), kiezer_(tkiesre
     auto knoppenkolom = [this](std::initializer_list<QToolButton*> knoppen) {
         auto* k = new QVBoxLayout;
         k->addStretch(1);
-        for (QToolButton* b : knoppen) k->addWidget(b);
+        for (QToolButton* b : knoppen)
+            k->addWidget(b);
         k->addStretch(1);
         return k;
     };
@@ -122,15 +124,16 @@ Ttweebulkform::Ttweebulkform(QWidget* parent) : QDialog(parent), kiezer_(tkiesre
 
     auto* opties = new QHBoxLayout;
     RadioGroup1 = radiogroep(this, QString(),
-                             {QStringLiteral("Count"), QStringLiteral("Row percentages"), QStringLiteral("Column percentages"),
-                              QStringLiteral("Total percentages")},
+                             {QStringLiteral("Count"), QStringLiteral("Row percentages"),
+                              QStringLiteral("Column percentages"), QStringLiteral("Total percentages")},
                              inhoudknoppen);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     Panel2 = new QWidget(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
-    RadioGroup2 = radiogroep(Panel2, QStringLiteral("Divide"),
-                             {QStringLiteral("Tables separately"), QStringLiteral("Rows divided"), QStringLiteral("Columns divided")},
-                             groepknoppen);
+    RadioGroup2 = radiogroep(
+        Panel2, QStringLiteral("Divide"),
+        {QStringLiteral("Tables separately"), QStringLiteral("Rows divided"), QStringLiteral("Columns divided")},
+        groepknoppen);
     CheckBox1 = new QCheckBox(QStringLiteral("Subtotals"), Panel2);
     auto* paneel = new QVBoxLayout(Panel2);
     paneel->setContentsMargins(0, 0, 0, 0);
@@ -157,7 +160,8 @@ Ttweebulkform::Ttweebulkform(QWidget* parent) : QDialog(parent), kiezer_(tkiesre
     onder->addWidget(CancelBtn);
     onder->addWidget(HelpBtn);
     hoofd->addLayout(onder);
-    for (QToolButton* b : {ExcludeBtn, ExAllBtn, SpeedButton3, SpeedButton4}) b->setEnabled(false);
+    for (QToolButton* b : {ExcludeBtn, ExAllBtn, SpeedButton3, SpeedButton4})
+        b->setEnabled(false);
 
     connect(IncludeBtn, &QToolButton::clicked, this, [this] { neemop(rijen); });
     connect(IncAllBtn, &QToolButton::clicked, this, [this] { allesnaar(rijen); });
@@ -192,7 +196,8 @@ void Ttweebulkform::prepareer(bool gesplitst, const tnaamlijst& bron)
 {
     uitvoersoort = 0;
     setWindowTitle(QStringLiteral("Contingency table bulk output"));
-    for (int nr : {static_cast<int>(tlijstkiezer::bron), rijen, kolommen}) kiezer_.leeg(nr);
+    for (int nr : {static_cast<int>(tlijstkiezer::bron), rijen, kolommen})
+        kiezer_.leeg(nr);
     for (int i = 0; i < bron.Count(); ++i)
         kiezer_.voegtoe(tlijstkiezer::bron, bron.namen[i], bron.objecten[static_cast<std::size_t>(i)]);
     toonlijsten();
@@ -204,12 +209,14 @@ void Ttweebulkform::prepareer(bool gesplitst, const tnaamlijst& bron)
 
 void Ttweebulkform::leeshighlight()
 {
-    for (int nr : {static_cast<int>(tlijstkiezer::bron), rijen, kolommen}) leesselectie(*lijstwidget(nr), kiezer_, nr);
+    for (int nr : {static_cast<int>(tlijstkiezer::bron), rijen, kolommen})
+        leesselectie(*lijstwidget(nr), kiezer_, nr);
 }
 
 void Ttweebulkform::toonlijsten()
 {
-    for (int nr : {static_cast<int>(tlijstkiezer::bron), rijen, kolommen}) toonlijst(kiezer_.lijst(nr), *lijstwidget(nr));
+    for (int nr : {static_cast<int>(tlijstkiezer::bron), rijen, kolommen})
+        toonlijst(kiezer_.lijst(nr), *lijstwidget(nr));
     lijstwidget(kiezer_.focuslijst())->setFocus();
 }
 
@@ -231,7 +238,8 @@ void Ttweebulkform::SetButtons()
 void Ttweebulkform::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    if (!e->spontaneous()) SetButtons();
+    if (!e->spontaneous())
+        SetButtons();
 }
 
 void Ttweebulkform::neemop(int doel)
@@ -287,8 +295,10 @@ void Ttweebulkform::OKBtnClick()
     const int d = LMDRadioGroup1.index();
     const std::vector<tvariabele*> rijvariabelen = kiezer_.variabelen(rijen);
     const std::vector<tvariabele*> kolomvariabelen = kiezer_.variabelen(kolommen);
-    if (d < 0 || rijvariabelen.empty() || kolomvariabelen.empty()) return;
-    if (!bulkbestemmingklaar(d, LMDRadioGroup1)) return;
+    if (d < 0 || rijvariabelen.empty() || kolomvariabelen.empty())
+        return;
+    if (!bulkbestemmingklaar(d, LMDRadioGroup1))
+        return;
     uitvoernaar = d;
     {
         tzandloper zandloper;
@@ -297,7 +307,8 @@ void Ttweebulkform::OKBtnClick()
         view.zetradiogroup1(inhoudknoppen->checkedId());
         view.zetradiogroup2(groepknoppen->checkedId());
         view.CheckBox1->setChecked(CheckBox1->isChecked());
-        if (!printselform) printselform = new Tprintselform;
+        if (!printselform)
+            printselform = new Tprintselform;
         printselform->Memo1.Lines.clear();
         // Aborting one pair's print job stops the run: the user asked for no more printing.
         bool verder = true;
@@ -306,21 +317,26 @@ void Ttweebulkform::OKBtnClick()
             for (std::size_t j = 0; verder && j < kolomvariabelen.size(); ++j) {
                 view.kruis.kolomindeling = kopie(*kolomvariabelen[j]);
                 view.maakuitvoer();
-                if (d == 0) verder = view.exportnaarprinter();
-                else if (d == 3) view.exportnaarword();
-                else view.exportkruistabelbestand(false);
+                if (d == 0)
+                    verder = view.exportnaarprinter();
+                else if (d == 3)
+                    view.exportnaarword();
+                else
+                    view.exportkruistabelbestand(false);
                 view.kruis.kolomindeling.reset();
             }
             view.kruis.rijindeling.reset();
         }
     }
-    if (d == 1) sluitbulkbestand();
+    if (d == 1)
+        sluitbulkbestand();
     done(mrOk);
 }
 
 int starttweebulk(toverdracht& o)
 {
-    if (o.soort != 0) return mrNone;
+    if (o.soort != 0)
+        return mrNone;
     auto dialoog = std::make_unique<Ttweebulkform>(o.venster);
     dialoog->prepareer(o.gesplitst, o.bronlijst);
     return dialoog->exec();

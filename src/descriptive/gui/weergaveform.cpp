@@ -82,7 +82,10 @@ Tweergaveform::Tweergaveform(QWidget* parent) : TshoweditForm(parent)
 
 Tweergaveform::~Tweergaveform() = default;
 
-void Tweergaveform::maakmenu(const QString& caption) { weergavemenu->setTitle(caption); }
+void Tweergaveform::maakmenu(const QString& caption)
+{
+    weergavemenu->setTitle(caption);
+}
 
 void Tweergaveform::sluitmenu()
 {
@@ -108,7 +111,10 @@ void Tweergaveform::maakschilderij()
     zetresultaat(ScrollBox1);
 }
 
-void Tweergaveform::zetresultaat(QWidget* resultaat) { hoofd_->insertWidget(0, resultaat, 1); }
+void Tweergaveform::zetresultaat(QWidget* resultaat)
+{
+    hoofd_->insertWidget(0, resultaat, 1);
+}
 
 void Tweergaveform::verbergonderdelen(const QStringList& namen)
 {
@@ -124,7 +130,8 @@ void Tweergaveform::verbergonderdelen(const QStringList& namen)
             throw std::invalid_argument("the view has no " + naam.toStdString());
         }
     }
-    for (const auto& stap : stappen) stap();
+    for (const auto& stap : stappen)
+        stap();
 }
 
 void Tweergaveform::eerstestappen()
@@ -137,37 +144,51 @@ void Tweergaveform::refreshcalculations()
 {
     maakuitvoer();
     prepareform();
-    if (PaintBox1) PaintBox1->update();
+    if (PaintBox1)
+        PaintBox1->update();
 }
 
-void Tweergaveform::helpbtnClick() { toonhulp(helpcontext); }
+void Tweergaveform::helpbtnClick()
+{
+    toonhulp(helpcontext);
+}
 
-void Tweergaveform::okbtnClick() { close(); }
+void Tweergaveform::okbtnClick()
+{
+    close();
+}
 
 // The action has toggled its check mark already.
-void Tweergaveform::Buttonszichtbaar1Click() { prepareform(); }
+void Tweergaveform::Buttonszichtbaar1Click()
+{
+    prepareform();
+}
 
 bool Tweergaveform::splitsen(bool paneel)
 {
-    if (paneel) verdwijneditor();
+    if (paneel)
+        verdwijneditor();
     int r = mrCancel;
     {
         Tsplitsenform f(this);
         f.prepareform();
         r = f.exec();
     }
-    if (paneel) showeditor();
+    if (paneel)
+        showeditor();
     return r == mrOk;
 }
 
 bool Tweergaveform::kiesvariabelen(const tkiezerregel& regel)
 {
-    if (!huidigesetup) return false;
+    if (!huidigesetup)
+        return false;
     tsetup& set = *huidigesetup;
     tnaamlijst lijst;
     set.vulvariabelen(lijst, regel.minimum > 0, regel.masker, regel.minimum);
     std::vector<tvariabele*> gekozen;
-    if (regel.paneel) verdwijneditor();
+    if (regel.paneel)
+        verdwijneditor();
     if (regel.meervoudig && !set.gesplitst) {
         if (veelvarform) {
             tnaamlijst bron;
@@ -177,7 +198,8 @@ bool Tweergaveform::kiesvariabelen(const tkiezerregel& regel)
                     selectie.AddObject(v->naam, v);
             for (int i = 0; i < lijst.Count(); ++i) {
                 tvariabele* v = lijst.objecten[static_cast<std::size_t>(i)];
-                if (std::find(variabelen.begin(), variabelen.end(), v) == variabelen.end()) bron.AddObject(lijst.namen[i], v);
+                if (std::find(variabelen.begin(), variabelen.end(), v) == variabelen.end())
+                    bron.AddObject(lijst.namen[i], v);
             }
             veelvarform->setWindowTitle(regel.caption);
             veelvarform->helpcontext = helpcontext;
@@ -185,7 +207,8 @@ bool Tweergaveform::kiesvariabelen(const tkiezerregel& regel)
             veelvarform->vulbron(bron);
             veelvarform->vulselectie(selectie);
             veelvarform->minimumaantal = 1;
-            if (veelvarform->exec() == mrOk) gekozen = veelvarform->selectie();
+            if (veelvarform->exec() == mrOk)
+                gekozen = veelvarform->selectie();
         }
     } else if (eenvarform) {
         eenvarform->setWindowTitle(regel.caption);
@@ -195,12 +218,15 @@ bool Tweergaveform::kiesvariabelen(const tkiezerregel& regel)
             gekozen = {eenvarform->keuze()};
         } else {
             vullijst(*eenvarform->ListBox1, lijst);
-            if (eenvarform->exec() == mrOk) gekozen = {eenvarform->keuze()};
+            if (eenvarform->exec() == mrOk)
+                gekozen = {eenvarform->keuze()};
         }
     }
-    if (regel.paneel) showeditor();
+    if (regel.paneel)
+        showeditor();
     std::erase(gekozen, nullptr);
-    if (gekozen.empty()) return false;
+    if (gekozen.empty())
+        return false;
     variabelen = gekozen;
     huidigevariabele = gekozen.front();
     return true;
@@ -208,17 +234,21 @@ bool Tweergaveform::kiesvariabelen(const tkiezerregel& regel)
 
 bool Tweergaveform::vraagtitel(const QString& caption, const QString& vraag, bool paneel)
 {
-    if (paneel) verdwijneditor();
+    if (paneel)
+        verdwijneditor();
     QString t = titel;
     const bool ok = invoervraag(caption, vraag, t);
-    if (paneel) showeditor();
-    if (ok) titel = t;
+    if (paneel)
+        showeditor();
+    if (ok)
+        titel = t;
     return ok;
 }
 
 bool ontwerpklassenvoor(QWidget* eigenaar, std::unique_ptr<tindeling>& indeling, tvariabele& v)
 {
-    if (!indeling) return false;
+    if (!indeling)
+        return false;
     auto f = std::make_unique<Tontwerpindelingsform>(eigenaar);
     f->toonmeenemen = 1;
     // The form designs equal classes from the values of the variable its copy links to.
@@ -228,7 +258,8 @@ bool ontwerpklassenvoor(QWidget* eigenaar, std::unique_ptr<tindeling>& indeling,
     f->prepareform();
     const int r = f->exec();
     v.origineel = oud;
-    if (r != mrOk || !f->indeling) return false;
+    if (r != mrOk || !f->indeling)
+        return false;
     indeling = f->neemindeling();
     indeling->eigenaar = &v;
     if (f->CheckBox1->isChecked()) {

@@ -75,7 +75,8 @@ tdokvak::tdokvak(QWidget* weergave, QSplitter* rij, int volgnummer)
 
 void tdokvak::zweef()
 {
-    if (zwevend()) return;
+    if (zwevend())
+        return;
     const QPoint plek = mapToGlobal(QPoint(0, 0));
     const QSize maat = size();
     setParent(rij_->window(), Qt::Window);
@@ -87,10 +88,12 @@ void tdokvak::zweef()
 
 void tdokvak::dok()
 {
-    if (!zwevend()) return;
+    if (!zwevend())
+        return;
     int plaats = 0;
     for (int i = 0; i < rij_->count(); ++i)
-        if (auto* ander = qobject_cast<tdokvak*>(rij_->widget(i)); ander && ander->volgnummer_ < volgnummer_) plaats = i + 1;
+        if (auto* ander = qobject_cast<tdokvak*>(rij_->widget(i)); ander && ander->volgnummer_ < volgnummer_)
+            plaats = i + 1;
     setParent(rij_, Qt::Widget);
     rij_->insertWidget(plaats, this);
     show();
@@ -110,7 +113,8 @@ void trijgrens::mousePressEvent(QMouseEvent* e)
 
 void trijgrens::mouseMoveEvent(QMouseEvent* e)
 {
-    if (!(e->buttons() & Qt::LeftButton)) return;
+    if (!(e->buttons() & Qt::LeftButton))
+        return;
     const int ruimte = parentWidget()->height() - height() - 20;
     const int h = hoogte_ + e->globalPosition().toPoint().y() - start_;
     boven_->setFixedHeight(std::clamp(h, 20, std::max(ruimte, 20)));
@@ -233,22 +237,28 @@ tweergavehub::~tweergavehub()
 
 void tweergavehub::geefopdrachtterug()
 {
-    if (!opdrachtgenomen_) return;
+    if (!opdrachtgenomen_)
+        return;
     opdrachtgenomen_ = false;
-    if (!bewaardeopdracht) return;
+    if (!bewaardeopdracht)
+        return;
     huidigeopdracht = std::move(bewaardeopdracht);
     huidigeopdracht->toontaak = toontaak;
 }
 
 std::unique_ptr<tindeling> tweergavehub::indelingskopie() const
 {
-    if (!indeling) return nullptr;
+    if (!indeling)
+        return nullptr;
     auto kopie = tindeling::createcopy(*indeling);
     kopie->eigenaar = variabele;
     return kopie;
 }
 
-int tweergavehub::clienthoogte() const { return client->height(); }
+int tweergavehub::clienthoogte() const
+{
+    return client->height();
+}
 
 void tweergavehub::FormResize()
 {
@@ -272,7 +282,8 @@ QList<tdokvak*> tweergavehub::vakken(const QSplitter* rij) const
 {
     QList<tdokvak*> uit;
     for (tdokvak* v : findChildren<tdokvak*>())
-        if (v->rij() == rij && !v->isHidden()) uit << v;
+        if (v->rij() == rij && !v->isHidden())
+            uit << v;
     std::sort(uit.begin(), uit.end(), [](tdokvak* a, tdokvak* b) { return a->volgnummer() < b->volgnummer(); });
     return uit;
 }
@@ -293,17 +304,21 @@ tdokvak* tweergavehub::dok(QWidget* weergave, QSplitter* rij)
 
 void tweergavehub::sluitvak(QWidget* weergave, bool vrijgeven)
 {
-    if (!weergave) return;
+    if (!weergave)
+        return;
     auto* vak = qobject_cast<tdokvak*>(weergave->parentWidget());
-    if (!vak) return;
+    if (!vak)
+        return;
     vak->hide();
-    if (vrijgeven) vak->deleteLater();
+    if (vrijgeven)
+        vak->deleteLater();
 }
 
 void tweergavehub::vulvariabelemenu()
 {
     Variabele1->clear();
-    if (!huidigesetup) return;
+    if (!huidigesetup)
+        return;
     tnaamlijst lijst;
     huidigesetup->vulvariabelen(lijst, true, numeriekesoorten, 1);
     for (int i = 0; i < lijst.Count(); ++i) {
@@ -317,40 +332,47 @@ void tweergavehub::vulvariabelemenu()
 void tweergavehub::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    if (eerstekeer) prepform();
+    if (eerstekeer)
+        prepform();
 }
 
 void tweergavehub::changeEvent(QEvent* e)
 {
     QDialog::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && eerstekeer) prepform();
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && eerstekeer)
+        prepform();
 }
 
 void tweergavehub::resizeEvent(QResizeEvent* e)
 {
     QDialog::resizeEvent(e);
     // Before the first layout the window may not be whole yet.
-    if (!eerstekeer) FormResize();
+    if (!eerstekeer)
+        FormResize();
 }
 
 bool tweergavehub::eventFilter(QObject* object, QEvent* e)
 {
-    if (object == client && e->type() == QEvent::Resize && !eerstekeer) FormResize();
+    if (object == client && e->type() == QEvent::Resize && !eerstekeer)
+        FormResize();
     return QDialog::eventFilter(object, e);
 }
 
 void tweergavehub::done(int result)
 {
     sluitweergaven();
-    for (tdokvak* v : findChildren<tdokvak*>()) delete v;
+    for (tdokvak* v : findChildren<tdokvak*>())
+        delete v;
     geefopdrachtterug();
     QDialog::done(result);
 }
 
 void tweergavehub::Indeling1Click()
 {
-    if (!indeling || !variabele) return;
-    if (!ontwerpklassenvoor(this, indeling, *variabele)) return;
+    if (!indeling || !variabele)
+        return;
+    if (!ontwerpklassenvoor(this, indeling, *variabele))
+        return;
     klassengewijzigd();
 }
 
@@ -359,9 +381,15 @@ void tweergavehub::Uitvoer1Click()
     toonuitvoerbeeld(client->grab().toImage());
 }
 
-void tweergavehub::Hoofdmenu1Click() { close(); }
+void tweergavehub::Hoofdmenu1Click()
+{
+    close();
+}
 
-bool tweergavehub::schakelaar(int nr) { return !instelling || instelling->aan(nr); }
+bool tweergavehub::schakelaar(int nr)
+{
+    return !instelling || instelling->aan(nr);
+}
 
 bool tweergavehub::probeer(const std::function<void()>& stap)
 {
@@ -376,7 +404,8 @@ bool tweergavehub::probeer(const std::function<void()>& stap)
 
 void tweergavehub::tekenhist(Tshowhistform& h)
 {
-    if (h.tekenhist(Qt::white)) h.beeld = uitvoerbitmap.copy();
+    if (h.tekenhist(Qt::white))
+        h.beeld = uitvoerbitmap.copy();
     h.PaintBox1->update();
 }
 
@@ -404,12 +433,17 @@ void tweergavehub::richthisto(Tshowhistform& v, bool staven)
     v.titel.clear();
     v.maakuitvoer();
     v.prepareform();
-    if (v.tekenhist(Qt::white)) v.beeld = uitvoerbitmap.copy();
-    if (staven) Normaleverdeling1->setVisible(!v.Checknormaal->isHidden());
+    if (v.tekenhist(Qt::white))
+        v.beeld = uitvoerbitmap.copy();
+    if (staven)
+        Normaleverdeling1->setVisible(!v.Checknormaal->isHidden());
     dok(&v, Panel1);
 }
 
-bool tweergavehub::onderopen() const { return frekform || boxplotform || besstaform; }
+bool tweergavehub::onderopen() const
+{
+    return frekform || boxplotform || besstaform;
+}
 
 bool tweergavehub::sluitgedeeld(int code)
 {
@@ -463,49 +497,56 @@ void tweergavehub::richtbessta(Tbesstaform& v)
 
 void tweergavehub::Cumulatief1Click()
 {
-    if (!histoform) return;
+    if (!histoform)
+        return;
     histoform->Checkcumul->setChecked(Cumulatief1->isChecked());
     tekenhist(*histoform);
 }
 
 void tweergavehub::Normaleverdeling1Click()
 {
-    if (!histoform) return;
+    if (!histoform)
+        return;
     histoform->Checknormaal->setChecked(Normaleverdeling1->isChecked());
     tekenhist(*histoform);
 }
 
 void tweergavehub::Mediaan1Click()
 {
-    if (!besstaform) return;
+    if (!besstaform)
+        return;
     besstaform->CheckBox3->setChecked(Mediaan1->isChecked());
     besstaform->prepareform();
 }
 
 void tweergavehub::Modus1Click()
 {
-    if (!besstaform) return;
+    if (!besstaform)
+        return;
     besstaform->CheckBox4->setChecked(Modus1->isChecked());
     besstaform->prepareform();
 }
 
 void tweergavehub::Kwartielen1Click()
 {
-    if (!besstaform) return;
+    if (!besstaform)
+        return;
     besstaform->CheckBox2->setChecked(Kwartielen1->isChecked());
     besstaform->prepareform();
 }
 
 void tweergavehub::Standaarddeviatie1Click()
 {
-    if (!besstaform) return;
+    if (!besstaform)
+        return;
     besstaform->CheckBox1->setChecked(Standaarddeviatie1->isChecked());
     besstaform->prepareform();
 }
 
 void tweergavehub::Horizontaal1Click()
 {
-    if (!boxplotform) return;
+    if (!boxplotform)
+        return;
     if (Horizontaal1->isChecked())
         boxplotform->RadioButton1->setChecked(true);
     else
@@ -516,7 +557,8 @@ void tweergavehub::Horizontaal1Click()
 
 void tweergavehub::Uitschieters1Click()
 {
-    if (!boxplotform) return;
+    if (!boxplotform)
+        return;
     boxplotform->CheckBox1->setChecked(Uitschieters1->isChecked());
     boxplotform->prepareform();
     boxplotform->PaintBox1->update();
@@ -524,7 +566,8 @@ void tweergavehub::Uitschieters1Click()
 
 void tweergavehub::Percentages1Click()
 {
-    if (!frekform) return;
+    if (!frekform)
+        return;
     frekform->CheckBox1->setChecked(Percentages1->isChecked());
     frekform->prepareform();
     frekform->PaintBox1->update();
@@ -532,7 +575,8 @@ void tweergavehub::Percentages1Click()
 
 void tweergavehub::Cumulatief3Click()
 {
-    if (!frekform) return;
+    if (!frekform)
+        return;
     frekform->CheckBox2->setChecked(Cumulatief3->isChecked());
     frekform->prepareform();
     frekform->PaintBox1->update();

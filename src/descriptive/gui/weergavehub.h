@@ -91,7 +91,7 @@ public:
     explicit tweergavehub(bool metlijnencirkel, QWidget* parent = nullptr);
     ~tweergavehub() override;
 
-    QWidget* Splitter5; // the thin strip at the very top
+    QWidget* Splitter5;   // the thin strip at the very top
     trijgrens* Splitter1; // the border between the rows, shown while both are
     QSplitter* Panel1;
     QSplitter* Panel2;
@@ -126,7 +126,7 @@ public:
     QPointer<Tshowfrekform> frekform;
     QPointer<Tboxplotform> boxplotform;
     QPointer<Tbesstaform> besstaform;
-    tvariabele* variabele = nullptr; // not owned
+    tvariabele* variabele = nullptr;     // not owned
     std::unique_ptr<tindeling> indeling; // the hub's copy, owner variabele
     bool eerstekeer = true;
     std::unique_ptr<topdracht> bewaardeopdracht;

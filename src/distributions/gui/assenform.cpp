@@ -79,7 +79,8 @@ void Tassenform::zetlijst(const tfunctielijst& lijst)
 
 void Tassenform::OKBtnClick()
 {
-    const QString fout = leesassen({xvan->text(), xtot->text(), ytot->text(), eerste->text(), afstand->text()}, *uitkomst_);
+    const QString fout =
+        leesassen({xvan->text(), xtot->text(), ytot->text(), eerste->text(), afstand->text()}, *uitkomst_);
     if (!fout.isEmpty()) {
         // The dialog is modal: the message interrupts no typing elsewhere.
         melding(fout, QString(), mtWarning);

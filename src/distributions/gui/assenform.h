@@ -28,8 +28,7 @@ public:
     void OKBtnClick();
     void HelpBtnClick();
 
-    QLineEdit *xvan = nullptr, *xtot = nullptr, *yvan = nullptr, *ytot = nullptr, *eerste = nullptr,
-              *afstand = nullptr;
+    QLineEdit *xvan = nullptr, *xtot = nullptr, *yvan = nullptr, *ytot = nullptr, *eerste = nullptr, *afstand = nullptr;
     QPushButton *HelpBtn = nullptr, *OKBtn = nullptr, *CancelBtn = nullptr;
 
 private:

@@ -440,7 +440,8 @@ void Tbetaform::tekenkrommebeeld()
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(Qt::black);
     const int w = p.fontMetrics().horizontalAdvance(QStringLiteral("h"));
-    p.drawPolygon(QPolygon({QPoint(altpixel - w, v.boven), QPoint(altpixel, v.boven + 2 * w), QPoint(altpixel + w, v.boven)}));
+    p.drawPolygon(
+        QPolygon({QPoint(altpixel - w, v.boven), QPoint(altpixel, v.boven + 2 * w), QPoint(altpixel + w, v.boven)}));
 
     assenkromme.zetklip();
     p.setBrush(Qt::white);
@@ -453,8 +454,8 @@ void Tbetaform::tekenkrommebeeld()
     p.setPen(Qt::black);
     if (!inv) {
         const QString t = QStringLiteral("Power");
-        p.drawText((x.links + x.rechts - p.fontMetrics().horizontalAdvance(t)) / 2, v.boven + 2 + p.fontMetrics().ascent(),
-                   t);
+        p.drawText((x.links + x.rechts - p.fontMetrics().horizontalAdvance(t)) / 2,
+                   v.boven + 2 + p.fontMetrics().ascent(), t);
     }
     QFont grieks = kleinfont;
     grieks.setPointSize(12);
@@ -507,8 +508,9 @@ bool Tbetaform::eventFilter(QObject* object, QEvent* event)
     // Only the power curve's box is watched.
     if (object != PaintBox2)
         return false;
-    return lijnmuis(*PaintBox2, *event, slepend_, altpixel, true, [this](int x) { return drukop(x); },
-                    [this](int x) { sleepover(x); }, [this](int x) { loslaten(x); });
+    return lijnmuis(
+        *PaintBox2, *event, slepend_, altpixel, true, [this](int x) { return drukop(x); },
+        [this](int x) { sleepover(x); }, [this](int x) { loslaten(x); });
 }
 
 void Tbetaform::inforbuttonClick()

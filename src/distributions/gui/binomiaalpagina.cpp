@@ -182,8 +182,8 @@ bool Tverdelingsform::tekenbin(TColor kleur, int c, int r)
         vulgrid();
         PaintBox0->update();
         tekenbezig = false;
-        if (aantalbin->value() == binaantal && kansbin->value() == binpstart && CheckBox4->isChecked() == bincumulatief
-            && CheckBox1->isChecked() == binnormaal)
+        if (aantalbin->value() == binaantal && kansbin->value() == binpstart &&
+            CheckBox4->isChecked() == bincumulatief && CheckBox1->isChecked() == binnormaal)
             break;
     }
     return getekend;

@@ -263,7 +263,8 @@ bool Tverdelingsform::tekensom(TColor achtergrond)
                     QPainter p(&uitvoerbitmap);
                     tekenrestsom(p, n);
                     if (CheckBox12->isChecked() && dobbelsigma > 0)
-                        assen->tekennormaalkromme(0, 0x0000FF, n * dobbelmu, std::sqrt(static_cast<long double>(n)) * dobbelsigma, 0);
+                        assen->tekennormaalkromme(0, 0x0000FF, n * dobbelmu,
+                                                  std::sqrt(static_cast<long double>(n)) * dobbelsigma, 0);
                     assen->canvas = nullptr;
                     getekend = true;
                 } catch (...) {
@@ -333,7 +334,8 @@ void Tverdelingsform::tekenrestsom(QPainter& p, int n)
         }
         p.setPen(groen);
         p.setBrush(groen);
-        p.drawPolygon(QPolygon({QPoint(d.mux, lijn), QPoint(d.mux - zijde / 2, lijn + zijde), QPoint(d.mux + zijde / 2, lijn + zijde)}));
+        p.drawPolygon(QPolygon(
+            {QPoint(d.mux, lijn), QPoint(d.mux - zijde / 2, lijn + zijde), QPoint(d.mux + zijde / 2, lijn + zijde)}));
         p.setBrush(Qt::NoBrush);
         if (CheckBox8->isChecked()) {
             const int yb = lijn + zijde;

@@ -180,7 +180,8 @@ bool Tverdelingsform::tekenexponentieel(TColor kleur)
         pt.setRenderHint(QPainter::Antialiasing, false);
         if (x >= 0 && x <= s.asmax()) {
             const double px = v.px(x, s);
-            pt.drawLine(QPointF(px, v.onder), QPointF(px, std::max<double>(v.boven, v.py(lambda * std::exp(-lambda * x), s))));
+            pt.drawLine(QPointF(px, v.onder),
+                        QPointF(px, std::max<double>(v.boven, v.py(lambda * std::exp(-lambda * x), s))));
         }
         getekend = true;
     } catch (...) {

@@ -19,7 +19,8 @@
 namespace pm {
 
 namespace {
-const char* const items[6] = {"Expectation Mean", "SD Mean", "Variance Mean", "Expectation Sum", "SD Sum", "Variance Sum"};
+const char* const items[6] = {"Expectation Mean", "SD Mean", "Variance Mean",
+                              "Expectation Sum",  "SD Sum",  "Variance Sum"};
 } // namespace
 
 TgrafdobbelForm::TgrafdobbelForm(QWidget* parent)

@@ -52,8 +52,9 @@ void Tverdelingsform::bouwhyper(QWidget* pagina)
     links->addWidget(GroupBox8);
 
     // max(D, n) + 1 rows below the grid's own header: 16 for the defaults.
-    DrawGrid2 = maakgrid(pagina, {QStringLiteral(" k "), QStringLiteral("P( X <= k )"), QStringLiteral("P( X = k )"),
-                                  QStringLiteral("P( X >= k)")},
+    DrawGrid2 = maakgrid(pagina,
+                         {QStringLiteral(" k "), QStringLiteral("P( X <= k )"), QStringLiteral("P( X = k )"),
+                          QStringLiteral("P( X >= k)")},
                          {40, 70, 75, 79}, std::max(spinedit3->value(), spinedit4->value()) + 1);
     links->addWidget(DrawGrid2, 1);
 
@@ -161,8 +162,8 @@ bool Tverdelingsform::tekenhyper(TColor kleur)
                 toonbanier(faltbutton, PaintBox2, QStringLiteral("failed to plot"));
             }
         PaintBox2->update();
-        if (spinedit2->value() == hyperpopulatie && spinedit3->value() == hyperdeelgroep
-            && spinedit4->value() == hypersteekproef)
+        if (spinedit2->value() == hyperpopulatie && spinedit3->value() == hyperdeelgroep &&
+            spinedit4->value() == hypersteekproef)
             break;
     }
     return getekend;

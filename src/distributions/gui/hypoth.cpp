@@ -214,8 +214,8 @@ void Thypotheseform1::bouwkeuzes(QWidget* pagina, QVBoxLayout* links, int zijde,
     links->addWidget(new QLabel(QStringLiteral("Significance level (alpha)"), pagina));
     niveau = benoemd(niveaulijst(pagina), namen[0]);
     links->addWidget(niveau);
-    toets = benoemd(new tkeuzegroep(QStringLiteral("Test"), {zijden[0], zijden[1], zijden[2]}, zijde, pagina),
-                    namen[1]);
+    toets =
+        benoemd(new tkeuzegroep(QStringLiteral("Test"), {zijden[0], zijden[1], zijden[2]}, zijde, pagina), namen[1]);
     links->addWidget(toets);
     teken = benoemd(new tkeuzegroep(QStringLiteral("Draw"), {tekenkeuzes[0], tekenkeuzes[1]}, 0, pagina), namen[2]);
     links->addWidget(teken);
@@ -311,7 +311,8 @@ QWidget* Thypotheseform1::bouwz()
     auto* l = new QHBoxLayout(pagina);
     auto* links = new QVBoxLayout;
 
-    Edit2 = bouwhypothese(pagina, links, {QStringLiteral("Hypothesis "), QString(symbolToUnicode(u'm'))}, 1, QStringLiteral("6"), "Edit2");
+    Edit2 = bouwhypothese(pagina, links, {QStringLiteral("Hypothesis "), QString(symbolToUnicode(u'm'))}, 1,
+                          QStringLiteral("6"), "Edit2");
     auto* s0 = new QWidget(pagina);
     auto* sl = new QHBoxLayout(s0);
     sl->setContentsMargins(0, 0, 0, 0);
@@ -376,7 +377,8 @@ QWidget* Thypotheseform1::bouwt()
     auto* l = new QHBoxLayout(pagina);
     auto* links = new QVBoxLayout;
 
-    Edit6 = bouwhypothese(pagina, links, {QStringLiteral("Hypothesis "), QString(symbolToUnicode(u'm'))}, 2, QStringLiteral("0"), "Edit6");
+    Edit6 = bouwhypothese(pagina, links, {QStringLiteral("Hypothesis "), QString(symbolToUnicode(u'm'))}, 2,
+                          QStringLiteral("0"), "Edit6");
 
     bouwkeuzes(pagina, links, 2, ComboBox3, RadioGroup3, radiogroup12, {"ComboBox3", "RadioGroup3", "radiogroup12"});
 
@@ -411,8 +413,8 @@ QWidget* Thypotheseform1::bouwt()
     tvak->opverf = [this](QPainter& p) {
         p.setFont(font());
         int xuit = 0;
-        tekenformule(0, 0, p, xuit, tformuletekst(Edit8->text(), Edit6->text(), Edit7->text(), LMDSpinEdit3->value(),
-                                                    tberekend));
+        tekenformule(0, 0, p, xuit,
+                     tformuletekst(Edit8->text(), Edit6->text(), Edit7->text(), LMDSpinEdit3->value(), tberekend));
     };
     rg->addWidget(resultaat[2].badge, 0, 0);
     rg->addWidget(Label30, 0, 1);
@@ -620,8 +622,8 @@ void Thypotheseform1::verfvak(int pagina, QPainter& p)
 void Thypotheseform1::toonconclusie(const tresultaatvak& r, bool verworpen)
 {
     const bool aan = schakelaan(sw::selbol_conclusiehypothese);
-    for (QWidget* w : {static_cast<QWidget*>(r.conclusie), static_cast<QWidget*>(r.badge),
-                       static_cast<QWidget*>(r.formuleer)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(r.conclusie), static_cast<QWidget*>(r.badge), static_cast<QWidget*>(r.formuleer)})
         w->setVisible(aan);
     if (!aan)
         return;

@@ -51,7 +51,7 @@ private:
 // The result controls that each page's conclusion step fills.
 struct tresultaatvak {
     QGroupBox* groep = nullptr;
-    QLabel* pwaarde = nullptr;    // empty on the z page, which paints its p-value
+    QLabel* pwaarde = nullptr; // empty on the z page, which paints its p-value
     QLabel* conclusie = nullptr;
     QLabel* badge = nullptr;
     QPushButton* formuleer = nullptr;
@@ -121,8 +121,7 @@ public:
     QLabel* titellabel = nullptr;
     QPushButton* faltbutton = nullptr;
     QStackedWidget* Notebook1 = nullptr;
-    tballonhint *shintalgemeen = nullptr, *shintsleep = nullptr, *shintstatistiek = nullptr,
-                *shintconclusie = nullptr;
+    tballonhint *shintalgemeen = nullptr, *shintsleep = nullptr, *shintstatistiek = nullptr, *shintconclusie = nullptr;
     tresultaatvak resultaat[4];
     tgrafiekvak* vakken[4] = {};
     QLabel* nultekens[4] = {};
@@ -206,7 +205,7 @@ private:
     void eindbeeld(int pagina, bool gelukt, const QString& waarom = QString());
     bool beeldklopt_[4] = {};
     QString beeldfout_[4];
-    int fouten_ = 0;       // banners shown so far
+    int fouten_ = 0;        // banners shown so far
     int foutenbij_[4] = {}; // ... when each page's redraw began
     QString laatstefout_;
     bool binconclusie_ = false; // the binomial page's conclusion step ran through

@@ -82,8 +82,8 @@ protected:
             if (t.size() == 1 && t[0].isPrint()) {
                 const QChar c = t[0];
                 const bool goed = c.isDigit() && c.unicode() < 128;
-                if (!goed && c != QLatin1Char(' ') && c != QLatin1Char(',') && c != QLatin1Char('-')
-                    && c != QLatin1Char('.'))
+                if (!goed && c != QLatin1Char(' ') && c != QLatin1Char(',') && c != QLatin1Char('-') &&
+                    c != QLatin1Char('.'))
                     return true;
             }
             return false;
@@ -426,7 +426,8 @@ bool Tverdelingsform::tekennormaal(TColor kleur)
             normaalas = normaalschaal(mu, sigma);
         }
         const tnormaalschaal& s = normaalas;
-        const int ydec = std::clamp(static_cast<int>(std::ceil(-std::log10(static_cast<double>(s.ystap)) - 1e-9)), 1, 6);
+        const int ydec =
+            std::clamp(static_cast<int>(std::ceil(-std::log10(static_cast<double>(s.ystap)) - 1e-9)), 1, 6);
         const int yaantal = static_cast<int>(std::nearbyint(s.ymax / s.ystap));
         int labelb = 0;
         for (int i = 0; i <= yaantal; ++i)

@@ -79,7 +79,8 @@ QWidget* maakvlak(QWidget* ouder, TColor kleur, int x, int y, int zijde)
 {
     auto* v = new QFrame(ouder);
     v->setGeometry(x, y, zijde, zijde);
-    v->setStyleSheet(QStringLiteral("QFrame { background: %1; border: 1px solid black; }").arg(tcolorToQColor(kleur).name()));
+    v->setStyleSheet(
+        QStringLiteral("QFrame { background: %1; border: 1px solid black; }").arg(tcolorToQColor(kleur).name()));
     return v;
 }
 

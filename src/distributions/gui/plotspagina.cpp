@@ -76,7 +76,8 @@ public:
         p->fillRect(r, Qt::white);
         p->setPen(Qt::black);
         p->setBrush(tcolorToQColor(static_cast<TColor>(v.kleur)));
-        p->drawRect(QRect(QPoint(r.left() + 10, r.top() + r.height() / 4), QPoint(r.left() + 20, r.top() + 3 * r.height() / 4)));
+        p->drawRect(QRect(QPoint(r.left() + 10, r.top() + r.height() / 4),
+                          QPoint(r.left() + 20, r.top() + 3 * r.height() / 4)));
         const QRect tekst(QPoint(r.left() + 30, r.top()), r.bottomRight());
         p->fillRect(tekst, gekozen ? QColor(Qt::blue) : QColor(Qt::white));
         QFont f = optie.font;
@@ -84,7 +85,8 @@ public:
         p->setFont(f);
         p->setPen(gekozen ? Qt::white : Qt::black);
         const int m = r.top() + r.height() / 2;
-        p->drawText(QRect(tekst.left() + 2, r.top(), tekst.width() - 2, m - r.top()), Qt::AlignLeft | Qt::AlignVCenter, v.naam());
+        p->drawText(QRect(tekst.left() + 2, r.top(), tekst.width() - 2, m - r.top()), Qt::AlignLeft | Qt::AlignVCenter,
+                    v.naam());
         p->drawText(QRect(tekst.left() + 2, m, tekst.width() - 2, r.bottom() - m), Qt::AlignLeft | Qt::AlignVCenter,
                     v.parameters());
         p->restore();
@@ -122,7 +124,7 @@ void Tverdelingsform::bouwplots(QWidget* pagina)
         Notebook2->addWidget(w);
         return w;
     };
-    const int ex = 150; // the inputs' column, right of the longest caption
+    const int ex = 150;  // the inputs' column, right of the longest caption
     QWidget* b = blad(); // normal
     maaklabel(b, symbolToUnicode(QStringLiteral("m")), 4, 8);
     Edit4 = maakedit(b, QStringLiteral("0"), ex, 4);
@@ -269,7 +271,8 @@ void Tverdelingsform::toonfalt(QWidget* vak, const QString& tekst)
     faltbutton->setText(tekst);
     faltbutton->adjustSize();
     const QPoint o = vak->mapTo(this, QPoint(0, 0));
-    faltbutton->move(o.x() + (vak->width() - faltbutton->width()) / 2, o.y() + (vak->height() - faltbutton->height()) / 2);
+    faltbutton->move(o.x() + (vak->width() - faltbutton->width()) / 2,
+                     o.y() + (vak->height() - faltbutton->height()) / 2);
     faltbutton->show();
     faltbutton->raise();
 }
@@ -460,8 +463,8 @@ void Tverdelingsform::tekenverdeling(QPainter& p, const tverdeling& v)
     const QColor kleur = tcolorToQColor(static_cast<TColor>(v.kleur));
     // Heights far above the plot stay within what the painter can take; the clip cuts them.
     auto ypix = [&](long double w) {
-        return static_cast<int>(std::clamp(y.pixelreeel(w), static_cast<long double>(y.boven - 10000),
-                                           static_cast<long double>(y.onder)));
+        return static_cast<int>(
+            std::clamp(y.pixelreeel(w), static_cast<long double>(y.boven - 10000), static_cast<long double>(y.onder)));
     };
     p.setPen(kleur);
     p.setBrush(Qt::NoBrush);
@@ -484,7 +487,8 @@ void Tverdelingsform::tekenverdeling(QPainter& p, const tverdeling& v)
                     p.setBrush(Qt::NoBrush);
                 } else if (top < y.onder) {
                     p.setPen(kleur);
-                    p.drawPolyline(QPolygon({QPoint(x0, y.onder), QPoint(x0, top), QPoint(x1, top), QPoint(x1, y.onder)}));
+                    p.drawPolyline(
+                        QPolygon({QPoint(x0, y.onder), QPoint(x0, top), QPoint(x1, top), QPoint(x1, y.onder)}));
                 }
             } else if (b.k >= x.minimum && b.k <= x.maximum) {
                 const int xm = x.pixel(static_cast<long double>(b.k));

@@ -71,9 +71,9 @@ void Tverdelingsform::bouwpoisson(QWidget* pagina)
     links->addWidget(GroupBox9);
 
     // Ten rows with the grid's own header: k = 0 ... 8 while the table starts at 0.
-    DrawGrid3 = maakgrid(pagina, {QStringLiteral("k"), QStringLiteral("P(X<=k)"), QStringLiteral("P(X=k)"),
-                                  QStringLiteral("P(X>=k)")},
-                         {40, 67, 71, 71}, 9);
+    DrawGrid3 = maakgrid(
+        pagina, {QStringLiteral("k"), QStringLiteral("P(X<=k)"), QStringLiteral("P(X=k)"), QStringLiteral("P(X>=k)")},
+        {40, 67, 71, 71}, 9);
     DrawGrid3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     links->addWidget(DrawGrid3, 1);
 
@@ -82,8 +82,8 @@ void Tverdelingsform::bouwpoisson(QWidget* pagina)
     links->addWidget(GroupBox6);
     l->addLayout(links);
 
-    DrawGrid3->setFixedHeight(DrawGrid3->horizontalHeader()->height() + zichtbarerijen * 20
-                              + 2 * DrawGrid3->frameWidth());
+    DrawGrid3->setFixedHeight(DrawGrid3->horizontalHeader()->height() + zichtbarerijen * 20 +
+                              2 * DrawGrid3->frameWidth());
     DrawGrid3->installEventFilter(new tpoissontoetsen(this));
 
     PaintBox3 = maakverfvak(pagina);
@@ -217,7 +217,8 @@ void Tverdelingsform::tekenpoissonrechthoeken(std::int32_t kmax, std::int32_t s,
         in.mu = lambda;
         in.sd = std::sqrt(lambda);
         const tbinbalken bk = poissonbalken(kmax, lambda, poissonplot.cumulatief, c, s, poissonplot.links,
-                                            poissonplot.lengte, poissonplot.ymax, poissonplot.onder - poissonplot.boven);
+                                            poissonplot.lengte, poissonplot.ymax,
+                                            poissonplot.onder - poissonplot.boven);
         box = bk.box;
         tekenbalken(pt, poissonplot, bk, in);
     } catch (...) {

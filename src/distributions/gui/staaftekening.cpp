@@ -78,7 +78,9 @@ tstaafplot tekenstaafgrafiek(QPainter& pt, int b, int h, const tstaafinstel& in,
     v.cumulatief = in.cumulatief;
     if (v.onder <= v.boven + 10 || v.lengte <= 10)
         throw std::runtime_error("too small");
-    auto ypix = [&](long double w) { return static_cast<int>(std::nearbyint(v.onder - w / v.ymax * (v.onder - v.boven))); };
+    auto ypix = [&](long double w) {
+        return static_cast<int>(std::nearbyint(v.onder - w / v.ymax * (v.onder - v.boven)));
+    };
 
     pt.setPen(Qt::black);
     pt.drawLine(v.links, v.boven, v.links, v.onder);

@@ -131,7 +131,8 @@ Tverdelingsform::Tverdelingsform(QWidget* parent) : TshoweditForm(parent)
     bouwdobbel(pagina(6));
 
     faltbutton = new QPushButton(this);
-    faltbutton->setStyleSheet(QStringLiteral("QPushButton { background: red; color: white; font-weight: bold; padding: 6px; }"));
+    faltbutton->setStyleSheet(
+        QStringLiteral("QPushButton { background: red; color: white; font-weight: bold; padding: 6px; }"));
     faltbutton->setFocusPolicy(Qt::NoFocus);
     faltbutton->hide();
 
@@ -183,7 +184,8 @@ Tverdelingsform::Tverdelingsform(QWidget* parent) : TshoweditForm(parent)
 
     // Step 8.
     normaalbuttons();
-    radiogrens1->setText(schakelaan(sw::oppervlakte) ? QStringLiteral("Bound/Probability") : QStringLiteral("Bound/Area"));
+    radiogrens1->setText(schakelaan(sw::oppervlakte) ? QStringLiteral("Bound/Probability")
+                                                     : QStringLiteral("Bound/Area"));
     radiogrens1->adjustSize();
     ComboBox1->setCurrentIndex(0);
 
@@ -397,7 +399,8 @@ void Tverdelingsform::inforbuttonClick()
         shintparameters->toonbij(QStringLiteral("Use this button to set up your axes."), Button2);
     switch (i) {
     case 0:
-        shinttabel->toonbij(QStringLiteral("Click the table. The accompanying part of the graph is drawn red."), DrawGrid0);
+        shinttabel->toonbij(QStringLiteral("Click the table. The accompanying part of the graph is drawn red."),
+                            DrawGrid0);
         break;
     case 1:
     case 2:

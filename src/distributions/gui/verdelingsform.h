@@ -90,8 +90,8 @@ public:
     QToolButton *Veegbutton = nullptr, *wisbutton = nullptr, *SpeedButton1 = nullptr, *SpeedButton2 = nullptr,
                 *BitBtn1 = nullptr, *BitBtn4 = nullptr, *inforbutton = nullptr, *editorbutton = nullptr,
                 *HelpBtn = nullptr, *OKBtn = nullptr;
-    tballonhint *shintalgemeen = nullptr, *shinttabel = nullptr, *shintkentallen = nullptr,
-                *shintparameters = nullptr, *shintaanpassen = nullptr;
+    tballonhint *shintalgemeen = nullptr, *shinttabel = nullptr, *shintkentallen = nullptr, *shintparameters = nullptr,
+                *shintaanpassen = nullptr;
     // The axes of the pages' charts; their canvas is set at each drawing, as the shared picture
     // is made anew.
     std::unique_ptr<t_assen> assen, normaalassen;

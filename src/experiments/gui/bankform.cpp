@@ -135,7 +135,10 @@ Tbankform::Tbankform(QWidget* parent) : tsimframe(simvenster("Tbankform"), paren
     tabellen();
 }
 
-Tbankform::~Tbankform() { Timer1->stop(); }
+Tbankform::~Tbankform()
+{
+    Timer1->stop();
+}
 
 void Tbankform::prepareform()
 {
@@ -254,10 +257,11 @@ bool Tbankform::eventFilter(QObject* object, QEvent* event)
 
 std::vector<tsimframe::tinfohint> Tbankform::infohints()
 {
-    return {{QStringLiteral("Rules of the game:\n- each player (A to F) chooses a cell (1 to 6)\n- the three dice are thrown\n"
-                            "- for each dice showing the same number as his/her cell, the player wins +1\n"
-                            "- if no dice shows the same number as his/her cell, the player loses 1\r\r"
-                            "Is this a fair game?"),
+    return {{QStringLiteral(
+                 "Rules of the game:\n- each player (A to F) chooses a cell (1 to 6)\n- the three dice are thrown\n"
+                 "- for each dice showing the same number as his/her cell, the player wins +1\n"
+                 "- if no dice shows the same number as his/her cell, the player loses 1\r\r"
+                 "Is this a fair game?"),
              nullptr, std::nullopt, false},
             {QStringLiteral("Order of the game."), volgorde, std::nullopt, false},
             {QStringLiteral("Result of each game.\nWatch the profit of the bank."), DrawGrid2, std::nullopt, false},

@@ -21,8 +21,8 @@ public:
     ~Tbankform() override;
 
     tbank model;
-    QPushButton* BitBtn2; // A-1 ... F-6
-    QPushButton* BitBtn3; // Random positions
+    QPushButton* BitBtn2;    // A-1 ... F-6
+    QPushButton* BitBtn3;    // Random positions
     QTableWidget* DrawGrid1; // totals
     QWidget* PaintBox3;      // the board
     QLabel* spellabel;

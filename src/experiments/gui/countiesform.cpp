@@ -20,7 +20,8 @@ namespace {
 
 const tsimvensterregel& countiesregel()
 {
-    static const tsimvensterregel r{"Tcountiesform", 5021, 0, 0, tsimsnelheden{}, QPoint(200, 400), false, std::nullopt};
+    static const tsimvensterregel r{"Tcountiesform",  5021,  0,           0, tsimsnelheden{},
+                                    QPoint(200, 400), false, std::nullopt};
     return r;
 }
 
@@ -79,7 +80,9 @@ Tcountiesform::Tcountiesform(QWidget* parent) : tsimframe(countiesregel(), paren
             return QVariant::fromValue(k < 2 ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignRight | Qt::AlignTop);
         return {};
     };
-    counties_->kop = [this](int s, int rol) -> QVariant { return rol == Qt::DisplayRole ? QVariant(model.cel(s, 0)) : QVariant(); };
+    counties_->kop = [this](int s, int rol) -> QVariant {
+        return rol == Qt::DisplayRole ? QVariant(model.cel(s, 0)) : QVariant();
+    };
     groepen_ = new tfunctiemodel(this);
     groepen_->rijen = [] { return 3; };
     groepen_->kolommen = [] { return 3; };
@@ -87,11 +90,14 @@ Tcountiesform::Tcountiesform(QWidget* parent) : tsimframe(countiesregel(), paren
         if (rol == Qt::DisplayRole)
             return model.groepcel(k, r + 1);
         if (rol == Qt::TextAlignmentRole)
-            return QVariant::fromValue(k == 0 ? Qt::AlignLeft | Qt::AlignVCenter : k == 1 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
+            return QVariant::fromValue(k == 0   ? Qt::AlignLeft | Qt::AlignVCenter
+                                       : k == 1 ? Qt::AlignCenter
+                                                : Qt::AlignRight | Qt::AlignVCenter);
         return {};
     };
     groepen_->kop = [this](int s, int rol) -> QVariant {
-        return rol == Qt::DisplayRole ? QVariant(model.groepcel(s, 0).replace(QLatin1Char('\r'), QLatin1Char('\n'))) : QVariant();
+        return rol == Qt::DisplayRole ? QVariant(model.groepcel(s, 0).replace(QLatin1Char('\r'), QLatin1Char('\n')))
+                                      : QVariant();
     };
     DrawGrid1 = tabel(hoofdpaneel, "DrawGrid1", counties_, {120, 112, 101, 101, 109});
     DrawGrid1->horizontalHeader()->setSectionsClickable(true);
@@ -132,7 +138,8 @@ Tcountiesform::Tcountiesform(QWidget* parent) : tsimframe(countiesregel(), paren
         model.bepaalmat();
         ververs();
     });
-    connect(DrawGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int k) { DrawGrid1MouseDown(k); });
+    connect(DrawGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int k) { DrawGrid1MouseDown(k); });
     connect(DrawGrid1, &QTableView::pressed, this, [this](const QModelIndex& i) { DrawGrid1MouseDown(i.column()); });
 }
 
@@ -177,10 +184,11 @@ void Tcountiesform::ververs()
 
 std::vector<tsimframe::tinfohint> Tcountiesform::infohints()
 {
-    return {{QStringLiteral("The law of small numbers is \"Small samples more often provide a striking result then large "
-                            "samples\"\r\nThe model is : Every person in the 3,143 counties has the same probability of "
-                            "kidney cancer."),
-             nullptr, std::nullopt, true}};
+    return {
+        {QStringLiteral("The law of small numbers is \"Small samples more often provide a striking result then large "
+                        "samples\"\r\nThe model is : Every person in the 3,143 counties has the same probability of "
+                        "kidney cancer."),
+         nullptr, std::nullopt, true}};
 }
 
 } // namespace pm

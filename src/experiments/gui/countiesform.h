@@ -21,11 +21,11 @@ public:
     ~Tcountiesform() override;
 
     tcounties model;
-    tkansedit* SpinEdit1;      // model percentage
-    QSpinBox* SpinEdit2;       // T
-    QPushButton* Button2;      // Simulate
-    QTableView* DrawGrid1;     // counties
-    QTableView* DrawGrid2;     // groups
+    tkansedit* SpinEdit1;  // model percentage
+    QSpinBox* SpinEdit2;   // T
+    QPushButton* Button2;  // Simulate
+    QTableView* DrawGrid1; // counties
+    QTableView* DrawGrid2; // groups
     QLabel* geentabel;
 
     void prepareform();

@@ -52,7 +52,10 @@ QTableWidgetItem* vastecel(const QString& tekst, Qt::Alignment a = Qt::AlignLeft
     return c;
 }
 
-QString symboolnaam(const tschijf* s) { return s ? s->naam : QStringLiteral("---"); }
+QString symboolnaam(const tschijf* s)
+{
+    return s ? s->naam : QStringLiteral("---");
+}
 
 } // namespace
 
@@ -63,11 +66,10 @@ QImage fruitplaatje(const QString& naam)
         QColor kleur;
         const char* teken;
     };
-    static const tplaatje plaatjes[] = {
-        {"ZEVEN", QColor(230, 190, 40), "7"},  {"BAR", QColor(40, 40, 40), "BAR"},
-        {"SINAS", QColor(255, 140, 0), "O"},   {"KERS", QColor(200, 0, 30), "C"},
-        {"BEL", QColor(240, 220, 0), "B"},     {"PRUIM", QColor(120, 40, 140), "P"},
-        {"MELOEN", QColor(60, 170, 60), "M"}};
+    static const tplaatje plaatjes[] = {{"ZEVEN", QColor(230, 190, 40), "7"}, {"BAR", QColor(40, 40, 40), "BAR"},
+                                        {"SINAS", QColor(255, 140, 0), "O"},  {"KERS", QColor(200, 0, 30), "C"},
+                                        {"BEL", QColor(240, 220, 0), "B"},    {"PRUIM", QColor(120, 40, 140), "P"},
+                                        {"MELOEN", QColor(60, 170, 60), "M"}};
     QImage b(55, 64, QImage::Format_RGB32);
     b.fill(Qt::white);
     QPainter p(&b);
@@ -108,8 +110,8 @@ Tfruitform::Tfruitform(tfruitmachine& m, QWidget* parent) : QDialog(parent), mac
     l->addWidget(vet(QStringLiteral("The prices")), 0, 1);
 
     DrawGrid1 = new QTableWidget(fruitsymbolen + 1, 5, this);
-    DrawGrid1->setHorizontalHeaderLabels({QString(), QStringLiteral("Roll 1"), QStringLiteral("Roll 2"),
-                                          QStringLiteral("Roll 3"), QString()});
+    DrawGrid1->setHorizontalHeaderLabels(
+        {QString(), QStringLiteral("Roll 1"), QStringLiteral("Roll 2"), QStringLiteral("Roll 3"), QString()});
     DrawGrid1->verticalHeader()->hide();
     DrawGrid1->verticalHeader()->setDefaultSectionSize(20);
     DrawGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -182,9 +184,9 @@ void Tfruitform::vulgrids()
     }
     DrawGrid1->setItem(fruitsymbolen, 0, vastecel(QStringLiteral("Total")));
     for (int r = 0; r < 3; ++r)
-        DrawGrid1->setItem(fruitsymbolen, r + 1,
-                           vastecel(QString::number(machine.totaal[static_cast<std::size_t>(r)]),
-                                    Qt::AlignRight | Qt::AlignVCenter));
+        DrawGrid1->setItem(
+            fruitsymbolen, r + 1,
+            vastecel(QString::number(machine.totaal[static_cast<std::size_t>(r)]), Qt::AlignRight | Qt::AlignVCenter));
     DrawGrid1->setItem(fruitsymbolen, 4, vastecel(QString()));
     for (int j = 0; j < fruitprijzen; ++j) {
         const tprijs& p = *machine.prijzen[static_cast<std::size_t>(j)];
@@ -364,7 +366,10 @@ void Tspeelfruitform::eersteprepareform()
     prepareform();
 }
 
-void Tspeelfruitform::zeturenrijen(int rijen) { DrawGrid1->setRowCount(std::max(rijen - 1, 0)); }
+void Tspeelfruitform::zeturenrijen(int rijen)
+{
+    DrawGrid1->setRowCount(std::max(rijen - 1, 0));
+}
 
 void Tspeelfruitform::centreerlooppaneel()
 {
@@ -487,8 +492,8 @@ void Tspeelfruitform::gooien()
 {
     std::array<std::int32_t, 3> x{};
     for (int r = 0; r < 3; ++r)
-        x[static_cast<std::size_t>(r)] =
-            static_cast<std::int32_t>(programRandom().below(static_cast<std::uint64_t>(machine.totaal[static_cast<std::size_t>(r)])));
+        x[static_cast<std::size_t>(r)] = static_cast<std::int32_t>(
+            programRandom().below(static_cast<std::uint64_t>(machine.totaal[static_cast<std::size_t>(r)])));
     const tfruituitkomst u = fruitspel(machine, x);
     uitkomst = u;
     const std::size_t plaatsen = run.kostenperuur.size();
@@ -643,8 +648,9 @@ void Tspeelfruitform::tekenfruit(double a)
     p.setBrush(Qt::white);
     if (uitkomst)
         for (int i = 0; i < 3; ++i)
-            p.drawImage(rolvensters[static_cast<std::size_t>(i)],
-                        machine.schijven[static_cast<std::size_t>(uitkomst->symbool[static_cast<std::size_t>(i)])]->plaatje);
+            p.drawImage(
+                rolvensters[static_cast<std::size_t>(i)],
+                machine.schijven[static_cast<std::size_t>(uitkomst->symbool[static_cast<std::size_t>(i)])]->plaatje);
 }
 
 void Tspeelfruitform::tekenklok()
@@ -684,7 +690,9 @@ bool Tspeelfruitform::eventFilter(QObject* object, QEvent* event)
                     p.setBrush(QColor(0, 255, 0));
                     p.drawRect(v);
                 } else if (uitkomst) {
-                    p.drawImage(v, machine.schijven[static_cast<std::size_t>(uitkomst->symbool[static_cast<std::size_t>(i)])]->plaatje);
+                    p.drawImage(
+                        v, machine.schijven[static_cast<std::size_t>(uitkomst->symbool[static_cast<std::size_t>(i)])]
+                               ->plaatje);
                 }
             }
         return true;
@@ -709,13 +717,17 @@ void Tspeelfruitform::done(int result)
 std::vector<tsimframe::tinfohint> Tspeelfruitform::infohints()
 {
     return {{QStringLiteral("Design your own one-armed bandit."), BitBtn1, std::nullopt, false},
-            {QStringLiteral("Frequency of occurrence of each combination in the simulation."), DrawGrid2, std::nullopt, false},
+            {QStringLiteral("Frequency of occurrence of each combination in the simulation."), DrawGrid2, std::nullopt,
+             false},
             {QStringLiteral("One armed bandit with three cylinders.") + "\n" +
                  "Choose the symbols on each cylinder, the winning combinations and the value of the prizes.",
              nullptr, std::nullopt, false},
             {QStringLiteral("Results of all of the experiments together."), statistiek, std::nullopt, true}};
 }
 
-QWidget* Tspeelfruitform::hoofdfocus() { return DrawGrid2; }
+QWidget* Tspeelfruitform::hoofdfocus()
+{
+    return DrawGrid2;
+}
 
 } // namespace pm

@@ -83,7 +83,10 @@ public:
     }
 };
 
-QFont woordfont(int grootte) { return QFont(QStringLiteral("Arial"), grootte); }
+QFont woordfont(int grootte)
+{
+    return QFont(QStringLiteral("Arial"), grootte);
+}
 
 QTableView* grid(QWidget* ouder, const char* naam, tfunctiemodel* m)
 {
@@ -266,7 +269,11 @@ Tgeheugenform::Tgeheugenform(QWidget* parent) : tsimframe(geheugenregel(), paren
     for (int k = 0; k < 3; ++k) {
         if (k > 0)
             stappen->addWidget(new QLabel(QStringLiteral(">"), hoofdpaneel));
-        QLabel* s = label(hoofdpaneel, k == 0 ? "Panel1" : k == 1 ? "Panel2" : "Panel3", QString::fromLatin1(stapteksten[k]));
+        QLabel* s = label(hoofdpaneel,
+                          k == 0   ? "Panel1"
+                          : k == 1 ? "Panel2"
+                                   : "Panel3",
+                          QString::fromLatin1(stapteksten[k]));
         s->setAlignment(Qt::AlignCenter);
         s->setFrameShape(QFrame::Panel);
         s->setFrameShadow(QFrame::Raised);
@@ -335,18 +342,20 @@ void Tgeheugenform::ververs()
         StringGrid1->setColumnWidth(0, 100);
     }
     StringGrid1->setEditTriggers(model.invoer && model.toonstand == -1 ? QAbstractItemView::AllEditTriggers
-                                                                        : QAbstractItemView::NoEditTriggers);
+                                                                       : QAbstractItemView::NoEditTriggers);
 }
 
 void Tgeheugenform::instellingenaan(bool aan)
 {
-    for (QWidget* w : {static_cast<QWidget*>(STARTbutton), static_cast<QWidget*>(SpinEdit1), static_cast<QWidget*>(SpinEdit2)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(STARTbutton), static_cast<QWidget*>(SpinEdit1), static_cast<QWidget*>(SpinEdit2)})
         w->setEnabled(aan);
 }
 
 void Tgeheugenform::modusdelenaan(bool aan)
 {
-    for (QWidget* w : {static_cast<QWidget*>(RadioGroup1), static_cast<QWidget*>(openbutton), static_cast<QWidget*>(Memo1)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(RadioGroup1), static_cast<QWidget*>(openbutton), static_cast<QWidget*>(Memo1)})
         w->setEnabled(aan);
 }
 
@@ -360,7 +369,8 @@ void Tgeheugenform::STARTClick()
     const QFontMetrics fm(woordfont(15), PaintBox1);
     breedstewoord = 0;
     for (std::int32_t i : model.gekozen)
-        breedstewoord = std::max(breedstewoord, fm.horizontalAdvance(QString::fromLatin1(woordenlijst()[static_cast<std::size_t>(i)])));
+        breedstewoord = std::max(
+            breedstewoord, fm.horizontalAdvance(QString::fromLatin1(woordenlijst()[static_cast<std::size_t>(i)])));
     ververs();
     if (model.modus == tgeheugenmodus::individueel)
         StringGrid1->selectRow(model.gridrijen() - 1);
@@ -436,8 +446,8 @@ bool Tgeheugenform::zetresultaat(int rij, int kolom, const QString& tekst)
     if (model.zetcel(rij, kolom, tekst))
         return true;
     if (model.bewerkbaar(rij, kolom))
-        melding(QStringLiteral("Enter a whole number from 0 to ") + QString::number(model.invoermaximum(rij, kolom)), QString(),
-                mtWarning, mbOK);
+        melding(QStringLiteral("Enter a whole number from 0 to ") + QString::number(model.invoermaximum(rij, kolom)),
+                QString(), mtWarning, mbOK);
     return false;
 }
 
@@ -451,7 +461,8 @@ void Tgeheugenform::opennamen()
     if (f.open(QIODevice::ReadOnly) && f.size() <= geheugenmaxnamenbestand)
         bytes = f.read(geheugenmaxnamenbestand + 1);
     if (f.error() != QFileDevice::NoError || !f.isOpen() || bytes.size() > geheugenmaxnamenbestand) {
-        melding(QStringLiteral("The file ") + d.FileName + QStringLiteral(" cannot be read"), QString(), mtWarning, mbOK);
+        melding(QStringLiteral("The file ") + d.FileName + QStringLiteral(" cannot be read"), QString(), mtWarning,
+                mbOK);
         return;
     }
     QStringList regels = leesnamenbestand(bytes);
@@ -591,12 +602,15 @@ void Tgeheugenform::tekenwoorden(QPainter& p, QSize grootte)
     if (model.toonstand == -2)
         return;
     p.setPen(Qt::black);
-    const auto woord = [&](std::size_t i) { return QString::fromLatin1(woordenlijst()[static_cast<std::size_t>(model.gekozen[i])]); };
+    const auto woord = [&](std::size_t i) {
+        return QString::fromLatin1(woordenlijst()[static_cast<std::size_t>(model.gekozen[i])]);
+    };
     if (model.toonstand == -1) {
         p.setFont(woordfont(15));
         const QFontMetrics fm = p.fontMetrics();
         const auto K = static_cast<std::int32_t>(model.gekozen.size());
-        const std::vector<QPoint> plaatsen = geheugenwoordplaatsen(grootte.width(), grootte.height(), fm.height() + 5, K, breedstewoord);
+        const std::vector<QPoint> plaatsen =
+            geheugenwoordplaatsen(grootte.width(), grootte.height(), fm.height() + 5, K, breedstewoord);
         for (std::size_t i = 0; i < plaatsen.size(); ++i)
             p.drawText(plaatsen[i] + QPoint(0, fm.ascent()), woord(i));
         return;
@@ -606,7 +620,8 @@ void Tgeheugenform::tekenwoorden(QPainter& p, QSize grootte)
     p.setFont(woordfont(30));
     const QFontMetrics fm = p.fontMetrics();
     const QString w = woord(static_cast<std::size_t>(model.toonstand));
-    p.drawText(QPoint((grootte.width() - fm.horizontalAdvance(w)) / 2, grootte.height() / 2 - fm.height() + fm.ascent()), w);
+    p.drawText(
+        QPoint((grootte.width() - fm.horizontalAdvance(w)) / 2, grootte.height() / 2 - fm.height() + fm.ascent()), w);
 }
 
 bool Tgeheugenform::eventFilter(QObject* object, QEvent* event)
@@ -621,14 +636,15 @@ bool Tgeheugenform::eventFilter(QObject* object, QEvent* event)
 
 std::vector<tsimframe::tinfohint> Tgeheugenform::infohints()
 {
-    return {{QStringLiteral("The capacity of short memory is 7\u00B12 chunks of information.\n"
-                            "(after a classic study of the span of immediate memory, 1956)\n"
-                            "There is a list of 1000 words from which 15 are randomly selected.\n"
-                            "You can play this game alone or with the class. If you play with the class you first have to "
-                            "enter the players' names. You can analyze the results of the experiment in more depth with "
-                            "Data Analysis.\n"
-                            "You can obtain a graph or table of the graph direct with a button."),
-             nullptr, std::nullopt, false}};
+    return {
+        {QStringLiteral("The capacity of short memory is 7\u00B12 chunks of information.\n"
+                        "(after a classic study of the span of immediate memory, 1956)\n"
+                        "There is a list of 1000 words from which 15 are randomly selected.\n"
+                        "You can play this game alone or with the class. If you play with the class you first have to "
+                        "enter the players' names. You can analyze the results of the experiment in more depth with "
+                        "Data Analysis.\n"
+                        "You can obtain a graph or table of the graph direct with a button."),
+         nullptr, std::nullopt, false}};
 }
 
 } // namespace pm

@@ -36,15 +36,15 @@ public:
     tkansedit* SpinEdit2;   // Show time
     QGroupBox* RadioGroup1; // Play game
     std::array<QRadioButton*, 3> modusknoppen{};
-    QGroupBox* GroupBox2;   // Players
+    QGroupBox* GroupBox2; // Players
     QStackedWidget* spelerspaginas;
-    QPlainTextEdit* Memo1;  // the names list
+    QPlainTextEdit* Memo1; // the names list
     QLabel* aantallabel;
     QToolButton* openbutton;
     QPushButton* bewaarbutton; // Save names
-    QSpinBox* SpinEdit3;    // anonymous players
-    QTableView* StringGrid2; // the class games
-    QTableView* StringGrid1; // the results
+    QSpinBox* SpinEdit3;       // anonymous players
+    QTableView* StringGrid2;   // the class games
+    QTableView* StringGrid1;   // the results
     QPushButton* frekbutton;
     QPushButton* histobutton;
     QPushButton* databutton;

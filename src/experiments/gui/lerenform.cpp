@@ -291,7 +291,8 @@ void Tlerenform::tekenpaintbox2(QPainter& p)
     QPolygon lijn;
     for (std::int32_t k = 1; k <= model.aantalgetikt; ++k) {
         const long double x = h.links + static_cast<long double>(k) * (h.rechts - h.links) / h.maximum;
-        const long double y = v.onder - 100.0L * model.scorehistorie[static_cast<std::size_t>(k)] / k * (v.onder - v.boven) / 100;
+        const long double y = v.onder -
+                              100.0L * model.scorehistorie[static_cast<std::size_t>(k)] / k * (v.onder - v.boven) / 100;
         lijn << QPoint(lijnpixel(x), lijnpixel(y));
     }
     p.setPen(QPen(Qt::blue, 1));
@@ -301,16 +302,19 @@ void Tlerenform::tekenpaintbox2(QPainter& p)
 
 std::vector<tsimframe::tinfohint> Tlerenform::infohints()
 {
-    return {{QStringLiteral("First type a 0 or a 1 forty times so that the computer can learn your behavior."), Edit1,
-             std::nullopt, false},
-            {QStringLiteral("In the typing part  you see\n- your own typing\n- correct predictions in green\n- wrong predictions in red."),
-             PaintBox1, std::nullopt, false},
-            {QStringLiteral("This program claims that it can predict your typing behavior.\nType a random sequence of 0s and 1s "
-                            "and see how often the computer predicts your choice correctly."),
-             nullptr, std::nullopt, false},
-            {QStringLiteral("This table shows how often special combinations of 0 and 1 appear in your typing. This is the "
-                            "basis of the computer's predictions."),
-             DrawGrid1, std::nullopt, true}};
+    return {
+        {QStringLiteral("First type a 0 or a 1 forty times so that the computer can learn your behavior."), Edit1,
+         std::nullopt, false},
+        {QStringLiteral(
+             "In the typing part  you see\n- your own typing\n- correct predictions in green\n- wrong predictions in red."),
+         PaintBox1, std::nullopt, false},
+        {QStringLiteral(
+             "This program claims that it can predict your typing behavior.\nType a random sequence of 0s and 1s "
+             "and see how often the computer predicts your choice correctly."),
+         nullptr, std::nullopt, false},
+        {QStringLiteral("This table shows how often special combinations of 0 and 1 appear in your typing. This is the "
+                        "basis of the computer's predictions."),
+         DrawGrid1, std::nullopt, true}};
 }
 
 } // namespace pm

@@ -126,7 +126,8 @@ Tmetronoomform::Tmetronoomform(QWidget* parent) : tsimframe(metronoomregel(), pa
     RadioGroup2->setTitle(QStringLiteral("Metronome"));
     auto* ml = new QVBoxLayout(RadioGroup2);
     metronoomgroep = new QButtonGroup(this);
-    const QString standen[3] = {QStringLiteral("On with sound "), QStringLiteral("On without sound"), QStringLiteral("Off")};
+    const QString standen[3] = {QStringLiteral("On with sound "), QStringLiteral("On without sound"),
+                                QStringLiteral("Off")};
     for (int i = 0; i < 3; ++i) {
         auto* r = new QRadioButton(standen[i], RadioGroup2);
         metronoomgroep->addButton(r, i);
@@ -242,10 +243,19 @@ Tmetronoomform::~Tmetronoomform()
     Timer2->stop();
 }
 
-void Tmetronoomform::prepareform() { prepareframe(); }
+void Tmetronoomform::prepareform()
+{
+    prepareframe();
+}
 
-int Tmetronoomform::metronoomkeuze() const { return metronoomgroep->checkedId(); }
-int Tmetronoomform::tempokeuze() const { return tempogroep->checkedId(); }
+int Tmetronoomform::metronoomkeuze() const
+{
+    return metronoomgroep->checkedId();
+}
+int Tmetronoomform::tempokeuze() const
+{
+    return tempogroep->checkedId();
+}
 
 QFont Tmetronoomform::beeldfont(bool dubbel) const
 {
@@ -483,8 +493,8 @@ void Tmetronoomform::tekenmetronoom()
 void Tmetronoomform::tekenslinger(QImage& op)
 {
     const tmetronoommaat m = metronoommaat(op.width(), op.height());
-    const long double a =
-        metronoomkeuze() == 2 ? 0.0L : metronoomhoek(static_cast<long double>(simklok() - laatstetik), bpm);
+    const long double a = metronoomkeuze() == 2 ? 0.0L
+                                                : metronoomhoek(static_cast<long double>(simklok() - laatstetik), bpm);
     QPainter p(&op);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(192, 192, 192), 10, Qt::SolidLine, Qt::FlatCap));
@@ -508,12 +518,14 @@ void Tmetronoomform::tekenresultaten()
     p.setFont(beeldfont(true));
     p.setPen(Qt::black);
     const int midden = (tikas.links + tikas.rechts) / 2;
-    p.drawText(QRect(midden - beeld_.width() / 2, 0, beeld_.width(), beeld_.height()), Qt::AlignHCenter | Qt::AlignBottom,
-               QStringLiteral("Number ") + QString::number(taps.size()));
+    p.drawText(QRect(midden - beeld_.width() / 2, 0, beeld_.width(), beeld_.height()),
+               Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("Number ") + QString::number(taps.size()));
     if (metronoomkeuze() == 2 && !spelklaar)
         tekenaansporing(p, QStringLiteral("Press space bar to start"), true);
     if (aansporing || eerstekeer)
-        tekenaansporing(p, eerstekeer ? QStringLiteral("Press the spacebar to the beat") : QStringLiteral("Press space bar to start"),
+        tekenaansporing(p,
+                        eerstekeer ? QStringLiteral("Press the spacebar to the beat")
+                                   : QStringLiteral("Press space bar to start"),
                         true);
     eerstekeer = false;
 }
@@ -567,7 +579,10 @@ void Tmetronoomform::analyse()
     Timer1->start();
 }
 
-QImage Tmetronoomform::uitvoerbeeld() { return beeld_; }
+QImage Tmetronoomform::uitvoerbeeld()
+{
+    return beeld_;
+}
 
 void Tmetronoomform::changeEvent(QEvent* event)
 {
@@ -621,12 +636,14 @@ bool Tmetronoomform::eventFilter(QObject* object, QEvent* event)
 
 std::vector<tsimframe::tinfohint> Tmetronoomform::infohints()
 {
-    return {{QStringLiteral("Experiment for measuring reaction times. The results for different people can be compared."),
-             nullptr, std::nullopt, false},
-            {QStringLiteral("You can analyze the results.") + "\n" + "If there is more than one player, you can compare them.",
-             analyseknop, std::nullopt, false},
-            {QStringLiteral("Fill in the name of the new player.") + "\n" + "That name appears if you analyze the results.",
-             spelerlijst, std::nullopt, true}};
+    return {
+        {QStringLiteral("Experiment for measuring reaction times. The results for different people can be compared."),
+         nullptr, std::nullopt, false},
+        {QStringLiteral("You can analyze the results.") + "\n" +
+             "If there is more than one player, you can compare them.",
+         analyseknop, std::nullopt, false},
+        {QStringLiteral("Fill in the name of the new player.") + "\n" + "That name appears if you analyze the results.",
+         spelerlijst, std::nullopt, true}};
 }
 
 } // namespace pm

@@ -62,19 +62,19 @@ public:
     QToolButton* bewaarbutton;  // "Save results"
     QGroupBox* RadioGroup1;     // Tempo
     QButtonGroup* tempogroep;
-    QGroupBox* RadioGroup2;     // Metronome
+    QGroupBox* RadioGroup2; // Metronome
     QButtonGroup* metronoomgroep;
     QComboBox* spelerlijst;
     QSpinBox* SpinEdit1; // Number of ticks
     QGroupBox* muziekgroep;
-    QToolButton* speelknop;  // Play
-    QToolButton* pauzeknop;  // Pause
-    QToolButton* stopknop;   // Stop
-    QToolButton* terugknop;  // Back
-    QPushButton* openknop;   // Open file
-    QPushButton* dataknop;   // Data analysis
+    QToolButton* speelknop;   // Play
+    QToolButton* pauzeknop;   // Pause
+    QToolButton* stopknop;    // Stop
+    QToolButton* terugknop;   // Back
+    QPushButton* openknop;    // Open file
+    QPushButton* dataknop;    // Data analysis
     QPushButton* analyseknop; // Analyze results
-    QPushButton* wisknop;    // Delete results so far
+    QPushButton* wisknop;     // Delete results so far
     QWidget* PaintBox1;
     QLineEdit* Edit1; // the tempo in the picture
     QTimer* Timer2;

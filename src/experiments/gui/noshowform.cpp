@@ -97,7 +97,8 @@ Tshownoshowform::Tshownoshowform(QWidget* parent) : tsimframe(simvenster("Tshown
     int breedte = 0;
     for (int c = 0; c < 5; ++c)
         breedte += DrawGrid1->columnWidth(c);
-    DrawGrid1->setMinimumWidth(breedte + DrawGrid1->verticalScrollBar()->sizeHint().width() + 2 * DrawGrid1->frameWidth());
+    DrawGrid1->setMinimumWidth(breedte + DrawGrid1->verticalScrollBar()->sizeHint().width() +
+                               2 * DrawGrid1->frameWidth());
     DrawGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     DrawGrid1->setSelectionMode(QAbstractItemView::NoSelection);
     DrawGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -172,7 +173,8 @@ bool Tshownoshowform::eventFilter(QObject* object, QEvent* event)
 {
     if (object == PaintBox1 && event->type() == QEvent::Paint) {
         QPainter p(PaintBox1);
-        tverliesvorm v = verliesvorm(model, PaintBox1->width(), PaintBox1->height(), asfont(), tapparaatmaat(PaintBox1));
+        tverliesvorm v =
+            verliesvorm(model, PaintBox1->width(), PaintBox1->height(), asfont(), tapparaatmaat(PaintBox1));
         tekenverlies(p, v);
         return true;
     }
@@ -200,16 +202,21 @@ void Tshownoshowform::done(int result)
     tsimframe::done(result);
 }
 
-QWidget* Tshownoshowform::hoofdfocus() { return instellingen; }
+QWidget* Tshownoshowform::hoofdfocus()
+{
+    return instellingen;
+}
 
 std::vector<tsimframe::tinfohint> Tshownoshowform::infohints()
 {
-    return {{QStringLiteral("Each simulation shows how many passengers do not show up and the resulting loss to the airline."),
-             nullptr, std::nullopt, false},
-            {QStringLiteral("One line for each simulation."), DrawGrid1, std::nullopt, false},
-            {QStringLiteral("Graph of the losses to be expected. Where is the optimum?"), PaintBox1, std::nullopt, false},
-            {QStringLiteral("The results for all of the simulations together: the total as well as the mean."),
-             resultaatlabels[4], std::nullopt, true}};
+    return {
+        {QStringLiteral(
+             "Each simulation shows how many passengers do not show up and the resulting loss to the airline."),
+         nullptr, std::nullopt, false},
+        {QStringLiteral("One line for each simulation."), DrawGrid1, std::nullopt, false},
+        {QStringLiteral("Graph of the losses to be expected. Where is the optimum?"), PaintBox1, std::nullopt, false},
+        {QStringLiteral("The results for all of the simulations together: the total as well as the mean."),
+         resultaatlabels[4], std::nullopt, true}};
 }
 
 } // namespace pm

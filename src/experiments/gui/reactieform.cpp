@@ -164,8 +164,9 @@ TreactieForm::TreactieForm(QWidget* parent) : tsimframe(reactieregel(), parent)
             auto* c = new QTableWidgetItem;
             if (r == 0 || k == 0)
                 c->setBackground(QColor(212, 208, 200));
-            c->setTextAlignment(r == 0 ? Qt::AlignHCenter | Qt::AlignTop
-                                       : (k == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter));
+            c->setTextAlignment(r == 0
+                                    ? Qt::AlignHCenter | Qt::AlignTop
+                                    : (k == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter));
             StringGrid1->setItem(r, k, c);
         }
     al->addWidget(StringGrid1, 0, 0, 1, 2);
@@ -229,9 +230,15 @@ TreactieForm::~TreactieForm()
     verversing->stop();
 }
 
-void TreactieForm::prepareform() { prepareframe(); }
+void TreactieForm::prepareform()
+{
+    prepareframe();
+}
 
-QWidget* TreactieForm::hoofdfocus() { return GroupBox1; }
+QWidget* TreactieForm::hoofdfocus()
+{
+    return GroupBox1;
+}
 
 void TreactieForm::schikken()
 {
@@ -511,16 +518,19 @@ bool TreactieForm::eventFilter(QObject* object, QEvent* event)
 
 std::vector<tsimframe::tinfohint> TreactieForm::infohints()
 {
-    return {{QStringLiteral("Experiment for measuring reaction times. The results for different people can be compared."),
-             nullptr, std::nullopt, false},
-            {QStringLiteral("Fill in the name of the new player.") + "\n" + "That name appears when you analyze the results.",
-             spelerlijst, std::nullopt, false},
-            {QStringLiteral("The bullet or mouse image, to which you have to react with the spacebar or mouse "
-                            "respectively, appears here."),
-             PaintBox1, std::nullopt, false},
-            {QStringLiteral("You can analyze the results.") + "\n" + "If there is more than one player, you can make comparisons.",
-             analyseknop, std::nullopt, false},
-            {QStringLiteral("Results of all of the experiments together."), StringGrid1, std::nullopt, true}};
+    return {
+        {QStringLiteral("Experiment for measuring reaction times. The results for different people can be compared."),
+         nullptr, std::nullopt, false},
+        {QStringLiteral("Fill in the name of the new player.") + "\n" +
+             "That name appears when you analyze the results.",
+         spelerlijst, std::nullopt, false},
+        {QStringLiteral("The bullet or mouse image, to which you have to react with the spacebar or mouse "
+                        "respectively, appears here."),
+         PaintBox1, std::nullopt, false},
+        {QStringLiteral("You can analyze the results.") + "\n" +
+             "If there is more than one player, you can make comparisons.",
+         analyseknop, std::nullopt, false},
+        {QStringLiteral("Results of all of the experiments together."), StringGrid1, std::nullopt, true}};
 }
 
 } // namespace pm

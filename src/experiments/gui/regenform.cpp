@@ -141,7 +141,9 @@ Tregenform::Tregenform(QWidget* parent) : tsimframe(simvenster("Tregenform"), pa
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         return {};
     };
-    buien_->kop = [this](int s, int rol) -> QVariant { return rol == Qt::DisplayRole ? QVariant(model.kop(s)) : QVariant(); };
+    buien_->kop = [this](int s, int rol) -> QVariant {
+        return rol == Qt::DisplayRole ? QVariant(model.kop(s)) : QVariant();
+    };
     gemiddelden_ = new tfunctiemodel(this);
     gemiddelden_->rijen = [] { return 1; };
     gemiddelden_->kolommen = [this] { return model.tabelkolommen; };
@@ -167,7 +169,8 @@ Tregenform::Tregenform(QWidget* parent) : tsimframe(simvenster("Tregenform"), pa
     hoofd->addWidget(splitter, 1);
     connect(splitter, &QSplitter::splitterMoved, this, [this] { PaintBox1->update(); });
     // The means row scrolls with the table.
-    connect(DrawGrid1->horizontalScrollBar(), &QScrollBar::valueChanged, DrawGrid2->horizontalScrollBar(), &QScrollBar::setValue);
+    connect(DrawGrid1->horizontalScrollBar(), &QScrollBar::valueChanged, DrawGrid2->horizontalScrollBar(),
+            &QScrollBar::setValue);
 
     connect(LMDSpinEdit1, &QSpinBox::valueChanged, this, [this] { veldgewijzigd(); });
     connect(LMDSpinEdit2, &QSpinBox::valueChanged, this, [this] { veldgewijzigd(); });
@@ -314,9 +317,10 @@ bool Tregenform::eventFilter(QObject* object, QEvent* event)
 
 std::vector<tsimframe::tinfohint> Tregenform::infohints()
 {
-    return {{QStringLiteral("When it rains the number of raindrops differs from place to place. Rain falling is a random "
-                            "process, you can simulate here."),
-             nullptr, std::nullopt, true}};
+    return {
+        {QStringLiteral("When it rains the number of raindrops differs from place to place. Rain falling is a random "
+                        "process, you can simulate here."),
+         nullptr, std::nullopt, true}};
 }
 
 } // namespace pm

@@ -194,7 +194,10 @@ Trrform::Trrform(QWidget* parent) : tsimframe(simvenster("Trrform"), parent)
     goedeparameters();
 }
 
-Trrform::~Trrform() { Timer1->stop(); }
+Trrform::~Trrform()
+{
+    Timer1->stop();
+}
 
 void Trrform::prepareform()
 {
@@ -263,7 +266,10 @@ void Trrform::naondervraag()
     PaintBox1->update();
 }
 
-void Trrform::Timer1Timer() { experimenttik(model.experimentklaar()); }
+void Trrform::Timer1Timer()
+{
+    experimenttik(model.experimentklaar());
+}
 
 void Trrform::onderbrbuttonClick()
 {
@@ -371,7 +377,8 @@ void Trrform::SpeedButton6Click()
         melding(QString::fromLatin1(tekstTeWeinig), QString(), mtWarning, mbOK);
         return;
     }
-    if (melding(QStringLiteral("Simulation finished. Save the results?"), QString(), mtInformation, mbYes | mbNo) != mrYes)
+    if (melding(QStringLiteral("Simulation finished. Save the results?"), QString(), mtInformation, mbYes | mbNo) !=
+        mrYes)
         return;
     bewaarresultaten(QStringLiteral("RR"), [this] { return model.maaksetup(); });
 }
@@ -393,16 +400,20 @@ void Trrform::changeEvent(QEvent* event)
         goedeparameters();
 }
 
-QWidget* Trrform::hoofdfocus() { return experimentgroep; }
+QWidget* Trrform::hoofdfocus()
+{
+    return experimentgroep;
+}
 
 std::vector<tsimframe::tinfohint> Trrform::infohints()
 {
     return {{QStringLiteral("Theoretical values."), DrawGrid2, std::nullopt, false},
-            {QStringLiteral("Randomized response is a technique which tries to obtain answers to sensitive questions such as "
-                            "what proportion of people has ever been involved in shoplifting. For details see Help.\r\n"
-                            "You select the proportion of people who answer the real question, and the proportion of "
-                            "\"Yes\" responses to the alternative question. You can then see how good the method is in "
-                            "estimating the proportion in which you are interested."),
+            {QStringLiteral(
+                 "Randomized response is a technique which tries to obtain answers to sensitive questions such as "
+                 "what proportion of people has ever been involved in shoplifting. For details see Help.\r\n"
+                 "You select the proportion of people who answer the real question, and the proportion of "
+                 "\"Yes\" responses to the alternative question. You can then see how good the method is in "
+                 "estimating the proportion in which you are interested."),
              nullptr, std::nullopt, false},
             {QStringLiteral("Results of all of the experiments so far."), statistiek, std::nullopt, true}};
 }

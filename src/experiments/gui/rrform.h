@@ -30,18 +30,18 @@ public:
     trrparameters par; // as the settings read now
 
     QGroupBox* instellingen;
-    QSpinBox* SpinEdit1;     // Number interviewed
-    tnumberedit* Edit2;      // Probability of real Yes
-    QLineEdit* Edit3;        // Percentage alternative questions
-    tnumberedit* Edit4;      // Probability alternative Yes
+    QSpinBox* SpinEdit1; // Number interviewed
+    tnumberedit* Edit2;  // Probability of real Yes
+    QLineEdit* Edit3;    // Percentage alternative questions
+    tnumberedit* Edit4;  // Probability alternative Yes
     QGroupBox* experimentgroep;
     QWidget* PaintBox1;
-    QTableView* DrawGrid1;   // the experiments
+    QTableView* DrawGrid1; // the experiments
     QGroupBox* statistiek;
     std::array<QLabel*, 4> statistieklabels{}; // Mean, SD, Minimum, Maximum
     QGroupBox* verwachtgroep;
-    QTableView* DrawGrid2;   // the expected values
-    QPushButton* Button1;    // Table and tree
+    QTableView* DrawGrid2;     // the expected values
+    QPushButton* Button1;      // Table and tree
     QToolButton* SpeedButton6; // Save
 
     void prepareform();

@@ -56,8 +56,10 @@ Tsigaretform::Tsigaretform(QWidget* parent) : tsimframe(simvenster("Tsigaretform
     auto* il = new QGridLayout(instellingen);
     il->addWidget(new QLabel(QStringLiteral("Number of cigarettes per day"), instellingen), 0, 1, 1, 2);
     for (int g = 0; g < 2; ++g) {
-        il->addWidget(new QLabel(g == 0 ? QStringLiteral("Group 1") : QStringLiteral("Group 2"), instellingen), g + 1, 0);
-        auto* s = spin(instellingen, g == 0 ? "SpinEdit1" : "SpinEdit2", 0, sigaretmaxsigaretten, model.groepen[static_cast<std::size_t>(g)].sigaretten);
+        il->addWidget(new QLabel(g == 0 ? QStringLiteral("Group 1") : QStringLiteral("Group 2"), instellingen), g + 1,
+                      0);
+        auto* s = spin(instellingen, g == 0 ? "SpinEdit1" : "SpinEdit2", 0, sigaretmaxsigaretten,
+                       model.groepen[static_cast<std::size_t>(g)].sigaretten);
         sigaretten[static_cast<std::size_t>(g)] = s;
         il->addWidget(s, g + 1, 1);
         auto* keuze = new QWidget(instellingen);
@@ -68,11 +70,13 @@ Tsigaretform::Tsigaretform(QWidget* parent) : tsimframe(simvenster("Tsigaretform
             kl->addWidget(r);
             geslacht[static_cast<std::size_t>(2 * g + k)] = r;
         }
-        geslacht[static_cast<std::size_t>(2 * g + (model.groepen[static_cast<std::size_t>(g)].vrouw ? 1 : 0))]->setChecked(true);
+        geslacht[static_cast<std::size_t>(2 * g + (model.groepen[static_cast<std::size_t>(g)].vrouw ? 1 : 0))]
+            ->setChecked(true);
         il->addWidget(keuze, g + 1, 2);
         connect(s, &QSpinBox::valueChanged, this, [this] { instellinggewijzigd(); });
         for (int k = 0; k < 2; ++k)
-            connect(geslacht[static_cast<std::size_t>(2 * g + k)], &QRadioButton::toggled, this, [this] { instellinggewijzigd(); });
+            connect(geslacht[static_cast<std::size_t>(2 * g + k)], &QRadioButton::toggled, this,
+                    [this] { instellinggewijzigd(); });
     }
     hoofd->addWidget(instellingen, 1, 0);
 
@@ -114,9 +118,9 @@ Tsigaretform::Tsigaretform(QWidget* parent) : tsimframe(simvenster("Tsigaretform
         connect(c, &QCheckBox::toggled, this, [this] { overlevingsvak->update(); });
     }
     // A narrow chart puts its legend in two rows, so that the window fits a small screen.
-    overlevingsvak->setMinimumWidth(std::max(
-        overlevingsvak->minimumWidth(),
-        sigaretlegendabreedte(legenda[0]->font(), indicatorbreedte(legenda[0]), tapparaatmaat(overlevingsvak), 2)));
+    overlevingsvak->setMinimumWidth(
+        std::max(overlevingsvak->minimumWidth(), sigaretlegendabreedte(legenda[0]->font(), indicatorbreedte(legenda[0]),
+                                                                       tapparaatmaat(overlevingsvak), 2)));
     al->addWidget(overlevingsvak, 1);
     hoofd->addWidget(analyse, 2, 1);
     hoofd->setRowStretch(2, 1);
@@ -126,7 +130,10 @@ Tsigaretform::Tsigaretform(QWidget* parent) : tsimframe(simvenster("Tsigaretform
     instellinggewijzigd();
 }
 
-Tsigaretform::~Tsigaretform() { Timer1->stop(); }
+Tsigaretform::~Tsigaretform()
+{
+    Timer1->stop();
+}
 
 void Tsigaretform::prepareform()
 {
@@ -170,7 +177,8 @@ tsigaretoverlevingsvorm Tsigaretform::overlevingsvorm(const ttekstmaat& maat) co
     std::array<bool, sigaretlegendaposten> aan{};
     for (int i = 0; i < sigaretlegendaposten; ++i)
         aan[static_cast<std::size_t>(i)] = legenda[static_cast<std::size_t>(i)]->isChecked();
-    const bool eenrij = overlevingsvak->width() >= sigaretlegendabreedte(legenda[0]->font(), indicatorbreedte(legenda[0]), maat);
+    const bool eenrij = overlevingsvak->width() >=
+                        sigaretlegendabreedte(legenda[0]->font(), indicatorbreedte(legenda[0]), maat);
     return sigaretoverlevingsvorm(model, aan, overlevingsvak->size(), asfont(), legenda[0]->font(), maat,
                                   eenrij ? sigaretlegendaposten : 2);
 }
@@ -182,7 +190,8 @@ tsigaretstatistiekvorm Tsigaretform::statistiekvorm(const ttekstmaat& maat) cons
 
 bool Tsigaretform::startsimuleren()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{sigaretten[0], sigaretten[1], geslacht[0], geslacht[1], geslacht[2], geslacht[3]})
+    for (QWidget* w : std::initializer_list<QWidget*>{sigaretten[0], sigaretten[1], geslacht[0], geslacht[1],
+                                                      geslacht[2], geslacht[3]})
         w->setEnabled(false);
     SpeedButton6->setEnabled(false);
     zaaiuitklok();
@@ -194,7 +203,8 @@ bool Tsigaretform::startsimuleren()
 
 void Tsigaretform::stopsimuleren()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{sigaretten[0], sigaretten[1], geslacht[0], geslacht[1], geslacht[2], geslacht[3]})
+    for (QWidget* w : std::initializer_list<QWidget*>{sigaretten[0], sigaretten[1], geslacht[0], geslacht[1],
+                                                      geslacht[2], geslacht[3]})
         w->setEnabled(true);
     SpeedButton6->setEnabled(model.records.size() >= 10);
     stamblad->update();
@@ -220,7 +230,10 @@ void Tsigaretform::naexperiment()
     statistiekgroep->setTitle(format(QStringLiteral("Statistics: Number of simulations %d"), {model.experiment}));
 }
 
-void Tsigaretform::Timer1Timer() { experimenttik(model.experimentklaar()); }
+void Tsigaretform::Timer1Timer()
+{
+    experimenttik(model.experimentklaar());
+}
 
 void Tsigaretform::onderbrbuttonClick()
 {
@@ -228,13 +241,17 @@ void Tsigaretform::onderbrbuttonClick()
         tsimframe::onderbrbuttonClick();
 }
 
-void Tsigaretform::schrijfstatistiek() { statistiek->update(); }
+void Tsigaretform::schrijfstatistiek()
+{
+    statistiek->update();
+}
 
 void Tsigaretform::bewaar()
 {
     if (model.records.size() < 10)
         return;
-    if (melding(QStringLiteral("Simulation finished. Save the results?"), QString(), mtInformation, mbYes | mbNo) != mrYes)
+    if (melding(QStringLiteral("Simulation finished. Save the results?"), QString(), mtInformation, mbYes | mbNo) !=
+        mrYes)
         return;
     bewaarresultaten(QStringLiteral("SMOKE"), [this] { return model.maaksetup(); });
 }
@@ -262,15 +279,17 @@ bool Tsigaretform::eventFilter(QObject* object, QEvent* event)
 
 std::vector<tsimframe::tinfohint> Tsigaretform::infohints()
 {
-    return {{QStringLiteral("People who smoke tend to die sooner.\nWe start with two groups of young people aged 15, and "
-                            "simulate the ages at which they will die."),
-             nullptr, std::nullopt, false},
-            {QStringLiteral("Survey of the ages of dying with a stem and leaf plot.\nBefore the line are the decades.\nA red "
-                            "box means that the person's death was smoking-related."),
-             stamblad, std::nullopt, false},
-            {QStringLiteral("Survival graphs to compare the theoretical life expectancy of smokers and non-smokers."),
-             overlevingsvak, std::nullopt, false},
-            {QStringLiteral("Results of all of the simulations together."), nullptr, QPoint(700, 140), true}};
+    return {
+        {QStringLiteral("People who smoke tend to die sooner.\nWe start with two groups of young people aged 15, and "
+                        "simulate the ages at which they will die."),
+         nullptr, std::nullopt, false},
+        {QStringLiteral(
+             "Survey of the ages of dying with a stem and leaf plot.\nBefore the line are the decades.\nA red "
+             "box means that the person's death was smoking-related."),
+         stamblad, std::nullopt, false},
+        {QStringLiteral("Survival graphs to compare the theoretical life expectancy of smokers and non-smokers."),
+         overlevingsvak, std::nullopt, false},
+        {QStringLiteral("Results of all of the simulations together."), nullptr, QPoint(700, 140), true}};
 }
 
 } // namespace pm

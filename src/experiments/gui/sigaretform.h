@@ -24,12 +24,12 @@ public:
 
     tsigaret model;
     std::array<QSpinBox*, 2> sigaretten{};
-    std::array<QRadioButton*, 4> geslacht{}; // group 1 male, female; group 2 male, female
-    QWidget* stamblad;   // "Experimental results"
-    QWidget* overlevingsvak; // the survival chart, the legend's check boxes on it
+    std::array<QRadioButton*, 4> geslacht{};                // group 1 male, female; group 2 male, female
+    QWidget* stamblad;                                      // "Experimental results"
+    QWidget* overlevingsvak;                                // the survival chart, the legend's check boxes on it
     std::array<QCheckBox*, sigaretlegendaposten> legenda{}; // green, lime, fuchsia, yellow
     QGroupBox* statistiekgroep;
-    QWidget* statistiek; // the statistics table
+    QWidget* statistiek;       // the statistics table
     QToolButton* SpeedButton6; // Save results experiment
 
     void prepareform();

@@ -95,7 +95,8 @@ Tshowsnackform::Tshowsnackform(QWidget* parent) : tsimframe(simvenster("Tshowsna
             auto* m = new QTableWidgetItem(QString::number(w));
             m->setFlags(m->flags() & ~Qt::ItemIsEditable);
             t->setItem(r, 0, m);
-            t->setItem(r, 1, new QTableWidgetItem(QString::number(model.doorlooppercentage[static_cast<std::size_t>(w)])));
+            t->setItem(r, 1,
+                       new QTableWidgetItem(QString::number(model.doorlooppercentage[static_cast<std::size_t>(w)])));
         }
         t->setFixedSize(150, 10 * 20 + t->horizontalHeader()->sizeHint().height() + 4);
         grids[static_cast<std::size_t>(g)] = t;
@@ -132,7 +133,8 @@ Tshowsnackform::Tshowsnackform(QWidget* parent) : tsimframe(simvenster("Tshowsna
     auto* klanten = new QGroupBox(QStringLiteral("Customers"), totaal);
     auto* kl = new QGridLayout(klanten);
     QLabel** kw[3] = {&geholpenlabel, &wachtlabel, &doorgelopenlabel};
-    const QString kn[3] = {QStringLiteral("Served"), QStringLiteral("Average waiting time"), QStringLiteral("Passed by")};
+    const QString kn[3] = {QStringLiteral("Served"), QStringLiteral("Average waiting time"),
+                           QStringLiteral("Passed by")};
     for (int i = 0; i < 3; ++i) {
         kl->addWidget(new QLabel(kn[i], klanten), i, 0);
         *kw[i] = new QLabel(klanten);
@@ -194,7 +196,10 @@ bool Tshowsnackform::startsimuleren()
     return true;
 }
 
-void Tshowsnackform::stopsimuleren() { instellingenaan(true); }
+void Tshowsnackform::stopsimuleren()
+{
+    instellingenaan(true);
+}
 
 void Tshowsnackform::volgendestap(bool)
 {

@@ -40,8 +40,8 @@ namespace pm {
 
 namespace {
 
-const QColor kleurwaarden[aantalkleuren] = {QColor(255, 0, 0),   QColor(0, 255, 0),     QColor(0, 0, 255),
-                                            QColor(255, 255, 0), QColor(0, 128, 0),     QColor(128, 128, 128),
+const QColor kleurwaarden[aantalkleuren] = {QColor(255, 0, 0),   QColor(0, 255, 0), QColor(0, 0, 255),
+                                            QColor(255, 255, 0), QColor(0, 128, 0), QColor(128, 128, 128),
                                             QColor(0, 255, 255)};
 
 // The .ball dialogs keep their folder and name between uses, as the shared ones do.
@@ -96,7 +96,10 @@ std::unique_ptr<tsetup> kopie(tsetup& bron)
 
 } // namespace
 
-QColor balkleur(std::int32_t index) { return index >= 0 && index < aantalkleuren ? kleurwaarden[index] : QColor(Qt::white); }
+QColor balkleur(std::int32_t index)
+{
+    return index >= 0 && index < aantalkleuren ? kleurwaarden[index] : QColor(Qt::white);
+}
 
 tballenvak::tballenvak(QWidget* ouder, std::function<void()> opnieuw, const QImage& beeld)
     : QWidget(ouder), opnieuw_(std::move(opnieuw)), beeld_(beeld)
@@ -111,7 +114,10 @@ void tballenvak::paintEvent(QPaintEvent*)
     p.drawImage(0, 0, beeld_);
 }
 
-void tballenvak::resizeEvent(QResizeEvent*) { opnieuw_(); }
+void tballenvak::resizeEvent(QResizeEvent*)
+{
+    opnieuw_();
+}
 
 Tballenform::Tballenform(QWidget* parent) : tsimframe(simvenster("Tballenform"), parent)
 {
@@ -200,8 +206,9 @@ Tballenform::Tballenform(QWidget* parent) : tsimframe(simvenster("Tballenform"),
     }
     auto* getalblad = new QWidget(vraagpagina);
     auto* gl = new QVBoxLayout(getalblad);
-    const QString getalteksten[6] = {QStringLiteral("Numbers"), QStringLiteral("Minimum"), QStringLiteral("Maximum"),
-                                     QStringLiteral("Sum"),     QStringLiteral("Mean"),    QStringLiteral("Number of unique numbers")};
+    const QString getalteksten[6] = {QStringLiteral("Numbers"), QStringLiteral("Minimum"),
+                                     QStringLiteral("Maximum"), QStringLiteral("Sum"),
+                                     QStringLiteral("Mean"),    QStringLiteral("Number of unique numbers")};
     auto* getalgroep = new QButtonGroup(this);
     for (int i = 0; i < 6; ++i) {
         getalvragen[static_cast<std::size_t>(i)] = new QRadioButton(getalteksten[i], getalblad);
@@ -227,7 +234,8 @@ Tballenform::Tballenform(QWidget* parent) : tsimframe(simvenster("Tballenform"),
     }
     hoofd->addWidget(analyse, 3, 0);
 
-    PaintBox1 = new tballenvak(hoofdpaneel, [this] { tekenvaas(stand.bezig ? onthul : 0); }, vaasbeeld);
+    PaintBox1 = new tballenvak(
+        hoofdpaneel, [this] { tekenvaas(stand.bezig ? onthul : 0); }, vaasbeeld);
     PaintBox1->setMinimumSize(420, 300);
     hoofd->addWidget(PaintBox1, 0, 1, 2, 2);
 
@@ -244,7 +252,8 @@ Tballenform::Tballenform(QWidget* parent) : tsimframe(simvenster("Tballenform"),
     auto* grafiek = new QWidget(hoofdpaneel);
     auto* grl = new QGridLayout(grafiek);
     grl->setContentsMargins(0, 0, 0, 0);
-    PaintBox2 = new tballenvak(grafiek, [this] { tekensample(); }, grafiekbeeld);
+    PaintBox2 = new tballenvak(
+        grafiek, [this] { tekensample(); }, grafiekbeeld);
     PaintBox2->setMinimumSize(380, 300);
     grl->addWidget(PaintBox2, 0, 0, 1, 2);
     CheckBox1 = new QCheckBox(QStringLiteral("Percentage"), grafiek);
@@ -324,7 +333,10 @@ void Tballenform::done(int result)
     tsimframe::done(result);
 }
 
-bool Tballenform::kleurpagina() const { return PageControl1->currentIndex() == 0; }
+bool Tballenform::kleurpagina() const
+{
+    return PageControl1->currentIndex() == 0;
+}
 
 std::int32_t Tballenform::poolaantal() const
 {
@@ -358,7 +370,8 @@ void Tballenform::vulsamenstelling()
     StringGrid1->setRowCount(static_cast<int>(m.klassen.size()));
     for (int r = 0; r < static_cast<int>(m.klassen.size()); ++r) {
         const tbal& b = m.klassen[static_cast<std::size_t>(r)];
-        auto* kleur = new QTableWidgetItem(kleurnamen()[static_cast<std::size_t>(std::clamp(b.kleur, 0, aantalkleuren - 1))]);
+        auto* kleur =
+            new QTableWidgetItem(kleurnamen()[static_cast<std::size_t>(std::clamp(b.kleur, 0, aantalkleuren - 1))]);
         kleur->setBackground(balkleur(b.kleur));
         StringGrid1->setItem(r, 0, kleur);
         auto* aantal = new QTableWidgetItem(QString::number(b.aantal));

@@ -93,15 +93,15 @@ public:
     const tball& model() const { return *huidigeball; }
 
     // Controls.
-    QToolButton* SpeedButton4; // New
-    QToolButton* SpeedButton5; // Open
-    QToolButton* bewaarknop;   // Save (the design's SpeedButton1; the frame's holds Normal)
-    QGroupBox* samenstelling;  // "Composition pool"
-    QTabWidget* PageControl1;  // 0 colour balls, 1 number balls
-    QTableWidget* StringGrid1; // composition: "Colour", "Count"
-    QComboBox* ColorBox1;      // the colour picker over the selected row
-    QSpinBox* SpinEdit3;       // the count editor over the selected row
-    QPlainTextEdit* Memo1;     // the numbered balls
+    QToolButton* SpeedButton4;  // New
+    QToolButton* SpeedButton5;  // Open
+    QToolButton* bewaarknop;    // Save (the design's SpeedButton1; the frame's holds Normal)
+    QGroupBox* samenstelling;   // "Composition pool"
+    QTabWidget* PageControl1;   // 0 colour balls, 1 number balls
+    QTableWidget* StringGrid1;  // composition: "Colour", "Count"
+    QComboBox* ColorBox1;       // the colour picker over the selected row
+    QSpinBox* SpinEdit3;        // the count editor over the selected row
+    QPlainTextEdit* Memo1;      // the numbered balls
     QRadioButton* RadioButton1; // With replacement
     QRadioButton* RadioButton2; // Without replacement
     QSpinBox* SpinEdit1;        // balls at a time
@@ -110,15 +110,15 @@ public:
     QStackedWidget* vraagpagina;
     std::array<QRadioButton*, 3> kleurvragen{};
     std::array<QRadioButton*, 6> getalvragen{};
-    QPushButton* Button1; // Frequency-table
-    QPushButton* Button2; // Descriptive statistics
-    QPushButton* Button3; // Data analysis
-    QPushButton* Button4; // Dotplot
-    QTableView* DrawGrid1;      // results
-    tballenvak* PaintBox1;      // the pool
-    tballenvak* PaintBox2;      // the chart
-    QSpinBox* UpDown1;          // the chart's variable selector
-    QCheckBox* CheckBox1;       // Percentage
+    QPushButton* Button1;  // Frequency-table
+    QPushButton* Button2;  // Descriptive statistics
+    QPushButton* Button3;  // Data analysis
+    QPushButton* Button4;  // Dotplot
+    QTableView* DrawGrid1; // results
+    tballenvak* PaintBox1; // the pool
+    tballenvak* PaintBox2; // the chart
+    QSpinBox* UpDown1;     // the chart's variable selector
+    QCheckBox* CheckBox1;  // Percentage
     QImage vaasbeeld;
     QImage grafiekbeeld;
 

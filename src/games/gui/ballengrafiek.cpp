@@ -92,8 +92,8 @@ tballentabel::tcel tballentabel::cel(int kolom, int rij) const
     const bool bal = index >= venster_.aantalsamenvatting;
     const int balnr = index - venster_.aantalsamenvatting;
     c.samenvatting = !bal;
-    const bool deels = venster_.stand.bezig && venster_.stand.snelheid != 2 && venster_.onthul <= venster_.n
-                       && rij == set->personen().Count() - 1;
+    const bool deels = venster_.stand.bezig && venster_.stand.snelheid != 2 && venster_.onthul <= venster_.n &&
+                       rij == set->personen().Count() - 1;
     if (deels) {
         const std::int32_t getoond = venster_.onthul - 1;
         if (bal) {
@@ -137,10 +137,8 @@ QVariant tballentabel::data(const QModelIndex& index, int role) const
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     const tcel c = cel(index.column(), index.row());
     switch (role) {
-    case Qt::DisplayRole:
-        return c.kleurklasse >= 0 ? QVariant() : QVariant(c.tekst);
-    case Qt::BackgroundRole:
-        return c.samenvatting ? QVariant(samenvattinggroen) : QVariant();
+    case Qt::DisplayRole: return c.kleurklasse >= 0 ? QVariant() : QVariant(c.tekst);
+    case Qt::BackgroundRole: return c.samenvatting ? QVariant(samenvattinggroen) : QVariant();
     case Qt::FontRole:
         if (c.samenvatting) {
             QFont f = venster_.DrawGrid1->font();
@@ -152,8 +150,7 @@ QVariant tballentabel::data(const QModelIndex& index, int role) const
         if (c.kleurklasse >= 0)
             return venster_.kleurtabel[static_cast<std::size_t>(c.kleurklasse) % venster_.kleurtabel.size()];
         return {};
-    default:
-        return {};
+    default: return {};
     }
 }
 
@@ -209,7 +206,8 @@ void Tballenform::tekensample()
         PaintBox2->update();
         return;
     }
-    tvariabele& v = *toonlijst[static_cast<std::size_t>(std::clamp<int>(keuze, 0, static_cast<int>(toonlijst.size()) - 1))];
+    tvariabele& v =
+        *toonlijst[static_cast<std::size_t>(std::clamp<int>(keuze, 0, static_cast<int>(toonlijst.size()) - 1))];
     const tball& m = model();
     const int index = std::clamp<int>(keuze, 0, static_cast<int>(toonlijst.size()) - 1);
     const bool bal = index >= aantalsamenvatting;
@@ -237,7 +235,8 @@ void Tballenform::tekensample()
                     if (bal) {
                         tgegrecord w;
                         set->geefwaarde(v, &p, w);
-                        c = w.intwaarde >= 0 && w.intwaarde < 16 ? kleurtabel[static_cast<std::size_t>(w.intwaarde)] : QColor(Qt::black);
+                        c = w.intwaarde >= 0 && w.intwaarde < 16 ? kleurtabel[static_cast<std::size_t>(w.intwaarde)]
+                                                                 : QColor(Qt::black);
                     }
                     p.groep = static_cast<std::int32_t>(qcolorToTColor(c));
                 }

@@ -73,7 +73,8 @@ bool Tballenform::startsimuleren()
     tball& m = model();
     const std::int32_t nieuw = SpinEdit1->value();
     if (nieuw < 1 || SpinEdit2->value() < 1) {
-        melding(QStringLiteral("Choose at least one ball at a time and at least one series"), QString(), mtWarning, mbOK);
+        melding(QStringLiteral("Choose at least one ball at a time and at least one series"), QString(), mtWarning,
+                mbOK);
         return false;
     }
     if (!kleurpagina() && !m.leesgetallen() && !foutmelding.isEmpty()) {
@@ -249,11 +250,12 @@ void Tballenform::tekenvaas(std::int32_t teller)
     QPen pen(Qt::black);
     pen.setWidth(10);
     p.setPen(pen);
-    const QPoint bak[] = {{W / 5, H / 10}, {W / 20, H / 10}, {W / 20, 9 * H / 10}, {19 * W / 20, 9 * H / 10},
-                          {19 * W / 20, H / 10}, {4 * W / 5, H / 10}};
+    const QPoint bak[] = {{W / 5, H / 10},           {W / 20, H / 10},      {W / 20, 9 * H / 10},
+                          {19 * W / 20, 9 * H / 10}, {19 * W / 20, H / 10}, {4 * W / 5, H / 10}};
     p.drawPolyline(bak, 6);
     const int links = W / 20 + 5 + straal, boven = H / 10 + 5 + straal;
-    poolrect = QRect(links, boven, std::max(1, 19 * W / 20 - 5 - straal - links), std::max(1, 9 * H / 10 - 5 - straal - boven));
+    poolrect = QRect(links, boven, std::max(1, 19 * W / 20 - 5 - straal - links),
+                     std::max(1, 9 * H / 10 - 5 - straal - boven));
     const bool vasthouden = stand.bezig && (teller != 0 || stand.snelheid != 0);
     if (!vasthouden || N != static_cast<std::int32_t>(volgorde.size()))
         nieuweplekken(N);
@@ -300,7 +302,8 @@ void Tballenform::trekmonster()
             trekking[static_cast<std::size_t>(i)] = i;
         for (std::int32_t i = 0; i < n; ++i)
             if (N - i > 1)
-                std::swap(trekking[static_cast<std::size_t>(i)], trekking[static_cast<std::size_t>(i + willekeurig(N - i))]);
+                std::swap(trekking[static_cast<std::size_t>(i)],
+                          trekking[static_cast<std::size_t>(i + willekeurig(N - i))]);
     }
     tsetup& set = *resultaat;
     tvarlist& lijst = set.variabelen();

@@ -153,8 +153,9 @@ Tdobbelenform::Tdobbelenform(QWidget* parent) : tsimframe(simvenster("Tdobbelenf
     DrawGrid2->setPalette(pal);
     DrawGrid2->setFixedHeight(3 * 20 + 52);
     const QFontMetrics fm(DrawGrid2->font());
-    DrawGrid2->setColumnWidth(0, std::max(fm.horizontalAdvance(QStringLiteral("Mean")),
-                                          fm.horizontalAdvance(QStringLiteral("Total score"))) + 10);
+    DrawGrid2->setColumnWidth(
+        0, std::max(fm.horizontalAdvance(QStringLiteral("Mean")), fm.horizontalAdvance(QStringLiteral("Total score"))) +
+               10);
     ul->addWidget(DrawGrid2);
     hoofd->addWidget(uitkomst, 3, 1);
 
@@ -185,13 +186,18 @@ Tdobbelenform::~Tdobbelenform()
     delete raster2_;
 }
 
-int Tdobbelenform::samenvattingrijen() const { return (!instelling || instelling->aan(sw::selbol_sd)) ? 3 : 2; }
+int Tdobbelenform::samenvattingrijen() const
+{
+    return (!instelling || instelling->aan(sw::selbol_sd)) ? 3 : 2;
+}
 
 void Tdobbelenform::prepareform()
 {
     prepareframe();
     const QFontMetrics fm(DrawGrid2->font());
-    const int eerste = std::max(fm.horizontalAdvance(QStringLiteral("Mean")), fm.horizontalAdvance(QStringLiteral("Total score"))) + 10;
+    const int eerste =
+        std::max(fm.horizontalAdvance(QStringLiteral("Mean")), fm.horizontalAdvance(QStringLiteral("Total score"))) +
+        10;
     if (bovenbeeld.size() != PaintBox1->size())
         bovenbeeld = QImage(PaintBox1->size(), QImage::Format_RGB32);
     raster1_->ververs();
@@ -250,7 +256,10 @@ bool Tdobbelenform::startsimuleren()
     return true;
 }
 
-void Tdobbelenform::stopsimuleren() { instellingenaan(true); }
+void Tdobbelenform::stopsimuleren()
+{
+    instellingenaan(true);
+}
 
 void Tdobbelenform::gooi()
 {
@@ -329,7 +338,10 @@ void Tdobbelenform::LMDSpinEdit1Change()
     prepareform();
 }
 
-void Tdobbelenform::CheckBox1Click() { somgroep->setVisible(CheckBox1->isChecked()); }
+void Tdobbelenform::CheckBox1Click()
+{
+    somgroep->setVisible(CheckBox1->isChecked());
+}
 
 void Tdobbelenform::SpeedButton6Click()
 {
@@ -346,7 +358,8 @@ std::vector<tsimframe::tinfohint> Tdobbelenform::infohints()
                         "The results and totals are recorded."),
          nullptr, std::nullopt, false},
         {QStringLiteral("Summary of the results. One line for each experiment."), DrawGrid1, std::nullopt, false},
-        {QStringLiteral("A bar chart showing the results as the experiment progresses."), PaintBox1, std::nullopt, false},
+        {QStringLiteral("A bar chart showing the results as the experiment progresses."), PaintBox1, std::nullopt,
+         false},
         {QStringLiteral("Results of all of the experiments together."), DrawGrid2, std::nullopt, true},
     };
 }

@@ -80,7 +80,10 @@ Tgaltonform::Tgaltonform(QWidget* parent) : tsimframe(simvenster("Tgaltonform"),
 
 Tgaltonform::~Tgaltonform() = default;
 
-void Tgaltonform::prepareform() { prepareframe(); }
+void Tgaltonform::prepareform()
+{
+    prepareframe();
+}
 
 void Tgaltonform::updategalton()
 {
@@ -111,9 +114,9 @@ void Tgaltonform::tekengalton()
         model->tekenbord();
         PaintBox3->resize(bitmap.size());
         ScrollBox1->setHorizontalScrollBarPolicy(bitmap.width() > model->zichtbreedte ? Qt::ScrollBarAlwaysOn
-                                                                                       : Qt::ScrollBarAlwaysOff);
+                                                                                      : Qt::ScrollBarAlwaysOff);
         ScrollBox1->setVerticalScrollBarPolicy(bitmap.height() > model->zichthoogte ? Qt::ScrollBarAlwaysOn
-                                                                                     : Qt::ScrollBarAlwaysOff);
+                                                                                    : Qt::ScrollBarAlwaysOff);
         PaintBox3->update();
     } while (tekenenwacht);
     bezigmettekenen = false;
@@ -128,7 +131,10 @@ void Tgaltonform::LMDSpinEdit2Change()
     tekengalton();
 }
 
-void Tgaltonform::LMDSpinEdit1Change() { model->ballen = LMDSpinEdit1->value(); }
+void Tgaltonform::LMDSpinEdit1Change()
+{
+    model->ballen = LMDSpinEdit1->value();
+}
 
 void Tgaltonform::Edit4Change()
 {
@@ -161,8 +167,8 @@ bool Tgaltonform::startsimuleren()
     for (auto& k : model->knopen)
         k->aantal = 0;
     model->gedaan = 0;
-    for (QWidget* w : {static_cast<QWidget*>(Edit4), static_cast<QWidget*>(LMDSpinEdit1),
-                       static_cast<QWidget*>(LMDSpinEdit2)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(Edit4), static_cast<QWidget*>(LMDSpinEdit1), static_cast<QWidget*>(LMDSpinEdit2)})
         w->setEnabled(false);
     model->actief = 1;
     lopend = true;
@@ -176,8 +182,8 @@ bool Tgaltonform::startsimuleren()
 void Tgaltonform::stopsimuleren()
 {
     model->actief = 0;
-    for (QWidget* w : {static_cast<QWidget*>(Edit4), static_cast<QWidget*>(LMDSpinEdit1),
-                       static_cast<QWidget*>(LMDSpinEdit2)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(Edit4), static_cast<QWidget*>(LMDSpinEdit1), static_cast<QWidget*>(LMDSpinEdit2)})
         w->setEnabled(true);
     lopend = false;
     Timer1->stop();
@@ -225,7 +231,10 @@ std::vector<tsimframe::tinfohint> Tgaltonform::infohints()
     };
 }
 
-QWidget* Tgaltonform::hoofdfocus() { return ScrollBox1; }
+QWidget* Tgaltonform::hoofdfocus()
+{
+    return ScrollBox1;
+}
 
 void Tgaltonform::resizeEvent(QResizeEvent* e)
 {

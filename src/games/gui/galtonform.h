@@ -28,13 +28,13 @@ public:
     QImage bitmap;
     std::unique_ptr<tgalton> model;
 
-    trijenspin* LMDSpinEdit2;  // rows
-    QSpinBox* LMDSpinEdit1;    // balls
-    QLineEdit* Edit4;          // probability of falling to the right
+    trijenspin* LMDSpinEdit2;   // rows
+    QSpinBox* LMDSpinEdit1;     // balls
+    QLineEdit* Edit4;           // probability of falling to the right
     QRadioButton* RadioButton1; // Count
     QRadioButton* RadioButton2; // Graph
-    QCheckBox* CheckBox1;      // Theory
-    QPushButton* foutbutton;   // the red error button
+    QCheckBox* CheckBox1;       // Theory
+    QPushButton* foutbutton;    // the red error button
     QScrollArea* ScrollBox1;
     QWidget* PaintBox3;
 

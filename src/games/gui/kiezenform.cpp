@@ -40,8 +40,16 @@ namespace {
 
 const tsimvensterregel& kiezenregel()
 {
-    static const tsimvensterregel r{"Tkiezenform", 6019, 940, 1, tsimsnelheden{}, QPoint(50, 400), false, std::nullopt,
-                                    tuitvoersoort::heelvenster, ttoetsmodus::geen};
+    static const tsimvensterregel r{"Tkiezenform",
+                                    6019,
+                                    940,
+                                    1,
+                                    tsimsnelheden{},
+                                    QPoint(50, 400),
+                                    false,
+                                    std::nullopt,
+                                    tuitvoersoort::heelvenster,
+                                    ttoetsmodus::geen};
     return r;
 }
 
@@ -51,18 +59,22 @@ QString regelstekst(bool potten)
 {
     const QString een = potten ? QStringLiteral("Pool 1") : QStringLiteral("distribution 1");
     const QString twee = potten ? QStringLiteral("Pool 2") : QStringLiteral("distribution 2");
-    return QStringLiteral("Every time a distribution is chosen randomly. There is a 50% probability of ") + een
-           + QStringLiteral(" and a 50% probability of ") + twee
-           + QStringLiteral(".\r\nYour task is to judge whether the samples have been drawn from ") + een + QStringLiteral(" or ")
-           + twee
-           + QStringLiteral(".\r\nYou start the game by using the Play button.\r\nIf still unsure of your choice, you can draw more "
-                            "sample batches.\r\nEventually you should always make a choice.\r\n\r\nMake sure you are certain of "
-                            "your choice, because a wrong choice deducts a lot more points than a good choice yields.\r\nWith the "
-                            "clearbutton in the upper right hand corner you can start all over again.");
+    return QStringLiteral("Every time a distribution is chosen randomly. There is a 50% probability of ") + een +
+           QStringLiteral(" and a 50% probability of ") + twee +
+           QStringLiteral(".\r\nYour task is to judge whether the samples have been drawn from ") + een +
+           QStringLiteral(" or ") + twee +
+           QStringLiteral(
+               ".\r\nYou start the game by using the Play button.\r\nIf still unsure of your choice, you can draw more "
+               "sample batches.\r\nEventually you should always make a choice.\r\n\r\nMake sure you are certain of "
+               "your choice, because a wrong choice deducts a lot more points than a good choice yields.\r\nWith the "
+               "clearbutton in the upper right hand corner you can start all over again.");
 }
 
 // The frame's marker, on a memo.
-void markeermemo(QPlainTextEdit& memo, const QString& reden) { markeerinvoer(memo, reden); }
+void markeermemo(QPlainTextEdit& memo, const QString& reden)
+{
+    markeerinvoer(memo, reden);
+}
 
 QIcon eigenbeeld(int soort)
 {
@@ -102,7 +114,10 @@ QToolButton* strookknop(QWidget* ouder, const char* naam, int soort, const QStri
     return k;
 }
 
-QLineEdit* regelvan(tkansedit* e) { return e->findChild<QLineEdit*>(); }
+QLineEdit* regelvan(tkansedit* e)
+{
+    return e->findChild<QLineEdit*>();
+}
 
 } // namespace
 
@@ -140,7 +155,10 @@ Tkiezenform::Tkiezenform(QWidget* parent) : tsimframe(kiezenregel(), parent)
     FormCreate();
 }
 
-Tkiezenform::~Tkiezenform() { Timer1->stop(); }
+Tkiezenform::~Tkiezenform()
+{
+    Timer1->stop();
+}
 
 void Tkiezenform::bouw()
 {
@@ -437,7 +455,9 @@ void Tkiezenform::prepareform()
     prepareframe();
     oranje = QColor(255, 128, 0); // 33023
     blauw = QColor(0, 0, 255);
-    const auto kleur = [](QWidget* w, const QColor& c) { w->setStyleSheet(QStringLiteral("QGroupBox::title { color: %1; }").arg(c.name())); };
+    const auto kleur = [](QWidget* w, const QColor& c) {
+        w->setStyleSheet(QStringLiteral("QGroupBox::title { color: %1; }").arg(c.name()));
+    };
     kleur(propgroep[0], oranje);
     kleur(propgroep[1], blauw);
     kleur(potgroep[0], oranje);
@@ -486,7 +506,10 @@ void Tkiezenform::getform()
     }
 }
 
-int Tkiezenform::pagina() const { return Notebook1->currentIndex(); }
+int Tkiezenform::pagina() const
+{
+    return Notebook1->currentIndex();
+}
 
 void Tkiezenform::vulpunten()
 {
@@ -573,7 +596,8 @@ void Tkiezenform::Notebook1Changing(int nieuw)
         paginaterug_ = true;
         Notebook1->setCurrentIndex(vorigepagina_);
         paginaterug_ = false;
-        melding(QStringLiteral("You are in the middle of a game.\r\nFirst draw a conclusion."), QString(), mtWarning, mbOK);
+        melding(QStringLiteral("You are in the middle of a game.\r\nFirst draw a conclusion."), QString(), mtWarning,
+                mbOK);
         return;
     }
     vorigepagina_ = nieuw;
@@ -606,7 +630,9 @@ void Tkiezenform::BitBtn4Click()
         if (!startsimuleren())
             return;
     }
-    const int keuze = std::max(0, static_cast<int>(std::find_if(batchradio.begin(), batchradio.end(), [](QRadioButton* b) { return b->isChecked(); }) - batchradio.begin()));
+    const int keuze = std::max(0, static_cast<int>(std::find_if(batchradio.begin(), batchradio.end(),
+                                                                [](QRadioButton* b) { return b->isChecked(); }) -
+                                                   batchradio.begin()));
     const std::int32_t n = std::array<std::int32_t, 4>{1, 10, 100, 1000}[static_cast<std::size_t>(std::min(keuze, 3))];
     if (animeert) {
         // the batch in flight shows whole before the new one starts
@@ -731,15 +757,9 @@ void Tkiezenform::berekenodds()
     long double odds = 1;
     const auto n = static_cast<std::int64_t>(uitkomsten.size());
     switch (pagina()) {
-    case potpagina:
-        odds = gokoddspot(g, tallyfinaal);
-        break;
-    case proportiepagina:
-        odds = gokoddsproportie(g.proportie[0], g.proportie[1], n, zwartfinaal);
-        break;
-    default:
-        odds = gokoddsnormaal(g, n, som, kwadraten);
-        break;
+    case potpagina: odds = gokoddspot(g, tallyfinaal); break;
+    case proportiepagina: odds = gokoddsproportie(g.proportie[0], g.proportie[1], n, zwartfinaal); break;
+    default: odds = gokoddsnormaal(g, n, som, kwadraten); break;
     }
     oddslabel->setText(gokoddstekst(odds));
 }
@@ -857,14 +877,18 @@ void Tkiezenform::regelsbuttonClick()
 std::vector<tsimframe::tinfohint> Tkiezenform::infohints()
 {
     std::vector<tinfohint> l;
-    l.push_back({QStringLiteral("A sample is drawn from one of the two distributions.\r\nYour task is to determine from which "
-                                "distribution the sample has been drawn."),
-                 nullptr, QPoint(50, 400), false});
-    l.push_back({QStringLiteral("Here you can alter the parameters of the distribution."), sigmaedit[1], std::nullopt, false});
-    l.push_back({QStringLiteral("When the game is started, these two buttons are activated.\r\nOnce you are really sure, you give "
-                                "your choice here.\r\nWhen your choice has been made, your choice is checked.\r\nThe program again "
-                                "selects one of the two distributions."),
-                 conclusiegroep, std::nullopt, false});
+    l.push_back(
+        {QStringLiteral("A sample is drawn from one of the two distributions.\r\nYour task is to determine from which "
+                        "distribution the sample has been drawn."),
+         nullptr, QPoint(50, 400), false});
+    l.push_back(
+        {QStringLiteral("Here you can alter the parameters of the distribution."), sigmaedit[1], std::nullopt, false});
+    l.push_back(
+        {QStringLiteral(
+             "When the game is started, these two buttons are activated.\r\nOnce you are really sure, you give "
+             "your choice here.\r\nWhen your choice has been made, your choice is checked.\r\nThe program again "
+             "selects one of the two distributions."),
+         conclusiegroep, std::nullopt, false});
     return l;
 }
 

@@ -43,7 +43,8 @@ struct tmaat {
 tmaat metingen(QPainter& p)
 {
     const QFontMetrics fm(p.font());
-    return {std::max(1, fm.boundingRect(QLatin1Char('h')).height()), std::max(1, fm.horizontalAdvance(QLatin1Char('w')))};
+    return {std::max(1, fm.boundingRect(QLatin1Char('h')).height()),
+            std::max(1, fm.horizontalAdvance(QLatin1Char('w')))};
 }
 
 void tekst(QPainter& p, int xmidden, int ytop, const QString& t)
@@ -109,7 +110,8 @@ void tekenwaardeas(QPainter& p, const tgok& g, const tpotas& a, const tmaat& m)
 }
 
 // A vertical axis with a round scale from 0 to top, with its labels and the grid.
-void tekenverticaal(QPainter& p, int x, int boven, int onder, int rechts, long double top, std::int32_t stappen, bool raster)
+void tekenverticaal(QPainter& p, int x, int boven, int onder, int rechts, long double top, std::int32_t stappen,
+                    bool raster)
 {
     t_assen assen;
     assen.canvas = &p;
@@ -152,7 +154,8 @@ void Tkiezenform::maaknieuweplekken(int k, int w, int h, int r)
     for (int i = 0; i < n; ++i)
         volgorde[k][static_cast<std::size_t>(i)] = i;
     for (int i = 0; i < n; ++i)
-        std::swap(volgorde[k][static_cast<std::size_t>(i)], volgorde[k][programRandom().below(static_cast<std::uint64_t>(n))]);
+        std::swap(volgorde[k][static_cast<std::size_t>(i)],
+                  volgorde[k][programRandom().below(static_cast<std::uint64_t>(n))]);
     const tgokurn u = gokurn(w, h, r);
     balplekken[k].assign(static_cast<std::size_t>(n), tposition());
     for (tposition& t : balplekken[k])
@@ -182,7 +185,8 @@ void Tkiezenform::tekenpotten(bool nieuweplekken)
             if (nieuweplekken || balvakgrootte[k] != s || balplekken[k].size() != g.waarden[k].size())
                 maaknieuweplekken(k, s.width(), s.height(), r);
             p.setPen(QPen(kleur, 5));
-            p.drawRect(QRect(QPoint(s.width() / 20, s.height() / 10), QPoint(19 * s.width() / 20, 9 * s.height() / 10)));
+            p.drawRect(
+                QRect(QPoint(s.width() / 20, s.height() / 10), QPoint(19 * s.width() / 20, 9 * s.height() / 10)));
             for (std::size_t i = 0; i < balplekken[k].size(); ++i) {
                 const tposition& t = balplekken[k][i];
                 bol(p, t.x, t.y, r, Qt::white);
@@ -238,8 +242,10 @@ void Tkiezenform::tekenproporties()
             p.drawLine(3 * th, (ytop + yas) / 2, xr + 2 * th, (ytop + yas) / 2);
             p.setPen(Qt::black);
             const QFontMetrics fm(p.font());
-            p.drawText(3 * th - fm.horizontalAdvance(QStringLiteral("1")) - 3, ytop + fm.ascent() / 2, QStringLiteral("1"));
-            p.drawText(3 * th - fm.horizontalAdvance(QStringLiteral("0.5")) - 3, (ytop + yas) / 2 + fm.ascent() / 2, QStringLiteral("0.5"));
+            p.drawText(3 * th - fm.horizontalAdvance(QStringLiteral("1")) - 3, ytop + fm.ascent() / 2,
+                       QStringLiteral("1"));
+            p.drawText(3 * th - fm.horizontalAdvance(QStringLiteral("0.5")) - 3, (ytop + yas) / 2 + fm.ascent() / 2,
+                       QStringLiteral("0.5"));
             tekst(p, xl, yas + 2, QStringLiteral("0"));
             tekst(p, xl, yas + 2 + fm.height(), QStringLiteral("(White)"));
             tekst(p, xr, yas + 2, QStringLiteral("1"));
@@ -476,7 +482,8 @@ QImage Tkiezenform::tekensteekproefbeeld(QSize s)
             waarden.reserve(uitkomsten.size());
             for (const tposition& t : uitkomsten)
                 waarden.push_back(t.waarde);
-            const std::vector<std::int32_t> tel = gokhistogram(waarden, static_cast<std::size_t>(getoond), r.min, r.max);
+            const std::vector<std::int32_t> tel =
+                gokhistogram(waarden, static_cast<std::size_t>(getoond), r.min, r.max);
             const std::int32_t mx = *std::max_element(tel.begin(), tel.end());
             const std::int32_t top = goknormaalmaximum(mx);
             const long double vs = static_cast<long double>(yas - th) / top;
@@ -496,7 +503,8 @@ QImage Tkiezenform::tekensteekproefbeeld(QSize s)
             if (vliegt) {
                 const long double x = uitkomsten[static_cast<std::size_t>(getoond)].waarde;
                 const int k = gokklasse(x, r.min, r.max);
-                const int plek = k < 0 ? yas : yas - static_cast<int>(std::nearbyint((tel[static_cast<std::size_t>(k)] + 1) * vs));
+                const int plek =
+                    k < 0 ? yas : yas - static_cast<int>(std::nearbyint((tel[static_cast<std::size_t>(k)] + 1) * vs));
                 bol(p, waardepixel(h, x), gokvalhoogte(s15, plek, th), 4, zilver);
             }
         }
@@ -505,7 +513,10 @@ QImage Tkiezenform::tekensteekproefbeeld(QSize s)
     return b;
 }
 
-void Tkiezenform::teken_steekproef() { steekproefvak->zetbeeld(tekensteekproefbeeld(steekproefvak->size())); }
+void Tkiezenform::teken_steekproef()
+{
+    steekproefvak->zetbeeld(tekensteekproefbeeld(steekproefvak->size()));
+}
 
 void Tkiezenform::tekenlampen()
 {

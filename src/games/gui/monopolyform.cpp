@@ -43,7 +43,10 @@ Tmonopolyform::Tmonopolyform(QWidget* parent) : tsimframe(simvenster("Tmonopolyf
 
 Tmonopolyform::~Tmonopolyform() = default;
 
-bool Tmonopolyform::procenten() const { return SpeedButton3->isChecked(); }
+bool Tmonopolyform::procenten() const
+{
+    return SpeedButton3->isChecked();
+}
 
 void Tmonopolyform::prepareform()
 {
@@ -106,7 +109,10 @@ bool Tmonopolyform::startsimuleren()
     return true;
 }
 
-void Tmonopolyform::stopsimuleren() { PaintBox1->update(); }
+void Tmonopolyform::stopsimuleren()
+{
+    PaintBox1->update();
+}
 
 void Tmonopolyform::tekendobbelstenen(const tmonopoly::tworp& w)
 {
@@ -151,7 +157,10 @@ void Tmonopolyform::volgendestap(bool getekend)
     tekenposities();
 }
 
-void Tmonopolyform::inhaalslot() { tekenbord(); }
+void Tmonopolyform::inhaalslot()
+{
+    tekenbord();
+}
 
 void Tmonopolyform::Timer1Timer()
 {
@@ -165,7 +174,10 @@ void Tmonopolyform::Timer1Timer()
     tsimframe::Timer1Timer();
 }
 
-void Tmonopolyform::snelheidgekozen(std::int32_t) { tekenposities(); }
+void Tmonopolyform::snelheidgekozen(std::int32_t)
+{
+    tekenposities();
+}
 
 void Tmonopolyform::BitBtn4Click()
 {

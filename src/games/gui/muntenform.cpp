@@ -75,7 +75,8 @@ void tmuntenraster::ververs()
     Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
-tmuntvak::tmuntvak(QWidget* ouder, std::function<void(QPainter&, QSize)> teken) : QWidget(ouder), teken_(std::move(teken))
+tmuntvak::tmuntvak(QWidget* ouder, std::function<void(QPainter&, QSize)> teken)
+    : QWidget(ouder), teken_(std::move(teken))
 {
     setMinimumSize(120, 120);
 }
@@ -159,7 +160,8 @@ Tmuntenform::Tmuntenform(QWidget* parent) : tsimframe(simvenster("Tmuntenform"),
     il->addWidget(boxplotknop, 3, 1);
     LMDRadioGroup1 = new QGroupBox(QStringLiteral("Funnel"), instellingen);
     auto* tl = new QHBoxLayout(LMDRadioGroup1);
-    const QString trechters[4] = {QStringLiteral("90 %"), QStringLiteral("95 %"), QStringLiteral("99 %"), QStringLiteral("None")};
+    const QString trechters[4] = {QStringLiteral("90 %"), QStringLiteral("95 %"), QStringLiteral("99 %"),
+                                  QStringLiteral("None")};
     auto* trechtergroep = new QButtonGroup(this);
     for (int i = 0; i < 4; ++i) {
         trechterknoppen[static_cast<std::size_t>(i)] = new QRadioButton(trechters[i], LMDRadioGroup1);
@@ -210,8 +212,9 @@ Tmuntenform::Tmuntenform(QWidget* parent) : tsimframe(simvenster("Tmuntenform"),
     ul->addWidget(pagina);
     auto* een = new QWidget(pagina);
     auto* eg = new QGridLayout(een);
-    const QString namen[7] = {QStringLiteral("Mean"), QStringLiteral("SD"), QStringLiteral("Minimum"),
-                              QStringLiteral("Maximum"), QStringLiteral("Lower quartile"), QStringLiteral("Median"),
+    const QString namen[7] = {QStringLiteral("Mean"),           QStringLiteral("SD"),
+                              QStringLiteral("Minimum"),        QStringLiteral("Maximum"),
+                              QStringLiteral("Lower quartile"), QStringLiteral("Median"),
                               QStringLiteral("Upper quartile")};
     for (int i = 0; i < 7; ++i) {
         resultaatnamen[static_cast<std::size_t>(i)] = new QLabel(namen[i], een);
@@ -228,7 +231,8 @@ Tmuntenform::Tmuntenform(QWidget* parent) : tsimframe(simvenster("Tmuntenform"),
     auto* twee = new QWidget(pagina);
     auto* tg = new QHBoxLayout(twee);
     const QString boxnamen[3] = {QStringLiteral("0 Head"), QStringLiteral("1 Head"), QStringLiteral("2 Heads")};
-    const QString veld[4] = {QStringLiteral("Mean"), QStringLiteral("SD"), QStringLiteral("Min."), QStringLiteral("Max.")};
+    const QString veld[4] = {QStringLiteral("Mean"), QStringLiteral("SD"), QStringLiteral("Min."),
+                             QStringLiteral("Max.")};
     for (int b = 0; b < 3; ++b) {
         auto* box = new QGroupBox(boxnamen[b], twee);
         auto* bl = new QGridLayout(box);
@@ -287,7 +291,10 @@ Tmuntenform::~Tmuntenform()
     delete grafiekvak;
 }
 
-bool Tmuntenform::tweemunten() const { return RadioButton2->isChecked(); }
+bool Tmuntenform::tweemunten() const
+{
+    return RadioButton2->isChecked();
+}
 
 void Tmuntenform::prepareform()
 {
@@ -312,7 +319,8 @@ void Tmuntenform::prepareform()
 
 void Tmuntenform::instellingenaan(bool aan)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{SpinEdit1, Edit1, kansop, kansaf, RadioButton1, RadioButton2, SpeedButton6})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{SpinEdit1, Edit1, kansop, kansaf, RadioButton1, RadioButton2, SpeedButton6})
         w->setEnabled(aan);
 }
 
@@ -373,7 +381,8 @@ void Tmuntenform::SpinEdit1Change()
 void Tmuntenform::toonlabels()
 {
     const tmuntenlabels l = muntenlabels(model, procentenknop->isChecked());
-    const QString* t[7] = {&l.gemiddelde, &l.sd, &l.minimum, &l.maximum, &l.onderkwartiel, &l.mediaan, &l.bovenkwartiel};
+    const QString* t[7] = {&l.gemiddelde,    &l.sd,      &l.minimum,      &l.maximum,
+                           &l.onderkwartiel, &l.mediaan, &l.bovenkwartiel};
     for (std::size_t i = 0; i < 7; ++i)
         resultaten[i]->setText(*t[i]);
     for (int b = 0; b < 3; ++b) {
@@ -471,7 +480,10 @@ void Tmuntenform::volgendestap(bool)
     tekengrafiek();
 }
 
-void Tmuntenform::Timer1Timer() { experimenttik(model.experimentklaar()); }
+void Tmuntenform::Timer1Timer()
+{
+    experimenttik(model.experimentklaar());
+}
 
 void Tmuntenform::onderbrbuttonClick()
 {
@@ -520,10 +532,12 @@ std::vector<tsimframe::tinfohint> Tmuntenform::infohints()
                                 "The results of all of the experiments together are also given."),
                  nullptr, std::nullopt, false});
     if (een)
-        h.push_back({QStringLiteral("Survey of the results. One line for each experiment."), DrawGrid1, std::nullopt, false});
-    h.push_back({een ? QStringLiteral("The graph shows the changing total percentage of heads. A boxplot can be made as well.")
-                     : QStringLiteral("2 coins: a bar chart showing the results as the experiment progresses."),
-                 een ? static_cast<QWidget*>(grafiekvak) : static_cast<QWidget*>(balkvak), std::nullopt, false});
+        h.push_back(
+            {QStringLiteral("Survey of the results. One line for each experiment."), DrawGrid1, std::nullopt, false});
+    h.push_back(
+        {een ? QStringLiteral("The graph shows the changing total percentage of heads. A boxplot can be made as well.")
+             : QStringLiteral("2 coins: a bar chart showing the results as the experiment progresses."),
+         een ? static_cast<QWidget*>(grafiekvak) : static_cast<QWidget*>(balkvak), std::nullopt, false});
     h.push_back({QStringLiteral("Results of all of the experiments together."), pagina, std::nullopt, true});
     return h;
 }

@@ -66,7 +66,7 @@ public:
     QLineEdit* Edit1;
     QToolButton* kansop;
     QToolButton* kansaf;
-    QCheckBox* CheckBox1; // Grid
+    QCheckBox* CheckBox1;      // Grid
     QGroupBox* LMDRadioGroup1; // Funnel
     std::array<QRadioButton*, 4> trechterknoppen{};
     QToolButton* boxplotknop;
@@ -86,7 +86,7 @@ public:
     std::array<std::array<QLabel*, 4>, 3> boxen{};
     std::array<QLabel*, 3> boxsdnamen{};
     std::array<QToolButton*, 4> analyseknoppen{}; // one coin Tag 0, 1; two coins Tag 0, 1
-    QToolButton* SpeedButton6; // Save
+    QToolButton* SpeedButton6;                    // Save
     QImage grafiekbeeld;
 
     void prepareform();

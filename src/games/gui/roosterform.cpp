@@ -74,7 +74,10 @@ TroosterForm::TroosterForm(QWidget* parent) : tsimframe(simvenster("TroosterForm
 
 TroosterForm::~TroosterForm() = default;
 
-void TroosterForm::prepareform() { prepareframe(); }
+void TroosterForm::prepareform()
+{
+    prepareframe();
+}
 
 void TroosterForm::updategalton()
 {
@@ -209,7 +212,10 @@ std::vector<tsimframe::tinfohint> TroosterForm::infohints()
     };
 }
 
-QWidget* TroosterForm::hoofdfocus() { return ScrollBox1; }
+QWidget* TroosterForm::hoofdfocus()
+{
+    return ScrollBox1;
+}
 
 void TroosterForm::resizeEvent(QResizeEvent* e)
 {

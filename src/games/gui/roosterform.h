@@ -29,7 +29,7 @@ public:
     QImage bitmap;
     std::unique_ptr<tgalton> model;
 
-    QLabel* Label1;           // probability of success
+    QLabel* Label1; // probability of success
     QLineEdit* Edit4;
     trijenspin* LMDSpinEdit2; // steps
     QGroupBox* LMDRadioGroup1;

@@ -52,9 +52,7 @@ QIcon knopbeeld(tbeeld b)
     f.setPixelSize(16);
     c.setFont(f);
     switch (b) {
-    case tbeeld::begin:
-        driehoek(9, QColor(0, 160, 0));
-        break;
+    case tbeeld::begin: driehoek(9, QColor(0, 160, 0)); break;
     case tbeeld::onderbreek:
         c.fillRect(QRectF(8, 6, 4, 16), QColor(200, 120, 0));
         c.fillRect(QRectF(16, 6, 4, 16), QColor(200, 120, 0));
@@ -67,16 +65,12 @@ QIcon knopbeeld(tbeeld b)
         driehoek(6, QColor(90, 90, 90));
         c.fillRect(QRectF(18, 6, 3, 16), QColor(90, 90, 90));
         break;
-    case tbeeld::normaal:
-        driehoek(9, QColor(90, 90, 90));
-        break;
+    case tbeeld::normaal: driehoek(9, QColor(90, 90, 90)); break;
     case tbeeld::snel:
         driehoek(4, QColor(90, 90, 90));
         driehoek(14, QColor(90, 90, 90));
         break;
-    case tbeeld::stop:
-        c.fillRect(QRectF(7, 7, 14, 14), QColor(200, 0, 0));
-        break;
+    case tbeeld::stop: c.fillRect(QRectF(7, 7, 14, 14), QColor(200, 0, 0)); break;
     case tbeeld::uitvoer:
         c.drawRect(QRectF(5, 11, 18, 9));
         c.drawRect(QRectF(9, 5, 10, 6));
@@ -195,7 +189,8 @@ void tsimframe::prepareframe()
 
 void tsimframe::alleenuitvoer()
 {
-    for (QToolButton* k : {Startbutton, onderbrbutton, verderbutton, SpeedButton0, SpeedButton1, SpeedButton2, Stopbutton})
+    for (QToolButton* k :
+         {Startbutton, onderbrbutton, verderbutton, SpeedButton0, SpeedButton1, SpeedButton2, Stopbutton})
         k->hide();
 }
 
@@ -226,9 +221,18 @@ void tsimframe::standgewijzigd()
     }
 }
 
-void tsimframe::zetwachttellen() { stand.zetwachttellen(); }
-void tsimframe::onderbreken(std::uint8_t t) { stand.onderbreken(t); }
-void tsimframe::Timer1Timer() { stand.tik(); }
+void tsimframe::zetwachttellen()
+{
+    stand.zetwachttellen();
+}
+void tsimframe::onderbreken(std::uint8_t t)
+{
+    stand.onderbreken(t);
+}
+void tsimframe::Timer1Timer()
+{
+    stand.tik();
+}
 
 void tsimframe::experimenttik(bool klaar)
 {
@@ -264,9 +268,18 @@ void bewaarresultaten(const QString& voorvoegsel, const std::function<std::uniqu
         melding(QStringLiteral("Saving failed "), QString(), mtWarning, mbOK);
     }
 }
-void tsimframe::onderbrbuttonClick() { stand.onderbrbuttonClick(); }
-void tsimframe::StartbuttonClick() { stand.begin(); }
-void tsimframe::StopbuttonClick() { stand.stop(); }
+void tsimframe::onderbrbuttonClick()
+{
+    stand.onderbrbuttonClick();
+}
+void tsimframe::StartbuttonClick()
+{
+    stand.begin();
+}
+void tsimframe::StopbuttonClick()
+{
+    stand.stop();
+}
 
 void tsimframe::SpeedButton0Click(QAbstractButton* sender)
 {
@@ -291,7 +304,10 @@ QImage tsimframe::uitvoerbeeld()
     return grab(QRect(0, h, width(), height() - h)).toImage();
 }
 
-void tsimframe::BitBtn4Click() { toonuitvoerbeeld(uitvoerbeeld()); }
+void tsimframe::BitBtn4Click()
+{
+    toonuitvoerbeeld(uitvoerbeeld());
+}
 
 void tsimframe::sluithints()
 {
@@ -341,16 +357,10 @@ bool tsimframe::FormKeyPress(int toets, QChar teken)
 {
     const ttoetsactie a = simtoets(toets, teken, stand.bezig, stand.snelheid, regel.toetsen);
     switch (a.wat) {
-    case ttoetsactie::doorlaten:
-        return false;
-    case ttoetsactie::opvangen:
-        return true;
-    case ttoetsactie::stoppen:
-        StopbuttonClick();
-        return true;
-    case ttoetsactie::onderbreken:
-        onderbrbuttonClick();
-        return true;
+    case ttoetsactie::doorlaten: return false;
+    case ttoetsactie::opvangen: return true;
+    case ttoetsactie::stoppen: StopbuttonClick(); return true;
+    case ttoetsactie::onderbreken: onderbrbuttonClick(); return true;
     case ttoetsactie::kiessnelheid:
         if (a.snelheid != stand.snelheid) {
             if (QAbstractButton* b = snelheidsknoppen->button(a.snelheid))

@@ -95,10 +95,10 @@ public:
 protected:
     struct tinfohint {
         QString tekst;
-        QWidget* bij = nullptr;        // pointing at this panel, or
-        std::optional<QPoint> punt;    // at this window point (none: the table's general point)
-        bool sluitalles = false;       // closing it closes the others
-        bool ondervorige = false;      // moved below the earlier hints where it would cover them
+        QWidget* bij = nullptr;     // pointing at this panel, or
+        std::optional<QPoint> punt; // at this window point (none: the table's general point)
+        bool sluitalles = false;    // closing it closes the others
+        bool ondervorige = false;   // moved below the earlier hints where it would cover them
     };
     virtual std::vector<tinfohint> infohints() { return {}; }
     // Where Help moves the focus back to; none leaves it.

@@ -198,11 +198,13 @@ Tslimform::Tslimform(QWidget* parent) : tsimframe(slimregel(), parent)
         invoer->addWidget(kspin);
         invoer->addWidget(metherhaling);
         invoer->addWidget(zonderherhaling);
-        invoer->addWidget(telknoppen(bovenpaneel, {&startknop, &beginknop, &terugknop, &vooruitknop, &allesknop, &stopknop}));
+        invoer->addWidget(
+            telknoppen(bovenpaneel, {&startknop, &beginknop, &terugknop, &vooruitknop, &allesknop, &stopknop}));
         invoer->addStretch(1);
         boven->addLayout(invoer);
     }
-    palet = new tpalet(bovenpaneel, [this] { return nspin->value(); }, [this] { return letters(); });
+    palet = new tpalet(
+        bovenpaneel, [this] { return nspin->value(); }, [this] { return letters(); });
     boven->addWidget(palet, 0, Qt::AlignTop);
     resultaatbox = new QGroupBox(bovenpaneel);
     {
@@ -253,7 +255,8 @@ Tslimform::Tslimform(QWidget* parent) : tsimframe(slimregel(), parent)
             return {};
         return objectletter(rij[static_cast<std::size_t>(c - 1)]);
     });
-    lijstgrid = maakgrid(splitter0, "lijstgrid", lijstmodel_, [this](QPainter& p, const QRect& cel, int r, int c, bool) {
+    lijstgrid = maakgrid(splitter0, "lijstgrid", lijstmodel_,
+                         [this](QPainter& p, const QRect& cel, int r, int c, bool) {
         if (telling.N > 1000)
             return;
         if (c == 0) {
@@ -305,11 +308,13 @@ Tslimform::Tslimform(QWidget* parent) : tsimframe(slimregel(), parent)
         invoer->addWidget(gnspin);
         invoer->addWidget(groottelabel);
         invoer->addWidget(gkspin);
-        invoer->addWidget(telknoppen(gboven, {&gstartknop, &gbeginknop, &gterugknop, &gvooruitknop, &gallesknop, &gstopknop}));
+        invoer->addWidget(
+            telknoppen(gboven, {&gstartknop, &gbeginknop, &gterugknop, &gvooruitknop, &gallesknop, &gstopknop}));
         invoer->addStretch(1);
         gb->addLayout(invoer);
     }
-    gpalet = new tpalet(gboven, [this] { return gnspin->value(); }, [this] { return letters(); });
+    gpalet = new tpalet(
+        gboven, [this] { return gnspin->value(); }, [this] { return letters(); });
     gb->addWidget(gpalet, 0, Qt::AlignTop);
     combinatiebox = new QGroupBox(gboven);
     {
@@ -367,7 +372,8 @@ Tslimform::Tslimform(QWidget* parent) : tsimframe(slimregel(), parent)
             t += QLatin1Char(' ') + objectletter(o);
         return t;
     });
-    groeplijst = maakgrid(lijstvak, "groeplijst", groepmodel_, [this](QPainter& p, const QRect& cel, int r, int c, bool) {
+    groeplijst = maakgrid(lijstvak, "groeplijst", groepmodel_,
+                          [this](QPainter& p, const QRect& cel, int r, int c, bool) {
         if (c == 0) {
             tekstin(p, cel, QString::number(r + 1), Qt::AlignHCenter, 0, 2);
             return;
@@ -456,7 +462,8 @@ Tslimform::Tslimform(QWidget* parent) : tsimframe(slimregel(), parent)
             const int tn = tabelspin->value();
             if (r == 0)
                 return c == 0 ? QStringLiteral("Choice")
-                              : comb ? QStringLiteral("Number of combinations") : QStringLiteral("Number of variations");
+                       : comb ? QStringLiteral("Number of combinations")
+                              : QStringLiteral("Number of variations");
             if (c == 0)
                 return format(QStringLiteral("%d  out of  %d "), {r - 1, tn});
             const std::vector<QString>& lijst = comb ? combinaties : variaties;
@@ -649,7 +656,8 @@ Tslimform::Tslimform(QWidget* parent) : tsimframe(slimregel(), parent)
 
 bool Tslimform::eventFilter(QObject* object, QEvent* event)
 {
-    if (event->type() == QEvent::Resize && (object == boomvak->viewport() || object == groepvak->viewport()) && !hertekenen_) {
+    if (event->type() == QEvent::Resize && (object == boomvak->viewport() || object == groepvak->viewport()) &&
+        !hertekenen_) {
         hertekenen_ = true;
         QTimer::singleShot(0, this, [this] {
             hertekenen_ = false;
@@ -675,8 +683,14 @@ Tslimform::~Tslimform()
     delete combgrid;
 }
 
-bool Tslimform::letters() const { return letterknop->isChecked(); }
-bool Tslimform::toonboom() const { return CheckBox1->isChecked(); }
+bool Tslimform::letters() const
+{
+    return letterknop->isChecked();
+}
+bool Tslimform::toonboom() const
+{
+    return CheckBox1->isChecked();
+}
 
 void Tslimform::prepareform()
 {
@@ -906,7 +920,8 @@ void Tslimform::tekengroep(int groep)
     guitkomstlabel->setText(QStringLiteral(" = ") + QString::number(groeptelling.C));
     gnotatiebreuk->zet(QString::number(gn), QString::number(gk));
     gkeuzelabel->setText(keuzeregel(gn, gk, letters()));
-    geerstelabel->setText(format(QStringLiteral("The number of different groups is %s"), {QString::number(groeptelling.C)}));
+    geerstelabel->setText(
+        format(QStringLiteral("The number of different groups is %s"), {QString::number(groeptelling.C)}));
     groepen = allegroepen(gn, gk);
     groepmodel_->zetkolommen(2);
     groepmodel_->zetrijen(groeptelling.C);
@@ -963,7 +978,8 @@ void Tslimform::tekenboomgroep(bool scrollen, int groep)
         if (toonboom())
             groepmodel_->zetrijen(groeptelling.C);
     }
-    tekenboombeeld(beeld, groepbeeld->font(), groepgetekend, letters(), wortel, QStringLiteral("All possible variations"));
+    tekenboombeeld(beeld, groepbeeld->font(), groepgetekend, letters(), wortel,
+                   QStringLiteral("All possible variations"));
     groepbeeld->zetbeeld(beeld);
     if (scrollen) {
         QScrollBar* s = groepvak->verticalScrollBar();
@@ -1058,10 +1074,12 @@ void Tslimform::maaklabels(int np, int kk)
         cbreuk->zet(l.teller, l.noemer);
         cuitkomstlabel->setText(l.combuitkomst);
         cnotatiebreuk->zet(QString::number(tn), QString::number(kk));
-        cnotatielabel->setText(QStringLiteral("C<sup>%1</sup><sub>%2</sub> &nbsp;&nbsp;&nbsp; %1 C %2").arg(tn).arg(kk));
+        cnotatielabel->setText(
+            QStringLiteral("C<sup>%1</sup><sub>%2</sub> &nbsp;&nbsp;&nbsp; %1 C %2").arg(tn).arg(kk));
         vaantallabel->setText(l.variaantal);
         vberekeninglabel->setText(l.variberekening);
-        vnotatielabel->setText(QStringLiteral("Notations: V<sup>%1</sup><sub>%2</sub> &nbsp;&nbsp;&nbsp; %1 V %2").arg(tn).arg(kk));
+        vnotatielabel->setText(
+            QStringLiteral("Notations: V<sup>%1</sup><sub>%2</sub> &nbsp;&nbsp;&nbsp; %1 V %2").arg(tn).arg(kk));
     }
     labelsgemaakt = true;
 }
@@ -1141,7 +1159,10 @@ void Tslimform::naargroepen()
     TabControl1Change();
 }
 
-std::int64_t Tslimform::paginatotaal(int pagina) const { return pagina == 0 ? telling.T : groeptelling.T; }
+std::int64_t Tslimform::paginatotaal(int pagina) const
+{
+    return pagina == 0 ? telling.T : groeptelling.T;
+}
 
 void Tslimform::startknopClick(int pagina)
 {
@@ -1246,10 +1267,8 @@ void Tslimform::stopknopClick()
 QImage Tslimform::uitvoerbeeld()
 {
     switch (Notebook1->currentIndex()) {
-    case 0:
-        return boombeeld->beeld();
-    case 1:
-        return groepbeeld->beeld();
+    case 0: return boombeeld->beeld();
+    case 1: return groepbeeld->beeld();
     default: {
         const int h = bovenpaneel->height();
         return grab(QRect(0, h, width(), height() - h)).toImage();
@@ -1260,8 +1279,9 @@ QImage Tslimform::uitvoerbeeld()
 std::vector<Tslimform::tinfohint> Tslimform::infohints()
 {
     std::vector<tinfohint> h(3);
-    h[0].tekst = QStringLiteral("Select the type of row, color or character.\nChoose the option of sequence or group.\n\n"
-                                "Start the \"count\".");
+    h[0].tekst =
+        QStringLiteral("Select the type of row, color or character.\nChoose the option of sequence or group.\n\n"
+                       "Start the \"count\".");
     h[0].punt = QPoint(350, 200);
     // At the buttons of the page shown; the third below the second where they would overlap.
     const bool groep = TabControl1->currentIndex() == 1;

@@ -15,8 +15,7 @@
 namespace pm::lessonbook {
 
 Taanpassenform::Taanpassenform(QWidget* parent)
-    : QDialog(parent), begin_(QApplication::palette().color(QPalette::Window)), achtergrond_(begin_),
-      fontkleur_(begin_)
+    : QDialog(parent), begin_(QApplication::palette().color(QPalette::Window)), achtergrond_(begin_), fontkleur_(begin_)
 {
     setObjectName(QStringLiteral("aanpassenform"));
     setWindowTitle(QStringLiteral("Aanpassen font en achtergrond"));
@@ -39,7 +38,8 @@ Taanpassenform::Taanpassenform(QWidget* parent)
     CheckBox1 = new QCheckBox(QStringLiteral("Text of items"), teksten);
     CheckBox2 = new QCheckBox(QStringLiteral("RVF-files"), teksten);
     CheckBox3 = new QCheckBox(QStringLiteral("Sub guides"), teksten);
-    for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox3}) tl->addWidget(c);
+    for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox3})
+        tl->addWidget(c);
     rechts->addWidget(teksten);
     rechts->addStretch(1);
     rij->addLayout(rechts);
@@ -56,19 +56,22 @@ tfontopties Taanpassenform::opties() const
     o.teksten = CheckBox1->isChecked();
     o.tekstbestanden = CheckBox2->isChecked();
     o.subboeken = CheckBox3->isChecked();
-    if (ListBox1->currentRow() > 0) o.fontnaam = ListBox1->currentItem()->text();
+    if (ListBox1->currentRow() > 0)
+        o.fontnaam = ListBox1->currentItem()->text();
     o.achtergrond = achtergrond_;
     return o;
 }
 
 void Taanpassenform::achtergrondClick()
 {
-    if (kleurdialoog(achtergrond_, this)) toonkleuren();
+    if (kleurdialoog(achtergrond_, this))
+        toonkleuren();
 }
 
 void Taanpassenform::fontkleurClick()
 {
-    if (kleurdialoog(fontkleur_, this)) toonkleuren();
+    if (kleurdialoog(fontkleur_, this))
+        toonkleuren();
 }
 
 void Taanpassenform::toonkleuren()

@@ -23,13 +23,16 @@ void TstarterForm::Inifile1Click()
     TForm3 f(this);
     f.vul(paden);
     f.setWindowTitle(Positiebasis2->text().remove(QChar('&')));
-    if (toonmodaal(f) != QDialog::Accepted) return;
+    if (toonmodaal(f) != QDialog::Accepted)
+        return;
     const std::array<QString, aantalprogrammas> voor = paden.volledig;
-    if (f.CheckBox2->isChecked()) createassociaties(voor);
+    if (f.CheckBox2->isChecked())
+        createassociaties(voor);
     paden.opgeslagen = f.paden();
     paden.menu = f.CheckBox1->isChecked() ? 1 : 0;
     bewaarpadenini();
-    if (f.CheckBox3->isChecked()) verwijderassociaties();
+    if (f.CheckBox3->isChecked())
+        verwijderassociaties();
 }
 
 void TstarterForm::createassociaties(const std::array<QString, 8>& volledig)
@@ -51,7 +54,8 @@ void TstarterForm::createassociaties(const std::array<QString, 8>& volledig)
     };
     QStringList mislukt;
     for (const auto& r : rijen) {
-        if (!isuitvoerbaar(r.programma)) continue;
+        if (!isuitvoerbaar(r.programma))
+            continue;
         try {
             registerFileType({QString::fromLatin1(r.type), QString(), r.extensies, r.programma, QString()});
         } catch (const std::exception& e) {
@@ -82,7 +86,8 @@ void TstarterForm::verwijderassociaties()
 void TstarterForm::Menutonen1Click()
 {
     const int r = melding(QStringLiteral("Show menu Coursefolio"), QString(), mtInformation, mbYesNoCancel);
-    if (r != mrYes && r != mrNo) return;
+    if (r != mrYes && r != mrNo)
+        return;
     paden.menu = r == mrYes ? 1 : 0;
     bewaarpadenini();
 }
@@ -99,8 +104,8 @@ void TstarterForm::Snelkoppelingmaken1Click()
                                   : programmamap() + QStringLiteral("coursefolio");
     bool geregistreerd = false;
     try {
-        registerFileType({QStringLiteral("PBDfile"), QStringLiteral("Coursefolio"), {QStringLiteral(".pbd")}, programma,
-                          QString()});
+        registerFileType(
+            {QStringLiteral("PBDfile"), QStringLiteral("Coursefolio"), {QStringLiteral(".pbd")}, programma, QString()});
         geregistreerd = true;
     } catch (const std::exception&) {
         // The shortcut is still worth making; the message says only what was done.

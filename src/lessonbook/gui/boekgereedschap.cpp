@@ -77,7 +77,8 @@ TadaptForm::TadaptForm(QWidget* parent) : QDialog(parent)
     l->addWidget(Edit1);
     auto* rij = new QHBoxLayout;
     const std::array<const char*, 4> teksten{"Toevoegen \r\ntekst", "Verwijderen\r\ntekst",
-                                             "Verwijder info\r\nwebsite of directory", "Bestandsnamen met\r\nkleine letters"};
+                                             "Verwijder info\r\nwebsite of directory",
+                                             "Bestandsnamen met\r\nkleine letters"};
     for (int i = 0; i < 4; ++i) {
         // A push button shows "\r" as a box: the line break alone.
         Buttons[i] = knop(this, QString::fromLatin1(teksten[i]).remove(QChar('\r')), "Button");
@@ -113,9 +114,15 @@ TKopieerform::TKopieerform(QWidget* parent) : QDialog(parent)
     veld->addWidget(bladerknop);
     l->addWidget(Label1);
     l->addLayout(veld);
-    const std::array<const char*, 9> teksten{"Pictures header and clock", "Layout titles header", "Titles",
-                                             "WWW adres", "Layout titles item", "Titles item", "Background",
-                                             "Layout items", "Items"};
+    const std::array<const char*, 9> teksten{"Pictures header and clock",
+                                             "Layout titles header",
+                                             "Titles",
+                                             "WWW adres",
+                                             "Layout titles item",
+                                             "Titles item",
+                                             "Background",
+                                             "Layout items",
+                                             "Items"};
     auto* rooster = new QGridLayout;
     for (int i = 0; i < 9; ++i) {
         CheckBoxes[i] = new QCheckBox(QString::fromLatin1(teksten[i]), this);
@@ -143,7 +150,8 @@ void TKopieerform::prepareform(const tstartplanning& boek)
     for (int i = 0; i < 9; ++i) {
         const bool mag = boek.beperkingen[std::size_t(kVlaggen[i] - 1)] != 0;
         CheckBoxes[i]->setEnabled(mag);
-        if (!mag) CheckBoxes[i]->setChecked(false);
+        if (!mag)
+            CheckBoxes[i]->setChecked(false);
     }
 }
 
@@ -176,8 +184,8 @@ Tmaakzipform::Tmaakzipform(const tstartplanning& boek, std::vector<tbestand> lij
     ListView1 = new QTreeWidget(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
     ListView1->setRootIsDecorated(false);
-    ListView1->setHeaderLabels({QStringLiteral("Filename"), QStringLiteral("Path"), QStringLiteral("Date"),
-                                QStringLiteral("Size")});
+    ListView1->setHeaderLabels(
+        {QStringLiteral("Filename"), QStringLiteral("Path"), QStringLiteral("Date"), QStringLiteral("Size")});
     for (std::size_t i = 0; i < lijst_.size(); ++i) {
         const tbestand& b = lijst_[i];
         auto* rij = new QTreeWidgetItem(ListView1);
@@ -192,10 +200,12 @@ Tmaakzipform::Tmaakzipform(const tstartplanning& boek, std::vector<tbestand> lij
             // The archive keeps names below the book's folder only; unpacking refuses others.
             rij->setFlags(rij->flags() & ~Qt::ItemIsUserCheckable & ~Qt::ItemIsEnabled);
             for (int k = 0; k < 4; ++k)
-                rij->setToolTip(k, QStringLiteral("This file lies outside the folder of the Coursefolio and cannot be zipped"));
+                rij->setToolTip(
+                    k, QStringLiteral("This file lies outside the folder of the Coursefolio and cannot be zipped"));
         }
     }
-    for (int k = 0; k < 4; ++k) ListView1->resizeColumnToContents(k);
+    for (int k = 0; k < 4; ++k)
+        ListView1->resizeColumnToContents(k);
     Label1 = new QLabel(QStringLiteral("Zip file %1 will be created.").arg(archief_), this);
     Label1->setWordWrap(true);
     l->addWidget(ListView1, 1);
@@ -205,10 +215,12 @@ Tmaakzipform::Tmaakzipform(const tstartplanning& boek, std::vector<tbestand> lij
     CancelBtn = knop(this, QStringLiteral("Cancel"), "CancelBtn");
     HelpBtn = knop(this, QStringLiteral("Help"), "HelpBtn");
     rij->addStretch();
-    for (QPushButton* k : {ZipBtn, CancelBtn, HelpBtn}) rij->addWidget(k);
+    for (QPushButton* k : {ZipBtn, CancelBtn, HelpBtn})
+        rij->addWidget(k);
     l->addLayout(rij);
     connect(ZipBtn, &QPushButton::clicked, this, [this] {
-        if (ZipBtnClick()) accept();
+        if (ZipBtnClick())
+            accept();
     });
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(HelpBtn, &QPushButton::clicked, this, [] { toonboekhulp(); });
@@ -220,7 +232,8 @@ bool Tmaakzipform::ZipBtnClick()
     std::vector<ZipSource> bronnen;
     for (int r = 0; r < ListView1->topLevelItemCount(); ++r) {
         const QTreeWidgetItem* rij = ListView1->topLevelItem(r);
-        if (rij->checkState(0) != Qt::Checked || !(rij->flags() & Qt::ItemIsEnabled)) continue;
+        if (rij->checkState(0) != Qt::Checked || !(rij->flags() & Qt::ItemIsEnabled))
+            continue;
         const tbestand& b = lijst_[static_cast<std::size_t>(rij->data(0, kBestandrol).toInt())];
         bronnen.push_back({b.bestand, b.pad + b.naam});
     }
@@ -248,7 +261,8 @@ Toverzichtform::Toverzichtform(QWidget* parent) : QDialog(parent)
     CheckBox2 = new QCheckBox(QStringLiteral("Name files"), this);
     CheckBox3 = new QCheckBox(QStringLiteral("RVF-files"), this);
     CheckBox4 = new QCheckBox(QStringLiteral("Sub guides"), this);
-    for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox3, CheckBox4}) l->addWidget(c);
+    for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox3, CheckBox4})
+        l->addWidget(c);
     l->addLayout(okrij(this, OKBtn, CancelBtn, HelpBtn));
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);

@@ -138,7 +138,8 @@ void TstarterForm::Test1Click(bool melden)
         {gebruik.kaart, pKAART, "Path to Atlaslook fails"},
     };
     for (const auto& p : programmas) {
-        if (!p.gebruikt) continue;
+        if (!p.gebruikt)
+            continue;
         const QString& pad = paden.volledig[p.programma];
         if (pad.isEmpty())
             regels << QString::fromLatin1(p.zonderpad);
@@ -170,7 +171,8 @@ void TstarterForm::Verandermappen1Click()
     afsluitenstarter();
     Tmappenform f(this);
     f.CheckBox5->setChecked(planning_->bewaarrelatief != 0);
-    if (toonmodaal(f) != QDialog::Accepted) return;
+    if (toonmodaal(f) != QDialog::Accepted)
+        return;
     planning_->gewijzigd = 1;
     planning_->bewaarrelatief = paden.bewaarrelatief = f.CheckBox5->isChecked() ? 1 : 0;
     lijstenuitboom();
@@ -180,7 +182,8 @@ void TstarterForm::Verandermappen1Click()
     if (f.CheckBox4->isChecked()) {
         for (tprogramma p : {pQUORVEL, pCC, pRVF, pMAKECOURSEFOLIO, pVRAGEN, pTHOUGHTWEB, pKAART}) {
             QString& pad = paden.opgeslagen[p];
-            if (pad.startsWith(QChar('/'))) pad = relatiefpad(programmabestand(), pad);
+            if (pad.startsWith(QChar('/')))
+                pad = relatiefpad(programmabestand(), pad);
         }
         bewaarpadenini();
     }
@@ -192,13 +195,15 @@ void TstarterForm::Padenaanpassen1Click()
     afsluitenstarter();
     TadaptForm f(this);
     const int keuze = toonmodaal(f);
-    if (keuze < pbToevoegen || keuze > pbKleineletters) return;
+    if (keuze < pbToevoegen || keuze > pbKleineletters)
+        return;
     lijstenuitboom();
     int aantal = 0;
     for (tstarter* s : topitems(*planning_))
         aantal += pasnamenaan(*s, tpadbewerking(keuze), f.Edit1->text());
     leeglijsten(planning_->wortel);
-    if (aantal) planning_->gewijzigd = 1;
+    if (aantal)
+        planning_->gewijzigd = 1;
     toonstarter();
     melding(QString::asprintf("%d bestandsnamen zijn aangepast", aantal), QString(), mtInformation, mbOK);
 }
@@ -215,12 +220,15 @@ void TstarterForm::Readonly1Click(int tag)
 void TstarterForm::Zipbestandmaken1Click()
 {
     Test1Click(false);
-    if (testgevonden) return;
-    if (melding(QStringLiteral("The path of the files will be made relative\rand the Coursefolio will be saved to disk. "
-                               "Continue?"),
-                QString(), mtInformation, mbOKCancel) != mrOk)
+    if (testgevonden)
         return;
-    if ((planning_->bestandsnaam.isEmpty() || planning_->vanweb) && !Bewaarals1Click()) return;
+    if (melding(
+            QStringLiteral("The path of the files will be made relative\rand the Coursefolio will be saved to disk. "
+                           "Continue?"),
+            QString(), mtInformation, mbOKCancel) != mrOk)
+        return;
+    if ((planning_->bestandsnaam.isEmpty() || planning_->vanweb) && !Bewaarals1Click())
+        return;
     // As the question says, whatever the store-relative flag: an archive of absolute names
     // finds none of its files once unpacked elsewhere.
     afsluitenstarter();
@@ -228,7 +236,8 @@ void TstarterForm::Zipbestandmaken1Click()
     for (tstarter* s : topitems(*planning_))
         maakrelatiefnode(*planning_, *s, true, true, true);
     leeglijsten(planning_->wortel);
-    if (!planningbewaren()) return;
+    if (!planningbewaren())
+        return;
     lijstenuitboom();
     std::vector<tbestand> lijst = zipbestanden(*planning_);
     leeglijsten(planning_->wortel);
@@ -245,45 +254,51 @@ void TstarterForm::toonteksteditor(const std::function<void(Trichviewform&)>& vo
     QPalette wit = venster.editor->palette();
     wit.setColor(QPalette::Base, Qt::white);
     venster.editor->setPalette(wit);
-    if (voor) voor(venster);
+    if (voor)
+        voor(venster);
     toonmodaal(venster);
-    if (na) na(venster);
+    if (na)
+        na(venster);
 }
 
 void TstarterForm::OverzichtmakenClick()
 {
     afsluitenstarter();
     Toverzichtform f(this);
-    if (toonmodaal(f) != QDialog::Accepted) return;
+    if (toonmodaal(f) != QDialog::Accepted)
+        return;
     lijstenuitboom();
     QStringList overgeslagen;
     toonteksteditor(
         [&](Trichviewform& venster) {
-            tbezocht bezocht;
-            overzicht(*planning_, *venster.editor->document(), f.opties(), bezocht, overgeslagen);
-            leeglijsten(planning_->wortel);
-            if (!overgeslagen.isEmpty())
-                melding(QStringLiteral("These text files cannot be read and are not in the overview:\r") +
-                            overgeslagen.join(QChar('\r')),
-                        QString(), mtWarning, mbOK);
+        tbezocht bezocht;
+        overzicht(*planning_, *venster.editor->document(), f.opties(), bezocht, overgeslagen);
+        leeglijsten(planning_->wortel);
+        if (!overgeslagen.isEmpty())
+            melding(QStringLiteral("These text files cannot be read and are not in the overview:\r") +
+                        overgeslagen.join(QChar('\r')),
+                    QString(), mtWarning, mbOK);
         },
         {});
 }
 
 void TstarterForm::Kopieervanafanderepathbinder1Click()
 {
-    if (TabSet1->currentIndex() != 0) TabSet1->setCurrentIndex(0);
+    if (TabSet1->currentIndex() != 0)
+        TabSet1->setCurrentIndex(0);
     TKopieerform f(this);
     f.prepareform(*planning_);
-    if (toonmodaal(f) != QDialog::Accepted) return;
-    const QString naam = volledigenaam(f.FilenameEdit1->text().trimmed(),
-                                       planning_->map.isEmpty() ? startmap_ : planning_->map);
+    if (toonmodaal(f) != QDialog::Accepted)
+        return;
+    const QString naam =
+        volledigenaam(f.FilenameEdit1->text().trimmed(), planning_->map.isEmpty() ? startmap_ : planning_->map);
     std::unique_ptr<tstartplanning> ander = leesboek(naam, false);
-    if (!ander) return;
+    if (!ander)
+        return;
     // Flag 14: "Gebruik andere pathbinderen".
     if (!ander->beperkingen[13]) {
-        melding(QStringLiteral("The Coursefolio ") + naam + QStringLiteral(" does not allow copying from it"), QString(),
-                mtInformation, mbOK);
+        melding(QStringLiteral("The Coursefolio ") + naam + QStringLiteral(" does not allow copying from it"),
+                QString(), mtInformation, mbOK);
         return;
     }
     tstartplanning& b = *planning_;
@@ -297,7 +312,8 @@ void TstarterForm::Kopieervanafanderepathbinder1Click()
         for (tplaatsplek p : {plLinks, plMidden, plRechts})
             b.plaatjes[p] = std::move(a.plaatjes[p]);
     }
-    if (gekozen(3)) b.updateadres = a.updateadres;
+    if (gekozen(3))
+        b.updateadres = a.updateadres;
     if (gekozen(2)) {
         b.regel1 = a.regel1;
         b.regel2 = a.regel2;
@@ -326,7 +342,8 @@ void TstarterForm::Kopieervanafanderepathbinder1Click()
         b.plaatjes[plAchtergrond] = std::move(a.plaatjes[plAchtergrond]);
     }
     if (gekozen(8) && a.wortel && !a.wortel->kinderen.empty()) {
-        if (TabSet1->currentIndex() != 0) TabSet1->setCurrentIndex(0);
+        if (TabSet1->currentIndex() != 0)
+            TabSet1->setCurrentIndex(0);
         const std::vector<tstarter*> items = a.wortel->kinderen;
         const QSignalBlocker stil(TreeView1);
         for (tstarter* s : items) {
@@ -344,17 +361,19 @@ void TstarterForm::Kopieervanafanderepathbinder1Click()
 void TstarterForm::Commentaar1Click()
 {
     afsluitenstarter();
-    if (planning_->ouderboek) return;
+    if (planning_->ouderboek)
+        return;
     toonteksteditor(
         [this](Trichviewform& venster) {
-            const tRVF& c = planning_->commentaar;
-            if (!c.leeg() && c.leesbaar()) venster.editor->loadRtf(c.inhoud);
-            venster.editor->document()->setModified(false);
+        const tRVF& c = planning_->commentaar;
+        if (!c.leeg() && c.leesbaar())
+            venster.editor->loadRtf(c.inhoud);
+        venster.editor->document()->setModified(false);
         },
         [this](Trichviewform& venster) {
-            planning_->commentaar.inhoud = venster.editor->rtf();
-            planning_->gewijzigd = 1;
-        });
+        planning_->commentaar.inhoud = venster.editor->rtf();
+        planning_->gewijzigd = 1;
+    });
 }
 
 void TstarterForm::Tekstopdracht1Click()
@@ -385,7 +404,8 @@ void TstarterForm::Updates1Click()
         return;
     }
     std::unique_ptr<tstartplanning> nieuw = leesboek(planning_->bestandsnaam, false);
-    if (!nieuw) return;
+    if (!nieuw)
+        return;
     nieuw->ouderboek = planning_->ouderboek;
     wordhuidig(std::move(nieuw));
     planning_->gewijzigd = 1;
@@ -399,7 +419,8 @@ void TstarterForm::Updates1Click()
 void TstarterForm::Updateadres1Click()
 {
     QString adres = planning_->updateadres;
-    if (!invoervraag(Updateadres1->text().remove(QChar('&')), QStringLiteral("www update adress"), adres)) return;
+    if (!invoervraag(Updateadres1->text().remove(QChar('&')), QStringLiteral("www update adress"), adres))
+        return;
     planning_->updateadres = adres;
     planning_->gewijzigd = 1;
 }

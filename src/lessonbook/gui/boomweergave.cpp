@@ -15,7 +15,8 @@ template <typename F> void elknode(tstartplanning& boek, QTreeWidget& boom, F f)
 {
     for (QTreeWidgetItemIterator it(&boom); *it; ++it) {
         tstarter* item = itemvan(*it);
-        if (!item || !boek.bezit(item)) continue;
+        if (!item || !boek.bezit(item))
+            continue;
         if ((*it)->text(0) != item->titel) {
             melding(QStringLiteral("Something rotten"), QString(), mtCustom, mbOK);
             continue;
@@ -57,7 +58,8 @@ void bewaaruitklap(tstartplanning& boek, QTreeWidget& boom)
         item.bovenmerk = 0;
         item.selectiemerk = 0;
     });
-    if (tstarter* boven = itemvan(boom.itemAt(0, 0)); boven && boek.bezit(boven)) boven->bovenmerk = 1;
+    if (tstarter* boven = itemvan(boom.itemAt(0, 0)); boven && boek.bezit(boven))
+        boven->bovenmerk = 1;
     if (tstarter* gekozen = itemvan(boom.currentItem()); gekozen && boek.bezit(gekozen))
         gekozen->selectiemerk = 1;
 }
@@ -68,11 +70,15 @@ void hersteluitklap(tstartplanning& boek, QTreeWidget& boom)
     QTreeWidgetItem* gekozen = nullptr;
     elknode(boek, boom, [&](QTreeWidgetItem& node, tstarter& item) {
         node.setExpanded(item.uitgeklapt != 0);
-        if (item.bovenmerk && !boven) boven = &node;
-        if (item.selectiemerk && !gekozen) gekozen = &node;
+        if (item.bovenmerk && !boven)
+            boven = &node;
+        if (item.selectiemerk && !gekozen)
+            gekozen = &node;
     });
-    if (gekozen) boom.setCurrentItem(gekozen);
-    if (boven) boom.scrollToItem(boven, QAbstractItemView::PositionAtTop);
+    if (gekozen)
+        boom.setCurrentItem(gekozen);
+    if (boven)
+        boom.scrollToItem(boven, QAbstractItemView::PositionAtTop);
 }
 
 } // namespace pm::lessonbook

@@ -20,8 +20,7 @@ struct talgebraobj {
     int record = -1;
 
     talgebraobj() = default;
-    explicit talgebraobj(const tcatalogusrecord& r)
-        : niveau(r.niveau), titel(r.titel), identificatie(r.identificatie)
+    explicit talgebraobj(const tcatalogusrecord& r) : niveau(r.niveau), titel(r.titel), identificatie(r.identificatie)
     {
     }
 };

@@ -34,7 +34,8 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) kleur();
+        if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)
+            kleur();
         return false;
     }
 
@@ -57,7 +58,8 @@ private:
 QWidget* pagina(QStackedWidget* boek, int i)
 {
     QWidget* p = boek->widget(i);
-    if (!p->layout()) new QVBoxLayout(p);
+    if (!p->layout())
+        new QVBoxLayout(p);
     return p;
 }
 
@@ -91,16 +93,19 @@ void zetcode(QComboBox& box, std::int32_t code)
         box.setCurrentIndex(-1);
         return;
     }
-    if (const int i = box.findData(code); i >= 0) box.setCurrentIndex(i);
+    if (const int i = box.findData(code); i >= 0)
+        box.setCurrentIndex(i);
 }
 
 void zetnode(QTreeWidget& boom, QLabel& label, tcatalogus c, int record)
 {
     boom.collapseAll();
     label.clear();
-    if (record < 0) return;
+    if (record < 0)
+        return;
     QTreeWidgetItem* node = catalogusnode(boom, record);
-    if (!node) return;
+    if (!node)
+        return;
     for (QTreeWidgetItem* o = node->parent(); o; o = o->parent())
         o->setExpanded(true);
     boom.setCurrentItem(node);
@@ -111,9 +116,11 @@ void zetnode(QTreeWidget& boom, QLabel& label, tcatalogus c, int record)
 
 std::optional<talgebraobj> catalogusobj(const QTreeWidgetItem* node)
 {
-    if (!node) return std::nullopt;
+    if (!node)
+        return std::nullopt;
     const QVariant v = node->data(0, kObjrol);
-    if (!v.canConvert<talgebraobj>()) return std::nullopt;
+    if (!v.canConvert<talgebraobj>())
+        return std::nullopt;
     return v.value<talgebraobj>();
 }
 
@@ -136,9 +143,11 @@ void vulcatalogus(QTreeWidget& boom, tcatalogus c)
 
 QTreeWidgetItem* catalogusnode(QTreeWidget& boom, int n)
 {
-    if (n < 0) return nullptr;
+    if (n < 0)
+        return nullptr;
     for (QTreeWidgetItemIterator it(&boom); *it; ++it)
-        if (n-- == 0) return *it;
+        if (n-- == 0)
+            return *it;
     return nullptr;
 }
 
@@ -170,12 +179,10 @@ void TstarterForm::maakcatalogi()
         int pagina;
         tcatalogus c;
         void (TstarterForm::*wijzig)();
-    } bomen[] = {{TreeView3, Label9, "TreeView3", "Label9", 11, tcatalogus::algebrawerk,
-                  &TstarterForm::TreeView3Change},
-                 {TreeView4, Label25, "TreeView4", "Label25", 10, tcatalogus::sommenhuis,
-                  &TstarterForm::TreeView4Change},
-                 {TreeView5, Label26, "TreeView5", "Label26", 12, tcatalogus::wiskundeplein,
-                  &TstarterForm::TreeView5Change}};
+    } bomen[] = {
+        {TreeView3, Label9, "TreeView3", "Label9", 11, tcatalogus::algebrawerk, &TstarterForm::TreeView3Change},
+        {TreeView4, Label25, "TreeView4", "Label25", 10, tcatalogus::sommenhuis, &TstarterForm::TreeView4Change},
+        {TreeView5, Label26, "TreeView5", "Label26", 12, tcatalogus::wiskundeplein, &TstarterForm::TreeView5Change}};
     for (auto& b : bomen) {
         QWidget* p = pagina(Notebook2, b.pagina);
         b.label = padlabel(b.labelnaam, p);
@@ -219,7 +226,8 @@ namespace {
 bool bewaarkeuze(QTreeWidget& boom, QLabel& label, tcatalogus c, tstarter* item, std::int32_t tstarter::*veld)
 {
     const std::optional<talgebraobj> obj = catalogusobj(boom.currentItem());
-    if (!item || !obj) return false;
+    if (!item || !obj)
+        return false;
     item->*veld = obj->record;
     label.setText(cataloguspad(catalogus(c), obj->record));
     return true;
@@ -228,30 +236,33 @@ bool bewaarkeuze(QTreeWidget& boom, QLabel& label, tcatalogus c, tstarter* item,
 
 void TstarterForm::TreeView3Change()
 {
-    if (vullen) return;
+    if (vullen)
+        return;
     if (bewaarkeuze(*TreeView3, *Label9, tcatalogus::algebrawerk, gekozenitem(), &tstarter::algebrawerkindex))
         planning_->gewijzigd = 1;
 }
 
 void TstarterForm::TreeView4Change()
 {
-    if (vullen) return;
+    if (vullen)
+        return;
     if (bewaarkeuze(*TreeView4, *Label25, tcatalogus::sommenhuis, gekozenitem(), &tstarter::sommenhuisindex))
         planning_->gewijzigd = 1;
 }
 
 void TstarterForm::TreeView5Change()
 {
-    if (vullen) return;
-    if (bewaarkeuze(*TreeView5, *Label26, tcatalogus::wiskundeplein, gekozenitem(),
-                    &tstarter::wiskundepleinindex))
+    if (vullen)
+        return;
+    if (bewaarkeuze(*TreeView5, *Label26, tcatalogus::wiskundeplein, gekozenitem(), &tstarter::wiskundepleinindex))
         planning_->gewijzigd = 1;
 }
 
 namespace {
 bool bewaarcode(const QComboBox& box, tstarter* item, std::int32_t tstarter::*veld)
 {
-    if (!item || box.currentIndex() < 0) return false;
+    if (!item || box.currentIndex() < 0)
+        return false;
     item->*veld = box.currentData().toInt();
     return true;
 }
@@ -259,20 +270,23 @@ bool bewaarcode(const QComboBox& box, tstarter* item, std::int32_t tstarter::*ve
 
 void TstarterForm::ComboBox2Change()
 {
-    if (!vullen && bewaarcode(*ComboBox2, gekozenitem(), &tstarter::statistiekcode)) planning_->gewijzigd = 1;
+    if (!vullen && bewaarcode(*ComboBox2, gekozenitem(), &tstarter::statistiekcode))
+        planning_->gewijzigd = 1;
 }
 
 void TstarterForm::ComboBox1Change()
 {
-    if (!vullen && bewaarcode(*ComboBox1, gekozenitem(), &tstarter::grafiekcode)) planning_->gewijzigd = 1;
+    if (!vullen && bewaarcode(*ComboBox1, gekozenitem(), &tstarter::grafiekcode))
+        planning_->gewijzigd = 1;
 }
 
 bool TstarterForm::Lijstcodes1Click(const QString& map)
 {
     QString naam, fout;
-    if (schrijfnummercodes(map, naam, fout)) return true;
-    melding(QStringLiteral("The file ") + naam + QStringLiteral(" cannot be written: ") + fout, QString(),
-            mtError, mbOK);
+    if (schrijfnummercodes(map, naam, fout))
+        return true;
+    melding(QStringLiteral("The file ") + naam + QStringLiteral(" cannot be written: ") + fout, QString(), mtError,
+            mbOK);
     return false;
 }
 

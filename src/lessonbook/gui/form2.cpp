@@ -23,9 +23,8 @@ namespace pm::lessonbook {
 namespace {
 
 constexpr std::array<tlettertype tstartplanning::*, TForm2::aantalfonts> kFonts{
-    &tstartplanning::regel1font, &tstartplanning::regel2font,  &tstartplanning::regel3font,
-    &tstartplanning::titelfont,  &tstartplanning::subtitelfont, &tstartplanning::lijstfont,
-    &tstartplanning::kopfont};
+    &tstartplanning::regel1font,   &tstartplanning::regel2font, &tstartplanning::regel3font, &tstartplanning::titelfont,
+    &tstartplanning::subtitelfont, &tstartplanning::lijstfont,  &tstartplanning::kopfont};
 
 bool heeft(const tplaatje& p)
 {
@@ -179,7 +178,8 @@ void TForm2::vul(const tstartplanning& b)
     CheckBox1->setChecked(b.centreerkop != 0);
     CheckBox2->setChecked(b.toonklok != 0);
     DateTimePicker1->setDateTime(vandatumtijd(b.einddatum));
-    for (std::size_t i = 0; i < kFonts.size(); ++i) fonts_[i] = b.*kFonts[i];
+    for (std::size_t i = 0; i < kFonts.size(); ++i)
+        fonts_[i] = b.*kFonts[i];
     kleuren_ = {b.kopkleur, b.achtergrondkleur, b.lijstkleur, b.klokkleuren[0], b.klokkleuren[1], b.klokkleuren[2]};
     plaatjes_ = b.plaatjes;
     klok->gezicht = boekkleur(b.kopkleur);
@@ -199,7 +199,8 @@ void TForm2::neemover(tstartplanning& b) const
     b.centreerkop = CheckBox1->isChecked() ? 1 : 0;
     b.toonklok = CheckBox2->isChecked() ? 1 : 0;
     b.einddatum = naardatumtijd(DateTimePicker1->dateTime());
-    for (std::size_t i = 0; i < kFonts.size(); ++i) b.*kFonts[i] = fonts_[i];
+    for (std::size_t i = 0; i < kFonts.size(); ++i)
+        b.*kFonts[i] = fonts_[i];
     b.kopkleur = kleuren_[kKop];
     b.achtergrondkleur = kleuren_[kAchtergrond];
     b.lijstkleur = kleuren_[kLijst];
@@ -215,13 +216,17 @@ void TForm2::verwerkrechten(const std::array<std::uint8_t, 17>& rechten)
         wisknoppen[std::size_t(p)]->setEnabled(mag(1));
     }
     CheckBox2->setEnabled(mag(1));
-    for (int k : {kUur, kMinuut, kSeconde}) kleurknoppen[std::size_t(k)]->setEnabled(mag(1));
+    for (int k : {kUur, kMinuut, kSeconde})
+        kleurknoppen[std::size_t(k)]->setEnabled(mag(1));
     kleurknoppen[kKop]->setEnabled(mag(2));
-    for (int f : {fRegel1, fRegel2, fRegel3}) fontknoppen[std::size_t(f)]->setEnabled(mag(2));
+    for (int f : {fRegel1, fRegel2, fRegel3})
+        fontknoppen[std::size_t(f)]->setEnabled(mag(2));
     CheckBox1->setEnabled(mag(2));
-    for (QLineEdit* e : {Edit1, Edit2, Edit3}) e->setEnabled(mag(3));
+    for (QLineEdit* e : {Edit1, Edit2, Edit3})
+        e->setEnabled(mag(3));
     Edit6->setEnabled(mag(4));
-    for (int f : {fTitel, fSubtitel, fLijst, fKop}) fontknoppen[std::size_t(f)]->setEnabled(mag(5));
+    for (int f : {fTitel, fSubtitel, fLijst, fKop})
+        fontknoppen[std::size_t(f)]->setEnabled(mag(5));
     kleurknoppen[kAchtergrond]->setEnabled(mag(5));
     kleurknoppen[kLijst]->setEnabled(mag(5));
     Edit4->setEnabled(mag(6));
@@ -235,28 +240,33 @@ void TForm2::fontClick(int plek)
 {
     tlettertype& t = fonts_[std::size_t(plek)];
     QFont f = t.font();
-    if (fontdialoog(f, this)) t = vanfont(f, t);
+    if (fontdialoog(f, this))
+        t = vanfont(f, t);
 }
 
 void TForm2::kleurClick(int plek)
 {
     QColor c = boekkleur(kleuren_[std::size_t(plek)]);
-    if (!kleurdialoog(c, this)) return;
+    if (!kleurdialoog(c, this))
+        return;
     kleuren_[std::size_t(plek)] = std::int32_t(qcolorToTColor(c));
-    if (plek == kKop || plek == kAchtergrond) klok->gezicht = c;
+    if (plek == kKop || plek == kAchtergrond)
+        klok->gezicht = c;
     toonkleuren();
 }
 
 void TForm2::plaatjeClick(int plek)
 {
     QString naam;
-    if (!openbestandsdialoog(naam, QString(), QStringLiteral("BMP bestanden|*.BMP|JPEG bestanden|*.JPG"))) return;
+    if (!openbestandsdialoog(naam, QString(), QStringLiteral("BMP bestanden|*.BMP|JPEG bestanden|*.JPG")))
+        return;
     laadplaatje(plek, naam);
 }
 
 bool TForm2::laadplaatje(int plek, const QString& bestand)
 {
-    if (!laadplaatjebestand(bestand, plaatjes_[std::size_t(plek)])) return false;
+    if (!laadplaatjebestand(bestand, plaatjes_[std::size_t(plek)]))
+        return false;
     toonplaatjes();
     return true;
 }
@@ -269,7 +279,8 @@ void TForm2::wisplaatje(int plek)
 
 void TForm2::toonplaatjes()
 {
-    for (std::size_t i = 0; i < 4; ++i) wisknoppen[i]->setVisible(heeft(plaatjes_[i]));
+    for (std::size_t i = 0; i < 4; ++i)
+        wisknoppen[i]->setVisible(heeft(plaatjes_[i]));
     QPixmap voorbeeld(achtergrondvoorbeeld->size());
     const QImage& a = plaatjes_[plAchtergrond].beeld;
     if (a.isNull())

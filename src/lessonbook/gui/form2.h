@@ -56,12 +56,12 @@ public:
 
     QTabWidget* PageControl1;
     // Header page
-    QLineEdit *Edit1, *Edit2, *Edit3;          // first, second, third line
-    QCheckBox* CheckBox1;                       // "Center text in title"
-    Tklok* klok;                                // the clock preview
-    QCheckBox* CheckBox2;                       // "Show clock"
-    QLineEdit* Edit6;                           // "www update adress"
-    QDateTimeEdit* DateTimePicker1;             // "Coursefolio valid until"
+    QLineEdit *Edit1, *Edit2, *Edit3; // first, second, third line
+    QCheckBox* CheckBox1;             // "Center text in title"
+    Tklok* klok;                      // the clock preview
+    QCheckBox* CheckBox2;             // "Show clock"
+    QLineEdit* Edit6;                 // "www update adress"
+    QDateTimeEdit* DateTimePicker1;   // "Coursefolio valid until"
     // Content page
     QLineEdit *Edit4, *Edit5; // "Heading 1", "Heading 2"
     QLabel* achtergrondvoorbeeld;

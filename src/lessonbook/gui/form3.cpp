@@ -107,7 +107,8 @@ void TForm3::FormCreate()
 QLineEdit* TForm3::veld(tprogramma p) const
 {
     for (int i = 0; i < aantalvelden; ++i)
-        if (kVelden[i].programma == p) return FilenameEdits[i];
+        if (kVelden[i].programma == p)
+            return FilenameEdits[i];
     return nullptr;
 }
 
@@ -139,10 +140,12 @@ void TForm3::Button1Click()
     const auto vulaan = [this](tprogramma p, std::initializer_list<const char*> namen) {
         QLineEdit* e = veld(p);
         const QString nu = e->text();
-        if (!nu.isEmpty() && QFileInfo::exists(volledigenaam(nu, programmamap()))) return;
+        if (!nu.isEmpty() && QFileInfo::exists(volledigenaam(nu, programmamap())))
+            return;
         for (const char* n : namen) {
             const QString gevonden = zoekprogramma(QString::fromLatin1(n));
-            if (gevonden.isEmpty()) continue;
+            if (gevonden.isEmpty())
+                continue;
             e->setText(gevonden);
             return;
         }

@@ -16,7 +16,8 @@ RichControlRegistry boekcontrols()
 {
     const RichControlRegistry standaard = RichControlRegistry::withStandardClasses();
     RichControlRegistry r;
-    if (const RichControlClass* edit = standaard.find(QStringLiteral("TEdit"))) r.registerClass(QStringLiteral("TEdit"), *edit);
+    if (const RichControlClass* edit = standaard.find(QStringLiteral("TEdit")))
+        r.registerClass(QStringLiteral("TEdit"), *edit);
     return r;
 }
 
@@ -34,8 +35,10 @@ Qt::Alignment gespiegeld(Qt::Alignment a)
     Qt::Alignment h = horizontaal;
     if (horizontaal & (Qt::AlignLeft | Qt::AlignRight)) {
         h = Qt::Alignment();
-        if (horizontaal & Qt::AlignLeft) h |= Qt::AlignRight;
-        if (horizontaal & Qt::AlignRight) h |= Qt::AlignLeft;
+        if (horizontaal & Qt::AlignLeft)
+            h |= Qt::AlignRight;
+        if (horizontaal & Qt::AlignRight)
+            h |= Qt::AlignLeft;
         h |= horizontaal & ~(Qt::AlignLeft | Qt::AlignRight);
     }
     return (a & ~Qt::AlignHorizontal_Mask) | h;
@@ -49,12 +52,14 @@ void pasinternationaaltoe(QWidget& venster)
         f.setFamily(i.fontnaam);
         venster.setFont(f);
     }
-    if (i.tekenset != 177 && i.tekenset != 178) return;
+    if (i.tekenset != 177 && i.tekenset != 178)
+        return;
     venster.setLayoutDirection(Qt::RightToLeft);
     for (QLabel* l : venster.findChildren<QLabel*>()) {
         // A label without its own horizontal alignment reads from the left.
         Qt::Alignment a = l->alignment();
-        if (!(a & Qt::AlignHorizontal_Mask)) a |= Qt::AlignLeft;
+        if (!(a & Qt::AlignHorizontal_Mask))
+            a |= Qt::AlignLeft;
         l->setAlignment(gespiegeld(a));
     }
     // Check boxes and radio buttons follow the layout direction: their text already moves over.

@@ -27,7 +27,8 @@ QTreeWidgetItem* vorigebroer(QTreeWidgetItem* node)
     QTreeWidgetItem* ouder = node->parent();
     QTreeWidget* boom = node->treeWidget();
     const int i = ouder ? ouder->indexOfChild(node) : boom->indexOfTopLevelItem(node);
-    if (i <= 0) return nullptr;
+    if (i <= 0)
+        return nullptr;
     return ouder ? ouder->child(i - 1) : boom->topLevelItem(i - 1);
 }
 
@@ -37,7 +38,8 @@ QTreeWidgetItem* volgendebroer(QTreeWidgetItem* node)
     QTreeWidget* boom = node->treeWidget();
     const int i = ouder ? ouder->indexOfChild(node) : boom->indexOfTopLevelItem(node);
     const int n = ouder ? ouder->childCount() : boom->topLevelItemCount();
-    if (i < 0 || i + 1 >= n) return nullptr;
+    if (i < 0 || i + 1 >= n)
+        return nullptr;
     return ouder ? ouder->child(i + 1) : boom->topLevelItem(i + 1);
 }
 
@@ -45,14 +47,16 @@ QTreeWidgetItem* volgendebroer(QTreeWidgetItem* node)
 QTreeWidgetItem* vorigeplek(QTreeWidgetItem* node)
 {
     for (QTreeWidgetItem* n = node; n; n = n->parent())
-        if (QTreeWidgetItem* b = vorigebroer(n)) return b;
+        if (QTreeWidgetItem* b = vorigebroer(n))
+            return b;
     return nullptr;
 }
 
 QTreeWidgetItem* volgendeplek(QTreeWidgetItem* node)
 {
     for (QTreeWidgetItem* n = node; n; n = n->parent())
-        if (QTreeWidgetItem* b = volgendebroer(n)) return b;
+        if (QTreeWidgetItem* b = volgendebroer(n))
+            return b;
     return nullptr;
 }
 
@@ -133,9 +137,12 @@ void TstarterForm::maakopdracht(int soort)
 
 void TstarterForm::herstelfontkeuze()
 {
-    if (Notebook1->currentIndex() != 0) return;
-    if (acties->fontBox() && fontkeuze[0] >= 0) acties->fontBox()->setCurrentIndex(fontkeuze[0]);
-    if (acties->sizeBox() && fontkeuze[1] >= 0) acties->sizeBox()->setCurrentIndex(fontkeuze[1]);
+    if (Notebook1->currentIndex() != 0)
+        return;
+    if (acties->fontBox() && fontkeuze[0] >= 0)
+        acties->fontBox()->setCurrentIndex(fontkeuze[0]);
+    if (acties->sizeBox() && fontkeuze[1] >= 0)
+        acties->sizeBox()->setCurrentIndex(fontkeuze[1]);
 }
 
 void TstarterForm::zetfontacties()
@@ -147,7 +154,8 @@ void TstarterForm::zetfontacties()
     // A typed name the list lacks is not applied: the box beeps.
     if (QFontComboBox* box = acties->fontBox(); box && box->lineEdit())
         connect(box->lineEdit(), &QLineEdit::returnPressed, this, [box] {
-            if (box->findText(box->lineEdit()->text(), Qt::MatchFixedString) < 0) QApplication::beep();
+            if (box->findText(box->lineEdit()->text(), Qt::MatchFixedString) < 0)
+                QApplication::beep();
         });
 }
 
@@ -155,9 +163,10 @@ void TstarterForm::BitBtn7Click()
 {
     QTreeWidgetItem* node = TreeView1->currentItem();
     tstarter* item = gekozenitem();
-    if (!node || !item) return;
-    if (melding(QStringLiteral("Do you wish to delete item %1 ?").arg(node->text(0)), QString(),
-                mtConfirmation, mbYes | mbNo) != mrYes)
+    if (!node || !item)
+        return;
+    if (melding(QStringLiteral("Do you wish to delete item %1 ?").arg(node->text(0)), QString(), mtConfirmation,
+                mbYes | mbNo) != mrYes)
         return;
     planning_->gewijzigd = 1;
     // The branch's lists (empty while shown), so that the book frees every descendant with it.
@@ -175,7 +184,8 @@ void TstarterForm::BitBtn7Click()
 void TstarterForm::verplaats(const std::function<bool(QTreeWidgetItem*)>& zet)
 {
     QTreeWidgetItem* node = TreeView1->currentItem();
-    if (!node) return;
+    if (!node)
+        return;
     const QSignalBlocker stil(TreeView1);
     const bool open = node->isExpanded();
     if (zet(node)) {
@@ -188,7 +198,8 @@ void TstarterForm::SpeedButton2Click()
 {
     verplaats([this](QTreeWidgetItem* node) {
         QTreeWidgetItem* doel = vorigeplek(node);
-        if (!doel) return false;
+        if (!doel)
+            return false;
         neemuit(node);
         zetvoor(*TreeView1, node, doel);
         return true;
@@ -199,7 +210,8 @@ void TstarterForm::SpeedButton3Click()
 {
     verplaats([this](QTreeWidgetItem* node) {
         QTreeWidgetItem* doel = volgendeplek(node);
-        if (!doel) return false;
+        if (!doel)
+            return false;
         QTreeWidgetItem* daarna = volgendeplek(doel);
         neemuit(node);
         if (daarna)
@@ -214,7 +226,8 @@ void TstarterForm::SpeedButton1Click()
 {
     verplaats([this](QTreeWidgetItem* node) {
         QTreeWidgetItem* ouder = node->parent();
-        if (!ouder) return false;
+        if (!ouder)
+            return false;
         QTreeWidgetItem* doel = volgendebroer(ouder);
         neemuit(node);
         if (doel)
@@ -229,7 +242,8 @@ void TstarterForm::SpeedButton4Click()
 {
     verplaats([](QTreeWidgetItem* node) {
         QTreeWidgetItem* broer = vorigebroer(node);
-        if (!broer) return false;
+        if (!broer)
+            return false;
         neemuit(node);
         broer->addChild(node);
         return true;
@@ -239,7 +253,8 @@ void TstarterForm::SpeedButton4Click()
 void TstarterForm::Edit1Click()
 {
     QTreeWidgetItem* node = TreeView1->currentItem();
-    if (!node) return;
+    if (!node)
+        return;
     node->setFlags(node->flags() | Qt::ItemIsEditable);
     TreeView1->editItem(node);
 }
@@ -249,7 +264,8 @@ void TstarterForm::Copy1Click()
     afsluitenstarter();
     QTreeWidgetItem* node = TreeView1->currentItem();
     tstarter* item = gekozenitem();
-    if (!node || !item) return;
+    if (!node || !item)
+        return;
     item->titel = node->text(0);
     for (int i = 0; i < node->childCount(); ++i)
         createtree(item, node->child(i));
@@ -263,7 +279,8 @@ void TstarterForm::Paste1Click()
 {
     afsluitenstarter();
     QTreeWidgetItem* node = TreeView1->currentItem();
-    if (!node || !klembord_) return;
+    if (!node || !klembord_)
+        return;
     tstarter* kopie = tstarter::createkopie(*planning_, *klembord_, true);
     QTreeWidgetItem* nieuw = maaknode(*kopie);
     node->addChild(nieuw);

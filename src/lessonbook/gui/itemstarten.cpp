@@ -60,7 +60,8 @@ QString gequoteerd(const QStringList& delen)
 // A program of a kind-5 item: a file with execute permission, or a bare name found on PATH.
 bool magstarten(const topdracht& o)
 {
-    if (!o.programma.contains(QChar('/'))) return !QStandardPaths::findExecutable(o.programma).isEmpty();
+    if (!o.programma.contains(QChar('/')))
+        return !QStandardPaths::findExecutable(o.programma).isEmpty();
     const QFileInfo f(o.programma);
     return f.isFile() && f.isExecutable();
 }
@@ -89,9 +90,11 @@ bool TstarterForm::vraagtvoorsoort5() const
 
 void TstarterForm::TreeView2DblClick()
 {
-    if (!TreeView2->currentItem()) return;
+    if (!TreeView2->currentItem())
+        return;
     tstarter* item = gekozenleerlingitem();
-    if (!item) return;
+    if (!item)
+        return;
     afsluitenstarter2();
     bewaaruitklap(*planning_, *TreeView2);
     startitem(*item);
@@ -99,7 +102,8 @@ void TstarterForm::TreeView2DblClick()
 
 bool TstarterForm::TreeView2KeyPress(int toets)
 {
-    if (toets != Qt::Key_Return && toets != Qt::Key_Enter) return false;
+    if (toets != Qt::Key_Return && toets != Qt::Key_Enter)
+        return false;
     TreeView2DblClick();
     return true;
 }
@@ -113,12 +117,14 @@ void TstarterForm::TreeView2MouseMove(const QPoint& p)
 {
     QTreeWidgetItem* node = TreeView2->itemAt(p);
     tstarter* item = itemvan(node);
-    if (item && !planning_->bezit(item)) item = nullptr;
+    if (item && !planning_->bezit(item))
+        item = nullptr;
     const QRect r = node ? TreeView2->visualItemRect(node) : QRect();
     const bool hand = item && item->soort != 0 && p.x() > r.left() &&
                       (PaintBox5->isVisible() || p.x() < TreeView2->width() - schuifbalkbreedte - 15);
     TreeView2->viewport()->setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    if (node == hintnode_) return;
+    if (node == hintnode_)
+        return;
     QToolTip::hideText();
     hintnode_ = nullptr;
     TreeView2->setToolTip(QString());
@@ -140,7 +146,8 @@ void TstarterForm::startitem(tstarter& item)
     case 8:
     case 9: {
         const topdracht o = opdrachtregel(*planning_, item);
-        if (o.leeg()) break;
+        if (o.leeg())
+            break;
         if (item.soort == 5) {
             if (!magstarten(o)) {
                 melding(QStringLiteral("The program ") + o.programma +
@@ -149,8 +156,8 @@ void TstarterForm::startitem(tstarter& item)
                 break;
             }
             if (vraagtvoorsoort5() &&
-                melding(QStringLiteral("This Coursefolio comes from the internet. Start the program \"") +
-                            o.programma + QStringLiteral("\" with the arguments ") +
+                melding(QStringLiteral("This Coursefolio comes from the internet. Start the program \"") + o.programma +
+                            QStringLiteral("\" with the arguments ") +
                             (o.argumenten.isEmpty() ? QStringLiteral("(none)") : gequoteerd(o.argumenten)) +
                             QStringLiteral("?"),
                         QString(), mtConfirmation, mbYesNo) != mrYes)
@@ -162,7 +169,8 @@ void TstarterForm::startitem(tstarter& item)
     case 3:
     case 4: {
         const QString naam = (item.soort == 3 ? item.associatiebestand : item.plaatjebestand).trimmed();
-        if (naam.isEmpty()) break;
+        if (naam.isEmpty())
+            break;
         const QString pad = volledigpad(*planning_, naam);
         if (iswebadres(pad)) {
             openwebadres(pad);
@@ -173,29 +181,23 @@ void TstarterForm::startitem(tstarter& item)
                                                       : openDocument(pad);
         if (r != OpenResult::Opened)
             melding(QStringLiteral("The file ") + pad + QStringLiteral(" cannot be opened") +
-                        (r == OpenResult::Refused
-                             ? QStringLiteral(": it is missing, or it is a program or a script")
-                             : QString()),
+                        (r == OpenResult::Refused ? QStringLiteral(": it is missing, or it is a program or a script")
+                                                  : QString()),
                     QString(), mtError, mbOK);
         break;
     }
-    case 6:
-        opensubboek(item);
-        return;
-    case 100:
-        einde();
-        return;
+    case 6: opensubboek(item); return;
+    case 100: einde(); return;
     case 10:
-        if (item.sommenhuisindex < 0) break;
+        if (item.sommenhuisindex < 0)
+            break;
         webopgave(paden.sommenhuisadres, QStringLiteral("Sommenhuis"), [&] {
-            return sommenhuisadres(paden.sommenhuisadres, catalogus(tcatalogus::sommenhuis),
-                                   item.sommenhuisindex);
+            return sommenhuisadres(paden.sommenhuisadres, catalogus(tcatalogus::sommenhuis), item.sommenhuisindex);
         });
         break;
     case 11:
         webopgave(paden.algebrawerkadres, QStringLiteral("Algebrawerk"), [&] {
-            return algebrawerkadres(paden.algebrawerkadres, catalogus(tcatalogus::algebrawerk),
-                                    item.algebrawerkindex);
+            return algebrawerkadres(paden.algebrawerkadres, catalogus(tcatalogus::algebrawerk), item.algebrawerkindex);
         });
         break;
     case 12:
@@ -204,19 +206,16 @@ void TstarterForm::startitem(tstarter& item)
                                       item.wiskundepleinindex);
         });
         break;
-    default:
-        return;
+    default: return;
     }
     paintagain();
 }
 
-void TstarterForm::webopgave(const QString& instelling, const QString& dienst,
-                             const std::function<QString()>& adres)
+void TstarterForm::webopgave(const QString& instelling, const QString& dienst, const std::function<QString()>& adres)
 {
     if (instelling.isEmpty()) {
-        melding(QStringLiteral("The address of the ") + dienst +
-                    QStringLiteral(" exercises is not set (key ") + dienst.toUpper() +
-                    QStringLiteral(" in guide.INI)"),
+        melding(QStringLiteral("The address of the ") + dienst + QStringLiteral(" exercises is not set (key ") +
+                    dienst.toUpper() + QStringLiteral(" in guide.INI)"),
                 QString(), mtWarning, mbOK);
         return;
     }
@@ -229,8 +228,7 @@ void TstarterForm::openwebadres(const QString& adres)
                          : starter_.adres   ? starter_.adres(adres)
                                             : openAddress(adres);
     if (r != OpenResult::Opened)
-        melding(QStringLiteral("The address ") + adres + QStringLiteral(" cannot be opened"), QString(),
-                mtError, mbOK);
+        melding(QStringLiteral("The address ") + adres + QStringLiteral(" cannot be opened"), QString(), mtError, mbOK);
 }
 
 void TstarterForm::opensubboek(tstarter& item)
@@ -245,12 +243,13 @@ void TstarterForm::opensubboek(tstarter& item)
         b = leesboek(naam, false);
     } else {
         QApplication::beep();
-        melding(QStringLiteral("The Coursefolio ") + naam + QStringLiteral(": file does not exist"),
-                QString(), mtError, mbOK);
+        melding(QStringLiteral("The Coursefolio ") + naam + QStringLiteral(": file does not exist"), QString(), mtError,
+                mbOK);
         return;
     }
     // A sub-book that cannot be read leaves the current book as it was, parent and all.
-    if (!b) return;
+    if (!b)
+        return;
     openalssubboek(std::move(b));
     if (TreeView2->topLevelItemCount()) {
         const QSignalBlocker stil(TreeView2);

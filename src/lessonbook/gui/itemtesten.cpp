@@ -44,20 +44,13 @@ private:
 QString programmavoortag(int tag, const tstarter& item)
 {
     switch (tag) {
-    case 1:
-        return statistiekprogramma(item);
-    case 2:
-        return paden.volledig[pCC];
-    case 7:
-        return paden.volledig[pTHOUGHTWEB];
-    case 8:
-        return paden.volledig[pVRAGEN];
-    case 9:
-        return paden.volledig[pKAART];
-    case 10:
-        return paden.volledig[pRVF];
-    default:
-        return {};
+    case 1: return statistiekprogramma(item);
+    case 2: return paden.volledig[pCC];
+    case 7: return paden.volledig[pTHOUGHTWEB];
+    case 8: return paden.volledig[pVRAGEN];
+    case 9: return paden.volledig[pKAART];
+    case 10: return paden.volledig[pRVF];
+    default: return {};
     }
 }
 
@@ -82,19 +75,19 @@ void TstarterForm::bouwtestknoppen()
                            Speedstatnaamlessen, ButtonWNKWS})
         rij->addWidget(b);
     rij->addStretch(1);
-    if (auto* f = Notebook2->widget(1)->findChild<QFormLayout*>()) f->addRow(rij);
+    if (auto* f = Notebook2->widget(1)->findChild<QFormLayout*>())
+        f->addRow(rij);
     Button6 = knop(2, "Button6", "WNCRV");
-    if (auto* f = Notebook2->widget(2)->findChild<QFormLayout*>()) f->addRow(Button6);
+    if (auto* f = Notebook2->widget(2)->findChild<QFormLayout*>())
+        f->addRow(Button6);
 
     connect(Speedstatnaamfile, &QPushButton::clicked, this, [this] { SpeedstatnaamfileClick(); });
     connect(Speedstatnaamini, &QPushButton::clicked, this, [this] { SpeedstatnaaminiClick(); });
     connect(Speedstatnaamontop1, &QPushButton::clicked, this, [this] { Speedstatnaamontop1Click(1); });
     connect(Speedstatnaamontop2, &QPushButton::clicked, this, [this] { Speedstatnaamontop1Click(2); });
     connect(Speedstatnaamlessen, &QPushButton::clicked, this, [this] { SpeedstatnaamlessenClick(); });
-    connect(Button6, &QPushButton::clicked, this,
-            [this] { startbestand(&tstarter::grafiekstartbestand, "wncrv"); });
-    connect(ButtonWNKWS, &QPushButton::clicked, this,
-            [this] { startbestand(&tstarter::statstartbestand, "wnkws"); });
+    connect(Button6, &QPushButton::clicked, this, [this] { startbestand(&tstarter::grafiekstartbestand, "wncrv"); });
+    connect(ButtonWNKWS, &QPushButton::clicked, this, [this] { startbestand(&tstarter::statstartbestand, "wnkws"); });
 
     auto* filter = new Tdubbelklikfilter(*this);
     for (const tbestandveld& v : bestandvelden)
@@ -103,7 +96,8 @@ void TstarterForm::bouwtestknoppen()
 
 void TstarterForm::testopdracht(const topdracht& o)
 {
-    if (o.leeg()) return;
+    if (o.leeg())
+        return;
     const StartResult r = starter_.start ? starter_.start(o) : startopdracht(o);
     if (!r.started)
         melding(QStringLiteral("The program ") + o.programma + QStringLiteral(" cannot be started") +
@@ -113,13 +107,15 @@ void TstarterForm::testopdracht(const topdracht& o)
 
 void TstarterForm::SpeedstatnaamfileClick()
 {
-    if (tstarter* item = gekozenitem()) testopdracht(opdrachtregel(*planning_, *item));
+    if (tstarter* item = gekozenitem())
+        testopdracht(opdrachtregel(*planning_, *item));
 }
 
 void TstarterForm::SpeedstatnaaminiClick()
 {
     tstarter* item = gekozenitem();
-    if (!item) return;
+    if (!item)
+        return;
     const std::int32_t code = item->statistiekcode;
     item->statistiekcode = 0;
     const topdracht o = opdrachtregel(*planning_, *item);
@@ -129,17 +125,20 @@ void TstarterForm::SpeedstatnaaminiClick()
 
 void TstarterForm::Speedstatnaamontop1Click(int welke)
 {
-    if (tstarter* item = gekozenitem()) testopdracht(rvfopdrachtregel(*planning_, *item, welke));
+    if (tstarter* item = gekozenitem())
+        testopdracht(rvfopdrachtregel(*planning_, *item, welke));
 }
 
 void TstarterForm::SpeedstatnaamlessenClick()
 {
     tstarter* item = gekozenitem();
-    if (!item) return;
+    if (!item)
+        return;
     topdracht o;
     o.programma = paden.volledig[pVRAGEN];
     const QString les = volledigpad(*planning_, item->statles);
-    if (!les.isEmpty()) o.argumenten << les;
+    if (!les.isEmpty())
+        o.argumenten << les;
     o.tekst = quoteer(o.programma) + (les.isEmpty() ? QString() : QStringLiteral(" ") + quoteer(les));
     o.werkmap = planning_->map;
     testopdracht(o);
@@ -148,7 +147,8 @@ void TstarterForm::SpeedstatnaamlessenClick()
 void TstarterForm::bestandvragenDblClick(QLineEdit& edit)
 {
     tstarter* item = gekozenitem();
-    if (!item) return;
+    if (!item)
+        return;
     const int tag = edit.property("tag").toInt();
     QString naam = edit.text().trimmed();
     if (naam.isEmpty()) {
@@ -156,10 +156,11 @@ void TstarterForm::bestandvragenDblClick(QLineEdit& edit)
         if (tag == 8 && !isuitvoerbaar(programma) && !paden.vragenbestand.isEmpty())
             programma = QFileInfo(paden.vragenbestand).isRelative() ? programmamap() + paden.vragenbestand
                                                                     : paden.vragenbestand;
-        if (programma.isEmpty()) return;
+        if (programma.isEmpty())
+            return;
         if (!isuitvoerbaar(programma)) {
-            melding(QStringLiteral("The program ") + programma + QStringLiteral(" does not exist"), QString(),
-                    mtError, mbOK);
+            melding(QStringLiteral("The program ") + programma + QStringLiteral(" does not exist"), QString(), mtError,
+                    mbOK);
             return;
         }
         topdracht o;
@@ -175,25 +176,24 @@ void TstarterForm::bestandvragenDblClick(QLineEdit& edit)
     else if (QFileInfo(naam).isRelative())
         naam = planning_->map + naam;
     if (!QFileInfo(naam).isFile()) {
-        melding(QStringLiteral("The file ") + naam + QStringLiteral(" does not exist"), QString(), mtError,
-                mbOK);
+        melding(QStringLiteral("The file ") + naam + QStringLiteral(" does not exist"), QString(), mtError, mbOK);
         return;
     }
     if (!isOpenableDocument(naam)) {
-        melding(QStringLiteral("The file ") + naam + QStringLiteral(" is not a document and is not opened"),
-                QString(), mtError, mbOK);
+        melding(QStringLiteral("The file ") + naam + QStringLiteral(" is not a document and is not opened"), QString(),
+                mtError, mbOK);
         return;
     }
     const OpenResult r = starter_.document ? starter_.document(naam) : openDocument(naam);
     if (r != OpenResult::Opened)
-        melding(QStringLiteral("The file ") + naam + QStringLiteral(" cannot be opened"), QString(), mtError,
-                mbOK);
+        melding(QStringLiteral("The file ") + naam + QStringLiteral(" cannot be opened"), QString(), mtError, mbOK);
 }
 
 void TstarterForm::startbestand(QString tstarter::*veld, const char* extensie)
 {
     tstarter* item = gekozenitem();
-    if (!item) return;
+    if (!item)
+        return;
     afsluitenstarter();
     const QString ext = QString::fromLatin1(extensie);
     QString naam = volledigpad(*planning_, item->*veld);
@@ -203,8 +203,8 @@ void TstarterForm::startbestand(QString tstarter::*veld, const char* extensie)
     planning_->gewijzigd = 1;
     QString fout;
     if (!bewaarwnbestand(naam, maakwnbestand(*item), fout))
-        melding(QStringLiteral("The file ") + naam + QStringLiteral(" cannot be written: ") + fout, QString(),
-                mtError, mbOK);
+        melding(QStringLiteral("The file ") + naam + QStringLiteral(" cannot be written: ") + fout, QString(), mtError,
+                mbOK);
 }
 
 } // namespace pm::lessonbook

@@ -25,8 +25,7 @@ const QString kLesfilter = QStringLiteral("*.les|*.les");
 
 QString statistiekfilter()
 {
-    static const char* const ext[] = {"KWS",  "poll", "TRE", "KWF",  "DST",   "SIM",
-                                      "TREE", "dt",   "MRK", "SPIN", "SAMPLE"};
+    static const char* const ext[] = {"KWS", "poll", "TRE", "KWF", "DST", "SIM", "TREE", "dt", "MRK", "SPIN", "SAMPLE"};
     QStringList alle, los;
     for (const char* e : ext) {
         const QString p = QStringLiteral("*.") + QLatin1String(e);
@@ -42,7 +41,8 @@ QString grafiekfilter()
     QStringList delen;
     for (const char* e : ext) {
         QString p = QStringLiteral("*.") + QLatin1String(e);
-        if (QLatin1String(e) == QLatin1String("crv")) p += QStringLiteral(";*.grp;*.GRX");
+        if (QLatin1String(e) == QLatin1String("crv"))
+            p += QStringLiteral(";*.grp;*.GRX");
         delen << p << p;
     }
     return delen.join(u'|');
@@ -51,7 +51,8 @@ QString grafiekfilter()
 QVBoxLayout* paginalayout(QStackedWidget* boek, int i)
 {
     QWidget* p = boek->widget(i);
-    if (!p->layout()) new QVBoxLayout(p);
+    if (!p->layout())
+        new QVBoxLayout(p);
     return static_cast<QVBoxLayout*>(p->layout());
 }
 
@@ -82,10 +83,8 @@ void TstarterForm::bouwitemvelden()
         {4, "LMDFileOpenEdit3", "Picture file", &tstarter::plaatjebestand, {}, 101},
         {5, "LMDFileOpenEdit4", "Extra program", &tstarter::extraprogramma, {}, 0},
         {5, "LMDFileOpenEdit1", "Name file", &tstarter::extrabestand, {}, 0},
-        {6, "bestandstarter", "Coursefolio file", &tstarter::subboek,
-         QStringLiteral("Pathbinder(*.PBD)|*.PBD"), 0},
-        {7, "bestandthoughtweb", "Thoughtweb file", &tstarter::mindmap,
-         QStringLiteral("Thoughtweb(*.brm)|*.brm"), 7},
+        {6, "bestandstarter", "Coursefolio file", &tstarter::subboek, QStringLiteral("Pathbinder(*.PBD)|*.PBD"), 0},
+        {7, "bestandthoughtweb", "Thoughtweb file", &tstarter::mindmap, QStringLiteral("Thoughtweb(*.brm)|*.brm"), 7},
         {7, "ThoughtwebRVFbestand", "Text file", &tstarter::mindmaptekst, kTekstfilter, 10},
         {8, "bestandvragen", "Lessons file", &tstarter::lessen, QStringLiteral("Vragen(*.les)|*.les"), 8},
         {9, "bestandkaart", "Map file", &tstarter::kaart, QStringLiteral("Kaart(*.map)|*.map"), 9},
@@ -157,10 +156,8 @@ void TstarterForm::bouwitemvelden()
         }
     };
     connect(SpinEdit1, &QSpinBox::valueChanged, this, [=](int w) { bewaargetal(&tstarter::kaartwaarde, w); });
-    connect(ComboBox5, &QComboBox::currentIndexChanged, this,
-            [=](int i) { bewaargetal(&tstarter::kaartmodus, i); });
-    connect(ComboBox3, &QComboBox::currentIndexChanged, this,
-            [=](int i) { bewaargetal(&tstarter::kaartniveau, i); });
+    connect(ComboBox5, &QComboBox::currentIndexChanged, this, [=](int i) { bewaargetal(&tstarter::kaartmodus, i); });
+    connect(ComboBox3, &QComboBox::currentIndexChanged, this, [=](int i) { bewaargetal(&tstarter::kaartniveau, i); });
 
     RadioGroup1 = new QGroupBox(Notebook2->widget(11));
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
@@ -170,14 +167,16 @@ void TstarterForm::bouwitemvelden()
         RadioGroup1knoppen[i] = new QRadioButton(QString::fromLatin1(modi[i]), RadioGroup1);
         r->addWidget(RadioGroup1knoppen[i]);
         connect(RadioGroup1knoppen[i], &QRadioButton::toggled, this, [=](bool aan) {
-            if (aan) bewaargetal(&tstarter::algebrawerkmodus, i);
+            if (aan)
+                bewaargetal(&tstarter::algebrawerkmodus, i);
         });
     }
     paginalayout(Notebook2, 11)->insertWidget(0, RadioGroup1);
 
     const auto bewaarpositie = [this](int i, int waarde) {
         tstarter* item = bewerkbaaritem();
-        if (!item) return;
+        if (!item)
+            return;
         std::int32_t* velden4[] = {&item->links, &item->breedte, &item->boven, &item->hoogte};
         *velden4[i] = waarde;
         planning_->gewijzigd = 1;
@@ -205,10 +204,8 @@ void TstarterForm::toonvelden(const tstarter& item)
         v.edit->setText(item.*v.veld);
     pellimor->setChecked(item.hoofdprogramma == 0);
     SpinEdit1->setValue(item.kaartwaarde);
-    ComboBox5->setCurrentIndex(item.kaartmodus >= 0 && item.kaartmodus < ComboBox5->count() ? item.kaartmodus
-                                                                                            : -1);
-    ComboBox3->setCurrentIndex(
-        item.kaartniveau >= 0 && item.kaartniveau < ComboBox3->count() ? item.kaartniveau : -1);
+    ComboBox5->setCurrentIndex(item.kaartmodus >= 0 && item.kaartmodus < ComboBox5->count() ? item.kaartmodus : -1);
+    ComboBox3->setCurrentIndex(item.kaartniveau >= 0 && item.kaartniveau < ComboBox3->count() ? item.kaartniveau : -1);
     if (item.algebrawerkmodus >= 0 && item.algebrawerkmodus < 3)
         RadioGroup1knoppen[item.algebrawerkmodus]->setChecked(true);
 }
@@ -216,7 +213,8 @@ void TstarterForm::toonvelden(const tstarter& item)
 QLineEdit* TstarterForm::bestandveld(const QString& naam) const
 {
     for (const tbestandveld& v : bestandvelden)
-        if (v.edit->objectName() == naam) return v.edit;
+        if (v.edit->objectName() == naam)
+            return v.edit;
     return nullptr;
 }
 

@@ -21,8 +21,10 @@ namespace pm::lessonbook {
 QRect bepaalafmetingen(QSize beeld, QSize paneel)
 {
     const int w = beeld.width(), h = beeld.height(), wp = paneel.width(), hp = paneel.height();
-    if (w <= 0 || h <= 0 || wp <= 0 || hp <= 0) return {};
-    if (w < wp && h < hp) return {(wp - w) / 2, (hp - h) / 2, w, h};
+    if (w <= 0 || h <= 0 || wp <= 0 || hp <= 0)
+        return {};
+    if (w < wp && h < hp)
+        return {(wp - w) / 2, (hp - h) / 2, w, h};
     if (double(w) / wp > double(h) / hp) {
         const int hoog = int(roundHalfEven((long double)h * wp / w));
         return {0, (hp - hoog) / 2, wp, hoog};
@@ -35,11 +37,13 @@ bool laadplaatjebestand(const QString& bestand, tplaatje& plek)
 {
     QFile f(bestand);
     QByteArray bytes;
-    if (f.open(QIODevice::ReadOnly)) bytes = f.readAll();
+    if (f.open(QIODevice::ReadOnly))
+        bytes = f.readAll();
     const bool bitmap = QFileInfo(bestand).suffix().compare(QStringLiteral("BMP"), Qt::CaseInsensitive) == 0;
     QImage beeld;
     try {
-        if (!f.isOpen()) throw PictureError(QStringLiteral("cannot be read"));
+        if (!f.isOpen())
+            throw PictureError(QStringLiteral("cannot be read"));
         if (bitmap && sniffPictureFormat(bytes) != PictureFormat::Bmp)
             throw PictureError(QStringLiteral("is not a BMP picture"));
         beeld = bitmap ? decodePicture(bytes) : decodeJpeg(bytes);
@@ -129,12 +133,14 @@ void Tpictureform::zet(const tplaatje& plaatje, QSize scherm)
 void Tpictureform::OpenClick()
 {
     QString naam;
-    if (openbestandsdialoog(naam, QString(), QStringLiteral("*.bmp;*.jpg|*.bmp;*.jpg"))) laad(naam);
+    if (openbestandsdialoog(naam, QString(), QStringLiteral("*.bmp;*.jpg|*.bmp;*.jpg")))
+        laad(naam);
 }
 
 bool Tpictureform::laad(const QString& bestand)
 {
-    if (!laadplaatjebestand(bestand, plaatje_)) return false;
+    if (!laadplaatjebestand(bestand, plaatje_))
+        return false;
     presenteer();
     return true;
 }

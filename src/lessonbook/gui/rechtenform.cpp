@@ -15,10 +15,20 @@
 namespace pm::lessonbook {
 
 namespace {
-constexpr std::array<const char*, 14> kTeksten{
-    "Pictures header and clock", "Layout titles header", "Titles", "WWW adres", "Layout titles item",
-    "Titles item", "Background", "Layout items", "Items", "Vanuit andere pathbinderen kopieren",
-    "Positie lijst en item tekst", "Gebruik andere pathbinderen", "Bestanden wijzigen", "Item teksten"};
+constexpr std::array<const char*, 14> kTeksten{"Pictures header and clock",
+                                               "Layout titles header",
+                                               "Titles",
+                                               "WWW adres",
+                                               "Layout titles item",
+                                               "Titles item",
+                                               "Background",
+                                               "Layout items",
+                                               "Items",
+                                               "Vanuit andere pathbinderen kopieren",
+                                               "Positie lijst en item tekst",
+                                               "Gebruik andere pathbinderen",
+                                               "Bestanden wijzigen",
+                                               "Item teksten"};
 }
 
 QDateTime vandatumtijd(double d)
@@ -42,12 +52,14 @@ Trechtenform::Trechtenform(QWidget* parent) : QDialog(parent)
 
 void Trechtenform::prepareform(const std::array<std::uint8_t, 17>& rechten)
 {
-    for (std::size_t i = 0; i < vakjes.size(); ++i) vakjes[i]->setChecked(rechten[std::size_t(vlaggen[i] - 1)] != 0);
+    for (std::size_t i = 0; i < vakjes.size(); ++i)
+        vakjes[i]->setChecked(rechten[std::size_t(vlaggen[i] - 1)] != 0);
 }
 
 void Trechtenform::neemover(std::array<std::uint8_t, 17>& rechten) const
 {
-    for (std::size_t i = 0; i < vakjes.size(); ++i) rechten[std::size_t(vlaggen[i] - 1)] = vakjes[i]->isChecked() ? 1 : 0;
+    for (std::size_t i = 0; i < vakjes.size(); ++i)
+        rechten[std::size_t(vlaggen[i] - 1)] = vakjes[i]->isChecked() ? 1 : 0;
 }
 
 Teinddatumform::Teinddatumform(QWidget* parent) : QDialog(parent)
@@ -62,7 +74,8 @@ Teinddatumform::Teinddatumform(QWidget* parent) : QDialog(parent)
     l->addWidget(DateTimePicker1);
     QPushButton* geen = nullptr;
     l->addLayout(okrij(this, OKBtn, CancelBtn, geen));
-    if (geen) geen->hide();
+    if (geen)
+        geen->hide();
     OKBtn->setText(QStringLiteral("OK"));
     CancelBtn->setText(QStringLiteral("Cancel"));
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);

@@ -67,7 +67,8 @@ void TstarterForm::nieuwboek()
 
 void TstarterForm::starteerstekeer()
 {
-    if (gestart) return;
+    if (gestart)
+        return;
     gestart = true;
     leespadenini();
     editor->document()->setModified(false);
@@ -101,12 +102,15 @@ void TstarterForm::starteerstekeer()
                             QString(), mtWarning, mbOK);
                     continue;
                 }
-                if (auto b = leesboek(adres, true)) wordhuidig(std::move(b));
+                if (auto b = leesboek(adres, true))
+                    wordhuidig(std::move(b));
                 continue;
             }
             const QString naam = volledigenaam(a, startmap_.isEmpty() ? QDir::currentPath() : startmap_);
-            if (!QFileInfo(naam).isFile()) continue;
-            if (auto b = leesboek(naam, false)) wordhuidig(std::move(b));
+            if (!QFileInfo(naam).isFile())
+                continue;
+            if (auto b = leesboek(naam, false))
+                wordhuidig(std::move(b));
         }
     }
 
@@ -150,7 +154,8 @@ void TstarterForm::prepareform()
     QTreeWidgetItem* kies = TreeView1->topLevelItemCount() ? TreeView1->topLevelItem(0) : nullptr;
     if (planning_->onthouden)
         elknode(*TreeView1, [&](QTreeWidgetItem& n) {
-            if (itemvan(&n) == planning_->onthouden) kies = &n;
+            if (itemvan(&n) == planning_->onthouden)
+                kies = &n;
         });
     {
         const QSignalBlocker stil(TreeView1);
@@ -175,7 +180,8 @@ void TstarterForm::vulboom(QTreeWidget& boom)
     const QSignalBlocker stil(&boom);
     boom.setUpdatesEnabled(false);
     boom.clear();
-    if (planning_->wortel) maakboom(*planning_->wortel, boom);
+    if (planning_->wortel)
+        maakboom(*planning_->wortel, boom);
     hersteluitklap(*planning_, boom);
     boom.setUpdatesEnabled(true);
 }
@@ -183,7 +189,8 @@ void TstarterForm::vulboom(QTreeWidget& boom)
 void TstarterForm::createtree(tstarter* item, QTreeWidgetItem* node)
 {
     tstarter* kind = itemvan(node);
-    if (!item || !kind || !planning_->bezit(kind)) return;
+    if (!item || !kind || !planning_->bezit(kind))
+        return;
     kind->titel = node->text(0);
     item->kinderen.push_back(kind);
     for (int i = 0; i < node->childCount(); ++i)
@@ -230,11 +237,13 @@ void TstarterForm::toonstarter()
 {
     tstarter* item = gekozenitem();
     getoond_ = item;
-    if (!item) return;
+    if (!item)
+        return;
     vullen = true;
     const int pagina = item->soort == 100 ? 13 : item->soort;
     ComboBox4->setCurrentIndex(ComboBox4->findData(pagina));
-    if (pagina >= 0 && pagina < Notebook2->count()) Notebook2->setCurrentIndex(pagina);
+    if (pagina >= 0 && pagina < Notebook2->count())
+        Notebook2->setCurrentIndex(pagina);
     GroupBox2->setVisible(pagina == 1 || pagina == 2 || pagina == 7 || pagina == 9);
     const std::int32_t waarden[] = {item->links, item->breedte, item->boven, item->hoogte};
     for (int i = 0; i < 4; ++i)
@@ -252,11 +261,15 @@ void TstarterForm::toonstarter()
 
 void TstarterForm::afsluitenstarter()
 {
-    if (Notebook1->currentIndex() != 0) return;
+    if (Notebook1->currentIndex() != 0)
+        return;
     tstarter* item = getoond_ && planning_->bezit(getoond_) ? getoond_ : gekozenitem();
-    if (!item) return;
-    if (acties->fontBox()) fontkeuze[0] = acties->fontBox()->currentIndex();
-    if (acties->sizeBox()) fontkeuze[1] = acties->sizeBox()->currentIndex();
+    if (!item)
+        return;
+    if (acties->fontBox())
+        fontkeuze[0] = acties->fontBox()->currentIndex();
+    if (acties->sizeBox())
+        fontkeuze[1] = acties->sizeBox()->currentIndex();
     if (editor->document()->isModified()) {
         planning_->gewijzigd = 1;
         item->heefttekst = editorleeg(*editor->document()) ? 0 : 1;
@@ -277,7 +290,8 @@ void TstarterForm::afsluitenstarter()
 
 void TstarterForm::toonstarter2()
 {
-    if (bouwleerlingboomvlag) return;
+    if (bouwleerlingboomvlag)
+        return;
     vullen = true;
     QTreeWidgetItem* node = TreeView2->currentItem();
     getoond2_ = gekozenleerlingitem();
@@ -315,7 +329,8 @@ void TstarterForm::toonstarter2()
 void TstarterForm::afsluitenstarter2()
 {
     tstarter* item = getoond2_;
-    if (!item || !planning_->bezit(item)) return;
+    if (!item || !planning_->bezit(item))
+        return;
     item->layout[0] = planning_->tekstbreedte = PaintBox10->width();
     item->layout[1] = planning_->rechterbreedte = Panel2->width();
     item->layout[2] = planning_->paneelhoogte;
@@ -347,11 +362,12 @@ void TstarterForm::naartestomgeving()
 std::unique_ptr<tstartplanning> TstarterForm::leesboek(const QString& naam, bool adres)
 {
     tleesuitkomst uitkomst = tleesuitkomst::gelezen;
-    std::unique_ptr<tstartplanning> b =
-        adres ? tstartplanning::createuiturl(naam, uitkomst) : tstartplanning::createuitbestand(naam, uitkomst);
+    std::unique_ptr<tstartplanning> b = adres ? tstartplanning::createuiturl(naam, uitkomst)
+                                              : tstartplanning::createuitbestand(naam, uitkomst);
     // A refused (newer) file and a damaged one have had their message; saving a damaged book would
     // write the part that was read over the whole file, so neither becomes current.
-    if (!b || uitkomst == tleesuitkomst::beschadigd) return nullptr;
+    if (!b || uitkomst == tleesuitkomst::beschadigd)
+        return nullptr;
     if (uitkomst != tleesuitkomst::gelezen || !b->wortel) {
         melding(QStringLiteral("The Coursefolio ") + naam + QStringLiteral(" cannot be opened"), QString(), mtError,
                 mbOK);
@@ -387,11 +403,14 @@ bool TstarterForm::planningbewaren()
         b.hoogte10 = PaintBox6->height();
         b.lijstbreedte = Panel10->width();
     }
-    if (b.beperkingen[1]) b.regelpositie = {Label18->pos(), Label19->pos(), Label20->pos()};
+    if (b.beperkingen[1])
+        b.regelpositie = {Label18->pos(), Label19->pos(), Label20->pos()};
     b.notitiestonen = Logboek1->isChecked() ? 1 : 0;
     const bool gelukt = b.bewaar();
-    if (gelukt) b.vanweb = 0;
-    if (gelukt) vergeetupdate(b.bestandsnaam);
+    if (gelukt)
+        b.vanweb = 0;
+    if (gelukt)
+        vergeetupdate(b.bestandsnaam);
     leeglijsten(b.wortel);
     setWindowTitle(venstertitel());
     return gelukt;
@@ -399,18 +418,21 @@ bool TstarterForm::planningbewaren()
 
 bool TstarterForm::Bewaar1Click()
 {
-    if (planning_->bestandsnaam.isEmpty() || planning_->vanweb) return Bewaarals1Click();
+    if (planning_->bestandsnaam.isEmpty() || planning_->vanweb)
+        return Bewaarals1Click();
     return planningbewaren();
 }
 
 bool TstarterForm::Bewaarals1Click()
 {
     QString naam = planning_->vanweb ? urlbestandsnaam(planning_->bestandsnaam) : planning_->bestandsnaam;
-    if (!bewaarbestandsdialoog(naam, QStringLiteral("pbd"), kFilter, true)) return false;
+    if (!bewaarbestandsdialoog(naam, QStringLiteral("pbd"), kFilter, true))
+        return false;
     const QString vorignaam = planning_->naam, vorigbestand = planning_->bestandsnaam;
     planning_->naam = naam;
     planning_->bestandsnaam = volledigenaam(naam, startmap_.isEmpty() ? QDir::currentPath() : startmap_);
-    if (planningbewaren()) return true;
+    if (planningbewaren())
+        return true;
     planning_->naam = vorignaam;
     planning_->bestandsnaam = vorigbestand;
     setWindowTitle(venstertitel());
@@ -419,23 +441,28 @@ bool TstarterForm::Bewaarals1Click()
 
 bool TstarterForm::magsluiten()
 {
-    if (!auteursmodus_) return true;
+    if (!auteursmodus_)
+        return true;
     afsluitenstarter();
-    if (!planning_->gewijzigd) return true;
+    if (!planning_->gewijzigd)
+        return true;
     const QString naam = planning_->bestandsnaam.isEmpty() ? QStringLiteral("The new Coursefolio")
                                                            : QStringLiteral("The Coursefolio ") + planning_->naam;
     const int r = melding(naam + QStringLiteral(" has been changed. Do you want to save it?"), QString(),
                           mtConfirmation, mbYesNoCancel);
-    if (r == mrYes) return Bewaar1Click();
+    if (r == mrYes)
+        return Bewaar1Click();
     return r == mrNo;
 }
 
 void TstarterForm::Nieuw1Click()
 {
-    if (!magsluiten()) return;
+    if (!magsluiten())
+        return;
     afsluitenstarter();
     Notebook5->setCurrentIndex(0);
-    if (TabSet1->currentIndex() != 0) TabSet1->setCurrentIndex(0);
+    if (TabSet1->currentIndex() != 0)
+        TabSet1->setCurrentIndex(0);
     // A new book stands on its own: the books a sub-book came from go.
     ouders_.clear();
     wordhuidig(tstartplanning::create());
@@ -448,14 +475,18 @@ void TstarterForm::Nieuw1Click()
 
 void TstarterForm::Open1Click()
 {
-    if (!magsluiten()) return;
+    if (!magsluiten())
+        return;
     afsluitenstarter();
     QString naam = planning_->vanweb ? QString() : planning_->bestandsnaam;
-    if (!openbestandsdialoog(naam, QString(), kOpenFilter)) return;
+    if (!openbestandsdialoog(naam, QString(), kOpenFilter))
+        return;
     // The new book is read first: the current one stays when it cannot be.
     std::unique_ptr<tstartplanning> b = leesboek(naam, false);
-    if (!b) return;
-    if (auteursmodus_ && TabSet1->currentIndex() != 0) TabSet1->setCurrentIndex(0);
+    if (!b)
+        return;
+    if (auteursmodus_ && TabSet1->currentIndex() != 0)
+        TabSet1->setCurrentIndex(0);
     ouders_.clear();
     wordhuidig(std::move(b));
     Panel3->hide();
@@ -477,7 +508,8 @@ void TstarterForm::Open1Click()
             const QSignalBlocker stil(TreeView2);
             TreeView2->setCurrentItem(TreeView2->topLevelItem(0));
         }
-        if (Notebook1->currentIndex() == 1) toonstarter2();
+        if (Notebook1->currentIndex() == 1)
+            toonstarter2();
     }
     paintagain();
 }
@@ -490,8 +522,10 @@ void TstarterForm::openalssubboek(std::unique_ptr<tstartplanning> subboek)
     ouders_.push_back(std::move(planning_));
     wordhuidig(std::move(subboek));
     Open1->setEnabled(false);
-    if (auteursmodus_) TabSet1->setEnabled(false);
-    if (auteursmodus_) Plek1->setEnabled(false);
+    if (auteursmodus_)
+        TabSet1->setEnabled(false);
+    if (auteursmodus_)
+        Plek1->setEnabled(false);
     vulboom(*TreeView1);
     bouwleerlingboom();
     leeglijsten(planning_->wortel);
@@ -500,13 +534,16 @@ void TstarterForm::openalssubboek(std::unique_ptr<tstartplanning> subboek)
 
 bool TstarterForm::terugnaarouder()
 {
-    if (ouders_.empty()) return false;
+    if (ouders_.empty())
+        return false;
     std::unique_ptr<tstartplanning> ouder = std::move(ouders_.back());
     ouders_.pop_back();
     wordhuidig(std::move(ouder));
     Open1->setEnabled(planning_->ouderboek == nullptr);
-    if (auteursmodus_ && !planning_->ouderboek) TabSet1->setEnabled(true);
-    if (auteursmodus_ && !planning_->ouderboek) Plek1->setEnabled(true);
+    if (auteursmodus_ && !planning_->ouderboek)
+        TabSet1->setEnabled(true);
+    if (auteursmodus_ && !planning_->ouderboek)
+        Plek1->setEnabled(true);
     vulboom(*TreeView1);
     bouwleerlingboom();
     leeglijsten(planning_->wortel);
@@ -535,8 +572,10 @@ void TstarterForm::closeEvent(QCloseEvent* e)
 
 QString TstarterForm::linkbasis() const
 {
-    if (planning_->vanweb) return planning_->bestandsnaam;
-    if (planning_->bestandsnaam.isEmpty()) return QString();
+    if (planning_->vanweb)
+        return planning_->bestandsnaam;
+    if (planning_->bestandsnaam.isEmpty())
+        return QString();
     return mapvan(planning_->bestandsnaam);
 }
 
@@ -548,10 +587,12 @@ void TstarterForm::volglink(const QString& doel)
 void TstarterForm::Plek1Click()
 {
     afsluitenstarter();
-    if (!Form2) Form2 = new TForm2(this);
+    if (!Form2)
+        Form2 = new TForm2(this);
     Form2->vul(*planning_);
     Form2->verwerkrechten(planning_->beperkingen);
-    if (toonmodaal(*Form2) != QDialog::Accepted) return;
+    if (toonmodaal(*Form2) != QDialog::Accepted)
+        return;
     Form2->neemover(*planning_);
     planning_->gewijzigd = 1;
     FormResize();
@@ -562,7 +603,8 @@ void TstarterForm::Beperkingmogelijkheden1Click()
 {
     Trechtenform f(this);
     f.prepareform(planning_->beperkingen);
-    if (toonmodaal(f) != QDialog::Accepted) return;
+    if (toonmodaal(f) != QDialog::Accepted)
+        return;
     f.neemover(planning_->beperkingen);
     planning_->gewijzigd = 1;
     Beperkingenactief1->setChecked(true);
@@ -573,7 +615,8 @@ void TstarterForm::Eindatum1Click()
 {
     Teinddatumform f(this);
     f.DateTimePicker1->setDateTime(vandatumtijd(planning_->einddatum));
-    if (toonmodaal(f) != QDialog::Accepted) return;
+    if (toonmodaal(f) != QDialog::Accepted)
+        return;
     planning_->einddatum = naardatumtijd(f.DateTimePicker1->dateTime());
     planning_->gewijzigd = 1;
 }

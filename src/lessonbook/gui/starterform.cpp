@@ -64,9 +64,9 @@ QLabel* label(const char* naam, QWidget* ouder)
 }
 
 // The kind list of the design, the map entry included; set-up removes it.
-constexpr std::array<const char*, 14> kSoorten{"None", "Quorvel", "Curvecraft", "Association", "Pictures and sound",
-                                               "Extra program", "Coursefolio", "Thoughtweb", "Lessons", "Map",
-                                               "Sommenhuis", "Algebrawerk", "Wiskundeplein", "End"};
+constexpr std::array<const char*, 14> kSoorten{
+    "None",       "Quorvel", "Curvecraft", "Association", "Pictures and sound", "Extra program", "Coursefolio",
+    "Thoughtweb", "Lessons", "Map",        "Sommenhuis",  "Algebrawerk",        "Wiskundeplein", "End"};
 
 // The editor's tool bars: the captions of the layer's actions, "" a separator, and for the
 // buttons the design names the name.
@@ -74,34 +74,66 @@ struct tknop {
     const char* actie;
     const char* naam;
 };
-const std::vector<tknop> kBalk1{{"New", nullptr},          {"Open...", nullptr},    {"Save", nullptr},
-                                {"", nullptr},             {"Print...", nullptr},   {"Find...", nullptr},
-                                {"", nullptr},             {"Cut", nullptr},        {"Copy", nullptr},
-                                {"Paste", nullptr},        {"", nullptr},           {"Undo", nullptr},
-                                {"Redo", nullptr},         {"", nullptr},           {"Picture...", nullptr},
-                                {"Hypertext Link...", nullptr}, {"", nullptr},      {"Insert Table...", nullptr},
-                                {"Insert Row Above", "ToolButton9"}, {"Insert Row Below", "ToolButton14"},
-                                {"Insert Column Left", "ToolButton15"}, {"Insert Column Right", "ToolButton16"},
-                                {"Delete Rows", "ToolButton23"}, {"Delete Columns", "ToolButton24"},
-                                {"Merge Cells", "ToolButton25"}, {"Split Cells...", "ToolButton26"}};
-const std::vector<tknop> kBalk2{{"Align Left", nullptr},   {"Align Center", nullptr}, {"Align Right", nullptr},
-                                {"Justify", nullptr},      {"", nullptr},             {"Bullets", nullptr},
-                                {"Numbering", nullptr},    {"Decrease Indent", nullptr}, {"Increase Indent", nullptr},
-                                {"", nullptr},             {"Paragraph Background Color...", nullptr},
-                                {"", nullptr},             {"Left Border", "ToolButton48"}, {"Top Border", "ToolButton52"},
-                                {"Right Border", "ToolButton55"}, {"Bottom Border", "ToolButton56"},
-                                {"All Borders", "ToolButton58"}, {"No Borders", "ToolButton59"}};
-const std::vector<tknop> kBalk3{{"Bold", nullptr},         {"Italic", nullptr},       {"Underline", nullptr},
-                                {"Strike Out", "ToolButton44"}, {"Overline", "ToolButton29"}, {"", nullptr},
-                                {"Text Color...", nullptr}, {"Text Background Color...", nullptr}};
+const std::vector<tknop> kBalk1{{"New", nullptr},
+                                {"Open...", nullptr},
+                                {"Save", nullptr},
+                                {"", nullptr},
+                                {"Print...", nullptr},
+                                {"Find...", nullptr},
+                                {"", nullptr},
+                                {"Cut", nullptr},
+                                {"Copy", nullptr},
+                                {"Paste", nullptr},
+                                {"", nullptr},
+                                {"Undo", nullptr},
+                                {"Redo", nullptr},
+                                {"", nullptr},
+                                {"Picture...", nullptr},
+                                {"Hypertext Link...", nullptr},
+                                {"", nullptr},
+                                {"Insert Table...", nullptr},
+                                {"Insert Row Above", "ToolButton9"},
+                                {"Insert Row Below", "ToolButton14"},
+                                {"Insert Column Left", "ToolButton15"},
+                                {"Insert Column Right", "ToolButton16"},
+                                {"Delete Rows", "ToolButton23"},
+                                {"Delete Columns", "ToolButton24"},
+                                {"Merge Cells", "ToolButton25"},
+                                {"Split Cells...", "ToolButton26"}};
+const std::vector<tknop> kBalk2{{"Align Left", nullptr},
+                                {"Align Center", nullptr},
+                                {"Align Right", nullptr},
+                                {"Justify", nullptr},
+                                {"", nullptr},
+                                {"Bullets", nullptr},
+                                {"Numbering", nullptr},
+                                {"Decrease Indent", nullptr},
+                                {"Increase Indent", nullptr},
+                                {"", nullptr},
+                                {"Paragraph Background Color...", nullptr},
+                                {"", nullptr},
+                                {"Left Border", "ToolButton48"},
+                                {"Top Border", "ToolButton52"},
+                                {"Right Border", "ToolButton55"},
+                                {"Bottom Border", "ToolButton56"},
+                                {"All Borders", "ToolButton58"},
+                                {"No Borders", "ToolButton59"}};
+const std::vector<tknop> kBalk3{{"Bold", nullptr},
+                                {"Italic", nullptr},
+                                {"Underline", nullptr},
+                                {"Strike Out", "ToolButton44"},
+                                {"Overline", "ToolButton29"},
+                                {"", nullptr},
+                                {"Text Color...", nullptr},
+                                {"Text Background Color...", nullptr}};
 } // namespace
 
 const std::array<const char*, 16>& TstarterForm::smalleknoppen()
 {
-    static const std::array<const char*, 16> namen{
-        "ToolButton48", "ToolButton52", "ToolButton55", "ToolButton56", "ToolButton58", "ToolButton59",
-        "ToolButton9",  "ToolButton14", "ToolButton15", "ToolButton16", "ToolButton23", "ToolButton24",
-        "ToolButton25", "ToolButton26", "ToolButton44", "ToolButton29"};
+    static const std::array<const char*, 16> namen{"ToolButton48", "ToolButton52", "ToolButton55", "ToolButton56",
+                                                   "ToolButton58", "ToolButton59", "ToolButton9",  "ToolButton14",
+                                                   "ToolButton15", "ToolButton16", "ToolButton23", "ToolButton24",
+                                                   "ToolButton25", "ToolButton26", "ToolButton44", "ToolButton29"};
     return namen;
 }
 
@@ -134,16 +166,20 @@ TstarterForm::TstarterForm(QWidget* parent) : QMainWindow(parent)
     bouwmenu();
 
     connect(TabSet1, &QTabBar::currentChanged, this, [this](int i) {
-        if (i == 0) naarmaakomgeving();
-        if (i == 1) naartestomgeving();
+        if (i == 0)
+            naarmaakomgeving();
+        if (i == 1)
+            naartestomgeving();
     });
     connect(TreeView1, &QTreeWidget::currentItemChanged, this, [this] {
-        if (vullen) return;
+        if (vullen)
+            return;
         afsluitenstarter();
         toonstarter();
     });
     connect(TreeView2, &QTreeWidget::currentItemChanged, this, [this] {
-        if (vullen || bouwleerlingboomvlag) return;
+        if (vullen || bouwleerlingboomvlag)
+            return;
         afsluitenstarter2();
         toonstarter2();
     });
@@ -297,10 +333,12 @@ void TstarterForm::bouweditor(QWidget* ouder)
                 continue;
             }
             QAction* a = acties->action(QString::fromLatin1(k.actie));
-            if (!a) continue;
+            if (!a)
+                continue;
             balk->addAction(a);
             if (k.naam)
-                if (QWidget* w = balk->widgetForAction(a)) w->setObjectName(QString::fromLatin1(k.naam));
+                if (QWidget* w = balk->widgetForAction(a))
+                    w->setObjectName(QString::fromLatin1(k.naam));
         }
     };
     vul(ToolBar1, kBalk1);
@@ -395,7 +433,10 @@ void TstarterForm::bouwleerlingpagina()
                                          "Splitter6", "Splitter7", "Splitter9"};
     for (std::size_t i = 0; i < splitters.size(); ++i) {
         splitters[i]->setObjectName(QString::fromLatin1(splitternamen[i]));
-        splitters[i]->verschoven = [this] { maakachtergrond(); paintagain(); };
+        splitters[i]->verschoven = [this] {
+            maakachtergrond();
+            paintagain();
+        };
     }
     Notebook1->addWidget(pagina);
 }
@@ -524,7 +565,8 @@ void TstarterForm::FormCreate()
         ComboBox4->addItem(QString::fromLatin1(kSoorten[i]), int(i));
     ComboBox4->removeItem(9);
     connect(ComboBox4, &QComboBox::activated, this, [this] {
-        if (vullen || !gekozenitem()) return;
+        if (vullen || !gekozenitem())
+            return;
         afsluitenstarter();
         Notebook2->setCurrentIndex(ComboBox4->currentData().toInt());
         planning_->gewijzigd = 1;
@@ -536,13 +578,15 @@ void TstarterForm::FormCreate()
 
 void TstarterForm::verbergsmalleknoppen(int schermbreedte)
 {
-    if (schermbreedte != 800) return;
+    if (schermbreedte != 800)
+        return;
     QStringList namen;
     for (const char* naam : smalleknoppen())
         namen << QString::fromLatin1(naam);
     for (QToolBar* balk : {ToolBar1, ToolBar2, ToolBar3})
         for (QAction* a : balk->actions())
-            if (const QWidget* w = balk->widgetForAction(a); w && namen.contains(w->objectName())) a->setVisible(false);
+            if (const QWidget* w = balk->widgetForAction(a); w && namen.contains(w->objectName()))
+                a->setVisible(false);
 }
 
 void TstarterForm::FormActivate()
@@ -552,7 +596,8 @@ void TstarterForm::FormActivate()
         prepareform();
     }
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (s) verbergsmalleknoppen(s->geometry().width());
+    if (s)
+        verbergsmalleknoppen(s->geometry().width());
 }
 
 void TstarterForm::showEvent(QShowEvent* e)
@@ -599,7 +644,8 @@ void TstarterForm::prepform()
     vulkleur(Richedit5->viewport(), boekkleur(b.lijstkleur));
     zetachtergrondkleur();
     tekstencentreren1->setChecked(b.centreerkop != 0);
-    if (Beperkingenactief1->isChecked()) toonrechten();
+    if (Beperkingenactief1->isChecked())
+        toonrechten();
     for (QLabel* l : {Label18, Label19, Label20})
         l->adjustSize();
     PaintBox4->setFixedWidth(std::max(0, b.maat4));
@@ -646,7 +692,8 @@ void TstarterForm::toonklok()
 
 void TstarterForm::FormResize()
 {
-    if (formresize_ || !planning_) return;
+    if (formresize_ || !planning_)
+        return;
     formresize_ = true;
     // A failed resize leaves the window as it was; nothing leaves the handler.
     try {
@@ -697,15 +744,16 @@ void TstarterForm::maakachtergrond()
 
 void TstarterForm::paintagain()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{PaintBox1, PaintBox2, PaintBox4, PaintBox5, PaintBox6,
-                                                      PaintBox8, PaintBox10, Panel10, Panel2, TreeView2, LMDClock1,
-                                                      Image1, Panel6, Panel7, Label35, Label36})
+    for (QWidget* w : std::initializer_list<QWidget*>{PaintBox1, PaintBox2, PaintBox4, PaintBox5, PaintBox6, PaintBox8,
+                                                      PaintBox10, Panel10, Panel2, TreeView2, LMDClock1, Image1, Panel6,
+                                                      Panel7, Label35, Label36})
         w->update();
 }
 
 void TstarterForm::ruimteonderboom()
 {
-    if (!TreeView2 || !Panel10) return;
+    if (!TreeView2 || !Panel10)
+        return;
     int onderste = 0;
     for (QTreeWidgetItem* n = TreeView2->topLevelItemCount() ? TreeView2->topLevelItem(0) : nullptr; n;
          n = TreeView2->itemBelow(n))
@@ -723,8 +771,10 @@ QString TstarterForm::venstertitel() const
 {
     const QString programma = QFileInfo(programmabestand()).fileName();
     const QString naam = QStringLiteral("Coursefolio");
-    if (!planning_ || planning_->bestandsnaam.isEmpty()) return programma.section(QChar('.'), 0, 0);
-    if (planning_->vanweb) return urlbestandsnaam(planning_->bestandsnaam) + QStringLiteral(" -") + naam;
+    if (!planning_ || planning_->bestandsnaam.isEmpty())
+        return programma.section(QChar('.'), 0, 0);
+    if (planning_->vanweb)
+        return urlbestandsnaam(planning_->bestandsnaam) + QStringLiteral(" -") + naam;
     return QFileInfo(planning_->bestandsnaam).fileName() + QStringLiteral("  - ") + naam;
 }
 

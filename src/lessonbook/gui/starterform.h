@@ -69,13 +69,13 @@ public:
     tstartplanning& planning() { return *planning_; }
     const tstartplanning& planning() const { return *planning_; }
     bool auteur() const { return auteursmodus_; }
-    bool vullen = false;          // set while an item is shown: item change handlers do nothing
-    bool gestart = false;         // starteerstekeer has run
+    bool vullen = false;  // set while an item is shown: item change handlers do nothing
+    bool gestart = false; // starteerstekeer has run
     bool bouwleerlingboomvlag = false;
     std::array<int, 2> fontkeuze{-1, -1};
-    QImage achtergrond;           // window-wide background for the viewer page's paint boxes
-    QImage intro;                 // the intro picture, shown when no book was found at start
-    QImage Image4;                // the design's intro picture
+    QImage achtergrond; // window-wide background for the viewer page's paint boxes
+    QImage intro;       // the intro picture, shown when no book was found at start
+    QImage Image4;      // the design's intro picture
     int schuifbalkbreedte = 0;
 
     // ---- the layout (the design's names)
@@ -105,7 +105,7 @@ public:
     RichEditorActions* acties;
     QWidget* Panel1;
     QToolButton *SpeedButton2, *SpeedButton1, *SpeedButton3, *SpeedButton4; // up, left, down, right
-    QPushButton *BitBtn1, *BitBtn4, *BitBtn7;                                 // new, new sub, delete
+    QPushButton *BitBtn1, *BitBtn4, *BitBtn7;                               // new, new sub, delete
     QPushButton *Button3, *Button7, *Button8, *Button4, *Button5; // test files, editor, layout, collapse, expand
     Tsplitter* Splitter5;
     // viewer page
@@ -137,10 +137,11 @@ public:
     QAction *Beperkingmogelijkheden1, *Beperkingenactief1;
     QMenu* Plekprogrammas1;
     QAction *Logboek2, *RVFteksteditor1, *Update1, *Snelkoppeling2, *Zipbestand1, *Alleenlezen1, *Nietalleenlezen1,
-        *Kopieeruitander1, *Lijstcodes1, *Overzicht2, *Updateadres1, *Eindatum1, *Vervangfont1, *Toonmenu1, *Commentaar1;
+        *Kopieeruitander1, *Lijstcodes1, *Overzicht2, *Updateadres1, *Eindatum1, *Vervangfont1, *Toonmenu1,
+        *Commentaar1;
     QMenu* Help1;
     QAction *Help2, *Informatie1;
-    QAction* Toonklok1; // "Show clock" of the header's popup menu
+    QAction* Toonklok1;      // "Show clock" of the header's popup menu
     TForm2* Form2 = nullptr; // the titles-and-layout window, made at start or at first use
 
     // ---- set-up and start
@@ -166,8 +167,8 @@ public:
     // the font replacement (starterkop.cpp). Each edit changes the book at once and marks it changed.
     QMenu *PopupMenu2 = nullptr, *PopupMenu3 = nullptr, *PopupMenu5 = nullptr;
     QAction *Kleurkop1 = nullptr, *BeeldLinks1 = nullptr, *BeeldMidden1 = nullptr, *BeeldRechts1 = nullptr;
-    QMenu* Klok1 = nullptr; // "Clock": "Show clock" and the three hand colours
-    std::array<QAction*, 3> klokkleur1{};       // hour, minute, second hand
+    QMenu* Klok1 = nullptr;                      // "Clock": "Show clock" and the three hand colours
+    std::array<QAction*, 3> klokkleur1{};        // hour, minute, second hand
     std::array<QAction*, 3> teksteersteregel1{}; // "Text first line" … "Text third line"
     std::array<QAction*, 3> Fonteersteregel1{};  // "Font first line" … "Font third line"
     QAction* tekstencentreren1 = nullptr;
@@ -247,8 +248,9 @@ public:
 
     // ---- menu codes and exercise catalogues (the author page's kind pages 1, 2, 10-12)
     QComboBox *ComboBox2 = nullptr, *ComboBox1 = nullptr; // statistics, graphing codes
-    QTreeWidget *TreeView3 = nullptr, *TreeView4 = nullptr, *TreeView5 = nullptr; // Algebrawerk, Sommenhuis, Wiskundeplein
-    QLabel *Label9 = nullptr, *Label25 = nullptr, *Label26 = nullptr;             // their paths
+    QTreeWidget *TreeView3 = nullptr, *TreeView4 = nullptr,
+                *TreeView5 = nullptr;                                 // Algebrawerk, Sommenhuis, Wiskundeplein
+    QLabel *Label9 = nullptr, *Label25 = nullptr, *Label26 = nullptr; // their paths
     void maakcodelijsten();
     void maakcatalogi();
     void treeview3zetnode(int record);
@@ -269,9 +271,9 @@ public:
         QLineEdit* edit;
         QString tstarter::*veld;
     };
-    std::vector<tbestandveld> bestandvelden; // the file edits, by the design's names
-    QCheckBox* pellimor = nullptr;           // checked: the item starts Pellimor (main program 0)
-    QSpinBox* SpinEdit1 = nullptr;           // map value
+    std::vector<tbestandveld> bestandvelden;              // the file edits, by the design's names
+    QCheckBox* pellimor = nullptr;                        // checked: the item starts Pellimor (main program 0)
+    QSpinBox* SpinEdit1 = nullptr;                        // map value
     QComboBox *ComboBox5 = nullptr, *ComboBox3 = nullptr; // map mode, map level
     QGroupBox* RadioGroup1 = nullptr;                     // Algebrawerk mode
     std::array<QRadioButton*, 3> RadioGroup1knoppen{};

@@ -31,7 +31,8 @@ namespace pm::lessonbook {
 int kopmidden(int paneelbreedte, int klokbreedte, int linksbreedte, int middenbreedte, int rechtsbreedte)
 {
     // The centre picture starts after the left one: the lines stand over the picture's middle.
-    if (middenbreedte > 0) return linksbreedte + middenbreedte / 2;
+    if (middenbreedte > 0)
+        return linksbreedte + middenbreedte / 2;
     return (paneelbreedte - klokbreedte) / 2 + linksbreedte / 2 - rechtsbreedte / 2;
 }
 
@@ -40,7 +41,8 @@ namespace {
 bool kleurvraag(std::int32_t& veld, QWidget* ouder)
 {
     QColor c = boekkleur(veld);
-    if (!kleurdialoog(c, ouder)) return false;
+    if (!kleurdialoog(c, ouder))
+        return false;
     veld = std::int32_t(qcolorToTColor(c));
     return true;
 }
@@ -48,7 +50,8 @@ bool kleurvraag(std::int32_t& veld, QWidget* ouder)
 bool fontvraag(tlettertype& veld, QWidget* ouder)
 {
     QFont f = veld.font();
-    if (!fontdialoog(f, ouder)) return false;
+    if (!fontdialoog(f, ouder))
+        return false;
     veld = vanfont(f, veld);
     return true;
 }
@@ -57,7 +60,8 @@ bool fontvraag(tlettertype& veld, QWidget* ouder)
 bool tekstvraag(const QAction* opdracht, QString& veld)
 {
     QString waarde = veld;
-    if (!invoervraag(opdracht->text(), QStringLiteral("Enter name"), waarde)) return false;
+    if (!invoervraag(opdracht->text(), QStringLiteral("Enter name"), waarde))
+        return false;
     veld = waarde;
     return true;
 }
@@ -68,7 +72,8 @@ void hangaan(QMenu* menu, std::initializer_list<QWidget*> widgets, const std::fu
     for (QWidget* w : widgets) {
         w->setContextMenuPolicy(Qt::CustomContextMenu);
         QObject::connect(w, &QWidget::customContextMenuRequested, menu, [menu, w, mag](const QPoint& p) {
-            if (mag()) menu->popup(w->mapToGlobal(p));
+            if (mag())
+                menu->popup(w->mapToGlobal(p));
         });
     }
 }
@@ -128,15 +133,18 @@ void TstarterForm::bouwkopmenus()
     // The viewer tree offers only the look of the list; the item commands work on the author tree.
     TreeView2->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(TreeView2, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
-        for (QAction* a : {Edit1, Copy1, Paste1}) a->setVisible(false);
+        for (QAction* a : {Edit1, Copy1, Paste1})
+            a->setVisible(false);
         PopupMenu1->popup(TreeView2->viewport()->mapToGlobal(p));
     });
     connect(PopupMenu1, &QMenu::aboutToHide, this, [this] {
-        for (QAction* a : {Edit1, Copy1, Paste1}) a->setVisible(true);
+        for (QAction* a : {Edit1, Copy1, Paste1})
+            a->setVisible(true);
     });
     // After the tree's own set-up of the menu: a locked tree takes no paste.
     connect(PopupMenu1, &QMenu::aboutToShow, this, [this] {
-        if (Beperkingenactief1->isChecked() && !planning_->beperkingen[9]) Paste1->setEnabled(false);
+        if (Beperkingenactief1->isChecked() && !planning_->beperkingen[9])
+            Paste1->setEnabled(false);
     });
 
     connect(Kleurkop1, &QAction::triggered, this, &TstarterForm::Kleurkop1Click);
@@ -168,7 +176,8 @@ void TstarterForm::bouwkopmenus()
 
 void TstarterForm::Kleurkop1Click()
 {
-    if (!kleurvraag(planning_->kopkleur, this)) return;
+    if (!kleurvraag(planning_->kopkleur, this))
+        return;
     planning_->gewijzigd = 1;
     prepform();
 }
@@ -177,11 +186,13 @@ void TstarterForm::beeldClick(int plek)
 {
     // The window sees what the place shows: its bitmap, else its JPEG.
     tplaatje kopie = planning_->plaatjes[std::size_t(plek)];
-    if (kopie.bitmap) kopie.jpeg.reset();
+    if (kopie.bitmap)
+        kopie.jpeg.reset();
     QWidget* const doel[] = {Image1, Notebook1, Image2, Image3};
     Tpictureform f(this);
     f.zet(kopie, doel[plek]->size());
-    if (toonmodaal(f) != QDialog::Accepted) return;
+    if (toonmodaal(f) != QDialog::Accepted)
+        return;
     planning_->plaatjes[std::size_t(plek)] = f.plaatje();
     planning_->gewijzigd = 1;
     if (plek == plAchtergrond) {
@@ -202,7 +213,8 @@ void TstarterForm::toonklok1Click()
 
 void TstarterForm::klokkleurClick(int wijzer)
 {
-    if (!kleurvraag(planning_->klokkleuren[std::size_t(wijzer)], this)) return;
+    if (!kleurvraag(planning_->klokkleuren[std::size_t(wijzer)], this))
+        return;
     planning_->gewijzigd = 1;
     toonklok();
 }
@@ -211,7 +223,8 @@ void TstarterForm::tekstregelClick(int regel)
 {
     QString* const velden[] = {&planning_->regel1, &planning_->regel2, &planning_->regel3};
     QLabel* const labels[] = {Label18, Label19, Label20};
-    if (!tekstvraag(teksteersteregel1[std::size_t(regel)], *velden[regel])) return;
+    if (!tekstvraag(teksteersteregel1[std::size_t(regel)], *velden[regel]))
+        return;
     planning_->gewijzigd = 1;
     labels[regel]->setText(*velden[regel]);
     FormResize();
@@ -220,7 +233,8 @@ void TstarterForm::tekstregelClick(int regel)
 void TstarterForm::fontregelClick(int regel)
 {
     tlettertype* const velden[] = {&planning_->regel1font, &planning_->regel2font, &planning_->regel3font};
-    if (!fontvraag(*velden[regel], this)) return;
+    if (!fontvraag(*velden[regel], this))
+        return;
     planning_->gewijzigd = 1;
     prepform();
 }
@@ -234,7 +248,8 @@ void TstarterForm::tekstencentreren1Click()
 
 void TstarterForm::Achtergrondkleur1Click()
 {
-    if (!kleurvraag(planning_->achtergrondkleur, this)) return;
+    if (!kleurvraag(planning_->achtergrondkleur, this))
+        return;
     planning_->gewijzigd = 1;
     zetachtergrondkleur();
 }
@@ -247,7 +262,8 @@ void TstarterForm::zetachtergrondkleur()
 
 void TstarterForm::eksttitel1Click()
 {
-    if (!tekstvraag(eksttitel1, planning_->titel)) return;
+    if (!tekstvraag(eksttitel1, planning_->titel))
+        return;
     planning_->gewijzigd = 1;
     Label21->setText(planning_->titel);
     Label35->setText(planning_->titel);
@@ -255,7 +271,8 @@ void TstarterForm::eksttitel1Click()
 
 void TstarterForm::ekstsubtitel1Click()
 {
-    if (!tekstvraag(ekstsubtitel1, planning_->subtitel)) return;
+    if (!tekstvraag(ekstsubtitel1, planning_->subtitel))
+        return;
     planning_->gewijzigd = 1;
     Label1->setText(planning_->subtitel);
     Label36->setText(planning_->subtitel);
@@ -263,7 +280,8 @@ void TstarterForm::ekstsubtitel1Click()
 
 void TstarterForm::Fonttitel1Click()
 {
-    if (!fontvraag(planning_->titelfont, this)) return;
+    if (!fontvraag(planning_->titelfont, this))
+        return;
     planning_->gewijzigd = 1;
     zetfont(Label21, planning_->titelfont);
     zetfont(Label35, planning_->titelfont);
@@ -271,7 +289,8 @@ void TstarterForm::Fonttitel1Click()
 
 void TstarterForm::Fontsubtitel1Click()
 {
-    if (!fontvraag(planning_->subtitelfont, this)) return;
+    if (!fontvraag(planning_->subtitelfont, this))
+        return;
     planning_->gewijzigd = 1;
     zetfont(Label1, planning_->subtitelfont);
     zetfont(Label36, planning_->subtitelfont);
@@ -279,14 +298,16 @@ void TstarterForm::Fontsubtitel1Click()
 
 void TstarterForm::Font10Click()
 {
-    if (!fontvraag(planning_->lijstfont, this)) return;
+    if (!fontvraag(planning_->lijstfont, this))
+        return;
     planning_->gewijzigd = 1;
     prepform();
 }
 
 void TstarterForm::Kleur1Click()
 {
-    if (!kleurvraag(planning_->lijstkleur, this)) return;
+    if (!kleurvraag(planning_->lijstkleur, this))
+        return;
     planning_->gewijzigd = 1;
     prepform();
 }
@@ -310,7 +331,8 @@ void TstarterForm::Origineleposities1Click()
     b.hoogte10 = 40;
     b.lijstbreedte = 320;
     b.regelpositie = {QPoint(201, 11), QPoint(201, 41), QPoint(201, 74)};
-    if (tstarter* item = gekozenleerlingitem()) item->layout = {b.tekstbreedte, b.rechterbreedte, b.paneelhoogte};
+    if (tstarter* item = gekozenleerlingitem())
+        item->layout = {b.tekstbreedte, b.rechterbreedte, b.paneelhoogte};
     prepareform();
 }
 
@@ -343,7 +365,8 @@ void TstarterForm::pasrechtentoe(const std::array<std::uint8_t, 17>& rechten)
     const auto mag = [&](int vlag) { return rechten[std::size_t(vlag - 1)] != 0; };
     // Every file edit of the kind pages, with its browse button, is one of the item's linked files.
     std::vector<QWidget*> bestanden{ComboBox2, ComboBox1, ComboBox4, LMDCheckBox1, SpinEdit1, ComboBox5, ComboBox3};
-    for (QSpinBox* s : LMDSpinEdits) bestanden.push_back(s);
+    for (QSpinBox* s : LMDSpinEdits)
+        bestanden.push_back(s);
     for (const tbestandveld& v : bestandvelden) {
         bestanden.push_back(v.edit);
         if (auto* b = v.edit->parentWidget()->findChild<QToolButton*>(v.edit->objectName() + QStringLiteral("Browse")))
@@ -361,8 +384,10 @@ void TstarterForm::pasrechtentoe(const std::array<std::uint8_t, 17>& rechten)
         {12, {}, bestanden},
     };
     for (const tbeperking& b : tabel) {
-        for (QAction* a : b.acties) a->setEnabled(mag(b.vlag));
-        for (QWidget* w : b.widgets) w->setEnabled(mag(b.vlag));
+        for (QAction* a : b.acties)
+            a->setEnabled(mag(b.vlag));
+        for (QWidget* w : b.widgets)
+            w->setEnabled(mag(b.vlag));
     }
     // A read-only tree: no renaming and no dragging.
     const bool boomvrij = mag(10);
@@ -385,7 +410,8 @@ void TstarterForm::Beperkingenactief1Click()
 void TstarterForm::Vervangfont1Click()
 {
     Taanpassenform f(this);
-    if (toonmodaal(f) != QDialog::Accepted) return;
+    if (toonmodaal(f) != QDialog::Accepted)
+        return;
     afsluitenstarter();
     const tfontopties opties = f.opties();
     lijstenuitboom();

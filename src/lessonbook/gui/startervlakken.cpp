@@ -80,7 +80,8 @@ void Tklok::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const int d = std::min(width(), height()) - 4;
-    if (d <= 0) return;
+    if (d <= 0)
+        return;
     p.translate(width() / 2.0, height() / 2.0);
     const double r = d / 2.0;
     p.setPen(QPen(Qt::black, 1.5));
@@ -108,7 +109,8 @@ Tachtergrondvlak::Tachtergrondvlak(const QImage* achtergrond, QWidget* basis, QW
 
 void Tachtergrondvlak::paintEvent(QPaintEvent*)
 {
-    if (!achtergrond_ || achtergrond_->isNull() || !basis_) return;
+    if (!achtergrond_ || achtergrond_->isNull() || !basis_)
+        return;
     QPainter p(this);
     const QPoint verschil = mapTo(window(), QPoint(0, 0)) - basis_->mapTo(window(), QPoint(0, 0));
     p.drawImage(-verschil, *achtergrond_);
@@ -149,7 +151,8 @@ void Tintrovlak::paintEvent(QPaintEvent*)
     const QImage leeg;
     const QImage& beeld = plaatje_ ? *plaatje_ : leeg;
     const tintroplan plan = introplan(size(), beeld.size(), vensterbreedte);
-    if (!beeld.isNull()) p.drawImage(plan.beeld, beeld);
+    if (!beeld.isNull())
+        p.drawImage(plan.beeld, beeld);
     const int onder = plan.beeld.bottom() + 1;
     QFont titel = font();
     titel.setBold(true);
@@ -193,16 +196,19 @@ void Tsplitter::mousePressEvent(QMouseEvent* e)
 
 void Tsplitter::mouseMoveEvent(QMouseEvent* e)
 {
-    if (!paneel_ || !(e->buttons() & Qt::LeftButton)) return;
+    if (!paneel_ || !(e->buttons() & Qt::LeftButton))
+        return;
     const QPoint d = e->globalPosition().toPoint() - start_;
     int stap = richting_ == Qt::Vertical ? d.x() : d.y();
-    if (!paneelvoor_) stap = -stap;
+    if (!paneelvoor_)
+        stap = -stap;
     const int maat = std::max(10, startmaat_ + stap);
     if (richting_ == Qt::Vertical)
         paneel_->setFixedWidth(maat);
     else
         paneel_->setFixedHeight(maat);
-    if (verschoven) verschoven();
+    if (verschoven)
+        verschoven();
 }
 
 } // namespace pm::lessonbook

@@ -67,13 +67,15 @@ const std::vector<tboekvenster>& boekvensters()
 void zetboekvenstermaker(const char* klasse, void (*maak)())
 {
     for (tboekvenster& v : lijst())
-        if (std::strcmp(v.klasse, klasse) == 0) v.maak = maak;
+        if (std::strcmp(v.klasse, klasse) == 0)
+            v.maak = maak;
 }
 
 void maakboekvensters()
 {
     for (const tboekvenster& v : boekvensters())
-        if (v.maak) v.maak();
+        if (v.maak)
+            v.maak();
 }
 
 void ruimboekvenstersop()

@@ -24,23 +24,37 @@ constexpr int knopbreedte = 15;
 constexpr TColor wit = 0xFFFFFF;
 constexpr TColor rood = 0x0000FF;
 
-bool isstuurteken(QChar c) { return c.unicode() < 32 || c.unicode() == 127; }
+bool isstuurteken(QChar c)
+{
+    return c.unicode() < 32 || c.unicode() == 127;
+}
 
 // The keys that leave the text as it is: moving, selecting and copying.
 bool laattekststaan(const QKeyEvent* e)
 {
     static const QKeySequence::StandardKey veilig[] = {
-        QKeySequence::MoveToNextChar,        QKeySequence::MoveToPreviousChar,
-        QKeySequence::MoveToNextWord,        QKeySequence::MoveToPreviousWord,
-        QKeySequence::MoveToStartOfLine,     QKeySequence::MoveToEndOfLine,
-        QKeySequence::MoveToStartOfBlock,    QKeySequence::MoveToEndOfBlock,
-        QKeySequence::MoveToStartOfDocument, QKeySequence::MoveToEndOfDocument,
-        QKeySequence::SelectNextChar,        QKeySequence::SelectPreviousChar,
-        QKeySequence::SelectNextWord,        QKeySequence::SelectPreviousWord,
-        QKeySequence::SelectStartOfLine,     QKeySequence::SelectEndOfLine,
-        QKeySequence::SelectStartOfBlock,    QKeySequence::SelectEndOfBlock,
-        QKeySequence::SelectStartOfDocument, QKeySequence::SelectEndOfDocument,
-        QKeySequence::SelectAll,             QKeySequence::Copy,
+        QKeySequence::MoveToNextChar,
+        QKeySequence::MoveToPreviousChar,
+        QKeySequence::MoveToNextWord,
+        QKeySequence::MoveToPreviousWord,
+        QKeySequence::MoveToStartOfLine,
+        QKeySequence::MoveToEndOfLine,
+        QKeySequence::MoveToStartOfBlock,
+        QKeySequence::MoveToEndOfBlock,
+        QKeySequence::MoveToStartOfDocument,
+        QKeySequence::MoveToEndOfDocument,
+        QKeySequence::SelectNextChar,
+        QKeySequence::SelectPreviousChar,
+        QKeySequence::SelectNextWord,
+        QKeySequence::SelectPreviousWord,
+        QKeySequence::SelectStartOfLine,
+        QKeySequence::SelectEndOfLine,
+        QKeySequence::SelectStartOfBlock,
+        QKeySequence::SelectEndOfBlock,
+        QKeySequence::SelectStartOfDocument,
+        QKeySequence::SelectEndOfDocument,
+        QKeySequence::SelectAll,
+        QKeySequence::Copy,
         QKeySequence::Deselect,
     };
     for (QKeySequence::StandardKey k : veilig)
@@ -88,7 +102,10 @@ void tnumberedit::zettekst(const QString& tekst)
     controleer();
 }
 
-void tnumberedit::zetwaarde(long double x) { zettekst(waardetekst(-1, x)); }
+void tnumberedit::zetwaarde(long double x)
+{
+    zettekst(waardetekst(-1, x));
+}
 
 void tnumberedit::controleer()
 {
@@ -120,8 +137,14 @@ long double tnumberedit::Increment()
     return stapgrootte(text(), cursorPosition(), increment_, isgetal_, stappositie_);
 }
 
-void tnumberedit::stapop() { stap(true); }
-void tnumberedit::stapaf() { stap(false); }
+void tnumberedit::stapop()
+{
+    stap(true);
+}
+void tnumberedit::stapaf()
+{
+    stap(false);
+}
 
 void tnumberedit::stap(bool op)
 {
@@ -171,7 +194,10 @@ void tnumberedit::setkanleeg(bool aan)
     controleer();
 }
 
-TColor tnumberedit::Color() const { return qcolorToTColor(palette().color(QPalette::Base)); }
+TColor tnumberedit::Color() const
+{
+    return qcolorToTColor(palette().color(QPalette::Base));
+}
 
 void tnumberedit::zetkleur(TColor c)
 {
@@ -337,8 +363,8 @@ void tnumberedit::keyPressEvent(QKeyEvent* e)
         c = decimaalteken;
     else if (c == QLatin1Char('P'))
         c = QLatin1Char('p');
-    const bool toegestaan = c.isDigit() || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('/')
-                         || c == QLatin1Char('p') || c == decimaalteken;
+    const bool toegestaan = c.isDigit() || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('/') ||
+                            c == QLatin1Char('p') || c == decimaalteken;
     if (!typen || !toegestaan) {
         waarschuw();
         return;
@@ -346,6 +372,9 @@ void tnumberedit::keyPressEvent(QKeyEvent* e)
     insert(QString(c));
 }
 
-void tnumberedit::waarschuw() { QApplication::beep(); }
+void tnumberedit::waarschuw()
+{
+    QApplication::beep();
+}
 
 } // namespace pm

@@ -8,8 +8,8 @@ namespace pm {
 TAbortForm* AbortForm = nullptr;
 
 TAbortForm::TAbortForm(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("AbortForm"));
     QFont letter = font();
@@ -57,11 +57,20 @@ void TAbortForm::BitBtn1Click()
     hide();
 }
 
-bool tqprinterpaginas::begin() { return painter_.begin(&printer_); }
+bool tqprinterpaginas::begin()
+{
+    return painter_.begin(&printer_);
+}
 
-bool tqprinterpaginas::nieuwepagina() { return printer_.newPage(); }
+bool tqprinterpaginas::nieuwepagina()
+{
+    return printer_.newPage();
+}
 
-bool tqprinterpaginas::einde() { return painter_.end(); }
+bool tqprinterpaginas::einde()
+{
+    return painter_.end();
+}
 
 bool tqprinterpaginas::afbreken()
 {

@@ -39,7 +39,8 @@ void TWavButton::setFileName(const QString& naam)
         filename_.clear();
         return;
     }
-    if (naam.startsWith(QLatin1Char('<'))) return;
+    if (naam.startsWith(QLatin1Char('<')))
+        return;
     QFile f(naam);
     const QString kort = QFileInfo(naam).fileName();
     if (f.open(QIODevice::ReadOnly)) {
@@ -59,7 +60,8 @@ void TWavButton::laad(const RichProperties& p)
     if (p.contains(QStringLiteral("music"))) {
         auto r = QByteArray::fromBase64Encoding(p.value(QStringLiteral("music")).toLatin1(),
                                                 QByteArray::AbortOnBase64DecodingErrors);
-        if (r) geluid_ = std::move(r.decoded);
+        if (r)
+            geluid_ = std::move(r.decoded);
     }
     laden_ = false;
 }
@@ -67,16 +69,19 @@ void TWavButton::laad(const RichProperties& p)
 RichProperties TWavButton::waarden() const
 {
     RichProperties p{{QStringLiteral("filename"), filename_}};
-    if (!geluid_.isEmpty()) p.insert(QStringLiteral("music"), QString::fromLatin1(geluid_.toBase64()));
+    if (!geluid_.isEmpty())
+        p.insert(QStringLiteral("music"), QString::fromLatin1(geluid_.toBase64()));
     return p;
 }
 
 void TWavButton::Click()
 {
-    if (geluid_.isEmpty()) return;
+    if (geluid_.isEmpty())
+        return;
     // Played without waiting for its end, so no window freezes meanwhile.
     setEnabled(false);
-    if (!speler_->playWav(geluid_)) setEnabled(true);
+    if (!speler_->playWav(geluid_))
+        setEnabled(true);
 }
 
 RichControlRegistry paginaklassen()

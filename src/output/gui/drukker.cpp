@@ -47,8 +47,8 @@ void druktekst(const QStringList& regels)
         return;
     }
     const QFontMetrics fm(p.font(), &printer);
-    const tpaginamaten maten = paginamaten(printer.logicalDpiX(), printer.logicalDpiY(), fm.height(),
-                                           printer.height(), [&fm](const QString& t) { return fm.horizontalAdvance(t); });
+    const tpaginamaten maten = paginamaten(printer.logicalDpiX(), printer.logicalDpiY(), fm.height(), printer.height(),
+                                           [&fm](const QString& t) { return fm.horizontalAdvance(t); });
     const std::vector<tpagina> paginas = paginaopmaak(regels, maten, paginakop());
     for (std::size_t i = 0; i < paginas.size(); ++i) {
         if (i > 0)

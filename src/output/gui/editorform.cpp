@@ -74,12 +74,14 @@ void Teditorform::FormCreate()
     setWindowTitle(QStringLiteral("Task"));
     LMDShapeButton2->setText(QStringLiteral("Check"));
     vraagtabellen.clear();
-    if (tooninfo) Timer1->start();
+    if (tooninfo)
+        Timer1->start();
 }
 
 void Teditorform::FormShow()
 {
-    if (!huidigeopdracht) return;
+    if (!huidigeopdracht)
+        return;
     topdracht& o = *huidigeopdracht;
     const bool test = heefttest();
     const bool strook = o.tekst1 && (test || o.tekst2);
@@ -93,16 +95,21 @@ void Teditorform::FormShow()
                 TabSet1->setTabData(0, pagina);
             };
             if (strook) {
-                if (test) vooraan(QStringLiteral("Test"), 2);
-                if (o.tekst2) vooraan(QStringLiteral("Text 2"), 1);
+                if (test)
+                    vooraan(QStringLiteral("Test"), 2);
+                if (o.tekst2)
+                    vooraan(QStringLiteral("Text 2"), 1);
                 vooraan(o.tekst2 ? QStringLiteral("Text") + QStringLiteral(" 1") : QStringLiteral("Text"), 0);
             } else {
-                if (o.tekst1) vooraan(QStringLiteral("Text"), 0);
-                if (test) vooraan(QStringLiteral("Test"), 2);
+                if (o.tekst1)
+                    vooraan(QStringLiteral("Text"), 0);
+                if (test)
+                    vooraan(QStringLiteral("Test"), 2);
             }
         }
         // A lesson that has no questions has no test page to return to.
-        if (o.pagina == 2 && !test && o.tekst1) o.pagina = 0;
+        if (o.pagina == 2 && !test && o.tekst1)
+            o.pagina = 0;
         if (o.pagina == 1 && TabSet1->count() > 1) {
             TabSet1->setCurrentIndex(1);
         } else if (o.pagina == 2 && TabSet1->count() > 0) {
@@ -121,7 +128,8 @@ void Teditorform::FormShow()
     // The layer keeps RTF as its stored form, so a ".rvf" text is read the same way.
     const auto laad = [](RichTextViewer* viewer, trtf* tekst) {
         viewer->clear();
-        if (!tekst) return;
+        if (!tekst)
+            return;
         if (!viewer->loadRtf(tekst->inhoud) && !tekst->inhoud.isEmpty() && !tekst->getoondfout) {
             tekst->getoondfout = true;
             melding(QStringLiteral("The assignment text ") + tekst->naam + QStringLiteral(" cannot be shown"),
@@ -134,7 +142,8 @@ void Teditorform::FormShow()
     if (test) {
         tles& l = *o.les;
         Panel3->setVisible(l.vragenlijst.size() > 1);
-        if (o.vraagnummer < 0 || o.vraagnummer >= std::int32_t(l.vragenlijst.size())) o.vraagnummer = 0;
+        if (o.vraagnummer < 0 || o.vraagnummer >= std::int32_t(l.vragenlijst.size()))
+            o.vraagnummer = 0;
         huidigevraag = l.vragenlijst[size_t(o.vraagnummer)];
         toontellers();
         toonshow();
@@ -151,7 +160,8 @@ void Teditorform::FormShow()
 
 void Teditorform::TabSet1Change(int tab)
 {
-    if (tab < 0 || !huidigeopdracht) return;
+    if (tab < 0 || !huidigeopdracht)
+        return;
     const int pagina = TabSet1->tabData(tab).toInt();
     Notebook1->setCurrentIndex(pagina);
     huidigeopdracht->pagina = pagina;
@@ -160,7 +170,8 @@ void Teditorform::TabSet1Change(int tab)
 
 void Teditorform::bewaarpositie()
 {
-    if (!huidigeopdracht) return;
+    if (!huidigeopdracht)
+        return;
     trect& v = huidigeopdracht->venster;
     const QRect g = geometry();
     if (vensterskunnenplaatsen()) {
@@ -176,7 +187,8 @@ void Teditorform::tooncaption()
 {
     bewaarpositie();
     QString kop = QStringLiteral("Task");
-    if (huidigevraag && Notebook1->currentIndex() == 2 && !huidigevraag->naam.isEmpty()) kop = huidigevraag->naam;
+    if (huidigevraag && Notebook1->currentIndex() == 2 && !huidigevraag->naam.isEmpty())
+        kop = huidigevraag->naam;
     if (tooninfo && huidigeopdracht) {
         const trect& v = huidigeopdracht->venster;
         const QSize scherm = schermgrootte();
@@ -208,7 +220,8 @@ bool Teditorform::FormCloseQuery()
 
 void Teditorform::Richedit1VScrolled(int positie)
 {
-    if (huidigeopdracht) huidigeopdracht->scrollpositie = positie;
+    if (huidigeopdracht)
+        huidigeopdracht->scrollpositie = positie;
 }
 
 void Teditorform::FormResize()
@@ -218,9 +231,12 @@ void Teditorform::FormResize()
 
 void Teditorform::FormClose()
 {
-    if (heefttest()) afsluitenvraag();
-    if (editorknop) editorknop->setChecked(false);
-    if (huidigeopdracht) huidigeopdracht->toontaak = false;
+    if (heefttest())
+        afsluitenvraag();
+    if (editorknop)
+        editorknop->setChecked(false);
+    if (huidigeopdracht)
+        huidigeopdracht->toontaak = false;
 }
 
 void Teditorform::Richedit1Jump(const QString& doel)
@@ -232,7 +248,8 @@ void Teditorform::Richedit1Jump(const QString& doel)
 void Teditorform::plaats(const QRect& rechthoek)
 {
     QList<QRect> schermen;
-    for (const QScreen* s : QGuiApplication::screens()) schermen << s->availableGeometry();
+    for (const QScreen* s : QGuiApplication::screens())
+        schermen << s->availableGeometry();
     setGeometry(binnenscherm(rechthoek, schermen));
 }
 
@@ -250,12 +267,14 @@ void Teditorform::scrollnaar(int positie)
 void Teditorform::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous()) FormShow();
+    if (!event->spontaneous())
+        FormShow();
 }
 
 void Teditorform::hideEvent(QHideEvent* event)
 {
-    if (!event->spontaneous()) FormHide();
+    if (!event->spontaneous())
+        FormHide();
     QWidget::hideEvent(event);
 }
 
@@ -272,12 +291,14 @@ void Teditorform::closeEvent(QCloseEvent* event)
 void Teditorform::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (isVisible()) FormResize();
+    if (isVisible())
+        FormResize();
 }
 
 QRect binnenscherm(const QRect& rechthoek, const QList<QRect>& schermen)
 {
-    if (schermen.isEmpty()) return rechthoek;
+    if (schermen.isEmpty())
+        return rechthoek;
     QRect scherm = schermen.front();
     qint64 meeste = 0;
     for (const QRect& s : schermen) {
@@ -289,10 +310,14 @@ QRect binnenscherm(const QRect& rechthoek, const QList<QRect>& schermen)
         }
     }
     QRect r = rechthoek;
-    if (r.right() > scherm.right()) r.moveRight(scherm.right());
-    if (r.bottom() > scherm.bottom()) r.moveBottom(scherm.bottom());
-    if (r.left() < scherm.left()) r.moveLeft(scherm.left());
-    if (r.top() < scherm.top()) r.moveTop(scherm.top());
+    if (r.right() > scherm.right())
+        r.moveRight(scherm.right());
+    if (r.bottom() > scherm.bottom())
+        r.moveBottom(scherm.bottom());
+    if (r.left() < scherm.left())
+        r.moveLeft(scherm.left());
+    if (r.top() < scherm.top())
+        r.moveTop(scherm.top());
     return r;
 }
 

@@ -43,15 +43,15 @@ public:
     QPointer<QToolButton> editorknop;
 
     // The test page.
-    QWidget* Panel3;            // the question strip with its arrows
-    QWidget* PaintBox1;         // one dot per question
-    QToolButton* SpeedButton3;  // previous question
-    QToolButton* SpeedButton4;  // next question
-    RichTextViewer* opdracht1;  // the question's page
+    QWidget* Panel3;              // the question strip with its arrows
+    QWidget* PaintBox1;           // one dot per question
+    QToolButton* SpeedButton3;    // previous question
+    QToolButton* SpeedButton4;    // next question
+    RichTextViewer* opdracht1;    // the question's page
     QPushButton* LMDShapeButton2; // "Check", "Again" after a check
-    QLabel* Shape1;             // green: items right in the whole lesson
+    QLabel* Shape1;               // green: items right in the whole lesson
     QLabel* LMDSimpleLabel1;
-    QLabel* Shape2;             // red: items wrong
+    QLabel* Shape2; // red: items wrong
     QLabel* LMDSimpleLabel2;
 
     std::vector<QTextTable*> vraagtabellen;

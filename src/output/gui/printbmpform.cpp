@@ -83,7 +83,10 @@ void toonvensterbeeld(QWidget& venster, QWidget* verborgen, const tuitvoerbeeldt
 }
 
 namespace {
-QRect qrect(const trect& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)); }
+QRect qrect(const trect& r)
+{
+    return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
+}
 
 QToolButton* knop(QWidget* ouder, QStyle::StandardPixmap plaatje, const QString& hint)
 {
@@ -129,8 +132,7 @@ void Tbeeldvlak::mouseMoveEvent(QMouseEvent* e)
         venster_->PaintBox1MouseMove(pt.x(), pt.y());
         return;
     }
-    if (!venster_->slepend_ &&
-        (pt - venster_->drukpunt_).manhattanLength() >= QApplication::startDragDistance())
+    if (!venster_->slepend_ && (pt - venster_->drukpunt_).manhattanLength() >= QApplication::startDragDistance())
         venster_->slepend_ = true;
     if (venster_->slepend_)
         venster_->PaintBox1DragOver(pt.x(), pt.y());
@@ -173,7 +175,8 @@ Tprintbmpform::Tprintbmpform(QWidget* parent) : QDialog(parent)
     balk->addWidget(Portrait);
     balk->addWidget(Landscape);
     balk->addSpacing(8);
-    for (QWidget* w : std::initializer_list<QWidget*>{OKBtn, bewaarbutton, BitBtn3, BitBtn7, printersetup, helpbtn, BitBtn6})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{OKBtn, bewaarbutton, BitBtn3, BitBtn7, printersetup, helpbtn, BitBtn6})
         balk->addWidget(w);
     balk->addStretch();
     PaintBox1 = new Tbeeldvlak(this);
@@ -227,7 +230,10 @@ void Tprintbmpform::FormActivate()
     calculateform();
 }
 
-void Tprintbmpform::zetrect() { geometrie.printbron = bron; }
+void Tprintbmpform::zetrect()
+{
+    geometrie.printbron = bron;
+}
 
 void Tprintbmpform::meetprinter()
 {
@@ -352,8 +358,8 @@ void Tprintbmpform::OKBtnClick()
         return;
     }
     const trect& b = geometrie.printbron;
-    const QImage kopie = beeldbron.copy(QRect(QPoint(b.left, b.top), QPoint(b.right, b.bottom)))
-                             .convertToFormat(QImage::Format_RGB888);
+    const QImage kopie =
+        beeldbron.copy(QRect(QPoint(b.left, b.top), QPoint(b.right, b.bottom))).convertToFormat(QImage::Format_RGB888);
     const trect R = doelrechthoek(geometrie, plaats);
     p.drawImage(QRect(R.left, R.top, R.right - R.left + 1, R.bottom - R.top + 1), kopie);
     const bool gelukt = p.end();

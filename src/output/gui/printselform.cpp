@@ -46,7 +46,8 @@ Tprintselform::Tprintselform(QWidget* parent) : QDialog(parent)
     connect(BitBtn4, &QPushButton::clicked, this, &QDialog::accept);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
     connect(HelpBtn, &QPushButton::clicked, this, &Tprintselform::HelpBtnClick);
-    SaveDialog1 = {true, {}, {}, QStringLiteral("txt"), QStringLiteral("text files (*.txt)|*.txt|any file(*.*)|*.*"), 0};
+    SaveDialog1 = {true, {}, {}, QStringLiteral("txt"), QStringLiteral("text files (*.txt)|*.txt|any file(*.*)|*.*"),
+                   0};
     FormCreate();
 }
 
@@ -135,19 +136,14 @@ void Tprintselform::doit(bool sluiten)
         if (printentoegestaan())
             druktekst(regels);
         break;
-    case 1:
-        schrijfuitvoer(regels, sluiten);
-        break;
-    case 2:
-        QGuiApplication::clipboard()->setText(regels.join(QChar('\n')));
-        break;
+    case 1: schrijfuitvoer(regels, sluiten); break;
+    case 2: QGuiApplication::clipboard()->setText(regels.join(QChar('\n'))); break;
     case 3:
         if (!woordform)
             woordform = std::make_unique<TwoordForm>();
         woordform->lijstnaarword(regels);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

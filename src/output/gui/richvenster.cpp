@@ -42,7 +42,7 @@ Trichvenster::Trichvenster(QWidget* parent, RichStyleSheet stijlen, std::unique_
     setWindowFlag(Qt::WindowMinMaxButtonsHint, true);
     if (!dialogs_)
         dialogs_ = std::make_unique<StandardRichEditorDialogs>(this);
-    printer = [] () -> QPrinter& { return eigenprinter(); };
+    printer = []() -> QPrinter& { return eigenprinter(); };
     printenmag = [] { return true; };
     printvraag = [this] {
         QPrintDialog d(&printer(), this);

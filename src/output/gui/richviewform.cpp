@@ -43,10 +43,26 @@ void zetrand(QTextTable* t, int rij, int kolom, Kant kant, bool aan)
     const qreal breedte = aan ? 1.0 : 0.0;
     const auto stijl = aan ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None;
     switch (kant) {
-    case kLinks: f.setLeftBorder(breedte); f.setLeftBorderStyle(stijl); f.setLeftBorderBrush(Qt::black); break;
-    case kBoven: f.setTopBorder(breedte); f.setTopBorderStyle(stijl); f.setTopBorderBrush(Qt::black); break;
-    case kRechts: f.setRightBorder(breedte); f.setRightBorderStyle(stijl); f.setRightBorderBrush(Qt::black); break;
-    case kOnder: f.setBottomBorder(breedte); f.setBottomBorderStyle(stijl); f.setBottomBorderBrush(Qt::black); break;
+    case kLinks:
+        f.setLeftBorder(breedte);
+        f.setLeftBorderStyle(stijl);
+        f.setLeftBorderBrush(Qt::black);
+        break;
+    case kBoven:
+        f.setTopBorder(breedte);
+        f.setTopBorderStyle(stijl);
+        f.setTopBorderBrush(Qt::black);
+        break;
+    case kRechts:
+        f.setRightBorder(breedte);
+        f.setRightBorderStyle(stijl);
+        f.setRightBorderBrush(Qt::black);
+        break;
+    case kOnder:
+        f.setBottomBorder(breedte);
+        f.setBottomBorderStyle(stijl);
+        f.setBottomBorderBrush(Qt::black);
+        break;
     }
     cel.setFormat(f);
 }
@@ -248,8 +264,7 @@ void Trichviewform::zendtabel(ttabel& tabel)
                     zetrand(t, buur, k, onder ? kBoven : kOnder, true);
             }
             break;
-        default:
-            break;
+        default: break;
         }
     }
     if (!tabel.samenvoegingen.empty()) {
@@ -288,8 +303,8 @@ void Trichviewform::naarclipboard()
     const QTextCursor keuze = editor->textCursor();
     QTextCursor alles(doc);
     alles.select(QTextCursor::Document);
-    const QTextDocumentFragment deel =
-        CheckBox1->isChecked() && keuze.hasSelection() ? keuze.selection() : alles.selection();
+    const QTextDocumentFragment deel = CheckBox1->isChecked() && keuze.hasSelection() ? keuze.selection()
+                                                                                      : alles.selection();
     QGuiApplication::clipboard()->setMimeData(richMimeData(*doc, deel).release());
 }
 

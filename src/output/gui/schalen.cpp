@@ -62,7 +62,8 @@ Tschalen::Tschalen(QWidget* parent) : QDialog(parent)
     connect(CBAutoMax, &QCheckBox::toggled, this, &Tschalen::CBAutoMaxClick);
     connect(CBAutoMin, &QCheckBox::toggled, this, &Tschalen::CBAutoMinClick);
     connect(CBautoinc, &QCheckBox::toggled, this, [this](bool aan) {
-        if (aan) Edit3->clear();
+        if (aan)
+            Edit3->clear();
     });
     connect(CBAutomatics, &QCheckBox::toggled, this, &Tschalen::CBAutomaticsClick);
     connect(BitBtn1, &QPushButton::clicked, this, &Tschalen::accept);
@@ -73,26 +74,39 @@ Tschalen::Tschalen(QWidget* parent) : QDialog(parent)
 void Tschalen::wijzig(QLineEdit* edit, QCheckBox* auto_, double& veld)
 {
     const QString tekst = edit->text().trimmed();
-    if (tekst.isEmpty()) return;
+    if (tekst.isEmpty())
+        return;
     auto_->setChecked(false);
     auto_->setEnabled(true);
     long double x = 0;
     QString fout;
-    if (leesreeel(tekst, x, fout)) veld = static_cast<double>(x);
+    if (leesreeel(tekst, x, fout))
+        veld = static_cast<double>(x);
 }
 
-void Tschalen::Edit1Change() { wijzig(Edit1, CBAutoMax, maximum); }
-void Tschalen::Edit2Change() { wijzig(Edit2, CBAutoMin, minimum); }
-void Tschalen::Edit3Change() { wijzig(Edit3, CBautoinc, increment); }
+void Tschalen::Edit1Change()
+{
+    wijzig(Edit1, CBAutoMax, maximum);
+}
+void Tschalen::Edit2Change()
+{
+    wijzig(Edit2, CBAutoMin, minimum);
+}
+void Tschalen::Edit3Change()
+{
+    wijzig(Edit3, CBautoinc, increment);
+}
 
 void Tschalen::CBAutoMaxClick()
 {
-    if (CBAutoMax->isChecked()) Edit1->clear();
+    if (CBAutoMax->isChecked())
+        Edit1->clear();
 }
 
 void Tschalen::CBAutoMinClick()
 {
-    if (CBAutoMin->isChecked()) Edit2->clear();
+    if (CBAutoMin->isChecked())
+        Edit2->clear();
 }
 
 void Tschalen::CBAutomaticsClick()
@@ -104,7 +118,8 @@ void Tschalen::CBAutomaticsClick()
         Edit3->clear();
     }
     for (QCheckBox* b : {CBAutoMax, CBAutoMin, CBautoinc}) {
-        if (aan) b->setChecked(true);
+        if (aan)
+            b->setChecked(true);
         b->setEnabled(!aan);
     }
 }
@@ -168,7 +183,8 @@ void installeerschaalbewerking()
         Tschalen vorm(editor);
         vorm.setWindowTitle(caption);
         vorm.neemover(as, automatisch);
-        if (vorm.exec() != QDialog::Accepted) return false;
+        if (vorm.exec() != QDialog::Accepted)
+            return false;
         vorm.geefterug(as, automatisch);
         return true;
     });

@@ -20,7 +20,8 @@ bool omlaag(const QToolButton* knop)
 
 void zet(QToolButton* knop, bool down)
 {
-    if (knop) knop->setChecked(down);
+    if (knop)
+        knop->setChecked(down);
 }
 
 } // namespace
@@ -35,11 +36,13 @@ void TshoweditForm::koppeleditorknoppen(QToolButton* knop1, QToolButton* knop2, 
     editorknop2 = knop2;
     editorknop3 = knop3;
     for (QToolButton* knop : {knop1, knop2, knop3}) {
-        if (!knop) continue;
+        if (!knop)
+            continue;
         knop->setCheckable(true);
         connect(knop, &QToolButton::clicked, this, &TshoweditForm::editorknopgeklikt, Qt::UniqueConnection);
     }
-    if (knop1) knop1->setVisible(huidigeopdracht != nullptr);
+    if (knop1)
+        knop1->setVisible(huidigeopdracht != nullptr);
 }
 
 void TshoweditForm::editorknopgeklikt()
@@ -50,8 +53,10 @@ void TshoweditForm::editorknopgeklikt()
 void TshoweditForm::FormShow()
 {
     if (!huidigeopdracht) {
-        if (editorknop1) editorknop1->hide();
-        if (editorknop2) editorknop2->hide();
+        if (editorknop1)
+            editorknop1->hide();
+        if (editorknop2)
+            editorknop2->hide();
         return;
     }
     if (huidigeopdracht->toontaak) {
@@ -73,17 +78,20 @@ void TshoweditForm::editorbuttonclick(QObject* sender)
         zet(editorknop3, omlaag(editorknop2));
     }
     if (omlaag(editorknop1)) {
-        if (huidigeopdracht) huidigeopdracht->toontaak = true;
+        if (huidigeopdracht)
+            huidigeopdracht->toontaak = true;
         showeditor();
     } else if (editor) {
         editor->hide();
-        if (huidigeopdracht) huidigeopdracht->toontaak = false;
+        if (huidigeopdracht)
+            huidigeopdracht->toontaak = false;
     }
 }
 
 void TshoweditForm::showeditor()
 {
-    if (!huidigeopdracht || !huidigeopdracht->toontaak) return;
+    if (!huidigeopdracht || !huidigeopdracht->toontaak)
+        return;
     // Showing the pane loads its first page afresh, which scrolls it to the top.
     const std::int32_t scroll = huidigeopdracht->scrollpositie;
     if (!editor) {
@@ -99,13 +107,15 @@ void TshoweditForm::showeditor()
         if (!huidigeopdracht->les && hoogte < editor->height() - 50)
             editor->resize(editor->width(), hoogte + 70);
     }
-    if (scroll != 0) editor->scrollnaar(scroll);
+    if (scroll != 0)
+        editor->scrollnaar(scroll);
     zet(editorknop1, huidigeopdracht->toontaak);
 }
 
 void TshoweditForm::verdwijneditor()
 {
-    if (!huidigeopdracht || !editor) return;
+    if (!huidigeopdracht || !editor)
+        return;
     const bool zichtbaar = editor->isVisible();
     editor->close();
     delete editor.data();
@@ -114,14 +124,16 @@ void TshoweditForm::verdwijneditor()
 
 void TshoweditForm::FormClose()
 {
-    if (editor) verdwijneditor();
+    if (editor)
+        verdwijneditor();
 }
 
 void TshoweditForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     // A window the desktop brings back from its icon is no new show.
-    if (!event->spontaneous()) FormShow();
+    if (!event->spontaneous())
+        FormShow();
 }
 
 void TshoweditForm::changeEvent(QEvent* event)

@@ -56,7 +56,8 @@ Tstatplotform::Tstatplotform(QWidget* parent) : TshoweditForm(parent)
         balk->addWidget(b);
     }
     balk->addSpacing(8);
-    for (QToolButton* b : {BitBtn4, BitBtn7, BitBtn1, HelpBtn, OKBtn, editorbutton}) balk->addWidget(b);
+    for (QToolButton* b : {BitBtn4, BitBtn7, BitBtn1, HelpBtn, OKBtn, editorbutton})
+        balk->addWidget(b);
     balk->addStretch();
 
     Chart1 = new ChartWidget(this);
@@ -132,7 +133,8 @@ void Tstatplotform::Button2Click()
         ChartEditor editor(Chart1->chart(), this);
         editor.exec();
     }
-    if (verplaatst) move(plek);
+    if (verplaatst)
+        move(plek);
     FormActivate();
     setbuttons();
 }
@@ -144,12 +146,15 @@ void Tstatplotform::BitBtn4Click()
     QPrintPreviewDialog* d = voorbeeld.get();
     // The preview always opens; its print button asks the profile first.
     for (QAction* a : d->findChildren<QAction*>()) {
-        if (a->text() != QLatin1String("Print")) continue;
+        if (a->text() != QLatin1String("Print"))
+            continue;
         disconnect(a, &QAction::triggered, nullptr, nullptr);
         connect(a, &QAction::triggered, d, [this, d, &printer] {
-            if (!printentoegestaan()) return;
+            if (!printentoegestaan())
+                return;
             QPrintDialog keuze(&printer, d);
-            if (keuze.exec() != QDialog::Accepted) return;
+            if (keuze.exec() != QDialog::Accepted)
+                return;
             printChart(Chart1->chart(), printer);
             d->accept();
         });
@@ -157,11 +162,15 @@ void Tstatplotform::BitBtn4Click()
     d->exec();
 }
 
-void Tstatplotform::BitBtn7Click() { Chart1->copyToClipboard(); }
+void Tstatplotform::BitBtn7Click()
+{
+    Chart1->copyToClipboard();
+}
 
 void Tstatplotform::BitBtn1Click()
 {
-    if (!woordform) return;
+    if (!woordform)
+        return;
     woordform->plaatjenaarword(Chart1->picture());
 }
 
@@ -176,9 +185,15 @@ void Tstatplotform::Button1Click()
         melding(fout, QString(), mtError, mbOK);
 }
 
-void Tstatplotform::HelpBtnClick() { toonhulp(helpcontext); }
+void Tstatplotform::HelpBtnClick()
+{
+    toonhulp(helpcontext);
+}
 
-void Tstatplotform::OKBtnClick() { close(); }
+void Tstatplotform::OKBtnClick()
+{
+    close();
+}
 
 void Tstatplotform::FormClose()
 {

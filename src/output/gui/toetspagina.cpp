@@ -171,21 +171,23 @@ bool Teditorform::laadvraagpagina()
     // The layer tells of no inserted table: they are taken in document order once loaded.
     QTextFrame* wortel = opdracht1->document()->rootFrame();
     for (auto it = wortel->begin(); !it.atEnd(); ++it)
-        if (auto* t = qobject_cast<QTextTable*>(it.currentFrame())) opdracht1ItemAction(t);
+        if (auto* t = qobject_cast<QTextTable*>(it.currentFrame()))
+            opdracht1ItemAction(t);
     paginagelezen_ = gelezen || v.inhoud.leeg();
     return paginagelezen_;
 }
 
 void Teditorform::toonshow()
 {
-    if (!huidigevraag) return;
+    if (!huidigevraag)
+        return;
     lesson::tquestion& v = *huidigevraag;
     bezig = true;
     const bool gelezen = laadvraagpagina();
     // A system colour (high byte set) has no fixed value: the page keeps the view's own.
     QPalette pal = opdracht1->palette();
     pal.setColor(QPalette::Base, (std::uint32_t(v.kleur) >> 24) == 0 ? tcolorToQColor(TColor(v.kleur))
-                                                                   : palette().color(QPalette::Base));
+                                                                     : palette().color(QPalette::Base));
     opdracht1->setPalette(pal);
     PaintBox1->update();
 
@@ -194,7 +196,8 @@ void Teditorform::toonshow()
         if (labelnummer > 0) {
             QStringList teksten = v.keuzes.value_or(QStringList());
             for (const auto& a : v.antwoorden)
-                if (a->soort == lesson::tantwoordsoort::label) teksten << a->tekst;
+                if (a->soort == lesson::tantwoordsoort::label)
+                    teksten << a->tekst;
             schudteksten(teksten);
             // The prepared answers go into the document first: new controls mean new widgets.
             opdracht1->controlHost().storeValues();
@@ -217,15 +220,19 @@ void Teditorform::toonshow()
                 c.insertText(QStringLiteral(" "), QTextCharFormat());
             }
         }
-        for (QTextTable* t : vraagtabellen) wisantwoorden(*t);
+        for (QTextTable* t : vraagtabellen)
+            wisantwoorden(*t);
     }
     if (v.gecontroleerd)
-        for (QTextTable* t : vraagtabellen) zetgecontroleerd(*t);
+        for (QTextTable* t : vraagtabellen)
+            zetgecontroleerd(*t);
     v.nieuw = false;
     // A page the layer cannot read keeps its bytes.
-    if (gelezen) v.inhoud.inhoud = opdracht1->rtf();
+    if (gelezen)
+        v.inhoud.inhoud = opdracht1->rtf();
     // Shown as on every later visit: the controls bound to their answer records.
-    if (wasnieuw && gelezen) laadvraagpagina();
+    if (wasnieuw && gelezen)
+        laadvraagpagina();
     LMDShapeButton2->setEnabled(v.controleerbaar);
     tooncaption();
     bezig = false;
@@ -248,7 +255,8 @@ void Teditorform::bindlabel(QLabel* label)
 
 void Teditorform::opdracht1ControlAction(const LiveControl& control)
 {
-    if (!huidigevraag || !bezig || !control.widget) return;
+    if (!huidigevraag || !bezig || !control.widget)
+        return;
     lesson::tquestion& v = *huidigevraag;
     QWidget* w = control.widget;
     const QString soort = control.item.controlClass();
@@ -287,15 +295,18 @@ void Teditorform::opdracht1ControlAction(const LiveControl& control)
             bindlabel(l);
             v.antwoorden.push_back(std::move(a));
         }
-        for (QTextTable* t : vraagtabellen) wisantwoorden(*t);
+        for (QTextTable* t : vraagtabellen)
+            wisantwoorden(*t);
         return;
     }
     const auto volgende = [&]() -> lesson::tantwoord* {
-        if (antwoordnummer < 0 || size_t(antwoordnummer) >= v.antwoorden.size()) return nullptr;
+        if (antwoordnummer < 0 || size_t(antwoordnummer) >= v.antwoorden.size())
+            return nullptr;
         return v.antwoorden[size_t(antwoordnummer++)].get();
     };
     const auto toon = [&](lesson::tantwoord* a) {
-        if (!v.gecontroleerd) return;
+        if (!v.gecontroleerd)
+            return;
         w->setEnabled(false);
         kleur(w, a->goed ? kLime : kRood);
     };
@@ -310,7 +321,8 @@ void Teditorform::opdracht1ControlAction(const LiveControl& control)
     } else if (soort == QLatin1String("TLMDSimpleLabel")) {
         auto* l = static_cast<QLabel*>(w);
         bindlabel(l);
-        if (v.laatstelabel < labelnummer) return; // one of the drag texts
+        if (v.laatstelabel < labelnummer)
+            return; // one of the drag texts
         ++labelnummer;
         if (lesson::tantwoord* a = volgende()) {
             a->control = l;
@@ -321,7 +333,8 @@ void Teditorform::opdracht1ControlAction(const LiveControl& control)
 
 void Teditorform::opdracht1ItemAction(QTextTable* tabel)
 {
-    if (!bezig || !tabel) return;
+    if (!bezig || !tabel)
+        return;
     vraagtabellen.push_back(tabel);
     QTextTableFormat f = tabel->format();
     f.setProperty(richprop::GridHidden, true);
@@ -330,7 +343,8 @@ void Teditorform::opdracht1ItemAction(QTextTable* tabel)
 
 void Teditorform::afsluitenvraag()
 {
-    if (!huidigevraag || huidigevraag->gecontroleerd) return;
+    if (!huidigevraag || huidigevraag->gecontroleerd)
+        return;
     lesson::tquestion& v = *huidigevraag;
     v.goed = v.fout = 0;
     v.controleer();
@@ -343,19 +357,20 @@ void Teditorform::afsluitenvraag()
         v.goed += goed;
         v.fout += fout;
     }
-    if (paginagelezen_) v.inhoud.inhoud = opdracht1->rtf();
+    if (paginagelezen_)
+        v.inhoud.inhoud = opdracht1->rtf();
 }
 
 void Teditorform::LMDShapeButton2Click()
 {
     tles* l = les();
-    if (!l || !huidigevraag) return;
+    if (!l || !huidigevraag)
+        return;
     lesson::tquestion& v = *huidigevraag;
     if (!v.gecontroleerd) {
         afsluitenvraag();
-        if (!v.compleet &&
-            melding(QStringLiteral("Not all items are filled\rContinue with control"), QString(), mtWarning, mbYesNo) !=
-                mrYes)
+        if (!v.compleet && melding(QStringLiteral("Not all items are filled\rContinue with control"), QString(),
+                                   mtWarning, mbYesNo) != mrYes)
             return;
         if (v.allesgoed)
             ++l->goedevragen;
@@ -383,7 +398,8 @@ void Teditorform::PaintBox1Paint(QPainter& canvas)
     const QRect r = PaintBox1->rect();
     canvas.fillRect(r, tcolorToQColor(kZilver));
     const tles* l = les();
-    if (!l) return;
+    if (!l)
+        return;
     const int n = int(l->vragenlijst.size());
     // At least one pixel, so that a click on a short strip divides by no zero.
     celhoogte = std::max(1, std::min(r.height() / (n + 1), 20));
@@ -407,14 +423,17 @@ void Teditorform::gaanaarvraag(std::int32_t nummer)
 void Teditorform::PaintBox1MouseDown(int y)
 {
     const tles* l = les();
-    if (!l) return;
+    if (!l)
+        return;
     const int index = std::max(y - 10, 0) / std::max(celhoogte, 1);
-    if (index < int(l->vragenlijst.size())) gaanaarvraag(index);
+    if (index < int(l->vragenlijst.size()))
+        gaanaarvraag(index);
 }
 
 void Teditorform::SpeedButton3Click()
 {
-    if (les() && huidigeopdracht->vraagnummer > 0) gaanaarvraag(huidigeopdracht->vraagnummer - 1);
+    if (les() && huidigeopdracht->vraagnummer > 0)
+        gaanaarvraag(huidigeopdracht->vraagnummer - 1);
 }
 
 void Teditorform::SpeedButton4Click()
@@ -429,7 +448,8 @@ void Teditorform::SpeedButton4Click()
 void Teditorform::oncontrolclick(QWidget* control)
 {
     for (const LiveControl& c : opdracht1->controls()) {
-        if (c.widget != control) continue;
+        if (c.widget != control)
+            continue;
         QTextCursor cursor(opdracht1->document());
         cursor.setPosition(c.item.position);
         cursor.setPosition(c.item.position + 1, QTextCursor::KeepAnchor);
@@ -440,9 +460,11 @@ void Teditorform::oncontrolclick(QWidget* control)
 
 void Teditorform::pan1MouseDown(QLabel* label)
 {
-    if (label->text().isEmpty() || !label->isEnabled()) return;
+    if (label->text().isEmpty() || !label->isEnabled())
+        return;
     sleepbron_ = label;
-    if (sleepstart) sleepstart(label);
+    if (sleepstart)
+        sleepstart(label);
 }
 
 bool Teditorform::ondragover(QWidget*)
@@ -454,7 +476,8 @@ void Teditorform::ondragdrop(QWidget* bron, QWidget* doel)
 {
     auto* a = qobject_cast<QLabel*>(bron);
     auto* b = qobject_cast<QLabel*>(doel);
-    if (!a || !b || a == b) return;
+    if (!a || !b || a == b)
+        return;
     const QString t = a->text();
     a->setText(b->text());
     b->setText(t);
@@ -463,12 +486,14 @@ void Teditorform::ondragdrop(QWidget* bron, QWidget* doel)
 bool Teditorform::eventFilter(QObject* object, QEvent* event)
 {
     auto* w = qobject_cast<QWidget*>(object);
-    if (!w || !opdracht1->isAncestorOf(w)) return QWidget::eventFilter(object, event);
+    if (!w || !opdracht1->isAncestorOf(w))
+        return QWidget::eventFilter(object, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
             oncontrolclick(w);
-            if (auto* l = qobject_cast<QLabel*>(w)) pan1MouseDown(l);
+            if (auto* l = qobject_cast<QLabel*>(w))
+                pan1MouseDown(l);
         }
         break;
     case QEvent::DragEnter:
@@ -490,8 +515,7 @@ bool Teditorform::eventFilter(QObject* object, QEvent* event)
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return QWidget::eventFilter(object, event);
 }

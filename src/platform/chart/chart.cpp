@@ -32,10 +32,26 @@ void ChartSeries::touch()
         owner_->touch();
 }
 
-void ChartSeries::setName(const QString& n) { name_ = n; touch(); }
-void ChartSeries::setTitle(const QString& t) { title_ = t; touch(); }
-void ChartSeries::setKind(SeriesKind k) { kind_ = k; touch(); }
-void ChartSeries::setColor(const QColor& c) { color_ = c; touch(); }
+void ChartSeries::setName(const QString& n)
+{
+    name_ = n;
+    touch();
+}
+void ChartSeries::setTitle(const QString& t)
+{
+    title_ = t;
+    touch();
+}
+void ChartSeries::setKind(SeriesKind k)
+{
+    kind_ = k;
+    touch();
+}
+void ChartSeries::setColor(const QColor& c)
+{
+    color_ = c;
+    touch();
+}
 
 void ChartSeries::setColorEachPoint(bool on)
 {
@@ -46,10 +62,26 @@ void ChartSeries::setColorEachPoint(bool on)
     touch();
 }
 
-void ChartSeries::setMarksVisible(bool on) { marksVisible_ = on; touch(); }
-void ChartSeries::setMarkStyle(MarkStyle s) { markStyle_ = s; touch(); }
-void ChartSeries::setMarksArrowColor(const QColor& c) { arrowColor_ = c; touch(); }
-void ChartSeries::setCircled(bool on) { circled_ = on; touch(); }
+void ChartSeries::setMarksVisible(bool on)
+{
+    marksVisible_ = on;
+    touch();
+}
+void ChartSeries::setMarkStyle(MarkStyle s)
+{
+    markStyle_ = s;
+    touch();
+}
+void ChartSeries::setMarksArrowColor(const QColor& c)
+{
+    arrowColor_ = c;
+    touch();
+}
+void ChartSeries::setCircled(bool on)
+{
+    circled_ = on;
+    touch();
+}
 
 void ChartSeries::setCustomRadius(double horizontal, double vertical)
 {
@@ -78,7 +110,11 @@ void ChartSeries::addNull(const QString& label)
     touch();
 }
 
-void ChartSeries::clear() { points_.clear(); touch(); }
+void ChartSeries::clear()
+{
+    points_.clear();
+    touch();
+}
 
 void ChartSeries::setPointColor(int i, const QColor& c)
 {
@@ -105,10 +141,10 @@ QColor ChartSeries::pointColor(int i) const
 namespace {
 QList<QColor> builtInPalette()
 {
-    return {QColor(255, 0, 0),   QColor(0, 128, 0),   QColor(255, 255, 0), QColor(0, 0, 255),
+    return {QColor(255, 0, 0),     QColor(0, 128, 0),     QColor(255, 255, 0), QColor(0, 0, 255),
             QColor(255, 255, 255), QColor(128, 128, 128), QColor(255, 0, 255), QColor(0, 128, 128),
-            QColor(0, 0, 128),   QColor(128, 0, 0),   QColor(0, 255, 0),   QColor(128, 128, 0),
-            QColor(128, 0, 128), QColor(192, 192, 192), QColor(0, 255, 255), QColor(0, 0, 0)};
+            QColor(0, 0, 128),     QColor(128, 0, 0),     QColor(0, 255, 0),   QColor(128, 128, 0),
+            QColor(128, 0, 128),   QColor(192, 192, 192), QColor(0, 255, 255), QColor(0, 0, 0)};
 }
 } // namespace
 
@@ -155,13 +191,41 @@ void Chart::setAllKinds(SeriesKind k)
     touch();
 }
 
-void Chart::setTitleLines(const QStringList& lines) { title_ = lines; touch(); }
-void Chart::setFootLines(const QStringList& lines) { foot_ = lines; touch(); }
-void Chart::setTitleFontPixels(int px) { titlePixels_ = std::max(1, px); touch(); }
-void Chart::setLegendVisible(bool on) { legendVisible_ = on; touch(); }
-void Chart::setView3D(bool on) { view3D_ = on; touch(); }
-void Chart::setBackgroundColor(const QColor& c) { background_ = c; touch(); }
-void Chart::setBackWallColor(const QColor& c) { backWall_ = c; touch(); }
+void Chart::setTitleLines(const QStringList& lines)
+{
+    title_ = lines;
+    touch();
+}
+void Chart::setFootLines(const QStringList& lines)
+{
+    foot_ = lines;
+    touch();
+}
+void Chart::setTitleFontPixels(int px)
+{
+    titlePixels_ = std::max(1, px);
+    touch();
+}
+void Chart::setLegendVisible(bool on)
+{
+    legendVisible_ = on;
+    touch();
+}
+void Chart::setView3D(bool on)
+{
+    view3D_ = on;
+    touch();
+}
+void Chart::setBackgroundColor(const QColor& c)
+{
+    background_ = c;
+    touch();
+}
+void Chart::setBackWallColor(const QColor& c)
+{
+    backWall_ = c;
+    touch();
+}
 
 void Chart::setAxis(AxisId id, const ChartAxis& a)
 {
@@ -205,7 +269,10 @@ int Chart::pointCount() const
     return n;
 }
 
-int Chart::pageCount() const { return chartPageCount(pointCount(), perPage_); }
+int Chart::pageCount() const
+{
+    return chartPageCount(pointCount(), perPage_);
+}
 
 std::vector<QSizeF> Chart::naturalPieRadii(const QRect& rect) const
 {
@@ -327,8 +394,9 @@ void drawAxesAndSeries(QPainter& p, const ChartLayout& L, const Chart& chart)
     QFontMetricsF fm(chartLabelFont());
     for (const AxisLabel& a : L.leftLabels) {
         p.drawLine(a.anchor, a.anchor - QPointF(4, 0));
-        p.drawText(QRectF(L.bounds.left(), a.anchor.y() - fm.height() / 2, a.anchor.x() - 6 - L.bounds.left(), fm.height()),
-                   Qt::AlignRight | Qt::AlignVCenter, a.text);
+        p.drawText(
+            QRectF(L.bounds.left(), a.anchor.y() - fm.height() / 2, a.anchor.x() - 6 - L.bounds.left(), fm.height()),
+            Qt::AlignRight | Qt::AlignVCenter, a.text);
     }
     const bool turned = bottom.labelAngle == 90;
     for (const AxisLabel& a : L.bottomLabels) {
@@ -350,7 +418,8 @@ void drawAxesAndSeries(QPainter& p, const ChartLayout& L, const Chart& chart)
         p.save();
         p.translate(L.leftTitleRect.center());
         p.rotate(-90);
-        QRectF r(-L.leftTitleRect.height() / 2, -L.leftTitleRect.width() / 2, L.leftTitleRect.height(), L.leftTitleRect.width());
+        QRectF r(-L.leftTitleRect.height() / 2, -L.leftTitleRect.width() / 2, L.leftTitleRect.height(),
+                 L.leftTitleRect.width());
         p.drawText(r, Qt::AlignCenter, left.title);
         p.restore();
     }

@@ -151,7 +151,10 @@ public:
 
     const QStringList& titleLines() const { return title_; }
     void setTitleLines(const QStringList& lines);
-    void setTitleText(const QString& oneLine) { setTitleLines(oneLine.isEmpty() ? QStringList() : QStringList{oneLine}); }
+    void setTitleText(const QString& oneLine)
+    {
+        setTitleLines(oneLine.isEmpty() ? QStringList() : QStringList{oneLine});
+    }
     const QStringList& footLines() const { return foot_; }
     void setFootLines(const QStringList& lines);
     int titleFontPixels() const { return titlePixels_; }

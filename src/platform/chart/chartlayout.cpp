@@ -16,7 +16,10 @@ constexpr double barGroupShare = 0.7;
 constexpr double pieTilt = 0.55;
 constexpr double pieThickness = 0.25;
 
-bool isTiny(double v, double scale) { return std::fabs(v) < 1e-9 * std::max(1.0, std::fabs(scale)); }
+bool isTiny(double v, double scale)
+{
+    return std::fabs(v) < 1e-9 * std::max(1.0, std::fabs(scale));
+}
 
 } // namespace
 
@@ -125,7 +128,8 @@ AxisScale computeAxisScale(const ChartAxis& axis, double dataMin, double dataMax
         if (!(hi > lo))
             hi = lo + spread;
     }
-    double inc = axis.increment > 0 && std::isfinite(axis.increment) ? axis.increment : niceIncrement(hi - lo, maxTicks);
+    double inc = axis.increment > 0 && std::isfinite(axis.increment) ? axis.increment
+                                                                     : niceIncrement(hi - lo, maxTicks);
     while ((hi - lo) / inc > maxTicks && std::isfinite(inc))
         inc *= 2;
     if (!std::isfinite(inc) || !(inc > 0))
@@ -232,21 +236,14 @@ QString chartMarkText(const ChartSeries& series, int point, MarkStyle style, dou
         return t + QStringLiteral(" %");
     };
     switch (style) {
-    case MarkStyle::Value:
-        return chartNumberText(p.value);
-    case MarkStyle::Percent:
-        return percent(seriesTotal);
+    case MarkStyle::Value: return chartNumberText(p.value);
+    case MarkStyle::Percent: return percent(seriesTotal);
     case MarkStyle::Label:
-    case MarkStyle::Legend:
-        return label;
-    case MarkStyle::LabelPercent:
-        return label + QLatin1Char(' ') + percent(seriesTotal);
-    case MarkStyle::LabelValue:
-        return label + QLatin1Char(' ') + chartNumberText(p.value);
-    case MarkStyle::PercentTotal:
-        return percent(chartTotal);
-    case MarkStyle::LabelPercentTotal:
-        return label + QLatin1Char(' ') + percent(chartTotal);
+    case MarkStyle::Legend: return label;
+    case MarkStyle::LabelPercent: return label + QLatin1Char(' ') + percent(seriesTotal);
+    case MarkStyle::LabelValue: return label + QLatin1Char(' ') + chartNumberText(p.value);
+    case MarkStyle::PercentTotal: return percent(chartTotal);
+    case MarkStyle::LabelPercentTotal: return label + QLatin1Char(' ') + percent(chartTotal);
     }
     return QString();
 }
@@ -256,7 +253,8 @@ QPointF pieRimPoint(const QRectF& pieRect, double angle, double gap)
     double a = angle * M_PI / 180;
     QPointF c = pieRect.center();
     // Screen y grows downwards, angles count counter-clockwise.
-    return QPointF(c.x() + (pieRect.width() / 2 + gap) * std::cos(a), c.y() - (pieRect.height() / 2 + gap) * std::sin(a));
+    return QPointF(c.x() + (pieRect.width() / 2 + gap) * std::cos(a),
+                   c.y() - (pieRect.height() / 2 + gap) * std::sin(a));
 }
 
 namespace {
@@ -523,7 +521,8 @@ void layoutAxes(const Chart& chart, ChartLayout& L, const QRectF& inner)
             QPointF top;
             bool up = L.valueScale.inverted ? p.value < 0 : p.value >= 0;
             if (s.kind() == SeriesKind::Bar) {
-                QRectF rect = barRectangle(xPixel(j + 1), slot, static_cast<int>(barSeries.size()), barIndex, originY, vy);
+                QRectF rect =
+                    barRectangle(xPixel(j + 1), slot, static_cast<int>(barSeries.size()), barIndex, originY, vy);
                 L.bars.push_back({i, j, rect, s.pointColor(j)});
                 top = up ? QPointF(rect.center().x(), rect.top()) : QPointF(rect.center().x(), rect.bottom());
                 if (up) // above the bar's 3-D top face
@@ -537,7 +536,8 @@ void layoutAxes(const Chart& chart, ChartLayout& L, const QRectF& inner)
                 m.series = i;
                 m.text = chartMarkText(s, j, s.markStyle(), total, chartTotal);
                 m.from = m.to = top;
-                m.rect = markBoxAt(mfm, m.text, up ? top - QPointF(0, 2) : top + QPointF(0, 2), up ? Qt::AlignBottom : Qt::AlignTop);
+                m.rect = markBoxAt(mfm, m.text, up ? top - QPointF(0, 2) : top + QPointF(0, 2),
+                                   up ? Qt::AlignBottom : Qt::AlignTop);
                 L.marks.push_back(m);
             }
         }
@@ -590,7 +590,8 @@ ChartLayout layoutChartImpl(const Chart& chart, const QRectF& rect, bool useCust
             double h = std::min(static_cast<double>(L.legendItems.size()) * itemH + 8, inner.height());
             L.legendRect = QRectF(inner.right() - w, inner.center().y() - h / 2, w, h);
             for (std::size_t k = 0; k < L.legendItems.size(); ++k) {
-                QRectF item(L.legendRect.left() + 4, L.legendRect.top() + 4 + static_cast<double>(k) * itemH, w - 8, itemH);
+                QRectF item(L.legendRect.left() + 4, L.legendRect.top() + 4 + static_cast<double>(k) * itemH, w - 8,
+                            itemH);
                 if (item.bottom() > L.legendRect.bottom() + 0.5)
                     break; // the rest does not fit
                 L.legendItemRects.push_back(item);
@@ -606,6 +607,9 @@ ChartLayout layoutChartImpl(const Chart& chart, const QRectF& rect, bool useCust
     return L;
 }
 
-ChartLayout layoutChart(const Chart& chart, const QRectF& rect) { return layoutChartImpl(chart, rect, true); }
+ChartLayout layoutChart(const Chart& chart, const QRectF& rect)
+{
+    return layoutChartImpl(chart, rect, true);
+}
 
 } // namespace pm

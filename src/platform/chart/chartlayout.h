@@ -105,7 +105,7 @@ struct LineGeometry {
 
 struct PieGeometry {
     int series = 0;
-    QRectF rect; // the ellipse of the top face
+    QRectF rect;      // the ellipse of the top face
     double depth = 0; // 3-D thickness below it
     std::vector<PieSlice> slices;
     std::vector<QColor> colors;
@@ -119,7 +119,7 @@ struct ChartLayout {
     std::vector<LegendItem> legendItems;
     std::vector<QRectF> legendItemRects;
     bool pieMode = false;
-    QRectF plotRect; // front of the plot area
+    QRectF plotRect;  // front of the plot area
     double depth = 0; // 3-D offset of the back wall (right and up)
     PageRange pageRange;
     AxisScale valueScale;

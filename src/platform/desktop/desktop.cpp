@@ -173,7 +173,8 @@ OpenResult openDocument(const QString& path)
     QFileInfo fi(path);
     if (!fi.exists())
         return OpenResult::Failed;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(fi.absoluteFilePath())) ? OpenResult::Opened : OpenResult::Failed;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(fi.absoluteFilePath())) ? OpenResult::Opened
+                                                                                 : OpenResult::Failed;
 }
 
 StartResult startProgram(const QString& program, const QStringList& arguments, const QString& workingFolder)
@@ -349,10 +350,12 @@ std::optional<FileTypeRegistration> registeredFileType(const QString& typeName)
         return std::nullopt;
     FileTypeRegistration r;
     r.typeName = typeName;
-    r.program = groupValues(desktopFile, QStringLiteral("Desktop Entry"), QStringLiteral("Exec")).join(QLatin1Char(';'));
+    r.program =
+        groupValues(desktopFile, QStringLiteral("Desktop Entry"), QStringLiteral("Exec")).join(QLatin1Char(';'));
     if (r.program.endsWith(QLatin1String(" %f")))
         r.program.chop(3);
-    r.description = groupValues(desktopFile, QStringLiteral("Desktop Entry"), QStringLiteral("Name")).join(QLatin1Char(';'));
+    r.description =
+        groupValues(desktopFile, QStringLiteral("Desktop Entry"), QStringLiteral("Name")).join(QLatin1Char(';'));
     QFile m(mimePackagePath(typeName));
     if (m.open(QIODevice::ReadOnly)) {
         QXmlStreamReader x(&m);
@@ -398,14 +401,16 @@ QString writeDesktopShortcut(const QString& name, const QString& target, const Q
     try {
         QString entry = QStringLiteral("[Desktop Entry]\nType=Application\n");
         entry += QStringLiteral("Name=") + desktopValue(name) + QLatin1Char('\n');
-        entry += QStringLiteral("Exec=") + desktopValue(desktopExecArgument(program) + QLatin1Char(' ') + desktopExecArgument(target)) + QLatin1Char('\n');
+        entry += QStringLiteral("Exec=") +
+                 desktopValue(desktopExecArgument(program) + QLatin1Char(' ') + desktopExecArgument(target)) +
+                 QLatin1Char('\n');
         entry += QStringLiteral("Icon=") + desktopValue(icon.isEmpty() ? program : icon) + QLatin1Char('\n');
         entry += QStringLiteral("Terminal=false\n");
         const QString path = QDir(folder).filePath(fileName + QStringLiteral(".desktop"));
         // Desktops only start launchers that are executable.
         writeWhole(path, entry.toUtf8(),
-                   QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
-                       | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther);
+                   QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                       QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther);
         return path;
     } catch (const std::exception&) {
         return {};

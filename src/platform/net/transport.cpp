@@ -156,15 +156,25 @@ Ophaling voeruit(const QString& adres, bool alleenopenen, const Verzoekopties& o
 
 const char* omleidingsschemas(const QString& adres, const Verzoekopties& opties)
 {
-    const bool https = QUrl(adres, QUrl::TolerantMode).scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+    const bool https = QUrl(adres, QUrl::TolerantMode).scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) ==
+                       0;
     return opties.veiligblijven && https ? "https" : "http,https";
 }
 
-Ophaling haal(const QString& adres) { return voeruit(adres, false); }
+Ophaling haal(const QString& adres)
+{
+    return voeruit(adres, false);
+}
 
-Ophaling probeer(const QString& adres) { return voeruit(adres, true); }
+Ophaling probeer(const QString& adres)
+{
+    return voeruit(adres, true);
+}
 
-Ophaling haal(const QString& adres, const Verzoekopties& opties) { return voeruit(adres, false, opties); }
+Ophaling haal(const QString& adres, const Verzoekopties& opties)
+{
+    return voeruit(adres, false, opties);
+}
 
 Grenzen grenzen()
 {
@@ -178,7 +188,10 @@ void zetgrenzen(const Grenzen& g)
     toestand().grenzen = g;
 }
 
-QByteArray gebruikersagent() { return QByteArrayLiteral("Pellimor/" PM_VERSION); }
+QByteArray gebruikersagent()
+{
+    return QByteArrayLiteral("Pellimor/" PM_VERSION);
+}
 
 void zetuitvoering(Uitvoering u)
 {

@@ -12,7 +12,7 @@ namespace pm::net {
 
 enum class Uitkomst {
     ok,
-    geenadres,   // not an http or https address
+    geenadres, // not an http or https address
     onbekendehost,
     geenverbinding,
     tijdop,
@@ -25,9 +25,9 @@ enum class Uitkomst {
 
 struct Ophaling {
     Uitkomst uitkomst = Uitkomst::anders;
-    long status = 0;    // the HTTP status, when one was received
-    QByteArray inhoud;  // empty unless the result is ok and the body was asked for
-    QString fout;       // libcurl's description, for logs
+    long status = 0;   // the HTTP status, when one was received
+    QByteArray inhoud; // empty unless the result is ok and the body was asked for
+    QString fout;      // libcurl's description, for logs
     bool ok() const { return uitkomst == Uitkomst::ok; }
 };
 

@@ -30,12 +30,9 @@ constexpr int maxPictureWidth = 600;
 QTextFrameFormat::BorderStyle frameStyle(OfficeBorder::Style s)
 {
     switch (s) {
-    case OfficeBorder::Single:
-        return QTextFrameFormat::BorderStyle_Solid;
-    case OfficeBorder::Dashed:
-        return QTextFrameFormat::BorderStyle_Dashed;
-    case OfficeBorder::None:
-        break;
+    case OfficeBorder::Single: return QTextFrameFormat::BorderStyle_Solid;
+    case OfficeBorder::Dashed: return QTextFrameFormat::BorderStyle_Dashed;
+    case OfficeBorder::None: break;
     }
     return QTextFrameFormat::BorderStyle_None;
 }
@@ -187,7 +184,8 @@ void OfficeTextDocument::appendTable(const OfficeTable& t, const QString& title)
         return a.row != b.row ? a.row < b.row : a.firstColumn > b.firstColumn;
     });
     for (const auto& m : merges) {
-        if (m.row < 0 || m.row >= t.rows() || m.firstColumn < 0 || m.lastColumn >= t.columns() || m.lastColumn <= m.firstColumn)
+        if (m.row < 0 || m.row >= t.rows() || m.firstColumn < 0 || m.lastColumn >= t.columns() ||
+            m.lastColumn <= m.firstColumn)
             continue;
         table->mergeCells(m.row, m.firstColumn, 1, m.lastColumn - m.firstColumn + 1);
         QTextCursor cc = table->cellAt(m.row, m.firstColumn).firstCursorPosition();
@@ -212,7 +210,8 @@ QString odfBorder(double widthPx, QTextFrameFormat::BorderStyle style)
 {
     if (style == QTextFrameFormat::BorderStyle_None || widthPx <= 0)
         return QStringLiteral("none");
-    const QString kind = style == QTextFrameFormat::BorderStyle_Dashed ? QStringLiteral("dashed") : QStringLiteral("solid");
+    const QString kind = style == QTextFrameFormat::BorderStyle_Dashed ? QStringLiteral("dashed")
+                                                                       : QStringLiteral("solid");
     return QStringLiteral("%1pt %2 #000000").arg(widthPx * 72.0 / 96.0, 0, 'f', 2).arg(kind);
 }
 
@@ -248,8 +247,8 @@ QByteArray addCellBorders(const QByteArray& contentXml, const std::map<int, QXml
     while (!in.atEnd()) {
         in.readNext();
         if (in.isStartElement()) {
-            if (in.qualifiedName() == QLatin1String("style:style")
-                && in.attributes().value(QLatin1String("style:family")) == QLatin1String("table-cell")) {
+            if (in.qualifiedName() == QLatin1String("style:style") &&
+                in.attributes().value(QLatin1String("style:family")) == QLatin1String("table-cell")) {
                 const QString name = in.attributes().value(QLatin1String("style:name")).toString();
                 bool ok = false;
                 const int index = name.startsWith(QLatin1Char('T')) ? name.mid(1).toInt(&ok) : -1;
@@ -298,7 +297,8 @@ void OfficeTextDocument::save(const QString& path) const
                 if (e.name == QLatin1String("content.xml"))
                     e.data = addCellBorders(e.data, borders);
             // The package's type must come first and uncompressed.
-            std::stable_partition(entries.begin(), entries.end(), [](const ZipMemoryEntry& e) { return e.name == QLatin1String("mimetype"); });
+            std::stable_partition(entries.begin(), entries.end(),
+                                  [](const ZipMemoryEntry& e) { return e.name == QLatin1String("mimetype"); });
             for (ZipMemoryEntry& e : entries)
                 e.stored = e.name == QLatin1String("mimetype");
             bytes = createZipInMemory(entries);

@@ -26,7 +26,8 @@ QString OfficeExport::freeName(const QString& suffix) const
 {
     QDir dir(folder_);
     for (int k = 1; k <= 9999; ++k) {
-        const QString path = dir.filePath(QStringLiteral("%1%2%3").arg(stem_).arg(k, 4, 10, QLatin1Char('0')).arg(suffix));
+        const QString path =
+            dir.filePath(QStringLiteral("%1%2%3").arg(stem_).arg(k, 4, 10, QLatin1Char('0')).arg(suffix));
         if (!QFileInfo::exists(path))
             return path;
     }
@@ -72,7 +73,8 @@ bool OfficeExport::finish(const std::function<void(const QString&)>& save, const
     if (!opener_(path) && !toldNoProgram) {
         toldNoProgram = true;
         if (notify_)
-            notify_(QStringLiteral("No program is registered to open %1 files on this computer.\r\nThe output is kept in %2")
+            notify_(QStringLiteral(
+                        "No program is registered to open %1 files on this computer.\r\nThe output is kept in %2")
                         .arg(QLatin1Char('.') + QFileInfo(path).suffix(), path));
     }
     return true;

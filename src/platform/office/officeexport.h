@@ -48,7 +48,8 @@ private:
     QString freeName(const QString& suffix) const;
     static Stamp stampOf(const QString& path);
     static bool unchanged(const QString& path, const Stamp& s);
-    bool finish(const std::function<void(const QString&)>& save, const QString& path, Stamp& stamp, bool& toldNoProgram);
+    bool finish(const std::function<void(const QString&)>& save, const QString& path, Stamp& stamp,
+                bool& toldNoProgram);
     OfficeTextDocument& document();
 
     QString folder_, stem_;

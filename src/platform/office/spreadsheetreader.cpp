@@ -218,8 +218,8 @@ CellMap readXlsx(const QByteArray& zip)
         QXmlStreamReader x(readZipEntry(zip, QStringLiteral("xl/_rels/workbook.xml.rels")));
         while (!x.atEnd()) {
             x.readNext();
-            if (x.isStartElement() && x.name() == QLatin1String("Relationship")
-                && x.attributes().value(QLatin1String("Id")) == sheetRel)
+            if (x.isStartElement() && x.name() == QLatin1String("Relationship") &&
+                x.attributes().value(QLatin1String("Id")) == sheetRel)
                 sheetPath = resolveTarget(x.attributes().value(QLatin1String("Target")).toString());
         }
     }
@@ -288,8 +288,8 @@ CellMap readXlsx(const QByteArray& zip)
                 const double v = value.toDouble(&ok);
                 if (!ok)
                     text = value;
-                else if (style >= 0 && static_cast<size_t>(style) < styles.size()
-                         && (styles[static_cast<size_t>(style)].date || styles[static_cast<size_t>(style)].time))
+                else if (style >= 0 && static_cast<size_t>(style) < styles.size() &&
+                         (styles[static_cast<size_t>(style)].date || styles[static_cast<size_t>(style)].time))
                     text = serialDateText(v, date1904, styles[static_cast<size_t>(style)].date,
                                           styles[static_cast<size_t>(style)].time);
                 else
@@ -450,21 +450,11 @@ CellMap readXls(const QByteArray& file, const QString& path)
     for (const auto& [pos, cell] : sheet.cells) {
         QString text;
         switch (cell.kind) {
-        case XlsCell::Number:
-            text = numberText(cell.number);
-            break;
-        case XlsCell::Date:
-            text = serialDateText(cell.number, sheet.date1904, cell.hasDate, cell.hasTime);
-            break;
-        case XlsCell::Text:
-            text = cell.text;
-            break;
-        case XlsCell::Boolean:
-            text = cell.boolean ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-            break;
-        case XlsCell::Error:
-            text = xlsErrorText(cell.errorCode);
-            break;
+        case XlsCell::Number: text = numberText(cell.number); break;
+        case XlsCell::Date: text = serialDateText(cell.number, sheet.date1904, cell.hasDate, cell.hasTime); break;
+        case XlsCell::Text: text = cell.text; break;
+        case XlsCell::Boolean: text = cell.boolean ? QStringLiteral("TRUE") : QStringLiteral("FALSE"); break;
+        case XlsCell::Error: text = xlsErrorText(cell.errorCode); break;
         }
         put(cells, pos.first + 1, pos.second + 1, text);
     }

@@ -9,7 +9,7 @@ namespace pm {
 // The used range of a sheet (the smallest rectangle holding every non-empty cell) and its cell
 // texts column by column: all rows of the first column, then the next column, each trimmed.
 struct SpreadsheetRange {
-    int firstRow = 1;    // from 1
+    int firstRow = 1; // from 1
     int rows = 0;
     int firstColumn = 1; // from 1
     int columns = 0;

@@ -537,8 +537,7 @@ void Workbook::readGlobals()
         if (r.type == recEof)
             break;
         switch (r.type) {
-        case recFilePass:
-            throw OfficeError(QStringLiteral("the workbook is locked with a password"));
+        case recFilePass: throw OfficeError(QStringLiteral("the workbook is locked with a password"));
         case recCodePage:
             if (r.size >= 2)
                 codePage_ = u16At(r.data);
@@ -569,11 +568,8 @@ void Workbook::readGlobals()
             if (firstSheet_ < 0 && static_cast<unsigned char>(r.data[5]) == 0)
                 firstSheet_ = u32At(r.data);
             break;
-        case recSst:
-            readSst(records_.withContinues(r));
-            break;
-        default:
-            break;
+        case recSst: readSst(records_.withContinues(r)); break;
+        default: break;
         }
     }
     if (haveSheetList && firstSheet_ < 0)
@@ -683,9 +679,8 @@ void Workbook::readSheet()
         if (depth > 0)
             continue;
         RecordData d = single(r);
-        const bool cell = r.type == recLabelSst || r.type == recLabel || r.type == recRString
-                          || r.type == recNumber || r.type == recRk || r.type == recMulRk
-                          || r.type == recBoolErr || r.type == recFormula;
+        const bool cell = r.type == recLabelSst || r.type == recLabel || r.type == recRString || r.type == recNumber ||
+                          r.type == recRk || r.type == recMulRk || r.type == recBoolErr || r.type == recFormula;
         if (!cell) {
             if (r.type == recString && pendingRow >= 0) {
                 RecordData s = records_.withContinues(r);
@@ -728,12 +723,8 @@ void Workbook::readSheet()
             c.text = biffString(d);
             put(row, column, std::move(c));
             break;
-        case recNumber:
-            putNumber(row, column, xf, d.f64());
-            break;
-        case recRk:
-            putNumber(row, column, xf, rkValue(d.u32()));
-            break;
+        case recNumber: putNumber(row, column, xf, d.f64()); break;
+        case recRk: putNumber(row, column, xf, rkValue(d.u32())); break;
         case recBoolErr: {
             const quint8 value = d.u8();
             if (d.u8()) {
@@ -776,8 +767,7 @@ void Workbook::readSheet()
             }
             break;
         }
-        default:
-            break;
+        default: break;
         }
     }
 }

@@ -16,16 +16,16 @@ namespace pm {
 struct XlsCell {
     enum Kind { Number, Text, Boolean, Error, Date };
     Kind kind = Number;
-    double number = 0;     // Number; Date: the day number (serial), fractions are the time of day
-    QString text;          // Text
-    bool boolean = false;  // Boolean
-    int errorCode = 0;     // Error: the stored code (7 is #DIV/0!, see xlsErrorText)
-    bool hasDate = false;  // Date: the format shows the day
-    bool hasTime = false;  // Date: the format shows the time of day
+    double number = 0;    // Number; Date: the day number (serial), fractions are the time of day
+    QString text;         // Text
+    bool boolean = false; // Boolean
+    int errorCode = 0;    // Error: the stored code (7 is #DIV/0!, see xlsErrorText)
+    bool hasDate = false; // Date: the format shows the day
+    bool hasTime = false; // Date: the format shows the time of day
 };
 
 struct XlsSheet {
-    bool date1904 = false; // day numbers count from 1904-01-01 rather than 1899-12-30
+    bool date1904 = false;                        // day numbers count from 1904-01-01 rather than 1899-12-30
     std::map<std::pair<int, int>, XlsCell> cells; // (row, column) from 0; blank cells left out
 };
 

@@ -82,8 +82,8 @@ QImage decodeJpeg(const QByteArray& bytes)
     QImage img(width, height, QImage::Format_RGB888);
     if (img.isNull())
         throw PictureError(QStringLiteral("The JPEG picture is too large"));
-    int rc = tjDecompress2(tj.h, data, size, img.bits(), width, static_cast<int>(img.bytesPerLine()), height,
-                           TJPF_RGB, TJFLAG_ACCURATEDCT | TJFLAG_STOPONWARNING);
+    int rc = tjDecompress2(tj.h, data, size, img.bits(), width, static_cast<int>(img.bytesPerLine()), height, TJPF_RGB,
+                           TJFLAG_ACCURATEDCT | TJFLAG_STOPONWARNING);
     // A truncated or damaged stream only warns, and would show a half-grey picture as if sound.
     if (rc != 0)
         throw PictureError(QStringLiteral("The JPEG picture is damaged: %1").arg(tjMessage(tj.h)));
@@ -107,19 +107,11 @@ QImage decodePicture(const QByteArray& bytes)
 {
     const char* qtFormat = nullptr;
     switch (sniffPictureFormat(bytes)) {
-    case PictureFormat::Jpeg:
-        return decodeJpeg(bytes);
-    case PictureFormat::Bmp:
-        qtFormat = "BMP";
-        break;
-    case PictureFormat::Png:
-        qtFormat = "PNG";
-        break;
-    case PictureFormat::Gif:
-        qtFormat = "GIF";
-        break;
-    case PictureFormat::Unknown:
-        throw PictureError(QStringLiteral("Unknown picture format"));
+    case PictureFormat::Jpeg: return decodeJpeg(bytes);
+    case PictureFormat::Bmp: qtFormat = "BMP"; break;
+    case PictureFormat::Png: qtFormat = "PNG"; break;
+    case PictureFormat::Gif: qtFormat = "GIF"; break;
+    case PictureFormat::Unknown: throw PictureError(QStringLiteral("Unknown picture format"));
     }
     QImage img;
     if (!img.loadFromData(bytes, qtFormat) || img.isNull())

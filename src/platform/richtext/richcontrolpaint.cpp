@@ -105,8 +105,8 @@ void RichControlPainter::drawObject(QPainter* painter, const QRectF& box, QTextD
         else if (cls == "TButton" || cls == "TWavButton")
             text = p.value("caption");
         const int align = cls == "TButton" || cls == "TWavButton" ? Qt::AlignCenter
-                          : cls == "TMemo"                          ? Qt::AlignLeft | Qt::AlignTop
-                                                                    : Qt::AlignLeft | Qt::AlignVCenter;
+                          : cls == "TMemo"                        ? Qt::AlignLeft | Qt::AlignTop
+                                                                  : Qt::AlignLeft | Qt::AlignVCenter;
         painter->drawText(inner, align, text);
     }
     painter->restore();

@@ -167,8 +167,10 @@ RichStyleSheet RichStyleSheet::outputWindow()
     blue.setForeground(QColor(0, 0, 255));
     QTextCharFormat bold = arial(10);
     bold.setFontWeight(QFont::Bold);
-    s.textStyles = {{QStringLiteral("Normal"), arial(10)}, {QStringLiteral("Fuchsia"), fuchsia},
-                    {QStringLiteral("Blue"), blue}, {QStringLiteral("Bold"), bold}};
+    s.textStyles = {{QStringLiteral("Normal"), arial(10)},
+                    {QStringLiteral("Fuchsia"), fuchsia},
+                    {QStringLiteral("Blue"), blue},
+                    {QStringLiteral("Bold"), bold}};
     s.paraStyles = {{QStringLiteral("Left"), aligned(Qt::AlignLeft)},
                     {QStringLiteral("Center"), aligned(Qt::AlignHCenter)},
                     {QStringLiteral("Right"), aligned(Qt::AlignRight)}};
@@ -266,8 +268,7 @@ QTextTable* RichAppender::table(int rows, int cols)
     return c.insertTable(rows, cols, tf);
 }
 
-void RichAppender::cellParagraph(QTextTable* table, int row, int col, const QString& text, int textStyle,
-                                 int paraStyle)
+void RichAppender::cellParagraph(QTextTable* table, int row, int col, const QString& text, int textStyle, int paraStyle)
 {
     if (!table)
         return;
@@ -308,7 +309,8 @@ QString addPictureResource(QTextDocument& doc, const QByteArray& encoded)
 QByteArray pictureBytes(const QTextDocument& doc, const QString& name)
 {
     if (name.startsWith(kImagePrefix)) {
-        const QVariant data = doc.resource(QTextDocument::UserResource, QUrl(kDataPrefix + name.mid(kImagePrefix.size())));
+        const QVariant data =
+            doc.resource(QTextDocument::UserResource, QUrl(kDataPrefix + name.mid(kImagePrefix.size())));
         if (data.userType() == QMetaType::QByteArray && !data.toByteArray().isEmpty())
             return data.toByteArray();
     }
@@ -407,8 +409,10 @@ void drawParagraphBorders(QPainter& painter, const QTextDocument& doc, const QRe
         const QRectF box(r.left() + f.leftMargin() * scale, r.top() + f.topMargin() * scale,
                          r.width() - (f.leftMargin() + f.rightMargin()) * scale,
                          r.height() - (f.topMargin() + f.bottomMargin()) * scale);
-        const QLineF lines[4] = {{box.topLeft(), box.bottomLeft()}, {box.topLeft(), box.topRight()},
-                                 {box.topRight(), box.bottomRight()}, {box.bottomLeft(), box.bottomRight()}};
+        const QLineF lines[4] = {{box.topLeft(), box.bottomLeft()},
+                                 {box.topLeft(), box.topRight()},
+                                 {box.topRight(), box.bottomRight()},
+                                 {box.bottomLeft(), box.bottomRight()}};
         for (int s = 0; s < 4; ++s) {
             if (sides[s].widthTwips <= 0)
                 continue;
@@ -439,9 +443,10 @@ std::unique_ptr<QMimeData> richMimeData(const QTextDocument& source, const QText
             if (addPictureResource(copy, bytes) != name)
                 copy.addResource(QTextDocument::ImageResource, QUrl(name), bytes);
             // Other programs cannot look up our resource names: the HTML carries the picture.
-            const char* type = bytes.startsWith("\xFF\xD8") ? "jpeg" : bytes.startsWith("GIF8") ? "gif"
-                               : bytes.startsWith("BM")        ? "bmp"
-                                                               : "png";
+            const char* type = bytes.startsWith("\xFF\xD8") ? "jpeg"
+                               : bytes.startsWith("GIF8")   ? "gif"
+                               : bytes.startsWith("BM")     ? "bmp"
+                                                            : "png";
             html.replace(QStringLiteral("src=\"") + name + '"', QStringLiteral("src=\"data:image/") +
                                                                     QLatin1String(type) + QStringLiteral(";base64,") +
                                                                     QString::fromLatin1(bytes.toBase64()) + '"');

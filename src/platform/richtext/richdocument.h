@@ -46,7 +46,7 @@ enum : int {
     BorderTopWidth,
     BorderRightWidth,
     BorderBottomWidth,
-    BorderLeftColor,                           // QColor
+    BorderLeftColor, // QColor
     BorderTopColor,
     BorderRightColor,
     BorderBottomColor,
@@ -85,7 +85,8 @@ struct ControlBox {
     qreal top = 0;    // of the control within it
 };
 // halfXHeight is what the layout puts the middle of a middle-aligned object above the base line.
-ControlBox controlBox(const RichProperties& props, qreal height, bool middleAligned, qreal halfXHeight, qreal scale = 1);
+ControlBox controlBox(const RichProperties& props, qreal height, bool middleAligned, qreal halfXHeight,
+                      qreal scale = 1);
 // The half x-height the text layout uses for a middle-aligned object of this format.
 qreal layoutHalfXHeight(const QTextFormat& f);
 

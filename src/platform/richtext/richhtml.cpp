@@ -126,13 +126,13 @@ private:
                 listOrdered_ = style != QTextListFormat::ListDisc && style != QTextListFormat::ListCircle &&
                                style != QTextListFormat::ListSquare;
                 static const std::map<int, const char*> types = {
-                    {QTextListFormat::ListDecimal, "decimal"},         {QTextListFormat::ListLowerAlpha, "lower-alpha"},
-                    {QTextListFormat::ListUpperAlpha, "upper-alpha"},  {QTextListFormat::ListLowerRoman, "lower-roman"},
-                    {QTextListFormat::ListUpperRoman, "upper-roman"},  {QTextListFormat::ListCircle, "circle"},
-                    {QTextListFormat::ListSquare, "square"},           {QTextListFormat::ListDisc, "disc"}};
+                    {QTextListFormat::ListDecimal, "decimal"},        {QTextListFormat::ListLowerAlpha, "lower-alpha"},
+                    {QTextListFormat::ListUpperAlpha, "upper-alpha"}, {QTextListFormat::ListLowerRoman, "lower-roman"},
+                    {QTextListFormat::ListUpperRoman, "upper-roman"}, {QTextListFormat::ListCircle, "circle"},
+                    {QTextListFormat::ListSquare, "square"},          {QTextListFormat::ListDisc, "disc"}};
                 const auto t = types.find(style);
-                out_ += QString(listOrdered_ ? "<ol" : "<ul") + " style=\"list-style-type:" +
-                        (t == types.end() ? "disc" : t->second) + "\">\n";
+                out_ += QString(listOrdered_ ? "<ol" : "<ul") +
+                        " style=\"list-style-type:" + (t == types.end() ? "disc" : t->second) + "\">\n";
                 list_ = l;
             }
         }
@@ -328,15 +328,16 @@ private:
             css << "width:" + QString::number(-width / 50.0) + "%";
         const char* sides[] = {"left", "top", "right", "bottom"};
         const qreal widths[] = {cf.leftBorder(), cf.topBorder(), cf.rightBorder(), cf.bottomBorder()};
-        const QBrush brushes[] = {cf.leftBorderBrush(), cf.topBorderBrush(), cf.rightBorderBrush(), cf.bottomBorderBrush()};
+        const QBrush brushes[] = {cf.leftBorderBrush(), cf.topBorderBrush(), cf.rightBorderBrush(),
+                                  cf.bottomBorderBrush()};
         for (int s = 0; s < 4; ++s) {
             const bool own = widths[s] > 0;
             if (own || tableBorder) {
-                const QColor color = own && brushes[s].style() != Qt::NoBrush ? brushes[s].color()
+                const QColor color = own && brushes[s].style() != Qt::NoBrush  ? brushes[s].color()
                                      : tf.borderBrush().style() != Qt::NoBrush ? tf.borderBrush().color()
-                                                                                : QColor(Qt::black);
-                css << QString("border-%1:%2 solid %3").arg(sides[s], px(std::max<qreal>(1, own ? widths[s] : tf.border())),
-                                                            cssColor(color));
+                                                                               : QColor(Qt::black);
+                css << QString("border-%1:%2 solid %3")
+                           .arg(sides[s], px(std::max<qreal>(1, own ? widths[s] : tf.border())), cssColor(color));
             }
         }
         out_ += "<td";

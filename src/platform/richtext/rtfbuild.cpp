@@ -45,9 +45,8 @@ void emitParagraph(Target& t, const Paragraph& p)
     if (p.list.kind != ListKind::None) {
         // Going back up a level ends the deeper lists; the outer one goes on counting.
         std::erase_if(t.lists, [&](const OpenList& l) { return l.level > p.list.level; });
-        auto open = std::find_if(t.lists.begin(), t.lists.end(), [&](const OpenList& l) {
-            return l.level == p.list.level && l.kind == p.list.kind;
-        });
+        auto open = std::find_if(t.lists.begin(), t.lists.end(),
+                                 [&](const OpenList& l) { return l.level == p.list.level && l.kind == p.list.kind; });
         if (open != t.lists.end()) {
             open->list->add(c.block());
         } else {
@@ -161,8 +160,7 @@ void insertTable(Target& main, std::vector<Row> rows, const std::vector<QColor>&
                 s.cols = end - s.col + 1;
                 for (int c = start; c <= end; ++c)
                     owner[r][c] = last;
-            } else if (d.vmerge && r > 0 && owner[r - 1][start] >= 0 &&
-                       spans[owner[r - 1][start]].col == start &&
+            } else if (d.vmerge && r > 0 && owner[r - 1][start] >= 0 && spans[owner[r - 1][start]].col == start &&
                        spans[owner[r - 1][start]].col + spans[owner[r - 1][start]].cols - 1 == end) {
                 const int up = owner[r - 1][start];
                 spans[up].rows = r - spans[up].row + 1;
@@ -188,8 +186,8 @@ void insertTable(Target& main, std::vector<Row> rows, const std::vector<QColor>&
     QList<QTextLength> widths;
     int left = 0;
     for (int c = 0; c < ncols; ++c) {
-        widths.append(QTextLength(QTextLength::FixedLength, std::max(1, grid[c] - (c == 0 ? left : grid[c - 1])) /
-                                                                 twipsPerPixel));
+        widths.append(QTextLength(QTextLength::FixedLength,
+                                  std::max(1, grid[c] - (c == 0 ? left : grid[c - 1])) / twipsPerPixel));
     }
     if (grid[0] <= 0)
         widths[0] = QTextLength(QTextLength::FixedLength, 1440 / twipsPerPixel);

@@ -77,7 +77,7 @@ struct OpenList {
 
 struct Target {
     QTextCursor cursor;
-    bool fresh = true; // the cursor's block is an empty one nobody has written yet
+    bool fresh = true;           // the cursor's block is an empty one nobody has written yet
     std::vector<OpenList> lists; // the lists the paragraphs just written belong to, outer first
 };
 

@@ -54,16 +54,27 @@ struct Group {
     Dest dest = Dest::Normal;
     CharState ch;
     int uc = 1;
-    QString text;            // names and instructions collected by a destination
-    QString fieldInst;       // of a \field group, from its \fldinst
-    qint64 fieldMark = -1;   // the body text count when the instruction ended
-    QStringList propTexts;   // of a properties group
+    QString text;          // names and instructions collected by a destination
+    QString fieldInst;     // of a \field group, from its \fldinst
+    qint64 fieldMark = -1; // the body text count when the instruction ended
+    QStringList propTexts; // of a properties group
     PropsKind propsKind = PropsKind::Item;
-    QByteArray markWord;     // of a PmMark group
+    QByteArray markWord; // of a PmMark group
     int markParam = 0;
 };
 
-enum class BorderTarget { None, ParaLeft, ParaTop, ParaRight, ParaBottom, CellLeft, CellTop, CellRight, CellBottom, Other };
+enum class BorderTarget {
+    None,
+    ParaLeft,
+    ParaTop,
+    ParaRight,
+    ParaBottom,
+    CellLeft,
+    CellTop,
+    CellRight,
+    CellBottom,
+    Other
+};
 
 struct ParaState {
     QTextBlockFormat fmt;
@@ -205,7 +216,8 @@ private:
         bool hasParam = false;
         bool negative = false;
         qint64 value = 0;
-        if (pos_ < n && data_[pos_] == '-' && pos_ + 1 < n && std::isdigit(static_cast<unsigned char>(data_[pos_ + 1]))) {
+        if (pos_ < n && data_[pos_] == '-' && pos_ + 1 < n &&
+            std::isdigit(static_cast<unsigned char>(data_[pos_ + 1]))) {
             negative = true;
             ++pos_;
         }
@@ -303,7 +315,10 @@ private:
             QByteArray& bytes = gif ? gifBytes_ : pictBytes_;
             int& half = gif ? gifHalfByte_ : halfByte_;
             const char16_t u = ch.unicode();
-            const int v = u >= '0' && u <= '9' ? u - '0' : u >= 'a' && u <= 'f' ? u - 'a' + 10 : u >= 'A' && u <= 'F' ? u - 'A' + 10 : -1;
+            const int v = u >= '0' && u <= '9'   ? u - '0'
+                          : u >= 'a' && u <= 'f' ? u - 'a' + 10
+                          : u >= 'A' && u <= 'F' ? u - 'A' + 10
+                                                 : -1;
             if (v < 0 || bytes.size() >= limits_.maxBytes)
                 return;
             if (half < 0) {
@@ -383,13 +398,55 @@ private:
     bool startDestination(const QByteArray& w, bool star, bool hasParam, int v)
     {
         Group& g = top();
-        static const char* const skipped[] = {
-            "stylesheet", "info", "header", "headerl", "headerr", "headerf", "footer", "footerl", "footerr",
-            "footerf", "footnote", "annotation", "pntext", "listtext", "pntxta", "pntxtb", "nonshppict", "xe",
-            "tc", "txe", "rxe", "author", "operator", "title", "subject", "doccomm", "leveltext",
-            "levelnumbers", "objdata", "themedata", "colorschememapping", "datastore", "latentstyles",
-            "bkmkstart", "bkmkend", "fldtype", "generator", "rsidtbl", "revtbl", "filetbl", "listpicture",
-            "pgdsctbl", "template", "userprops", "docvar", "ftnsep", "ftnsepc", "aftnsep", "aftnsepc"};
+        static const char* const skipped[] = {"stylesheet",
+                                              "info",
+                                              "header",
+                                              "headerl",
+                                              "headerr",
+                                              "headerf",
+                                              "footer",
+                                              "footerl",
+                                              "footerr",
+                                              "footerf",
+                                              "footnote",
+                                              "annotation",
+                                              "pntext",
+                                              "listtext",
+                                              "pntxta",
+                                              "pntxtb",
+                                              "nonshppict",
+                                              "xe",
+                                              "tc",
+                                              "txe",
+                                              "rxe",
+                                              "author",
+                                              "operator",
+                                              "title",
+                                              "subject",
+                                              "doccomm",
+                                              "leveltext",
+                                              "levelnumbers",
+                                              "objdata",
+                                              "themedata",
+                                              "colorschememapping",
+                                              "datastore",
+                                              "latentstyles",
+                                              "bkmkstart",
+                                              "bkmkend",
+                                              "fldtype",
+                                              "generator",
+                                              "rsidtbl",
+                                              "revtbl",
+                                              "filetbl",
+                                              "listpicture",
+                                              "pgdsctbl",
+                                              "template",
+                                              "userprops",
+                                              "docvar",
+                                              "ftnsep",
+                                              "ftnsepc",
+                                              "aftnsep",
+                                              "aftnsepc"};
         for (const char* s : skipped)
             if (w == s) {
                 g.dest = Dest::Skip;
@@ -438,12 +495,12 @@ private:
             ovListId_ = ovLs_ = 0;
         } else if (w == "pmtableprops" || w == "pmcellprops" || w == "pmitemprops" || w == "pmcontrol") {
             g.dest = Dest::Props;
-            g.propsKind = w == "pmtableprops" ? PropsKind::Table
+            g.propsKind = w == "pmtableprops"  ? PropsKind::Table
                           : w == "pmcellprops" ? PropsKind::Cell
                           : w == "pmitemprops" ? PropsKind::Item
                                                : PropsKind::Control;
-        } else if (w == "pmhr" || w == "pmol" || w == "pmts" || w == "pmps" || w == "pmnogrid" ||
-                   w == "pmlistlevel" || w == "pmbackground") {
+        } else if (w == "pmhr" || w == "pmol" || w == "pmts" || w == "pmps" || w == "pmnogrid" || w == "pmlistlevel" ||
+                   w == "pmbackground") {
             g.dest = Dest::PmMark;
             g.markWord = w;
             g.markParam = hasParam ? v : 0;
@@ -461,8 +518,8 @@ private:
 
     bool inBodyParent() const
     {
-        return stack_.size() >= 2 && (stack_[stack_.size() - 2].dest == Dest::Normal ||
-                                      stack_[stack_.size() - 2].dest == Dest::FieldResult);
+        return stack_.size() >= 2 &&
+               (stack_[stack_.size() - 2].dest == Dest::Normal || stack_[stack_.size() - 2].dest == Dest::FieldResult);
     }
 
     // The character of a SYMBOL field instruction ("SYMBOL 172 \\f \"Symbol\" \\s 10"), in the
@@ -474,7 +531,7 @@ private:
             return {};
         bool ok = false;
         const int code = t[1].startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? t[1].mid(2).toInt(&ok, 16)
-                                                                                     : t[1].toInt(&ok);
+                                                                                   : t[1].toInt(&ok);
         if (!ok || code < 32 || code > 0xFFFF)
             return {};
         bool symbol = true;
@@ -626,9 +683,7 @@ private:
                 ovLs_ = v;
             return;
         case Dest::Normal:
-        case Dest::FieldResult:
-            bodyWord(w, hasParam, v);
-            return;
+        case Dest::FieldResult: bodyWord(w, hasParam, v); return;
         default: return;
         }
     }
@@ -718,9 +773,9 @@ private:
             f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
         } else if (w == "up" || w == "dn") {
             const bool shifted = !has || v != 0;
-            f.setVerticalAlignment(!shifted       ? QTextCharFormat::AlignNormal
+            f.setVerticalAlignment(!shifted    ? QTextCharFormat::AlignNormal
                                    : w == "up" ? QTextCharFormat::AlignSuperScript
-                                                : QTextCharFormat::AlignSubScript);
+                                               : QTextCharFormat::AlignSubScript);
         } else if (w == "nosupersub") {
             f.setVerticalAlignment(QTextCharFormat::AlignNormal);
         } else if (w == "cf") {

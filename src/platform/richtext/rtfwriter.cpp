@@ -194,12 +194,8 @@ private:
         case QTextBlockFormat::ProportionalHeight:
             body_ += "\\sl" + num(static_cast<int>(std::nearbyint(bf.lineHeight() * 2.4))) + "\\slmult1";
             break;
-        case QTextBlockFormat::MinimumHeight:
-            body_ += "\\sl" + num(twips(bf.lineHeight())) + "\\slmult0";
-            break;
-        case QTextBlockFormat::FixedHeight:
-            body_ += "\\sl-" + num(twips(bf.lineHeight())) + "\\slmult0";
-            break;
+        case QTextBlockFormat::MinimumHeight: body_ += "\\sl" + num(twips(bf.lineHeight())) + "\\slmult0"; break;
+        case QTextBlockFormat::FixedHeight: body_ += "\\sl-" + num(twips(bf.lineHeight())) + "\\slmult0"; break;
         default: break;
         }
         if (bf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)

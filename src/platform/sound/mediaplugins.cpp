@@ -18,14 +18,10 @@ struct Element {
 // What the player and its audio output are built from, whatever they play: the player makes a
 // video output too, even for sound alone.
 constexpr Element playerElements[] = {
-    {"queue", "libgstreamer1.0-0"},
-    {"input-selector", "libgstreamer1.0-0"},
-    {"uridecodebin", basePackage},
-    {"audioconvert", basePackage},
-    {"audioresample", basePackage},
-    {"volume", basePackage},
-    {"videoconvert", basePackage},
-    {"videoscale", basePackage},
+    {"queue", "libgstreamer1.0-0"}, {"input-selector", "libgstreamer1.0-0"},
+    {"uridecodebin", basePackage},  {"audioconvert", basePackage},
+    {"audioresample", basePackage}, {"volume", basePackage},
+    {"videoconvert", basePackage},  {"videoscale", basePackage},
     {"autoaudiosink", goodPackage},
 };
 
@@ -38,8 +34,7 @@ bool gstreamerBackEnd()
     return chosen.isEmpty() || chosen == "gstreamer";
 }
 
-template <std::size_t N>
-void addMissing(const Element (&elements)[N], QStringList& packages)
+template <std::size_t N> void addMissing(const Element (&elements)[N], QStringList& packages)
 {
     for (const Element& e : elements) {
         GstElementFactory* f = gst_element_factory_find(e.name);

@@ -130,9 +130,7 @@ MidiRenderer MidiRenderer::find()
     return r;
 }
 
-SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent), midi_(MidiRenderer::find())
-{
-}
+SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent), midi_(MidiRenderer::find()) {}
 
 SoundPlayer::~SoundPlayer()
 {
@@ -191,7 +189,8 @@ bool SoundPlayer::startPcm(const QAudioFormat& format, const QByteArray& samples
     const QAudioDevice device = deviceChosen_ ? device_ : QMediaDevices::defaultAudioOutput();
     if (device.isNull() || !device.isFormatSupported(format)) {
         // Nothing to hear on this machine; the caller still gets its end.
-        error_ = device.isNull() ? QStringLiteral("No sound device") : QStringLiteral("The sound device cannot play this sound");
+        error_ = device.isNull() ? QStringLiteral("No sound device")
+                                 : QStringLiteral("The sound device cannot play this sound");
         finishSoon();
         return true;
     }
@@ -247,8 +246,9 @@ void SoundPlayer::ensureMediaPlayer()
     if (deviceChosen_)
         output_->setDevice(device_);
     player_->setAudioOutput(output_);
-    connect(player_, &QMediaPlayer::errorOccurred, this,
-            [this](QMediaPlayer::Error, const QString& text) { fail(QStringLiteral("The music cannot be played: %1").arg(text)); });
+    connect(player_, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString& text) {
+        fail(QStringLiteral("The music cannot be played: %1").arg(text));
+    });
 }
 
 bool SoundPlayer::openMusic(const QString& path)

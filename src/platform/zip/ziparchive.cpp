@@ -88,7 +88,8 @@ void copyEntry(zip_t* z, zip_uint64_t i, const QString& name, zip_uint64_t size,
 {
     zip_file_t* f = zip_fopen_index(z, i, 0);
     if (!f)
-        throw ZipError(QStringLiteral("Cannot read %1 in the zip file: %2").arg(name, QString::fromUtf8(zip_strerror(z))));
+        throw ZipError(
+            QStringLiteral("Cannot read %1 in the zip file: %2").arg(name, QString::fromUtf8(zip_strerror(z))));
     QByteArray block(64 * 1024, Qt::Uninitialized);
     zip_uint64_t total = 0;
     for (;;) {
@@ -184,7 +185,8 @@ void createZip(const QString& archive, const std::vector<ZipSource>& sources)
         zip_int64_t idx = zip_file_add(z.get(), name.toUtf8().constData(), src, ZIP_FL_ENC_UTF_8);
         if (idx < 0) {
             zip_source_free(src);
-            throw ZipError(QStringLiteral("Cannot add %1 to the zip file: %2").arg(name, QString::fromUtf8(zip_strerror(z.get()))));
+            throw ZipError(QStringLiteral("Cannot add %1 to the zip file: %2")
+                               .arg(name, QString::fromUtf8(zip_strerror(z.get()))));
         }
         zip_file_set_mtime(z.get(), static_cast<zip_uint64_t>(idx), fi.lastModified().toSecsSinceEpoch(), 0);
     }
@@ -328,8 +330,8 @@ std::vector<ZipMemoryEntry> readZipEntries(const QByteArray& archiveBytes, qint6
         total += e.data.size();
         zip_stat_t st;
         zip_stat_init(&st);
-        e.stored = zip_stat_index(z.get(), static_cast<zip_uint64_t>(i), 0, &st) == 0 && (st.valid & ZIP_STAT_COMP_METHOD)
-                   && st.comp_method == ZIP_CM_STORE;
+        e.stored = zip_stat_index(z.get(), static_cast<zip_uint64_t>(i), 0, &st) == 0 &&
+                   (st.valid & ZIP_STAT_COMP_METHOD) && st.comp_method == ZIP_CM_STORE;
         out.push_back(std::move(e));
     }
     return out;

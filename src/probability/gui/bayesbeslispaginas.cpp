@@ -131,8 +131,8 @@ void Tbayesform::PaintBox1MouseMove(int x, int y)
             RVSpinEdit10->setValue(a); // its change event recomputes and draws
         return;
     }
-    const bool greep = (std::abs(x - beslisbeeld.xgemiddeldepixel) < 10 && y < PaintBox1->height() / 2)
-                       || (CheckBox2->isChecked() && binnen(beslisbeeld.handvat1, x, y));
+    const bool greep = (std::abs(x - beslisbeeld.xgemiddeldepixel) < 10 && y < PaintBox1->height() / 2) ||
+                       (CheckBox2->isChecked() && binnen(beslisbeeld.handvat1, x, y));
     if (greep)
         PaintBox1->setCursor(Qt::PointingHandCursor);
     else
@@ -283,9 +283,9 @@ void Tbayesform::PaintBox6MouseMove(int x, int y)
         return;
     }
     const bool kosten = CheckBox3->isChecked();
-    const bool greep = (std::abs(x - beslisbeeld2.xgemiddeldepixel) < 10 && y < PaintBox6->height() / 2)
-                       || (kosten && (binnen(beslisbeeld2.handvat1, x, y) || binnen(beslisbeeld2.handvat2, x, y)
-                                      || (x > beslisbeeld2.x2 && std::abs(y - beslisbeeld2.stilleggenpixel) < 5)));
+    const bool greep = (std::abs(x - beslisbeeld2.xgemiddeldepixel) < 10 && y < PaintBox6->height() / 2) ||
+                       (kosten && (binnen(beslisbeeld2.handvat1, x, y) || binnen(beslisbeeld2.handvat2, x, y) ||
+                                   (x > beslisbeeld2.x2 && std::abs(y - beslisbeeld2.stilleggenpixel) < 5)));
     if (greep)
         PaintBox6->setCursor(Qt::PointingHandCursor);
     else

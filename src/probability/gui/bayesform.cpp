@@ -118,7 +118,8 @@ public:
                 p->fillRect(vak, optie.palette.highlight());
             else
                 p->fillRect(vak, Qt::white);
-            QColor kleur = geselecteerd && k >= 1 && k <= 3 ? optie.palette.highlightedText().color() : QColor(Qt::black);
+            QColor kleur = geselecteerd && k >= 1 && k <= 3 ? optie.palette.highlightedText().color()
+                                                            : QColor(Qt::black);
             if (bayesongeldig(*bayescategorieen, i.row(), k))
                 kleur = Qt::red;
             p->setPen(kleur);
@@ -163,8 +164,8 @@ public:
         verticalHeader()->hide();
         verticalHeader()->setDefaultSectionSize(24);
         setSelectionMode(QAbstractItemView::ContiguousSelection);
-        setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                        | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+        setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                        QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
         setShowGrid(true);
         setWordWrap(false);
         const int breedtes[] = {89, 128, 128, 128, 128, 128};
@@ -360,14 +361,15 @@ Tbayesform::Tbayesform(QWidget* eigenaar) : TshoweditForm(eigenaar)
         l->addWidget(PaintBox3, 1);
         auto* v = zijpaneel(TabSheet3, l, 185);
         QWidget* paneel = v->parentWidget();
-        const auto pijlen = [](QWidget* ouder, QBoxLayout* rij, QToolButton* (&p)[2], Qt::ArrowType a0, Qt::ArrowType a1) {
+        const auto pijlen =
+            [](QWidget* ouder, QBoxLayout* rij, QToolButton*(&p)[2], Qt::ArrowType a0, Qt::ArrowType a1) {
             for (int i = 0; i < 2; ++i) {
                 p[i] = new QToolButton(ouder);
                 p[i]->setArrowType(i == 0 ? a0 : a1);
                 rij->addWidget(p[i]);
             }
         };
-        const auto vormgroep = [&](QGroupBox*& g, QComboBox*& c, QToolButton* (&h)[2], QToolButton* (&w)[2]) {
+        const auto vormgroep = [&](QGroupBox*& g, QComboBox*& c, QToolButton*(&h)[2], QToolButton*(&w)[2]) {
             g = groep(paneel, QString(), v);
             auto* gl = new QVBoxLayout(g);
             c = new QComboBox(g);
@@ -558,8 +560,8 @@ Tbayesform::Tbayesform(QWidget* eigenaar) : TshoweditForm(eigenaar)
     PaintBox6->druk = [this](int x, int y) { PaintBox6MouseDown(x, y); };
     PaintBox6->beweeg = [this](int x, int y) { PaintBox6MouseMove(x, y); };
     PaintBox6->los = [this] { PaintBox6MouseUp(); };
-    for (tkansedit* e : {RVSpinEditprior1, RVSpinEditprior2, RVSpinEditsigma2, RVSpinEditnumberdata2, RVSpinEdit18,
-                         RVSpinEdit15})
+    for (tkansedit* e :
+         {RVSpinEditprior1, RVSpinEditprior2, RVSpinEditsigma2, RVSpinEditnumberdata2, RVSpinEdit18, RVSpinEdit15})
         connect(e, &tkansedit::valueChanged, this, &Tbayesform::RVSpinEditprior1Change);
     connect(RVSpinEdit16, &tkansedit::valueChanged, this, &Tbayesform::RVSpinEdit16Change);
     connect(RVSpinEditgem2, &tkansedit::valueChanged, this, &Tbayesform::RVSpinEditgem2Change);
@@ -606,8 +608,8 @@ void Tbayesform::FormCreate()
     sleepschuif = nullptr;
     schuivenbepalen(35.0L, 5.0L, 0.95L, 0.05L);
 
-    const char* const tabs[] = {"Proportion", "Categories", "Discrete", "Decide under uncertainty", "Two sided",
-                                "Normal distribution"};
+    const char* const tabs[] = {"Proportion", "Categories",         "Discrete", "Decide under uncertainty",
+                                "Two sided",  "Normal distribution"};
     for (int i = 0; i < 6; ++i)
         PageControl1->setTabText(i, QString::fromLatin1(tabs[i]));
     const std::pair<QToolButton*, const char*> hints[] = {
@@ -625,10 +627,10 @@ void Tbayesform::FormCreate()
     GroupBox2->setTitle(QStringLiteral("Likelihood"));
     RadioGroup1->setTitle(QStringLiteral("Adapt with mouse"));
     CheckBox4->setText(QStringLiteral("Separators"));
-    const QStringList vormen = {QStringLiteral("Uniform"),    QStringLiteral("'Normal'"),
+    const QStringList vormen = {QStringLiteral("Uniform"),       QStringLiteral("'Normal'"),
                                 QStringLiteral("'Exponential'"), QStringLiteral("Left skewed"),
-                                QStringLiteral("Right skewed"), QStringLiteral("Two peaks"),
-                                QStringLiteral("V-shape"),    QStringLiteral("Own distribution")};
+                                QStringLiteral("Right skewed"),  QStringLiteral("Two peaks"),
+                                QStringLiteral("V-shape"),       QStringLiteral("Own distribution")};
     for (QComboBox* c : {ComboBox1, ComboBox2}) {
         const QSignalBlocker stil(c);
         c->clear();
@@ -730,9 +732,9 @@ void Tbayesform::openButton11Click()
     tleesuitkomst uitkomst = tleesuitkomst::gelezen;
     auto lijst = tbayescatlist::leesbestand(naam, uitkomst);
     if (!lijst) {
-        melding(uitkomst == tleesuitkomst::nietgeopend ? QStringLiteral("Cannot open ") + naam
-                                                       : QStringLiteral("Cannot read ") + naam
-                                                             + QStringLiteral(": the file is damaged"),
+        melding(uitkomst == tleesuitkomst::nietgeopend
+                    ? QStringLiteral("Cannot open ") + naam
+                    : QStringLiteral("Cannot read ") + naam + QStringLiteral(": the file is damaged"),
                 QString(), mtWarning, mbOK);
         return;
     }

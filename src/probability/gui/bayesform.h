@@ -144,9 +144,9 @@ public:
     QPoint handvat1, handvat2;
     long double schaaly = 0, nuly = 0;
     bool aangemaakt = false, bezig = false, voorbereid = false, herberekenen = true;
-    std::int32_t snelheid = 2;      // 0 Step, 1 Normal, 2 Fast; one for both runs
-    std::int32_t onderbroken = 0;   // 0 the timer steps, 1 waiting for a step, 2 paused
-    std::int32_t stapnormaal = -1;  // the normal page's step, -1 at rest
+    std::int32_t snelheid = 2;     // 0 Step, 1 Normal, 2 Fast; one for both runs
+    std::int32_t onderbroken = 0;  // 0 the timer steps, 1 waiting for a step, 2 paused
+    std::int32_t stapnormaal = -1; // the normal page's step, -1 at rest
     long double tweezijdigalfa = 0;
 
     QString OpenDialog1naam, SaveDialog1naam;
@@ -164,7 +164,7 @@ public:
     tklassiekbeeld klassiekbeeld;
     std::int32_t stapbeslis = -1, stapbeslis2 = -1;
     std::int32_t herberekeningen = 0, beslistekeningen = 0; // how often each ran
-    int verliezenpagina = 0; // the page whose model filled verwachteverliezen
+    int verliezenpagina = 0;                                // the page whose model filled verwachteverliezen
 
     QWidget* Panel1;
     QLabel* Label1;
@@ -229,8 +229,7 @@ public:
     bool extramu = true;
 
     // The stepping buttons: [0] the decision page (in GroupBox7), [1] the normal page (GroupBox17).
-    QToolButton *Startbutton, *onderbrbutton, *doorgaanbutton, *SpeedButton0, *SpeedButton1, *SpeedButton2,
-        *Stopbutton;
+    QToolButton *Startbutton, *onderbrbutton, *doorgaanbutton, *SpeedButton0, *SpeedButton1, *SpeedButton2, *Stopbutton;
     QToolButton *startbutton1, *onderbrbutton1, *doorgaanbutton1, *SpeedButton01, *SpeedButton11, *SpeedButton21,
         *Stopbutton1;
     QTimer* Timer1;

@@ -38,8 +38,8 @@ void Tbayesform::PaintBox2Paint()
     in.X = RVSpinEdit6->value();
     in.f = RVSpinEdit5->value();
     in.likelihood = CheckBox1->isChecked();
-    proportiebeeld = proportieindeling(in, maat.width(), maat.height(), assen, priorbeta, likelihoodbeta, posteriorbeta,
-                                       font, m);
+    proportiebeeld =
+        proportieindeling(in, maat.width(), maat.height(), assen, priorbeta, likelihoodbeta, posteriorbeta, font, m);
     letterhoogte = proportiebeeld.th;
     Label29->setText(proportiebeeld.label29);
     Label30->setText(proportiebeeld.label30);

@@ -189,18 +189,14 @@ void Tbayesform::stopsimuleren1()
 void Tbayesform::onderbrbuttonClick()
 {
     switch (pauzeactie(static_cast<std::uint8_t>(onderbroken))) {
-    case tpauzeactie::onderbreek:
-        onderbreken(2);
-        break;
+    case tpauzeactie::onderbreek: onderbreken(2); break;
     case tpauzeactie::stap:
         if (PageControl1->currentIndex() == beslispagina)
             volgendestap();
         else
             volgendestap1();
         break;
-    case tpauzeactie::verder:
-        onderbreken(0);
-        break;
+    case tpauzeactie::verder: onderbreken(0); break;
     }
 }
 

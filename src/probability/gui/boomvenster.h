@@ -33,7 +33,8 @@ QScrollArea* boomvlak(QWidget* ouder);
 void tekensleepband(QPainter& p, QPoint anker, QPoint eind);
 // leeg without a file; otherwise voor and the file's name, or kortvoor and its last part when
 // the setting asks for short names.
-QString boomvenstertitel(const QString& bestandsnaam, const QString& leeg, const QString& voor, const QString& kortvoor);
+QString boomvenstertitel(const QString& bestandsnaam, const QString& leeg, const QString& voor,
+                         const QString& kortvoor);
 // The hand-out prints numbers only where the window shows them.
 void handoutcijfers(QCheckBox& cijfers, bool getoond);
 QString boomleesfout(const QString& naam, tleesuitkomst uitkomst);

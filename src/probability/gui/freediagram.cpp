@@ -353,9 +353,9 @@ void TfreediagramForm::tekenen()
     if (volledig)
         schermbepalen();
     ScrollBox1->setHorizontalScrollBarPolicy(PaintBox1->width() > clientbreedte ? Qt::ScrollBarAlwaysOn
-                                                                               : Qt::ScrollBarAlwaysOff);
+                                                                                : Qt::ScrollBarAlwaysOff);
     ScrollBox1->setVerticalScrollBarPolicy(PaintBox1->height() > clienthoogte ? Qt::ScrollBarAlwaysOn
-                                                                             : Qt::ScrollBarAlwaysOff);
+                                                                              : Qt::ScrollBarAlwaysOff);
     const long double z = b.zoompercentage > 0 ? b.zoompercentage : 100;
     const std::int32_t x = afgerond(100 / z * freetekenstaat.scrollx), y = afgerond(100 / z * freetekenstaat.scrolly);
     std::int32_t ox = 0, oy = 0;
@@ -448,8 +448,8 @@ void TfreediagramForm::PaintBox1MouseDown(Qt::MouseButton knop, QPoint punt, QPo
                 bewerkdeel = b.raakdeel;
                 const tklikvak& v = b.raakdeel == 0 ? n->naamrechthoek : n->kansrechthoek;
                 Edit2->setText(b.raakdeel == 0 ? n->naam : n->kanstekst);
-                Edit2->setGeometry(QRect(QPoint(v.left, v.top) - scroll, QSize(b.raakdeel == 0 ? 60 : 40,
-                                                                              Edit2->sizeHint().height())));
+                Edit2->setGeometry(QRect(QPoint(v.left, v.top) - scroll,
+                                         QSize(b.raakdeel == 0 ? 60 : 40, Edit2->sizeHint().height())));
                 Edit2->show();
                 Edit2->raise();
                 Edit2->setFocus();
@@ -916,9 +916,10 @@ void TfreediagramForm::inforbuttonClick()
     shintnew->toonbij(QStringLiteral("Here you can compose a tree just by filling in names and probabilities.\r\n"
                                      "Afterwards you can shape your tree."),
                       SpeedButton2);
-    shintprinten->toon(QStringLiteral("Drawing a tree is boring. With Handout it is possible to print an empty tree.\r\n"
-                                      "It is also possible to print or save a completed tree."),
-                       QPoint(450, 100));
+    shintprinten->toon(
+        QStringLiteral("Drawing a tree is boring. With Handout it is possible to print an empty tree.\r\n"
+                       "It is also possible to print or save a completed tree."),
+        QPoint(450, 100));
 }
 
 void TfreediagramForm::done(int result)

@@ -150,8 +150,9 @@ void TFreetreenieuwform::FormCreate()
     const int rij = DrawGrid1->verticalHeader()->defaultSectionSize();
     DrawGrid1->horizontalHeader()->setFixedHeight(3 * rij / 2);
     SpinEdit1Change();
-    Memo1->setPlainText(QStringLiteral("To start with, compose the treediagram.\nAfter selection, nodes can be added or "
-                                       "deleted.\nProbabilities can also be changed."));
+    Memo1->setPlainText(
+        QStringLiteral("To start with, compose the treediagram.\nAfter selection, nodes can be added or "
+                       "deleted.\nProbabilities can also be changed."));
     setWindowTitle(QStringLiteral("New free tree"));
     Label1->setText(QStringLiteral("Steps"));
     Label2->setText(QStringLiteral("Count"));
@@ -253,7 +254,8 @@ bool TFreetreenieuwform::afsluiten()
             foutmelding.clear();
             g.gelezen = leesbreuk(t, g.waarde, g.teller, g.noemer, g.tekst, g.procent, g.exact);
             if (!g.gelezen) {
-                const QString reden = foutmelding.isEmpty() ? t + QStringLiteral(" is not a valid number") : foutmelding;
+                const QString reden = foutmelding.isEmpty() ? t + QStringLiteral(" is not a valid number")
+                                                            : foutmelding;
                 melding(QStringLiteral("Step ") + QString::number(s + 1) + QStringLiteral(", row ") +
                             QString::number(r) + QStringLiteral(": ") + reden,
                         QString(), mtWarning, mbOK);

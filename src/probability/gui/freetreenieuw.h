@@ -39,7 +39,10 @@ public:
     // Builds the tree into huidigefreeboom; false, after a message, when nothing was built.
     bool afsluiten();
 
-    QString& tekst(int rij, int kolom) { return tabel_[static_cast<std::size_t>(rij)][static_cast<std::size_t>(kolom)]; }
+    QString& tekst(int rij, int kolom)
+    {
+        return tabel_[static_cast<std::size_t>(rij)][static_cast<std::size_t>(kolom)];
+    }
     const QString& tekst(int rij, int kolom) const
     {
         return tabel_[static_cast<std::size_t>(rij)][static_cast<std::size_t>(kolom)];

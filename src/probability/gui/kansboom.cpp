@@ -117,8 +117,12 @@ Tkansboomform::Tkansboomform(QWidget* parent) : TshoweditForm(parent)
         if (!beeld.isNull())
             p.drawImage(QPoint(scrollx(), scrolly()), beeld);
     };
-    PaintBox1->druk = [this](QMouseEvent& e) { PaintBox1MouseDown(e.position().toPoint().x(), e.position().toPoint().y()); };
-    PaintBox1->beweeg = [this](QMouseEvent& e) { PaintBox1MouseMove(e.position().toPoint().x(), e.position().toPoint().y()); };
+    PaintBox1->druk = [this](QMouseEvent& e) {
+        PaintBox1MouseDown(e.position().toPoint().x(), e.position().toPoint().y());
+    };
+    PaintBox1->beweeg = [this](QMouseEvent& e) {
+        PaintBox1MouseMove(e.position().toPoint().x(), e.position().toPoint().y());
+    };
     ScrollBox1->setWidget(PaintBox1);
     ScrollBox1->installEventFilter(this);
     Edit3 = new QLineEdit(ScrollBox1->viewport());
@@ -274,10 +278,10 @@ void Tkansboomform::tekenboom()
     {
         // The policies change the viewport, not the scroll box, so no resize comes back here.
         const QSignalBlocker h(ScrollBox1->horizontalScrollBar()), v(ScrollBox1->verticalScrollBar());
-        ScrollBox1->setHorizontalScrollBarPolicy(PaintBox1->width() > breedte - scrollbalkbreedte ? Qt::ScrollBarAlwaysOn
-                                                                                                : Qt::ScrollBarAlwaysOff);
+        ScrollBox1->setHorizontalScrollBarPolicy(
+            PaintBox1->width() > breedte - scrollbalkbreedte ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         ScrollBox1->setVerticalScrollBarPolicy(PaintBox1->height() > hoogte - pijlbreedte ? Qt::ScrollBarAlwaysOn
-                                                                                        : Qt::ScrollBarAlwaysOff);
+                                                                                          : Qt::ScrollBarAlwaysOff);
     }
     {
         QPainter p(&beeld);

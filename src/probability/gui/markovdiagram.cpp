@@ -16,7 +16,10 @@ using namespace varsmarkov;
 
 namespace {
 
-std::size_t z(std::int32_t i) { return static_cast<std::size_t>(i); }
+std::size_t z(std::int32_t i)
+{
+    return static_cast<std::size_t>(i);
+}
 
 // Optional sign and digits within int32; blanks around it are allowed.
 bool heelgetal(const QString& tekst, std::int32_t& waarde)
@@ -173,15 +176,21 @@ void tmarkovdiagram::PaintBox1DragOver(int x, int y)
     tpunt& p = m->toestanden[z(gesleept_)];
     p.x = static_cast<std::int32_t>(std::clamp<std::int64_t>(static_cast<std::int64_t>(p.x) + x - laatstemuis_.x(),
                                                              -nietgeplaatst, nietgeplaatst - 1));
-    p.y = static_cast<std::int32_t>(std::clamp<std::int64_t>(static_cast<std::int64_t>(p.y) + y - laatstemuis_.y(),
-                                                             -nietgeplaatst, nietgeplaatst));
+    p.y = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(static_cast<std::int64_t>(p.y) + y - laatstemuis_.y(), -nietgeplaatst, nietgeplaatst));
     laatstemuis_ = QPoint(x, y);
     herteken();
 }
 
-void tmarkovdiagram::PaintBox1EndDrag() { gesleept_ = 0; }
+void tmarkovdiagram::PaintBox1EndDrag()
+{
+    gesleept_ = 0;
+}
 
-void tmarkovdiagram::PaintBox1MouseMove(int, int) { gekozenvan_ = -1; }
+void tmarkovdiagram::PaintBox1MouseMove(int, int)
+{
+    gekozenvan_ = -1;
+}
 
 void tmarkovdiagram::mousePressEvent(QMouseEvent* e)
 {
@@ -221,7 +230,10 @@ void tmarkovdiagram::afsluitenedit()
     update();
 }
 
-void tmarkovdiagram::Naamitem1Click() { openeditor(gekozen_); }
+void tmarkovdiagram::Naamitem1Click()
+{
+    openeditor(gekozen_);
+}
 
 bool tmarkovdiagram::vraaggetal(const QString& kop, const QString& vraag, std::int32_t& waarde, bool metminimum)
 {
@@ -244,16 +256,29 @@ void tmarkovdiagram::zetbreedte(bool breedte)
     tpunt* p = gekozenpunt();
     if (!p)
         return;
-    const bool gezet = breedte ? vraaggetal(QStringLiteral("Invoer breedte"), QStringLiteral("Geef breedte"), p->halvebreedte, true)
-                               : vraaggetal(QStringLiteral("Invoer hoogte"), QStringLiteral("Geef hoogte"), p->halvehoogte, true);
+    const bool gezet =
+        breedte ? vraaggetal(QStringLiteral("Invoer breedte"), QStringLiteral("Geef breedte"), p->halvebreedte, true)
+                : vraaggetal(QStringLiteral("Invoer hoogte"), QStringLiteral("Geef hoogte"), p->halvehoogte, true);
     if (gezet)
         herteken();
 }
 
-void tmarkovdiagram::Breedteellips1Click() { zetbreedte(true); }
-void tmarkovdiagram::Hoogte1Click() { zetbreedte(false); }
-void tmarkovdiagram::Breedte1Click() { zetbreedte(true); }
-void tmarkovdiagram::Hoogte2Click() { zetbreedte(false); }
+void tmarkovdiagram::Breedteellips1Click()
+{
+    zetbreedte(true);
+}
+void tmarkovdiagram::Hoogte1Click()
+{
+    zetbreedte(false);
+}
+void tmarkovdiagram::Breedte1Click()
+{
+    zetbreedte(true);
+}
+void tmarkovdiagram::Hoogte2Click()
+{
+    zetbreedte(false);
+}
 
 void tmarkovdiagram::zetkant(std::uint8_t kant)
 {
@@ -266,10 +291,22 @@ void tmarkovdiagram::zetkant(std::uint8_t kant)
     herteken();
 }
 
-void tmarkovdiagram::Boven1Click() { zetkant(1); }
-void tmarkovdiagram::Onder1Click() { zetkant(0); }
-void tmarkovdiagram::Links1Click() { zetkant(2); }
-void tmarkovdiagram::Rechts1Click() { zetkant(3); }
+void tmarkovdiagram::Boven1Click()
+{
+    zetkant(1);
+}
+void tmarkovdiagram::Onder1Click()
+{
+    zetkant(0);
+}
+void tmarkovdiagram::Links1Click()
+{
+    zetkant(2);
+}
+void tmarkovdiagram::Rechts1Click()
+{
+    zetkant(3);
+}
 
 void tmarkovdiagram::Flip1Click()
 {

@@ -285,12 +285,19 @@ void Tmarkovform::FormCreate()
 
     setWindowTitle(QStringLiteral("Markov processes"));
     Titel->setText(QStringLiteral("Markov processes"));
-    const std::pair<QToolButton*, const char*> hints[] = {
-        {Startbutton, "Begin"},          {onderbrbutton, "Interrupt"},   {doorgaanbutton, "Doorgaan"},
-        {SpeedButton0, "Step"},          {SpeedButton1, "Normal"},       {SpeedButton2, "Fast"},
-        {Stopbutton, "Stop"},            {BitBtn3, "Delete matrix"},     {BitBtn9, "Load matrices"},
-        {BitBtn10, "Save matrices"},     {inforbutton, "Info"},          {infobutton, "Help"},
-        {okbtn, "Close"}};
+    const std::pair<QToolButton*, const char*> hints[] = {{Startbutton, "Begin"},
+                                                          {onderbrbutton, "Interrupt"},
+                                                          {doorgaanbutton, "Doorgaan"},
+                                                          {SpeedButton0, "Step"},
+                                                          {SpeedButton1, "Normal"},
+                                                          {SpeedButton2, "Fast"},
+                                                          {Stopbutton, "Stop"},
+                                                          {BitBtn3, "Delete matrix"},
+                                                          {BitBtn9, "Load matrices"},
+                                                          {BitBtn10, "Save matrices"},
+                                                          {inforbutton, "Info"},
+                                                          {infobutton, "Help"},
+                                                          {okbtn, "Close"}};
     for (const auto& [k, h] : hints)
         k->setToolTip(QString::fromLatin1(h));
     GroupBoxMatrix->setTitle(QStringLiteral("Matrix"));
@@ -488,8 +495,7 @@ void Tmarkovform::BitBtn3Click()
     if (!huidigematrix)
         return;
     if (melding(QStringLiteral("Do you really wish to delete this matrix?"), QStringLiteral("Delete matrix"),
-                mtInformation, mbYesNo)
-        != mrYes)
+                mtInformation, mbYesNo) != mrYes)
         return;
     const int index = TabControl1->currentIndex();
     if (index < 0 || index >= static_cast<int>(tabmatrices.size()))

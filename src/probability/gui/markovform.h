@@ -62,8 +62,8 @@ public:
     void inforbuttonClick();
     void infobuttonClick();
     void okbtnClick();
-    void SpeedButton4Click(); // names
-    void SpeedButton5Click(); // insert matrix
+    void SpeedButton4Click();          // names
+    void SpeedButton5Click();          // insert matrix
     void SpeedButton3Click(bool neer); // comments
     void CheckBox1Click();
     void CheckBox2Click();
@@ -93,7 +93,7 @@ public:
     std::int32_t aantalmachten = varsmarkov::aantalmachten;
     std::vector<std::unique_ptr<varsmarkov::tmatrix>> machten;
     std::array<TColor, 13> kleurentabel{};
-    std::int32_t snelheid = 0; // 0 Step, 1 Normal, 2 Fast
+    std::int32_t snelheid = 0;    // 0 Step, 1 Normal, 2 Fast
     std::int32_t onderbroken = 0; // 0 running, 1 step by step, 2 interrupted
     std::int32_t stap = 0;
     bool lopen = false;
@@ -108,8 +108,7 @@ public:
 
     QWidget* Panel1;
     QLabel* Titel;
-    QToolButton *Startbutton, *onderbrbutton, *doorgaanbutton, *SpeedButton0, *SpeedButton1, *SpeedButton2,
-        *Stopbutton;
+    QToolButton *Startbutton, *onderbrbutton, *doorgaanbutton, *SpeedButton0, *SpeedButton1, *SpeedButton2, *Stopbutton;
     QToolButton *BitBtn3, *BitBtn9, *BitBtn10, *inforbutton, *editorbutton, *infobutton, *okbtn;
     QGroupBox *GroupBoxMatrix, *GroupBoxView;
     QLabel* Label1;

@@ -118,8 +118,8 @@ tmarkovgrid::tmarkovgrid(QWidget* ouder) : QTableView(ouder)
     horizontalHeader()->setMinimumSectionSize(10);
     verticalHeader()->setMinimumSectionSize(10);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                    | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     setWordWrap(false);
 }
 
@@ -134,8 +134,14 @@ void tmarkovgrid::zetgrootte(int r, int k)
         setCurrentIndex(m->index(was.row(), was.column()));
 }
 
-int tmarkovgrid::rijen() const { return static_cast<tgridmodel*>(model())->rijen; }
-int tmarkovgrid::kolommen() const { return static_cast<tgridmodel*>(model())->kolommen; }
+int tmarkovgrid::rijen() const
+{
+    return static_cast<tgridmodel*>(model())->rijen;
+}
+int tmarkovgrid::kolommen() const
+{
+    return static_cast<tgridmodel*>(model())->kolommen;
+}
 
 void tmarkovgrid::herteken()
 {

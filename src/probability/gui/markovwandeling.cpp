@@ -27,7 +27,10 @@ using namespace varsmarkov;
 
 namespace {
 
-std::size_t z(std::int32_t i) { return static_cast<std::size_t>(i); }
+std::size_t z(std::int32_t i)
+{
+    return static_cast<std::size_t>(i);
+}
 
 enum { machtpagina = 0, diagrampagina = 1, graafpagina = 2 };
 
@@ -120,8 +123,8 @@ void Tmarkovform::zetdiagramparameters()
     }
     p.stap = stap;
     p.lopen = lopen;
-    p.tokenweergave = CheckBox2->isChecked() && CheckBox2->isEnabled() && huidigematrix
-                      && huidigematrix->vectorbruikbaar;
+    p.tokenweergave = CheckBox2->isChecked() && CheckBox2->isEnabled() && huidigematrix &&
+                      huidigematrix->vectorbruikbaar;
     PaintBox1->zetparameters(p);
 }
 

@@ -238,9 +238,11 @@ Toptieform::~Toptieform() = default;
 void Toptieform::FormCreate()
 {
     model = toption::create(&beeld);
-    const std::pair<QLineEdit*, long double toption::*> edits[] = {
-        {Edit1, &toption::op}, {Edit2, &toption::neer}, {Edit3, &toption::rente},
-        {Edit5, &toption::koers}, {Edit4, &toption::uitoefenprijs}};
+    const std::pair<QLineEdit*, long double toption::*> edits[] = {{Edit1, &toption::op},
+                                                                   {Edit2, &toption::neer},
+                                                                   {Edit3, &toption::rente},
+                                                                   {Edit5, &toption::koers},
+                                                                   {Edit4, &toption::uitoefenprijs}};
     for (const auto& [edit, veld] : edits) {
         connect(edit, &QLineEdit::textChanged, this, [this, edit, veld] { editgewijzigd(edit, veld); });
         edit->setText(floattostr((*model).*veld));

@@ -291,11 +291,13 @@ TRasterform::TRasterform(QWidget* eigenaar) : TshoweditForm(eigenaar)
 
     connect(rijenedit, &QSpinBox::valueChanged, this, &TRasterform::rijengewijzigd);
     connect(kolommenedit, &QSpinBox::valueChanged, this, &TRasterform::kolommengewijzigd);
-    const std::pair<QLineEdit*, QString tfrektabel::*> namen[] = {
-        {blauwedit, &tfrektabel::blauwnaam},         {groenedit, &tfrektabel::groennaam},
-        {witedit, &tfrektabel::witnaam},             {kruisedit, &tfrektabel::kruisnaam},
-        {geenkruisedit, &tfrektabel::geenkruisnaam}, {cirkeledit, &tfrektabel::cirkelnaam},
-        {geencirkeledit, &tfrektabel::geencirkelnaam}};
+    const std::pair<QLineEdit*, QString tfrektabel::*> namen[] = {{blauwedit, &tfrektabel::blauwnaam},
+                                                                  {groenedit, &tfrektabel::groennaam},
+                                                                  {witedit, &tfrektabel::witnaam},
+                                                                  {kruisedit, &tfrektabel::kruisnaam},
+                                                                  {geenkruisedit, &tfrektabel::geenkruisnaam},
+                                                                  {cirkeledit, &tfrektabel::cirkelnaam},
+                                                                  {geencirkeledit, &tfrektabel::geencirkelnaam}};
     for (const auto& [e, veld] : namen)
         connect(e, &QLineEdit::textChanged, this, [this, e = e, veld = veld] { naamgewijzigd(e, veld); });
     connect(sorteerknop, &QPushButton::clicked, this, &TRasterform::sorteerklik);
@@ -401,8 +403,8 @@ void TRasterform::toonnamen()
 {
     tfrektabel& t = *huidigefrektabel;
     // Each edit stores its own text back, so the values are taken before any is set.
-    const QString namen[7] = {t.blauwnaam, t.groennaam, t.witnaam, t.kruisnaam, t.geenkruisnaam, t.cirkelnaam,
-                              t.geencirkelnaam};
+    const QString namen[7] = {t.blauwnaam,     t.groennaam,  t.witnaam,       t.kruisnaam,
+                              t.geenkruisnaam, t.cirkelnaam, t.geencirkelnaam};
     QLineEdit* edits[7] = {blauwedit, groenedit, witedit, kruisedit, geenkruisedit, cirkeledit, geencirkeledit};
     for (int i = 0; i < 7; ++i)
         edits[i]->setText(namen[i]);
@@ -536,9 +538,9 @@ void TRasterform::PaintBox1MouseUp(int x, int y)
     const int x1 = std::min(drukpunt.x(), sleeppunt.x()), x2 = std::max(drukpunt.x(), sleeppunt.x());
     const int y1 = std::min(drukpunt.y(), sleeppunt.y()), y2 = std::max(drukpunt.y(), sleeppunt.y());
     const trasterafmetingen& a = afmetingen;
-    huidigefrektabel->bewerkgebied(rasterindex(x1, a.rasterlinks, a.celbreedte), rasterindex(y1, a.rasterboven, a.celhoogte),
-                                   rasterindex(x2, a.rasterlinks, a.celbreedte), rasterindex(y2, a.rasterboven, a.celhoogte),
-                                   gekozentool());
+    huidigefrektabel->bewerkgebied(
+        rasterindex(x1, a.rasterlinks, a.celbreedte), rasterindex(y1, a.rasterboven, a.celhoogte),
+        rasterindex(x2, a.rasterlinks, a.celbreedte), rasterindex(y2, a.rasterboven, a.celhoogte), gekozentool());
     prepfrek();
     banddrawn = pressed = false;
 }
@@ -657,11 +659,12 @@ void TRasterform::uitvoerklik()
 void TRasterform::infoklik()
 {
     const QPoint onder = infoknop->mapTo(this, QPoint(infoknop->width(), infoknop->height()));
-    hintalgemeen->toon(QStringLiteral("With a grid you can present three characteristics of an object at the same time. "
-                                      "For this you can use color with three choices and cross and circle with two "
-                                      "choices.\r\nYou can give names to the characteristics. You can summarize the "
-                                      "population in a frequency table or contingency table."),
-                       onder);
+    hintalgemeen->toon(
+        QStringLiteral("With a grid you can present three characteristics of an object at the same time. "
+                       "For this you can use color with three choices and cross and circle with two "
+                       "choices.\r\nYou can give names to the characteristics. You can summarize the "
+                       "population in a frequency table or contingency table."),
+        onder);
     // Below the button and ending at its right edge, so the bubble stays on the screen.
     hintalgemeen->move(hintalgemeen->pos() - QPoint(hintalgemeen->width(), 0));
     hinttabel->toonbij(QStringLiteral("Choose a characteristic and click on a cell."), kruisknop);
@@ -721,8 +724,8 @@ void TRasterform::boomklik()
 void TRasterform::zetvergrendeld(bool vergrendeld)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{rijenedit, kolommenedit, blauwedit, groenedit, witedit, kruisedit,
-                                                      geenkruisedit, cirkeledit, geencirkeledit, sorteerknop,
-                                                      boomknop, kruistabelknop, commentaarknop})
+                                                      geenkruisedit, cirkeledit, geencirkeledit, sorteerknop, boomknop,
+                                                      kruistabelknop, commentaarknop})
         w->setEnabled(!vergrendeld);
 }
 

@@ -323,10 +323,10 @@ void Trasterkruisform::RadioGroup1Click()
 
 void Trasterkruisform::DrawGrid1MouseDown(int x, int y)
 {
-    const int kolom = x - 2 < lijstkolombreedte[0]                             ? 0
-                      : x - 2 < lijstkolombreedte[0] + lijstkolombreedte[1]   ? 1
+    const int kolom = x - 2 < lijstkolombreedte[0]                                                 ? 0
+                      : x - 2 < lijstkolombreedte[0] + lijstkolombreedte[1]                        ? 1
                       : x - 2 < lijstkolombreedte[0] + lijstkolombreedte[1] + lijstkolombreedte[2] ? 2
-                                                                                                      : -1;
+                                                                                                   : -1;
     const int rij = (y - 2) / lijstrijhoogte;
     if (y < 2 || rij >= static_cast<int>(beschikbaar.size()) || (kolom != 1 && kolom != 2))
         return;
@@ -383,11 +383,8 @@ void Trasterkruisform::voeruit(Tprintselform& kiezer)
         kiezer.doit(true);
         break;
     }
-    case 3:
-        tabel->naarword();
-        break;
-    default:
-        break;
+    case 3: tabel->naarword(); break;
+    default: break;
     }
 }
 

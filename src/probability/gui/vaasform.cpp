@@ -219,7 +219,8 @@ Tvaasform::Tvaasform(QWidget* parent) : TshoweditForm(parent)
         l->addWidget(RadioButton6, 0, 1);
         l->addWidget(RadioButton7, 1, 1);
     }
-    const std::pair<QGroupBox*, int> groepen[] = {{GroupBox2, 186}, {GroupBox1, 176}, {radiogroup2, 121}, {GroupBox3, 368}};
+    const std::pair<QGroupBox*, int> groepen[] = {
+        {GroupBox2, 186}, {GroupBox1, 176}, {radiogroup2, 121}, {GroupBox3, 368}};
     for (const auto& [groep, breedte] : groepen) {
         breedtenaarinhoud(groep, breedte);
         instellingen->addWidget(groep);

@@ -109,7 +109,10 @@ Tanareactform::Tanareactform(QWidget* parent) : QDialog(parent)
 
 Tanareactform::~Tanareactform() = default;
 
-bool Tanareactform::gesplitst() const { return huidigesetup && huidigesetup->gesplitst != 0; }
+bool Tanareactform::gesplitst() const
+{
+    return huidigesetup && huidigesetup->gesplitst != 0;
+}
 
 void Tanareactform::RadioButton1Click()
 {
@@ -158,8 +161,7 @@ void Tanareactform::toonanalyse(const std::function<void()>& toon)
     }
 }
 
-template <class V>
-void Tanareactform::vulverdeling(V& w)
+template <class V> void Tanareactform::vulverdeling(V& w)
 {
     w.indeling = verseindeling();
     w.huidigevariabele = tijdvariabele;

@@ -59,8 +59,7 @@ private:
     void toonanalyse(const std::function<void()>& toon);
     // Hands a frequency view fresh classes and the time variable and makes its output, the groups
     // made first when the set is divided.
-    template <class V>
-    void vulverdeling(V& w);
+    template <class V> void vulverdeling(V& w);
 };
 
 // What an experiment hands its analysis: the three variables of the data set by their role, and

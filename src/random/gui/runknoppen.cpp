@@ -13,13 +13,15 @@ namespace pm {
 void verberg(std::initializer_list<QWidget*> w)
 {
     for (QWidget* x : w)
-        if (x) x->hide();
+        if (x)
+            x->hide();
 }
 
 void verberg(std::initializer_list<QAction*> a)
 {
     for (QAction* x : a)
-        if (x) x->setVisible(false);
+        if (x)
+            x->setVisible(false);
 }
 
 void toonfout(const std::exception& e)
@@ -40,8 +42,7 @@ bool zetpauzeknoppen(QAbstractButton* onderbreek, QAbstractButton* doorgaan, int
         doorgaan->setEnabled(bezig);
         onderbreek->setEnabled(false);
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -61,11 +62,13 @@ bool runtoets(int toets, const QString& tekst, std::int32_t snelheid, const trun
         return true;
     }
     if (t == QLatin1String(".") || t == QLatin1String(">")) {
-        if (snelheid < 2) doe.snelheid(snelheid + 1);
+        if (snelheid < 2)
+            doe.snelheid(snelheid + 1);
         return true;
     }
     if (t == QLatin1String(",") || t == QLatin1String("<")) {
-        if (snelheid > 0) doe.snelheid(snelheid - 1);
+        if (snelheid > 0)
+            doe.snelheid(snelheid - 1);
         return true;
     }
     return false;
@@ -77,7 +80,8 @@ void toonresultaatdata(QWidget* ouder)
     venster.plotmodus = false;
     venster.bestandenopenen = false;
     venster.prepareform();
-    if (QAction* a = venster.actie(QStringLiteral("Hoofdmenu2"))) a->setText(QStringLiteral("Close"));
+    if (QAction* a = venster.actie(QStringLiteral("Hoofdmenu2")))
+        a->setText(QStringLiteral("Close"));
     venster.prepareformulier();
     toonmodaal(venster);
 }

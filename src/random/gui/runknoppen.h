@@ -24,7 +24,7 @@ bool zetpauzeknoppen(QAbstractButton* onderbreek, QAbstractButton* doorgaan, int
 // What the keys of a running simulation do in a window.
 struct truntoetsen {
     std::function<void()> stop;
-    std::function<void()> pauze;              // pause, or go on
+    std::function<void()> pauze;                // pause, or go on
     std::function<void(std::int32_t)> snelheid; // choose a speed from 0 to 2
 };
 

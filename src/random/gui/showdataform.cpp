@@ -24,8 +24,9 @@ public:
         const bool kop = i.row() == 0 || i.column() == 0;
         const bool gekozen = !kop && (o.state & (QStyle::State_Selected | QStyle::State_HasFocus));
         p->save();
-        p->fillRect(r, kop ? o.palette.color(QPalette::Button)
-                           : gekozen ? o.palette.color(QPalette::Highlight) : QColor(Qt::white));
+        p->fillRect(r, kop       ? o.palette.color(QPalette::Button)
+                       : gekozen ? o.palette.color(QPalette::Highlight)
+                                 : QColor(Qt::white));
         if (!huidigesetup) {
             p->restore();
             return;
@@ -36,9 +37,7 @@ public:
         const int breedte = o.fontMetrics.horizontalAdvance(cel.tekst);
         const QRect tekstvak(r.left() + 5, r.top(), r.width() - 5, r.height());
         switch (celvorm(cel, breedte, r.width())) {
-        case tcelvorm::links:
-            p->drawText(tekstvak, Qt::AlignLeft | Qt::AlignVCenter, cel.tekst);
-            break;
+        case tcelvorm::links: p->drawText(tekstvak, Qt::AlignLeft | Qt::AlignVCenter, cel.tekst); break;
         case tcelvorm::rechts:
             p->drawText(QRect(r.right() - breedte - 5, r.top(), breedte + 1, r.height()),
                         Qt::AlignLeft | Qt::AlignVCenter, cel.tekst);

@@ -55,8 +55,7 @@ public:
     void paint(QPainter* p, const QStyleOptionViewItem& optie, const QModelIndex& index) const override
     {
         p->save();
-        p->fillRect(optie.rect,
-                    index.row() == 0 || index.column() == 0 ? optie.palette.button() : QBrush(Qt::white));
+        p->fillRect(optie.rect, index.row() == 0 || index.column() == 0 ? optie.palette.button() : QBrush(Qt::white));
         venster_.DrawGrid4DrawCell(*p, index.column(), index.row(), optie.rect);
         p->restore();
     }
@@ -68,10 +67,7 @@ private:
 // Row 0 of the grid, painted by the window's own cell drawing, stays in view as a header.
 class tresultaatkop : public QHeaderView {
 public:
-    tresultaatkop(Tspinnerform& venster, QWidget* ouder)
-        : QHeaderView(Qt::Horizontal, ouder), venster_(venster)
-    {
-    }
+    tresultaatkop(Tspinnerform& venster, QWidget* ouder) : QHeaderView(Qt::Horizontal, ouder), venster_(venster) {}
 
 protected:
     void paintSection(QPainter* p, const QRect& rect, int kolom) const override
@@ -165,7 +161,8 @@ tspinnerregel Tspinnerform::regel() const
 
 void Tspinnerform::startsimuleren()
 {
-    if (bezig || !huidigespinner) return;
+    if (bezig || !huidigespinner)
+        return;
     tspinner& m = model();
     // The disc gives the range and the count of values that the outcomes scale by.
     tekenspinner(true);
@@ -175,7 +172,8 @@ void Tspinnerform::startsimuleren()
     if (fout.isEmpty()) {
         // A case record has a limit; the model itself is reordered only by a start that runs.
         tspinner proef = m;
-        if (invoer.tab == 0) ordenklassen(proef);
+        if (invoer.tab == 0)
+            ordenklassen(proef);
         if (!pastincase(maakspinnersetup(proef, invoer.tab == 0, m.pertrekking)))
             fout = QStringLiteral("Too many spins at a time");
     }
@@ -229,8 +227,7 @@ void Tspinnerform::maaksetup()
     if (kleur) {
         ordenklassen(m);
         for (std::size_t i = 0; i < 4 && i < m.klassen.size(); ++i)
-            klassekleuren[i] =
-                spinnerkleuren()[static_cast<std::size_t>(std::clamp(m.klassen[i].kleur, 0, 6))];
+            klassekleuren[i] = spinnerkleuren()[static_cast<std::size_t>(std::clamp(m.klassen[i].kleur, 0, 6))];
         DrawGrid1->update();
     }
     // 3.
@@ -249,11 +246,14 @@ void Tspinnerform::volgendestap()
 {
     // A series being shown is never joined by another: Next, the blank, the current speed's
     // button and the timer all arrive here.
-    if (!bezig || !resultaatsetup || show_.actief()) return;
+    if (!bezig || !resultaatsetup || show_.actief())
+        return;
     // 1.
-    if (snelheid == 1) Timer1->setInterval(500);
+    if (snelheid == 1)
+        Timer1->setInterval(500);
     spinteller = 0;
-    if (snelheid != 2) Timer1->stop();
+    if (snelheid != 2)
+        Timer1->stop();
     // 2. to 5.
     try {
         spinserie(model(), regel(), resultaat, *resultaatsetup, programRandom(), spinposities, spinteksten);
@@ -264,11 +264,13 @@ void Tspinnerform::volgendestap()
     }
     spinteller = spinsperserie;
     const int gevallen = resultaatsetup->personen().Count();
-    if (gevallen < DrawGrid4->rowCount()) DrawGrid4->setCurrentCell(gevallen, 0);
+    if (gevallen < DrawGrid4->rowCount())
+        DrawGrid4->setCurrentCell(gevallen, 0);
     // 6.
     getoondespins = 0;
     if (snelheid == 2 || spinposities.empty()) {
-        if (!spinposities.empty()) tekenspin(true, spinteksten.last(), 2 * pi * spinposities.back());
+        if (!spinposities.empty())
+            tekenspin(true, spinteksten.last(), 2 * pi * spinposities.back());
         starttik = simklok();
         getoondespins = spinsperserie;
         eindeserie();
@@ -282,10 +284,12 @@ void Tspinnerform::toonframe(const tspinshow::tbeeld& b)
 {
     starttik = show_.starttik();
     doelduur = show_.doelduur();
-    if (b.teken) tekenspin(b.mettekst, b.tekst, b.theta);
+    if (b.teken)
+        tekenspin(b.mettekst, b.tekst, b.theta);
     if (b.spingetoond) {
         getoondespins = show_.getoond();
-        if (resultaat.kleurmodel) model().berekensteekproef(getoondespins);
+        if (resultaat.kleurmodel)
+            model().berekensteekproef(getoondespins);
         DrawGrid4->herteken();
     }
 }
@@ -306,17 +310,21 @@ void Tspinnerform::framestap()
 
 void Tspinnerform::eindeserie()
 {
-    if (!resultaatsetup) return;
+    if (!resultaatsetup)
+        return;
     const int gevallen = resultaatsetup->personen().Count();
     // 7.
-    if (DrawGrid4->rowCount() <= gevallen + 1) DrawGrid4->zetrijen(DrawGrid4->rowCount() + 100);
+    if (DrawGrid4->rowCount() <= gevallen + 1)
+        DrawGrid4->zetrijen(DrawGrid4->rowCount() + 100);
     // 8.
-    if (snelheid != 0 && bezig) Timer1->start();
+    if (snelheid != 0 && bezig)
+        Timer1->start();
     // 9.
     tekensample();
     DrawGrid4->herteken();
     // 10.
-    if (gevallen >= model().aantalreeksen) stopsimuleren();
+    if (gevallen >= model().aantalreeksen)
+        stopsimuleren();
 }
 
 void Tspinnerform::stopsimuleren()
@@ -339,7 +347,8 @@ void Tspinnerform::stopsimuleren()
     spinteller = getoondespins = spinsperserie + 1;
     DrawGrid4->herteken();
     // A stop inside a show: the series is stored whole, and the picture takes it in.
-    if (afgebroken && resultaten) tekensample();
+    if (afgebroken && resultaten)
+        tekensample();
 }
 
 void Tspinnerform::zetwachttellen()
@@ -352,7 +361,8 @@ void Tspinnerform::zetwachttellen()
     default:
         Timer1->setInterval(snelheid == 1 ? 500 : 5);
         // During a show the speed takes effect with the next series.
-        if (bezig && !show_.actief()) Timer1->start();
+        if (bezig && !show_.actief())
+            Timer1->start();
         onderbreken(0);
         break;
     }
@@ -360,31 +370,29 @@ void Tspinnerform::zetwachttellen()
 
 void Tspinnerform::onderbreken(std::uint8_t toestand)
 {
-    if (zetpauzeknoppen(onderbrbutton, doorgaanbutton, toestand, bezig != 0)) pauzestand = toestand;
+    if (zetpauzeknoppen(onderbrbutton, doorgaanbutton, toestand, bezig != 0))
+        pauzestand = toestand;
 }
 
 void Tspinnerform::Timer1Timer()
 {
     // The show keeps its own clock.
-    if (show_.actief()) return;
+    if (show_.actief())
+        return;
     const std::int64_t nu = simklok();
-    if (snelheid != 2 && nu - starttik < 1000) return;
+    if (snelheid != 2 && nu - starttik < 1000)
+        return;
     starttik = nu;
-    if (bezig && pauzestand == 0) volgendestap();
+    if (bezig && pauzestand == 0)
+        volgendestap();
 }
 
 void Tspinnerform::onderbrbuttonClick()
 {
     switch (pauzestand) {
-    case 0:
-        onderbreken(2);
-        break;
-    case 1:
-        volgendestap();
-        break;
-    default:
-        onderbreken(0);
-        break;
+    case 0: onderbreken(2); break;
+    case 1: volgendestap(); break;
+    default: onderbreken(0); break;
     }
 }
 
@@ -400,7 +408,8 @@ void Tspinnerform::SpeedButton0Click(std::int32_t tag)
 
 bool Tspinnerform::FormKeyPress(int toets, const QString& tekst)
 {
-    if (!bezig) return false;
+    if (!bezig)
+        return false;
     return runtoets(toets, tekst, snelheid,
                     {[this] { stopsimuleren(); }, [this] { onderbrbuttonClick(); },
                      // the key of the speed in use pauses or goes on, as its button does
@@ -422,7 +431,8 @@ void Tspinnerform::maakshowvarlist()
 {
     // 1.
     toonlijst.clear();
-    if (!resultaatsetup) return;
+    if (!resultaatsetup)
+        return;
     tvarlist& lijst = resultaatsetup->variabelen();
     // 2.
     if (resultaat.kleurmodel) {
@@ -435,28 +445,16 @@ void Tspinnerform::maakshowvarlist()
             toonlijst.push_back(variabeleuniek);
             UpDown1->setMaximum(0);
             break;
-        default:
-            break;
+        default: break;
         }
     } else {
         switch (LMDRadioGroup2->ItemIndex()) {
-        case 1:
-            toonlijst.push_back(variabeleminimum);
-            break;
-        case 2:
-            toonlijst.push_back(variabelemaximum);
-            break;
-        case 3:
-            toonlijst.push_back(variabelesom);
-            break;
-        case 4:
-            toonlijst.push_back(variabelegemiddelde);
-            break;
-        case 5:
-            toonlijst.push_back(variabeleuniek);
-            break;
-        default:
-            break;
+        case 1: toonlijst.push_back(variabeleminimum); break;
+        case 2: toonlijst.push_back(variabelemaximum); break;
+        case 3: toonlijst.push_back(variabelesom); break;
+        case 4: toonlijst.push_back(variabelegemiddelde); break;
+        case 5: toonlijst.push_back(variabeleuniek); break;
+        default: break;
         }
     }
     // 3.
@@ -464,14 +462,17 @@ void Tspinnerform::maakshowvarlist()
     for (int i = eerstespinvariabele; i < lijst.Count(); ++i)
         toonlijst.push_back(&lijst[i]);
     // 4.
-    if (aantalkentallen == 0) UpDown1->setMaximum(std::max(0, static_cast<int>(toonlijst.size()) - 1));
+    if (aantalkentallen == 0)
+        UpDown1->setMaximum(std::max(0, static_cast<int>(toonlijst.size()) - 1));
     // 5.
-    if (UpDown1->maximum() == 0) UpDown1->hide();
+    if (UpDown1->maximum() == 0)
+        UpDown1->hide();
 }
 
 void Tspinnerform::LMDRadioGroup1Change()
 {
-    if (!huidigesetup || !resultaatsetup || resultaatgeldig != 1) return;
+    if (!huidigesetup || !resultaatsetup || resultaatgeldig != 1)
+        return;
     maakshowvarlist();
     {
         const QSignalBlocker stil(UpDown1);
@@ -499,7 +500,8 @@ tspinnercel Tspinnerform::DrawGrid4Cel(int kolom, int rij)
 
 void Tspinnerform::DrawGrid4DrawCell(QPainter& p, int kolom, int rij, const QRect& rect)
 {
-    if (!huidigespinner) return;
+    if (!huidigespinner)
+        return;
     const tspinnercel cel = DrawGrid4Cel(kolom, rij);
     const int links = rect.x(), rechts = rect.x() + rect.width();
     if (cel.kental) {
@@ -516,7 +518,8 @@ void Tspinnerform::DrawGrid4DrawCell(QPainter& p, int kolom, int rij, const QRec
         p.drawEllipse(QPoint((links + rechts) / 2, (rect.y() + rect.y() + rect.height()) / 2), 10, 10);
         return;
     }
-    if (cel.tekst.isEmpty()) return;
+    if (cel.tekst.isEmpty())
+        return;
     const QFontMetrics fm(p.font());
     const int w = fm.horizontalAdvance(cel.tekst);
     const int x = cel.gecentreerd ? (links + rechts - w) / 2 : rechts - 10 - w;
@@ -561,14 +564,15 @@ void Tspinnerform::tekendots()
     // 1.
     CheckBox1->hide();
     QSize maat = PaintBox2->size();
-    if (maat.isEmpty()) maat = QSize(10, 20);
+    if (maat.isEmpty())
+        maat = QSize(10, 20);
     resultaatbeeld = QImage(maat, QImage::Format_RGB32);
     resultaatbeeld.fill(Qt::white);
     dotsgetekend = true;
-    if (!resultaatsetup || toonlijst.empty()) return;
+    if (!resultaatsetup || toonlijst.empty())
+        return;
     // 2.
-    const auto i =
-        static_cast<std::size_t>(std::clamp(UpDown1->value(), 0, static_cast<int>(toonlijst.size()) - 1));
+    const auto i = static_cast<std::size_t>(std::clamp(UpDown1->value(), 0, static_cast<int>(toonlijst.size()) - 1));
     tvariabele& v = *toonlijst[i];
     getoondevariabele = v.naam;
     // 3.
@@ -576,16 +580,14 @@ void Tspinnerform::tekendots()
     const int vraag = LMDRadioGroup1->ItemIndex();
     const bool gekleurd = resultaat.kleurmodel && (vraag == 0 || vraag == 1);
     if (gekleurd) {
-        const QColor vast =
-            klassekleuren[std::min<std::size_t>(static_cast<std::size_t>(UpDown1->value()), 15)];
+        const QColor vast = klassekleuren[std::min<std::size_t>(static_cast<std::size_t>(UpDown1->value()), 15)];
         for (tpersoon& p : set.personen()) {
             QColor kleur = vast;
             if (vraag == 0) {
                 tgegrecord w;
                 set.geefwaarde(v, &p, w);
-                kleur = w.intwaarde >= 0 && w.intwaarde < 16
-                            ? klassekleuren[static_cast<std::size_t>(w.intwaarde)]
-                            : QColor(Qt::black);
+                kleur = w.intwaarde >= 0 && w.intwaarde < 16 ? klassekleuren[static_cast<std::size_t>(w.intwaarde)]
+                                                             : QColor(Qt::black);
             }
             p.groep = static_cast<std::int32_t>(qcolorToTColor(kleur));
         }
@@ -599,13 +601,15 @@ void Tspinnerform::tekenhist()
 {
     // 1.
     QSize maat = PaintBox2->size();
-    if (maat.isEmpty()) maat = QSize(10, 20);
+    if (maat.isEmpty())
+        maat = QSize(10, 20);
     resultaatbeeld = QImage(maat, QImage::Format_RGB32);
     dotsgetekend = false;
     histogramtop = 0;
     histogramlabels.clear();
     histogrambalken.clear();
-    if (!resultaatsetup || toonlijst.empty()) return;
+    if (!resultaatsetup || toonlijst.empty())
+        return;
     CheckBox1->show();
     CheckBox1->raise();
     // 2.
@@ -618,7 +622,8 @@ void Tspinnerform::tekenhist()
     indeling->eigenaar = &v;
     set.bijwerkenvariabele(v);
     resultaatbeeld.fill(Qt::white);
-    if (v.aantalgeldig <= 0) return;
+    if (v.aantalgeldig <= 0)
+        return;
     // 3.
     std::unique_ptr<tfrekcolumn> som;
     try {
@@ -626,7 +631,8 @@ void Tspinnerform::tekenhist()
     } catch (const std::exception&) {
         return;
     }
-    if (!frekwentielijst || frekwentielijst->Count() == 0) return;
+    if (!frekwentielijst || frekwentielijst->Count() == 0)
+        return;
     const tfrekcolumn& kolom = (*frekwentielijst)[0];
     const int klassen = static_cast<int>(indeling->titels.size());
     // 4. and 5.
@@ -680,8 +686,10 @@ void Tspinnerform::tekenhist()
     for (std::size_t k = 0; k < histogrambalken.size(); ++k) {
         const tspinnerbalk& b = histogrambalken[k];
         QColor kleur(255, 221, 255);
-        if (resultaat.kleurmodel && vraag == 0) kleur = klassekleuren[std::min<std::size_t>(k, 15)];
-        if (resultaat.kleurmodel && vraag == 1) kleur = klassekleuren[std::min<std::size_t>(positie, 15)];
+        if (resultaat.kleurmodel && vraag == 0)
+            kleur = klassekleuren[std::min<std::size_t>(k, 15)];
+        if (resultaat.kleurmodel && vraag == 1)
+            kleur = klassekleuren[std::min<std::size_t>(positie, 15)];
         p.setPen(Qt::black);
         p.setBrush(kleur);
         p.drawRect(b.rechthoek);
@@ -706,8 +714,7 @@ void Tspinnerform::tekentitels(QPainter& p, const tvariabele& v)
     p.setFont(dubbel);
     const QFontMetrics fd(dubbel);
     p.setPen(Qt::black);
-    p.drawText(QPoint((W - fd.horizontalAdvance(v.naam)) / 2, H - fd.height() * 3 / 2 - 10 + fd.ascent()),
-               v.naam);
+    p.drawText(QPoint((W - fd.horizontalAdvance(v.naam)) / 2, H - fd.height() * 3 / 2 - 10 + fd.ascent()), v.naam);
     p.setFont(font);
     const QString omschrijving = v.geefomschrijving();
     if (!omschrijving.isEmpty()) {
@@ -719,7 +726,8 @@ void Tspinnerform::tekentitels(QPainter& p, const tvariabele& v)
 
 void Tspinnerform::PaintBox2Paint()
 {
-    if (resultaatsetup && resultaatgeldig == 1) tekensample();
+    if (resultaatsetup && resultaatgeldig == 1)
+        tekensample();
 }
 
 void Tspinnerform::UpDown1MouseUp()
@@ -729,14 +737,16 @@ void Tspinnerform::UpDown1MouseUp()
 
 void Tspinnerform::CheckBox1Click()
 {
-    if (!resultaatsetup) return;
+    if (!resultaatsetup)
+        return;
     tekenhist();
     PaintBox2->update();
 }
 
 void Tspinnerform::SpeedButton7Click()
 {
-    if (toonlijst.empty() || !huidigesetup) return;
+    if (toonlijst.empty() || !huidigesetup)
+        return;
     tvariabele* v = toonlijst.front();
     try {
         verouderd(*huidigesetup);
@@ -747,7 +757,8 @@ void Tspinnerform::SpeedButton7Click()
         w.indeling = tindeling::createcopy(v->indeling());
         w.indeling->eigenaar = v;
         huidigesetup->bijwerkenvariabele(*v);
-        if (huidigesetup->gesplitst) huidigesetup->maakgroepen();
+        if (huidigesetup->gesplitst)
+            huidigesetup->maakgroepen();
         w.huidigevariabele = v;
         w.variabelen = {v};
         w.titel.clear();
@@ -762,7 +773,8 @@ void Tspinnerform::SpeedButton7Click()
 
 void Tspinnerform::BitBtn15Click()
 {
-    if (toonlijst.empty() || !huidigesetup || !resultaatsetup) return;
+    if (toonlijst.empty() || !huidigesetup || !resultaatsetup)
+        return;
     tvariabele* v = toonlijst.front();
     const bool kleur = resultaat.kleurmodel;
     std::unique_ptr<tsetup> resultaten;
@@ -770,9 +782,11 @@ void Tspinnerform::BitBtn15Click()
         // The view sees the count variables and Unique only; the copy is current meanwhile.
         int index = -1;
         for (int i = 0; i < resultaatsetup->variabelen().Count(); ++i)
-            if (&resultaatsetup->variabelen()[i] == v) index = i;
+            if (&resultaatsetup->variabelen()[i] == v)
+                index = i;
         std::unique_ptr<tsetup> kopie = kopievan(*resultaatsetup);
-        if (!kopie) return;
+        if (!kopie)
+            return;
         // Removing a variable lays the data set out anew: its list is asked for each time.
         for (int i = kopie->variabelen().Count() - 1; i >= eerstespinvariabele && i >= 0; --i)
             kopie->verwijdervariabele(kopie->variabelen()[i]);
@@ -803,16 +817,19 @@ void Tspinnerform::BitBtn15Click()
     } catch (const std::exception& e) {
         toonfout(e);
     }
-    if (kleur) huidigesetup = std::move(resultaten);
+    if (kleur)
+        huidigesetup = std::move(resultaten);
     DrawGrid4->herteken();
 }
 
 void Tspinnerform::BitBtn7Click()
 {
-    if (toonlijst.empty() || !huidigesetup || !resultaatsetup) return;
+    if (toonlijst.empty() || !huidigesetup || !resultaatsetup)
+        return;
     try {
         std::unique_ptr<Tdotplotform> w = maakdotplot(*toonlijst.front(), this);
-        if (w) toonmodaal(*w);
+        if (w)
+            toonmodaal(*w);
     } catch (const std::exception& e) {
         toonfout(e);
     }
@@ -821,10 +838,12 @@ void Tspinnerform::BitBtn7Click()
 
 void Tspinnerform::BitBtn5Click()
 {
-    if (!huidigesetup || !resultaatsetup) return;
+    if (!huidigesetup || !resultaatsetup)
+        return;
     // 1. The data window works on a copy: what it changes never reaches the results.
     std::unique_ptr<tsetup> kopie = kopievan(*resultaatsetup);
-    if (!kopie) return;
+    if (!kopie)
+        return;
     verouderd(*kopie);
     std::unique_ptr<tsetup> resultaten = std::move(huidigesetup);
     huidigesetup = std::move(kopie);

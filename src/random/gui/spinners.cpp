@@ -66,7 +66,8 @@ tgedeeldedialoog& spindialoog(bool bewaren)
     d.bewaren = bewaren;
     d.Filter = QStringLiteral("*.spin|*.spin");
     d.DefaultExt = QStringLiteral("spin");
-    if (d.InitialDir.isEmpty()) d.InitialDir = bestandenmap;
+    if (d.InitialDir.isEmpty())
+        d.InitialDir = bestandenmap;
     return d;
 }
 
@@ -77,8 +78,7 @@ public:
     void paint(QPainter* p, const QStyleOptionViewItem& optie, const QModelIndex& index) const override
     {
         p->save();
-        p->fillRect(optie.rect,
-                    (optie.state & QStyle::State_Selected) ? optie.palette.highlight() : Qt::white);
+        p->fillRect(optie.rect, (optie.state & QStyle::State_Selected) ? optie.palette.highlight() : Qt::white);
         venster_.ComboBox1DrawItem(*p, index.row(), optie.rect);
         p->restore();
     }
@@ -106,10 +106,10 @@ protected:
         initStyleOption(&optie);
         optie.currentText.clear();
         style()->drawComplexControl(QStyle::CC_ComboBox, &optie, &p, this);
-        const QRect vak =
-            style()->subControlRect(QStyle::CC_ComboBox, &optie, QStyle::SC_ComboBoxEditField, this);
+        const QRect vak = style()->subControlRect(QStyle::CC_ComboBox, &optie, QStyle::SC_ComboBoxEditField, this);
         p.fillRect(vak, Qt::white);
-        if (currentIndex() >= 0) venster_.ComboBox1DrawItem(p, currentIndex(), vak);
+        if (currentIndex() >= 0)
+            venster_.ComboBox1DrawItem(p, currentIndex(), vak);
     }
 
 private:
@@ -128,12 +128,14 @@ void tspinnervak::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
-    if (!beeld_.isNull()) p.drawImage(0, 0, beeld_);
+    if (!beeld_.isNull())
+        p.drawImage(0, 0, beeld_);
 }
 
 void tspinnervak::resizeEvent(QResizeEvent*)
 {
-    if (opnieuw_) opnieuw_();
+    if (opnieuw_)
+        opnieuw_();
 }
 
 tklassenraster::tklassenraster(Tspinnerform& venster, QWidget* ouder) : QWidget(ouder), venster_(venster)
@@ -404,8 +406,8 @@ void Tspinnerform::maakbesturing()
         editorbutton->setText(QStringLiteral("Lesson"));
         infobutton = knop(ToolBar1, "infobutton");
         OKBtn = knop(ToolBar1, "OKBtn");
-        for (QToolButton* k : {SpeedButton4, SpeedButton5, SpeedButton1, BitBtn1, inforbutton, editorbutton,
-                               infobutton, OKBtn})
+        for (QToolButton* k :
+             {SpeedButton4, SpeedButton5, SpeedButton1, BitBtn1, inforbutton, editorbutton, infobutton, OKBtn})
             balk->addWidget(k);
     }
     rechts->addWidget(ToolBar1);
@@ -469,8 +471,8 @@ void Tspinnerform::zetteksten()
     {
         const QSignalBlocker stil(ComboBox2);
         ComboBox2->clear();
-        ComboBox2->addItems({QStringLiteral("Uniform"), QStringLiteral("Uniform discrete"),
-                             QStringLiteral("Bernoulli"), QStringLiteral("Normal")});
+        ComboBox2->addItems({QStringLiteral("Uniform"), QStringLiteral("Uniform discrete"), QStringLiteral("Bernoulli"),
+                             QStringLiteral("Normal")});
     }
     Label5->setText(QStringLiteral("From"));
     Label3->setText(QStringLiteral("From"));
@@ -556,7 +558,8 @@ void Tspinnerform::FormCreate()
     // Handlers do nothing while setform copies the model into the controls.
     const auto tijdensvorm = [this](auto handler) {
         return [this, handler] {
-            if (vormgeladen == 1) (this->*handler)();
+            if (vormgeladen == 1)
+                (this->*handler)();
         };
     };
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, tijdensvorm(&Tspinnerform::ComboBox1Change));
@@ -570,7 +573,8 @@ void Tspinnerform::FormCreate()
     for (QLineEdit* e : {Edit1, Edit4, Edit6})
         connect(e, &QLineEdit::textChanged, this, tijdensvorm(&Tspinnerform::RVSpinEdittotChange));
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
-        if (vormgeladen != 1) return;
+        if (vormgeladen != 1)
+            return;
         PageControl1Changing();
         PageControl1Change();
     });
@@ -597,8 +601,8 @@ void Tspinnerform::prepareform()
     setform();
     resultaatgeldig = 1;
     // The state of the design: no run, no results.
-    for (QWidget* k : std::initializer_list<QWidget*>{stopbutton, onderbrbutton, doorgaanbutton, SpeedButton7,
-                                                      BitBtn15, BitBtn7, BitBtn5})
+    for (QWidget* k : std::initializer_list<QWidget*>{stopbutton, onderbrbutton, doorgaanbutton, SpeedButton7, BitBtn15,
+                                                      BitBtn7, BitBtn5})
         k->setEnabled(false);
     UpDown1->hide();
     CheckBox1->hide();
@@ -650,8 +654,7 @@ void Tspinnerform::getform()
     m.kleurmodel = PageControl1->currentIndex() == 0 ? 1 : 0;
     m.vraagkleur = std::max(0, LMDRadioGroup1->ItemIndex());
     m.vraaggetal = std::max(0, LMDRadioGroup2->ItemIndex());
-    m.getallentekst =
-        Memo1->toPlainText().isEmpty() ? QStringList() : Memo1->toPlainText().split(QLatin1Char('\n'));
+    m.getallentekst = Memo1->toPlainText().isEmpty() ? QStringList() : Memo1->toPlainText().split(QLatin1Char('\n'));
     // 2.
     m.pertrekking = LMDSpinEdit1->value();
     m.aantalreeksen = LMDSpinEdit2->value();
@@ -684,8 +687,10 @@ bool Tspinnerform::parametersleesbaar()
     for (const auto& [e, naam] : velden) {
         QString reden;
         long double w = 0;
-        if (leesreeel(e->text(), w, reden)) continue;
-        if (reden.isEmpty()) reden = QStringLiteral("No number is given");
+        if (leesreeel(e->text(), w, reden))
+            continue;
+        if (reden.isEmpty())
+            reden = QStringLiteral("No number is given");
         foutmelding = reden;
         melding(QString::fromLatin1(naam) + QStringLiteral(": ") + reden, QString(), mtWarning, mbOK);
         return false;
@@ -710,7 +715,8 @@ tschijfinvoer Tspinnerform::schijfinvoer() const
 
 void Tspinnerform::tekenspinner(bool)
 {
-    if (schijfbeeld.isNull() || !huidigespinner) return;
+    if (schijfbeeld.isNull() || !huidigespinner)
+        return;
     const QSize maat = PaintBox1->size();
     if (maat.width() > 0 && maat.height() > 0 && schijfbeeld.size() != maat)
         schijfbeeld = QImage(maat, QImage::Format_RGB32);
@@ -722,7 +728,8 @@ void Tspinnerform::tekenspinner(bool)
     // The outcome texts of a run keep the decimals its start gave them.
     const std::int32_t decimalen = model().decimalen;
     schijf = bouwschijf(model(), schijfinvoer(), waarden);
-    if (bezig) model().decimalen = decimalen;
+    if (bezig)
+        model().decimalen = decimalen;
     waardebereik = waarden.waardebereik;
     aantalwaarden = waarden.aantalwaarden;
     tekenschijf(schijfbeeld, schijf, font());
@@ -730,7 +737,8 @@ void Tspinnerform::tekenspinner(bool)
 
 void Tspinnerform::tekenspin(bool toontekst, const QString& tekst, long double theta)
 {
-    if (schijfbeeld.isNull()) return;
+    if (schijfbeeld.isNull())
+        return;
     // 1. One copy of the disc; the sectors are never drawn again here.
     werkbeeld = schijfbeeld.copy();
     // 2.-5.
@@ -743,7 +751,8 @@ void Tspinnerform::tekenspin(bool toontekst, const QString& tekst, long double t
 
 void Tspinnerform::PaintBox1Paint()
 {
-    if (werkbeeld.isNull()) return;
+    if (werkbeeld.isNull())
+        return;
     tekenspinner(true);
     tekenspin(false, QString(), 0);
 }
@@ -755,17 +764,18 @@ void Tspinnerform::RVSpinEdittotChange()
 
 void Tspinnerform::DrawGrid1DrawCell(QPainter& p, int kolom, int rij, const QRect& rect)
 {
-    if (!huidigespinner) return;
+    if (!huidigespinner)
+        return;
     const QFontMetrics fm(p.font());
     p.setPen(Qt::black);
     if (rij == 0) {
         const QString kop = kolom == 0 ? QStringLiteral("Colour") : QStringLiteral("Count");
-        p.drawText(QRect(rect.x(), rect.y() + 2, rect.width(), fm.height()), Qt::AlignHCenter | Qt::AlignTop,
-                   kop);
+        p.drawText(QRect(rect.x(), rect.y() + 2, rect.width(), fm.height()), Qt::AlignHCenter | Qt::AlignTop, kop);
         return;
     }
     const auto klasse = static_cast<std::size_t>(rij - 1);
-    if (klasse >= model().klassen.size()) return;
+    if (klasse >= model().klassen.size())
+        return;
     const tbal& b = model().klassen[klasse];
     if (kolom == 0) {
         p.fillRect(rect, spinnerkleuren()[static_cast<std::size_t>(std::clamp(b.kleur, 0, 6))]);
@@ -773,17 +783,18 @@ void Tspinnerform::DrawGrid1DrawCell(QPainter& p, int kolom, int rij, const QRec
     }
     const QString tekst = QString::number(b.aantal);
     const int x = rect.x() + rect.width() - 10 - fm.horizontalAdvance(tekst);
-    p.drawText(QRect(x, rect.y() + 2, fm.horizontalAdvance(tekst), fm.height()), Qt::AlignLeft | Qt::AlignTop,
-               tekst);
+    p.drawText(QRect(x, rect.y() + 2, fm.horizontalAdvance(tekst), fm.height()), Qt::AlignLeft | Qt::AlignTop, tekst);
 }
 
 void Tspinnerform::DrawGrid1SelectCell(int, int rij)
 {
-    if (bezig) return;
+    if (bezig)
+        return;
     ComboBox1->show();
     LMDSpinEdit3->show();
     const auto klasse = rij - 1;
-    if (rij < 1 || klasse >= static_cast<int>(model().klassen.size())) return;
+    if (rij < 1 || klasse >= static_cast<int>(model().klassen.size()))
+        return;
     gekozenklasse = klasse;
     const tbal& b = model().klassen[static_cast<std::size_t>(klasse)];
     const QRect kleurcel = DrawGrid1->celrect(0, rij), telcel = DrawGrid1->celrect(1, rij);
@@ -801,7 +812,8 @@ void Tspinnerform::DrawGrid1SelectCell(int, int rij)
 
 void Tspinnerform::ComboBox1DrawItem(QPainter& p, int index, const QRect& rect)
 {
-    if (index < 0 || index >= ComboBox1->count()) return;
+    if (index < 0 || index >= ComboBox1->count())
+        return;
     const int links = rect.x(), boven = rect.y();
     const int rechts = rect.x() + rect.width(), onder = rect.y() + rect.height();
     const int staal = (3 * links + rechts) / 4;
@@ -817,7 +829,8 @@ void Tspinnerform::ComboBox1DrawItem(QPainter& p, int index, const QRect& rect)
 
 void Tspinnerform::ComboBox1Change()
 {
-    if (gekozenklasse < 0 || gekozenklasse >= static_cast<int>(model().klassen.size())) return;
+    if (gekozenklasse < 0 || gekozenklasse >= static_cast<int>(model().klassen.size()))
+        return;
     model().klassen[static_cast<std::size_t>(gekozenklasse)].kleur = std::max(0, ComboBox1->currentIndex());
     DrawGrid1->update();
     PaintBox1Paint();
@@ -834,7 +847,8 @@ void Tspinnerform::LMDSpinEdit3Change()
 
 void Tspinnerform::Memo1Change()
 {
-    if (vormgeladen != 1) return;
+    if (vormgeladen != 1)
+        return;
     const QString tekst = Memo1->toPlainText();
     model().getallentekst = tekst.isEmpty() ? QStringList() : tekst.split(QLatin1Char('\n'));
     tekenspinner(true);
@@ -866,7 +880,8 @@ void Tspinnerform::LMDSpinEdit1Change()
 {
     stopsimuleren();
     setupafsluiten();
-    if (!huidigespinner) return;
+    if (!huidigespinner)
+        return;
     model().pertrekking = LMDSpinEdit1->value();
     DrawGrid4->setColumnCount(LMDSpinEdit1->value() + 1);
     DrawGrid4->herteken();
@@ -874,13 +889,15 @@ void Tspinnerform::LMDSpinEdit1Change()
 
 void Tspinnerform::LMDSpinEdit2Change()
 {
-    if (huidigespinner) model().aantalreeksen = LMDSpinEdit2->value();
+    if (huidigespinner)
+        model().aantalreeksen = LMDSpinEdit2->value();
 }
 
 void Tspinnerform::setupafsluiten()
 {
     // New and Open end a run as the tab change does.
-    if (bezig) stopsimuleren();
+    if (bezig)
+        stopsimuleren();
     // 1.
     resultaatgeldig = 0;
     toonlijst.clear();
@@ -889,8 +906,10 @@ void Tspinnerform::setupafsluiten()
     variabeleuniek = variabeleminimum = variabelemaximum = variabelesom = variabelegemiddelde = nullptr;
     resultaatsetup = nullptr;
     // Before set-up the current data set is still the user's own.
-    if (voorbereid_) huidigesetup.reset();
-    if (!resultaatbeeld.isNull()) resultaatbeeld.fill(Qt::white);
+    if (voorbereid_)
+        huidigesetup.reset();
+    if (!resultaatbeeld.isNull())
+        resultaatbeeld.fill(Qt::white);
     // 2.
     for (QWidget* k : std::initializer_list<QWidget*>{SpeedButton7, BitBtn15, BitBtn7, BitBtn5})
         k->setEnabled(false);
@@ -929,7 +948,8 @@ void Tspinnerform::SpeedButton4Click()
 void Tspinnerform::SpeedButton5Click()
 {
     tgedeeldedialoog& d = spindialoog(false);
-    if (!d.Execute()) return;
+    if (!d.Execute())
+        return;
     ComboBox1->hide();
     LMDSpinEdit3->hide();
     gekozenklasse = -1;
@@ -937,7 +957,8 @@ void Tspinnerform::SpeedButton5Click()
     // Read into a new model first: a file that cannot be read keeps the spinner on screen, and
     // its one message has been shown by the reader.
     std::unique_ptr<tspinner> gelezen = tspinner::probeerlees(d.FileName);
-    if (!gelezen) return;
+    if (!gelezen)
+        return;
     huidigespinner = std::move(gelezen);
     setform();
 }
@@ -945,12 +966,16 @@ void Tspinnerform::SpeedButton5Click()
 void Tspinnerform::SpeedButton1Click()
 {
     // A text that is no number would be saved as a value the user never typed.
-    if (!parametersleesbaar()) return;
+    if (!parametersleesbaar())
+        return;
     tgedeeldedialoog& d = spindialoog(true);
-    if (!model().bestandsnaam.isEmpty()) d.FileName = model().bestandsnaam;
-    if (!d.Execute()) return;
+    if (!model().bestandsnaam.isEmpty())
+        d.FileName = model().bestandsnaam;
+    if (!d.Execute())
+        return;
     getform();
-    if (model().bewaar(d.FileName)) model().bestandsnaam = d.FileName;
+    if (model().bewaar(d.FileName))
+        model().bestandsnaam = d.FileName;
 }
 
 void Tspinnerform::BitBtn1Click()
@@ -970,12 +995,14 @@ void Tspinnerform::inforbuttonClick()
         for (QLabel* l : shintalgemeen->findChildren<QLabel*>())
             l->setFont(f);
     }
-    if (!shinttabel) shinttabel = new tballonhint(this);
+    if (!shinttabel)
+        shinttabel = new tballonhint(this);
     if (!shintanalyse) {
         shintanalyse = new tballonhint(this);
         connect(shintanalyse, &tballonhint::gesloten, this, [this] {
             for (tballonhint* h : {shintalgemeen, shinttabel})
-                if (h->isVisible()) h->close();
+                if (h->isVisible())
+                    h->close();
         });
     }
     shintalgemeen->toon(QStringLiteral("The spinner is a random generator.\r\nYou create the spinner "
@@ -1014,10 +1041,12 @@ void Tspinnerform::done(int result)
 
 void Tspinnerform::FormClose(bool basis)
 {
-    if (gesloten_) return;
+    if (gesloten_)
+        return;
     gesloten_ = true;
     // 1.
-    if (basis) TshoweditForm::FormClose();
+    if (basis)
+        TshoweditForm::FormClose();
     // 2. The frame timer first: nothing may draw into what is freed next.
     Timer2->stop();
     show_.stop();
@@ -1028,7 +1057,8 @@ void Tspinnerform::FormClose(bool basis)
     variabeleuniek = variabeleminimum = variabelemaximum = variabelesom = variabelegemiddelde = nullptr;
     resultaatsetup = nullptr;
     // 3.
-    if (voorbereid_) huidigesetup = std::move(bewaardesetup);
+    if (voorbereid_)
+        huidigesetup = std::move(bewaardesetup);
     // 4.
     schijfbeeld = QImage();
     werkbeeld = QImage();

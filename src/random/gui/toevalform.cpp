@@ -76,7 +76,10 @@ void rij(QGridLayout* g, int r, QLabel* l, QWidget* w)
     g->addWidget(w, r, 1);
 }
 
-bool zichtbaardoor(int schakelaar) { return !instelling || instelling->aan(schakelaar); }
+bool zichtbaardoor(int schakelaar)
+{
+    return !instelling || instelling->aan(schakelaar);
+}
 
 } // namespace
 
@@ -87,7 +90,10 @@ Ttoevalform::Ttoevalform(QWidget* parent) : TshoweditForm(parent)
     FormCreate();
 }
 
-Ttoevalform::~Ttoevalform() { FormClose(false); }
+Ttoevalform::~Ttoevalform()
+{
+    FormClose(false);
+}
 
 void Ttoevalform::maakbesturing()
 {
@@ -328,8 +334,9 @@ void Ttoevalform::maakbesturing()
     doorgaanbutton = knop(runregel, "doorgaanbutton");
     auto* snelheden = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i) {
-        SpeedButton[static_cast<std::size_t>(i)] =
-            knop(runregel, i == 0 ? "SpeedButton0" : i == 1 ? "SpeedButton1" : "SpeedButton2");
+        SpeedButton[static_cast<std::size_t>(i)] = knop(runregel, i == 0   ? "SpeedButton0"
+                                                                  : i == 1 ? "SpeedButton1"
+                                                                           : "SpeedButton2");
         SpeedButton[static_cast<std::size_t>(i)]->setCheckable(true);
         snelheden->addButton(SpeedButton[static_cast<std::size_t>(i)], i);
     }
@@ -461,16 +468,26 @@ void Ttoevalform::zetteksten()
     Label2->setText(QStringLiteral("Number at a time"));
     Label18->setText(QStringLiteral("Number of times"));
     const std::pair<QToolButton*, const char*> hints[] = {
-        {Startbutton, "Begin"},          {Stopbutton, "Stop"},
-        {onderbrbutton, "Interrupt"},    {doorgaanbutton, "Continue"},
-        {SpeedButton[0], "Step"},        {SpeedButton[1], "Normal"},
-        {SpeedButton[2], "Fast"},        {SpeedButton3, "Bar chart"},
-        {SpeedButton7, "Frequency-table"}, {BitBtn15, "Descriptive statistics"},
-        {BitBtn7, "Dotplot"},            {BitBtn6, "Empty list of formulas"},
-        {BitBtn14, "Print"},             {SpeedButton6, "Excel"},
-        {BitBtn9, "Load simulation"},    {BitBtn10, "Save simulation"},
-        {BitBtn4, "Output"},             {inforbutton, "Info"},
-        {infobutton, "Help"},            {okbtn, "Close"},
+        {Startbutton, "Begin"},
+        {Stopbutton, "Stop"},
+        {onderbrbutton, "Interrupt"},
+        {doorgaanbutton, "Continue"},
+        {SpeedButton[0], "Step"},
+        {SpeedButton[1], "Normal"},
+        {SpeedButton[2], "Fast"},
+        {SpeedButton3, "Bar chart"},
+        {SpeedButton7, "Frequency-table"},
+        {BitBtn15, "Descriptive statistics"},
+        {BitBtn7, "Dotplot"},
+        {BitBtn6, "Empty list of formulas"},
+        {BitBtn14, "Print"},
+        {SpeedButton6, "Excel"},
+        {BitBtn9, "Load simulation"},
+        {BitBtn10, "Save simulation"},
+        {BitBtn4, "Output"},
+        {inforbutton, "Info"},
+        {infobutton, "Help"},
+        {okbtn, "Close"},
     };
     for (const auto& [k, t] : hints) {
         k->setToolTip(QString::fromLatin1(t));
@@ -521,7 +538,8 @@ void Ttoevalform::FormCreate()
     BitBtn3->setVisible(zichtbaardoor(sw::selbol_toeval_normaal));
     // 5.
     ComboBox3->clear();
-    ComboBox3->addItems({QStringLiteral("Sum"), QStringLiteral("Mean"), QStringLiteral("Spread"), QStringLiteral("V1")});
+    ComboBox3->addItems(
+        {QStringLiteral("Sum"), QStringLiteral("Mean"), QStringLiteral("Spread"), QStringLiteral("V1")});
     ComboBox3->setCurrentIndex(3);
     // 6.
     zetteksten();
@@ -583,9 +601,9 @@ void Ttoevalform::FormCreate()
         w->setMouseTracking(true);
         w->installEventFilter(this);
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{Label3, Memo2, Memo2->viewport(), RVSpinEditvan, RVSpinEdittot,
-                                                      keereen, GroupBox4, LMDGroupBox3, Panel1, Memo1,
-                                                      Memo1->viewport()}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Label3, Memo2, Memo2->viewport(), RVSpinEditvan, RVSpinEdittot, keereen,
+                                         GroupBox4, LMDGroupBox3, Panel1, Memo1, Memo1->viewport()}) {
         w->setMouseTracking(true);
         w->installEventFilter(this);
     }
@@ -800,9 +818,15 @@ void Ttoevalform::CheckBox1Click()
     tekenresultaat(false);
 }
 
-void Ttoevalform::RVSpinEdit3Change() { schuifgewijzigd(RVSpinEdit3, linkerschuif, rechterschuif, RVSpinEdit4); }
+void Ttoevalform::RVSpinEdit3Change()
+{
+    schuifgewijzigd(RVSpinEdit3, linkerschuif, rechterschuif, RVSpinEdit4);
+}
 
-void Ttoevalform::RVSpinEdit4Change() { schuifgewijzigd(RVSpinEdit4, rechterschuif, linkerschuif, RVSpinEdit3); }
+void Ttoevalform::RVSpinEdit4Change()
+{
+    schuifgewijzigd(RVSpinEdit4, rechterschuif, linkerschuif, RVSpinEdit3);
+}
 
 // A separator moved past the other one takes it along.
 void Ttoevalform::schuifgewijzigd(tkansedit* van, t_schuif& deze, t_schuif& andere, tkansedit* naar)

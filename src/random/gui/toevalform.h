@@ -65,10 +65,10 @@ public:
     void SpinEdit1Change();
 
     // Formula tool bar.
-    void BitBtn2Click(); // Check formulas
-    void BitBtn6Click(); // Empty list of formulas
+    void BitBtn2Click();  // Check formulas
+    void BitBtn6Click();  // Empty list of formulas
     void BitBtn14Click(); // Print
-    void BitBtn1Click(); // Examples
+    void BitBtn1Click();  // Examples
 
     // The run.
     bool startcheck(QString& reden);
@@ -123,7 +123,7 @@ public:
     const QImage& beeld() const { return beeldbitmap_; }
     const QImage& voorbeeldbeeld() const { return voorbeeldbitmap_; }
     const tvoorbeeld& laatstevoorbeeld() const { return laatstevoorbeeld_; }
-    QString bijschrift; // the caption under the picture
+    QString bijschrift;        // the caption under the picture
     QStringList schuifteksten; // the separators' texts, as last drawn
 
     // What the parameter controls hold, for the start check and the preview.
@@ -298,7 +298,7 @@ private:
     bool klaar_ = false; // false while setform fills the controls
     bool gesloten_ = false;
     bool voorbereid_ = false; // prepareform took the current data set aside
-    QString bestandsnaam_; // shared by the Open and Save dialogs
+    QString bestandsnaam_;    // shared by the Open and Save dialogs
     tparameters voorbeeldparameters_;
     QImage beeldbitmap_;
     QImage voorbeeldbitmap_;

@@ -19,7 +19,10 @@ namespace pm {
 
 namespace {
 
-QString tekst(long double x) { return geefgetal(-1, x); }
+QString tekst(long double x)
+{
+    return geefgetal(-1, x);
+}
 
 // The number parser's value; an invalid text leaves what x held, an empty one the missing value.
 void lees(const QLineEdit* e, long double& x)

@@ -86,10 +86,13 @@ bool inverf = false;
 
 QVariant ttoevaltabel::data(const QModelIndex& index, int rol) const
 {
-    if (!index.isValid()) return {};
-    if (rol == Qt::DisplayRole) return venster_.celtekst(index.row(), index.column());
+    if (!index.isValid())
+        return {};
+    if (rol == Qt::DisplayRole)
+        return venster_.celtekst(index.row(), index.column());
     if (rol == Qt::TextAlignmentRole) {
-        if (index.row() == 0) return int(Qt::AlignHCenter | Qt::AlignTop);
+        if (index.row() == 0)
+            return int(Qt::AlignHCenter | Qt::AlignTop);
         if (venster_.tabelactief && istekst(venster_.tabelvariabele(index.column())))
             return int(Qt::AlignLeft | Qt::AlignTop);
         return int(Qt::AlignRight | Qt::AlignTop);
@@ -124,22 +127,26 @@ void ttoevalcel::paint(QPainter* p, const QStyleOptionViewItem& optie, const QMo
 void tverfvlak::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    if (verf) verf(p);
+    if (verf)
+        verf(p);
 }
 
 void tverfvlak::mousePressEvent(QMouseEvent* e)
 {
-    if (omlaag) omlaag(static_cast<int>(e->position().x()));
+    if (omlaag)
+        omlaag(static_cast<int>(e->position().x()));
 }
 
 void tverfvlak::mouseMoveEvent(QMouseEvent* e)
 {
-    if (beweeg) beweeg(static_cast<int>(e->position().x()));
+    if (beweeg)
+        beweeg(static_cast<int>(e->position().x()));
 }
 
 void tverfvlak::mouseReleaseEvent(QMouseEvent*)
 {
-    if (omhoog) omhoog();
+    if (omhoog)
+        omhoog();
 }
 
 // --- Set-up ----------------------------------------------------------------------------------
@@ -162,8 +169,7 @@ void Ttoevalform::maakrunbesturing()
     Sorteren1 = PopupMenu1->addAction(QStringLiteral("Sort"));
     connect(Sorteren1, &QAction::triggered, this, [this] { Sorteren1Click(); });
     DrawGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(DrawGrid1, &QTableView::pressed, this,
-            [this](const QModelIndex& i) { DrawGrid1MouseDown(i.column()); });
+    connect(DrawGrid1, &QTableView::pressed, this, [this](const QModelIndex& i) { DrawGrid1MouseDown(i.column()); });
     connect(DrawGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& plek) {
         DrawGrid1MouseDown(DrawGrid1->columnAt(plek.x()));
         PopupMenu1Popup();
@@ -204,7 +210,8 @@ void Ttoevalform::maakrunbesturing()
         connect(c, &QCheckBox::clicked, this, [this] { CheckBox5Click(); });
     connect(CheckBox3, &QCheckBox::clicked, this, [this] { tekenresultaat(false); });
     connect(ComboBox3, &QComboBox::currentIndexChanged, this, [this] {
-        if (klaar_) ComboBox3Change();
+        if (klaar_)
+            ComboBox3Change();
     });
     connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
     connect(SpeedButton7, &QToolButton::clicked, this, [this] { SpeedButton7Click(); });
@@ -215,11 +222,11 @@ void Ttoevalform::maakrunbesturing()
     connect(SpeedButton6, &QToolButton::clicked, this, [this] { SpeedButton6Click(); });
     connect(BitBtn4, &QToolButton::clicked, this, [this] { BitBtn4Click(); });
     // The preview follows every parameter change while it shows.
-    for (QSpinBox* s : {vangeheel, totgeheel, minirandom, maxirandom, binaantal, keereen, totdespinedit,
-                        LMDSpinEdit3, LMDSpinEdit5, LMDSpinEdit2, LMDSpinEdit6, LMDSpinEdit7})
+    for (QSpinBox* s : {vangeheel, totgeheel, minirandom, maxirandom, binaantal, keereen, totdespinedit, LMDSpinEdit3,
+                        LMDSpinEdit5, LMDSpinEdit2, LMDSpinEdit6, LMDSpinEdit7})
         connect(s, &QSpinBox::valueChanged, PaintBox8, qOverload<>(&QWidget::update));
-    for (tkansedit* e : {RVSpinEditvan, RVSpinEdittot, RVSpinEditpoisson, RVSpinEditexp, RVSpinEdit1,
-                         RVSpinEdit2, RVSpinEdit5, RVSpinEdit6, RVSpinEdit7, RVSpinEdit8})
+    for (tkansedit* e : {RVSpinEditvan, RVSpinEdittot, RVSpinEditpoisson, RVSpinEditexp, RVSpinEdit1, RVSpinEdit2,
+                         RVSpinEdit5, RVSpinEdit6, RVSpinEdit7, RVSpinEdit8})
         connect(e, &tkansedit::valueChanged, PaintBox8, qOverload<>(&QWidget::update));
     for (QLineEdit* e : {Edit1, Editkansp, Edit4, Edit6, Edit2, Edit3, Edit8, Edit7, Edit9})
         connect(e, &QLineEdit::textChanged, PaintBox8, qOverload<>(&QWidget::update));
@@ -230,14 +237,14 @@ void Ttoevalform::maakrunbesturing()
 
 void Ttoevalform::zetparameterbesturing(bool aan)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             Startbutton,  BitBtn2,       Aantalkeertrekken, ComboBox1,     vangeheel,
-             totgeheel,    RVSpinEditvan, RVSpinEdittot,     Edit4,         Edit6,
-             Editkansp,    binaantal,     RVSpinEditexp,     totdespinedit, keereen,
-             LMDSpinEdit3, LMDSpinEdit5,  RVSpinEdit1,       RVSpinEdit2,   RVSpinEdit5,
-             RVSpinEdit6,  RVSpinEdit7,   RVSpinEdit8,       Memo2,         SpeedButton3,
-             SpeedButton7, BitBtn15,      BitBtn5,           BitBtn3,       Memo1,
-             BitBtn9})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Startbutton,  BitBtn2,       Aantalkeertrekken, ComboBox1,     vangeheel,
+                                         totgeheel,    RVSpinEditvan, RVSpinEdittot,     Edit4,         Edit6,
+                                         Editkansp,    binaantal,     RVSpinEditexp,     totdespinedit, keereen,
+                                         LMDSpinEdit3, LMDSpinEdit5,  RVSpinEdit1,       RVSpinEdit2,   RVSpinEdit5,
+                                         RVSpinEdit6,  RVSpinEdit7,   RVSpinEdit8,       Memo2,         SpeedButton3,
+                                         SpeedButton7, BitBtn15,      BitBtn5,           BitBtn3,       Memo1,
+                                         BitBtn9})
         w->setEnabled(aan);
 }
 
@@ -261,15 +268,18 @@ void Ttoevalform::BitBtn6Click()
 
 void Ttoevalform::BitBtn14Click()
 {
-    if (!printselform) printselform = new Tprintselform;
-    if (toonmodaal(*printselform) != mrOk) return;
+    if (!printselform)
+        printselform = new Tprintselform;
+    if (toonmodaal(*printselform) != mrOk)
+        return;
     printselform->Memo1.Lines = Memo1->toPlainText().split(QLatin1Char('\n'));
     printselform->doit(true);
 }
 
 void Ttoevalform::BitBtn1Click()
 {
-    if (!toonrandomform) toonrandomform = new Ttoonrandomform(this);
+    if (!toonrandomform)
+        toonrandomform = new Ttoonrandomform(this);
     toonrandomform->show();
     toonrandomform->raise();
 }
@@ -319,12 +329,15 @@ void Ttoevalform::startsimuleren()
         DrawGrid1->setColumnWidth(c, standaard);
     if (run.worpenvariabele) {
         const int rest = (tabel.tabelkolommen - 1) * standaard;
-        if (rest < breedte - 80) DrawGrid1->setColumnWidth(tabel.tabelkolommen - 1, breedte - rest - 25);
+        if (rest < breedte - 80)
+            DrawGrid1->setColumnWidth(tabel.tabelkolommen - 1, breedte - rest - 25);
     }
     plaatsupdown();
     volgendestap(true);
-    if (CheckBox1->isChecked()) CheckBox1Click();
-    if (run.bezig && run.klaar()) stopsimuleren();
+    if (CheckBox1->isChecked())
+        CheckBox1Click();
+    if (run.bezig && run.klaar())
+        stopsimuleren();
 }
 
 void Ttoevalform::plaatsupdown()
@@ -342,7 +355,8 @@ void Ttoevalform::plaatsupdown()
 
 void Ttoevalform::volgendestap(bool tekenen)
 {
-    if (!run.bezig || !huidigesetup) return;
+    if (!run.bezig || !huidigesetup)
+        return;
     try {
         run.volgendestap();
     } catch (const std::exception& e) {
@@ -353,13 +367,16 @@ void Ttoevalform::volgendestap(bool tekenen)
     if (tekenen) {
         const int gevallen = huidigesetup->personen().Count();
         int rijen = tabelmodel_->rowCount();
-        if (rijen <= gevallen + 1) rijen += 100;
+        if (rijen <= gevallen + 1)
+            rijen += 100;
         tabelmodel_->herteken(rijen, tabel.tabelkolommen);
         DrawGrid1->setCurrentIndex(tabelmodel_->index(gevallen, 0));
-        if (ComboBox3->currentIndex() >= 0 && PaintBox1->isVisible()) tekenresultaat(true);
+        if (ComboBox3->currentIndex() >= 0 && PaintBox1->isVisible())
+            tekenresultaat(true);
     }
     // The count ends the run whatever the chooser shows.
-    if (run.klaar()) stopsimuleren();
+    if (run.klaar())
+        stopsimuleren();
 }
 
 void Ttoevalform::stopsimuleren()
@@ -386,34 +403,30 @@ void Ttoevalform::zetwachttellen()
         return;
     }
     Timer1->setInterval(t);
-    if (run.bezig) Timer1->start();
+    if (run.bezig)
+        Timer1->start();
     onderbreken(0);
 }
 
 void Ttoevalform::onderbreken(std::int32_t toestand)
 {
-    if (zetpauzeknoppen(onderbrbutton, doorgaanbutton, toestand, run.bezig)) onderbroken = toestand;
+    if (zetpauzeknoppen(onderbrbutton, doorgaanbutton, toestand, run.bezig))
+        onderbroken = toestand;
 }
 
 void Ttoevalform::Timer1Timer()
 {
-    if (run.bezig && onderbroken == 0) volgendestap(true);
+    if (run.bezig && onderbroken == 0)
+        volgendestap(true);
 }
 
 void Ttoevalform::onderbrbuttonClick()
 {
     switch (onderbroken) {
-    case 0:
-        onderbreken(2);
-        break;
-    case 1:
-        volgendestap(true);
-        break;
-    case 2:
-        onderbreken(0);
-        break;
-    default:
-        break;
+    case 0: onderbreken(2); break;
+    case 1: volgendestap(true); break;
+    case 2: onderbreken(0); break;
+    default: break;
     }
 }
 
@@ -430,11 +443,15 @@ void Ttoevalform::SpeedButton0Click(std::int32_t s)
 
 bool Ttoevalform::FormKeyPress(int toets, const QString& tekst)
 {
-    if (!run.bezig) return false;
+    if (!run.bezig)
+        return false;
     return runtoets(toets, tekst, snelheid,
                     {[this] { stopsimuleren(); }, [this] { onderbrbuttonClick(); },
                      // unlike its button, the key of the speed in use leaves the run as it is
-                     [this](std::int32_t s) { if (s != snelheid) SpeedButton0Click(s); }});
+                     [this](std::int32_t s) {
+        if (s != snelheid)
+            SpeedButton0Click(s);
+                     }});
 }
 
 void Ttoevalform::keyPressEvent(QKeyEvent* event)
@@ -475,10 +492,12 @@ void Ttoevalform::Button3Click()
     snelheid = oudsnelheid;
     onderbroken = oudonderbroken;
     zetwachttellen();
-    if (!timeraan) Timer1->stop();
+    if (!timeraan)
+        Timer1->stop();
     onderbreken(oudonderbroken);
     QApplication::restoreOverrideCursor();
-    if (!gestart) return;
+    if (!gestart)
+        return;
     if (huidigesetup) {
         const int gevallen = huidigesetup->personen().Count();
         int rijen = tabelmodel_->rowCount();
@@ -486,8 +505,10 @@ void Ttoevalform::Button3Click()
             rijen += 100;
         tabelmodel_->herteken(rijen, tabel.tabelkolommen);
     }
-    if (run.bezig) volgendestap(true);
-    if (CheckBox1->isChecked() && huidigesetup && huidigesetup->personen().Count() == 1000) CheckBox1Click();
+    if (run.bezig)
+        volgendestap(true);
+    if (CheckBox1->isChecked() && huidigesetup && huidigesetup->personen().Count() == 1000)
+        CheckBox1Click();
 }
 
 void Ttoevalform::LMDSpinEdit4Change()
@@ -501,13 +522,13 @@ void Ttoevalform::LMDSpinEdit4Change()
 void Ttoevalform::bepaalkolommen()
 {
     const int n = huidigesetup ? huidigesetup->variabelen().Count() : 0;
-    tabel = pm::bepaalkolommen(herhalingen, n, CheckBox5->isChecked(), CheckBox6->isChecked(),
-                               CheckBox7->isChecked());
+    tabel = pm::bepaalkolommen(herhalingen, n, CheckBox5->isChecked(), CheckBox6->isChecked(), CheckBox7->isChecked());
 }
 
 tvariabele* Ttoevalform::tabelvariabele(int kolom) const
 {
-    if (!tabelactief || !huidigesetup) return nullptr;
+    if (!tabelactief || !huidigesetup)
+        return nullptr;
     return kolomvariabele(tabel, kolom, *huidigesetup, run.waardenbegin, run.somvariabele, run.gemvariabele,
                           run.spreidingvariabele);
 }
@@ -516,16 +537,20 @@ QString Ttoevalform::celtekst(int rij, int kolom) const
 {
     if (tabelactief && huidigesetup) {
         if (rij == 0) {
-            if (kolom == 0) return QStringLiteral("No.");
+            if (kolom == 0)
+                return QStringLiteral("No.");
             const tvariabele* v = tabelvariabele(kolom);
             return v ? v->naam : QString();
         }
-        if (kolom == 0) return QString::number(rij);
-        if (rij > huidigesetup->personen().Count()) return {};
+        if (kolom == 0)
+            return QString::number(rij);
+        if (rij > huidigesetup->personen().Count())
+            return {};
         const tvariabele* v = tabelvariabele(kolom);
         return v ? pm::celtekst(*huidigesetup, *v, huidigesetup->personen()[rij - 1]) : QString();
     }
-    if (rij == 0) return kolom == 0 ? QStringLiteral("No.") : QStringLiteral("V%1").arg(kolom);
+    if (rij == 0)
+        return kolom == 0 ? QStringLiteral("No.") : QStringLiteral("V%1").arg(kolom);
     return kolom == 0 ? QString::number(rij) : QString();
 }
 
@@ -544,13 +569,13 @@ void Ttoevalform::DrawGrid1MouseDown(int kolom)
 
 void Ttoevalform::PopupMenu1Popup()
 {
-    Sorteren1->setText(sorteervariabele ? QStringLiteral("Sort ") + sorteervariabele->naam
-                                        : QStringLiteral("Sort"));
+    Sorteren1->setText(sorteervariabele ? QStringLiteral("Sort ") + sorteervariabele->naam : QStringLiteral("Sort"));
 }
 
 void Ttoevalform::Sorteren1Click()
 {
-    if (!sorteervariabele || !huidigesetup || run.bezig) return;
+    if (!sorteervariabele || !huidigesetup || run.bezig)
+        return;
     huidigesetup->sorteer(*sorteervariabele, 1);
     herteken_tabel();
 }
@@ -563,7 +588,8 @@ void Ttoevalform::CheckBox5Click()
 
 void Ttoevalform::CheckBox9Click()
 {
-    if (!CheckBox9->isChecked()) laatsteindeling.reset();
+    if (!CheckBox9->isChecked())
+        laatsteindeling.reset();
     toonpanelen();
 }
 
@@ -579,8 +605,10 @@ void Ttoevalform::vulcombobox()
     const QSignalBlocker stil(ComboBox3);
     ComboBox3->clear();
     tsetup* set = huidigesetup && tabelactief ? huidigesetup.get() : run.nieuwesetup.get();
-    if (!set) set = huidigesetup.get();
-    if (!set) return;
+    if (!set)
+        set = huidigesetup.get();
+    if (!set)
+        return;
     const tvarlist& lijst = set->variabelen();
     if (herhalingen > 1)
         ComboBox3->addItems({QStringLiteral("Sum"), QStringLiteral("Mean"), QStringLiteral("Spread")});
@@ -592,7 +620,8 @@ void Ttoevalform::vulcombobox()
 
 void Ttoevalform::ComboBox3Change()
 {
-    if (ComboBox3->currentIndex() < 0 || !huidigesetup || ComboBox3->isHidden()) return;
+    if (ComboBox3->currentIndex() < 0 || !huidigesetup || ComboBox3->isHidden())
+        return;
     laatsteindeling.reset();
     plaatsupdown();
     tekenresultaat(true);
@@ -600,15 +629,18 @@ void Ttoevalform::ComboBox3Change()
 
 void Ttoevalform::UpDown1Change(int positie)
 {
-    if (positie >= 0 && positie < ComboBox3->count()) ComboBox3->setCurrentIndex(positie);
+    if (positie >= 0 && positie < ComboBox3->count())
+        ComboBox3->setCurrentIndex(positie);
 }
 
 tvariabele* Ttoevalform::gekozenvariabele()
 {
-    if (!huidigesetup || huidigesetup->personen().Count() == 0) return nullptr;
+    if (!huidigesetup || huidigesetup->personen().Count() == 0)
+        return nullptr;
     tvarlist& lijst = huidigesetup->variabelen();
     for (tvariabele& v : lijst)
-        if (&v == getoondevariabele) return getoondevariabele;
+        if (&v == getoondevariabele)
+            return getoondevariabele;
     const int i = std::max(ComboBox3->currentIndex(), 0);
     getoondevariabele = i < lijst.Count() ? &lijst[i] : nullptr;
     return getoondevariabele;
@@ -630,7 +662,8 @@ std::unique_ptr<tindeling> indelingvoor(tvariabele& v, const tindeling* laatste)
 void Ttoevalform::SpeedButton3Click()
 {
     tvariabele* v = gekozenvariabele();
-    if (!v) return;
+    if (!v)
+        return;
     try {
         huidigesetup->wisstatistiek();
         for (tvariabele& w : huidigesetup->variabelen())
@@ -651,8 +684,7 @@ void Ttoevalform::SpeedButton3Click()
         w.Normaleverdeling1->setVisible(normaal);
         // The menu item's caption without its first character, its accelerator mark.
         const QString kop = w.Histogram1->title();
-        w.setWindowTitle(kop.startsWith(QLatin1Char('&')) ? kop.mid(1)
-                                                          : QString(kop).remove(QLatin1Char('&')));
+        w.setWindowTitle(kop.startsWith(QLatin1Char('&')) ? kop.mid(1) : QString(kop).remove(QLatin1Char('&')));
         verberg({static_cast<QWidget*>(w.Button5), w.BitBtn1});
         verberg({w.Splitsen1, w.Variabele1});
         toonmodaal(w);
@@ -664,7 +696,8 @@ void Ttoevalform::SpeedButton3Click()
 void Ttoevalform::SpeedButton7Click()
 {
     tvariabele* v = gekozenvariabele();
-    if (!v) return;
+    if (!v)
+        return;
     try {
         for (tvariabele& w : huidigesetup->variabelen())
             w.samenvattinggeldig = 0;
@@ -674,7 +707,8 @@ void Ttoevalform::SpeedButton7Click()
         huidigesetup->bijwerkenvariabele(*v);
         w.huidigevariabele = v;
         w.variabelen = {v};
-        if (huidigesetup->gesplitst) huidigesetup->maakgroepen();
+        if (huidigesetup->gesplitst)
+            huidigesetup->maakgroepen();
         w.maakuitvoer();
         w.titel.clear();
         w.prepareform();
@@ -689,7 +723,8 @@ void Ttoevalform::SpeedButton7Click()
 void Ttoevalform::BitBtn15Click()
 {
     tvariabele* v = gekozenvariabele();
-    if (!v) return;
+    if (!v)
+        return;
     try {
         for (tvariabele& w : huidigesetup->variabelen())
             w.samenvattinggeldig = 0;
@@ -697,7 +732,8 @@ void Ttoevalform::BitBtn15Click()
         Tbesstaform w;
         w.variabelen = {v};
         w.huidigevariabele = v;
-        if (huidigesetup->gesplitst) huidigesetup->maakgroepen();
+        if (huidigesetup->gesplitst)
+            huidigesetup->maakgroepen();
         w.maakuitvoer();
         w.prepareform();
         verberg({static_cast<QWidget*>(w.Button2)});
@@ -711,7 +747,8 @@ void Ttoevalform::BitBtn15Click()
 void Ttoevalform::BitBtn7Click()
 {
     tvariabele* v = gekozenvariabele();
-    if (!v) return;
+    if (!v)
+        return;
     try {
         for (tvariabele& w : huidigesetup->variabelen())
             w.samenvattinggeldig = 0;
@@ -735,9 +772,11 @@ void Ttoevalform::BitBtn7Click()
 void Ttoevalform::BitBtn3Click()
 {
     tvariabele* v = gekozenvariabele();
-    if (!v) return;
+    if (!v)
+        return;
     QPointer<QDialog> w = startnormaalplot();
-    if (!w) return;
+    if (!w)
+        return;
     verdwijneditor();
     try {
         if (auto* n = dynamic_cast<Tnormaalplotform*>(w.data())) {
@@ -757,7 +796,8 @@ void Ttoevalform::BitBtn3Click()
 
 void Ttoevalform::BitBtn5Click()
 {
-    if (!huidigesetup || huidigesetup->personen().Count() == 0) return;
+    if (!huidigesetup || huidigesetup->personen().Count() == 0)
+        return;
     // The data window works on a copy: what it changes never reaches the results.
     std::unique_ptr<tsetup> kopie;
     {
@@ -769,14 +809,16 @@ void Ttoevalform::BitBtn5Click()
         buffer.seek(0);
         kopie = tsetup::load(s);
     }
-    if (!kopie) return;
+    if (!kopie)
+        return;
     tvarlist& lijst = kopie->variabelen();
     if (run.waardenbegin == 3 && lijst.Count() >= 3) {
         // Spread, Mean and Sum are the copy's first three columns; from the last, so the places
         // of the others hold.
         const std::pair<QCheckBox*, int> weg[] = {{CheckBox7, 2}, {CheckBox6, 1}, {CheckBox5, 0}};
         for (const auto& [box, i] : weg)
-            if (!box->isChecked()) kopie->verwijdervariabele(lijst[i]);
+            if (!box->isChecked())
+                kopie->verwijdervariabele(lijst[i]);
     }
     for (tvariabele& w : kopie->variabelen())
         w.samenvattinggeldig = 0;
@@ -795,7 +837,8 @@ void Ttoevalform::BitBtn5Click()
 
 void Ttoevalform::SpeedButton6Click()
 {
-    if (!huidigesetup || !woordform) return;
+    if (!huidigesetup || !woordform)
+        return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         woordform->startexcel();
@@ -820,11 +863,13 @@ void Ttoevalform::BitBtn4Click()
 
 void Ttoevalform::tekenresultaat(bool bewaarpixels)
 {
-    if (!huidigesetup || !tabelactief) return;
+    if (!huidigesetup || !tabelactief)
+        return;
     tsetup& set = *huidigesetup;
-    const QSize maat =
-        PaintBox1->size().isValid() && !PaintBox1->size().isEmpty() ? PaintBox1->size() : QSize(1000, 800);
-    if (beeldbitmap_.size() != maat) beeldbitmap_ = QImage(maat, QImage::Format_RGB32);
+    const QSize maat = PaintBox1->size().isValid() && !PaintBox1->size().isEmpty() ? PaintBox1->size()
+                                                                                   : QSize(1000, 800);
+    if (beeldbitmap_.size() != maat)
+        beeldbitmap_ = QImage(maat, QImage::Format_RGB32);
     beeldbitmap_.fill(Qt::white);
     t_as& as = assenresultaat.horizontaal;
     if (set.personen().Count() >= 50) {
@@ -868,20 +913,23 @@ void Ttoevalform::tekenresultaat(bool bewaarpixels)
         p.drawText(QPoint(5, y + fm.ascent()), bijschrift);
         p.drawLine(4, y, 5 + fm.horizontalAdvance(QStringLiteral("x")), y);
     }
-    if (!inverf) PaintBox1->update();
+    if (!inverf)
+        PaintBox1->update();
 }
 
 void Ttoevalform::tekenhist()
 {
     tsetup& set = *huidigesetup;
     const int i = ComboBox3->currentIndex();
-    if (i < 0 || i >= set.variabelen().Count()) return;
+    if (i < 0 || i >= set.variabelen().Count())
+        return;
     tvariabele& v = set.variabelen()[i];
     const int W = beeldbitmap_.width(), H = beeldbitmap_.height();
     UpDown1->move(W - UpDown1->width() - 10, H - UpDown1->height() - 2);
     set.bijwerkenvariabele(v);
     getoondevariabele = &v;
-    if (v.aantalgeldig <= 0 || istekst(&v)) return;
+    if (v.aantalgeldig <= 0 || istekst(&v))
+        return;
     auto indeling = tindeling::createcopy(v.indeling());
     indeling->eigenaar = &v;
     if (indeling->vast.start == ongedefinieerd) {
@@ -893,7 +941,8 @@ void Ttoevalform::tekenhist()
     std::unique_ptr<tfreklist> lijst;
     std::unique_ptr<tfrekcolumn> som;
     frekberekenen(set, *indeling, lijst, som);
-    if (!lijst || lijst->Count() == 0) return;
+    if (!lijst || lijst->Count() == 0)
+        return;
     const tfrekcolumn& kolom = (*lijst)[0];
     const int klassen = static_cast<int>(indeling->titels.size());
     // The normal curve from every record's value.
@@ -943,14 +992,14 @@ void Ttoevalform::tekenhist()
             break;
         }
     }
-    const auto staven =
-        histogramstaven(klassegrenzen, aantallen, xashistogram.asy, xashistogram.plothoogte, top, regel,
-                        [&](const QString& t) { return fm.horizontalAdvance(t); });
+    const auto staven = histogramstaven(klassegrenzen, aantallen, xashistogram.asy, xashistogram.plothoogte, top, regel,
+                                        [&](const QString& t) { return fm.horizontalAdvance(t); });
     for (std::size_t k = 0; k < staven.size(); ++k) {
         const thistogramstaaf& st = staven[k];
         p.setPen(Qt::black);
         p.setBrush(kleur(kleuren[k % 13]));
-        if (st.rechthoek.height() > 1) p.drawRect(st.rechthoek);
+        if (st.rechthoek.height() > 1)
+            p.drawRect(st.rechthoek);
         if (st.metaantal) {
             p.setBackgroundMode(Qt::OpaqueMode);
             p.setBackground(Qt::white);
@@ -971,8 +1020,8 @@ void Ttoevalform::tekenhist()
         normaalsd = sd;
         normaalgetekend = true;
         const long double w = grenzen[1] - grenzen[0];
-        const auto punten = histogramnormaal(xashistogram.links, xashistogram.rechts, xashistogram.asy,
-                                             minimum, maximum, n, w, xashistogram.plothoogte, top, gem, sd);
+        const auto punten = histogramnormaal(xashistogram.links, xashistogram.rechts, xashistogram.asy, minimum,
+                                             maximum, n, w, xashistogram.plothoogte, top, gem, sd);
         p.setPen(QPen(Qt::black, 2));
         for (std::size_t k = 1; k < punten.size(); ++k)
             p.drawLine(punten[k - 1], punten[k]);
@@ -980,13 +1029,11 @@ void Ttoevalform::tekenhist()
     p.setPen(Qt::black);
     p.setFont(dubbel);
     const QFontMetrics fd(dubbel);
-    p.drawText(QPoint((W - fd.horizontalAdvance(v.naam)) / 2, H - 3 * fd.height() / 2 - 10 + fd.ascent()),
-               v.naam);
+    p.drawText(QPoint((W - fd.horizontalAdvance(v.naam)) / 2, H - 3 * fd.height() / 2 - 10 + fd.ascent()), v.naam);
     p.setFont(font);
     if (!v.geefomschrijving().isEmpty())
-        p.drawText(
-            QPoint((W - fm.horizontalAdvance(v.geefomschrijving())) / 2, H - fm.height() - 5 + fm.ascent()),
-            v.geefomschrijving());
+        p.drawText(QPoint((W - fm.horizontalAdvance(v.geefomschrijving())) / 2, H - fm.height() - 5 + fm.ascent()),
+                   v.geefomschrijving());
     laatsteindeling = tindeling::createcopy(*indeling);
     xashistogram.minwaarde = minimum;
     xashistogram.maxwaarde = maximum;
@@ -997,9 +1044,9 @@ void Ttoevalform::tekendots()
     laatsteindeling.reset();
     tsetup& set = *huidigesetup;
     const int i = ComboBox3->currentIndex();
-    UpDown1->move(beeldbitmap_.width() - UpDown1->width() - 10,
-                  beeldbitmap_.height() - UpDown1->height() - 2);
-    if (i < 0 || i >= set.variabelen().Count()) return;
+    UpDown1->move(beeldbitmap_.width() - UpDown1->width() - 10, beeldbitmap_.height() - UpDown1->height() - 2);
+    if (i < 0 || i >= set.variabelen().Count())
+        return;
     tvariabele& v = set.variabelen()[i];
     normaalgetekend = false;
     long double mn = 0, mx = 0;
@@ -1017,7 +1064,8 @@ void Ttoevalform::tekenschuiven(QImage& bitmap)
         const tvariabele& v = set.variabelen()[i];
         for (const tpersoon& p : set.personen()) {
             long double x = 0;
-            if (set.geefgetal(v, p, x)) waarden.push_back(x);
+            if (set.geefgetal(v, p, x))
+                waarden.push_back(x);
         }
     }
     ordenschuiven(linkerschuif, rechterschuif, sleepschuif, schaal, as.minimum, as.maximum, waarden,
@@ -1031,7 +1079,8 @@ void Ttoevalform::tekenschuiven(QImage& bitmap)
         p.drawLine(s->pixel, as.onder, s->pixel, 0);
     schuifteksten.clear();
     const int n = set.personen().Count();
-    if (n == 0) return;
+    if (n == 0)
+        return;
     const QFontMetrics fm(f);
     const int W = bitmap.width();
     const bool normaal = CheckBox3->isChecked() && normaalgetekend && n > 5;
@@ -1050,8 +1099,7 @@ void Ttoevalform::tekenschuiven(QImage& bitmap)
         schrijf(links, format(QStringLiteral("%.2f"), {gezien}) + QLatin1Char('%'), 10, kleur(0xFF0000));
         if (normaal) {
             const long double kans = links ? linkerschuif.aandeel1 : rechterschuif.aandeel2;
-            schrijf(links, format(QStringLiteral("%.2f"), {100 * kans}) + QLatin1Char('%'), 10 + regel,
-                    Qt::black);
+            schrijf(links, format(QStringLiteral("%.2f"), {100 * kans}) + QLatin1Char('%'), 10 + regel, Qt::black);
         }
     }
 }
@@ -1064,7 +1112,8 @@ void Ttoevalform::PaintBox1MouseDown(int x)
         sleepschuif = &rechterschuif;
     else
         sleepschuif = nullptr;
-    if (!CheckBox1->isChecked()) sleepschuif = nullptr;
+    if (!CheckBox1->isChecked())
+        sleepschuif = nullptr;
 }
 
 void Ttoevalform::PaintBox1MouseMove(int x)
@@ -1075,7 +1124,8 @@ void Ttoevalform::PaintBox1MouseMove(int x)
         PaintBox1->setCursor(bij ? Qt::PointingHandCursor : Qt::ArrowCursor);
         return;
     }
-    if (x == sleepschuif->pixel) return;
+    if (x == sleepschuif->pixel)
+        return;
     sleepschuif->waarde = schaal.waardebijnul + x / schaal.pixelsperwaarde;
     schuifbijwerken = true;
     (sleepschuif == &linkerschuif ? RVSpinEdit3 : RVSpinEdit4)->setValue(sleepschuif->waarde);
@@ -1092,7 +1142,8 @@ void Ttoevalform::PaintBox1MouseUp()
 
 void Ttoevalform::tekenuniform()
 {
-    if (!Panel9->isVisible()) return;
+    if (!Panel9->isVisible())
+        return;
     const int W = std::max(PaintBox8->width(), 1), H = std::max(PaintBox8->height(), 1);
     voorbeeldbitmap_ = QImage(W, H, QImage::Format_RGB32);
     voorbeeldbitmap_.fill(kleur(voorbeeldachtergrond));
@@ -1142,8 +1193,7 @@ void Ttoevalform::tekenuniform()
         const auto lijn = [&](const std::vector<tvoorbeeldpiek>& punten, const QColor& c) {
             p.setPen(c);
             for (std::size_t k = 1; k < punten.size(); ++k)
-                p.drawLine(px(punten[k - 1].x), py(punten[k - 1].hoogte), px(punten[k].x),
-                           py(punten[k].hoogte));
+                p.drawLine(px(punten[k - 1].x), py(punten[k - 1].hoogte), px(punten[k].x), py(punten[k].hoogte));
         };
         lijn(v.wit, Qt::white);
         lijn(v.rood, kleur(0x0000FF));
@@ -1164,7 +1214,8 @@ void Ttoevalform::tekenuniform()
         }
     }
     p.end();
-    if (!inverf) PaintBox8->update();
+    if (!inverf)
+        PaintBox8->update();
 }
 
 } // namespace pm

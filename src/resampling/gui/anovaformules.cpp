@@ -49,7 +49,10 @@ Tanovaformulesform::Tanovaformulesform(QWidget* parent) : QDialog(parent)
     FormCreate();
 }
 
-void Tanovaformulesform::FormCreate() { setWindowTitle(QStringLiteral("Formulas of analysis of variance")); }
+void Tanovaformulesform::FormCreate()
+{
+    setWindowTitle(QStringLiteral("Formulas of analysis of variance"));
+}
 
 std::vector<tanovaformule> Tanovaformulesform::formules() const
 {

@@ -96,7 +96,10 @@ void tanovasetupbasis::zetmusigma(long double mu, long double sigma)
 }
 
 // The dialogs have no help page of their own; they open the simulation window's.
-void tanovasetupbasis::HelpBtnClick() { toonhulp(TsimanovaForm::helpcontext); }
+void tanovasetupbasis::HelpBtnClick()
+{
+    toonhulp(TsimanovaForm::helpcontext);
+}
 
 void tanovasetupbasis::done(int result)
 {
@@ -133,8 +136,8 @@ QString Tanovasetupform::controle() const
 
 void Tanovasetupform::vervang()
 {
-    sim_.vervangmodel1(std::make_unique<t_anova>(SpinEdit1->value(), RVSpinEdit1->value(), RVSpinEdit2->value(),
-                                                 SpinEdit2->value()));
+    sim_.vervangmodel1(
+        std::make_unique<t_anova>(SpinEdit1->value(), RVSpinEdit1->value(), RVSpinEdit2->value(), SpinEdit2->value()));
 }
 
 } // namespace pm

@@ -37,12 +37,9 @@ std::int32_t modusvan(tbootgrid g)
 {
     switch (g) {
     case tbootgrid::groepA:
-    case tbootgrid::groepB:
-        return 1;
-    case tbootgrid::regressie:
-        return 2;
-    case tbootgrid::een:
-        break;
+    case tbootgrid::groepB: return 1;
+    case tbootgrid::regressie: return 2;
+    case tbootgrid::een: break;
     }
     return 0;
 }
@@ -57,13 +54,25 @@ tbootgridmodel::tbootgridmodel(Tbootstrapform& venster, tbootgrid soort, QObject
     herlaad();
 }
 
-std::int32_t tbootgridmodel::modus() const { return modusvan(soort_); }
+std::int32_t tbootgridmodel::modus() const
+{
+    return modusvan(soort_);
+}
 
-bool tbootgridmodel::telkolom() const { return venster_.toontelkolom() && venster_.run().modus == modus(); }
+bool tbootgridmodel::telkolom() const
+{
+    return venster_.toontelkolom() && venster_.run().modus == modus();
+}
 
-int tbootgridmodel::rowCount(const QModelIndex& ouder) const { return ouder.isValid() ? 0 : rijen_; }
+int tbootgridmodel::rowCount(const QModelIndex& ouder) const
+{
+    return ouder.isValid() ? 0 : rijen_;
+}
 
-int tbootgridmodel::columnCount(const QModelIndex& ouder) const { return ouder.isValid() ? 0 : kolommen_; }
+int tbootgridmodel::columnCount(const QModelIndex& ouder) const
+{
+    return ouder.isValid() ? 0 : kolommen_;
+}
 
 QVariant tbootgridmodel::data(const QModelIndex& index, int rol) const
 {
@@ -72,16 +81,13 @@ QVariant tbootgridmodel::data(const QModelIndex& index, int rol) const
     const tBoot& m = venster_.model();
     switch (rol) {
     case Qt::DisplayRole:
-    case Qt::EditRole:
-        return bootgridtekst(m, soort_, index.row() + 1, index.column(), telkolom());
-    case Qt::TextAlignmentRole:
-        return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+    case Qt::EditRole: return bootgridtekst(m, soort_, index.row() + 1, index.column(), telkolom());
+    case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
     case Qt::ForegroundRole:
         if (bootgridfout(m, soort_, index.row() + 1))
             return QColor(Qt::red);
         return {};
-    default:
-        return {};
+    default: return {};
     }
 }
 
@@ -175,18 +181,10 @@ tbootgridview::tbootgridview(Tbootstrapform& venster, tbootgrid soort, QWidget* 
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                     QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     switch (soort) {
-    case tbootgrid::een:
-        breedtes_ = {31, 62, 0};
-        break;
-    case tbootgrid::groepA:
-        breedtes_ = {27, 71, 0};
-        break;
-    case tbootgrid::groepB:
-        breedtes_ = {27, 71, 0};
-        break;
-    case tbootgrid::regressie:
-        breedtes_ = {25, 50, 48};
-        break;
+    case tbootgrid::een: breedtes_ = {31, 62, 0}; break;
+    case tbootgrid::groepA: breedtes_ = {27, 71, 0}; break;
+    case tbootgrid::groepB: breedtes_ = {27, 71, 0}; break;
+    case tbootgrid::regressie: breedtes_ = {25, 50, 48}; break;
     }
     zetbreedtes();
 }
@@ -224,14 +222,10 @@ Tbootstrapform::~Tbootstrapform()
 tbootgridview* Tbootstrapform::grid(tbootgrid g) const
 {
     switch (g) {
-    case tbootgrid::groepA:
-        return DrawGrid2;
-    case tbootgrid::groepB:
-        return DrawGrid3;
-    case tbootgrid::regressie:
-        return DrawGrid4;
-    case tbootgrid::een:
-        break;
+    case tbootgrid::groepA: return DrawGrid2;
+    case tbootgrid::groepB: return DrawGrid3;
+    case tbootgrid::regressie: return DrawGrid4;
+    case tbootgrid::een: break;
     }
     return DrawGrid1;
 }
@@ -299,10 +293,18 @@ void Tbootstrapform::maakbesturing()
         l->addWidget(RadioButton3, 0, 0);
         l->addWidget(RadioButton4, 0, 1);
         const int r = maaktweegroepen(l, g, 1,
-                                      {{"A", "B"}, nullptr, {"Label15", &Label15}, {"Label16", &Label16},
-                                       {"Label19", &Label19}, {"Label20", &Label20}, {"Label21", &Label21},
-                                       {"Label58", &Label58}, {"Label81", &Label81}, true,
-                                       {"Label18", &Label18}, {"Label23", &Label23}});
+                                      {{"A", "B"},
+                                       nullptr,
+                                       {"Label15", &Label15},
+                                       {"Label16", &Label16},
+                                       {"Label19", &Label19},
+                                       {"Label20", &Label20},
+                                       {"Label21", &Label21},
+                                       {"Label58", &Label58},
+                                       {"Label81", &Label81},
+                                       true,
+                                       {"Label18", &Label18},
+                                       {"Label23", &Label23}});
         CheckBox2 = maak<QCheckBox>(g, "CheckBox2");
         l->addWidget(CheckBox2, r, 0);
         l->setRowStretch(r + 1, 1);
@@ -357,9 +359,16 @@ void Tbootstrapform::maakbesturing()
         auto* g = maak<QGroupBox>(Notebook3, "LMDGroupBox8");
         auto* l = new QGridLayout(g);
         l->setRowStretch(maaktweegroepen(l, g, 0,
-                                         {{"A'", "B'"}, nullptr, {"Label64", &Label64}, {"Label3", &Label3},
-                                          {"Label4", &Label4}, {"Label7", &Label7}, {"Label11", &Label11},
-                                          {"Label6", &Label6}, {"Label17", &Label17}, false}),
+                                         {{"A'", "B'"},
+                                          nullptr,
+                                          {"Label64", &Label64},
+                                          {"Label3", &Label3},
+                                          {"Label4", &Label4},
+                                          {"Label7", &Label7},
+                                          {"Label11", &Label11},
+                                          {"Label6", &Label6},
+                                          {"Label17", &Label17},
+                                          false}),
                          1);
         Notebook3->addWidget(g);
     }
@@ -389,8 +398,8 @@ void Tbootstrapform::maakbesturing()
 void Tbootstrapform::zetteksten()
 {
     setWindowTitle(QStringLiteral("Bootstrap(With replacement)"));
-    ComboBox2->addItems({QStringLiteral("One sample"), QStringLiteral("Two independent samples"),
-                         QStringLiteral("Regression")});
+    ComboBox2->addItems(
+        {QStringLiteral("One sample"), QStringLiteral("Two independent samples"), QStringLiteral("Regression")});
     PageControl1->setTabText(0, QStringLiteral("Group A"));
     PageControl1->setTabText(1, QStringLiteral("Group B"));
     zetframeteksten(QStringLiteral("Number resampling"));

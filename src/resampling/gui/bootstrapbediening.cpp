@@ -97,7 +97,10 @@ void Tbootstrapform::Timer2Timer()
     toepassen();
 }
 
-void Tbootstrapform::CheckBox1Click() { tekendotplot(); }
+void Tbootstrapform::CheckBox1Click()
+{
+    tekendotplot();
+}
 
 void Tbootstrapform::CheckBox3Click()
 {
@@ -141,6 +144,9 @@ void Tbootstrapform::Button1Click()
     bewerktoelichting(run_->modus == 1 ? m.toelichting2 : run_->modus == 2 ? m.toelichting3 : m.toelichting1);
 }
 
-void Tbootstrapform::infobuttonClick() { toonhulp(helpcontext); }
+void Tbootstrapform::infobuttonClick()
+{
+    toonhulp(helpcontext);
+}
 
 } // namespace pm

@@ -212,8 +212,8 @@ void Talternativform::FormCreate()
         p.setPen(Qt::black);
         assen.canvas = &p;
         assen.zethoogte();
-        assen.verticaal.links = assen.verticaal.rechts =
-            assen.verticaal.labelbreedte(p) + PaintBox1->fontMetrics().horizontalAdvance(woorden);
+        assen.verticaal.links = assen.verticaal.rechts = assen.verticaal.labelbreedte(p) +
+                                                         PaintBox1->fontMetrics().horizontalAdvance(woorden);
         assen.verticaal.boven = 10;
         assen.canvas = nullptr;
     }
@@ -446,8 +446,7 @@ void Talternativform::tekenbeeld()
     }
 
     // The bars; the brush keeps the last colour for the frame.
-    for (const tstaafpaar& s :
-         staafparen(n, p0, p1, beslissingsgrens, grenzen.bereik, kaart, CheckBox2->isChecked())) {
+    for (const tstaafpaar& s : staafparen(n, p0, p1, beslissingsgrens, grenzen.bereik, kaart, CheckBox2->isChecked())) {
         const QColor nul = tcolorToQColor(s.nulkleur), alt = tcolorToQColor(s.altkleur);
         p.setPen(nul);
         p.setBrush(nul);
@@ -550,8 +549,9 @@ bool Talternativform::eventFilter(QObject* object, QEvent* event)
     if (object != PaintBox1)
         return TshoweditForm::eventFilter(object, event);
     // The line is only there to take while Decision line is checked.
-    return lijnmuis(*PaintBox1, *event, slepend_, grenspixel, CheckBox1->isChecked(), [this](int x) { return drukop(x); },
-                    [this](int x) { sleepover(x); }, [this](int x) { loslaten(x); });
+    return lijnmuis(
+        *PaintBox1, *event, slepend_, grenspixel, CheckBox1->isChecked(), [this](int x) { return drukop(x); },
+        [this](int x) { sleepover(x); }, [this](int x) { loslaten(x); });
 }
 
 void Talternativform::inforbuttonClick()

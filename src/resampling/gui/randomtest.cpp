@@ -82,10 +82,18 @@ void TrandomTestform::maakbesturing()
     g1->addWidget(RadioButton1, 0, 0);
     g1->addWidget(RadioButton2, 0, 1);
     const int r1 = maaktweegroepen(g1, statistiekgroep, 1,
-                                   {{"A", "B"}, nullptr, {"Label15", &Label15}, {"Label16", &Label16},
-                                    {"centrumtekst1", &centrumtekst1}, {"Label20", &Label20}, {"Label21", &Label21},
-                                    {"verschiltekst1", &verschiltekst1}, {"Label81", &Label81}, true,
-                                    {"toetstekst", &toetstekst}, {"Label23", &Label23}});
+                                   {{"A", "B"},
+                                    nullptr,
+                                    {"Label15", &Label15},
+                                    {"Label16", &Label16},
+                                    {"centrumtekst1", &centrumtekst1},
+                                    {"Label20", &Label20},
+                                    {"Label21", &Label21},
+                                    {"verschiltekst1", &verschiltekst1},
+                                    {"Label81", &Label81},
+                                    true,
+                                    {"toetstekst", &toetstekst},
+                                    {"Label23", &Label23}});
     CheckBox1 = maak<QCheckBox>(statistiekgroep, "CheckBox1");
     Button1 = maak<QPushButton>(statistiekgroep, "Button1");
     g1->addWidget(CheckBox1, r1, 0);
@@ -99,9 +107,16 @@ void TrandomTestform::maakbesturing()
     auto* g3box = maak<QGroupBox>(Panel2, "LMDGroupBox3");
     auto* g3 = new QGridLayout(g3box);
     g3->setRowStretch(maaktweegroepen(g3, g3box, 0,
-                                      {{"I", "II"}, "Label63", {"Label64", &Label64}, {"Label3", &Label3},
-                                       {"centrumtekst2", &centrumtekst2}, {"Label7", &Label7}, {"Label11", &Label11},
-                                       {"verschiltekst2", &verschiltekst2}, {"Label17", &Label17}, false}),
+                                      {{"I", "II"},
+                                       "Label63",
+                                       {"Label64", &Label64},
+                                       {"Label3", &Label3},
+                                       {"centrumtekst2", &centrumtekst2},
+                                       {"Label7", &Label7},
+                                       {"Label11", &Label11},
+                                       {"verschiltekst2", &verschiltekst2},
+                                       {"Label17", &Label17},
+                                       false}),
                       1);
     p2->addWidget(g3box);
 

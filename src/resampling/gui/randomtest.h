@@ -50,8 +50,8 @@ public:
 
     QWidget*& Panel2 = midden_; // middle
     QWidget*& Panel3 = onder_;  // bottom
-    QLabel* Label1 = nullptr;  // "Group A"
-    QLabel* Label2 = nullptr;  // "Group B"
+    QLabel* Label1 = nullptr;   // "Group A"
+    QLabel* Label2 = nullptr;   // "Group B"
     QPlainTextEdit* Memo1 = nullptr;
     QPlainTextEdit* Memo2 = nullptr;
 
@@ -60,7 +60,7 @@ public:
     QRadioButton* RadioButton2 = nullptr; // Median
     QLabel *Label15 = nullptr, *Label16 = nullptr, *Label20 = nullptr, *Label21 = nullptr, *Label81 = nullptr,
            *Label23 = nullptr;
-    QLabel* centrumtekst1 = nullptr; // "Mean" or "Median"
+    QLabel* centrumtekst1 = nullptr;  // "Mean" or "Median"
     QLabel* verschiltekst1 = nullptr; // "Difference of means" or "of medians"
     QLabel* toetstekst = nullptr;     // "t-test"
     QCheckBox* CheckBox1 = nullptr;   // Boxplot

@@ -43,7 +43,10 @@ void markeer(QPlainTextEdit& memo, bool fout)
 
 } // namespace
 
-bool TrandomTestform::gemarkeerd(const QWidget& memo) { return invoergeweigerd(memo); }
+bool TrandomTestform::gemarkeerd(const QWidget& memo)
+{
+    return invoergeweigerd(memo);
+}
 
 void TrandomTestform::markeerlijsten()
 {
@@ -105,7 +108,10 @@ void TrandomTestform::RadioButton1Click()
     toepassen();
 }
 
-void TrandomTestform::CheckBox1Click() { tekendotplot(); }
+void TrandomTestform::CheckBox1Click()
+{
+    tekendotplot();
+}
 
 void TrandomTestform::SpeedButton5Click()
 {
@@ -130,6 +136,9 @@ void TrandomTestform::SpeedButton1Click()
         bestandsnaam_ = naam;
 }
 
-void TrandomTestform::Button1Click() { bewerktoelichting(model().toelichting); }
+void TrandomTestform::Button1Click()
+{
+    bewerktoelichting(model().toelichting);
+}
 
 } // namespace pm

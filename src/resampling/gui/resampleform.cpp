@@ -119,7 +119,8 @@ int Tresampleform::maaktweegroepen(QGridLayout* l, QWidget* groep, int rij, cons
     l->addWidget(centrum2, rij, 2);
     ++rij;
     QLabel* verschilkop = zet(t.verschilkop, new QLabel(groep));
-    QLabel* verschil = zet(t.verschil, t.rood ? verschilwaarde(groep, t.verschil.naam) : waarde(groep, t.verschil.naam));
+    QLabel* verschil =
+        zet(t.verschil, t.rood ? verschilwaarde(groep, t.verschil.naam) : waarde(groep, t.verschil.naam));
     l->addWidget(verschilkop, rij, 0);
     l->addWidget(verschil, rij, 1, 1, 2);
     ++rij;
@@ -324,9 +325,9 @@ void Tresampleform::toonrunknoppen()
 void Tresampleform::toonuitlezing(const tresampleuitlezing& u)
 {
     const std::pair<QLabel*, const QString*> rijen[] = {
-        {Label42, &u.label42}, {Label64, &u.label64}, {Label3, &u.label3},   {Label7, &u.label7},
-        {Label11, &u.label11}, {Label17, &u.label17}, {Label66, &u.label66}, {Label38, &u.label38},
-        {Label39, &u.label39},
+        {Label42, &u.label42}, {Label64, &u.label64}, {Label3, &u.label3},
+        {Label7, &u.label7},   {Label11, &u.label11}, {Label17, &u.label17},
+        {Label66, &u.label66}, {Label38, &u.label38}, {Label39, &u.label39},
     };
     for (const auto& [label, t] : rijen)
         label->setText(*t);
@@ -395,17 +396,12 @@ bool Tresampleform::eventFilter(QObject* object, QEvent* event)
         }
         if (object == PaintBox3) {
             switch (t) {
-            case QEvent::MouseButtonPress:
-                PaintBox3MouseDown();
-                return true;
-            case QEvent::MouseButtonRelease:
-                PaintBox3MouseUp();
-                return true;
+            case QEvent::MouseButtonPress: PaintBox3MouseDown(); return true;
+            case QEvent::MouseButtonRelease: PaintBox3MouseUp(); return true;
             case QEvent::MouseMove:
                 PaintBox3MouseMove(static_cast<QMouseEvent*>(event)->position().toPoint().x());
                 return true;
-            default:
-                break;
+            default: break;
             }
         }
         return false;
@@ -422,9 +418,15 @@ void Tresampleform::CheckBox6Click()
     tekensample();
 }
 
-void Tresampleform::PaintBox3MouseDown() { schuifslepen = true; }
+void Tresampleform::PaintBox3MouseDown()
+{
+    schuifslepen = true;
+}
 
-void Tresampleform::PaintBox3MouseUp() { schuifslepen = false; }
+void Tresampleform::PaintBox3MouseUp()
+{
+    schuifslepen = false;
+}
 
 void Tresampleform::PaintBox3MouseMove(int x)
 {
@@ -440,7 +442,10 @@ void Tresampleform::PaintBox3MouseMove(int x)
         PaintBox3->unsetCursor();
 }
 
-void Tresampleform::LMDSpinEdit2Change() { resamplerun().maxaantal = LMDSpinEdit2->value(); }
+void Tresampleform::LMDSpinEdit2Change()
+{
+    resamplerun().maxaantal = LMDSpinEdit2->value();
+}
 
 bool Tresampleform::kiesbestand(bool bewaren, const QString& extensie, QString& naam) const
 {

@@ -131,8 +131,8 @@ protected:
     // to which the window adds its statistics.
     QHBoxLayout* maakmiddenband(const char* groepnaam, QGroupBox*& groep);
     struct tonderband {
-        const char* labelnaam;   // the statistic's name under "Distribution of"
-        const char* groepnaam;   // the statistics of the collected values
+        const char* labelnaam;               // the statistic's name under "Distribution of"
+        const char* groepnaam;               // the statistics of the collected values
         std::array<const char*, 3> koppen{}; // the object names of its rows' heads, or none
         const char* omhulsel = nullptr;      // a panel of that name around "Distribution of"
     };
@@ -164,7 +164,7 @@ protected:
         std::array<const char*, 2> koppen;
         const char* aantalkop; // the object name of "Number of values", or none
         tlabelplek aantal1, aantal2, centrumkop, centrum1, centrum2, verschilkop, verschil;
-        bool rood;             // the difference in bold red: the observed one
+        bool rood; // the difference in bold red: the observed one
         tlabelplek toetskop{}, toets{};
     };
     // From row rij on; returns the row after them.

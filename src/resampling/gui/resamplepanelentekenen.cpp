@@ -98,8 +98,9 @@ void tekenresampledot(QPainter& c, std::int32_t x, std::int32_t y, const QColor&
         c.setBrush(kleur);
     const tdotstempel* s = kleur.alpha() == 255 ? dotstempel(kleur) : nullptr;
     const bool alsgetekend = s && c.pen() == zwart && !c.testRenderHint(QPainter::Antialiasing) &&
-                             c.worldTransform().isIdentity() && c.compositionMode() == QPainter::CompositionMode_SourceOver &&
-                             c.opacity() == 1.0 && x > -1000000 && x < 1000000 && y > -1000000 && y < 1000000;
+                             c.worldTransform().isIdentity() &&
+                             c.compositionMode() == QPainter::CompositionMode_SourceOver && c.opacity() == 1.0 &&
+                             x > -1000000 && x < 1000000 && y > -1000000 && y < 1000000;
     if (!alsgetekend) {
         c.drawEllipse(QRect(x - 6, y - 6, 12, 12));
         return;
@@ -143,7 +144,10 @@ void maakbeeld(QImage& beeld, QSize maat)
 }
 
 // A text with its top-left corner at (x, y), as the canvas of the panels places it.
-void schrijf(QPainter& c, int x, int y, const QString& t) { c.drawText(x, y + c.fontMetrics().ascent(), t); }
+void schrijf(QPainter& c, int x, int y, const QString& t)
+{
+    c.drawText(x, y + c.fontMetrics().ascent(), t);
+}
 
 void gewoon(QPainter& c)
 {
@@ -160,7 +164,10 @@ void paneeltitel(QPainter& c, std::int32_t breedte, const QString& tekst, int pu
     gewoon(c);
 }
 
-void tekendot(QPainter& c, std::int32_t x, std::int32_t y, const QColor& kleur) { tekenresampledot(c, x, y, kleur); }
+void tekendot(QPainter& c, std::int32_t x, std::int32_t y, const QColor& kleur)
+{
+    tekenresampledot(c, x, y, kleur);
+}
 
 void tekenmarker(QPainter& c, std::int32_t x, std::int32_t y, std::int32_t R, const QColor& kleur)
 {
@@ -293,8 +300,7 @@ void tekentweedotplots(QPainter& c, ttweegroepen& m, t_as& dataas, const tresamp
 
 // The new groups of a reshuffle or resample: places nA .. n - 1 on the axis line, 0 .. nA - 1
 // on the line halfway up.
-void stapelnieuwegroepen(const std::vector<tposition*>& plekken, std::int32_t nA, std::int32_t aslijn,
-                         std::int32_t R)
+void stapelnieuwegroepen(const std::vector<tposition*>& plekken, std::int32_t nA, std::int32_t aslijn, std::int32_t R)
 {
     const std::int32_t boven = aslijn / 2;
     const auto splits = plekken.begin() + std::clamp<std::int32_t>(nA, 0, static_cast<std::int32_t>(plekken.size()));
@@ -338,7 +344,7 @@ struct tspreiding {
     tpaneelschaal x, y;
 };
 tspreiding legspreidingsassen(t_assen& a, const tdatapaneelmaten& t, std::int32_t aslijn,
-                               const std::array<tasbereik, 2>& b)
+                              const std::array<tasbereik, 2>& b)
 {
     legas(a.horizontaal, t.links, t.rechts, aslijn, b[0]);
     t_as& v = a.verticaal;
@@ -362,8 +368,7 @@ void tekenspreidingsassen(QPainter& c, t_assen& a)
 
 // A line y = a + b x across the horizontal axis, clipped to the plot's band. Pixels far beyond
 // the band are held at a million, so a steep or undefined resample line stays drawable.
-void tekenregressielijn(QPainter& c, const t_assen& a, const tspreiding& s, long double constante,
-                        long double helling)
+void tekenregressielijn(QPainter& c, const t_assen& a, const tspreiding& s, long double constante, long double helling)
 {
     if (constante == ongedefinieerd || helling == ongedefinieerd)
         return;
@@ -405,8 +410,10 @@ tresampledatabeeld tekenrolldata(QImage& beeld, QSize maat, tRoll& m, t_as& data
     // randomposities: a new scatter on every drawing of the panel.
     RandomGenerator& rnd = programRandom();
     for (auto& plek : m.volgorde) {
-        plek->x = d.pool.baklinks + static_cast<std::int32_t>(rnd.below(static_cast<std::uint64_t>(std::max(d.pool.bakbreedte, 1))));
-        plek->y = d.pool.bakboven + static_cast<std::int32_t>(rnd.below(static_cast<std::uint64_t>(std::max(d.pool.bakhoogte, 1))));
+        plek->x = d.pool.baklinks +
+                  static_cast<std::int32_t>(rnd.below(static_cast<std::uint64_t>(std::max(d.pool.bakbreedte, 1))));
+        plek->y = d.pool.bakboven +
+                  static_cast<std::int32_t>(rnd.below(static_cast<std::uint64_t>(std::max(d.pool.bakhoogte, 1))));
     }
     c.end();
     tekenrollpool(beeld, m, d, st.verbergplaatst);
@@ -444,7 +451,9 @@ void tekenpoolballen(QImage& beeld, const tRoll& m, const tresampledatabeeld& d,
         const tuitbreiding& p = *m.volgorde[k];
         c.setBrush(static_cast<std::int32_t>(k) < m.aantalA ? limoenkleur : geelkleur);
         c.drawEllipse(QRect(p.x - r, p.y - r, 2 * r, 2 * r));
-        const QString t = k < static_cast<std::size_t>(m.waardeteksten.size()) ? m.waardeteksten[static_cast<qsizetype>(k)] : QString();
+        const QString t = k < static_cast<std::size_t>(m.waardeteksten.size())
+                              ? m.waardeteksten[static_cast<qsizetype>(k)]
+                              : QString();
         schrijf(c, p.x - c.fontMetrics().horizontalAdvance(t) / 2, p.y - th / 2, t);
     }
 }
@@ -504,7 +513,8 @@ tresampledatabeeld tekenbootdata(QImage& beeld, QSize maat, tBoot& m, t_as& data
     tresampledatabeeld d = datamaten(c, maat);
     const tdatapaneelmaten& t = d.maten;
     const std::int32_t R = t.regelhoogte;
-    const std::int32_t n = std::min<std::int32_t>(bootstrapballen(m, st.modus), static_cast<std::int32_t>(m.ballen.size()));
+    const std::int32_t n =
+        std::min<std::int32_t>(bootstrapballen(m, st.modus), static_cast<std::int32_t>(m.ballen.size()));
     std::vector<tposition*> ballen;
     for (std::int32_t i = 0; i < n; ++i)
         ballen.push_back(m.ballen[static_cast<std::size_t>(i)].get());
@@ -572,7 +582,8 @@ void tekenbootschud(QImage& beeld, QSize maat, tBoot& m, t_assen& spreidingsasse
     const tresampledatabeeld d = animatiematen(c, maat, data, dataas);
     const std::int32_t R = d.maten.regelhoogte, aslijn = beeld.height() - 3 * R;
     bool alle = st.aantalresamples > 0 || st.modus == 2;
-    const std::int32_t n = std::min<std::int32_t>(bootstrapballen(m, st.modus), static_cast<std::int32_t>(m.steekproef.size()));
+    const std::int32_t n =
+        std::min<std::int32_t>(bootstrapballen(m, st.modus), static_cast<std::int32_t>(m.steekproef.size()));
     std::vector<tposition*> punten;
     if (st.aantalresamples > 0)
         for (std::int32_t i = 0; i < n; ++i)
@@ -678,7 +689,8 @@ tverdelingstand bootverdelingstand(tBoot& m, tbootstraprun& run, const QString& 
     st.waargenomen = m.waargenomen;
     st.waardedecimalen = m.toondecimalen + 2;
     st.schuifdecimalen = m.toondecimalen + 2;
-    st.astitel = QString::fromLatin1(astitels[static_cast<std::size_t>(std::clamp(modus, 0, 2))][static_cast<std::size_t>(keuze)]);
+    st.astitel = QString::fromLatin1(
+        astitels[static_cast<std::size_t>(std::clamp(modus, 0, 2))][static_cast<std::size_t>(keuze)]);
     st.titel = titel;
     st.regelhoogte = run.regelhoogte;
     st.aantallinks = run.aantallinks;
@@ -732,7 +744,8 @@ tverdelingbeeld tekenverdelingpaneel(QImage& beeld, QSize maat, const tverdeling
         legverdelingdotsuit(*st.dots, st.aantal, t, v.schaal);
         const std::int32_t klaar = std::min<std::int32_t>(st.klaar, static_cast<std::int32_t>(st.dots->size()));
         for (std::int32_t i = 0; i < klaar; ++i)
-            tekendot(c, (*st.dots)[static_cast<std::size_t>(i)].x, (*st.dots)[static_cast<std::size_t>(i)].y, blauwkleur);
+            tekendot(c, (*st.dots)[static_cast<std::size_t>(i)].x, (*st.dots)[static_cast<std::size_t>(i)].y,
+                     blauwkleur);
     }
     if (!st.bootstrap)
         paneeltitel(c, W, QStringLiteral("Distribution of differences").toUpper(), 10);
@@ -754,11 +767,12 @@ tverdelingbeeld tekenverdelingpaneel(QImage& beeld, QSize maat, const tverdeling
     }
     gewoon(c);
     if (st.bootstrap && gedefinieerd && st.aantal > 0 && !schuif.zichtbaar) {
-        const QString l = resamplepercentage(st.aantallinks, st.aantal), r = resamplepercentage(st.aantalrechts, st.aantal);
+        const QString l = resamplepercentage(st.aantallinks, st.aantal),
+                      r = resamplepercentage(st.aantalrechts, st.aantal);
         const QString lt = QStringLiteral("<=") + waarde, rt = QStringLiteral(">=") + waarde;
         tschuiftekstplekken p = schuiftekstplekken(v.waargenomenx, t.links, t.rechts, W, 2 * R, R, false,
-                                                    fm.horizontalAdvance(l), fm.horizontalAdvance(r),
-                                                    fm.horizontalAdvance(lt), fm.horizontalAdvance(rt));
+                                                   fm.horizontalAdvance(l), fm.horizontalAdvance(r),
+                                                   fm.horizontalAdvance(lt), fm.horizontalAdvance(rt));
         ontwijktitel(p, titelvak, fm.height(), fm.horizontalAdvance(l), fm.horizontalAdvance(r),
                      fm.horizontalAdvance(lt), fm.horizontalAdvance(rt));
         schrijf(c, p.linksaandeel.x(), p.linksaandeel.y(), l);
@@ -767,8 +781,8 @@ tverdelingbeeld tekenverdelingpaneel(QImage& beeld, QSize maat, const tverdeling
         schrijf(c, p.rechtstekst.x(), p.rechtstekst.y(), rt);
     }
     if (schuif.zichtbaar) {
-        const tschuiftelling s = schuiftellingen(schuif.pixel, schuif.waarde, t.links, t.rechts, v.schaal, uitkomsten,
-                                                 st.keuze, st.aantal);
+        const tschuiftelling s =
+            schuiftellingen(schuif.pixel, schuif.waarde, t.links, t.rechts, v.schaal, uitkomsten, st.keuze, st.aantal);
         schuif.pixel = s.x;
         schuif.waarde = s.waarde;
         schuif.aantal1 = s.links;
@@ -780,10 +794,9 @@ tverdelingbeeld tekenverdelingpaneel(QImage& beeld, QSize maat, const tverdeling
         if (st.aantal > 0) {
             const QString l = resamplepercentage(s.links, st.aantal), r = resamplepercentage(s.rechts, st.aantal);
             const QString lt = QStringLiteral("<=") + waarde, rt = QStringLiteral(">=") + waarde;
-            tschuiftekstplekken p =
-                schuiftekstplekken(s.x, t.links, t.rechts, W, st.bootstrap ? 2 * R : 3 * R, R, st.bootstrap,
-                                   fm.horizontalAdvance(l), fm.horizontalAdvance(r), fm.horizontalAdvance(lt),
-                                   fm.horizontalAdvance(rt));
+            tschuiftekstplekken p = schuiftekstplekken(s.x, t.links, t.rechts, W, st.bootstrap ? 2 * R : 3 * R, R,
+                                                       st.bootstrap, fm.horizontalAdvance(l), fm.horizontalAdvance(r),
+                                                       fm.horizontalAdvance(lt), fm.horizontalAdvance(rt));
             ontwijktitel(p, titelvak, fm.height(), fm.horizontalAdvance(l), fm.horizontalAdvance(r),
                          fm.horizontalAdvance(lt), fm.horizontalAdvance(rt));
             schrijf(c, p.linksaandeel.x(), p.linksaandeel.y(), l);

@@ -58,7 +58,10 @@ Trolltoelichtingsform::Trolltoelichtingsform(QWidget* parent) : QDialog(parent)
     connect(OKBtn, &QToolButton::clicked, this, [this] { done(mrOk); });
 }
 
-void Trolltoelichtingsform::zetregels(const QStringList& regels) { Memo1->setPlainText(regels.join(QChar('\n'))); }
+void Trolltoelichtingsform::zetregels(const QStringList& regels)
+{
+    Memo1->setPlainText(regels.join(QChar('\n')));
+}
 
 QStringList Trolltoelichtingsform::regels() const
 {
@@ -72,7 +75,10 @@ QStringList Trolltoelichtingsform::regels() const
     return r;
 }
 
-void Trolltoelichtingsform::wisbuttonClick() { Memo1->clear(); }
+void Trolltoelichtingsform::wisbuttonClick()
+{
+    Memo1->clear();
+}
 
 void Trolltoelichtingsform::BitBtn1Click()
 {
@@ -86,6 +92,9 @@ void Trolltoelichtingsform::BitBtn1Click()
         kiezer.doit(true);
 }
 
-void Trolltoelichtingsform::infobuttonClick() { toonhulp(helpcontext); }
+void Trolltoelichtingsform::infobuttonClick()
+{
+    toonhulp(helpcontext);
+}
 
 } // namespace pm

@@ -111,6 +111,9 @@ void Tsample_toonrekenwijzeform::toontekst(const QString& tekst)
     c.insertText(tekst, stijl(0));
 }
 
-QString Tsample_toonrekenwijzeform::tekst() const { return RichViewEdit1->document()->toPlainText(); }
+QString Tsample_toonrekenwijzeform::tekst() const
+{
+    return RichViewEdit1->document()->toPlainText();
+}
 
 } // namespace pm

@@ -54,7 +54,10 @@ tsimsnelheden samplebelgsnelheden()
     return s;
 }
 
-bool profielaan(int nr) { return !instelling || instelling->aan(nr); }
+bool profielaan(int nr)
+{
+    return !instelling || instelling->aan(nr);
+}
 
 QAction* item(QMenu* menu, const char* naam, const QString& tekst, bool aanvinkbaar = true)
 {
@@ -79,7 +82,10 @@ tsamplebelgraster::tsamplebelgraster(Tsamplebelgform& venster, QWidget* ouder)
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-std::int32_t tsamplebelgraster::zichtbarekolommen() const { return viewport()->width() / cel; }
+std::int32_t tsamplebelgraster::zichtbarekolommen() const
+{
+    return viewport()->width() / cel;
+}
 
 void tsamplebelgraster::zetafmeting(std::int32_t k, std::int32_t r)
 {
@@ -144,8 +150,7 @@ tsamplebelgvak::tsamplebelgvak(QWidget* ouder, std::function<void(QPainter&)> te
 
 // --- The window ---
 
-Tsamplebelgform::Tsamplebelgform(QWidget* parent)
-    : TshoweditForm(parent), stand(*this, samplebelgsnelheden(), 0)
+Tsamplebelgform::Tsamplebelgform(QWidget* parent) : TshoweditForm(parent), stand(*this, samplebelgsnelheden(), 0)
 {
     setObjectName(QStringLiteral("samplebelgform"));
     setProperty("helpcontext", helpcontext);
@@ -194,11 +199,13 @@ void Tsamplebelgform::maakmenu()
     auto* vorm = new QActionGroup(this);
     vorm->addAction(Rond1);
     vorm->addAction(Vierkant1);
-    Clustering1 = item(beeldmenu->addMenu(QStringLiteral("Draw one sample")), "Clustering1", QStringLiteral("Clustering"));
+    Clustering1 =
+        item(beeldmenu->addMenu(QStringLiteral("Draw one sample")), "Clustering1", QStringLiteral("Clustering"));
     QMenu* resultaten = beeldmenu->addMenu(QStringLiteral("Results simulation"));
     Foutenmarge1 = item(resultaten, "Foutenmarge1", QStringLiteral("Margin of Error"));
     Normaleverdeling1 = item(resultaten, "Normaleverdeling1", QStringLiteral("Normal distribution"));
-    Zichtbaar1 = item(beeldmenu->addMenu(QStringLiteral("Confidence intervals")), "Zichtbaar1", QStringLiteral("Visible"));
+    Zichtbaar1 =
+        item(beeldmenu->addMenu(QStringLiteral("Confidence intervals")), "Zichtbaar1", QStringLiteral("Visible"));
     QMenu* toetsen = beeldmenu->addMenu(QStringLiteral("Testing hypotheses"));
     Zichtbaar2 = item(toetsen, "Zichtbaar2", QStringLiteral("Visible"));
     Vergelijken1 = item(toetsen, "Vergelijken1", QStringLiteral("Compare"));
@@ -316,8 +323,8 @@ void Tsamplebelgform::maakbesturing()
     p8->addLayout(p8knoppen);
     DrawGrid2 = new tsamplebelglijst(Panel8, {2 * tsamplebelglijst::rijhoogte, 60, 60},
                                      [this](QPainter& p, std::int32_t k, std::int32_t r, const QRect& v) {
-                                         DrawGrid2DrawCell(p, k, r, v);
-                                     });
+        DrawGrid2DrawCell(p, k, r, v);
+    });
     DrawGrid2->setObjectName(QStringLiteral("DrawGrid2"));
     p8->addWidget(DrawGrid2, 1);
     lv->addWidget(Panel8, 1);
@@ -460,8 +467,8 @@ void Tsamplebelgform::maakbesturing()
     t3->addWidget(Label24);
     DrawGrid3 = new tsamplebelglijst(TabSheet3, {3 * tsamplebelglijst::rijhoogte / 2, 126, 147, 428},
                                      [this](QPainter& p, std::int32_t k, std::int32_t r, const QRect& v) {
-                                         DrawGrid3DrawCell(p, k, r, v);
-                                     });
+        DrawGrid3DrawCell(p, k, r, v);
+    });
     DrawGrid3->setObjectName(QStringLiteral("DrawGrid3"));
     t3->addWidget(DrawGrid3, 1);
     PageControl1->addTab(TabSheet3, QString());
@@ -533,17 +540,18 @@ void Tsamplebelgform::zetteksten()
     setWindowTitle(QStringLiteral("Simulations"));
     titellabel->setText(QStringLiteral("Sampling for proportion"));
     const std::pair<QToolButton*, const char*> hints[] = {
-        {Startbutton, "Begin"},  {onderbrbutton, "Interrupt"}, {doorgaanbutton, "Continue"},
-        {SpeedButton0, "Step"},  {SpeedButton1, "Normal"},     {SpeedButton2, "Fast"},
-        {Stopbutton, "Stop"},    {SpeedButton15, "To Excel"},  {BitBtn4, "Output"},
-        {inforbutton, "Info"},   {editorbutton, "Lesson"},     {BitBtn5, "Help"},
-        {okbtn, "Close"},        {SpeedButton3, "Data analysis"}, {SpeedButton6, "Save"},
+        {Startbutton, "Begin"}, {onderbrbutton, "Interrupt"},    {doorgaanbutton, "Continue"},
+        {SpeedButton0, "Step"}, {SpeedButton1, "Normal"},        {SpeedButton2, "Fast"},
+        {Stopbutton, "Stop"},   {SpeedButton15, "To Excel"},     {BitBtn4, "Output"},
+        {inforbutton, "Info"},  {editorbutton, "Lesson"},        {BitBtn5, "Help"},
+        {okbtn, "Close"},       {SpeedButton3, "Data analysis"}, {SpeedButton6, "Save"},
     };
     for (const auto& [k, t] : hints) {
         k->setToolTip(QString::fromLatin1(t));
         k->setText(QString::fromLatin1(t));
     }
-    button1->setText(QStringLiteral("Secret proportion \r\nblue").replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    button1->setText(
+        QStringLiteral("Secret proportion \r\nblue").replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     Label20->setText(QStringLiteral("Size population"));
     Label2->setText(QStringLiteral("Sample size"));
     Label17->setText(QStringLiteral("Number of samples"));
@@ -685,7 +693,10 @@ void Tsamplebelgform::profielwaarden()
     Significantie1->setChecked(profielaan(sw::selbol_steekproef_significantie));
 }
 
-void Tsamplebelgform::prepareform() { prepareer(true); }
+void Tsamplebelgform::prepareform()
+{
+    prepareer(true);
+}
 
 void Tsamplebelgform::prepareer(bool metprofiel)
 {
@@ -706,9 +717,9 @@ void Tsamplebelgform::standaardvergelijking()
     const std::int32_t n = LMDSpinEdit1->value();
     const long double p = geheimeproportie;
     LMDSpinEdit3->setValue(static_cast<int>(std::nearbyint(n * p + std::sqrt(n * p * (1 - p)))));
-    Label23->setText(n < 1 ? QStringLiteral("....")
-                           : format(QStringLiteral("(Proportion  %.3f )"),
-                                    {static_cast<long double>(LMDSpinEdit3->value()) / n}));
+    Label23->setText(
+        n < 1 ? QStringLiteral("....")
+              : format(QStringLiteral("(Proportion  %.3f )"), {static_cast<long double>(LMDSpinEdit3->value()) / n}));
 }
 
 void Tsamplebelgform::FormActivate()
@@ -769,7 +780,10 @@ void Tsamplebelgform::TrackBar1Change()
     treksteekproef();
 }
 
-void Tsamplebelgform::LMDSpinEdit4Change() { treksteekproef(); }
+void Tsamplebelgform::LMDSpinEdit4Change()
+{
+    treksteekproef();
+}
 
 void Tsamplebelgform::LMDSpinEdit2Change()
 {
@@ -784,7 +798,10 @@ void Tsamplebelgform::LMDSpinEdit1Change()
         standaardvergelijking();
 }
 
-void Tsamplebelgform::CheckBox1Click() { DrawGrid1->viewport()->update(); }
+void Tsamplebelgform::CheckBox1Click()
+{
+    DrawGrid1->viewport()->update();
+}
 
 void Tsamplebelgform::Button1Click()
 {
@@ -844,17 +861,10 @@ void Tsamplebelgform::PageControl1Change()
     if (stapbezig && !animeren())
         voltooisteekproef(true);
     switch (PageControl1->currentIndex()) {
-    case 0:
-        tekentrekking4();
-        break;
-    case 1:
-        tekentrekking();
-        break;
-    case 3:
-        tekenhypothese();
-        break;
-    default:
-        break;
+    case 0: tekentrekking4(); break;
+    case 1: tekentrekking(); break;
+    case 3: tekenhypothese(); break;
+    default: break;
     }
 }
 

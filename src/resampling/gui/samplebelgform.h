@@ -217,10 +217,10 @@ public:
 
     // Controls.
     QMenuBar* menubalk = nullptr;
-    QToolButton *Startbutton = nullptr, *onderbrbutton = nullptr, *doorgaanbutton = nullptr,
-                *SpeedButton0 = nullptr, *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *Stopbutton = nullptr,
-                *SpeedButton15 = nullptr, *BitBtn4 = nullptr, *inforbutton = nullptr, *editorbutton = nullptr,
-                *BitBtn5 = nullptr, *okbtn = nullptr, *SpeedButton3 = nullptr, *SpeedButton6 = nullptr;
+    QToolButton *Startbutton = nullptr, *onderbrbutton = nullptr, *doorgaanbutton = nullptr, *SpeedButton0 = nullptr,
+                *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *Stopbutton = nullptr, *SpeedButton15 = nullptr,
+                *BitBtn4 = nullptr, *inforbutton = nullptr, *editorbutton = nullptr, *BitBtn5 = nullptr,
+                *okbtn = nullptr, *SpeedButton3 = nullptr, *SpeedButton6 = nullptr;
     QButtonGroup* snelheidsknoppen = nullptr;
     QLabel* titellabel = nullptr;
     QPushButton* button1 = nullptr;

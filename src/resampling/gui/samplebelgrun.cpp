@@ -131,8 +131,8 @@ bool Tsamplebelgform::startsimuleren()
 
 void Tsamplebelgform::stopsimuleren()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton3, SpeedButton6, button1, SpeedButton1,
-                                                      LMDSpinEdit1, LMDSpinEdit2, LMDSpinEdit4})
+    for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton3, SpeedButton6, button1, SpeedButton1, LMDSpinEdit1,
+                                                      LMDSpinEdit2, LMDSpinEdit4})
         w->setEnabled(true);
     long double v = 0;
     QString fout;
@@ -171,7 +171,10 @@ void Tsamplebelgform::volgendestap(bool)
     beginsteekproef();
 }
 
-bool Tsamplebelgform::animeren() const { return snelheid() == 0 && PageControl1->currentIndex() == 0; }
+bool Tsamplebelgform::animeren() const
+{
+    return snelheid() == 0 && PageControl1->currentIndex() == 0;
+}
 
 void Tsamplebelgform::beginsteekproef()
 {
@@ -274,18 +277,13 @@ void Tsamplebelgform::noteersteekproef(bool doorgaan)
     }
     tekensteekproef();
     switch (PageControl1->currentIndex()) {
-    case 0:
-        tekentrekking4();
-        break;
-    case 1:
-        tekentrekking();
-        break;
+    case 0: tekentrekking4(); break;
+    case 1: tekentrekking(); break;
     case 3:
         if (Mettheorie1->isChecked())
             tekenhypothese();
         break;
-    default:
-        break;
+    default: break;
     }
     if (i < aantalsteekproeven) {
         stapbezig = false;
@@ -336,23 +334,21 @@ bool Tsamplebelgform::FormKeyPress(int toets, QChar teken)
         return false;
     const ttoetsactie a = simtoets(toets, teken, true, snelheid(), ttoetsmodus::alle);
     switch (a.wat) {
-    case ttoetsactie::stoppen:
-        afsluitensimuleren();
-        return true;
-    case ttoetsactie::onderbreken:
-        onderbrbuttonClick();
-        return true;
+    case ttoetsactie::stoppen: afsluitensimuleren(); return true;
+    case ttoetsactie::onderbreken: onderbrbuttonClick(); return true;
     case ttoetsactie::kiessnelheid:
         // Fast stays Fast and Step stays Step.
         if (a.snelheid != snelheid())
             SpeedButton0Click(a.snelheid);
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
-void Tsamplebelgform::tekensteekproef() { PaintBox3->update(); }
+void Tsamplebelgform::tekensteekproef()
+{
+    PaintBox3->update();
+}
 
 void Tsamplebelgform::tekentrekking4()
 {

@@ -81,7 +81,8 @@ QRect tsamplebelglijst::celvak(std::int32_t kolom, std::int32_t rij) const
     for (std::int32_t k = 0; k < kolom && k < static_cast<std::int32_t>(breedtes_.size()); ++k)
         x += breedtes_[static_cast<std::size_t>(k)];
     const bool laatste = kolom + 1 >= static_cast<std::int32_t>(breedtes_.size());
-    const int b = laatste ? std::max(breedtes_.back(), viewport()->width() - x) : breedtes_[static_cast<std::size_t>(kolom)];
+    const int b = laatste ? std::max(breedtes_.back(), viewport()->width() - x)
+                          : breedtes_[static_cast<std::size_t>(kolom)];
     const int y = rij == 0 ? 0 : (rij - verticalScrollBar()->value()) * rijhoogte;
     return QRect(x, y, b, rijhoogte);
 }
@@ -133,7 +134,10 @@ void midden(QPainter& p, const QRect& v, std::int32_t y, const QString& tekst)
     p.drawText(v.left() + (v.width() - fm.horizontalAdvance(tekst)) / 2, y + fm.ascent(), tekst);
 }
 
-bool profielaanuitslag(int nr) { return !instelling || instelling->aan(nr); }
+bool profielaanuitslag(int nr)
+{
+    return !instelling || instelling->aan(nr);
+}
 
 } // namespace
 
@@ -306,9 +310,9 @@ void Tsamplebelgform::ComboBox3Change()
     betrouwbaarheidsniveau = *c;
     const auto labels = [&] {
         const tsample& r = *steekproefdata;
-        Label10->setText(r.gedaan == 0 ? QStringLiteral("...")
-                                       : format(QStringLiteral("%.1f"), {r.correct * 100.0L / r.gedaan}) +
-                                             QStringLiteral(" %"));
+        Label10->setText(r.gedaan == 0
+                             ? QStringLiteral("...")
+                             : format(QStringLiteral("%.1f"), {r.correct * 100.0L / r.gedaan}) + QStringLiteral(" %"));
         Label11->setText(QString::number(r.correct));
     };
     if (Mettheorie1->isChecked()) {
@@ -374,7 +378,10 @@ void Tsamplebelgform::Button2Click()
 
 // --- The test picture ---
 
-std::int32_t Tsamplebelgform::zijde() const { return std::max(0, RadioGroup3knoppen->checkedId()); }
+std::int32_t Tsamplebelgform::zijde() const
+{
+    return std::max(0, RadioGroup3knoppen->checkedId());
+}
 
 void Tsamplebelgform::tekenhypothese()
 {
@@ -405,17 +412,29 @@ void Tsamplebelgform::tekenhypothese()
     PaintBox1->update();
 }
 
-void Tsamplebelgform::ComboBox2Change() { tekenhypothese(); }
-void Tsamplebelgform::RadioGroup3Change() { tekenhypothese(); }
-void Tsamplebelgform::Vergelijken1Click() { tekenhypothese(); }
-void Tsamplebelgform::Significantie1Click() { tekenhypothese(); }
+void Tsamplebelgform::ComboBox2Change()
+{
+    tekenhypothese();
+}
+void Tsamplebelgform::RadioGroup3Change()
+{
+    tekenhypothese();
+}
+void Tsamplebelgform::Vergelijken1Click()
+{
+    tekenhypothese();
+}
+void Tsamplebelgform::Significantie1Click()
+{
+    tekenhypothese();
+}
 
 void Tsamplebelgform::LMDSpinEdit3Change()
 {
     const std::int32_t n = LMDSpinEdit1->value();
-    Label23->setText(n <= 0 ? QStringLiteral("...")
-                            : format(QStringLiteral("(Proportion  %.3f )"),
-                                     {static_cast<long double>(LMDSpinEdit3->value()) / n}));
+    Label23->setText(
+        n <= 0 ? QStringLiteral("...")
+               : format(QStringLiteral("(Proportion  %.3f )"), {static_cast<long double>(LMDSpinEdit3->value()) / n}));
     tekenhypothese();
 }
 
@@ -523,6 +542,9 @@ QImage Tsamplebelgform::uitvoerbeeld()
     return grab(QRect(0, y, width(), std::max(1, height() - y))).toImage();
 }
 
-void Tsamplebelgform::BitBtn4Click() { toonuitvoerbeeld(uitvoerbeeld()); }
+void Tsamplebelgform::BitBtn4Click()
+{
+    toonuitvoerbeeld(uitvoerbeeld());
+}
 
 } // namespace pm

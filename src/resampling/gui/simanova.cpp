@@ -154,8 +154,9 @@ void TsimanovaForm::vulanovagrid(QTableWidget* grid, int rijen, const std::funct
         for (int k = 0; k < 6; ++k) {
             auto* cel = new QTableWidgetItem(tekst(k, r));
             // Headers centred, the sources on the left, numbers on the right.
-            cel->setTextAlignment(r == 0 ? Qt::AlignCenter : k == 0 ? (Qt::AlignLeft | Qt::AlignVCenter)
-                                                                    : (Qt::AlignRight | Qt::AlignVCenter));
+            cel->setTextAlignment(r == 0   ? Qt::AlignCenter
+                                  : k == 0 ? (Qt::AlignLeft | Qt::AlignVCenter)
+                                           : (Qt::AlignRight | Qt::AlignVCenter));
             grid->setItem(r, k, cel);
         }
 }
@@ -168,7 +169,10 @@ TsimanovaForm::TsimanovaForm(QWidget* parent) : TshoweditForm(parent)
     FormCreate();
 }
 
-TsimanovaForm::~TsimanovaForm() { qApp->removeEventFilter(this); }
+TsimanovaForm::~TsimanovaForm()
+{
+    qApp->removeEventFilter(this);
+}
 
 void TsimanovaForm::maakpagina0()
 {
@@ -190,8 +194,14 @@ void TsimanovaForm::maakpagina0()
 
     // The labels are placed by hand (legwaardenuit), as their rule of distances asks.
     GroupBox10 = maak<QGroupBox>(TabSheet2, "GroupBox10");
-    for (auto [l, naam] : {std::pair{&Label1, "Label1"}, {&Label9, "Label9"}, {&Label3, "Label3"}, {&Label10, "Label10"},
-                           {&Label4, "Label4"}, {&Label6, "Label6"}, {&Label14, "Label14"}, {&Label7, "Label7"}})
+    for (auto [l, naam] : {std::pair{&Label1, "Label1"},
+                           {&Label9, "Label9"},
+                           {&Label3, "Label3"},
+                           {&Label10, "Label10"},
+                           {&Label4, "Label4"},
+                           {&Label6, "Label6"},
+                           {&Label14, "Label14"},
+                           {&Label7, "Label7"}})
         *l = maak<QLabel>(GroupBox10, naam);
     BitBtn3 = tagknop(GroupBox10, "BitBtn3");
     BitBtn4 = tagknop(GroupBox10, "BitBtn4");
@@ -281,7 +291,7 @@ void TsimanovaForm::zetteksten()
     wisbutton->setText(QStringLiteral("Clear"));
     Label13->setText(QStringLiteral("Sample"));
     const std::pair<QToolButton*, const char*> balk[] = {
-        {inforbutton, "Info"}, {okbtn, "Close"},  {BitBtn11, "Help"},  {BitBtn5, "Output"}, {wordbutton, "Word"},
+        {inforbutton, "Info"}, {okbtn, "Close"},   {BitBtn11, "Help"},  {BitBtn5, "Output"}, {wordbutton, "Word"},
         {BitBtn10, "Info"},    {BitBtn8, "Close"}, {BitBtn9, "Output"}, {helpbtn, "Help"},   {BitBtn12, "Word"},
     };
     for (const auto& [k, t] : balk) {
@@ -296,8 +306,9 @@ void TsimanovaForm::zetteksten()
     zettekstenpagina1();
 }
 
-void TsimanovaForm::legwaardenuit(QGroupBox* groep, const std::vector<std::pair<QLabel*, QLabel*>>& rijen, QLabel* mukop,
-                                  QLabel* mu, QLabel* sigmakop, QLabel* sigma, const std::vector<QPushButton*>& knoppen)
+void TsimanovaForm::legwaardenuit(QGroupBox* groep, const std::vector<std::pair<QLabel*, QLabel*>>& rijen,
+                                  QLabel* mukop, QLabel* mu, QLabel* sigmakop, QLabel* sigma,
+                                  const std::vector<QPushButton*>& knoppen)
 {
     const int marge = 8, boven = groep->fontMetrics().height() + 6;
     const auto maat = [](QLabel* l) { return l->sizeHint(); };
@@ -515,9 +526,9 @@ void TsimanovaForm::stootstoppen()
 void TsimanovaForm::zetbediening()
 {
     const bool vrij = !stootbezig();
-    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn1, Button4, Button5, SpeedButton2, wisbutton, BitBtn3, BitBtn4,
-                                                      BitBtn2, Button1, Button6, SpeedButton3, wisbuttontwo, BitBtn6,
-                                                      BitBtn7, ComboBox2})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{BitBtn1, Button4, Button5, SpeedButton2, wisbutton, BitBtn3, BitBtn4, BitBtn2,
+                                         Button1, Button6, SpeedButton3, wisbuttontwo, BitBtn6, BitBtn7, ComboBox2})
         w->setEnabled(vrij);
     for (tupdown* k : groepknoppen)
         k->setEnabled(vrij);
@@ -526,7 +537,10 @@ void TsimanovaForm::zetbediening()
             k->setEnabled(vrij);
 }
 
-void TsimanovaForm::BitBtn1Click(std::int32_t tag) { maakanova(tag); }
+void TsimanovaForm::BitBtn1Click(std::int32_t tag)
+{
+    maakanova(tag);
+}
 
 void TsimanovaForm::SpeedButton2Click()
 {
@@ -702,7 +716,10 @@ void TsimanovaForm::BitBtn5Click()
         toonuitvoerbeeld(uitvoerbeeld);
 }
 
-void TsimanovaForm::helpbtnClick() { toonhulp(helpcontext); }
+void TsimanovaForm::helpbtnClick()
+{
+    toonhulp(helpcontext);
+}
 
 void TsimanovaForm::inforbuttonClick()
 {
@@ -720,16 +737,18 @@ void TsimanovaForm::inforbuttonClick()
         });
     }
     shintalgemeen->toon(
-        QStringLiteral("Analysis of Variance investigates wether the differences between the groups are larger than the "
-                       "differences within the group.\nEach group has the same number of observations.\nEach observation "
-                       "is drawn from a normal distribution. The shifts are added to this number.\nThen the sum of "
-                       "squares is calculated for the ANOVA table.\nWith the \"spin\" buttons all the observations of "
-                       "one group can be changed by the same amount."),
+        QStringLiteral(
+            "Analysis of Variance investigates wether the differences between the groups are larger than the "
+            "differences within the group.\nEach group has the same number of observations.\nEach observation "
+            "is drawn from a normal distribution. The shifts are added to this number.\nThen the sum of "
+            "squares is calculated for the ANOVA table.\nWith the \"spin\" buttons all the observations of "
+            "one group can be changed by the same amount."),
         QPoint(300, 400));
     const bool een = PageControl1->currentIndex() == 0;
-    shinttabel->toonbij(QStringLiteral("Changing with the \"spin\" buttons changes the sums of squares of the groups, but "
-                                       "does not change the sum of squares within the group."),
-                        een ? DrawGrid1 : DrawGrid2);
+    shinttabel->toonbij(
+        QStringLiteral("Changing with the \"spin\" buttons changes the sums of squares of the groups, but "
+                       "does not change the sum of squares within the group."),
+        een ? DrawGrid1 : DrawGrid2);
     shintbutton->toonbij(QStringLiteral("Random numbers are drawn again. The shifts remain the same."),
                          een ? BitBtn1 : BitBtn2);
 }
@@ -772,7 +791,10 @@ void TsimanovaForm::PaintBox3MouseMove(int x)
     }
 }
 
-void TsimanovaForm::schuifloslaten() { gesleepteschuif = nullptr; }
+void TsimanovaForm::schuifloslaten()
+{
+    gesleepteschuif = nullptr;
+}
 
 bool TsimanovaForm::eventFilter(QObject* object, QEvent* event)
 {

@@ -47,9 +47,16 @@ void TsimanovaForm::maakpagina1()
     kolom->addLayout(balk);
 
     GroupBox7 = maak<QGroupBox>(TabSheet1, "GroupBox7");
-    for (auto [l, naam] : {std::pair{&Label2, "Label2"}, {&Label18, "Label18"}, {&Label25, "Label25"},
-                           {&Label26, "Label26"}, {&Label5, "Label5"}, {&Label19, "Label19"}, {&Label20, "Label20"},
-                           {&Label15, "Label15"}, {&Label21, "Label21"}, {&Label16, "Label16"}})
+    for (auto [l, naam] : {std::pair{&Label2, "Label2"},
+                           {&Label18, "Label18"},
+                           {&Label25, "Label25"},
+                           {&Label26, "Label26"},
+                           {&Label5, "Label5"},
+                           {&Label19, "Label19"},
+                           {&Label20, "Label20"},
+                           {&Label15, "Label15"},
+                           {&Label21, "Label21"},
+                           {&Label16, "Label16"}})
         *l = maak<QLabel>(GroupBox7, naam);
     BitBtn6 = tagknop(GroupBox7, "BitBtn6");
     BitBtn7 = tagknop(GroupBox7, "BitBtn7");
@@ -169,7 +176,8 @@ void TsimanovaForm::zettekstenpagina1()
     GroupBox1->setTitle(QStringLiteral("ANOVA Table"));
     GroupBox6->setTitle(QStringLiteral("Means"));
     GroupBox2->setTitle(QStringLiteral("Distribution of statistic (F-Distribution)"));
-    ComboBox2->addItems({QStringLiteral("No row effect"), QStringLiteral("No column effect"), QStringLiteral("No interaction")});
+    ComboBox2->addItems(
+        {QStringLiteral("No row effect"), QStringLiteral("No column effect"), QStringLiteral("No interaction")});
     CheckBox3->setText(QStringLiteral("Separators"));
     legwaardenuit(GroupBox7, {{Label2, Label18}, {Label25, Label26}, {Label5, Label19}}, Label20, Label15, Label21,
                   Label16, {BitBtn6, BitBtn7, Button2});
@@ -234,7 +242,8 @@ void TsimanovaForm::tekentwoanova()
     const bool interactie = CheckBox2->isChecked();
     for (int i = 0; i < 5; ++i)
         for (int j = 0; j < 5; ++j)
-            celknoppen[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]->setVisible(interactie && i < r && j < c);
+            celknoppen[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]->setVisible(interactie && i < r &&
+                                                                                             j < c);
     if (PaintBox5->width() < 2)
         return;
     rooster2 = pm::tekentwoanova(PaintBox5->beeld, PaintBox5->size(), m);
@@ -266,7 +275,10 @@ void TsimanovaForm::tekenmeans()
     PaintBox6->update();
 }
 
-void TsimanovaForm::BitBtn2Click(std::int32_t tag) { maaktwoanova(tag); }
+void TsimanovaForm::BitBtn2Click(std::int32_t tag)
+{
+    maaktwoanova(tag);
+}
 
 void TsimanovaForm::wisbuttontwoClick()
 {
@@ -324,7 +336,10 @@ void TsimanovaForm::CheckBox1Click()
     tekenmeans();
 }
 
-void TsimanovaForm::CheckBox2Click() { toontwoanova(); }
+void TsimanovaForm::CheckBox2Click()
+{
+    toontwoanova();
+}
 
 void TsimanovaForm::Button7Click()
 {

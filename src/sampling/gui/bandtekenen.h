@@ -12,7 +12,10 @@
 
 namespace pm::samplingteken {
 
-inline QColor kleur(TColor c) { return tcolorToQColor(c); }
+inline QColor kleur(TColor c)
+{
+    return tcolorToQColor(c);
+}
 
 inline QFont bandfont()
 {
@@ -26,6 +29,9 @@ inline void tekst(QPainter& canvas, const tbandtekst& t)
     canvas.drawText(t.x, t.y + QFontMetrics(canvas.font()).ascent(), t.tekst);
 }
 
-inline void lijn(QPainter& canvas, const tlijnstuk& l) { canvas.drawLine(l.x1, l.y1, l.x2, l.y2); }
+inline void lijn(QPainter& canvas, const tlijnstuk& l)
+{
+    canvas.drawLine(l.x1, l.y1, l.x2, l.y2);
+}
 
 } // namespace pm::samplingteken

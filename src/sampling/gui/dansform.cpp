@@ -32,10 +32,13 @@ Tdansform::Tdansform(QWidget* parent, const char* naam) : TshoweditForm(parent)
 
 Tdansform::~Tdansform() = default;
 
-bool Tdansform::heeftset() { return huidigesetup && huidigesetup->variabelen().Count() > 0; }
+bool Tdansform::heeftset()
+{
+    return huidigesetup && huidigesetup->variabelen().Count() > 0;
+}
 
-void Tdansform::maakgereedschap(const thints& h, const char* hulpnaam, const char* sluitnaam,
-                                std::int32_t helpcontext, QToolButton*& hulp, QToolButton*& sluit)
+void Tdansform::maakgereedschap(const thints& h, const char* hulpnaam, const char* sluitnaam, std::int32_t helpcontext,
+                                QToolButton*& hulp, QToolButton*& sluit)
 {
     toonButton = maak<QPushButton>(Panel2, "toonButton");
     balk->addWidget(toonButton);
@@ -75,7 +78,8 @@ tsetup* Tdansform::houddataplotset()
 {
     koppeleditorknoppen(editorbutton);
     FormResize();
-    if (!wissel_) wissel_ = std::make_unique<Dataplotwissel>();
+    if (!wissel_)
+        wissel_ = std::make_unique<Dataplotwissel>();
     return heeftset() ? huidigesetup.get() : nullptr;
 }
 
@@ -85,8 +89,10 @@ void Tdansform::toonrunstand(const tsimstand& stand)
     Stopbutton->setEnabled(k.stop);
     onderbrbutton->setEnabled(k.interrupt && stand.bezig);
     doorgaanbutton->setEnabled(k.verder);
-    if (!k.verderhint.isEmpty()) doorgaanbutton->setToolTip(k.verderhint);
-    if (QAbstractButton* s = snelheidsknoppen->button(stand.snelheid)) s->setChecked(true);
+    if (!k.verderhint.isEmpty())
+        doorgaanbutton->setToolTip(k.verderhint);
+    if (QAbstractButton* s = snelheidsknoppen->button(stand.snelheid))
+        s->setChecked(true);
 }
 
 bool Tdansform::kiesuitbestand(std::int32_t pagina, const std::function<bool(Tsteekproeven2form&)>& keuze)
@@ -106,7 +112,10 @@ bool Tdansform::kiesuitbestand(std::int32_t pagina, const std::function<bool(Tst
     return neemgekozenset(bewaard, r == mrOk && gekozen);
 }
 
-void Tdansform::FormResize() { centreerdansrun(Panel7, Panel2); }
+void Tdansform::FormResize()
+{
+    centreerdansrun(Panel7, Panel2);
+}
 
 void Tdansform::resizeEvent(QResizeEvent* e)
 {
@@ -116,7 +125,8 @@ void Tdansform::resizeEvent(QResizeEvent* e)
 
 void Tdansform::FormClose()
 {
-    if (gesloten_) return;
+    if (gesloten_)
+        return;
     gesloten_ = true;
     sluitrun();
     wissel_.reset();

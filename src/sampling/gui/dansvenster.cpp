@@ -24,13 +24,15 @@ namespace pm {
 void tdansvak::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    if (!beeld.isNull()) p.drawImage(0, 0, beeld);
+    if (!beeld.isNull())
+        p.drawImage(0, 0, beeld);
 }
 
 void tdansvak::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    if (opnieuw) opnieuw();
+    if (opnieuw)
+        opnieuw();
 }
 
 QToolButton* dansknop(QWidget* ouder, QHBoxLayout* rij, const char* naam, const QString& hint, const QString& tekst,
@@ -78,7 +80,8 @@ tdansrunpaneel maakdansrunpaneel(QWidget* venster, QWidget* balk, QHBoxLayout* r
 
 void centreerdansrun(QWidget* paneel, const QWidget* balk)
 {
-    if (!paneel || !balk) return;
+    if (!paneel || !balk)
+        return;
     paneel->adjustSize();
     paneel->move((balk->width() - paneel->width()) / 2, paneel->y());
 }
@@ -89,20 +92,27 @@ void zetdanstimer(QTimer& timer, bool aan, std::int32_t interval)
         timer.stop();
         return;
     }
-    if (timer.interval() != interval) timer.setInterval(interval);
-    if (!timer.isActive()) timer.start();
+    if (timer.interval() != interval)
+        timer.setInterval(interval);
+    if (!timer.isActive())
+        timer.start();
 }
 
 bool dansvarinset(const tsetup* set, const tvariabele* v)
 {
-    if (!v || !set) return false;
+    if (!v || !set)
+        return false;
     const tvarlist& l = set->variabelen();
     for (int i = 0; i < l.Count(); ++i)
-        if (&l[i] == v) return true;
+        if (&l[i] == v)
+            return true;
     return false;
 }
 
-bool dansvensterziethuidigeset() { return Dataplotwissel::actief(); }
+bool dansvensterziethuidigeset()
+{
+    return Dataplotwissel::actief();
+}
 
 bool neemgekozenset(std::unique_ptr<tsetup>& bewaard, bool gekozen)
 {
@@ -117,7 +127,10 @@ bool neemgekozenset(std::unique_ptr<tsetup>& bewaard, bool gekozen)
     return false;
 }
 
-std::int32_t dansgeheugenlengte() { return instelling ? instelling->selbol_geheugen : 20; }
+std::int32_t dansgeheugenlengte()
+{
+    return instelling ? instelling->selbol_geheugen : 20;
+}
 
 std::unique_ptr<tsetup> kopieviadatabestand(tsetup& bron)
 {
@@ -139,7 +152,8 @@ std::unique_ptr<tsetup> kopieviadatabestand(tsetup& bron)
 
 void toonindatavensterals(QWidget* ouder, std::unique_ptr<tsetup> set, const QString& resultaattekst)
 {
-    if (!set) return;
+    if (!set)
+        return;
     const bool resultaat = !resultaattekst.isEmpty();
     struct twissel {
         std::unique_ptr<tsetup> vorige;
@@ -152,7 +166,8 @@ void toonindatavensterals(QWidget* ouder, std::unique_ptr<tsetup> set, const QSt
         venster.sluiten = false;
         if (resultaat) {
             venster.bestandenopenen = false;
-            if (QAction* a = venster.actie(QStringLiteral("Hoofdmenu2"))) a->setText(QStringLiteral("Close"));
+            if (QAction* a = venster.actie(QStringLiteral("Hoofdmenu2")))
+                a->setText(QStringLiteral("Close"));
         }
         venster.prepareform();
         venster.prepareformulier();
@@ -169,7 +184,8 @@ void toonindatavensterals(QWidget* ouder, std::unique_ptr<tsetup> set, const QSt
 int vanuitdatavenster(Tppnform* venster, const std::function<int(QWidget* ouder)>& toon)
 {
     const bool bezig = venster ? venster->bezigmetladen : false;
-    if (venster) venster->bezigmetladen = true;
+    if (venster)
+        venster->bezigmetladen = true;
     const tsetup* voor = huidigesetup.get();
     const int r = toon(venster);
     if (venster) {

@@ -61,13 +61,15 @@ QSlider* schuif(QWidget* ouder, const char* naam)
 
 void zetindex(QComboBox* c, std::int32_t& i)
 {
-    if (i < 0 || i >= c->count()) i = 0;
+    if (i < 0 || i >= c->count())
+        i = 0;
     c->setCurrentIndex(i);
 }
 
 std::int32_t procent(long double p)
 {
-    if (!std::isfinite(p)) return 0;
+    if (!std::isfinite(p))
+        return 0;
     return static_cast<std::int32_t>(roundHalfEven(std::clamp(p * 100, 0.0L, 100.0L)));
 }
 
@@ -128,8 +130,7 @@ void Tsampling2Form::maakbesturing()
 
         auto* stat = maak<QGroupBox>(ouder, een ? "LMDGroupBox5" : "LMDGroupBox9");
         auto* gs = rooster(stat);
-        QLabel** waarden[2][4] = {{&Label19, &Label20, &Label21, &Label22},
-                                  {&Label69, &Label70, &Label71, &Label72}};
+        QLabel** waarden[2][4] = {{&Label19, &Label20, &Label21, &Label22}, {&Label69, &Label70, &Label71, &Label72}};
         const char* namen[2][4] = {{"Label19", "Label20", "Label21", "Label22"},
                                    {"Label69", "Label70", "Label71", "Label72"}};
         gs->addWidget(new QLabel(QStringLiteral("μ"), stat), 0, 0);
@@ -311,8 +312,8 @@ void Tsampling2Form::maakbesturing()
         gn->setHorizontalSpacing(6);
         gn->setVerticalSpacing(0);
         waarderijen(num, gn,
-                    {"Label63", "Label17", "Label24", "Label25", "Label45", "Label26", "Label27", "Label31",
-                     "Label23", "Label2"},
+                    {"Label63", "Label17", "Label24", "Label25", "Label45", "Label26", "Label27", "Label31", "Label23",
+                     "Label2"},
                     pairlabels);
         Notebook3->addWidget(num);
     }
@@ -492,7 +493,8 @@ void Tsampling2Form::FormCreate()
     // Every change handler waits for prepareform and does nothing while the window is busy.
     const auto bewaakt = [this](auto handler) {
         return [this, handler] {
-            if (klaar_ && !bezig_) (this->*handler)();
+            if (klaar_ && !bezig_)
+                (this->*handler)();
         };
     };
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, bewaakt(&Tsampling2Form::ComboBox1Change));
@@ -505,10 +507,12 @@ void Tsampling2Form::FormCreate()
     connect(TrackBar1, &QSlider::valueChanged, this, bewaakt(&Tsampling2Form::TrackBar1Change));
     connect(TrackBar2, &QSlider::valueChanged, this, bewaakt(&Tsampling2Form::TrackBar2Change));
     connect(UpDownLinks, &QToolButton::clicked, this, [this] {
-        if (klaar_ && !bezig_) UpDown1Click(false);
+        if (klaar_ && !bezig_)
+            UpDown1Click(false);
     });
     connect(UpDownRechts, &QToolButton::clicked, this, [this] {
-        if (klaar_ && !bezig_) UpDown1Click(true);
+        if (klaar_ && !bezig_)
+            UpDown1Click(true);
     });
     connect(Button1, &QPushButton::clicked, this, bewaakt(&Tsampling2Form::Button1Click));
     for (QCheckBox* c : {CheckBox2, CheckBox3, CheckBox4, gemiddelde, mediaan})
@@ -521,7 +525,8 @@ void Tsampling2Form::FormCreate()
     burstklok->setInterval(0);
     const auto klaar = [this](auto handler) {
         return [this, handler] {
-            if (klaar_) (this->*handler)();
+            if (klaar_)
+                (this->*handler)();
         };
     };
     connect(Timer1, &QTimer::timeout, this, klaar(&Tsampling2Form::Timer1Timer));
@@ -533,7 +538,8 @@ void Tsampling2Form::FormCreate()
     connect(doorgaanbutton, &QToolButton::clicked, this, klaar(&Tsampling2Form::onderbrbuttonClick));
     for (std::size_t i = 0; i < SpeedButton.size(); ++i)
         connect(SpeedButton[i], &QToolButton::clicked, this, [this, i] {
-            if (klaar_) SpeedButton0Click(static_cast<int>(i));
+            if (klaar_)
+                SpeedButton0Click(static_cast<int>(i));
         });
     connect(Button3, &QPushButton::clicked, this, klaar(&Tsampling2Form::Button3Click));
     connect(BitBtn9, &QToolButton::clicked, this, [this] { BitBtn9Click(); });
@@ -549,7 +555,8 @@ void Tsampling2Form::prepareform()
     // busy until the end, so that selecting the first kind below does not reach the settings
     bezig_ = true;
     laadstartsampling(huidigesampling2);
-    if (!huidigesampling2) huidigesampling2 = std::make_unique<tdistsampling>();
+    if (!huidigesampling2)
+        huidigesampling2 = std::make_unique<tdistsampling>();
 
     {
         QImage maat(1, 1, QImage::Format_RGB32);
@@ -649,7 +656,8 @@ void Tsampling2Form::zettitel()
 
 void Tsampling2Form::schoonmaken()
 {
-    if (!run_) return;
+    if (!run_)
+        return;
     run_->schoonmaken();
     tekenverdeling();
     tekenverdeling2();
@@ -692,14 +700,16 @@ void Tsampling2Form::tekenlabelssample()
 
 void Tsampling2Form::LMDSpinEdit5Change()
 {
-    if (!huidigesampling2 || LMDSpinEdit5->value() == huidigesampling2->steekproefomvang) return;
+    if (!huidigesampling2 || LMDSpinEdit5->value() == huidigesampling2->steekproefomvang)
+        return;
     huidigesampling2->steekproefomvang = LMDSpinEdit5->value();
     schoonmaken();
 }
 
 void Tsampling2Form::LMDSpinEdit1Change()
 {
-    if (!huidigesampling2 || LMDSpinEdit1->value() == huidigesampling2->steekproefomvang2) return;
+    if (!huidigesampling2 || LMDSpinEdit1->value() == huidigesampling2->steekproefomvang2)
+        return;
     huidigesampling2->steekproefomvang2 = LMDSpinEdit1->value();
     schoonmaken();
 }
@@ -707,33 +717,37 @@ void Tsampling2Form::LMDSpinEdit1Change()
 void Tsampling2Form::zetlopend(bool lopend)
 {
     lopend_ = lopend;
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{ComboBox1, UpDown1, Button1, TrackBar1, TrackBar2, gemnormaal,
-                                         sprnormaal, gemnormaal2, sprnormaal2, LMDSpinEdit5, LMDSpinEdit1})
+    for (QWidget* w : std::initializer_list<QWidget*>{ComboBox1, UpDown1, Button1, TrackBar1, TrackBar2, gemnormaal,
+                                                      sprnormaal, gemnormaal2, sprnormaal2, LMDSpinEdit5, LMDSpinEdit1})
         w->setEnabled(!lopend);
 }
 
 void Tsampling2Form::BitBtn9Click()
 {
     QString naam;
-    if (!openeigenbestand(naam, opennaam_, bestandsextensie, bestandsfilter)) return;
+    if (!openeigenbestand(naam, opennaam_, bestandsextensie, bestandsfilter))
+        return;
     opennaam_ = naam;
     // an unreadable file is reported and the settings in use stay
-    if (!opensampling2(naam)) return;
+    if (!opensampling2(naam))
+        return;
     bewaarnaam_ = naam;
     setform();
     // as when the window opens: a normal file keeps both of its populations
-    if (huidigesampling2->populatiesoort != populatiesoort2::normaal) vulgmat();
+    if (huidigesampling2->populatiesoort != populatiesoort2::normaal)
+        vulgmat();
     ComboBox1Change();
 }
 
 void Tsampling2Form::BitBtn10Click()
 {
     QString naam;
-    if (!bewaareigenbestand(naam, bewaarnaam_, bestandsextensie, bestandsfilter, true)) return;
+    if (!bewaareigenbestand(naam, bewaarnaam_, bestandsextensie, bestandsfilter, true))
+        return;
     bewaarnaam_ = naam;
     getform();
-    if (huidigesampling2->bewaar(naam)) opennaam_ = naam;
+    if (huidigesampling2->bewaar(naam))
+        opennaam_ = naam;
 }
 
 void Tsampling2Form::BitBtn4Click()
@@ -743,41 +757,36 @@ void Tsampling2Form::BitBtn4Click()
 
 void Tsampling2Form::inforbuttonClick()
 {
-    for (tballonhint** h :
-         {&shintalgemeen, &shintsample, &shintpopulatie, &shintomvang, &shintkental, &shintbewaren})
-        if (!*h) *h = new tballonhint(this);
+    for (tballonhint** h : {&shintalgemeen, &shintsample, &shintpopulatie, &shintomvang, &shintkental, &shintbewaren})
+        if (!*h)
+            *h = new tballonhint(this);
     if (!shintsamples) {
         shintsamples = new tballonhint(this);
         connect(shintsamples, &tballonhint::gesloten, this, [this] {
-            for (tballonhint* h :
-                 {shintalgemeen, shintsample, shintpopulatie, shintomvang, shintkental, shintbewaren})
-                if (h->isVisible()) h->hide();
+            for (tballonhint* h : {shintalgemeen, shintsample, shintpopulatie, shintomvang, shintkental, shintbewaren})
+                if (h->isVisible())
+                    h->hide();
         });
     }
-    shintalgemeen->toon(
-        QStringLiteral("Information about the difference between two populations you obtain by using "
-                       "samples.\nThis simulation shows how the samples are formed."),
-        QPoint(50, 150));
-    shintsample->toonbij(
-        QStringLiteral("The color of the dots shows from which population the element originates."),
-        PaintBox2);
+    shintalgemeen->toon(QStringLiteral("Information about the difference between two populations you obtain by using "
+                                       "samples.\nThis simulation shows how the samples are formed."),
+                        QPoint(50, 150));
+    shintsample->toonbij(QStringLiteral("The color of the dots shows from which population the element originates."),
+                         PaintBox2);
     shintpopulatie->toonbij(
         QStringLiteral("Choose distribution  of populations. You can change any population with the "
                        "mouse or shift population 2 using the buttons."),
         ComboBox1);
-    shintomvang->toonbij(QStringLiteral("Choose a sample size for both population 1 and population 2."),
-                         LMDSpinEdit1);
+    shintomvang->toonbij(QStringLiteral("Choose a sample size for both population 1 and population 2."), LMDSpinEdit1);
     shintkental->toonbij(QStringLiteral("Choose what statistic you wish to calculate."),
                          ComboBox2->isHidden() ? ComboBox3 : ComboBox2);
-    shintbewaren->toonbij(QStringLiteral("You can save your own distributions or proportion distributions."),
-                          BitBtn10);
+    shintbewaren->toonbij(QStringLiteral("You can save your own distributions or proportion distributions."), BitBtn10);
     shintsamples->toonbij(
-        QStringLiteral(
-            "A graph is drawn of the statistic when the null hypothesis is true.Each sample provides a "
-            "statistic. If the null hypothesis is true, the difference can be seen between the observed "
-            "distribution of the statistics and the theoretical distribution after a large number of "
-            "samples has been drawn.\nSliders help get to visualize what percentage falls inside or "
-            "outside certain limits."),
+        QStringLiteral("A graph is drawn of the statistic when the null hypothesis is true.Each sample provides a "
+                       "statistic. If the null hypothesis is true, the difference can be seen between the observed "
+                       "distribution of the statistics and the theoretical distribution after a large number of "
+                       "samples has been drawn.\nSliders help get to visualize what percentage falls inside or "
+                       "outside certain limits."),
         PaintBox3);
 }
 
@@ -835,17 +844,10 @@ bool Tsampling2Form::eventFilter(QObject* object, QEvent* event)
     if (object == PaintBox3) {
         const auto x = [event] { return static_cast<QMouseEvent*>(event)->position().toPoint().x(); };
         switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            PaintBox3MouseDown(x());
-            return true;
-        case QEvent::MouseMove:
-            PaintBox3MouseMove(x());
-            return true;
-        case QEvent::MouseButtonRelease:
-            PaintBox3MouseUp();
-            return true;
-        default:
-            break;
+        case QEvent::MouseButtonPress: PaintBox3MouseDown(x()); return true;
+        case QEvent::MouseMove: PaintBox3MouseMove(x()); return true;
+        case QEvent::MouseButtonRelease: PaintBox3MouseUp(); return true;
+        default: break;
         }
     }
     if (object == PaintBox2 && event->type() == QEvent::MouseMove)
@@ -860,11 +862,8 @@ bool Tsampling2Form::eventFilter(QObject* object, QEvent* event)
         case QEvent::MouseMove:
             een ? PaintBox1MouseMove(punt().x(), punt().y()) : PaintBox6MouseMove(punt().x(), punt().y());
             return true;
-        case QEvent::MouseButtonRelease:
-            een ? PaintBox1MouseUp() : PaintBox6MouseUp();
-            return true;
-        default:
-            break;
+        case QEvent::MouseButtonRelease: een ? PaintBox1MouseUp() : PaintBox6MouseUp(); return true;
+        default: break;
         }
     }
     return TshoweditForm::eventFilter(object, event);

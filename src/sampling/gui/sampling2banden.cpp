@@ -41,8 +41,10 @@ using namespace samplingteken;
 // The sample band's horizontal axis is that of the one-population band of the same shape.
 std::int32_t assoort(std::int32_t soort)
 {
-    if (soort == populatiesoort2::normaal) return populatiesoort::normaal;
-    if (soort == populatiesoort2::proporties) return populatiesoort::proporties;
+    if (soort == populatiesoort2::normaal)
+        return populatiesoort::normaal;
+    if (soort == populatiesoort2::proporties)
+        return populatiesoort::proporties;
     return populatiesoort::linksscheef;
 }
 
@@ -70,7 +72,8 @@ void tekenband(QPainter& canvas, const tbandindeling& b, t_assen& assen)
 
 void tekenmarker(QPainter& canvas, const std::optional<tmarkering>& m, TColor c)
 {
-    if (!m) return;
+    if (!m)
+        return;
     const QColor q = kleur(c);
     if (!m->driehoek.empty()) {
         canvas.setPen(q);
@@ -121,7 +124,8 @@ void Tsampling2Form::tekensteekproefas(QPainter& canvas)
 
 void Tsampling2Form::drawsample()
 {
-    if (!klaar_) return;
+    if (!klaar_)
+        return;
     if (histogramsample->isChecked())
         tekenhistogramsample();
     else
@@ -130,7 +134,8 @@ void Tsampling2Form::drawsample()
 
 void Tsampling2Form::tekensample(bool indelen)
 {
-    if (!klaar_) return;
+    if (!klaar_)
+        return;
     QImage& beeld = beelden_[1];
     beeld = leegbeeld(PaintBox2);
     QPainter canvas(&beeld);
@@ -144,14 +149,16 @@ void Tsampling2Form::tekensample(bool indelen)
             zetdots2(p, proporties, b.vonder, b.vonder - b.vboven, dotstraal_, b.schaal, b.offset);
         const std::int32_t r = dotstraal_;
         for (const tposition& e : p.waarden) {
-            if (!e.zichtbaar) continue;
+            if (!e.zichtbaar)
+                continue;
             const TColor vul = proporties ? (e.waarde > 0.5L ? limoen2 : rood2) : maroon2;
             canvas.setPen(proporties ? kleur(vul) : QColor(Qt::black));
             canvas.setBrush(kleur(vul));
             canvas.drawEllipse(QPoint(e.x, e.y), r, r);
         }
         for (const tposition& e : p.waarden2) {
-            if (!e.zichtbaar) continue;
+            if (!e.zichtbaar)
+                continue;
             const TColor vul = proporties ? (e.waarde > 0.5L ? groen2 : donkerrood2) : limoen2;
             canvas.setPen(proporties ? kleur(vul) : QColor(Qt::black));
             canvas.setBrush(kleur(vul));
@@ -160,10 +167,11 @@ void Tsampling2Form::tekensample(bool indelen)
         canvas.setPen(Qt::black);
         canvas.setBrush(Qt::white);
         if (CheckBox3->isChecked() && run_->compleet1()) {
-            const std::array<std::pair<long double, long double>, 2> stat{
-                std::pair{paar->gemiddelde1, paar->mediaan1}, std::pair{paar->gemiddelde2, paar->mediaan2}};
+            const std::array<std::pair<long double, long double>, 2> stat{std::pair{paar->gemiddelde1, paar->mediaan1},
+                                                                          std::pair{paar->gemiddelde2, paar->mediaan2}};
             for (std::size_t s = 0; s < 2; ++s) {
-                if ((s == 0 ? p.waarden : p.waarden2).empty()) continue;
+                if ((s == 0 ? p.waarden : p.waarden2).empty())
+                    continue;
                 const TColor c = s == 0 ? maroon2 : limoen2;
                 if (gemiddelde->isChecked())
                     tekenmarker(canvas, tekengemiddelde(0, stat[s].first, b.schaal, b.offset, b.vonder, th_), c);
@@ -178,7 +186,8 @@ void Tsampling2Form::tekensample(bool indelen)
 
 void Tsampling2Form::tekenhistogramsample()
 {
-    if (!klaar_) return;
+    if (!klaar_)
+        return;
     QImage& beeld = beelden_[1];
     beeld = leegbeeld(PaintBox2);
     QPainter canvas(&beeld);
@@ -225,9 +234,11 @@ void Tsampling2Form::tekenhistogramsample()
 void Tsampling2Form::tekenvallendelement(int steekproef, std::int32_t index, std::int32_t fase)
 {
     const tuitkomst2* paar = run_ ? run_->huidige() : nullptr;
-    if (!paar) return;
+    if (!paar)
+        return;
     const auto& rij = steekproef == 0 ? paar->paar->waarden : paar->paar->waarden2;
-    if (index < 0 || static_cast<std::size_t>(index) >= rij.size()) return;
+    if (index < 0 || static_cast<std::size_t>(index) >= rij.size())
+        return;
     const tposition e = rij[static_cast<std::size_t>(index)];
     const std::int32_t boven = steekproefband_.vboven;
     const std::int32_t y = fase < 5 ? boven : ((10 - fase) * boven + (fase - 5) * e.y) / 5;
@@ -251,15 +262,16 @@ void Tsampling2Form::tekenvallendelement(int steekproef, std::int32_t index, std
 
 void Tsampling2Form::tekenchikwadraat()
 {
-    if (!klaar_) return;
+    if (!klaar_)
+        return;
     QImage& beeld = beelden_[3];
     beeld = leegbeeld(PaintBox4);
     QPainter canvas(&beeld);
     canvas.setFont(bandfont());
     const QFontMetrics fm(canvas.font(), &beeld);
     const int W = beeld.width(), H = beeld.height();
-    const int eerste = std::max(fm.horizontalAdvance(QStringLiteral("Pop. 1")),
-                                fm.horizontalAdvance(QStringLiteral("Pop. 2"))) + 10;
+    const int eerste =
+        std::max(fm.horizontalAdvance(QStringLiteral("Pop. 1")), fm.horizontalAdvance(QStringLiteral("Pop. 2"))) + 10;
     const int rij = H / 4;
     canvas.setPen(Qt::black);
     canvas.drawLine(eerste, 0, eerste, H);
@@ -305,7 +317,8 @@ void Tsampling2Form::tekenchikwadraat()
 
 void Tsampling2Form::drawsamples(bool nieuweindeling)
 {
-    if (!klaar_ || !run_) return;
+    if (!klaar_ || !run_)
+        return;
     QImage& beeld = beelden_[2];
     beeld = leegbeeld(PaintBox3);
     QPainter canvas(&beeld);
@@ -326,8 +339,7 @@ void Tsampling2Form::drawsamples(bool nieuweindeling)
     y.toetsbereik = {nul.asonder, nul.asboven};
     y.klassen = statistiekband_.klassen;
     y.klassebreedte = statistiekband_.klassebreedte;
-    statistiekband_ =
-        tekenyas2(m, y, QStringLiteral("Distribution of statistic"), statistiekassen_, maat, bandfont());
+    statistiekband_ = tekenyas2(m, y, QStringLiteral("Distribution of statistic"), statistiekassen_, maat, bandfont());
     const tbandindeling& b = statistiekband_;
     Label73->setText(toetsverdelingtekst(nul.verdeling));
     statistiekassen_.canvas = &canvas;
@@ -346,9 +358,11 @@ void Tsampling2Form::drawsamples(bool nieuweindeling)
             std::vector<tposition*> lijst;
             std::int32_t n = 0;
             for (std::size_t i = 0; i < uitkomsten.size(); ++i) {
-                if (!heeftwaarde(uitkomsten[i]->waarde)) continue;
+                if (!heeftwaarde(uitkomsten[i]->waarde))
+                    continue;
                 lijst.push_back(uitkomsten[i].get());
-                if (static_cast<std::int64_t>(i) < getoond) ++n;
+                if (static_cast<std::int64_t>(i) < getoond)
+                    ++n;
             }
             stapeldotslijst(lijst, b.vonder, b.vonder - b.vboven, b.schaal, b.offset, n);
         }
@@ -376,7 +390,8 @@ void Tsampling2Form::drawsamples(bool nieuweindeling)
             canvas.setPen(kleur(rood2));
             canvas.setBrush(kleur(rood2));
             for (std::size_t k = 0; k < tellingen.size(); ++k) {
-                if (tellingen[k] == 0) continue;
+                if (tellingen[k] == 0)
+                    continue;
                 const long double h = tellingen[k] * (as.klassen - 1) / bereik * ashoogte / vmax / geland;
                 const std::int32_t links = lijnpixel(b.hlinks + k * breedte);
                 const std::int32_t rechts = lijnpixel(b.hlinks + (k + 1) * breedte);
@@ -434,10 +449,12 @@ void Tsampling2Form::tekenschuiven(QPainter& canvas)
 void Tsampling2Form::tekenvallendestatistiek(std::int32_t s)
 {
     const tuitkomst2* paar = run_ ? run_->huidige() : nullptr;
-    if (!paar || !heeftwaarde(paar->waarde)) return;
+    if (!paar || !heeftwaarde(paar->waarde))
+        return;
     const tbandindeling& b = statistiekband_;
     const std::optional<std::int32_t> x = pixelvan(paar->waarde * b.schaal + b.offset);
-    if (!x) return;
+    if (!x)
+        return;
     const std::int32_t y = statistiekval2(s, b.vonder);
     // the band last copied onto the box stays; the dot is drawn over it
     PaintBox3->bovenop = [x = *x, y](QPainter& p) {
@@ -451,7 +468,8 @@ void Tsampling2Form::tekenvallendestatistiek(std::int32_t s)
 void Tsampling2Form::PaintBox3MouseDown(int x)
 {
     gesleept_ = nullptr;
-    if (!CheckBox6->isChecked()) return;
+    if (!CheckBox6->isChecked())
+        return;
     if (std::abs(x - onderschuif_.pixel) <= 5)
         gesleept_ = &onderschuif_;
     else if (std::abs(x - bovenschuif_.pixel) <= 5)
@@ -469,11 +487,15 @@ void Tsampling2Form::PaintBox3MouseMove(int x)
             PaintBox3->unsetCursor();
         return;
     }
-    if (x == gesleept_->pixel || statistiekband_.schaal == 0) return;
+    if (x == gesleept_->pixel || statistiekband_.schaal == 0)
+        return;
     gesleept_->waarde = (x - statistiekband_.offset) / statistiekband_.schaal;
     drawsamples(false);
 }
 
-void Tsampling2Form::PaintBox3MouseUp() { gesleept_ = nullptr; }
+void Tsampling2Form::PaintBox3MouseUp()
+{
+    gesleept_ = nullptr;
+}
 
 } // namespace pm

@@ -34,13 +34,15 @@ tparenbron Tsampling2Form::bron() const
     b.sd = {sprnormaal->value(), sprnormaal2->value()};
     b.proportie = {TrackBar1->value() / 100.0L, TrackBar2->value() / 100.0L};
     b.populaties = &populaties_;
-    b.keuze = std::max(b.soort == populatiesoort2::proporties ? ComboBox3->currentIndex() : ComboBox2->currentIndex(), 0);
+    b.keuze =
+        std::max(b.soort == populatiesoort2::proporties ? ComboBox3->currentIndex() : ComboBox2->currentIndex(), 0);
     return b;
 }
 
 void Tsampling2Form::toepassen()
 {
-    if (!run_) return;
+    if (!run_)
+        return;
     const tsamplingbediening& b = run_->bediening;
     const bool vrij = !b.burst;
     Startbutton->setEnabled(b.start && vrij);
@@ -56,7 +58,8 @@ void Tsampling2Form::toepassen()
         SpeedButton[i]->setChecked(static_cast<std::int32_t>(i) == run_->snelheid());
     }
     Button3->setEnabled(vrij);
-    if (lopend_ != (run_->bezig() || b.burst)) zetlopend(run_->bezig() || b.burst);
+    if (lopend_ != (run_->bezig() || b.burst))
+        zetlopend(run_->bezig() || b.burst);
     if (run_->bezig()) {
         Label42->setText(b.nummer);
         Label42->setVisible(b.nummerzichtbaar);
@@ -109,7 +112,8 @@ void Tsampling2Form::Timer2Timer()
 
 void Tsampling2Form::Button3Click()
 {
-    if (run_->turbobezig()) return;
+    if (run_->turbobezig())
+        return;
     run_->turbobegin();
     if (run_->turbobezig()) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -148,13 +152,17 @@ void Tsampling2Form::histogramsampleChange()
     toepassen();
 }
 
-void Tsampling2Form::CheckBox6Click() { drawsamples(false); }
+void Tsampling2Form::CheckBox6Click()
+{
+    drawsamples(false);
+}
 
 void Tsampling2Form::ComboBox2Change()
 {
     zettitel();
     run_->herplotten();
-    if (!run_->nul().onderblijft) onderschuif_.waarde = run_->nul().onder;
+    if (!run_->nul().onderblijft)
+        onderschuif_.waarde = run_->nul().onder;
     bovenschuif_.waarde = run_->nul().boven;
     gesleept_ = nullptr;
     drawsamples(true);
@@ -170,7 +178,10 @@ void Tsampling2Form::tekensteekproef(bool indelen)
         tekensample(indelen);
 }
 
-void Tsampling2Form::tekenstatistieken(bool nieuweindeling) { drawsamples(nieuweindeling); }
+void Tsampling2Form::tekenstatistieken(bool nieuweindeling)
+{
+    drawsamples(nieuweindeling);
+}
 
 void Tsampling2Form::paarlabels()
 {
@@ -178,6 +189,9 @@ void Tsampling2Form::paarlabels()
     tekenchikwadraat();
 }
 
-void Tsampling2Form::statistieklabels() { tekenlabelssample(); }
+void Tsampling2Form::statistieklabels()
+{
+    tekenlabelssample();
+}
 
 } // namespace pm

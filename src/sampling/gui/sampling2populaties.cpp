@@ -118,11 +118,13 @@ void Tsampling2Form::ComboBox1Change()
     TrackBar1->setVisible(proporties);
     TrackBar2->setVisible(proporties);
     Memo3->setVisible(staafsoort(soort));
-    if (proporties) vullabels();
+    if (proporties)
+        vullabels();
     zettitel();
     // Every kind but Normal is filled afresh, so that choosing Proportions too makes the two
     // populations equal.
-    if (!normaal) vulgmat();
+    if (!normaal)
+        vulgmat();
     ComboBox3->setVisible(proporties);
     ComboBox2->setVisible(ComboBox3->isHidden());
     UpDown1->setVisible(staafsoort(soort));
@@ -139,14 +141,16 @@ void Tsampling2Form::gemnormaalChange()
     r.normaalsd = sprnormaal->value();
     r.normaalgemiddelde2 = gemnormaal2->value();
     r.normaalsd2 = sprnormaal2->value();
-    if (r.populatiesoort == populatiesoort2::normaal) populaties_.berekeningen(r);
+    if (r.populatiesoort == populatiesoort2::normaal)
+        populaties_.berekeningen(r);
     tekenverdeling();
     tekenverdeling2();
 }
 
 void Tsampling2Form::TrackBar1Change()
 {
-    if (bezig_) return;
+    if (bezig_)
+        return;
     huidigesampling2->proportie = TrackBar1->value() / 100.0L;
     vullabels();
     tekenverdeling();
@@ -154,7 +158,8 @@ void Tsampling2Form::TrackBar1Change()
 
 void Tsampling2Form::TrackBar2Change()
 {
-    if (bezig_) return;
+    if (bezig_)
+        return;
     huidigesampling2->proportie2 = TrackBar2->value() / 100.0L;
     vullabels();
     tekenverdeling2();
@@ -162,12 +167,13 @@ void Tsampling2Form::TrackBar2Change()
 
 void Tsampling2Form::muisbeweging(int populatie, int x, int y)
 {
-    if (!klaar_ || !muisneer_[static_cast<std::size_t>(populatie)]) return;
+    if (!klaar_ || !muisneer_[static_cast<std::size_t>(populatie)])
+        return;
     tdistsampling& r = *huidigesampling2;
-    const auto w =
-        muiswijziging2(x, y, lopend_, r.populatiesoort, populaties_.pop[static_cast<std::size_t>(populatie)],
-                       r.schaalmaximum, layouts_[static_cast<std::size_t>(populatie)]);
-    if (!w) return;
+    const auto w = muiswijziging2(x, y, lopend_, r.populatiesoort, populaties_.pop[static_cast<std::size_t>(populatie)],
+                                  r.schaalmaximum, layouts_[static_cast<std::size_t>(populatie)]);
+    if (!w)
+        return;
     if (populaties_.pasbalktoe(populatie, *w, r)) {
         const QSignalBlocker stil(ComboBox1);
         ComboBox1->setCurrentIndex(populatiesoort2::eigen);
@@ -211,7 +217,8 @@ void Tsampling2Form::PaintBox6MouseUp()
 
 void Tsampling2Form::UpDown1Click(bool rechts)
 {
-    if (lopend_ || !staafsoort(ComboBox1->currentIndex())) return;
+    if (lopend_ || !staafsoort(ComboBox1->currentIndex()))
+        return;
     populaties_.pop[1].schuif(rechts ? 1 : -1);
     schoonmaken();
     berekeningen();
@@ -244,13 +251,15 @@ void Tsampling2Form::tekenverdeling()
 
 void Tsampling2Form::tekenverdeling2()
 {
-    if (!bezig_) tekenpopulatie(1);
+    if (!bezig_)
+        tekenpopulatie(1);
 }
 
 void Tsampling2Form::kopieer(tbeeldvak* vak, const QImage& beeld)
 {
     // a hidden box keeps its picture in the bitmap only
-    if (!vak->isHidden()) vak->toon(beeld);
+    if (!vak->isHidden())
+        vak->toon(beeld);
 }
 
 void Tsampling2Form::tekenmarkering(QPainter& canvas, const tmarkering& m, TColor kleur)
@@ -272,7 +281,8 @@ void Tsampling2Form::tekenmarkering(QPainter& canvas, const tmarkering& m, TColo
 void Tsampling2Form::tekenmarkers(QPainter& canvas, const tpopulatiekentallen& k, long double schaal,
                                   long double offset, std::int32_t y, TColor kleur)
 {
-    if (!CheckBox2->isChecked()) return;
+    if (!CheckBox2->isChecked())
+        return;
     if (gemiddelde->isChecked())
         if (const auto m = tekengemiddelde(0, k.gemiddelde, schaal, offset, y, th_))
             tekenmarkering(canvas, *m, kleur);
@@ -283,7 +293,8 @@ void Tsampling2Form::tekenmarkers(QPainter& canvas, const tpopulatiekentallen& k
 
 void Tsampling2Form::tekenpopulatie(int populatie)
 {
-    if (!klaar_ || !huidigesampling2) return;
+    if (!klaar_ || !huidigesampling2)
+        return;
     const auto i = static_cast<std::size_t>(populatie);
     const bool een = populatie == 0;
     tbeeldvak* vak = een ? PaintBox1 : PaintBox6;
@@ -297,8 +308,8 @@ void Tsampling2Form::tekenpopulatie(int populatie)
 
     if (r.populatiesoort == populatiesoort2::proporties) {
         const long double p = (een ? TrackBar1 : TrackBar2)->value() / 100.0L;
-        tekenpuntenwolk(0, QString(), beeld, een, een ? maroon : teal, een ? limoen : groen,
-                        een ? rood : donkerrood, QSize(W, H), p);
+        tekenpuntenwolk(0, QString(), beeld, een, een ? maroon : teal, een ? limoen : groen, een ? rood : donkerrood,
+                        QSize(W, H), p);
         kopieer(vak, beeld);
         return;
     }
@@ -318,7 +329,8 @@ void Tsampling2Form::tekenpopulatie(int populatie)
     if (r.populatiesoort == populatiesoort2::normaal) {
         const tnormaalbereik b = normaalbereik(r);
         if (!b.tekenbaar) {
-            if (een) return;
+            if (een)
+                return;
             beeld = QImage(W, H, QImage::Format_RGB32);
             beeld.fill(Qt::white);
             QPainter canvas(&beeld);
@@ -371,7 +383,8 @@ void Tsampling2Form::tekenpopulatie(int populatie)
         canvas.setFont(font);
         schalen_[i] = (l.rechts - l.links) / (b.boven - b.onder);
         offsets_[i] = l.links - b.onder * schalen_[i];
-        if (een) tekenmarkers(canvas, k1, schalen_[i], offsets_[i], l.onder, kleur);
+        if (een)
+            tekenmarkers(canvas, k1, schalen_[i], offsets_[i], l.onder, kleur);
         schrijftitel(canvas);
         canvas.end();
         kopieer(vak, beeld);

@@ -214,8 +214,8 @@ void TsamplingForm::tekenpopulatie()
         h.eerstestreep = 0;
         h.stap = 10;
         h.aantalintervallen = 4;
-        const tbandindeling b = tekenyas(m, {soort}, QStringLiteral("Population"), populatieassen_,
-                                         populatieassen_, maat, bandfont());
+        const tbandindeling b =
+            tekenyas(m, {soort}, QStringLiteral("Population"), populatieassen_, populatieassen_, maat, bandfont());
         tekenband(canvas, b, populatieassen_);
         canvas.setPen(kleur(maroon));
         canvas.setBrush(kleur(maroon));
@@ -228,8 +228,8 @@ void TsamplingForm::tekenpopulatie()
     }
     if (CheckBox2->isChecked()) {
         const tpopulatiekentallen& k = populatiekentallen_;
-        tekenmarkeringen(canvas, markeringen(markerkeuze(), k.gemiddelde, k.mediaan, k.sd, k.q1, k.q3,
-                                             v->schaal, v->offset, v->layout.onder, th_));
+        tekenmarkeringen(canvas, markeringen(markerkeuze(), k.gemiddelde, k.mediaan, k.sd, k.q1, k.q3, v->schaal,
+                                             v->offset, v->layout.onder, th_));
     }
     canvas.end();
     if (!Notebook1->isHidden())
@@ -243,7 +243,8 @@ void TsamplingForm::possample()
         return;
     for (tposition& w : s->waarden) {
         w.geplaatst = false;
-        w.x = static_cast<std::int32_t>(pixelvan(w.waarde * steekproefband_.schaal + steekproefband_.offset).value_or(-1));
+        w.x = static_cast<std::int32_t>(
+            pixelvan(w.waarde * steekproefband_.schaal + steekproefband_.offset).value_or(-1));
         w.y = steekproefband_.vonder;
     }
 }
@@ -410,7 +411,10 @@ void TsamplingForm::tekenvallendedot()
     PaintBox2->update();
 }
 
-void TsamplingForm::steekproeflabels() { tekenlabels(run_->huidige() != nullptr); }
+void TsamplingForm::steekproeflabels()
+{
+    tekenlabels(run_->huidige() != nullptr);
+}
 
 void TsamplingForm::tekenlabels(bool tonen)
 {
@@ -430,7 +434,10 @@ void TsamplingForm::tekenlabels(bool tonen)
     Label79->setText(l.groen);
 }
 
-void TsamplingForm::boxplotClick() { drawsample(true, true); }
+void TsamplingForm::boxplotClick()
+{
+    drawsample(true, true);
+}
 
 void TsamplingForm::HistogramsampleClick()
 {

@@ -161,7 +161,10 @@ void TsamplingForm::PaintBox1MouseDown()
         tekenen_ = true;
 }
 
-void TsamplingForm::PaintBox1MouseUp() { tekenen_ = false; }
+void TsamplingForm::PaintBox1MouseUp()
+{
+    tekenen_ = false;
+}
 
 void TsamplingForm::PaintBox1MouseMove(int x, int y)
 {
@@ -198,17 +201,10 @@ bool TsamplingForm::eventFilter(QObject* object, QEvent* event)
         const bool test = object == PaintBox11;
         const auto x = [event] { return static_cast<QMouseEvent*>(event)->position().toPoint().x(); };
         switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            test ? PaintBox11MouseDown(x()) : PaintBox3MouseDown(x());
-            return true;
-        case QEvent::MouseMove:
-            test ? PaintBox11MouseMove(x()) : PaintBox3MouseMove(x());
-            return true;
-        case QEvent::MouseButtonRelease:
-            test ? PaintBox11MouseUp() : PaintBox3MouseUp();
-            return true;
-        default:
-            break;
+        case QEvent::MouseButtonPress: test ? PaintBox11MouseDown(x()) : PaintBox3MouseDown(x()); return true;
+        case QEvent::MouseMove: test ? PaintBox11MouseMove(x()) : PaintBox3MouseMove(x()); return true;
+        case QEvent::MouseButtonRelease: test ? PaintBox11MouseUp() : PaintBox3MouseUp(); return true;
+        default: break;
         }
     }
     if (object == PaintBox1) {
@@ -218,16 +214,13 @@ bool TsamplingForm::eventFilter(QObject* object, QEvent* event)
             PaintBox1MouseMove(static_cast<QMouseEvent*>(event)->position().toPoint().x(),
                                static_cast<QMouseEvent*>(event)->position().toPoint().y());
             return true;
-        case QEvent::MouseButtonRelease:
-            PaintBox1MouseUp();
-            return true;
+        case QEvent::MouseButtonRelease: PaintBox1MouseUp(); return true;
         case QEvent::MouseMove: {
             const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
             PaintBox1MouseMove(p.x(), p.y());
             return true;
         }
-        default:
-            break;
+        default: break;
         }
     }
     return TshoweditForm::eventFilter(object, event);
@@ -237,7 +230,8 @@ bool TsamplingForm::eventFilter(QObject* object, QEvent* event)
 
 void TsamplingForm::paginabepalen()
 {
-    Notebook3->setCurrentIndex(toetspagina(ComboBox1->currentIndex() == populatiesoort::proporties, ComboBox3->currentIndex()));
+    Notebook3->setCurrentIndex(
+        toetspagina(ComboBox1->currentIndex() == populatiesoort::proporties, ComboBox3->currentIndex()));
 }
 
 void TsamplingForm::schuivenbepalen()

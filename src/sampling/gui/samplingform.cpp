@@ -64,7 +64,8 @@ tkansedit* spinedit(QWidget* ouder, const char* naam, long double min, long doub
 
 } // namespace
 
-TsamplingForm::TsamplingForm(QWidget* parent) : TshoweditForm(parent), run_(std::make_unique<tsamplingrun>(static_cast<tsamplinghaken&>(*this)))
+TsamplingForm::TsamplingForm(QWidget* parent)
+    : TshoweditForm(parent), run_(std::make_unique<tsamplingrun>(static_cast<tsamplinghaken&>(*this)))
 {
     setObjectName(QStringLiteral("samplingform"));
     setWindowState(windowState() | Qt::WindowMaximized);
@@ -93,7 +94,11 @@ void TsamplingForm::maakbesturing()
         strook->addWidget(k);
     strook->addSpacing(12);
     for (int i = 0; i < 3; ++i) {
-        SpeedButton[static_cast<std::size_t>(i)] = knop(balk, i == 0 ? "SpeedButton0" : i == 1 ? "SpeedButton1" : "SpeedButton2", QString());
+        SpeedButton[static_cast<std::size_t>(i)] = knop(balk,
+                                                        i == 0   ? "SpeedButton0"
+                                                        : i == 1 ? "SpeedButton1"
+                                                                 : "SpeedButton2",
+                                                        QString());
         SpeedButton[static_cast<std::size_t>(i)]->setCheckable(true);
         strook->addWidget(SpeedButton[static_cast<std::size_t>(i)]);
     }
@@ -103,7 +108,8 @@ void TsamplingForm::maakbesturing()
     doorgaanbutton = knop(balk, "doorgaanbutton", QString());
     SpeedButton4 = knop(balk, "SpeedButton4", QStringLiteral("Delete"));
     Button3 = maak<QPushButton>(balk, "Button3");
-    for (QWidget* k : std::initializer_list<QWidget*>{Startbutton, Stopbutton, onderbrbutton, doorgaanbutton, Button3, SpeedButton4})
+    for (QWidget* k :
+         std::initializer_list<QWidget*>{Startbutton, Stopbutton, onderbrbutton, doorgaanbutton, Button3, SpeedButton4})
         strook->addWidget(k);
     strook->addStretch();
 
@@ -218,8 +224,13 @@ void TsamplingForm::maakbesturing()
     QLabel** kentallabels[] = {&Label19, &Label20, &Label21, &Label22, &Label23};
     for (int i = 0; i < 5; ++i) {
         g5->addWidget(new QLabel(QString::fromLatin1(kentalnamen[i]), grp5), i, 0);
-        *kentallabels[i] = maak<QLabel>(grp5, i == 0 ? "Label19" : i == 1 ? "Label20" : i == 2 ? "Label21" : i == 3 ? "Label22" : "Label23");
-        (*kentallabels[i])->setMinimumWidth((*kentallabels[i])->fontMetrics().horizontalAdvance(QStringLiteral("-0000.00")));
+        *kentallabels[i] = maak<QLabel>(grp5, i == 0   ? "Label19"
+                                              : i == 1 ? "Label20"
+                                              : i == 2 ? "Label21"
+                                              : i == 3 ? "Label22"
+                                                       : "Label23");
+        (*kentallabels[i])
+            ->setMinimumWidth((*kentallabels[i])->fontMetrics().horizontalAdvance(QStringLiteral("-0000.00")));
         g5->addWidget(*kentallabels[i], i, 1);
     }
     p1->addWidget(grp5);
@@ -265,9 +276,15 @@ void TsamplingForm::maakbesturing()
             }
             Notebook4->addWidget(g);
         };
-        groep("LMDGroupBox6", {{"Count", &Label64}, {"Mean", &Label28}, {"Standard deviation", &Label29},
-                               {"S.E. of the mean", &Label80}, {"Variance", &Label30}, {"Skewness", &Label31},
-                               {"Interquartile range", &Label32}, {"Minimum", &Label56}, {"Maximum", &Label58},
+        groep("LMDGroupBox6", {{"Count", &Label64},
+                               {"Mean", &Label28},
+                               {"Standard deviation", &Label29},
+                               {"S.E. of the mean", &Label80},
+                               {"Variance", &Label30},
+                               {"Skewness", &Label31},
+                               {"Interquartile range", &Label32},
+                               {"Minimum", &Label56},
+                               {"Maximum", &Label58},
                                {"Median", &Label46}});
         groep("LMDGroupBox10", {{"Count", &Label6}, {"Proportion Green", &Label11}, {"Count Green", &Label79}});
         const char* namen[] = {"Label64", "Label28", "Label29", "Label80", "Label30", "Label31", "Label32",
@@ -313,7 +330,8 @@ void TsamplingForm::maakbesturing()
             const QFontMetrics f(p.font());
             const int y = f.ascent();
             p.drawText(3, y, QStringLiteral("( x"));
-            p.drawLine(3 + f.horizontalAdvance(QStringLiteral("( ")) + 2, 2, 3 + f.horizontalAdvance(QStringLiteral("( x")) + 4, 2);
+            p.drawLine(3 + f.horizontalAdvance(QStringLiteral("( ")) + 2, 2,
+                       3 + f.horizontalAdvance(QStringLiteral("( x")) + 4, 2);
             p.drawText(3 + f.horizontalAdvance(QStringLiteral("( x")) + 8, y, rest);
         };
         vak->setMinimumSize(vak->fontMetrics().horizontalAdvance(QStringLiteral("( x ± 2 s)")) + 16,
@@ -411,8 +429,9 @@ void TsamplingForm::maakbesturing()
     LMDGroupBox9 = maak<QGroupBox>(Panel3, "LMDGroupBox9");
     LMDGroupBox9->hide();
     {
-        const char* namen[] = {"Count", "Mean", "Standard deviation", "Variance", "Skewness",
-                               "Interquartile range", "Minimum", "Maximum", "Median"};
+        const char* namen[] = {"Count",    "Mean",     "Standard deviation",
+                               "Variance", "Skewness", "Interquartile range",
+                               "Minimum",  "Maximum",  "Median"};
         const auto vul = [&](QGroupBox* g, std::initializer_list<std::pair<QLabel**, const char*>> labels) {
             auto* r = new QGridLayout(g);
             r->setVerticalSpacing(0);
@@ -425,11 +444,23 @@ void TsamplingForm::maakbesturing()
                 r->addWidget(*label, i++, 1);
             }
         };
-        vul(LMDGroupBox7, {{&Label66, "Label66"}, {&Label38, "Label38"}, {&Label39, "Label39"}, {&Label40, "Label40"},
-                           {&Label41, "Label41"}, {&Label43, "Label43"}, {&Label60, "Label60"}, {&Label62, "Label62"},
+        vul(LMDGroupBox7, {{&Label66, "Label66"},
+                           {&Label38, "Label38"},
+                           {&Label39, "Label39"},
+                           {&Label40, "Label40"},
+                           {&Label41, "Label41"},
+                           {&Label43, "Label43"},
+                           {&Label60, "Label60"},
+                           {&Label62, "Label62"},
                            {&Label48, "Label48"}});
-        vul(LMDGroupBox9, {{&Label71, "Label71"}, {&Label53, "Label53"}, {&Label54, "Label54"}, {&Label67, "Label67"},
-                           {&Label68, "Label68"}, {&Label69, "Label69"}, {&Label73, "Label73"}, {&Label75, "Label75"},
+        vul(LMDGroupBox9, {{&Label71, "Label71"},
+                           {&Label53, "Label53"},
+                           {&Label54, "Label54"},
+                           {&Label67, "Label67"},
+                           {&Label68, "Label68"},
+                           {&Label69, "Label69"},
+                           {&Label73, "Label73"},
+                           {&Label75, "Label75"},
                            {&Label77, "Label77"}});
     }
     auto* rechts = new QVBoxLayout;
@@ -442,9 +473,18 @@ void TsamplingForm::zetteksten()
 {
     setWindowTitle(QStringLiteral("Sampling distribution"));
     const std::pair<QToolButton*, const char*> hints[] = {
-        {okbtn, "Close"},       {infobutton, "Help"},       {inforbutton, "Info"},     {BitBtn4, "Output"},
-        {BitBtn10, "Save"},     {BitBtn9, "Open"},          {SpeedButton[0], "Step"},  {SpeedButton[1], "Normal"},
-        {SpeedButton[2], "Fast"}, {Startbutton, "Begin"},   {Stopbutton, "Stop"},      {onderbrbutton, "Interrupt"},
+        {okbtn, "Close"},
+        {infobutton, "Help"},
+        {inforbutton, "Info"},
+        {BitBtn4, "Output"},
+        {BitBtn10, "Save"},
+        {BitBtn9, "Open"},
+        {SpeedButton[0], "Step"},
+        {SpeedButton[1], "Normal"},
+        {SpeedButton[2], "Fast"},
+        {Startbutton, "Begin"},
+        {Stopbutton, "Stop"},
+        {onderbrbutton, "Interrupt"},
         {doorgaanbutton, "Continue"},
     };
     for (const auto& [k, t] : hints) {
@@ -542,7 +582,8 @@ void TsamplingForm::FormCreate()
     connect(onderbrbutton, &QToolButton::clicked, this, [this] { onderbrbuttonClick(); });
     connect(doorgaanbutton, &QToolButton::clicked, this, [this] { onderbrbuttonClick(); });
     for (int i = 0; i < 3; ++i)
-        connect(SpeedButton[static_cast<std::size_t>(i)], &QToolButton::clicked, this, [this, i] { SpeedButtonClick(i); });
+        connect(SpeedButton[static_cast<std::size_t>(i)], &QToolButton::clicked, this,
+                [this, i] { SpeedButtonClick(i); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
@@ -560,8 +601,8 @@ void TsamplingForm::FormCreate()
     });
     connect(Histogramsample, &QCheckBox::toggled, this, [this](bool aan) { run_->bediening.histogramsample = aan; });
     connect(CheckBox1, &QCheckBox::toggled, this, [this](bool aan) { run_->bediening.normalebenadering = aan; });
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{CheckBox2, CheckBox3, CheckBox4, gemiddelde, mediaan,
-                                                                      LMDRadioButton[0], LMDRadioButton[1],
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{CheckBox2, CheckBox3, CheckBox4, gemiddelde,
+                                                                      mediaan, LMDRadioButton[0], LMDRadioButton[1],
                                                                       LMDRadioButton[2], LMDRadioButton[3]})
         connect(b, &QAbstractButton::clicked, this, [this] { CheckBox2Click(); });
     connect(RadioButton1, &QRadioButton::clicked, this, [this] { RadioButton2Click(); });
@@ -652,7 +693,8 @@ void TsamplingForm::aanpassenpagina()
     ComboBox2->setVisible(!proporties);
     ComboBox4->setVisible(proporties);
     ComboBox5->setVisible(proporties);
-    findChild<QGroupBox*>(QStringLiteral("LMDGroupBox5"))->setVisible(ComboBox1->currentIndex() >= populatiesoort::linksscheef);
+    findChild<QGroupBox*>(QStringLiteral("LMDGroupBox5"))
+        ->setVisible(ComboBox1->currentIndex() >= populatiesoort::linksscheef);
     vulpopulatie();
     zettitel();
     schoonmaken();

@@ -19,7 +19,10 @@ namespace pm {
 
 namespace {
 
-void zetindex(QComboBox* c, std::int32_t i) { c->setCurrentIndex(i >= 0 && i < c->count() ? i : 0); }
+void zetindex(QComboBox* c, std::int32_t i)
+{
+    c->setCurrentIndex(i >= 0 && i < c->count() ? i : 0);
+}
 
 std::int32_t procent(long double p)
 {

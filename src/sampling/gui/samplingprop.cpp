@@ -226,8 +226,8 @@ void TsamplingpropForm::maakbesturing()
         snelgroep->addButton(SpeedButton[static_cast<std::size_t>(i)], i);
     }
     Stopbutton = knop(stgroep, "Stopbutton", QStringLiteral("Stop"));
-    for (QToolButton* k : {Startbutton, onderbrbutton, doorgaanbutton, SpeedButton[0], SpeedButton[1], SpeedButton[2],
-                           Stopbutton}) {
+    for (QToolButton* k :
+         {Startbutton, onderbrbutton, doorgaanbutton, SpeedButton[0], SpeedButton[1], SpeedButton[2], Stopbutton}) {
         k->setText(k->text().left(2));
         knoppen->addWidget(k);
     }
@@ -396,8 +396,8 @@ void TsamplingpropForm::maakbesturing()
     hgl->addWidget(label(hg, "Label30", QStringLiteral("Significantieniveau (alfa)")), 3, 0, 1, 2);
     ComboBox2 = maak<QComboBox>(hg, "ComboBox2");
     ComboBox2->setEditable(true);
-    ComboBox2->addItems({QStringLiteral("0.10"), QStringLiteral("0.05"), QStringLiteral("0.01"), QStringLiteral("0.005"),
-                         QStringLiteral("0.001")});
+    ComboBox2->addItems({QStringLiteral("0.10"), QStringLiteral("0.05"), QStringLiteral("0.01"),
+                         QStringLiteral("0.005"), QStringLiteral("0.001")});
     hgl->addWidget(ComboBox2, 4, 0, 1, 2);
     auto* toets = maak<QGroupBox>(hg, "RadioGroup3");
     RadioGroup3 = toets;
@@ -415,7 +415,8 @@ void TsamplingpropForm::maakbesturing()
     auto* ul = new QGridLayout(uit);
     // The captions wrap beside their values.
     for (int i = 0; i < 2; ++i) {
-        auto* t = new QLabel(i == 0 ? QStringLiteral("Percentage verworpen") : QStringLiteral("Percentage niet verworpen"), uit);
+        auto* t = new QLabel(
+            i == 0 ? QStringLiteral("Percentage verworpen") : QStringLiteral("Percentage niet verworpen"), uit);
         t->setWordWrap(true);
         ul->addWidget(t, i, 0);
     }
@@ -456,7 +457,8 @@ void TsamplingpropForm::maakbesturing()
     connect(onderbrbutton, &QToolButton::clicked, this, [this] { onderbrbuttonClick(); });
     connect(doorgaanbutton, &QToolButton::clicked, this, [this] { onderbrbuttonClick(); });
     for (int i = 0; i < 3; ++i)
-        connect(SpeedButton[static_cast<std::size_t>(i)], &QToolButton::clicked, this, [this, i] { SpeedButtonClick(i); });
+        connect(SpeedButton[static_cast<std::size_t>(i)], &QToolButton::clicked, this,
+                [this, i] { SpeedButtonClick(i); });
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     connect(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
     connect(Timer3, &QTimer::timeout, this, [this] { Timer3Timer(); });
@@ -596,8 +598,7 @@ void TsamplingpropForm::FormResize()
         w->layout()->activate();
     Notebook1->currentWidget()->layout()->activate();
     if (propinstellingen && !model.populatie.empty()) {
-        const std::int32_t kolommen =
-            std::max<std::int32_t>(5, rastervak->viewport()->width() / tpropraster::cel);
+        const std::int32_t kolommen = std::max<std::int32_t>(5, rastervak->viewport()->width() / tpropraster::cel);
         if (kolommen != DrawGrid1->kolommen)
             DrawGrid1->zetafmeting(kolommen, rasterrijen(populatieomvang(), kolommen));
     }
@@ -759,13 +760,16 @@ void TsamplingpropForm::ComboBox3Change()
     if (!model.steekproeven.empty()) {
         model.herberekenintervallen(n(), s.proportie, grenzen, zonderterug());
         Label34->setText(QString::number(model.aantalgoed));
-        Label12->setText(format(QStringLiteral("%.2f"),
-                                {100.0L * model.aantalgoed / std::max(1, model.aantalsteekproeven)}));
+        Label12->setText(
+            format(QStringLiteral("%.2f"), {100.0L * model.aantalgoed / std::max(1, model.aantalsteekproeven)}));
         DrawGrid2->update();
     }
 }
 
-bool TsamplingpropForm::zonderterug() const { return zonderteruglegging1->isChecked(); }
+bool TsamplingpropForm::zonderterug() const
+{
+    return zonderteruglegging1->isChecked();
+}
 
 // --- The run ---
 
@@ -941,8 +945,8 @@ void TsamplingpropForm::Timer2Timer()
     const tpropindeling l = propindeling(samplebeeld_.width(), samplebeeld_.height(), tekenbreedte, tekenhoogte);
     const bool blauw = model.laatstgetrokken >= 0 && model.populatie[static_cast<std::size_t>(model.laatstgetrokken)];
     const long double deel = (nu - starttijd) / msperlid_;
-    const int y = static_cast<int>(std::nearbyint((deel - std::floor(deel)) * (samplebeeld_.height() - 5 * tekenhoogte) +
-                                                  2 * tekenhoogte));
+    const int y = static_cast<int>(
+        std::nearbyint((deel - std::floor(deel)) * (samplebeeld_.height() - 5 * tekenhoogte) + 2 * tekenhoogte));
     const int x = blauw ? l.rechts : l.links;
     const QColor kleur = tcolorToQColor(blauw ? kleurblauw : kleurroze);
     PaintBox2->bovenop = [x, y, kleur](QPainter& p) { p.fillRect(QRect(x - 4, y - 4, 8, 8), kleur); };
@@ -1008,15 +1012,9 @@ bool TsamplingpropForm::eventFilter(QObject* object, QEvent* event)
     if (object == PaintBox3) {
         const auto x = [event] { return static_cast<int>(static_cast<QMouseEvent*>(event)->position().x()); };
         switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            PaintBox3MouseDown(x());
-            return true;
-        case QEvent::MouseMove:
-            PaintBox3MouseMove(x());
-            return true;
-        case QEvent::MouseButtonRelease:
-            PaintBox3MouseUp();
-            return true;
+        case QEvent::MouseButtonPress: PaintBox3MouseDown(x()); return true;
+        case QEvent::MouseMove: PaintBox3MouseMove(x()); return true;
+        case QEvent::MouseButtonRelease: PaintBox3MouseUp(); return true;
         case QEvent::Resize:
             if (ingesteld)
                 QTimer::singleShot(0, this, [this] { tekensamples(); });

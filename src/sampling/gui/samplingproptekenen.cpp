@@ -36,10 +36,16 @@ QFont tekstfont()
     return f;
 }
 
-QColor kleur(TColor c) { return tcolorToQColor(c); }
+QColor kleur(TColor c)
+{
+    return tcolorToQColor(c);
+}
 
 // A blank follows each minus sign, so that negative bounds read apart from the brackets.
-QString metblank(QString s) { return s.replace(QLatin1Char('-'), QStringLiteral("- ")); }
+QString metblank(QString s)
+{
+    return s.replace(QLatin1Char('-'), QStringLiteral("- "));
+}
 
 QImage nieuwbeeld(const QWidget* vak)
 {
@@ -50,7 +56,10 @@ QImage nieuwbeeld(const QWidget* vak)
 
 } // namespace
 
-void TsamplingpropForm::kopieer(tbeeldvak* vak, const QImage& beeld) { vak->toon(beeld); }
+void TsamplingpropForm::kopieer(tbeeldvak* vak, const QImage& beeld)
+{
+    vak->toon(beeld);
+}
 
 void TsamplingpropForm::tekentitel(QPainter& p, const QString& titel, int breedte)
 {
@@ -72,7 +81,10 @@ void TsamplingpropForm::tekenpopulatietitel()
     kopieer(PaintBox1, beeld);
 }
 
-bool TsamplingpropForm::proportieitem() const { return ComboBox5->currentIndex() != 1; }
+bool TsamplingpropForm::proportieitem() const
+{
+    return ComboBox5->currentIndex() != 1;
+}
 
 long double TsamplingpropForm::plotwaarde(std::int32_t blauw) const
 {
@@ -385,7 +397,10 @@ void TsamplingpropForm::PaintBox3MouseMove(int x)
     PaintBox3->setCursor(bij ? Qt::SizeHorCursor : Qt::ArrowCursor);
 }
 
-void TsamplingpropForm::PaintBox3MouseUp() { gesleept = nullptr; }
+void TsamplingpropForm::PaintBox3MouseUp()
+{
+    gesleept = nullptr;
+}
 
 void TsamplingpropForm::tekenhypo()
 {
@@ -394,8 +409,8 @@ void TsamplingpropForm::tekenhypo()
     tekentitel(p, QStringLiteral("Distribution under null hypothesis"), hypobeeld_.width());
     const std::int32_t aantal = model.aantalsteekproeven;
     std::int32_t lo = 0, hi = 0;
-    hypobereik(n(), propinstellingen->nulhypothese, propinstellingen->proportie, aantal, model.minblauw,
-               model.maxblauw, lo, hi);
+    hypobereik(n(), propinstellingen->nulhypothese, propinstellingen->proportie, aantal, model.minblauw, model.maxblauw,
+               lo, hi);
     const tpropindeling l = propindeling(hypobeeld_.width(), hypobeeld_.height(), tekenbreedte, tekenhoogte);
     hypoas = proportieas(l, n(), lo, hi, false);
     tekenhoras(p, hypoas, l);
@@ -404,7 +419,8 @@ void TsamplingpropForm::tekenhypo()
         tekenvertas(p, l, 0, false);
         std::vector<tposition> dots(static_cast<std::size_t>(aantal));
         for (std::int32_t i = 0; i < aantal; ++i)
-            dots[static_cast<std::size_t>(i)].x = hypoas.pixel(model.steekproeven[static_cast<std::size_t>(i)]->aantalblauw);
+            dots[static_cast<std::size_t>(i)].x =
+                hypoas.pixel(model.steekproeven[static_cast<std::size_t>(i)]->aantalblauw);
         if (aantal > 0)
             stapeldots(l.onder - 4, l.onder - l.boven - 8, 0, aantal - 1, dots, 4);
         p.setPen(kleur(0xFF0000));

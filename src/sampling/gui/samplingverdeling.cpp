@@ -152,8 +152,8 @@ void TsamplingForm::tekentoetsmarkeringen(QPainter& canvas)
     const tsortlist& lijst = run_->gesorteerd();
     if (CheckBox4->isChecked() && lijst.count() > 0) {
         const tuitkomst& k = *lijst.kentallen;
-        tekenmarkeringen(canvas, markeringen(markerkeuze(), k.gemiddelde, k.mediaan, k.sd, k.q1, k.q3, toetsband_.schaal,
-                                             toetsband_.offset, toetsband_.vonder, th_));
+        tekenmarkeringen(canvas, markeringen(markerkeuze(), k.gemiddelde, k.mediaan, k.sd, k.q1, k.q3,
+                                             toetsband_.schaal, toetsband_.offset, toetsband_.vonder, th_));
     }
 }
 
@@ -235,7 +235,8 @@ void TsamplingForm::tekenhistogramsamples()
     if (CheckBox5->isChecked()) {
         plaatsschuiven(verdelingboven_, verdelingonder_, verdelingsassen_.horizontaal.minimum,
                        verdelingsassen_.horizontaal.maximum);
-        tekenschuifpaar(canvas, verdelingboven_, verdelingonder_, verdelingsband_, benadering ? &normaalbenadering_ : nullptr);
+        tekenschuifpaar(canvas, verdelingboven_, verdelingonder_, verdelingsband_,
+                        benadering ? &normaalbenadering_ : nullptr);
     }
     canvas.end();
     kopieer(PaintBox3, beeld);
@@ -261,8 +262,9 @@ void TsamplingForm::tekenlabelssample(bool tonen)
     const tsortlist& lijst = run_->gesorteerd();
     const tverdelingslabels l = pm::verdelingslabels(tonen ? lijst.kentallen.get() : nullptr, lijst.count());
     const std::pair<QLabel*, const QString*> paren[] = {
-        {Label66, &l.aantal},  {Label38, &l.gemiddelde}, {Label39, &l.sd},      {Label40, &l.variantie}, {Label41, &l.scheefheid},
-        {Label43, &l.iqr},     {Label60, &l.minimum},    {Label62, &l.maximum}, {Label48, &l.mediaan}};
+        {Label66, &l.aantal},    {Label38, &l.gemiddelde}, {Label39, &l.sd},
+        {Label40, &l.variantie}, {Label41, &l.scheefheid}, {Label43, &l.iqr},
+        {Label60, &l.minimum},   {Label62, &l.maximum},    {Label48, &l.mediaan}};
     for (const auto& [label, t] : paren)
         label->setText(*t);
 }
@@ -292,7 +294,10 @@ void TsamplingForm::histogramChange()
     drawsamples(true);
 }
 
-void TsamplingForm::CheckBox1Change() { tekenhistogramsamples(); }
+void TsamplingForm::CheckBox1Change()
+{
+    tekenhistogramsamples();
+}
 
 void TsamplingForm::LMDCheckBox1Change()
 {
@@ -300,9 +305,15 @@ void TsamplingForm::LMDCheckBox1Change()
         drawsamples(true);
 }
 
-void TsamplingForm::CheckBox5Click() { drawsamples(true); }
+void TsamplingForm::CheckBox5Click()
+{
+    drawsamples(true);
+}
 
-void TsamplingForm::PaintBox3MouseDown(int x) { gesleept_ = grijpschuif(x, verdelingonder_, verdelingboven_); }
+void TsamplingForm::PaintBox3MouseDown(int x)
+{
+    gesleept_ = grijpschuif(x, verdelingonder_, verdelingboven_);
+}
 
 void TsamplingForm::PaintBox3MouseMove(int x)
 {
@@ -320,11 +331,20 @@ void TsamplingForm::PaintBox3MouseMove(int x)
         tekensamples();
 }
 
-void TsamplingForm::PaintBox3MouseUp() { gesleept_ = nullptr; }
+void TsamplingForm::PaintBox3MouseUp()
+{
+    gesleept_ = nullptr;
+}
 
-void TsamplingForm::tekenverdeling(bool nieuwepartij) { drawsamples(nieuwepartij); }
+void TsamplingForm::tekenverdeling(bool nieuwepartij)
+{
+    drawsamples(nieuwepartij);
+}
 
-void TsamplingForm::verdelingslabels() { tekenlabelssample(true); }
+void TsamplingForm::verdelingslabels()
+{
+    tekenlabelssample(true);
+}
 
 void TsamplingForm::tekenvallendestatistiek()
 {
@@ -353,15 +373,21 @@ void TsamplingForm::tekenvallendestatistiek()
 
 // --- The test page ---
 
-void TsamplingForm::tekentest() { tekenentest(); }
+void TsamplingForm::tekentest()
+{
+    tekenentest();
+}
 
-void TsamplingForm::toetslabels() { tekenlabelstest(true); }
+void TsamplingForm::toetslabels()
+{
+    tekenlabelstest(true);
+}
 
 namespace {
 
 // The frame of the test page: the own-scale axis, the test distribution's name and its density.
-tbandindeling toetsframe(const tbandmaat& m, const tsamplingrun& run, t_assen& assen,
-                         const ttekstmaat& maat, const tbandindeling& vorige)
+tbandindeling toetsframe(const tbandmaat& m, const tsamplingrun& run, t_assen& assen, const ttekstmaat& maat,
+                         const tbandindeling& vorige)
 {
     tyas2vraag y;
     y.uitkomsten = !run.uitkomsten().empty();
@@ -396,7 +422,7 @@ namespace {
 
 // Step 1 of both test drawings; gives the vertical maximum of the density.
 long double tekentoetsframe(QPainter& canvas, const tbandmaat& m, tsamplingrun& run, t_assen& assen,
-                                   tbandindeling& band, QLabel* label78, const ttekstmaat& maat)
+                            tbandindeling& band, QLabel* label78, const ttekstmaat& maat)
 {
     band = toetsframe(m, run, assen, maat, band);
     const tverdeling& v = run.toetsverdeling();
@@ -474,8 +500,9 @@ void TsamplingForm::tekenlabelstest(bool tonen)
     if (metwaarden && lijst.count() > 0)
         l.aantal = QString::number(run_->getoond());
     const std::pair<QLabel*, const QString*> paren[] = {
-        {Label71, &l.aantal}, {Label53, &l.gemiddelde}, {Label54, &l.sd},      {Label67, &l.variantie}, {Label68, &l.scheefheid},
-        {Label69, &l.iqr},    {Label73, &l.minimum},    {Label75, &l.maximum}, {Label77, &l.mediaan}};
+        {Label71, &l.aantal},    {Label53, &l.gemiddelde}, {Label54, &l.sd},
+        {Label67, &l.variantie}, {Label68, &l.scheefheid}, {Label69, &l.iqr},
+        {Label73, &l.minimum},   {Label75, &l.maximum},    {Label77, &l.mediaan}};
     for (const auto& [label, t] : paren)
         label->setText(*t);
 }
@@ -502,9 +529,15 @@ void TsamplingForm::LMDSpinEdit4Change()
     tekenlabelstest(run_->getoond() > 0);
 }
 
-void TsamplingForm::CheckBox6Click() { tekenentest(); }
+void TsamplingForm::CheckBox6Click()
+{
+    tekenentest();
+}
 
-void TsamplingForm::PaintBox11MouseDown(int x) { gesleept_ = grijpschuif(x, toetsonder_, toetsboven_); }
+void TsamplingForm::PaintBox11MouseDown(int x)
+{
+    gesleept_ = grijpschuif(x, toetsonder_, toetsboven_);
+}
 
 void TsamplingForm::PaintBox11MouseMove(int x)
 {
@@ -519,7 +552,10 @@ void TsamplingForm::PaintBox11MouseMove(int x)
     tekenentest();
 }
 
-void TsamplingForm::PaintBox11MouseUp() { gesleept_ = nullptr; }
+void TsamplingForm::PaintBox11MouseUp()
+{
+    gesleept_ = nullptr;
+}
 
 // --- The formula panels ---
 

@@ -19,7 +19,8 @@ namespace {
 
 void selecteeralles()
 {
-    if (!huidigesetup) return;
+    if (!huidigesetup)
+        return;
     for (tpersoon& p : huidigesetup->personen())
         p.geselecteerd = 1;
     huidigesetup->wisstatistiek();
@@ -56,7 +57,8 @@ void Tsteekproevenform::ListBox2Click()
 void Tsteekproevenform::BitBtn1Click()
 {
     tvariabele* v = dansvar();
-    if (!v || !huidigesetup) return;
+    if (!v || !huidigesetup)
+        return;
     verdwijneditor();
     {
         Tveelgrafform f(this);
@@ -72,7 +74,8 @@ void Tsteekproevenform::BitBtn2Click()
 {
     tvariabele* x = horizontaal();
     tvariabele* y = verticaal();
-    if (!x || !y) return;
+    if (!x || !y)
+        return;
     if (tweevarform) {
         tweevarform->eerstevariabele = x;
         tweevarform->tweedevariabele = y;
@@ -90,7 +93,8 @@ void Tsteekproevenform::BitBtn2Click()
 
 void Steekproeventrekken1Click(Tppnform& venster)
 {
-    if (!huidigesetup) return;
+    if (!huidigesetup)
+        return;
     tsetup& set = *huidigesetup;
     const bool bezig = venster.bezigmetladen;
     venster.bezigmetladen = true;
@@ -113,7 +117,8 @@ void Steekproeventrekken1Click(Tppnform& venster)
 
 int steekproevenstart(toverdracht& o)
 {
-    if (o.venster) Steekproeventrekken1Click(*o.venster);
+    if (o.venster)
+        Steekproeventrekken1Click(*o.venster);
     return mrNone;
 }
 

@@ -95,7 +95,8 @@ void Tsteekproeven2form::Button2Click()
     d.FileName.clear();
     if (huidigesetup && !huidigesetup->volledigpad.isEmpty())
         d.InitialDir = QFileInfo(huidigesetup->volledigpad).absolutePath();
-    if (!d.Execute()) return;
+    if (!d.Execute())
+        return;
     // The file is read before anything is let go: a file that cannot be read keeps the data set
     // in use, and so does Cancel on the question about a changed one.
     std::unique_ptr<tsetup> nieuw;
@@ -106,32 +107,38 @@ void Tsteekproeven2form::Button2Click()
         return;
     }
     // The reader has reported a file that holds no readable data set.
-    if (!nieuw || nieuw->volledigpad.isEmpty()) return;
-    if (!setupbewaren(huidigesetup)) return;
+    if (!nieuw || nieuw->volledigpad.isEmpty())
+        return;
+    if (!setupbewaren(huidigesetup))
+        return;
     nieuw->bestandsnaam = QFileInfo(d.FileName).fileName();
     nieuw->volledigpad = d.FileName;
     huidigesetup = std::move(nieuw);
-    if (tweevarform) tweevarform->vergeet();
+    if (tweevarform)
+        tweevarform->vergeet();
     prepareform();
     setbuttons();
 }
 
 void Tsteekproeven2form::Button1Click()
 {
-    if (!heeftset()) return;
+    if (!heeftset())
+        return;
     toonindatavenster(kopieviadatabestand(*huidigesetup), false);
     maakcaption();
 }
 
 void Tsteekproeven2form::BitBtn1Click()
 {
-    if (!dansvar()) return;
+    if (!dansvar())
+        return;
     done(mrOk);
 }
 
 void Tsteekproeven2form::BitBtn2Click()
 {
-    if (!horizontaal() || !verticaal()) return;
+    if (!horizontaal() || !verticaal())
+        return;
     if (tweevarform) {
         tweevarform->eerstevariabele = horizontaal();
         tweevarform->tweedevariabele = verticaal();
@@ -143,7 +150,8 @@ void Tsteekproeven2form::zetextraknoppen(bool aan)
 {
     BitBtn3->setEnabled(aan);
     Button1->setEnabled(aan && heeftset());
-    if (aan) PageControl1->setEnabled(heeftset());
+    if (aan)
+        PageControl1->setEnabled(heeftset());
 }
 
 } // namespace pm

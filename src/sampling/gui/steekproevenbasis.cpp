@@ -65,7 +65,8 @@ QListWidgetItem* kopie(const QListWidgetItem* item)
 int GetFirstSelection(const QListWidget* lijst)
 {
     for (int i = 0; i < lijst->count(); ++i)
-        if (lijst->item(i)->isSelected()) return i;
+        if (lijst->item(i)->isSelected())
+            return i;
     return -1;
 }
 
@@ -73,7 +74,8 @@ int GetFirstSelection(const QListWidget* lijst)
 void SetItem(QListWidget* lijst, int index)
 {
     lijst->clearSelection();
-    if (lijst->count() == 0) return;
+    if (lijst->count() == 0)
+        return;
     index = std::clamp(index, 0, lijst->count() - 1);
     lijst->item(index)->setSelected(true);
     lijst->setCurrentRow(index, QItemSelectionModel::Select);
@@ -83,7 +85,8 @@ void SetItem(QListWidget* lijst, int index)
 void MoveSelected(QListWidget* van, QListWidget* naar)
 {
     for (int i = van->count() - 1; i >= 0; --i) {
-        if (!van->item(i)->isSelected()) continue;
+        if (!van->item(i)->isSelected())
+            continue;
         naar->addItem(kopie(van->item(i)));
         delete van->takeItem(i);
     }
@@ -98,7 +101,8 @@ void MoveAll(QListWidget* van, QListWidget* naar)
 
 void selecteeralles(tsetup* set)
 {
-    if (!set) return;
+    if (!set)
+        return;
     for (tpersoon& p : set->personen())
         p.geselecteerd = 1;
     set->wisstatistiek();
@@ -120,11 +124,13 @@ const QString infodansen = QStringLiteral(
 
 tvariabele* variabelevan(const QListWidgetItem* item)
 {
-    if (!item || !huidigesetup) return nullptr;
+    if (!item || !huidigesetup)
+        return nullptr;
     const auto adres = item->data(Qt::UserRole).value<quintptr>();
     // Found by address only, so an item of an earlier data set is never read through.
     for (tvariabele& v : huidigesetup->variabelen())
-        if (reinterpret_cast<quintptr>(&v) == adres) return &v;
+        if (reinterpret_cast<quintptr>(&v) == adres)
+            return &v;
     return nullptr;
 }
 
@@ -345,14 +351,16 @@ void tsteekproevenbasis::preparemetset()
     LMDSpinEdit1->setRange(1, std::max<std::int32_t>(N, 1));
     LMDSpinEdit1->setValue(standaardsteekproefgrootte(N));
     tnaamlijst namen;
-    if (set) set->vulvariabelen(namen, true, numeriekesoorten, minimumgeldig);
+    if (set)
+        set->vulvariabelen(namen, true, numeriekesoorten, minimumgeldig);
     dstList->clear();
     vullijst(SrcList, namen);
     // The dancing page offers only what the dancing-samples window can take: variables of the
     // data set it will show.
     vullijst(ListBox1, dansvensterziethuidigeset() ? namen : tnaamlijst());
     vullijst(ListBox2, namen);
-    if (SrcList->count() == 1) MoveAll(SrcList, dstList);
+    if (SrcList->count() == 1)
+        MoveAll(SrcList, dstList);
     BitBtn1->setEnabled(false);
     Label8->clear();
     Label10->clear();
@@ -419,31 +427,37 @@ void tsteekproevenbasis::ExAllBtnClick()
 
 void tsteekproevenbasis::ListBox1Click()
 {
-    tvariabele* v = ListBox1->currentItem() && ListBox1->currentItem()->isSelected() ? variabelevan(ListBox1->currentItem()) : nullptr;
+    tvariabele* v = ListBox1->currentItem() && ListBox1->currentItem()->isSelected()
+                        ? variabelevan(ListBox1->currentItem())
+                        : nullptr;
     BitBtn1->setEnabled(v != nullptr);
     dansvariabele = v;
 }
 
 void tsteekproevenbasis::IncludeBtnClick()
 {
-    if (QListWidgetItem* i = ListBox2->currentItem()) horizontalevariabele = variabelevan(i);
+    if (QListWidgetItem* i = ListBox2->currentItem())
+        horizontalevariabele = variabelevan(i);
     toonlabels();
 }
 
 void tsteekproevenbasis::SpeedButton2Click()
 {
-    if (QListWidgetItem* i = ListBox2->currentItem()) verticalevariabele = variabelevan(i);
+    if (QListWidgetItem* i = ListBox2->currentItem())
+        verticalevariabele = variabelevan(i);
     toonlabels();
 }
 
 void tsteekproevenbasis::ListBox2DblClick(QListWidgetItem* item)
 {
     tvariabele* v = variabelevan(item);
-    if (!v) return;
+    if (!v)
+        return;
     if (!horizontaal()) {
         horizontalevariabele = v;
     } else if (!verticaal()) {
-        if (v != horizontaal()) verticalevariabele = v;
+        if (v != horizontaal())
+            verticalevariabele = v;
     } else {
         beep()();
         return;
@@ -458,7 +472,8 @@ bool tsteekproevenbasis::opstatistiekpagina() const
 
 void tsteekproevenbasis::inforbuttonClick()
 {
-    if (ballon) ballon->close();
+    if (ballon)
+        ballon->close();
     ballon = new tballonhint(this);
     ballon->toon(opstatistiekpagina() ? infostatistiek : infodansen, QPoint(300, 200));
 }
@@ -475,15 +490,18 @@ void tsteekproevenbasis::BitBtn6Click()
 
 void tsteekproevenbasis::OKBtnClick()
 {
-    if (bezig() || !huidigesetup || dstList->count() == 0) return;
+    if (bezig() || !huidigesetup || dstList->count() == 0)
+        return;
     tkentalkeuzes& keuzes = kentalkeuzes();
     for (int k = 0; k < aantalkentallen; ++k)
         keuzes[static_cast<std::size_t>(k)] = kentalvakjes[static_cast<std::size_t>(k)]->isChecked();
     std::vector<const tvariabele*> vars;
     for (int i = 0; i < dstList->count(); ++i) {
-        if (const tvariabele* v = variabelevan(dstList->item(i))) vars.push_back(v);
+        if (const tvariabele* v = variabelevan(dstList->item(i)))
+            vars.push_back(v);
     }
-    run_ = std::make_unique<tveelsteekproeven>(*huidigesetup, vars, keuzes, LMDSpinEdit1->value(), LMDSpinEdit2->value());
+    run_ =
+        std::make_unique<tveelsteekproeven>(*huidigesetup, vars, keuzes, LMDSpinEdit1->value(), LMDSpinEdit2->value());
     zetbediening(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     runtimer_.start();
@@ -491,14 +509,16 @@ void tsteekproevenbasis::OKBtnClick()
 
 void tsteekproevenbasis::stapslice()
 {
-    if (!run_) return;
+    if (!run_)
+        return;
     QElapsedTimer klok;
     klok.start();
     bool klaar = false;
     do
         klaar = run_->stap(16);
     while (!klaar && klok.elapsed() < slicemilliseconden);
-    if (!klaar) return;
+    if (!klaar)
+        return;
     std::unique_ptr<tsetup> resultaat = run_->neemresultaat();
     stoprun();
     toonindatavenster(std::move(resultaat), true);
@@ -507,7 +527,8 @@ void tsteekproevenbasis::stapslice()
 void tsteekproevenbasis::stoprun()
 {
     runtimer_.stop();
-    if (!run_) return;
+    if (!run_)
+        return;
     run_.reset();
     QApplication::restoreOverrideCursor();
     zetbediening(true);
@@ -531,7 +552,8 @@ void tsteekproevenbasis::toonindatavenster(std::unique_ptr<tsetup> set, bool res
 void tsteekproevenbasis::done(int result)
 {
     stoprun();
-    if (ballon) ballon->close();
+    if (ballon)
+        ballon->close();
     TshoweditForm::done(result);
 }
 

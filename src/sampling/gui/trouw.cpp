@@ -65,8 +65,7 @@ const QString niveaufout = QStringLiteral("Choose a confidence level between 0 a
 
 } // namespace
 
-TtrouwForm::TtrouwForm(QWidget* parent)
-    : TshoweditForm(parent), besturing([this] { stap(); })
+TtrouwForm::TtrouwForm(QWidget* parent) : TshoweditForm(parent), besturing([this] { stap(); })
 {
     setObjectName(QStringLiteral("trouwform"));
     FormCreate();
@@ -200,8 +199,8 @@ void TtrouwForm::maakbesturing()
         SpeedButton[static_cast<std::size_t>(i)] = k;
     }
     Stopbutton = knop(Panel4, "Stopbutton", QStringLiteral("Stop"));
-    for (QToolButton* k : {Startbutton, onderbrbutton, doorgaanbutton, SpeedButton[0], SpeedButton[1], SpeedButton[2],
-                           Stopbutton}) {
+    for (QToolButton* k :
+         {Startbutton, onderbrbutton, doorgaanbutton, SpeedButton[0], SpeedButton[1], SpeedButton[2], Stopbutton}) {
         k->setStyleSheet(QStringLiteral("QToolButton { padding: 1px 2px; }"));
         knoppen->addWidget(k);
     }
@@ -304,7 +303,10 @@ void TtrouwForm::prepareform()
     toonbesturing();
 }
 
-bool TtrouwForm::normaal() const { return ComboBox1->currentIndex() != 1; }
+bool TtrouwForm::normaal() const
+{
+    return ComboBox1->currentIndex() != 1;
+}
 
 void TtrouwForm::toonproporties()
 {
@@ -538,9 +540,9 @@ void TtrouwForm::toonresultaat()
     Label8->setText(aantal == 1 ? QStringLiteral("Result of 1 simulation")
                                 : format(QStringLiteral("Result of %d simulations"), {aantal}));
     Label2->setText(format(QStringLiteral("Number correct %d"), {reeks.aantalgoed()}));
-    Label3->setText(format(QStringLiteral("Percentage %.1f"),
-                           {aantal > 0 ? 100.0L * reeks.aantalgoed() / aantal : 0.0L}) +
-                    QStringLiteral("%"));
+    Label3->setText(
+        format(QStringLiteral("Percentage %.1f"), {aantal > 0 ? 100.0L * reeks.aantalgoed() / aantal : 0.0L}) +
+        QStringLiteral("%"));
     Panel3->layout()->activate();
 }
 
@@ -633,8 +635,8 @@ void TtrouwForm::inforbuttonClick()
     for (tballonhint** h : {&shintexperiment, &shintgegevens, &shintalgemeen})
         if (!*h)
             *h = new tballonhint(this);
-    shintexperiment->toonbij(QStringLiteral("For each experiment there is a line with a graph for the confidence interval."),
-                             DrawGrid1);
+    shintexperiment->toonbij(
+        QStringLiteral("For each experiment there is a line with a graph for the confidence interval."), DrawGrid1);
     shintgegevens->toonbij(QStringLiteral("Data from the sample."), Label2);
     QFont f(QStringLiteral("Arial"));
     f.setBold(true);

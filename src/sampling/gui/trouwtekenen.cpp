@@ -24,9 +24,15 @@ namespace {
 constexpr TColor zilver = 0xC0C0C0, limoen = 0x00FF00, geel = 0x00FFFF, violet = 0xFF00FF, groen = 0x008000,
                  rood = 0x0000FF;
 
-QColor kleur(TColor c) { return tcolorToQColor(c); }
+QColor kleur(TColor c)
+{
+    return tcolorToQColor(c);
+}
 
-bool heeftwaarde(long double v) { return std::isfinite(static_cast<double>(v)) && std::fabs(v) < 1e100L; }
+bool heeftwaarde(long double v)
+{
+    return std::isfinite(static_cast<double>(v)) && std::fabs(v) < 1e100L;
+}
 
 } // namespace
 
@@ -48,7 +54,10 @@ int ttrouwtabel::kolomlinks(int k) const
     return x;
 }
 
-int ttrouwtabel::eersterij() const { return 1 + verticalScrollBar()->value(); }
+int ttrouwtabel::eersterij() const
+{
+    return 1 + verticalScrollBar()->value();
+}
 
 QRect ttrouwtabel::celvak(int k, int r) const
 {

@@ -49,7 +49,8 @@ Tveelgrafform::Tveelgrafform(QWidget* parent) : Tdansform(parent, "veelgrafform"
     Button1 = maak<QPushButton>(Panel2, "Button1");
     Speedbutton1 = maak<QPushButton>(Panel2, "Speedbutton1");
     Button5 = maak<QPushButton>(Panel2, "Button5");
-    for (QPushButton* b : {Button1, Speedbutton1, Button5}) balk->addWidget(b);
+    for (QPushButton* b : {Button1, Speedbutton1, Button5})
+        balk->addWidget(b);
     maakgereedschap({QStringLiteral("Open file and select variable"), QStringLiteral("Output"), QStringLiteral("Word"),
                      QStringLiteral("Help"), QStringLiteral("Close")},
                     "helpbtn", "okbtn", helpcontext, helpbtn, okbtn);
@@ -166,14 +167,18 @@ void Tveelgrafform::neemvariabele(tvariabele* v, std::unique_ptr<tindeling> inde
     gegevenindeling_ = std::move(indeling);
 }
 
-bool Tveelgrafform::varinset(const tvariabele* v) const { return dansvarinset(model.set(), v); }
+bool Tveelgrafform::varinset(const tvariabele* v) const
+{
+    return dansvarinset(model.set(), v);
+}
 
 void Tveelgrafform::prepareform()
 {
     tekening.tx = asteksthoogte();
     tekening.xas.teksthoogte = tekening.tx;
     model.neemset(houddataplotset());
-    if (layout()) layout()->activate();
+    if (layout())
+        layout()->activate();
     tvariabele* v = gegeven_;
     gegeven_ = nullptr;
     auto ind = std::move(gegevenindeling_);
@@ -212,7 +217,8 @@ void Tveelgrafform::boxplotkeuze()
     const bool mag = model.boxplotmogelijk();
     for (QCheckBox* c : {CheckBox3, CheckBox5}) {
         c->setEnabled(mag);
-        if (!mag) c->setChecked(false);
+        if (!mag)
+            c->setChecked(false);
     }
     leesopties();
 }
@@ -230,7 +236,8 @@ void Tveelgrafform::CheckBoxClick()
     } else {
         // A new way of drawing shows the whole sample at once; a fall in progress ends here.
         model.nieuwesteekproef = true;
-        if (model.timer2aan) model.rondvalaf();
+        if (model.timer2aan)
+            model.rondvalaf();
         model.tekeningklaar = true;
     }
     tekensample();
@@ -251,7 +258,8 @@ void Tveelgrafform::knoppenuit()
 
 void Tveelgrafform::zetknoppen()
 {
-    if (model.set() && model.variabele()) model.berekenpopulatie();
+    if (model.set() && model.variabele())
+        model.berekenpopulatie();
     dataknoppen();
 }
 
@@ -285,7 +293,8 @@ void Tveelgrafform::pastimerstoe()
     zetdanstimer(*Timer1, model.timer1aan, model.stand.interval);
     zetdanstimer(*Timer2, model.timer2aan, model.interval);
     if (model.pauzeert) {
-        if (!pauzetimer->isActive()) pauzetimer->start(static_cast<int>(std::max<std::int64_t>(model.pauzerest(), 1)));
+        if (!pauzetimer->isActive())
+            pauzetimer->start(static_cast<int>(std::max<std::int64_t>(model.pauzerest(), 1)));
     } else {
         pauzetimer->stop();
     }
@@ -294,7 +303,8 @@ void Tveelgrafform::pastimerstoe()
 void Tveelgrafform::StartbuttonClick()
 {
     leesopties();
-    if (!model.set() || !model.variabele()) return;
+    if (!model.set() || !model.variabele())
+        return;
     model.StartbuttonClick();
     pasbedieningtoe();
     pastimerstoe();
@@ -343,20 +353,23 @@ void Tveelgrafform::pauzetimerTimer()
 
 void Tveelgrafform::tekenverdeling()
 {
-    if (PaintBox1->width() <= 0 || PaintBox1->height() <= 0) return;
+    if (PaintBox1->width() <= 0 || PaintBox1->height() <= 0)
+        return;
     try {
         pm::tekenverdeling(PaintBox1->beeld, PaintBox1->size(), model.set(), model, tekening);
     } catch (const std::exception&) {
         // A scale that cannot be drawn keeps the picture as it was.
     }
-    if (model.set()) setWindowTitle(QStringLiteral("Dancing samples ") + model.set()->geefcaption());
+    if (model.set())
+        setWindowTitle(QStringLiteral("Dancing samples ") + model.set()->geefcaption());
     Speedbutton1->setVisible(CheckBox2->isChecked());
     PaintBox1->update();
 }
 
 void Tveelgrafform::tekensample()
 {
-    if (PaintBox2->width() <= 0 || PaintBox2->height() <= 0) return;
+    if (PaintBox2->width() <= 0 || PaintBox2->height() <= 0)
+        return;
     if (!model.set() || !model.variabele()) {
         PaintBox2->beeld = QImage();
         PaintBox2->update();
@@ -370,11 +383,15 @@ void Tveelgrafform::tekensample()
     PaintBox2->update();
 }
 
-QImage Tveelgrafform::momentopname() { return grab().toImage(); }
+QImage Tveelgrafform::momentopname()
+{
+    return grab().toImage();
+}
 
 void Tveelgrafform::Button1Click()
 {
-    if (!model.set() || !eenvarform) return;
+    if (!model.set() || !eenvarform)
+        return;
     tsetup& set = *model.set();
     tnaamlijst lijst;
     set.vulvariabelen(lijst, true, soortenmasker2, 1);
@@ -388,10 +405,12 @@ void Tveelgrafform::Button1Click()
         eenvarform->neem(lijst.objecten.front());
     } else {
         vullijst(*eenvarform->ListBox1, lijst);
-        if (toonmodaal(*eenvarform) != mrOk) return;
+        if (toonmodaal(*eenvarform) != mrOk)
+            return;
     }
     tvariabele* v = eenvarform->keuze();
-    if (!v || !varinset(v)) return;
+    if (!v || !varinset(v))
+        return;
     model.herstelselectie();
     nieuwevariabele(v, dansindeling(set, *v, dansklassenaantal));
     tekenverdeling();
@@ -401,7 +420,8 @@ void Tveelgrafform::Button1Click()
 void Tveelgrafform::SpeedButton1Click()
 {
     tvariabele* v = model.variabele();
-    if (!v || !model.indeling() || model.stand.bezig) return;
+    if (!v || !model.indeling() || model.stand.bezig)
+        return;
     Tontwerpindelingsform f(this);
     f.toonmeenemen = 1;
     // The form designs equal classes from the values of the variable its copy links to.
@@ -431,7 +451,8 @@ void Tveelgrafform::SpeedButton1Click()
 
 void Tveelgrafform::Button5Click()
 {
-    if (!model.set() || model.stand.bezig) return;
+    if (!model.set() || model.stand.bezig)
+        return;
     // The dialog counts the data set's own selection, not the last sample.
     model.herstelselectie();
     int r = mrCancel;
@@ -440,8 +461,10 @@ void Tveelgrafform::Button5Click()
         f.prepareform();
         r = toonmodaal(f);
     }
-    if (model.variabele()) model.berekenpopulatie();
-    if (r != mrOk) return;
+    if (model.variabele())
+        model.berekenpopulatie();
+    if (r != mrOk)
+        return;
     model.maakschoon();
     model.nieuwesteekproef = true;
     tekenverdeling();
@@ -450,13 +473,15 @@ void Tveelgrafform::Button5Click()
 
 void Tveelgrafform::toonButtonClick()
 {
-    if (heeftset()) toonindatavensterals(this, kopieviadatabestand(*huidigesetup));
+    if (heeftset())
+        toonindatavensterals(this, kopieviadatabestand(*huidigesetup));
 }
 
 void Tveelgrafform::BitBtn9Click()
 {
     // The running step and the falling dots read the cases of the data set in use.
-    if (model.stand.bezig) return;
+    if (model.stand.bezig)
+        return;
     model.herstelselectie();
     tvariabele* gekozen = nullptr;
     if (kiesuitbestand(1, [&](Tsteekproeven2form& f) { return (gekozen = f.dansvar()) != nullptr; })) {
@@ -475,13 +500,19 @@ void Tveelgrafform::BitBtn9Click()
     showeditor();
 }
 
-void Tveelgrafform::BitBtn4Click() { toonuitvoerbeeld(momentopname()); }
+void Tveelgrafform::BitBtn4Click()
+{
+    toonuitvoerbeeld(momentopname());
+}
 
 void Tveelgrafform::BitBtn2Click()
 {
-    if (!woordform) return;
-    if (!PaintBox1->beeld.isNull()) woordform->plaatjenaarword(PaintBox1->beeld);
-    if (!steekproefbeeld_.isNull()) woordform->plaatjenaarword(steekproefbeeld_);
+    if (!woordform)
+        return;
+    if (!PaintBox1->beeld.isNull())
+        woordform->plaatjenaarword(PaintBox1->beeld);
+    if (!steekproefbeeld_.isNull())
+        woordform->plaatjenaarword(steekproefbeeld_);
 }
 
 void Tveelgrafform::sluitrun()
@@ -497,7 +528,8 @@ void Tveelgrafform::sluitrun()
 
 int dansendestart(toverdracht& o)
 {
-    if (!huidigesetup || o.variabelen.empty() || !o.variabelen.front()) return mrNone;
+    if (!huidigesetup || o.variabelen.empty() || !o.variabelen.front())
+        return mrNone;
     tsetup& set = *huidigesetup;
     tvariabele& v = *o.variabelen.front();
     return vanuitdatavenster(o.venster, [&](QWidget* ouder) {

@@ -87,7 +87,8 @@ Tveelplotsform::Tveelplotsform(QWidget* parent)
     BitBtn5 = maak<QPushButton>(GroupBox3, "BitBtn5");
     (new QVBoxLayout(GroupBox3))->addWidget(BitBtn5);
     links->addStretch(1);
-    for (QLabel* l : {Label2, Label1}) l->setWordWrap(true);
+    for (QLabel* l : {Label2, Label1})
+        l->setWordWrap(true);
     auto* kolom = new QWidget(this);
     kolom->setLayout(links);
     kolom->setFixedWidth(240);
@@ -112,7 +113,10 @@ Tveelplotsform::Tveelplotsform(QWidget* parent)
     resize(980, 680);
 }
 
-Tveelplotsform::~Tveelplotsform() { FormClose(); }
+Tveelplotsform::~Tveelplotsform()
+{
+    FormClose();
+}
 
 void Tveelplotsform::FormCreate()
 {
@@ -148,9 +152,15 @@ void Tveelplotsform::neempaar(tvariabele* x, tvariabele* y)
     gegeveny_ = y;
 }
 
-bool Tveelplotsform::varinset(const tvariabele* v) const { return dansvarinset(model.set(), v); }
+bool Tveelplotsform::varinset(const tvariabele* v) const
+{
+    return dansvarinset(model.set(), v);
+}
 
-bool Tveelplotsform::veeldecimalen() const { return instelling && instelling->aan(sw::selbol_veeldecimalen); }
+bool Tveelplotsform::veeldecimalen() const
+{
+    return instelling && instelling->aan(sw::selbol_veeldecimalen);
+}
 
 tveelplotsopties Tveelplotsform::opties() const
 {
@@ -164,10 +174,12 @@ tveelplotsopties Tveelplotsform::opties() const
 void Tveelplotsform::prepareform()
 {
     model.neemset(houddataplotset());
-    if (layout()) layout()->activate();
+    if (layout())
+        layout()->activate();
     tvariabele* x = std::exchange(gegevenx_, nullptr);
     tvariabele* y = std::exchange(gegeveny_, nullptr);
-    if (varinset(x) && varinset(y)) model.kiespaar(x, y);
+    if (varinset(x) && varinset(y))
+        model.kiespaar(x, y);
     toonButton->setEnabled(model.set() != nullptr);
     soortscherm();
     if (model.set()) {
@@ -191,7 +203,8 @@ void Tveelplotsform::soortscherm()
         const QSignalBlocker stil(c);
         c->setCurrentIndex(-1);
         for (int i = 0; i < c->count(); ++i)
-            if (v && comboobject(*c, i) == v) c->setCurrentIndex(i);
+            if (v && comboobject(*c, i) == v)
+                c->setCurrentIndex(i);
         c->setEnabled(true);
     };
     zet(ComboBox1, model.horizontalevariabele());
@@ -215,7 +228,8 @@ void Tveelplotsform::disablescherm()
 
 void Tveelplotsform::berekenpopulatie()
 {
-    if (!model.set() || !model.horizontalevariabele() || !model.verticalevariabele()) return;
+    if (!model.set() || !model.horizontalevariabele() || !model.verticalevariabele())
+        return;
     model.berekenpopulatie();
     Label25->setText(QString::number(model.paren()));
     Label2->setText(model.populatietekst(veeldecimalen()));
@@ -251,11 +265,15 @@ void Tveelplotsform::pasbedieningtoe()
     zetdanstimer(*Timer1, bezig && stand.timeraan, stand.interval);
 }
 
-void Tveelplotsform::standgewijzigd() { pasbedieningtoe(); }
+void Tveelplotsform::standgewijzigd()
+{
+    pasbedieningtoe();
+}
 
 bool Tveelplotsform::startsimuleren()
 {
-    if (!model.set() || !model.horizontalevariabele() || !model.verticalevariabele()) return false;
+    if (!model.set() || !model.horizontalevariabele() || !model.verticalevariabele())
+        return false;
     if (!model.genoeg(LMDSpinEdit2->value())) {
         melding(QStringLiteral("Niet genoeg waarnemingen in groep "), QString(), mtCustom, mbOK);
         return false;
@@ -269,7 +287,8 @@ void Tveelplotsform::stopsimuleren() {}
 void Tveelplotsform::volgendestap(bool)
 {
     // Outside a run there is no result data set to take the row.
-    if (!stand.bezig || !model.set() || model.paren() == 0) return;
+    if (!stand.bezig || !model.set() || model.paren() == 0)
+        return;
     model.geheugenaan = CheckBox1->isChecked() && model.geheugen.actief();
     model.volgendestap(LMDSpinEdit2->value());
     Label1->setText(model.steekproeftekst(veeldecimalen()));
@@ -296,7 +315,8 @@ void Tveelplotsform::onderbrbuttonClick()
 
 void Tveelplotsform::SpeedButton0Click(std::int32_t tag)
 {
-    if (!stand.kiessnelheid(tag)) stand.onderbrbuttonClick();
+    if (!stand.kiessnelheid(tag))
+        stand.onderbrbuttonClick();
     pasbedieningtoe();
 }
 
@@ -312,24 +332,30 @@ void Tveelplotsform::CheckBox1Click()
     tekensample();
 }
 
-void Tveelplotsform::CheckBox2Click() { tekensample(); }
+void Tveelplotsform::CheckBox2Click()
+{
+    tekensample();
+}
 
 void Tveelplotsform::tekensample()
 {
-    if (PaintBox2->width() <= 0 || PaintBox2->height() <= 0) return;
+    if (PaintBox2->width() <= 0 || PaintBox2->height() <= 0)
+        return;
     try {
         tekenveelplots(beeld, PaintBox2->size(), model.set(), model, opties(), assen, tekening);
     } catch (const std::exception&) {
         // A scale that cannot be drawn keeps the picture as it was.
     }
-    if (model.set()) setWindowTitle(QStringLiteral("Dancing samples ") + model.set()->geefcaption());
+    if (model.set())
+        setWindowTitle(QStringLiteral("Dancing samples ") + model.set()->geefcaption());
     PaintBox2->beeld = beeld;
     PaintBox2->update();
 }
 
 void Tveelplotsform::BitBtn5Click()
 {
-    if (!model.resultaatsetup()) return;
+    if (!model.resultaatsetup())
+        return;
     // The data window's own loop would otherwise go on stepping the run behind it.
     Timer1->stop();
     toonindatavensterals(this, kopieviadatabestand(*model.resultaatsetup()),
@@ -339,21 +365,25 @@ void Tveelplotsform::BitBtn5Click()
 
 void Tveelplotsform::toonButtonClick()
 {
-    if (!heeftset() || stand.bezig) return;
+    if (!heeftset() || stand.bezig)
+        return;
     // The copy shows the data set's own selection, not the last sample.
     std::vector<std::uint8_t> steekproef;
-    for (const tpersoon& p : huidigesetup->personen()) steekproef.push_back(p.geselecteerd);
+    for (const tpersoon& p : huidigesetup->personen())
+        steekproef.push_back(p.geselecteerd);
     model.herstelselectie();
     std::unique_ptr<tsetup> kopie = kopieviadatabestand(*huidigesetup);
     std::size_t i = 0;
-    for (tpersoon& p : huidigesetup->personen()) p.geselecteerd = steekproef[i++];
+    for (tpersoon& p : huidigesetup->personen())
+        p.geselecteerd = steekproef[i++];
     huidigesetup->wisstatistiek();
     toonindatavensterals(this, std::move(kopie));
 }
 
 void Tveelplotsform::BitBtn9Click()
 {
-    if (stand.bezig) return;
+    if (stand.bezig)
+        return;
     model.herstelselectie();
     tvariabele* x = nullptr;
     tvariabele* y = nullptr;
@@ -380,12 +410,14 @@ void Tveelplotsform::BitBtn9Click()
 
 void Tveelplotsform::BitBtn2Click()
 {
-    if (woordform && !beeld.isNull()) woordform->plaatjenaarword(beeld);
+    if (woordform && !beeld.isNull())
+        woordform->plaatjenaarword(beeld);
 }
 
 void Tveelplotsform::BitBtn4Click()
 {
-    if (!beeld.isNull()) toonuitvoerbeeld(beeld);
+    if (!beeld.isNull())
+        toonuitvoerbeeld(beeld);
 }
 
 void Tveelplotsform::sluitrun()
@@ -399,7 +431,8 @@ void Tveelplotsform::sluitrun()
 
 int dansendeplotsstart(toverdracht& o)
 {
-    if (!huidigesetup || o.variabelen.size() < 2) return mrNone;
+    if (!huidigesetup || o.variabelen.size() < 2)
+        return mrNone;
     tvariabele* x = o.variabelen[0];
     tvariabele* y = o.variabelen[1];
     return vanuitdatavenster(o.venster, [&](QWidget* ouder) {

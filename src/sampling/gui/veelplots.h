@@ -44,7 +44,7 @@ public:
     static constexpr std::int32_t helpcontext = 312;
 
     QToolButton* HelpBtn;
-    QToolButton* OKBtn; // Close
+    QToolButton* OKBtn;   // Close
     QGroupBox* GroupBox4; // horizontal variable
     QComboBox* ComboBox1;
     QGroupBox* GroupBox1; // vertical variable

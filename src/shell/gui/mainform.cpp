@@ -58,7 +58,8 @@ void TmainForm::FormCreate()
 TmainForm::~TmainForm()
 {
     helpsysteem.reset();
-    if (mainform == this) mainform = nullptr;
+    if (mainform == this)
+        mainform = nullptr;
 }
 
 void TmainForm::closeEvent(QCloseEvent* e)
@@ -69,7 +70,8 @@ void TmainForm::closeEvent(QCloseEvent* e)
 
 void TmainForm::Timer1Timer()
 {
-    if (!instellingengeladen || !dialogform || !resourcesform) return;
+    if (!instellingengeladen || !dialogform || !resourcesform)
+        return;
     Timer1->stop();
     hide();
 
@@ -79,13 +81,12 @@ void TmainForm::Timer1Timer()
         leesparameters();
         startcodekopie = startcode;
         menukeuze = startcode;
-        if (startcode >= 1 || instellijst->count() == 1) kiesprofiel(0);
+        if (startcode >= 1 || instellijst->count() == 1)
+            kiesprofiel(0);
 
         switch (startcode) {
         case 0:
-        case -1:
-            resourcesform->hoofdmenu(startcode == -1);
-            break;
+        case -1: resourcesform->hoofdmenu(startcode == -1); break;
         case 2000:
         case 3000:
         case 4000:
@@ -95,12 +96,8 @@ void TmainForm::Timer1Timer()
         case 10000:
         case 11000:
         case 15000:
-        case 17000:
-            resourcesform->submenu(startcode);
-            break;
-        default:
-            resourcesform->startmodule(startcode);
-            break;
+        case 17000: resourcesform->submenu(startcode); break;
+        default: resourcesform->startmodule(startcode); break;
         }
     } catch (const std::exception& e) {
         melding(QString::fromStdString(e.what()), QString(), mtError, mbOK);
@@ -118,11 +115,26 @@ void maakdialogform()
     dialogform = std::make_unique<Tdialogform>();
 }
 // The choosers live as long as the main form, which owns them.
-void maakeenvar() { maakeenvarform(mainform); }
-void maakveelvar() { maakveelvarform(mainform); }
-void maaktweevar() { maaktweevarform(mainform); }
-void maakselmulti() { maakselmultiform(mainform); }
-void maakprintppn() { maakprintppnform(mainform); }
+void maakeenvar()
+{
+    maakeenvarform(mainform);
+}
+void maakveelvar()
+{
+    maakveelvarform(mainform);
+}
+void maaktweevar()
+{
+    maaktweevarform(mainform);
+}
+void maakselmulti()
+{
+    maakselmultiform(mainform);
+}
+void maakprintppn()
+{
+    maakprintppnform(mainform);
+}
 void maakprintselform()
 {
     // Owned by the main form, as the launcher is.
@@ -144,7 +156,10 @@ void maakabortform()
 {
     AbortForm = new TAbortForm(mainform);
 }
-void maakschalenform() { maakschalen(mainform); }
+void maakschalenform()
+{
+    maakschalen(mainform);
+}
 void maakwoordform()
 {
     woordform = std::make_unique<TwoordForm>();
@@ -177,7 +192,8 @@ void maakstartvensters()
          })
         zetstartvenstermaker(v.klasse, v.maak);
     for (const tstartvenster& v : startvensters()) {
-        if (v.maak) v.maak();
+        if (v.maak)
+            v.maak();
     }
 }
 

@@ -174,8 +174,7 @@ void Tmenuform::knopactie(int knop)
         menukeuze = -1;
         sluit();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -252,7 +251,7 @@ void Tmenuform::openlijst(int slot)
     ListBox1->move(marge, marge);
     LMDSimplePanel1->resize(ListBox1->width() + 2 * marge, ListBox1->height() + 2 * marge);
     const int links = t.vlak.left >= width() / 2 ? t.vlak.right + marge - LMDSimplePanel1->width()
-                                                   : t.vlak.left - marge;
+                                                 : t.vlak.left - marge;
     LMDSimplePanel1->move(links, t.vlak.bottom - 10);
     LMDSimplePanel1->show();
     LMDSimplePanel1->raise();

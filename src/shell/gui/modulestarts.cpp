@@ -488,7 +488,8 @@ const std::vector<tmodulestart>& modulestarts()
 const tmodulestart* zoekmodulestart(std::int32_t code)
 {
     for (const tmodulestart& m : modulestarts()) {
-        if (m.code == code) return &m;
+        if (m.code == code)
+            return &m;
     }
     return nullptr;
 }
@@ -496,7 +497,8 @@ const tmodulestart* zoekmodulestart(std::int32_t code)
 void startmodule(std::int32_t code)
 {
     const tmodulestart* m = zoekmodulestart(code);
-    if (!m) return;
+    if (!m)
+        return;
     if (m->start)
         m->start(code);
     else

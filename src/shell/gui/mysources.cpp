@@ -49,7 +49,8 @@ TresourcesForm::TresourcesForm(QWidget* parent) : QWidget(parent)
 TresourcesForm::~TresourcesForm()
 {
     menudiensten() = {}; // they reach into this launcher
-    if (resourcesform == this) resourcesform = nullptr;
+    if (resourcesform == this)
+        resourcesform = nullptr;
 }
 
 void TresourcesForm::FormCreate()
@@ -65,7 +66,8 @@ void TresourcesForm::FormCreate()
     l.startshowall = [](tvariabele* v) { return resourcesform ? resourcesform->startshowall(v) : nullptr; };
     l.startnormaalplot = [] { return resourcesform ? resourcesform->startnormaalplot() : nullptr; };
     l.zetppnvenster = [](Tppnform* v) {
-        if (resourcesform) resourcesform->ppnvenster = v;
+        if (resourcesform)
+            resourcesform->ppnvenster = v;
     };
     l.metronoomplaatje = [] { return resourcesform ? resourcesform->metronoomplaatje : QImage(); };
     QFile plaatje(QStringLiteral(":/plaatjes/metronoom.jpg"));
@@ -101,9 +103,11 @@ void TresourcesForm::hoofdmenu(bool quit)
     startcodekopie = 0;
     for (;;) {
         toonmenu(menuniveau);
-        if (menukeuze == -1) return;
+        if (menukeuze == -1)
+            return;
         startmodule(menukeuze);
-        if (menukeuze == -1) return;
+        if (menukeuze == -1)
+            return;
     }
 }
 
@@ -111,7 +115,8 @@ void TresourcesForm::submenu(std::int32_t code)
 {
     do {
         toonmenu(code);
-        if (menukeuze > 0) startmodule(menukeuze);
+        if (menukeuze > 0)
+            startmodule(menukeuze);
     } while (menukeuze > 0);
 }
 
@@ -123,7 +128,8 @@ void TresourcesForm::instellingenmetwachtwoord()
         bool goed = false;
         while (!goed && dlg.ShowModal() == mrOk)
             goed = instellijst->wachtwoordklopt(dlg.Password->text());
-        if (!goed) return;
+        if (!goed)
+            return;
     }
     QString adres = instellingenbestand;
     if (isnetadres(adres))
@@ -132,7 +138,8 @@ void TresourcesForm::instellingenmetwachtwoord()
         bewerkinstellingenbestand = instellingenbestand;
     Tsettingsform1 editor;
     connect(&editor, &Tsettingsform1::hulpgevraagd, this, hulpvoor);
-    if (toonmodaal(editor) == mrOk) instellingenbestand = bewerkinstellingenbestand;
+    if (toonmodaal(editor) == mrOk)
+        instellingenbestand = bewerkinstellingenbestand;
 }
 
 QDialog* TresourcesForm::startshowall(tvariabele* variabele)

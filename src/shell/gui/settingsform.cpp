@@ -166,9 +166,18 @@ void Tsettingsform1::bladeren(QLineEdit* edit)
     gewijzigd = true;
 }
 
-void Tsettingsform1::Button2Click() { bladeren(Edit2); }
-void Tsettingsform1::dataplotbuttonClick() { bladeren(Edit3); }
-void Tsettingsform1::dancingbuttonClick() { bladeren(Edit6); }
+void Tsettingsform1::Button2Click()
+{
+    bladeren(Edit2);
+}
+void Tsettingsform1::dataplotbuttonClick()
+{
+    bladeren(Edit3);
+}
+void Tsettingsform1::dancingbuttonClick()
+{
+    bladeren(Edit6);
+}
 
 void Tsettingsform1::Button1Click()
 {
@@ -179,7 +188,10 @@ void Tsettingsform1::Button1Click()
     gewijzigd = true;
 }
 
-void Tsettingsform1::Edit1Change() { gewijzigd = true; }
+void Tsettingsform1::Edit1Change()
+{
+    gewijzigd = true;
+}
 
 void Tsettingsform1::ComboBox1Change(int index)
 {
@@ -187,8 +199,14 @@ void Tsettingsform1::ComboBox1Change(int index)
         CheckBox13->setText(turbocaption(turbowaarden()[static_cast<std::size_t>(index)]));
 }
 
-void Tsettingsform1::Image1Click() { LMDRadioButton3->setChecked(true); }
-void Tsettingsform1::Image2Click() { LMDRadioButton4->setChecked(true); }
+void Tsettingsform1::Image1Click()
+{
+    LMDRadioButton3->setChecked(true);
+}
+void Tsettingsform1::Image2Click()
+{
+    LMDRadioButton4->setChecked(true);
+}
 
 // A new settings file: one new profile, shown at once, and no file name yet.
 void Tsettingsform1::Nieuw1Click()
@@ -289,16 +307,21 @@ void Tsettingsform1::BitBtn1Click()
     done(mrOk);
 }
 
-void Tsettingsform1::BitBtn2Click() { done(mrCancel); }
+void Tsettingsform1::BitBtn2Click()
+{
+    done(mrCancel);
+}
 
-void Tsettingsform1::BitBtn3Click() { emit hulpgevraagd(helpcontext); }
+void Tsettingsform1::BitBtn3Click()
+{
+    emit hulpgevraagd(helpcontext);
+}
 
 bool Tsettingsform1::FormCloseQuery(int resultaat)
 {
     if (resultaat != mrOk || !gewijzigd)
         return true;
-    const int antwoord =
-        melding(QStringLiteral("Inifile changed. Save? "), QString(), mtInformation, mbYesNoCancel);
+    const int antwoord = melding(QStringLiteral("Inifile changed. Save? "), QString(), mtInformation, mbYesNoCancel);
     if (antwoord != mrYes && antwoord != mrNo)
         return false;
     // A save that did not happen (cancelled or refused) keeps the window open.
@@ -318,6 +341,9 @@ void Tsettingsform1::done(int resultaat)
         QDialog::done(resultaat);
 }
 
-void Tsettingsform1::reject() { done(mrCancel); }
+void Tsettingsform1::reject()
+{
+    done(mrCancel);
+}
 
 } // namespace pm

@@ -123,14 +123,14 @@ void Tsettingsform1::bouwpaginas()
     for (std::size_t i = 0; i < tabel.size(); ++i) {
         const tinstelbinding& b = tabel[i];
         tpagina& pg = paginas[QString::fromLatin1(b.pagina)];
-        const bool nieuwegroep = i == 0 || qstrcmp(tabel[i - 1].pagina, b.pagina) != 0
-                                 || qstrcmp(tabel[i - 1].groep, b.groep) != 0 || !*b.groep;
+        const bool nieuwegroep = i == 0 || qstrcmp(tabel[i - 1].pagina, b.pagina) != 0 ||
+                                 qstrcmp(tabel[i - 1].groep, b.groep) != 0 || !*b.groep;
         if (nieuwegroep) {
             if (box && allesverborgen)
                 box->hide();
             std::size_t n = 1;
-            while (i + n < tabel.size() && *b.groep && qstrcmp(tabel[i + n].pagina, b.pagina) == 0
-                   && qstrcmp(tabel[i + n].groep, b.groep) == 0)
+            while (i + n < tabel.size() && *b.groep && qstrcmp(tabel[i + n].pagina, b.pagina) == 0 &&
+                   qstrcmp(tabel[i + n].groep, b.groep) == 0)
                 ++n;
             // Loose controls stay together in one column; groups go where there is most room.
             int kolom = 0;
@@ -258,8 +258,8 @@ void Tsettingsform1::bouwpaginas()
             k->setObjectName(QStringLiteral("kleurknop"));
             toonkleur(k, 255);
             connect(k, &QPushButton::clicked, this, [k, this] {
-                const QColor c = QColorDialog::getColor(
-                    tcolorToQColor(static_cast<TColor>(k->property("kleur").toInt())), this);
+                const QColor c =
+                    QColorDialog::getColor(tcolorToQColor(static_cast<TColor>(k->property("kleur").toInt())), this);
                 if (c.isValid())
                     toonkleur(k, static_cast<std::int32_t>(qcolorToTColor(c)));
             });
@@ -277,9 +277,7 @@ void Tsettingsform1::bouwpaginas()
             gebonden = c;
             break;
         }
-        case tbediening::label:
-            bijschrift();
-            break;
+        case tbediening::label: bijschrift(); break;
         case tbediening::uitleg: {
             auto* m = new QPlainTextEdit(tekst);
             m->setReadOnly(true);

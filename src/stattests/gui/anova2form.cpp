@@ -40,7 +40,8 @@ P anovaplaats(int k, int r)
 } // namespace
 
 tmiddelrooster::tmiddelrooster(QWidget* parent, std::function<QStringList(int, int)> regels)
-    : tanovarooster(parent, [](int, int) { return QString(); }, [](int, int) { return tplaats::midden; }, 2),
+    : tanovarooster(
+          parent, [](int, int) { return QString(); }, [](int, int) { return tplaats::midden; }, 2),
       regels_(std::move(regels))
 {
 }
@@ -93,7 +94,8 @@ Tanova2form::Tanova2form(QWidget* parent) : QDialog(parent), set_(huidigesetup.g
         combo = new QComboBox(box);
         g->addWidget(combo);
         if (rooster) {
-            *rooster = new tanovarooster(box, [this, rijen](int k, int r) { return klassecel(rijen, k, r); }, klasseplaats, 2);
+            *rooster = new tanovarooster(
+                box, [this, rijen](int k, int r) { return klassecel(rijen, k, r); }, klasseplaats, 2);
             (*rooster)->kolombreedtes = {64, 127, 64};
             (*rooster)->hide();
             QScrollArea* vak = omhul(box, *rooster);
@@ -123,12 +125,14 @@ Tanova2form::Tanova2form(QWidget* parent) : QDialog(parent), set_(huidigesetup.g
         pagina = new QWidget(PageControl1);
         auto* l = new QVBoxLayout(pagina);
         label = new QLabel(pagina);
-        levene = new tanovarooster(pagina, [this, met](int k, int r) { return met ? geefcel6(k, r) : geefcel7(k, r); },
-                                   [](int, int) { return P::midden; }, 2);
+        levene = new tanovarooster(
+            pagina, [this, met](int k, int r) { return met ? geefcel6(k, r) : geefcel7(k, r); },
+            [](int, int) { return P::midden; }, 2);
         levene->kolombreedtes = {110, 80, 50, 50};
         levene->rijen = 2;
-        anova = new tanovarooster(pagina, [this, met](int k, int r) { return met ? geefcelgrid4(k, r) : geefcelgrid5(k, r); },
-                                  anovaplaats, 2);
+        anova = new tanovarooster(
+            pagina, [this, met](int k, int r) { return met ? geefcelgrid4(k, r) : geefcelgrid5(k, r); }, anovaplaats,
+            2);
         anova->kolombreedtes = {120, 40, 100, 130, 70, 70};
         anova->rijen = met ? 6 : 5;
         anova->kophoogte = 30;

@@ -61,9 +61,9 @@ public:
     QTabWidget* PageControl1;
     QWidget *TabSheet1, *TabSheet2, *TabSheet3, *TabSheet4;
     QGroupBox *GroupBox1, *GroupBox2, *GroupBox3; // rows, columns, dependent variable
-    QComboBox *ComboBox2, *ComboBox1, *ComboBox3;  // row factor, column factor, dependent
+    QComboBox *ComboBox2, *ComboBox1, *ComboBox3; // row factor, column factor, dependent
     tanovarooster *DrawGrid2, *DrawGrid3;         // classes of the row and the column factor
-    tmiddelrooster* DrawGrid1;                     // the table of means
+    tmiddelrooster* DrawGrid1;                    // the table of means
     QLabel *Label4, *Label1;
     tanovarooster *DrawGrid6, *DrawGrid4; // Levene and ANOVA with interaction
     tanovarooster *DrawGrid7, *DrawGrid5; // without interaction

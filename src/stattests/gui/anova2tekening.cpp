@@ -18,7 +18,9 @@ void tekenmarker(QPainter& c, tanova2marker vorm, int x, int y)
     switch (vorm) {
     case tanova2marker::cirkel: c.drawEllipse(QPoint(x, y), 4, 4); break;
     case tanova2marker::vierkant: c.drawRect(QRect(QPoint(x - 3, y - 3), QPoint(x + 3, y + 3))); break;
-    case tanova2marker::ruit: c.drawPolygon(QPolygon({QPoint(x - 4, y), QPoint(x, y - 4), QPoint(x + 4, y), QPoint(x, y + 4)})); break;
+    case tanova2marker::ruit:
+        c.drawPolygon(QPolygon({QPoint(x - 4, y), QPoint(x, y - 4), QPoint(x + 4, y), QPoint(x, y + 4)}));
+        break;
     case tanova2marker::geen: break;
     }
 }
@@ -74,7 +76,8 @@ bool Tanova2form::tekenmeans(bool metinteractie, tanovavlak* vlak)
             c.setBrush(Qt::white);
             c.setPen(QPen(Qt::black, 1));
             const QString titel = lijnen ? QStringLiteral("Columns") : QStringLiteral("Rows");
-            c.drawText((g.links + maat.width() - fm.horizontalAdvance(titel)) / 2, g.onder + th + 5 + fm.ascent(), titel);
+            c.drawText((g.links + maat.width() - fm.horizontalAdvance(titel)) / 2, g.onder + th + 5 + fm.ascent(),
+                       titel);
             getekend = true;
         } catch (const FloatError&) {
         } catch (const RangeError&) {

@@ -45,8 +45,11 @@ TANOVAform::TANOVAform(QWidget* parent) : QDialog(parent), set_(huidigesetup.get
     GroupBox1 = new QGroupBox(TabSheet1);
     auto* g1 = new QVBoxLayout(GroupBox1);
     ComboBox2 = new QComboBox(GroupBox1);
-    DrawGrid3 = new tanovarooster(GroupBox1, [this](int k, int r) { return groepscel(k, r); },
-                                  [](int k, int r) { return r == 0 ? P::midden : k == 1 ? P::links : P::rechts; }, 2);
+    DrawGrid3 = new tanovarooster(
+        GroupBox1, [this](int k, int r) { return groepscel(k, r); },
+        [](int k, int r) { return r == 0   ? P::midden
+                                  : k == 1 ? P::links
+                                           : P::rechts; }, 2);
     DrawGrid3->kolombreedtes = {60, 127, 60, 90};
     g1->addWidget(ComboBox2);
     g1->addWidget(omhul(GroupBox1, DrawGrid3), 1);
@@ -62,13 +65,14 @@ TANOVAform::TANOVAform(QWidget* parent) : QDialog(parent), set_(huidigesetup.get
     auto* l2 = new QVBoxLayout(TabSheet2);
     Label4 = new QLabel(TabSheet2);
     Label5 = new QLabel(TabSheet2);
-    DrawGrid5 = new tanovarooster(TabSheet2, [this](int k, int r) { return geefcel5(k, r); },
-                                  [](int, int) { return P::midden; }, 2);
+    DrawGrid5 = new tanovarooster(
+        TabSheet2, [this](int k, int r) { return geefcel5(k, r); }, [](int, int) { return P::midden; }, 2);
     DrawGrid5->kolombreedtes = {110, 90, 60, 60};
     DrawGrid5->rijen = 2;
     Label1 = new QLabel(TabSheet2);
-    DrawGrid1 = new tanovarooster(TabSheet2, [this](int k, int r) { return geefcel(k, r); },
-                                  [](int k, int) { return k == 0 ? P::links : P::rechtsomgebroken; }, 2);
+    DrawGrid1 = new tanovarooster(
+        TabSheet2, [this](int k, int r) { return geefcel(k, r); },
+        [](int k, int) { return k == 0 ? P::links : P::rechtsomgebroken; }, 2);
     DrawGrid1->kolombreedtes = {120, 50, 94, 97, 83, 94};
     DrawGrid1->rijen = 4;
     DrawGrid1->kophoogte = 35;
@@ -92,15 +96,19 @@ TANOVAform::TANOVAform(QWidget* parent) : QDialog(parent), set_(huidigesetup.get
     TabSheet4 = new QWidget(PageControl1);
     auto* l4 = new QVBoxLayout(TabSheet4);
     Splitter1 = new QSplitter(Qt::Horizontal, TabSheet4);
-    DrawGrid4 = new tanovarooster(Splitter1, [this](int k, int r) { return geefcel4(k, r); },
-                                  [](int k, int r) { return r == 0 || k == 0 ? P::midden : P::rechts; }, 2);
+    DrawGrid4 = new tanovarooster(
+        Splitter1, [this](int k, int r) { return geefcel4(k, r); },
+        [](int k, int r) { return r == 0 || k == 0 ? P::midden : P::rechts; }, 2);
     DrawGrid4->kolombreedtes = {127, 64, 64};
     auto* rechterhelft = new QWidget(Splitter1);
     auto* lr = new QVBoxLayout(rechterhelft);
     lr->setContentsMargins(0, 0, 0, 0);
     Label6 = new QLabel(rechterhelft);
-    DrawGrid6 = new tanovarooster(rechterhelft, [this](int k, int r) { return geefcel6(k, r); },
-                                  [](int k, int r) { return r == 0 ? P::midden : k == 0 ? P::links : P::rechts; }, 2);
+    DrawGrid6 = new tanovarooster(
+        rechterhelft, [this](int k, int r) { return geefcel6(k, r); },
+        [](int k, int r) { return r == 0   ? P::midden
+                                  : k == 0 ? P::links
+                                           : P::rechts; }, 2);
     DrawGrid6->kolombreedtes = {127, 64};
     lr->addWidget(Label6);
     lr->addWidget(omhul(rechterhelft, DrawGrid6), 1);
@@ -112,8 +120,9 @@ TANOVAform::TANOVAform(QWidget* parent) : QDialog(parent), set_(huidigesetup.get
     TabSheet5 = new QWidget(PageControl1);
     auto* l5 = new QVBoxLayout(TabSheet5);
     Label2 = new QLabel(TabSheet5);
-    DrawGrid2 = new tanovarooster(TabSheet5, [this](int k, int r) { return geefcel2(k, r); },
-                                  [](int k, int) { return k == 0 ? P::links : P::rechts; }, 0);
+    DrawGrid2 = new tanovarooster(
+        TabSheet5, [this](int k, int r) { return geefcel2(k, r); },
+        [](int k, int) { return k == 0 ? P::links : P::rechts; }, 0);
     DrawGrid2->kolombreedtes = {95, 99, 76};
     Label3 = new QLabel(TabSheet5);
     Label3->setWordWrap(true);

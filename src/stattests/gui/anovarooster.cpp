@@ -7,8 +7,8 @@
 
 namespace pm {
 
-tanovarooster::tanovarooster(QWidget* parent, std::function<QString(int, int)> t, std::function<tplaats(int, int)> plaats,
-                             int boven)
+tanovarooster::tanovarooster(QWidget* parent, std::function<QString(int, int)> t,
+                             std::function<tplaats(int, int)> plaats, int boven)
     : QWidget(parent), tekst(std::move(t)), plaats_(std::move(plaats)), boven_(boven)
 {
 }

@@ -54,8 +54,9 @@ bool TANOVAform::tekenanova()
         const int th = fm.height();
         anovawaardeas(resultaat, waardeas);
         const int labelbreedte = waardeas.labelbreedte(c);
-        const tanovagrafiek g = anovaindeling(resultaat, waardeas, PaintBox1->width() > 0 ? PaintBox1->width() : maat.width(),
-                                              maat.height(), th, labelbreedte, fm.horizontalAdvance(QStringLiteral("W")));
+        const tanovagrafiek g = anovaindeling(resultaat, waardeas,
+                                              PaintBox1->width() > 0 ? PaintBox1->width() : maat.width(), maat.height(),
+                                              th, labelbreedte, fm.horizontalAdvance(QStringLiteral("W")));
         c.setPen(Qt::black);
         waardeas.teken(c, 1, 1, uitkomstvariabele->naam);
         c.setFont(QFont());

@@ -39,7 +39,8 @@ public:
         if (rij > static_cast<int>(f_.variabelen.size()) || !f_.resultaat.alphazonder)
             return;
         const QRect r = o.rect;
-        p->drawText(r.adjusted(5, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, f_.variabelen[static_cast<std::size_t>(rij - 1)]->naam);
+        p->drawText(r.adjusted(5, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                    f_.variabelen[static_cast<std::size_t>(rij - 1)]->naam);
         p->drawText(r.adjusted(f_.naambreedte, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                     format(QStringLiteral("%.4f"), {(*f_.resultaat.alphazonder)[rij]}));
     }

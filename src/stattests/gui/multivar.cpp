@@ -113,14 +113,16 @@ tvariabele* TmultivarForm::gekozen() const
 std::vector<tvariabele*> TmultivarForm::selectie() const
 {
     std::vector<tvariabele*> v;
-    for (int i = 0; i < dstList->count(); ++i) v.push_back(itemobject(dstList->item(i)));
+    for (int i = 0; i < dstList->count(); ++i)
+        v.push_back(itemobject(dstList->item(i)));
     return v;
 }
 
 void TmultivarForm::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    if (!e->spontaneous()) SetButtons();
+    if (!e->spontaneous())
+        SetButtons();
 }
 
 void TmultivarForm::SetButtons()
@@ -153,7 +155,8 @@ void TmultivarForm::verplaats(QListWidget* van, QListWidget* naar)
 {
     const int eerste = eersteselectie(*van);
     for (int i = van->count() - 1; i >= 0; --i) {
-        if (!van->item(i)->isSelected()) continue;
+        if (!van->item(i)->isSelected())
+            continue;
         QListWidgetItem* item = van->takeItem(i);
         item->setSelected(false);
         naar->addItem(item);
@@ -172,10 +175,25 @@ void TmultivarForm::verplaatsalles(QListWidget* van, QListWidget* naar)
     SetButtons();
 }
 
-void TmultivarForm::SpeedButton1Click() { verplaats(SrcList, dstList); }
-void TmultivarForm::ExcludeBtnClick() { verplaats(dstList, SrcList); }
-void TmultivarForm::IncAllBtnClick() { verplaatsalles(SrcList, dstList); }
-void TmultivarForm::ExAllBtnClick() { verplaatsalles(dstList, SrcList); }
-void TmultivarForm::HelpBtnClick() { toonhulp(helpcontext); }
+void TmultivarForm::SpeedButton1Click()
+{
+    verplaats(SrcList, dstList);
+}
+void TmultivarForm::ExcludeBtnClick()
+{
+    verplaats(dstList, SrcList);
+}
+void TmultivarForm::IncAllBtnClick()
+{
+    verplaatsalles(SrcList, dstList);
+}
+void TmultivarForm::ExAllBtnClick()
+{
+    verplaatsalles(dstList, SrcList);
+}
+void TmultivarForm::HelpBtnClick()
+{
+    toonhulp(helpcontext);
+}
 
 } // namespace pm

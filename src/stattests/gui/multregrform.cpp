@@ -78,9 +78,11 @@ Tmultregresform::Tmultregresform(QWidget* parent) : QDialog(parent)
     TabSheet1 = new QWidget;
     auto* l1 = new QVBoxLayout(TabSheet1);
     Label3 = new QLabel(QStringLiteral("Variantie analyse"), TabSheet1);
-    DrawGrid2 = new tanovarooster(TabSheet1, [this](int k, int r) { return geefcelvar(k, r); }, plaats, 2);
+    DrawGrid2 = new tanovarooster(
+        TabSheet1, [this](int k, int r) { return geefcelvar(k, r); }, plaats, 2);
     Label5 = new QLabel(QStringLiteral("Parameters"), TabSheet1);
-    DrawGrid1 = new tanovarooster(TabSheet1, [this](int k, int r) { return geefcel(k, r); }, plaats, 2);
+    DrawGrid1 = new tanovarooster(
+        TabSheet1, [this](int k, int r) { return geefcel(k, r); }, plaats, 2);
     l1->addWidget(Label3);
     l1->addWidget(DrawGrid2);
     l1->addWidget(Label5);
@@ -90,8 +92,9 @@ Tmultregresform::Tmultregresform(QWidget* parent) : QDialog(parent)
 
     TabSheet2 = new QWidget;
     auto* l2 = new QHBoxLayout(TabSheet2);
-    DrawGrid5 = new tanovarooster(TabSheet2, [this](int k, int r) { return geefcel5(k, r); },
-                                  [](int, int r) { return r == 0 ? P::midden : P::rechts; }, 2);
+    DrawGrid5 = new tanovarooster(
+        TabSheet2, [this](int k, int r) { return geefcel5(k, r); },
+        [](int, int r) { return r == 0 ? P::midden : P::rechts; }, 2);
     DrawGrid5->kophoogte = 40;
     GroupBox1 = new QGroupBox(QStringLiteral("Residuen"), TabSheet2);
     auto* lg = new QVBoxLayout(GroupBox1);
@@ -234,8 +237,8 @@ void Tmultregresform::BitBtn4Click()
         return;
     const QStringList regels = {Label1->text(), Label2->text(), Label4->text()};
     ttabel anova = uitvoertabel(6, 4, [this](int k, int r) { return geefcelvar(k, r); });
-    ttabel parameters = uitvoertabel(5, static_cast<int>(onafhvariabelen.size()) + 2,
-                                     [this](int k, int r) { return geefcel(k, r); });
+    ttabel parameters =
+        uitvoertabel(5, static_cast<int>(onafhvariabelen.size()) + 2, [this](int k, int r) { return geefcel(k, r); });
     switch (uitvoernaar) {
     case 0: {
         // Every other print path asks the profile first; so does this one.

@@ -39,7 +39,8 @@ public:
     const std::vector<tpersoon*>* gevallen = nullptr; // the regression window's list
 
     // Fills the window from the fit: the residual range, the title and the variable list.
-    void vul(const std::vector<tpersoon*>& lijst, tvariabele& afhankelijke, const std::vector<tvariabele*>& onafhankelijke);
+    void vul(const std::vector<tpersoon*>& lijst, tvariabele& afhankelijke,
+             const std::vector<tvariabele*>& onafhankelijke);
     void tekenresidu();
     void BitBtn4Click();
 };

@@ -558,7 +558,8 @@ void Tregresform::aanpassendrawgrid()
         return;
     const QFontMetrics fm(DrawGrid1->font());
     rijhoogte = model <= modelkwadratisch ? 20 : 27;
-    int eerste = std::max(fm.horizontalAdvance(QStringLiteral("Total population")), fm.horizontalAdvance(QStringLiteral("Sub group")));
+    int eerste = std::max(fm.horizontalAdvance(QStringLiteral("Total population")),
+                          fm.horizontalAdvance(QStringLiteral("Sub group")));
     for (const QString& n : groepsnamen)
         eerste = std::max(eerste, fm.horizontalAdvance(n));
     kolombreedtes = {eerste + 10, fm.horizontalAdvance(QStringLiteral("Quadratic Model Y  =  a + bX + cX²")) + 10,
@@ -583,7 +584,8 @@ QStringList Tregresform::modelregels() const
     const tvergelijking t = modeltitel(model);
     const QString xn = xvariabele ? xvariabele->naam : QString();
     const QString yn = yvariabele ? yvariabele->naam : QString();
-    const tvergelijking v = modelvergelijking(totaal, model, yn, xn, instelling && instelling->aan(sw::selbol_veeldecimalen));
+    const tvergelijking v =
+        modelvergelijking(totaal, model, yn, xn, instelling && instelling->aan(sw::selbol_veeldecimalen));
     return {t.tekst, t.macht, modeluitleg(model), v.tekst, v.macht};
 }
 

@@ -90,11 +90,11 @@ public:
 
     // Components, named as in the window design.
     QTabBar* TabControl1;
-    QStackedWidget* Notebook1;  // 0 subgroup table, 1 model and statistics, 2 best line
-    QStackedWidget* Notebook2;  // the statistics page of each model
-    QGroupBox* LMDGroupBox6;    // "Model"
+    QStackedWidget* Notebook1; // 0 subgroup table, 1 model and statistics, 2 best line
+    QStackedWidget* Notebook2; // the statistics page of each model
+    QGroupBox* LMDGroupBox6;   // "Model"
     QWidget* PaintBox2;
-    QGroupBox* LMDGroupBox3;    // "Data"
+    QGroupBox* LMDGroupBox3; // "Data"
     QWidget* DrawGrid1;
     QWidget* Panel5;
     tregresvlak* PaintBox1;
@@ -168,7 +168,8 @@ public:
     void tekenresidu(int g, bool onder, bool eerstekolom);
     void tekenkromme(const tregression& r, std::int32_t m, const tpixelschaal& sx, const tpixelschaal& sy);
     void tekenlijn(const tregression& r, const tpixelschaal& sx, const tpixelschaal& sy);
-    void tekenbanden(const tregression& r, bool rondnul, std::int32_t m, const tpixelschaal& sx, const tpixelschaal& sy);
+    void tekenbanden(const tregression& r, bool rondnul, std::int32_t m, const tpixelschaal& sx,
+                     const tpixelschaal& sy);
     void tekenzoeklijn(const tpixelschaal& sx, const tpixelschaal& sy);
     void maakresidu_uitvoer();
     void bepaalzoeklijn();

@@ -35,7 +35,8 @@ void tptvlak::paintEvent(QPaintEvent* e)
     bloot = e->rect();
     // Qt cannot carry an exception through its event loop.
     try {
-        if (opverf) opverf();
+        if (opverf)
+            opverf();
     } catch (...) {
     }
     QPainter c(this);
@@ -55,12 +56,14 @@ void tptvlak::mousePressEvent(QMouseEvent* e)
 
 void tptvlak::mouseMoveEvent(QMouseEvent* e)
 {
-    if (opbeweeg) opbeweeg(static_cast<int>(e->position().x()), static_cast<int>(e->position().y()));
+    if (opbeweeg)
+        opbeweeg(static_cast<int>(e->position().x()), static_cast<int>(e->position().y()));
 }
 
 void tptvlak::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (oplos) oplos(static_cast<int>(e->position().x()), static_cast<int>(e->position().y()));
+    if (oplos)
+        oplos(static_cast<int>(e->position().x()), static_cast<int>(e->position().y()));
 }
 
 namespace {
@@ -86,8 +89,10 @@ tmodelvakken maakmodelvakken(QGroupBox* groep)
     v.model = new tptvlak(groep);
     v.model->setMinimumHeight(24);
     rooster->addWidget(v.model, 0, 0, 1, 3);
-    for (tptvlak*& k : v.koppen) k = new tptvlak(groep);
-    for (tkansedit*& e : v.velden) e = new tkansedit(groep);
+    for (tptvlak*& k : v.koppen)
+        k = new tptvlak(groep);
+    for (tkansedit*& e : v.velden)
+        e = new tkansedit(groep);
     const QString formules[] = {QStringLiteral("{\\beta}{\\sub 0}"), QStringLiteral("{\\beta}{\\sub 1}"),
                                 QStringLiteral("{\\sigma}")};
     for (int i = 0; i < 3; ++i) {
@@ -100,8 +105,8 @@ tmodelvakken maakmodelvakken(QGroupBox* groep)
         formulevak(v.koppen[i], 0, 0, formules[i]);
     }
     formulevak(v.model, 3, 3,
-               QStringLiteral("Y = {\\beta}{\\sub 0} + {\\beta}{\\sub 1}X + {\\eps} ") + QStringLiteral("In").toLower() +
-                   QStringLiteral(" {\\eps} ~ N(0,{\\sigma}{\\sup 2})"));
+               QStringLiteral("Y = {\\beta}{\\sub 0} + {\\beta}{\\sub 1}X + {\\eps} ") +
+                   QStringLiteral("In").toLower() + QStringLiteral(" {\\eps} ~ N(0,{\\sigma}{\\sup 2})"));
     return v;
 }
 
@@ -165,7 +170,8 @@ void TregresptForm::FormCreate()
     setWindowTitle(QStringLiteral("Regression lines"));
     const QString tabs[] = {QStringLiteral("Points"), QStringLiteral("Find best line"), QStringLiteral("Simulation "),
                             QStringLiteral("Residual plot"), QStringLiteral("Regression to the mean")};
-    for (int i = 0; i < 5; ++i) PageControl1->setTabText(i, tabs[i]);
+    for (int i = 0; i < 5; ++i)
+        PageControl1->setTabText(i, tabs[i]);
     // The Points page's and the other pages' English texts are set where each page is built:
     // the builders come first so that every control exists.
     sim.model = tsimmodel{};
@@ -179,14 +185,10 @@ void TregresptForm::FormCreate()
 int TregresptForm::paginavoorcode(std::int32_t code)
 {
     switch (code) {
-    case 5026:
-        return 2;
-    case 5027:
-        return 3;
-    case 5022:
-        return 4;
-    default:
-        return 0;
+    case 5026: return 2;
+    case 5027: return 3;
+    case 5022: return 4;
+    default: return 0;
     }
 }
 
@@ -220,7 +222,8 @@ void TregresptForm::prepareform()
 
 void TregresptForm::preparerenform()
 {
-    if (!voorbereid) return;
+    if (!voorbereid)
+        return;
     QToolButton* snel[] = {SpeedButton0, SpeedButton1, SpeedButton2};
     snel[static_cast<int>(sim.stand.snelheid)]->setChecked(true);
     Timer1->setInterval(sim.stand.interval());
@@ -243,12 +246,14 @@ void TregresptForm::preparerenform()
     berekenlijn();
 
     zoekbeeld = QImage();
-    if (PageControl1->currentIndex() == 1) preparezoek();
+    if (PageControl1->currentIndex() == 1)
+        preparezoek();
 }
 
 void TregresptForm::PageControl1Changing()
 {
-    if (sim.stand.loopt) stopsimuleren();
+    if (sim.stand.loopt)
+        stopsimuleren();
 }
 
 void TregresptForm::PageControl1Change()
@@ -273,11 +278,8 @@ void TregresptForm::PageControl1Change()
         beeld1 = QImage();
         PaintBox2Paint();
         break;
-    case 4:
-        RadioButton1Click();
-        break;
-    default:
-        break;
+    case 4: RadioButton1Click(); break;
+    default: break;
     }
     QToolButton* knoppen[] = {editorbutton, editorbutton2, editorbutton3, editorbutton4, editorbutton5};
     if (pagina >= 0 && pagina < 5) {
@@ -306,7 +308,8 @@ void TregresptForm::resizeEvent(QResizeEvent* event)
 bool TregresptForm::event(QEvent* event)
 {
     const bool r = TshoweditForm::event(event);
-    if (event->type() == QEvent::WindowActivate) FormActivate();
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
     return r;
 }
 

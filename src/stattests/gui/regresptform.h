@@ -69,8 +69,8 @@ class tptvlak : public QWidget {
 public:
     explicit tptvlak(QWidget* parent);
     QImage scherm;
-    QRect bloot; // the exposed rectangle of the paint in progress
-    std::function<void()> opverf; // before the picture is shown
+    QRect bloot;                            // the exposed rectangle of the paint in progress
+    std::function<void()> opverf;           // before the picture is shown
     std::function<void(QPainter&)> opteken; // a paint box that draws itself
     std::function<void(int x, int y, Qt::MouseButton, Qt::KeyboardModifiers)> opdruk;
     std::function<void(int x, int y)> opbeweeg, oplos;
@@ -108,8 +108,8 @@ public:
     QTabWidget* PageControl1 = nullptr;
     QWidget *TabSheet1 = nullptr, *TabSheet3 = nullptr, *TabSheet2 = nullptr, *LMDTabSheet2 = nullptr,
             *LMDTabSheet1 = nullptr;
-    QToolButton *editorbutton = nullptr, *editorbutton2 = nullptr, *editorbutton3 = nullptr,
-                *editorbutton4 = nullptr, *editorbutton5 = nullptr;
+    QToolButton *editorbutton = nullptr, *editorbutton2 = nullptr, *editorbutton3 = nullptr, *editorbutton4 = nullptr,
+                *editorbutton5 = nullptr;
     tballonhint* shintalgemeen = nullptr;
     void PageControl1Changing();
     void PageControl1Change();
@@ -155,7 +155,7 @@ public:
     QToolButton *BitBtn7 = nullptr, *BitBtn8 = nullptr, *BitBtn9 = nullptr, *BitBtn10 = nullptr;
     tzoekopgave zoek;
     tstudentlijn zoeklijn;
-    QImage zoekbeeld; // null: no picture (a new exercise when the page is shown)
+    QImage zoekbeeld;         // null: no picture (a new exercise when the page is shown)
     std::int32_t opgaven = 0; // exercises made, so that a test sees a new one
     void preparezoek();
     void bepaalzoeklijn();
@@ -169,10 +169,10 @@ public:
     tptvlak *PaintBox2 = nullptr, *PaintBox7 = nullptr, *PaintBox8 = nullptr, *PaintBox9 = nullptr,
             *PaintBox10 = nullptr;
     tkansedit *RVSpinEdit5 = nullptr, *RVSpinEdit6 = nullptr, *RVSpinEdit7 = nullptr;
-    QToolButton *wisbutton = nullptr, *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr,
-                *BitBtn5 = nullptr, *Startbutton = nullptr, *onderbrbutton = nullptr, *doorgaanbutton = nullptr,
-                *SpeedButton0 = nullptr, *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *Stopbutton = nullptr,
-                *SpeedButton7 = nullptr, *SpeedButton8 = nullptr, *BitBtn15 = nullptr;
+    QToolButton *wisbutton = nullptr, *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr, *BitBtn5 = nullptr,
+                *Startbutton = nullptr, *onderbrbutton = nullptr, *doorgaanbutton = nullptr, *SpeedButton0 = nullptr,
+                *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *Stopbutton = nullptr, *SpeedButton7 = nullptr,
+                *SpeedButton8 = nullptr, *BitBtn15 = nullptr;
     QPushButton* BitBtn16 = nullptr;
     QButtonGroup* snelheden = nullptr;
     QGroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr, *LMDGroupBox1 = nullptr;
@@ -259,8 +259,8 @@ public:
     t_assen gemiddeldeassen;
     tregressienaarmidden naarmidden;
     tmodelteksten modeltekst;
-    bool assenomgekeerd = false;   // the scatter plot shows score 1 vertically
-    bool groeperscore1 = true;     // the table groups by score 1
+    bool assenomgekeerd = false; // the scatter plot shows score 1 vertically
+    bool groeperscore1 = true;   // the table groups by score 1
     void modelvergelijkingen();
     void tekengemiddelde(QPainter& c, const QRect& bloot);
     void tekenplot();

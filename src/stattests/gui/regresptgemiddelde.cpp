@@ -77,7 +77,8 @@ void TregresptForm::bouwgemiddelde()
     RVSpinEdit4 = new tkansedit(GroupBox4);
     RVSpinEdit1 = new tkansedit(GroupBox3);
     RVSpinEdit2 = new tkansedit(GroupBox3);
-    const std::pair<tkansedit*, long double> velden[] = {{RVSpinEdit3, 40}, {RVSpinEdit4, 10}, {RVSpinEdit1, 40}, {RVSpinEdit2, 15}};
+    const std::pair<tkansedit*, long double> velden[] = {
+        {RVSpinEdit3, 40}, {RVSpinEdit4, 10}, {RVSpinEdit1, 40}, {RVSpinEdit2, 15}};
     for (auto [e, start] : velden) {
         e->setRange(-1000, 1000);
         e->setStep(1);
@@ -102,12 +103,14 @@ void TregresptForm::bouwgemiddelde()
     Label27 = new QLabel(GroupBox7);
     PaintBox6 = new tptvlak(GroupBox7);
     PaintBox6->setMinimumHeight(22);
-    for (QWidget* w : std::initializer_list<QWidget*>{Label20, Label26, Label27, PaintBox6}) vergelijking->addWidget(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label20, Label26, Label27, PaintBox6})
+        vergelijking->addWidget(w);
     PaintBox6->opteken = [this](QPainter& c) {
         c.fillRect(PaintBox6->rect(), PaintBox6->palette().window());
         c.setPen(Qt::black);
         int xuit = 0;
-        if (!modeltekst.rho2.isEmpty()) tekenformule(0, 3, c, xuit, modeltekst.rho2);
+        if (!modeltekst.rho2.isEmpty())
+            tekenformule(0, 3, c, xuit, modeltekst.rho2);
     };
 
     // The view choices take a row of their own: beside the model they would not fit a small screen.
@@ -142,7 +145,8 @@ void TregresptForm::bouwgemiddelde()
     BitBtn14 = knop(LMDTabSheet1, QStringLiteral("Help"));
     editorbutton5 = new QToolButton(LMDTabSheet1);
     editorbutton5->setText(QStringLiteral("Lesson"));
-    for (QToolButton* k : {BitBtn11, BitBtn12, BitBtn13, BitBtn14, editorbutton5}) balk->addWidget(k);
+    for (QToolButton* k : {BitBtn11, BitBtn12, BitBtn13, BitBtn14, editorbutton5})
+        balk->addWidget(k);
     balk->addStretch(1);
 
     GroupBox5 = new QGroupBox(LMDTabSheet1);
@@ -198,16 +202,23 @@ void TregresptForm::bouwgemiddelde()
     RadioButton1->setChecked(true);
 
     PaintBox5->opverf = [this] {
-        if (PaintBox5->scherm.size() != PaintBox5->size()) tekenplot();
+        if (PaintBox5->scherm.size() != PaintBox5->size())
+            tekenplot();
     };
-    for (auto [e, start] : velden) connect(e, &tkansedit::valueChanged, this, [this] { modelvergelijkingen(); });
+    for (auto [e, start] : velden)
+        connect(e, &tkansedit::valueChanged, this, [this] { modelvergelijkingen(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(); });
     connect(SpeedButton6, &QToolButton::clicked, this, [this] { SpeedButton6Click(); });
     connect(LMDCheckBox1, &QCheckBox::toggled, this, [this] { LMDCheckBox1Change(); });
     connect(LMDCheckBox2, &QCheckBox::toggled, this, [this] { LMDCheckBox1Change(); });
-    for (QRadioButton** r : radio) connect(*r, &QRadioButton::toggled, this, [this](bool aan) { if (aan) RadioButton1Click(); });
-    for (QCheckBox* k : {CheckBox4, CheckBox5, CheckBox6}) connect(k, &QCheckBox::toggled, this, [this] { RadioButton1Click(); });
+    for (QRadioButton** r : radio)
+        connect(*r, &QRadioButton::toggled, this, [this](bool aan) {
+            if (aan)
+                RadioButton1Click();
+        });
+    for (QCheckBox* k : {CheckBox4, CheckBox5, CheckBox6})
+        connect(k, &QCheckBox::toggled, this, [this] { RadioButton1Click(); });
     connect(BitBtn11, &QToolButton::clicked, this, [this] { BitBtn17Click(); });
     connect(BitBtn12, &QToolButton::clicked, this, [this] { BitBtn12Click(); });
     connect(BitBtn13, &QToolButton::clicked, this, [this] { BitBtn6Click(); });
@@ -220,7 +231,8 @@ void TregresptForm::regressiegemiddelde()
     assenomgekeerd = false;
     groeperscore1 = true;
     tgemiddeldemodel m{RVSpinEdit3->value(), RVSpinEdit4->value(), RVSpinEdit1->value(), RVSpinEdit2->value()};
-    if (!naarmidden.simuleer(m)) naarmidden.simuleer({});
+    if (!naarmidden.simuleer(m))
+        naarmidden.simuleer({});
     vulgemiddeldetabel();
 }
 
@@ -234,7 +246,8 @@ void TregresptForm::modelvergelijkingen()
     const tgemiddeldemodel m{RVSpinEdit3->value(), RVSpinEdit4->value(), RVSpinEdit1->value(), RVSpinEdit2->value()};
     const tmodelteksten t = pm::modelvergelijkingen(m);
     // With a σ of 0 or less the equations keep their texts.
-    if (!t.ok) return;
+    if (!t.ok)
+        return;
     modeltekst = t;
     Label20->setText(t.label20);
     Label26->setText(t.label26);
@@ -244,11 +257,14 @@ void TregresptForm::modelvergelijkingen()
 
 std::int32_t TregresptForm::persooninslot(std::int32_t j) const
 {
-    const std::pair<QRadioButton*, std::int32_t> keuzes[] = {{RadioButton2, sleutelscore1}, {RadioButton3, sleutelscore2},
-                                                             {RadioButton4, sleutelgeluk1}, {RadioButton5, sleutelgeluk2},
+    const std::pair<QRadioButton*, std::int32_t> keuzes[] = {{RadioButton2, sleutelscore1},
+                                                             {RadioButton3, sleutelscore2},
+                                                             {RadioButton4, sleutelgeluk1},
+                                                             {RadioButton5, sleutelgeluk2},
                                                              {RadioButton6, sleuteltalent}};
     for (auto [r, sleutel] : keuzes)
-        if (r->isChecked() && j < std::int32_t(naarmidden.orders[sleutel].size())) return naarmidden.orders[sleutel][j];
+        if (r->isChecked() && j < std::int32_t(naarmidden.orders[sleutel].size()))
+            return naarmidden.orders[sleutel][j];
     return j;
 }
 
@@ -262,7 +278,8 @@ void TregresptForm::tekengemiddelde(QPainter& c, const QRect& bloot)
         return; // the resize paints again
     }
     c.fillRect(bloot, Qt::white);
-    if (n == 0) return;
+    if (n == 0)
+        return;
     const std::int32_t y0 = hoogte - 20;
     const long double k = resultaatschaal(hoogte, naarmidden.grootste);
     const QFontMetrics fm(c.font());
@@ -292,14 +309,18 @@ void TregresptForm::tekengemiddelde(QPainter& c, const QRect& bloot)
             c.setPen(QPen(tcolorToQColor(fuchsia), 2));
             c.drawLine(s.a + 3, y0, s.a + 3, y0 - l1);
             c.drawLine(s.b + 3, y0, s.b + 3, y0 - l2);
-            if (RadioButton4->isChecked()) c.fillRect(s.a + 4, y0 - l1 - 3, 6, 6, tcolorToQColor(fuchsia));
-            if (RadioButton5->isChecked()) c.fillRect(s.b + 4, y0 - l2 - 3, 6, 6, tcolorToQColor(fuchsia));
+            if (RadioButton4->isChecked())
+                c.fillRect(s.a + 4, y0 - l1 - 3, 6, 6, tcolorToQColor(fuchsia));
+            if (RadioButton5->isChecked())
+                c.fillRect(s.b + 4, y0 - l2 - 3, 6, 6, tcolorToQColor(fuchsia));
         }
         c.setPen(QPen(Qt::black, 2));
         c.drawLine(s.a, y0, s.a, y0 - t - l1);
         c.drawLine(s.b, y0, s.b, y0 - t - l2);
-        if (RadioButton2->isChecked()) c.fillRect(s.a - 3, y0 - t - l1 - 3, 6, 6, Qt::black);
-        if (RadioButton3->isChecked()) c.fillRect(s.b - 3, y0 - t - l2 - 3, 6, 6, Qt::black);
+        if (RadioButton2->isChecked())
+            c.fillRect(s.a - 3, y0 - t - l1 - 3, 6, 6, Qt::black);
+        if (RadioButton3->isChecked())
+            c.fillRect(s.b - 3, y0 - t - l2 - 3, 6, 6, Qt::black);
         if (rang) {
             const QString r1 = QString::number(n - naarmidden.rang1[p]);
             const QString r2 = QString::number(n - naarmidden.rang2[p]);
@@ -311,7 +332,8 @@ void TregresptForm::tekengemiddelde(QPainter& c, const QRect& bloot)
 
 void TregresptForm::tekenplot()
 {
-    if (PaintBox5->width() <= 0 || PaintBox5->height() <= 0) return;
+    if (PaintBox5->width() <= 0 || PaintBox5->height() <= 0)
+        return;
     QImage beeld(PaintBox5->size(), QImage::Format_RGB32);
     beeld.fill(Qt::white);
     QPainter c(&beeld);
@@ -364,9 +386,7 @@ void TregresptForm::tekenplot()
         const long double b = assenomgekeerd ? naarmidden.b12 : naarmidden.b21;
         const long double k = assenomgekeerd ? naarmidden.a12 : naarmidden.a21;
         c.setPen(QPen(tcolorToQColor(groen), 2));
-        const auto py = [&](long double x) {
-            return lijnpixel(a.verticaal.pixelreeel(b * x + k));
-        };
+        const auto py = [&](long double x) { return lijnpixel(a.verticaal.pixelreeel(b * x + k)); };
         tekenlijnbinnen(a.horizontaal.pixel(0), py(0), a.horizontaal.pixel(a.horizontaal.maximum),
                         py(a.horizontaal.maximum), 10, onder, c);
         tekst = assenomgekeerd ? naarmidden.tekstscore1 : naarmidden.tekstscore2;
@@ -384,11 +404,13 @@ void TregresptForm::vulgemiddeldetabel()
     const int kolommen = LMDCheckBox2->isChecked() ? 7 : 4;
     DrawGrid2->setColumnCount(kolommen);
     QStringList koppen;
-    for (int k = 0; k < kolommen; ++k) koppen << kop(k, groeperscore1);
+    for (int k = 0; k < kolommen; ++k)
+        koppen << kop(k, groeperscore1);
     DrawGrid2->setHorizontalHeaderLabels(koppen);
     const tderdetabel& t = groeperscore1 ? naarmidden.perscore1 : naarmidden.perscore2;
     const std::int32_t derde = std::int32_t(naarmidden.personen.size()) / 3;
-    const QString rijen[] = {QStringLiteral("Lowest ") + QString::number(derde), QStringLiteral("Middle ") + QString::number(derde),
+    const QString rijen[] = {QStringLiteral("Lowest ") + QString::number(derde),
+                             QStringLiteral("Middle ") + QString::number(derde),
                              QStringLiteral("Top ") + QString::number(derde), QStringLiteral("Total")};
     for (int r = 0; r < 4; ++r) {
         const auto zet = [&](int kol, const QString& tekst, Qt::Alignment uitlijning) {
@@ -416,8 +438,8 @@ void TregresptForm::Button2Click()
 {
     const tgemiddeldemodel m{RVSpinEdit3->value(), RVSpinEdit4->value(), RVSpinEdit1->value(), RVSpinEdit2->value()};
     if (!naarmidden.simuleer(m)) {
-        melding(QStringLiteral("The standard deviations of talent and luck must be greater than 0"), QString(), mtWarning,
-                mbOK);
+        melding(QStringLiteral("The standard deviations of talent and luck must be greater than 0"), QString(),
+                mtWarning, mbOK);
         return;
     }
     RadioButton1Click();
@@ -448,20 +470,23 @@ void TregresptForm::LMDCheckBox1Change()
 void TregresptForm::RadioButton1Click()
 {
     // The chart's virtual width: the scroll area scrolls over it, nothing of that size is allocated.
-    const QSize maat(resultaatbreedte(gemiddelden, schermgrootte().width()), std::max(ScrollBox1->viewport()->height(), 60));
-    if (PaintBox4->size() != maat) PaintBox4->resize(maat);
+    const QSize maat(resultaatbreedte(gemiddelden, schermgrootte().width()),
+                     std::max(ScrollBox1->viewport()->height(), 60));
+    if (PaintBox4->size() != maat)
+        PaintBox4->resize(maat);
     PaintBox4->update();
 }
 
 void TregresptForm::BitBtn12Click()
 {
-    shintalgemeen->toon(QStringLiteral("A model of regression to the mean.\r\nModel to explain \"Regression to the mean\".\r\n"
-                                       "Two times the same task has to be done.\r\n"
-                                       "An example of such a task is:  Throwing a coin to a pile\r\n"
-                                       "The model is:  Succes = Talent + Luck with Talent and Luck both normally distributed.\r\n"
-                                       "The simulation is done with 300 persons.\r\n"
-                                       "How well predicts the score of first attempt the score of the second attempt and vice versa?"),
-                        QPoint(200, 100));
+    shintalgemeen->toon(
+        QStringLiteral("A model of regression to the mean.\r\nModel to explain \"Regression to the mean\".\r\n"
+                       "Two times the same task has to be done.\r\n"
+                       "An example of such a task is:  Throwing a coin to a pile\r\n"
+                       "The model is:  Succes = Talent + Luck with Talent and Luck both normally distributed.\r\n"
+                       "The simulation is done with 300 persons.\r\n"
+                       "How well predicts the score of first attempt the score of the second attempt and vice versa?"),
+        QPoint(200, 100));
 }
 
 } // namespace pm

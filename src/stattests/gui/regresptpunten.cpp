@@ -57,7 +57,8 @@ void TregresptForm::bouwpunten()
     Check3 = new QCheckBox(QStringLiteral("Regressie van x op y"), TabSheet1);
     Check1 = new QCheckBox(QStringLiteral("Middenlijn"), TabSheet1);
     CheckBox2 = new QCheckBox(QStringLiteral("Kwadraten"), TabSheet1);
-    for (QCheckBox* k : {Check2, Check3, Check1, CheckBox2}) rechts->addWidget(k);
+    for (QCheckBox* k : {Check2, Check3, Check1, CheckBox2})
+        rechts->addWidget(k);
     Label2 = new QLabel(TabSheet1);
     Label3 = new QLabel(TabSheet1);
     rechts->addWidget(Label2);
@@ -89,7 +90,8 @@ void TregresptForm::bouwpunten()
     infobutton = knop(TabSheet1, QStringLiteral("Help"));
     BitBtn6 = knop(TabSheet1, QStringLiteral("Close"));
     editorbutton = knop(TabSheet1, QStringLiteral("Lesson"));
-    for (QToolButton* k : {BitBtn4, infobutton, BitBtn6, editorbutton}) knoppen->addWidget(k);
+    for (QToolButton* k : {BitBtn4, infobutton, BitBtn6, editorbutton})
+        knoppen->addWidget(k);
 
     Check3->setText(QStringLiteral("Regression of x on y"));
     Check2->setText(QStringLiteral("Regression of y on x"));
@@ -104,9 +106,12 @@ void TregresptForm::bouwpunten()
                                        "The red point is (x-mean, y-mean)."));
 
     PaintBox1->opverf = [this] {
-        if (beeld1.size() != PaintBox1->size() || PaintBox1->scherm.size() != PaintBox1->size()) PaintBox1Paint();
+        if (beeld1.size() != PaintBox1->size() || PaintBox1->scherm.size() != PaintBox1->size())
+            PaintBox1Paint();
     };
-    PaintBox1->opdruk = [this](int x, int y, Qt::MouseButton b, Qt::KeyboardModifiers m) { PaintBox1MouseDown(x, y, b, m); };
+    PaintBox1->opdruk = [this](int x, int y, Qt::MouseButton b, Qt::KeyboardModifiers m) {
+        PaintBox1MouseDown(x, y, b, m);
+    };
     PaintBox1->opbeweeg = [this](int x, int y) { PaintBox1MouseMove(x, y); };
     PaintBox1->oplos = [this](int x, int y) { PaintBox1MouseUp(x, y); };
     connect(Check3, &QCheckBox::clicked, this, [this] { Check3Click(); });
@@ -165,7 +170,8 @@ void TregresptForm::bouwzoek()
     BitBtn9 = knop(TabSheet3, QStringLiteral("Help"));
     BitBtn10 = knop(TabSheet3, QStringLiteral("Close"));
     editorbutton2 = knop(TabSheet3, QStringLiteral("Lesson"));
-    for (QToolButton* k : {BitBtn7, BitBtn8, BitBtn9, BitBtn10, editorbutton2}) onder->addWidget(k);
+    for (QToolButton* k : {BitBtn7, BitBtn8, BitBtn9, BitBtn10, editorbutton2})
+        onder->addWidget(k);
 
     Label15->setText(QStringLiteral("Equation of the line"));
     Label13->setText(QStringLiteral("Sum of Squares"));
@@ -176,7 +182,8 @@ void TregresptForm::bouwzoek()
     Button1->setText(QStringLiteral("Again"));
 
     PaintBox3->opverf = [this] {
-        if (!zoekbeeld.isNull() && PaintBox3->scherm.size() != PaintBox3->size()) zoekteken();
+        if (!zoekbeeld.isNull() && PaintBox3->scherm.size() != PaintBox3->size())
+            zoekteken();
     };
     connect(ScrollBar1, &QScrollBar::valueChanged, this, [this] { ScrollBar1Change(); });
     connect(ScrollBar2, &QScrollBar::valueChanged, this, [this] { ScrollBar1Change(); });
@@ -207,7 +214,8 @@ void TregresptForm::lijninbeeld(QPainter& c, long double helling, long double co
     const long double y1 = s.sy * (helling * -s.xbereik / 2 + constante) + s.oy;
     const long double y2 = s.sy * (helling * s.xbereik / 2 + constante) + s.oy;
     tpixellijn l;
-    if (lijnoverbeeld(y1, y2, s.breedte, s.hoogte, l)) tekenlijnbinnen(l.x1, l.y1, l.x2, l.y2, 0, s.hoogte, c);
+    if (lijnoverbeeld(y1, y2, s.breedte, s.hoogte, l))
+        tekenlijnbinnen(l.x1, l.y1, l.x2, l.y2, 0, s.hoogte, c);
 }
 
 void TregresptForm::tekenassen(QPainter& c, int breedte, int hoogte)
@@ -224,7 +232,8 @@ void TregresptForm::tekenassen(QPainter& c, int breedte, int hoogte)
         c.drawLine(x, cy + r, x, cy - r);
         const int y = cy + i * stap;
         c.drawLine(cx + r, y, cx - r, y);
-        if (i == 0) continue;
+        if (i == 0)
+            continue;
         const QString a = QString::number(i);
         c.drawText(x - fm.horizontalAdvance(a) / 2, cy + r + fm.ascent(), a);
         const QString b = QString::number(-i);
@@ -237,16 +246,19 @@ void TregresptForm::tekenassen(QPainter& c, int breedte, int hoogte)
 
 void TregresptForm::teken(int index)
 {
-    if (beeld1.isNull()) return;
+    if (beeld1.isNull())
+        return;
     // A page hidden at a resize is laid out only when shown again: the scale follows the picture.
     if (beeld1.size() != QSize(schaal1.breedte, schaal1.hoogte)) {
         const tpuntschaal s = tpuntschaal::maak(xbereik, ybereik, beeld1.width(), beeld1.height());
-        if (!s.geldig()) return;
+        if (!s.geldig())
+            return;
         schaal1 = s;
         schaal1.plaats(punten);
         berekenlijn();
     }
-    if (!schaal1.geldig()) return;
+    if (!schaal1.geldig())
+        return;
     const int w = beeld1.width(), h = beeld1.height();
     {
         QPainter c(&beeld1);
@@ -258,7 +270,8 @@ void TregresptForm::teken(int index)
         const int r = straal;
         if (CheckBox2->isChecked() && Check2->isChecked() && fit1.ok) {
             c.setBrush(kleur(aqua));
-            for (const tpunt& p : punten) rechthoek(c, p.px, p.py, p.hoekx, p.hoeky);
+            for (const tpunt& p : punten)
+                rechthoek(c, p.px, p.py, p.hoekx, p.hoeky);
             c.setBrush(Qt::white);
         }
         tekenassen(c, w, h);
@@ -310,13 +323,16 @@ bool TregresptForm::zoekpunt(int x, int y, int& index) const
 
 void TregresptForm::PaintBox1Paint()
 {
-    if (beeld1.size() != PaintBox1->size()) preparerenform();
-    if (!punten.empty()) teken(-1);
+    if (beeld1.size() != PaintBox1->size())
+        preparerenform();
+    if (!punten.empty())
+        teken(-1);
 }
 
 void TregresptForm::PaintBox1MouseDown(int x, int y, Qt::MouseButton knop, Qt::KeyboardModifiers toetsen)
 {
-    if (!schaal1.geldig()) return;
+    if (!schaal1.geldig())
+        return;
     if (knop == Qt::RightButton || toetsen.testFlag(Qt::ControlModifier)) {
         int i = -1;
         if (zoekpunt(x, y, i)) {
@@ -335,16 +351,20 @@ void TregresptForm::PaintBox1MouseDown(int x, int y, Qt::MouseButton knop, Qt::K
         return;
     }
     sleept = zoekpunt(x, y, sleepindex);
-    if (sleept) teken(sleepindex);
+    if (sleept)
+        teken(sleepindex);
 }
 
 void TregresptForm::PaintBox1MouseMove(int x, int y)
 {
-    if (!sleept || sleepindex < 0 || sleepindex >= static_cast<int>(punten.size())) return;
+    if (!sleept || sleepindex < 0 || sleepindex >= static_cast<int>(punten.size()))
+        return;
     const int rand = 2 * straal;
-    if (x <= rand || x >= PaintBox1->width() - rand || y <= rand || y >= PaintBox1->height() - rand) return;
+    if (x <= rand || x >= PaintBox1->width() - rand || y <= rand || y >= PaintBox1->height() - rand)
+        return;
     tpunt& p = punten[sleepindex];
-    if (p.px == x && p.py == y) return;
+    if (p.px == x && p.py == y)
+        return;
     p.px = x;
     p.py = y;
     p.x = schaal1.datax(x);
@@ -379,7 +399,8 @@ void TregresptForm::Check1Click()
 
 void TregresptForm::BitBtn4Click()
 {
-    if (!beeld1.isNull()) toonuitvoerbeeld(beeld1);
+    if (!beeld1.isNull())
+        toonuitvoerbeeld(beeld1);
 }
 
 // ---- Find best line ----
@@ -409,7 +430,8 @@ void TregresptForm::bepaalzoeklijn()
 
 void TregresptForm::zoekteken()
 {
-    if (zoekbeeld.isNull() || !zoek.schaal.geldig()) return;
+    if (zoekbeeld.isNull() || !zoek.schaal.geldig())
+        return;
     const tpuntschaal& s = zoek.schaal;
     const int w = zoekbeeld.width(), h = zoekbeeld.height();
     {
@@ -424,7 +446,8 @@ void TregresptForm::zoekteken()
             c.setBrush(kleur(aqua));
             const long double ss = vierkanten(zoek.punten, zoeklijn.helling, zoeklijn.constante, s);
             if (CheckBox3->isChecked())
-                for (const tpunt& p : zoek.punten) rechthoek(c, p.px, p.py, p.hoekx, p.hoeky);
+                for (const tpunt& p : zoek.punten)
+                    rechthoek(c, p.px, p.py, p.hoekx, p.hoeky);
             Label14->setText(getal4(ss, true));
             Label16->setText(ylijntekst(zoeklijn.helling, zoeklijn.constante));
             c.setBrush(Qt::white);
@@ -434,7 +457,8 @@ void TregresptForm::zoekteken()
         }
         tekenassen(c, w, h);
         c.setBrush(kleur(lime));
-        for (const tpunt& p : zoek.punten) cirkel(c, p.px, p.py, r);
+        for (const tpunt& p : zoek.punten)
+            cirkel(c, p.px, p.py, r);
         c.setBrush(Qt::white);
         if (zoek.fit.ok) {
             QPen pen(Qt::black, 3);
@@ -466,7 +490,8 @@ void TregresptForm::Button1Click()
 
 void TregresptForm::BitBtn7Click()
 {
-    if (!zoekbeeld.isNull()) toonuitvoerbeeld(zoekbeeld);
+    if (!zoekbeeld.isNull())
+        toonuitvoerbeeld(zoekbeeld);
 }
 
 void TregresptForm::BitBtn8Click()

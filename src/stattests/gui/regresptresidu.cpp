@@ -41,7 +41,7 @@ void punt(QPainter& c, int x, int y)
 
 // Lays out the two axes of a residual-page plot in a picture of w × h and draws them with grid.
 void legassen(t_assen& assen, QPainter& c, int w, int h, long double ymin, long double ymax, const QString& xtitel,
-                 const QString& ytitel)
+              const QString& ytitel)
 {
     assen.canvas = &c;
     t_as& hx = assen.horizontaal;
@@ -93,7 +93,8 @@ void TregresptForm::bouwresidu()
     BitBtn20 = knop(LMDTabSheet2, QStringLiteral("Help"));
     editorbutton4 = new QToolButton(LMDTabSheet2);
     editorbutton4->setText(QStringLiteral("Lesson"));
-    for (QToolButton* k : {BitBtn17, BitBtn18, BitBtn19, BitBtn20, editorbutton4}) balk->addWidget(k);
+    for (QToolButton* k : {BitBtn17, BitBtn18, BitBtn19, BitBtn20, editorbutton4})
+        balk->addWidget(k);
     balk->addStretch(1);
 
     LMDGroupBox8 = new QGroupBox(LMDTabSheet2);
@@ -108,7 +109,8 @@ void TregresptForm::bouwresidu()
     RVSpinEdit8 = vakken.velden[2];
     tkansedit* velden[] = {RVSpinEdit9, RVSpinEdit10, RVSpinEdit8};
     const long double starts[] = {60, 3, 10};
-    for (int i = 0; i < 3; ++i) velden[i]->setValue(starts[i]);
+    for (int i = 0; i < 3; ++i)
+        velden[i]->setValue(starts[i]);
 
     GroupBox8 = new QGroupBox(LMDTabSheet2);
     rechts->addWidget(GroupBox8);
@@ -126,7 +128,8 @@ void TregresptForm::bouwresidu()
     }
     PaintBox17 = new tptvlak(GroupBox8);
     PaintBox18 = new tptvlak(GroupBox8);
-    for (tptvlak* w : {PaintBox17, PaintBox18}) w->setFixedSize(30, 20);
+    for (tptvlak* w : {PaintBox17, PaintBox18})
+        w->setFixedSize(30, 20);
     afwijking->addWidget(Label1, 0, 0);
     afwijking->addWidget(ScrollBar3, 0, 2);
     afwijking->addWidget(Label6, 1, 0);
@@ -174,7 +177,8 @@ void TregresptForm::bouwresidu()
     PaintBox20 = new tptvlak(GroupBox10);
     for (QWidget* w : std::initializer_list<QWidget*>{Label37, Label38, Label39, PaintBox19, PaintBox20})
         schatting->addWidget(w);
-    for (tptvlak* w : {PaintBox19, PaintBox20}) w->setMinimumHeight(22);
+    for (tptvlak* w : {PaintBox19, PaintBox20})
+        w->setMinimumHeight(22);
     const auto fout = [this](tptvlak* vak, bool b1) {
         vak->opteken = [this, vak, b1](QPainter& c) {
             QImage werk(vak->size(), QImage::Format_RGB32);
@@ -202,7 +206,8 @@ void TregresptForm::bouwresidu()
     Label8 = new QLabel(GroupBox11);
     Label25 = new QLabel(GroupBox11);
     Label35 = new QLabel(GroupBox11);
-    for (QLabel* w : {Label8, Label25, Label35}) residu->addWidget(w);
+    for (QLabel* w : {Label8, Label25, Label35})
+        residu->addWidget(w);
 
     DrawGrid3 = new QTableWidget(residun, 2, LMDTabSheet2);
     DrawGrid3->setHorizontalHeaderLabels({QStringLiteral("X"), QStringLiteral("Y")});
@@ -232,10 +237,12 @@ void TregresptForm::bouwresidu()
     Button3->setText(QStringLiteral("New Sample"));
 
     PaintBox15->opverf = [this] {
-        if (PaintBox15->scherm.size() != PaintBox15->size()) plotregressie();
+        if (PaintBox15->scherm.size() != PaintBox15->size())
+            plotregressie();
     };
     PaintBox16->opverf = [this] {
-        if (PaintBox16->scherm.size() != PaintBox16->size()) plotregressie();
+        if (PaintBox16->scherm.size() != PaintBox16->size())
+            plotregressie();
     };
     const auto opnieuw = [this] {
         transformresidu();
@@ -243,7 +250,8 @@ void TregresptForm::bouwresidu()
     };
     for (QScrollBar* b : {ScrollBar3, ScrollBar4, ScrollBar5, ScrollBar6, ScrollBar7})
         connect(b, &QScrollBar::valueChanged, this, opnieuw);
-    for (tkansedit* e : velden) connect(e, &tkansedit::valueChanged, this, opnieuw);
+    for (tkansedit* e : velden)
+        connect(e, &tkansedit::valueChanged, this, opnieuw);
     connect(CheckBox8, &QCheckBox::toggled, this, opnieuw);
     connect(CheckBox7, &QCheckBox::toggled, this, [this] { plotregressie(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
@@ -315,7 +323,8 @@ void TregresptForm::plotregressie()
             lo = f.ymin - 0.1L * d;
             hi = f.ymax + 0.1L * d;
         }
-        if (lo > 0) lo = 0;
+        if (lo > 0)
+            lo = 0;
         legassen(residuassen, c, beeld.width(), beeld.height(), lo, hi, QStringLiteral("X"), QStringLiteral("Y"));
         const t_as& hx = residuassen.horizontaal;
         const t_as& vy = residuassen.verticaal;
@@ -325,11 +334,10 @@ void TregresptForm::plotregressie()
                 tekenlijnbinnen(hx.pixel(i - 1), vy.pixel(residuy[i - 1]), hx.pixel(i), vy.pixel(residuy[i]), vy.boven,
                                 vy.onder, c);
         }
-        for (int i = 0; i < residun; ++i) punt(c, hx.pixel(i), vy.pixel(residuy[i]));
+        for (int i = 0; i < residun; ++i)
+            punt(c, hx.pixel(i), vy.pixel(residuy[i]));
         c.setPen(QPen(tcolorToQColor(fuchsia), 3));
-        const auto lijny = [&](long double x) {
-            return lijnpixel(vy.pixelreeel(f.b0 + f.b1 * x));
-        };
+        const auto lijny = [&](long double x) { return lijnpixel(vy.pixelreeel(f.b0 + f.b1 * x)); };
         tekenlijnbinnen(hx.pixel(0), lijny(0), hx.pixel(50), lijny(50), vy.boven, vy.onder, c);
         residuassen.canvas = nullptr;
         c.end();
@@ -338,7 +346,8 @@ void TregresptForm::plotregressie()
     }
 
     // Residual plot, symmetric about 0.
-    if (!CheckBox8->isChecked()) residubovengrens = 1.1L * f.grootsteresidu;
+    if (!CheckBox8->isChecked())
+        residubovengrens = 1.1L * f.grootsteresidu;
     if (PaintBox16->width() > 0 && PaintBox16->height() > 0) {
         QImage beeld(PaintBox16->size(), QImage::Format_RGB32);
         beeld.fill(Qt::white);
@@ -349,7 +358,8 @@ void TregresptForm::plotregressie()
         legassen(residuassen, c, beeld.width(), beeld.height(), -u, u, QString(), QString());
         const t_as& hx = residuassen.horizontaal;
         const t_as& vy = residuassen.verticaal;
-        for (int i = 0; i < residun; ++i) punt(c, hx.pixel(i), vy.pixel(f.residuen[i]));
+        for (int i = 0; i < residun; ++i)
+            punt(c, hx.pixel(i), vy.pixel(f.residuen[i]));
         c.setPen(QPen(Qt::black, 2));
         c.drawLine(hx.links, vy.pixel(0), hx.rechts, vy.pixel(0));
         residuassen.canvas = nullptr;
@@ -378,7 +388,8 @@ void TregresptForm::Button4Click()
     // One redraw at the end, not one per control.
     const QSignalBlocker b3(ScrollBar3), b4(ScrollBar4), b5(ScrollBar5), b6(ScrollBar6), b7(ScrollBar7),
         e9(RVSpinEdit9), e10(RVSpinEdit10), e8(RVSpinEdit8);
-    for (QScrollBar* b : {ScrollBar3, ScrollBar4, ScrollBar5, ScrollBar6, ScrollBar7}) b->setValue(0);
+    for (QScrollBar* b : {ScrollBar3, ScrollBar4, ScrollBar5, ScrollBar6, ScrollBar7})
+        b->setValue(0);
     RVSpinEdit9->setValue(60);
     RVSpinEdit10->setValue(3);
     RVSpinEdit8->setValue(20);
@@ -393,11 +404,12 @@ void TregresptForm::BitBtn17Click()
 void TregresptForm::BitBtn18Click()
 {
     shintalgemeen->toon(
-        QStringLiteral("In many way's the linear model for regression can fail.\r\nResidual plots often shows this "
-                       "inadequacies clear\r\nHeteroscedacity is the phenomen that the variance depends of the value of "
-                       "the independent variable\r\nHeteroscedacity goes from large to small or from small to large in "
-                       "this module\r\nIndependence: the value of the next point depends very much on the value of the "
-                       "previous point\r\nSkewness and kurtosis can be used as measure for normality of the residuals"),
+        QStringLiteral(
+            "In many way's the linear model for regression can fail.\r\nResidual plots often shows this "
+            "inadequacies clear\r\nHeteroscedacity is the phenomen that the variance depends of the value of "
+            "the independent variable\r\nHeteroscedacity goes from large to small or from small to large in "
+            "this module\r\nIndependence: the value of the next point depends very much on the value of the "
+            "previous point\r\nSkewness and kurtosis can be used as measure for normality of the residuals"),
         QPoint(200, 100));
 }
 

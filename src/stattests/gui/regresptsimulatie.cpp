@@ -51,7 +51,8 @@ void simlijn(QPainter& c, const tsimschaal& s, long double b0, long double b1)
     tpixellijn l;
     const long double y1 = s.sy * (b0 + b1 * s.xmin) + s.oy;
     const long double y2 = s.sy * (b0 + b1 * s.xmax) + s.oy;
-    if (lijnoverbeeld(y1, y2, s.breedte, s.hoogte, l)) tekenlijnbinnen(l.x1, l.y1, l.x2, l.y2, 0, s.hoogte, c);
+    if (lijnoverbeeld(y1, y2, s.breedte, s.hoogte, l))
+        tekenlijnbinnen(l.x1, l.y1, l.x2, l.y2, 0, s.hoogte, c);
 }
 
 // A cell's text centred 2 pixels below its top; a header's subscript 7 pixels below the top,
@@ -63,7 +64,8 @@ void tekencel(QPainter& c, const QRect& r, const tsimcel& cel, const QFont& font
     const int midden = r.left() + r.width() / 2;
     c.setFont(font);
     c.drawText(midden - breedte / 2, r.top() + 2 + fm.ascent(), cel.tekst);
-    if (cel.onder.isEmpty()) return;
+    if (cel.onder.isEmpty())
+        return;
     QFont klein = font;
     if (klein.pointSizeF() > 0)
         klein.setPointSizeF(klein.pointSizeF() * 0.75);
@@ -115,7 +117,8 @@ private:
 
 QVariant tsimtabelmodel::data(const QModelIndex& index, int rol) const
 {
-    if (rol != Qt::DisplayRole) return {};
+    if (rol != Qt::DisplayRole)
+        return {};
     const tsimcel c = geefcel1(sim_, index.column(), index.row() + 1);
     return c.tekst;
 }
@@ -163,8 +166,8 @@ void TregresptForm::bouwsimulatie()
     rijen->addLayout(runrij);
     rijen->addLayout(vensterrij);
     balk->addLayout(rijen);
-    for (QToolButton* k : {Startbutton, Stopbutton, onderbrbutton, doorgaanbutton, SpeedButton0, SpeedButton1,
-                           SpeedButton2, wisbutton})
+    for (QToolButton* k :
+         {Startbutton, Stopbutton, onderbrbutton, doorgaanbutton, SpeedButton0, SpeedButton1, SpeedButton2, wisbutton})
         runrij->addWidget(k);
     for (QToolButton* k : {BitBtn1, BitBtn2, BitBtn3, BitBtn5, editorbutton3})
         vensterrij->addWidget(k);
@@ -250,9 +253,12 @@ void TregresptForm::bouwsimulatie()
     SpeedButton0->setChecked(true);
 
     PaintBox2->opverf = [this] {
-        if (PaintBox2->scherm.size() != PaintBox2->size()) PaintBox2Paint();
+        if (PaintBox2->scherm.size() != PaintBox2->size())
+            PaintBox2Paint();
     };
-    PaintBox2->opdruk = [this](int x, int y, Qt::MouseButton b, Qt::KeyboardModifiers m) { PaintBox2MouseDown(x, y, b, m); };
+    PaintBox2->opdruk = [this](int x, int y, Qt::MouseButton b, Qt::KeyboardModifiers m) {
+        PaintBox2MouseDown(x, y, b, m);
+    };
     PaintBox2->opbeweeg = [this](int x, int y) { PaintBox2MouseMove(x, y); };
     PaintBox2->oplos = [this](int x, int y) { PaintBox2MouseUp(x, y); };
     connect(Startbutton, &QToolButton::clicked, this, [this] { StartbuttonClick(); });
@@ -278,7 +284,8 @@ void TregresptForm::bouwsimulatie()
 void TregresptForm::volgendestap()
 {
     // A tick while a step still draws is dropped, not queued.
-    if (stapbezig) return;
+    if (stapbezig)
+        return;
     stapbezig = true;
     const tlijn& lijn = sim.stap();
     if (schaal2.geldig() && beeld2.size() == QSize(schaal2.breedte, schaal2.hoogte)) {
@@ -318,8 +325,10 @@ void TregresptForm::volgendestap()
 
 void TregresptForm::tekensimulatie()
 {
-    if (beeld2.size() != PaintBox2->size()) preparerenform();
-    if (!schaal2.geldig() || beeld2.size() != QSize(schaal2.breedte, schaal2.hoogte)) return;
+    if (beeld2.size() != PaintBox2->size())
+        preparerenform();
+    if (!schaal2.geldig() || beeld2.size() != QSize(schaal2.breedte, schaal2.hoogte))
+        return;
     const tsimschaal& s = schaal2;
     const int w = beeld2.width(), h = beeld2.height();
     {
@@ -334,7 +343,8 @@ void TregresptForm::tekensimulatie()
         for (int i = static_cast<int>(std::trunc(s.xmin)); i <= static_cast<int>(std::trunc(s.xmax)); ++i) {
             const int x = s.pixelx(i);
             c.drawLine(x, oy - 5, x, oy + 5);
-            if (i == 0) continue;
+            if (i == 0)
+                continue;
             const QString t = QString::number(i);
             c.drawText(x - fm.horizontalAdvance(t) / 2, oy + 5 + fm.ascent(), t);
         }
@@ -342,14 +352,16 @@ void TregresptForm::tekensimulatie()
         for (int i = static_cast<int>(std::trunc(s.ymin)); i <= static_cast<int>(std::trunc(s.ymax)); ++i) {
             const int y = s.pixely(i);
             c.drawLine(ox - 5, y, ox + 5, y);
-            if (i == 0) continue;
+            if (i == 0)
+                continue;
             const QString t = QString::number(i);
             c.drawText(ox - 5 - fm.horizontalAdvance(t), y - halfh + fm.ascent(), t);
         }
         c.setPen(QPen(tcolorToQColor(lime), 3));
         simlijn(c, s, sim.model.beta0, sim.model.beta1);
         c.setPen(QPen(tcolorToQColor(grijs), 1));
-        for (const auto& l : sim.lijnen) simlijn(c, s, l->b0, l->b1);
+        for (const auto& l : sim.lijnen)
+            simlijn(c, s, l->b0, l->b1);
     }
     PaintBox2->scherm = beeld2;
     PaintBox2->update();
@@ -358,8 +370,8 @@ void TregresptForm::tekensimulatie()
 namespace {
 
 // The x positions as vertical lines and the model's σ marks at each.
-void tekenposities(QPainter& c, const tsimschaal& s, const std::vector<long double>& xs, long double b0,
-                   long double b1, long double sigma, int index, TColor marks)
+void tekenposities(QPainter& c, const tsimschaal& s, const std::vector<long double>& xs, long double b0, long double b1,
+                   long double sigma, int index, TColor marks)
 {
     const int h = static_cast<int>(std::nearbyint(sigma * s.sy));
     for (int i = 0; i < static_cast<int>(xs.size()); ++i) {
@@ -368,7 +380,8 @@ void tekenposities(QPainter& c, const tsimschaal& s, const std::vector<long doub
         c.drawLine(px, 0, px, s.hoogte);
         c.setPen(QPen(tcolorToQColor(marks), 2));
         const int py = s.pixely(b0 + b1 * xs[i]);
-        for (int k : {-2, -1, 1, 2}) c.drawLine(px - 5, py + k * h, px + 5, py + k * h);
+        for (int k : {-2, -1, 1, 2})
+            c.drawLine(px - 5, py + k * h, px + 5, py + k * h);
     }
     c.setPen(QPen(Qt::black, 1));
 }
@@ -377,7 +390,8 @@ void tekenposities(QPainter& c, const tsimschaal& s, const std::vector<long doub
 
 void TregresptForm::teken2(int index)
 {
-    if (!schaal2.geldig() || beeld2.isNull()) return;
+    if (!schaal2.geldig() || beeld2.isNull())
+        return;
     PaintBox2->scherm = beeld2;
     {
         QPainter c(&PaintBox2->scherm);
@@ -389,11 +403,12 @@ void TregresptForm::teken2(int index)
 
 void TregresptForm::tekenpunten()
 {
-    if (!schaal2.geldig() || PaintBox2->scherm.isNull()) return;
+    if (!schaal2.geldig() || PaintBox2->scherm.isNull())
+        return;
     {
         QPainter c(&PaintBox2->scherm);
-        tekenposities(c, schaal2, sim.xposities, RVSpinEdit5->value(), RVSpinEdit6->value(), RVSpinEdit7->value(),
-                      -1, groen);
+        tekenposities(c, schaal2, sim.xposities, RVSpinEdit5->value(), RVSpinEdit6->value(), RVSpinEdit7->value(), -1,
+                      groen);
     }
     PaintBox2->update();
 }
@@ -438,7 +453,8 @@ void TregresptForm::stopsimuleren()
     doorgaanbutton->setEnabled(false);
     Startbutton->setEnabled(true);
     Stopbutton->setEnabled(false);
-    for (tkansedit* e : {RVSpinEdit5, RVSpinEdit6, RVSpinEdit7}) e->setEnabled(true);
+    for (tkansedit* e : {RVSpinEdit5, RVSpinEdit6, RVSpinEdit7})
+        e->setEnabled(true);
 }
 
 void TregresptForm::StartbuttonClick()
@@ -450,8 +466,10 @@ void TregresptForm::StartbuttonClick()
     Label42->show();
     const bool stap = sim.stand.begin();
     zetwachttellen();
-    if (stap) volgendestap();
-    for (tkansedit* e : {RVSpinEdit5, RVSpinEdit6, RVSpinEdit7}) e->setEnabled(false);
+    if (stap)
+        volgendestap();
+    for (tkansedit* e : {RVSpinEdit5, RVSpinEdit6, RVSpinEdit7})
+        e->setEnabled(false);
 }
 
 void TregresptForm::StopbuttonClick()
@@ -462,21 +480,25 @@ void TregresptForm::StopbuttonClick()
 void TregresptForm::SpeedButton0Click(int tag)
 {
     QToolButton* knoppen[] = {SpeedButton0, SpeedButton1, SpeedButton2};
-    if (tag < 0 || tag > 2) return;
+    if (tag < 0 || tag > 2)
+        return;
     knoppen[tag]->setChecked(true);
-    if (sim.stand.kiessnelheid(static_cast<tsnelheid>(tag))) volgendestap();
+    if (sim.stand.kiessnelheid(static_cast<tsnelheid>(tag)))
+        volgendestap();
     zetwachttellen();
 }
 
 void TregresptForm::onderbrbuttonClick()
 {
-    if (sim.stand.pauzeknop()) volgendestap();
+    if (sim.stand.pauzeknop())
+        volgendestap();
     onderbreekstand();
 }
 
 void TregresptForm::Timer1Timer()
 {
-    if (sim.stand.tik()) volgendestap();
+    if (sim.stand.tik())
+        volgendestap();
 }
 
 void TregresptForm::wisbuttonClick()
@@ -497,7 +519,8 @@ void TregresptForm::PaintBox2Paint()
 
 void TregresptForm::PaintBox2MouseDown(int x, int, Qt::MouseButton knop, Qt::KeyboardModifiers toetsen)
 {
-    if (sim.stand.loopt || !schaal2.geldig()) return;
+    if (sim.stand.loopt || !schaal2.geldig())
+        return;
     PaintBox2->unsetCursor();
     int px = 0, i = -1;
     if (knop == Qt::RightButton || toetsen.testFlag(Qt::ControlModifier)) {
@@ -518,9 +541,11 @@ void TregresptForm::PaintBox2MouseDown(int x, int, Qt::MouseButton knop, Qt::Key
 
 void TregresptForm::PaintBox2MouseMove(int x, int)
 {
-    if (sim.stand.loopt || !schaal2.geldig()) return;
+    if (sim.stand.loopt || !schaal2.geldig())
+        return;
     if (sleept2 && sleepindex2 >= 0 && sleepindex2 < static_cast<int>(sim.xposities.size())) {
-        if (x == laatstex2) return;
+        if (x == laatstex2)
+            return;
         laatstex2 = x;
         sim.xposities[sleepindex2] = schaal2.datax(x);
         teken2(sleepindex2);
@@ -559,7 +584,8 @@ void TregresptForm::RVSpinEdit7Change()
 
 void TregresptForm::BitBtn1Click()
 {
-    if (!beeld2.isNull()) toonuitvoerbeeld(beeld2);
+    if (!beeld2.isNull())
+        toonuitvoerbeeld(beeld2);
 }
 
 void TregresptForm::BitBtn2Click()
@@ -575,7 +601,8 @@ void TregresptForm::BitBtn2Click()
 
 void TregresptForm::SpeedButton7Click(int tag)
 {
-    if (tag < 0 || tag > 3) return;
+    if (tag < 0 || tag > 3)
+        return;
     if (std::int32_t(sim.lijnen.size()) < minimumresultaatlijnen) {
         melding(QStringLiteral("Too few observations, at least 10"), QString(), mtWarning, mbOK);
         return;
@@ -592,7 +619,8 @@ void TregresptForm::SpeedButton7Click(int tag)
         const auto overdracht = [&](const char* handler) {
             toverdracht o;
             o.rij = zoekweergave(QString::fromLatin1(handler));
-            if (!o.rij) throw std::runtime_error(std::string("no view ") + handler);
+            if (!o.rij)
+                throw std::runtime_error(std::string("no view ") + handler);
             o.variabelen.push_back(&b0);
             auto kopie = tindeling::createcopy(b0.indeling());
             kopie->eigenaar = &b0;
@@ -635,7 +663,8 @@ void TregresptForm::SpeedButton7Click(int tag)
             venster.sluiten = false;
             venster.bestandenopenen = false;
             venster.prepareform();
-            if (QAction* a = venster.actie(QStringLiteral("Hoofdmenu2"))) a->setText(QStringLiteral("Close"));
+            if (QAction* a = venster.actie(QStringLiteral("Hoofdmenu2")))
+                a->setText(QStringLiteral("Close"));
             venster.prepareformulier();
             venster.exec();
             break;

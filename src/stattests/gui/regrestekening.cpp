@@ -68,7 +68,8 @@ bool Tregresform::tekenregressie(QColor achtergrond)
             c.setPen(Qt::black);
             tekentitel(c, maat.width(), titel, titelhoogte);
             prepareform(uitvoerbitmap);
-            posities.assign(huidigesetup ? static_cast<std::size_t>(huidigesetup->personen().Count()) : 0, QPoint(-1, -1));
+            posities.assign(huidigesetup ? static_cast<std::size_t>(huidigesetup->personen().Count()) : 0,
+                            QPoint(-1, -1));
             const bool perplot = gesplitst() && SpeedButton3->isChecked() && !zoekpagina();
             const int plots = assen.aantalplots;
             const int kolommen = std::max(assen.kolommen, 1);
@@ -171,7 +172,8 @@ void Tregresform::tekenpuntenwolk(int g, bool onder, bool eerstekolom)
             }
         }
     }
-    const tregression& r = g >= 0 && static_cast<std::size_t>(g) < groepen.size() ? *groepen[static_cast<std::size_t>(g)] : totaal;
+    const tregression& r =
+        g >= 0 && static_cast<std::size_t>(g) < groepen.size() ? *groepen[static_cast<std::size_t>(g)] : totaal;
     const QString yn = yvariabele ? yvariabele->naam : QString();
     const QString xn = xvariabele ? xvariabele->naam : QString();
     const bool veel = instelling && instelling->aan(sw::selbol_veeldecimalen);
@@ -181,7 +183,8 @@ void Tregresform::tekenpuntenwolk(int g, bool onder, bool eerstekolom)
             if (CheckBox1->isChecked())
                 tekenlijn(totaal, sx, sy);
             Label19->setText(format(QStringLiteral("%f"), {kwadratensom}));
-            Label18->setText(yn + QStringLiteral(" = ") + geefregressiestring(zoek.zoekhelling, zoek.zoekconstante, xn, veel));
+            Label18->setText(yn + QStringLiteral(" = ") +
+                             geefregressiestring(zoek.zoekhelling, zoek.zoekconstante, xn, veel));
             Label21->setVisible(CheckBox1->isChecked());
             Label21->setText(yn + QStringLiteral(" = ") + geefregressiestring(totaal.blin, totaal.alin, xn, veel));
         } else {
@@ -204,8 +207,8 @@ void Tregresform::tekenlijn(const tregression& r, const tpixelschaal& sx, const 
     const t_as& va = assen.verticaal;
     if (zichtbaar) {
         const auto p = krommepunten(r, modellineair, ha.minimum, ha.maximum);
-        tekenlijnbinnen(verpixel(sx, p[0]->x()), verpixel(sy, p[0]->y()), verpixel(sx, p[1]->x()), verpixel(sy, p[1]->y()),
-                        va.boven, va.onder, *canvas_);
+        tekenlijnbinnen(verpixel(sx, p[0]->x()), verpixel(sy, p[0]->y()), verpixel(sx, p[1]->x()),
+                        verpixel(sy, p[1]->y()), va.boven, va.onder, *canvas_);
     }
     if (metbanden && !zoekpagina())
         tekenbanden(r, false, modellineair, sx, sy);
@@ -274,7 +277,9 @@ void Tregresform::tekenresidu(int g, bool, bool)
     const tpixelschaal sy = pixelschaal(va.minimum, va.maximum, va.onder, va.boven);
     const QBrush kwast = c.brush();
     c.setBrush(tcolorToQColor(paars));
-    const tregression& r = g >= 0 && split && static_cast<std::size_t>(g) < groepen.size() ? *groepen[static_cast<std::size_t>(g)] : totaal;
+    const tregression& r = g >= 0 && split && static_cast<std::size_t>(g) < groepen.size()
+                               ? *groepen[static_cast<std::size_t>(g)]
+                               : totaal;
     if (!r.beschikbaar(model)) {
         c.setBrush(kwast);
         return;
@@ -288,7 +293,8 @@ void Tregresform::tekenresidu(int g, bool, bool)
         if (split && (groep < 0 || (g >= 0 && groep != g)))
             continue;
         long double x = 0, y = 0;
-        if (!set.geefgetal(*xvariabele, p, x) || !set.geefgetal(*yvariabele, p, y) || !tregression::teltmee(model, x, y))
+        if (!set.geefgetal(*xvariabele, p, x) || !set.geefgetal(*yvariabele, p, y) ||
+            !tregression::teltmee(model, x, y))
             continue;
         const long double e = y - r.voorspel(model, x);
         const QPoint punt(sx.pixel(x), sy.pixel(e));
@@ -296,7 +302,8 @@ void Tregresform::tekenresidu(int g, bool, bool)
         if (split)
             c.setBrush(tcolorToQColor(groepskleur(groep)));
         if (punt.x() >= ha.links && punt.x() <= ha.rechts && punt.y() >= va.boven && punt.y() <= va.onder) {
-            const QPoint ruit[] = {{punt.x() - 5, punt.y()}, {punt.x(), punt.y() - 5}, {punt.x() + 5, punt.y()}, {punt.x(), punt.y() + 5}};
+            const QPoint ruit[] = {
+                {punt.x() - 5, punt.y()}, {punt.x(), punt.y() - 5}, {punt.x() + 5, punt.y()}, {punt.x(), punt.y() + 5}};
             c.drawPolygon(ruit, 4);
         }
     }
@@ -329,7 +336,8 @@ void Tregresform::maakresidu_uitvoer()
 {
     if (!huidigesetup || !xvariabele || !yvariabele)
         return;
-    residu = pm::maakresidu_uitvoer(*huidigesetup, *xvariabele, *yvariabele, model, totaal, groepen, xminimum, xmaximum);
+    residu =
+        pm::maakresidu_uitvoer(*huidigesetup, *xvariabele, *yvariabele, model, totaal, groepen, xminimum, xmaximum);
     if (!residu.ok) {
         // The axes and the zero line only.
         residu.x = plotbereik(xminimum, xmaximum);
@@ -380,9 +388,11 @@ void Tregresform::PaintBox1MouseDown(int x, int y)
     bool numeriek = false, vast = false;
     set.geeftekst(xvariabele, p, tx, numeriek, vast);
     set.geeftekst(yvariabele, p, ty, numeriek, vast);
-    puntlabel << QStringLiteral("Record ") + QString::number(i + 1) << QStringLiteral("(") + tx + QStringLiteral(" ; ") + ty + QStringLiteral(")");
+    puntlabel << QStringLiteral("Record ") + QString::number(i + 1)
+              << QStringLiteral("(") + tx + QStringLiteral(" ; ") + ty + QStringLiteral(")");
     const bool res = residuplot();
-    if (res && static_cast<std::size_t>(i) < residu.residuen.size() && residu.residuen[static_cast<std::size_t>(i)] < ongedefinieerd)
+    if (res && static_cast<std::size_t>(i) < residu.residuen.size() &&
+        residu.residuen[static_cast<std::size_t>(i)] < ongedefinieerd)
         puntlabel << QStringLiteral("Residual plot ") + geefgetal(-1, residu.residuen[static_cast<std::size_t>(i)]);
     QPainter c(&beeld);
     c.setFont(PaintBox1->font());

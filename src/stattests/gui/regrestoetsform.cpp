@@ -78,12 +78,18 @@ Tregrestoetsform::Tregrestoetsform(QWidget* parent) : QDialog(parent)
 
     TabSheet1 = new QWidget;
     auto* l1 = new QVBoxLayout(TabSheet1);
-    DrawGrid1 = new tanovarooster(TabSheet1, [this](int k, int r) { return geefcel1(k, r); },
-                                  [](int k, int r) { return r == 0 ? P::midden : k == 0 ? P::links : P::rechts; }, 2);
+    DrawGrid1 = new tanovarooster(
+        TabSheet1, [this](int k, int r) { return geefcel1(k, r); },
+        [](int k, int r) { return r == 0   ? P::midden
+                                  : k == 0 ? P::links
+                                           : P::rechts; }, 2);
     Label39 = new QLabel(QStringLiteral("ANOVA Table"), TabSheet1);
-    DrawGrid2 = new tanovarooster(TabSheet1, [this](int k, int r) {
-        return r == 0 && totaal ? pm::geefcel2(*totaal, model, k, 0, true) : geefcel2(k, r);
-    }, [](int k, int r) { return r == 0 ? P::midden : k == 0 ? P::links : P::rechts; }, 2);
+    DrawGrid2 = new tanovarooster(
+        TabSheet1,
+        [this](int k, int r) { return r == 0 && totaal ? pm::geefcel2(*totaal, model, k, 0, true) : geefcel2(k, r); },
+        [](int k, int r) { return r == 0   ? P::midden
+                                  : k == 0 ? P::links
+                                           : P::rechts; }, 2);
     DrawGrid2->kophoogte = 40;
     l1->addWidget(DrawGrid1);
     l1->addWidget(Label39);
@@ -103,8 +109,10 @@ Tregrestoetsform::Tregrestoetsform(QWidget* parent) : QDialog(parent)
     Label3 = new QLabel(QStringLiteral("Prediction for mean"), TabSheet2);
     Label4 = new QLabel(QStringLiteral("For individual value"), TabSheet2);
     const auto plaats = [](int k, int) { return k == 0 ? P::links : P::rechts; };
-    DrawGrid3 = new tanovarooster(TabSheet2, [this](int k, int r) { return geefcel3(k, r + 0); }, plaats, 2);
-    DrawGrid4 = new tanovarooster(TabSheet2, [this](int k, int r) { return geefcel4(k, r + 0); }, plaats, 2);
+    DrawGrid3 = new tanovarooster(
+        TabSheet2, [this](int k, int r) { return geefcel3(k, r + 0); }, plaats, 2);
+    DrawGrid4 = new tanovarooster(
+        TabSheet2, [this](int k, int r) { return geefcel4(k, r + 0); }, plaats, 2);
     for (tanovarooster* g : {DrawGrid3, DrawGrid4}) {
         g->rijen = 2;
         g->kolombreedtes = {260, 120};
@@ -126,8 +134,9 @@ Tregrestoetsform::Tregrestoetsform(QWidget* parent) : QDialog(parent)
 
     TabSheet3 = new QWidget;
     auto* l3 = new QHBoxLayout(TabSheet3);
-    DrawGrid5 = new tanovarooster(TabSheet3, [this](int k, int r) { return geefcel5(k, r); },
-                                  [](int, int r) { return r == 0 ? P::midden : P::rechts; }, 2);
+    DrawGrid5 = new tanovarooster(
+        TabSheet3, [this](int k, int r) { return geefcel5(k, r); },
+        [](int, int r) { return r == 0 ? P::midden : P::rechts; }, 2);
     GroupBox1 = new QGroupBox(QStringLiteral("Residual"), TabSheet3);
     auto* lg = new QVBoxLayout(GroupBox1);
     Label8 = new QLabel(GroupBox1);
@@ -180,10 +189,12 @@ void Tregrestoetsform::prepareform()
     if (r.beschikbaar(model)) {
         switch (model) {
         case modelkwadratisch:
-            vergelijking = y + QStringLiteral(" = ") + geefkwadraatregressie(x, r.kwadcoef[2], r.kwadcoef[1], r.kwadcoef[0]);
+            vergelijking = y + QStringLiteral(" = ") +
+                           geefkwadraatregressie(x, r.kwadcoef[2], r.kwadcoef[1], r.kwadcoef[0]);
             break;
         case modelexponentieel:
-            vergelijking = QStringLiteral(" %1 = %2 * %3").arg(y, geefgetal(-1, std::exp(r.aexp)), geefgetal(-1, std::exp(r.bexp)));
+            vergelijking = QStringLiteral(" %1 = %2 * %3")
+                               .arg(y, geefgetal(-1, std::exp(r.aexp)), geefgetal(-1, std::exp(r.bexp)));
             macht = x;
             break;
         case modelmacht:
@@ -191,8 +202,9 @@ void Tregrestoetsform::prepareform()
             macht = geefgetal(-1, r.bmacht);
             break;
         default:
-            vergelijking = y + QStringLiteral(" = ") +
-                           geefregressiestring(r.blin, r.alin, x, instelling && instelling->aan(sw::selbol_veeldecimalen));
+            vergelijking =
+                y + QStringLiteral(" = ") +
+                geefregressiestring(r.blin, r.alin, x, instelling && instelling->aan(sw::selbol_veeldecimalen));
             break;
         }
     }

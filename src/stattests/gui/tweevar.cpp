@@ -141,7 +141,8 @@ void Ttweevarform::vergeet()
 void Ttweevarform::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    if (!e->spontaneous()) FormActivate();
+    if (!e->spontaneous())
+        FormActivate();
 }
 
 void Ttweevarform::FormActivate()
@@ -159,7 +160,8 @@ void Ttweevarform::FormActivate()
 void Ttweevarform::toonslot(tverwijzing<tvariabele>& slot, QLabel* naam, QLabel* omschrijving)
 {
     tvariabele* v = huidigesetup ? slot.in(huidigesetup->variabelen()) : nullptr;
-    if (!v) slot.wis();
+    if (!v)
+        slot.wis();
     naam->setText(v ? v->naam : QStringLiteral("<unknown>"));
     omschrijving->setText(v ? v->geefomschrijving() : QString());
     omschrijving->setVisible(v != nullptr);
@@ -187,7 +189,8 @@ void Ttweevarform::ListBox1Click()
 void Ttweevarform::ListBox1DblClick()
 {
     tvariabele* v = gekozenitem();
-    if (!v) return;
+    if (!v)
+        return;
     // A stale slot counts as empty.
     prepareform();
     switch (dubbelklikslot(!eerstevariabele.leeg(), !tweedevariabele.leeg(), eerstevariabele.is(v))) {
@@ -201,13 +204,15 @@ void Ttweevarform::ListBox1DblClick()
 
 void Ttweevarform::IncludeBtnClick()
 {
-    if (tvariabele* v = gekozenitem()) eerstevariabele = v;
+    if (tvariabele* v = gekozenitem())
+        eerstevariabele = v;
     prepareform();
 }
 
 void Ttweevarform::SpeedButton2Click()
 {
-    if (tvariabele* v = gekozenitem()) tweedevariabele = v;
+    if (tvariabele* v = gekozenitem())
+        tweedevariabele = v;
     prepareform();
 }
 
@@ -215,12 +220,16 @@ void Ttweevarform::OKBtnClick()
 {
     tvariabele* a = eerste();
     tvariabele* b = tweede();
-    if (!a || !b) return;
+    if (!a || !b)
+        return;
     huidigesetup->bijwerkenvariabele(*a);
     huidigesetup->bijwerkenvariabele(*b);
     done(mrOk);
 }
 
-void Ttweevarform::HelpBtnClick() { toonhulp(helpcontext); }
+void Ttweevarform::HelpBtnClick()
+{
+    toonhulp(helpcontext);
+}
 
 } // namespace pm

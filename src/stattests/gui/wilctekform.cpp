@@ -125,7 +125,8 @@ void Twilctekform::Button1Click()
 
 QStringList Twilctekform::uitvoerregels() const
 {
-    return gepaardrapport(resultaat, variabele1 ? variabele1->naam : QString(), variabele2 ? variabele2->naam : QString());
+    return gepaardrapport(resultaat, variabele1 ? variabele1->naam : QString(),
+                          variabele2 ? variabele2->naam : QString());
 }
 
 void Twilctekform::BitBtn4Click()

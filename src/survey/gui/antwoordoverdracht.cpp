@@ -62,7 +62,8 @@ public:
         const QString cls = item.controlClass();
         // Only the classes the response data set gives a variable take a position: a sound
         // button or a spin edit before a question must not move its answer to the next variable.
-        if (!is(cls, {"TenqEdit", "TEdit", "Tenqcombobox", "TComboBox", "TCheckBox", "Tenqtrackbar", "TENQMEMO", "TMemo"}))
+        if (!is(cls,
+                {"TenqEdit", "TEdit", "Tenqcombobox", "TComboBox", "TCheckBox", "Tenqtrackbar", "TENQMEMO", "TMemo"}))
             return;
         tvariabele* v = variabele();
         if (!v)

@@ -271,8 +271,8 @@ void Tbewerkcontrolform::OKBtnClick()
     const QStringList kort = zonderlegestaart(regels);
     if (kort.size() != regels.size())
         Memo1->setPlainText(kort.join('\n'));
-    naamtekst = (CheckBox1->isChecked() ? QStringLiteral("1_") : QStringLiteral("2_")) + Edit2->text()
-                + QStringLiteral("%1%1") + Edit1->text();
+    naamtekst = (CheckBox1->isChecked() ? QStringLiteral("1_") : QStringLiteral("2_")) + Edit2->text() +
+                QStringLiteral("%1%1") + Edit1->text();
     if (Notebook1->currentIndex() == 0)
         naamtekst += QStringLiteral("%2%2") + QString::number(std::max(0, soortindex()));
     accept();

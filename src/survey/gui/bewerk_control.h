@@ -49,7 +49,7 @@ public:
     bool GetItem(QTextEdit& editor, const QString& tag);
 
     QString naamtekst;
-    int midden = 0;           // 0 bottom to base line, 1 middle to base line
+    int midden = 0; // 0 bottom to base line, 1 middle to base line
     long double verschuiving = 0;
     int verschuivingpixels = 0; // 0 percent, 1 pixels
     long double breedte = 0;
@@ -85,7 +85,7 @@ public:
     QPushButton* CancelBtn;
     QPushButton* HelpBtn;
 
-    int soortindex() const;  // the RadioGroup1 index
+    int soortindex() const; // the RadioGroup1 index
     void setsoortindex(int i);
 
 public slots:

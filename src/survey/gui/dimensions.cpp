@@ -31,7 +31,8 @@ Tafmetingenform::Tafmetingenform(RichEditorDialogs& dialogen, QWidget* parent) :
     gbVAlign = new QGroupBox(QStringLiteral("Vertical alignment"), this);
     lblAlignTo = new QLabel(QStringLiteral("Align:"), gbVAlign);
     cmbAlignTo = new QComboBox(gbVAlign);
-    cmbAlignTo->addItems({QStringLiteral("bottom to base line of text"), QStringLiteral("middle to base line of text")});
+    cmbAlignTo->addItems(
+        {QStringLiteral("bottom to base line of text"), QStringLiteral("middle to base line of text")});
     lblVShift = new QLabel(QStringLiteral("Shift by:"), gbVAlign);
     seVShift = spin(gbVAlign, -500, 500);
     cmbVShiftType = new QComboBox(gbVAlign);

@@ -21,15 +21,31 @@ namespace {
 
 // What the data window offers that would change the variables or the respondents' file.
 const QStringList enqueteverborgen = {
-    QStringLiteral("BitBtn6"), QStringLiteral("BitBtn7"), QStringLiteral("Nieuwbestand1"),
-    QStringLiteral("Openenbestand1"), QStringLiteral("ImportExcelbestand1"), QStringLiteral("Variabelen1"),
-    QStringLiteral("Omrekenen1"), QStringLiteral("Hercoderen1"), QStringLiteral("Hercoderen2"),
-    QStringLiteral("Koppelen1"), QStringLiteral("Importeren1"), QStringLiteral("aggregatie1"),
-    QStringLiteral("Datumvariabele1"), QStringLiteral("Multipunt1"), QStringLiteral("Datatransformatie1"),
-    QStringLiteral("Exporteren1"), QStringLiteral("Uitvoer3"), QStringLiteral("Verwijderenrecords1"),
-    QStringLiteral("Verwijderennietgeselecteerderecords1"), QStringLiteral("Steekproeftrekken1"),
-    QStringLiteral("Steekproeventrekken1"), QStringLiteral("Tijdreeks1"), QStringLiteral("Lorentzkromme1"),
-    QStringLiteral("oevoegenrecords1"), QStringLiteral("Sluiten1"),
+    QStringLiteral("BitBtn6"),
+    QStringLiteral("BitBtn7"),
+    QStringLiteral("Nieuwbestand1"),
+    QStringLiteral("Openenbestand1"),
+    QStringLiteral("ImportExcelbestand1"),
+    QStringLiteral("Variabelen1"),
+    QStringLiteral("Omrekenen1"),
+    QStringLiteral("Hercoderen1"),
+    QStringLiteral("Hercoderen2"),
+    QStringLiteral("Koppelen1"),
+    QStringLiteral("Importeren1"),
+    QStringLiteral("aggregatie1"),
+    QStringLiteral("Datumvariabele1"),
+    QStringLiteral("Multipunt1"),
+    QStringLiteral("Datatransformatie1"),
+    QStringLiteral("Exporteren1"),
+    QStringLiteral("Uitvoer3"),
+    QStringLiteral("Verwijderenrecords1"),
+    QStringLiteral("Verwijderennietgeselecteerderecords1"),
+    QStringLiteral("Steekproeftrekken1"),
+    QStringLiteral("Steekproeventrekken1"),
+    QStringLiteral("Tijdreeks1"),
+    QStringLiteral("Lorentzkromme1"),
+    QStringLiteral("oevoegenrecords1"),
+    QStringLiteral("Sluiten1"),
 };
 
 // Puts the response data set back in the survey and the previous data set back in
@@ -154,8 +170,7 @@ void Ttoonenqueteform::BitBtn2Click()
     if (!huidigeenquete || !huidigeenquete->gegevens)
         return;
     if (melding(QStringLiteral("All Data of the survey will be deleted. Proceed ?"), QString(), mtWarning,
-                mbYesNoCancel)
-        == mrYes) {
+                mbYesNoCancel) == mrYes) {
         tsetup& g = *huidigeenquete->gegevens;
         if (g.personen().Count() > 0) {
             g.personen().Clear();

@@ -69,8 +69,8 @@ void Tenqkoppelform::inipollChange()
     if (!naam.isEmpty())
         koppelenquete = tenquete::leesbestand(naam, true);
     const tenquete* eigen = huidigeenquete.get();
-    OKBtn->setEnabled(koppelenquete && koppelenquete->gegevens && eigen && eigen->gegevens
-                      && zelfdeopzet(*eigen->gegevens, *koppelenquete->gegevens));
+    OKBtn->setEnabled(koppelenquete && koppelenquete->gegevens && eigen && eigen->gegevens &&
+                      zelfdeopzet(*eigen->gegevens, *koppelenquete->gegevens));
 }
 
 void Tenqkoppelform::inipollBrowse()
@@ -82,8 +82,8 @@ void Tenqkoppelform::inipollBrowse()
 
 void Tenqkoppelform::OKBtnClick()
 {
-    if (!OKBtn->isEnabled() || !koppelenquete || !koppelenquete->gegevens || !huidigeenquete
-        || !huidigeenquete->gegevens)
+    if (!OKBtn->isEnabled() || !koppelenquete || !koppelenquete->gegevens || !huidigeenquete ||
+        !huidigeenquete->gegevens)
         return;
     // The new respondents are unsaved answers like any others: closing must ask.
     if (voegrespondententoe(*huidigeenquete->gegevens, *koppelenquete->gegevens) > 0)

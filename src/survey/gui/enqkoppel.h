@@ -21,8 +21,8 @@ public:
     ~Tenqkoppelform() override;
 
     QLabel* Label1;
-    QLineEdit* inipoll;        // the other survey's file
-    QToolButton* inipollKnop;  // browses for it
+    QLineEdit* inipoll;       // the other survey's file
+    QToolButton* inipollKnop; // browses for it
     QPushButton* HelpBtn;
     QPushButton* CancelBtn;
     QPushButton* OKBtn;

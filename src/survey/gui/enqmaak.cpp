@@ -161,9 +161,9 @@ void Tenqmaakform::FormCreate()
     ToolBar6->setToolButtonStyle(Qt::ToolButtonIconOnly);
     ToolBar6->setIconSize(QSize(16, 16));
     const std::pair<const char*, QStyle::StandardPixmap> boomglyphs[] = {
-        {"New item", QStyle::SP_FileIcon},         {"New sub item", QStyle::SP_FileDialogNewFolder},
-        {"To the left", QStyle::SP_ArrowLeft},     {"Up", QStyle::SP_ArrowUp},
-        {"Down", QStyle::SP_ArrowDown},            {"To the right", QStyle::SP_ArrowRight},
+        {"New item", QStyle::SP_FileIcon},        {"New sub item", QStyle::SP_FileDialogNewFolder},
+        {"To the left", QStyle::SP_ArrowLeft},    {"Up", QStyle::SP_ArrowUp},
+        {"Down", QStyle::SP_ArrowDown},           {"To the right", QStyle::SP_ArrowRight},
         {"Delete question", QStyle::SP_TrashIcon}};
     for (const auto& [hint, glyph] : boomglyphs) {
         QAction* a = ToolBar6->addAction(style()->standardIcon(glyph), QString::fromLatin1(hint));
@@ -263,8 +263,9 @@ void Tenqmaakform::FormCreate()
                     "Bullets", "Numbering", "", "Decrease Indent", "Increase Indent", "", "Insert Table...",
                     "Insert Row Above", "Insert Row Below", "Delete Rows", "Delete Columns"});
     acties->addFontBoxes(ToolBar3);
-    bind(ToolBar3, {"Bold", "Italic", "Underline", "Strike Out", "Overline", "", "Shrink Font by One Point",
-                    "Grow Font by One Point", "", "Text Color...", "Text Background Color...", "", "Hypertext Link..."});
+    bind(ToolBar3,
+         {"Bold", "Italic", "Underline", "Strike Out", "Overline", "", "Shrink Font by One Point",
+          "Grow Font by One Point", "", "Text Color...", "Text Background Color...", "", "Hypertext Link..."});
     for (QToolBar* b : {ToolBar1, ToolBar2, ToolBar3})
         cl->addWidget(b);
     p4->addWidget(CoolBar1);
@@ -320,17 +321,35 @@ void Tenqmaakform::FormCreate()
         opmaakmenus.push_back(m);
         return m;
     };
-    menu(hoofdmenu("Edit"), {"Undo", "Redo", "", "Cut", "Copy", "Paste", "Paste Special...", "", "Find...", "Find Next",
-                             "Replace...", "", "Character Case", "", "Insert Page Break", "Remove Page Break", "",
-                             "Select All"});
-    menu(hoofdmenu("Paragraph"),
-         {"Paragraph...", "Paragraph Borders and Background...", "", "Align Left", "Align Center", "Align Right",
-          "Justify", "", "Bullets and Numbering...", "Bullets", "Numbering", "", "Word Wrap", "", "Decrease Indent",
-          "Increase Indent", "", "Single Line Spacing", "1.5 Line Spacing", "Double Line Spacing", "",
-          "Paragraph Background Color..."});
+    menu(hoofdmenu("Edit"),
+         {"Undo", "Redo", "", "Cut", "Copy", "Paste", "Paste Special...", "", "Find...", "Find Next", "Replace...", "",
+          "Character Case", "", "Insert Page Break", "Remove Page Break", "", "Select All"});
+    menu(hoofdmenu("Paragraph"), {"Paragraph...",
+                                  "Paragraph Borders and Background...",
+                                  "",
+                                  "Align Left",
+                                  "Align Center",
+                                  "Align Right",
+                                  "Justify",
+                                  "",
+                                  "Bullets and Numbering...",
+                                  "Bullets",
+                                  "Numbering",
+                                  "",
+                                  "Word Wrap",
+                                  "",
+                                  "Decrease Indent",
+                                  "Increase Indent",
+                                  "",
+                                  "Single Line Spacing",
+                                  "1.5 Line Spacing",
+                                  "Double Line Spacing",
+                                  "",
+                                  "Paragraph Background Color..."});
     QMenu* font = hoofdmenu("Font");
     menu(font, {"Font...", "Font and Effects..."});
-    menu(font->addMenu(QStringLiteral("Style")), {"Bold", "Italic", "Underline", "Strike Out", "All Capitals", "Overline"});
+    menu(font->addMenu(QStringLiteral("Style")),
+         {"Bold", "Italic", "Underline", "Strike Out", "All Capitals", "Overline"});
     menu(font->addMenu(QStringLiteral("Size")),
          {"Shrink Font", "Grow Font", "Shrink Font by One Point", "Grow Font by One Point"});
     menu(font, {"", "Text Color...", "Text Background Color..."});
@@ -500,12 +519,9 @@ void Tenqmaakform::zetbuttons()
 QTreeWidget* Tenqmaakform::actieveview() const
 {
     switch (actieveboom) {
-    case 2:
-        return TreeView2;
-    case 3:
-        return TreeView3;
-    default:
-        return TreeView1;
+    case 2: return TreeView2;
+    case 3: return TreeView3;
+    default: return TreeView1;
     }
 }
 
@@ -598,8 +614,7 @@ void Tenqmaakform::SpeedButton2Click(int soort)
 }
 
 namespace {
-template <class F>
-void verplaatsing(Tenqmaakform& f, F&& doe)
+template <class F> void verplaatsing(Tenqmaakform& f, F&& doe)
 {
     f.bewaarvraag();
     f.bezig = true;
@@ -670,13 +685,9 @@ bool Tenqmaakform::magopgeven()
     const QString vraag = huidigeenquete->gegevens ? QStringLiteral("Survey has changed\rSave results? ")
                                                    : QStringLiteral("Design of survey has changed\rSave design?");
     switch (melding(vraag, QString(), mtWarning, mbYesNoCancel)) {
-    case mrYes:
-        Save1Click();
-        return !huidigeenquete->gewijzigd;
-    case mrNo:
-        return true;
-    default:
-        return false;
+    case mrYes: Save1Click(); return !huidigeenquete->gewijzigd;
+    case mrNo: return true;
+    default: return false;
     }
 }
 

@@ -202,7 +202,7 @@ QWidget* Tenqmaakform::controlop(const QPoint& punt) const
 void Tenqmaakform::editorControlAction(const LiveControl& control)
 {
     if (control.widget && iseen(control.item.controlClass(), {"TenqEdit", "TEdit", "TBitBtn", "TENQMEMO", "TMemo",
-                                                               "Tenqcombobox", "Tenqtrackbar", "TCheckBox"}))
+                                                              "Tenqcombobox", "Tenqtrackbar", "TCheckBox"}))
         control.widget->setProperty(klikklasse, true);
 }
 
@@ -373,7 +373,9 @@ void Tenqmaakform::BitBtn11Click()
         }
     zettabelnaam(*t, d.CheckBox1->isChecked() ? QStringLiteral("1_") : QStringLiteral("2_"));
     const auto voorkeur = [](int pixels) {
-        return [pixels](QTextTableCellFormat& f) { f.setProperty(richprop::CellPreferredWidth, int(pixels * twipsPerPixel)); };
+        return [pixels](QTextTableCellFormat& f) {
+            f.setProperty(richprop::CellPreferredWidth, int(pixels * twipsPerPixel));
+        };
     };
     celopmaak(t, 0, 0, voorkeur(d.breedteeerstekolom()));
     for (int j = 1; j <= c; ++j) {

@@ -55,8 +55,10 @@ void Tenqmaakform::maakwebversie()
 
     bool bewaard = false;
     if (!e.gegevens || e.zondergegevens) {
-        if (melding(QStringLiteral("Before you can create the Web version of the survey,\r\nThe survey should be saved. \r\nSave survey? "),
-                    QString(), mtWarning, mbYesNoCancel) != mrYes)
+        if (melding(
+                QStringLiteral(
+                    "Before you can create the Web version of the survey,\r\nThe survey should be saved. \r\nSave survey? "),
+                QString(), mtWarning, mbYesNoCancel) != mrYes)
             return;
         if (e.bestandsnaam.isEmpty()) {
             QString naam;
@@ -75,8 +77,9 @@ void Tenqmaakform::maakwebversie()
         bewaard = true;
         zetbuttons();
         const QString naam = QFileInfo(e.bestandsnaam).fileName();
-        melding(personen > 0 ? QStringLiteral("Survey %1 is saved.\r%2 persons has filled the survey").arg(naam).arg(personen)
-                             : QStringLiteral("Survey %1 is saved").arg(naam),
+        melding(personen > 0
+                    ? QStringLiteral("Survey %1 is saved.\r%2 persons has filled the survey").arg(naam).arg(personen)
+                    : QStringLiteral("Survey %1 is saved").arg(naam),
                 QString(), mtInformation, mbOK);
     }
 
@@ -112,9 +115,10 @@ void Tenqmaakform::maakwebversie()
     }
     herlaad();
     if (gelukt)
-        melding(QStringLiteral("The zip file with all the web files is in %1\r\nThe key for fetching the answers is in %2")
-                    .arg(w, QDir::toNativeSeparators(websleutelbestand(e.identificatie))),
-                QString(), mtInformation, mbOK);
+        melding(
+            QStringLiteral("The zip file with all the web files is in %1\r\nThe key for fetching the answers is in %2")
+                .arg(w, QDir::toNativeSeparators(websleutelbestand(e.identificatie))),
+            QString(), mtInformation, mbOK);
     else
         melding(fout, QString(), mtError, mbOK);
     if (QTreeWidgetItem* i = opplaats(*TreeView1, gekozen))

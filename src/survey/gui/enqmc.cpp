@@ -97,8 +97,8 @@ void Tinsertmc::btnOkClick()
         melding(QStringLiteral("Variable name yet complete"), QString(), mtCustom);
         return;
     }
-    naamtekst = (CheckBox1->isChecked() ? QStringLiteral("1_") : QStringLiteral("2_")) + Edit2->text()
-                + QStringLiteral("%1%1") + Edit1->text();
+    naamtekst = (CheckBox1->isChecked() ? QStringLiteral("1_") : QStringLiteral("2_")) + Edit2->text() +
+                QStringLiteral("%1%1") + Edit1->text();
     accept();
 }
 

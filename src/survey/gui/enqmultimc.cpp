@@ -100,10 +100,22 @@ Tinsertmultimc::Tinsertmultimc(QWidget* parent) : QDialog(parent)
     RVSpinEdit1Change();
 }
 
-int Tinsertmultimc::aantalvragen() const { return rvspinedit2->value(); }
-int Tinsertmultimc::aantalkeuzes() const { return RVSpinEdit1->value(); }
-int Tinsertmultimc::breedteeerstekolom() const { return RVSpinEdit3->value(); }
-int Tinsertmultimc::breedteanderekolommen() const { return RVSpinEdit4->value(); }
+int Tinsertmultimc::aantalvragen() const
+{
+    return rvspinedit2->value();
+}
+int Tinsertmultimc::aantalkeuzes() const
+{
+    return RVSpinEdit1->value();
+}
+int Tinsertmultimc::breedteeerstekolom() const
+{
+    return RVSpinEdit3->value();
+}
+int Tinsertmultimc::breedteanderekolommen() const
+{
+    return RVSpinEdit4->value();
+}
 
 void Tinsertmultimc::RVSpinEdit1Change()
 {

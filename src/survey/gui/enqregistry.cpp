@@ -23,7 +23,9 @@ RichControlClass paneel()
         l->setAlignment(Qt::AlignCenter);
         return l;
     };
-    c.load = [](QWidget* w, const RichProperties& p) { static_cast<QLabel*>(w)->setText(p.value(QStringLiteral("caption"))); };
+    c.load = [](QWidget* w, const RichProperties& p) {
+        static_cast<QLabel*>(w)->setText(p.value(QStringLiteral("caption")));
+    };
     c.values = [](const QWidget*) { return RichProperties{}; };
     c.watch = [](QWidget*, std::function<void()>) {};
     return c;

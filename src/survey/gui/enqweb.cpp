@@ -49,7 +49,8 @@ Tenqwebform::Tenqwebform(QWidget* parent) : QDialog(parent)
         QStringLiteral("Alle bestanden die hiervoor nodig zijn worden in een zip-bestand gezet."),
         QStringLiteral("De map waarin deze zip-file komt te staan wordt hier aangegeven"),
         QStringLiteral("In de help staat precies beschreven hoe de zip-file op het web gezet moet worden"),
-    }.join(QLatin1Char('\n')));
+    }
+                            .join(QLatin1Char('\n')));
     Memo3->setFixedHeight(Memo3->fontMetrics().lineSpacing() * 5 + 12);
 
     Label1 = new QLabel(QStringLiteral("Folder for webversion"), this);

@@ -89,7 +89,8 @@ void Tenqwebfileform::RadioButton1Click()
 void Tenqwebfileform::bladeren()
 {
     QString naam = LMDFileOpenEdit1->text().trimmed();
-    if (openbestandsdialoog(naam, QStringLiteral("txt"), QStringLiteral("Text files (*.txt *.php)|*.txt;*.php|All files (*.*)|*.*")))
+    if (openbestandsdialoog(naam, QStringLiteral("txt"),
+                            QStringLiteral("Text files (*.txt *.php)|*.txt;*.php|All files (*.*)|*.*")))
         LMDFileOpenEdit1->setText(naam);
 }
 
@@ -136,7 +137,8 @@ bool Tenqwebfileform::FormCloseQuery()
     const QString nieuw = lokaal && uit.toegevoegd > 0 ? hernoemdnaam(bestand) : QString();
     if (!nieuw.isEmpty()) {
         if (QFile::rename(bestand, nieuw))
-            melding(QStringLiteral("File %1 is renamed to %2").arg(bestand, nieuw) + QStringLiteral("\r\n") + toegevoegd);
+            melding(QStringLiteral("File %1 is renamed to %2").arg(bestand, nieuw) + QStringLiteral("\r\n") +
+                    toegevoegd);
         else
             melding(QStringLiteral("File %1 could not be renamed").arg(bestand) + QStringLiteral("\r\n") + toegevoegd);
     } else {

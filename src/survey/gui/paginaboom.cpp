@@ -139,8 +139,8 @@ bool paginaverwijder(QTreeWidget& boom)
 QTreeWidgetItem* kopieertak(const QTreeWidgetItem& bron, QTreeWidget& naar, QTreeWidgetItem* doel)
 {
     const auto* bronitem = dynamic_cast<const tquestionitem*>(&bron);
-    auto* nieuw = new tquestionitem(bronitem ? tquestion::maakkopie(bronitem->vraag(), false)
-                                             : std::make_unique<tquestion>());
+    auto* nieuw =
+        new tquestionitem(bronitem ? tquestion::maakkopie(bronitem->vraag(), false) : std::make_unique<tquestion>());
     nieuw->setText(0, bron.text(0));
     (doel ? doel : naar.invisibleRootItem())->addChild(nieuw);
     if (doel)

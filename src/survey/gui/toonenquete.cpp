@@ -53,7 +53,8 @@ qint64& laatstelink()
 // The four node pictures: complete, incomplete, to do, nothing to answer.
 QIcon knoopbeeld(int index)
 {
-    static const QColor kleuren[4] = {QColor(40, 160, 60), QColor(210, 50, 40), QColor(240, 170, 30), QColor(170, 170, 170)};
+    static const QColor kleuren[4] = {QColor(40, 160, 60), QColor(210, 50, 40), QColor(240, 170, 30),
+                                      QColor(170, 170, 170)};
     QPixmap p(16, 16);
     p.fill(Qt::transparent);
     QPainter g(&p);
@@ -363,8 +364,8 @@ void Ttoonenqueteform::bewaarpagina()
         return;
     tquestion& v = *huidigevraag;
     v.paginavlag4 = 1;
-    paginavolledig = myproctoon(*opdracht, *huidigeenquete->gegevens, *huidigpersoon, v.eerstevariabele,
-                                toverdrachtmodus::lezen);
+    paginavolledig =
+        myproctoon(*opdracht, *huidigeenquete->gegevens, *huidigpersoon, v.eerstevariabele, toverdrachtmodus::lezen);
     v.paginavlag2 = paginavolledig ? 1 : 0;
     zetbeelden();
 }
@@ -519,10 +520,8 @@ void Ttoonenqueteform::Openen1Click()
             if (huidigeenquete->gewijzigd)
                 return;
             break;
-        case mrNo:
-            break;
-        default:
-            return;
+        case mrNo: break;
+        default: return;
         }
     }
     auto e = tenquete::leesbestand(naam);
@@ -614,13 +613,9 @@ bool Ttoonenqueteform::FormCloseQuery()
     if (proefmodus || !huidigeenquete || !huidigeenquete->gegevens || !huidigeenquete->gewijzigd)
         return true;
     switch (melding(QStringLiteral("Surveys has been made\rSave results? "), QString(), mtWarning, mbYesNoCancel)) {
-    case mrYes:
-        Bewaar1Click();
-        return !huidigeenquete->gewijzigd;
-    case mrNo:
-        return true;
-    default:
-        return false;
+    case mrYes: Bewaar1Click(); return !huidigeenquete->gewijzigd;
+    case mrNo: return true;
+    default: return false;
     }
 }
 

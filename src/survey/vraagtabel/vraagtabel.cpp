@@ -11,9 +11,11 @@ namespace pm {
 
 namespace {
 
-const QString kRadio = QStringLiteral("<input type=\"radio\" class=\"radios%s\" id=\"id%dr%d_%d\" name=\"r%d\" value=\"%d\">");
+const QString kRadio =
+    QStringLiteral("<input type=\"radio\" class=\"radios%s\" id=\"id%dr%d_%d\" name=\"r%d\" value=\"%d\">");
 const QString kCheck = QStringLiteral("<input type=\"checkbox\" class=\"check\" id=\"k%d_%d\" name=\"k%d\"> ");
-const QString kGrid = QStringLiteral("<input  type =\"radio\"  class=\"radios%s\" name=\"f%d\" id=\"f%d_%d\" value=\"%d\">");
+const QString kGrid =
+    QStringLiteral("<input  type =\"radio\"  class=\"radios%s\" name=\"f%d\" id=\"f%d_%d\" value=\"%d\">");
 // A blank, not a comma: "radios moet" is the two class names the web pages look for.
 const QString kMoet = QStringLiteral(" moet");
 
@@ -40,8 +42,14 @@ void zeteigenschap(QTextTableCell& cell, const QString& naam, const QString& waa
     cell.setFormat(f);
 }
 
-bool isradio(const QTextTableCell& c) { return celsoort(c) == rvcRadio; }
-bool ischeck(const QTextTableCell& c) { return celsoort(c) == rvcCheck; }
+bool isradio(const QTextTableCell& c)
+{
+    return celsoort(c) == rvcRadio;
+}
+bool ischeck(const QTextTableCell& c)
+{
+    return celsoort(c) == rvcCheck;
+}
 
 std::vector<QTextTableCell> vansoort(const QTextTable& t, trvcelloptions soort)
 {
@@ -225,8 +233,7 @@ void leesantwoord(QTextTable& tabel, int modus, std::int32_t& waarde, std::int32
         waarde2 = static_cast<std::int32_t>(w2);
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -251,8 +258,7 @@ void zetantwoord(QTextTable& tabel, int modus, std::int32_t waarde, std::int32_t
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 

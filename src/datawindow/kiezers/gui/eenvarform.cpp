@@ -75,7 +75,10 @@ tvariabele* Teenvarform::keuze() const
     return huidigesetup ? gekozen.in(huidigesetup->variabelen()) : nullptr;
 }
 
-void Teenvarform::neem(tvariabele* v) { gekozen = v; }
+void Teenvarform::neem(tvariabele* v)
+{
+    gekozen = v;
+}
 
 tvariabele* Teenvarform::gemarkeerd() const
 {
@@ -86,10 +89,14 @@ tvariabele* Teenvarform::gemarkeerd() const
 void Teenvarform::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    if (!e->spontaneous()) FormActivate();
+    if (!e->spontaneous())
+        FormActivate();
 }
 
-void Teenvarform::prepareform() { OKBtn->setEnabled(gemarkeerd() != nullptr); }
+void Teenvarform::prepareform()
+{
+    OKBtn->setEnabled(gemarkeerd() != nullptr);
+}
 
 void Teenvarform::FormActivate()
 {
@@ -106,17 +113,22 @@ void Teenvarform::ListBox1Click()
 
 void Teenvarform::ListBox1DblClick()
 {
-    if (gemarkeerd()) done(mrOk);
+    if (gemarkeerd())
+        done(mrOk);
 }
 
-void Teenvarform::HelpBtnClick() { toonhulp(helpcontext); }
+void Teenvarform::HelpBtnClick()
+{
+    toonhulp(helpcontext);
+}
 
 void Teenvarform::done(int result)
 {
     if (result == mrOk) {
         if (tvariabele* v = gemarkeerd()) {
             gekozen = v;
-            if (huidigesetup) huidigesetup->bijwerkenvariabele(*v);
+            if (huidigesetup)
+                huidigesetup->bijwerkenvariabele(*v);
         }
     }
     QDialog::done(result);

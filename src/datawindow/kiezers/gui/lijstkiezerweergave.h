@@ -13,7 +13,8 @@ inline void leesselectie(const QListWidget& lijst, tlijstkiezer& kiezer, int nr)
 {
     std::vector<int> rijen;
     for (int i = 0; i < lijst.count(); ++i)
-        if (lijst.item(i)->isSelected()) rijen.push_back(i);
+        if (lijst.item(i)->isSelected())
+            rijen.push_back(i);
     kiezer.zetselectie(nr, rijen);
 }
 
@@ -27,9 +28,11 @@ inline void toonlijst(const tkiezerlijst& model, QListWidget& lijst)
         auto* item = maakitem(i.naam, i.variabele);
         lijst.addItem(item);
         item->setSelected(i.geselecteerd);
-        if (i.geselecteerd && huidig < 0) huidig = lijst.count() - 1;
+        if (i.geselecteerd && huidig < 0)
+            huidig = lijst.count() - 1;
     }
-    if (huidig >= 0) lijst.setCurrentRow(huidig, QItemSelectionModel::Current);
+    if (huidig >= 0)
+        lijst.setCurrentRow(huidig, QItemSelectionModel::Current);
 }
 
 } // namespace pm

@@ -14,7 +14,10 @@ namespace pm {
 
 QPointer<Tselmultiform> selmultiform;
 
-void maakselmultiform(QWidget* eigenaar) { selmultiform = new Tselmultiform(eigenaar); }
+void maakselmultiform(QWidget* eigenaar)
+{
+    selmultiform = new Tselmultiform(eigenaar);
+}
 
 Tselmultiform::Tselmultiform(QWidget* parent) : QDialog(parent)
 {
@@ -50,7 +53,8 @@ Tselmultiform::Tselmultiform(QWidget* parent) : QDialog(parent)
     BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
     BitBtn3 = new QPushButton(QStringLiteral("Cancel"), this);
     BitBtn2 = new QPushButton(QStringLiteral("Help"), this);
-    for (QPushButton* b : {BitBtn1, BitBtn3, BitBtn2}) knoppen->addWidget(b);
+    for (QPushButton* b : {BitBtn1, BitBtn3, BitBtn2})
+        knoppen->addWidget(b);
     hoofd->addLayout(knoppen);
     resize(420, 300);
     connect(IncludeBtn, &QPushButton::clicked, this, [this] { IncludeBtnClick(); });
@@ -72,7 +76,8 @@ void Tselmultiform::showEvent(QShowEvent* e)
 
 void Tselmultiform::toonknoppen(bool zichtbaar)
 {
-    for (QPushButton* b : {IncludeBtn, IncAllBtn, ExcludeBtn, ExAllBtn}) b->setVisible(zichtbaar);
+    for (QPushButton* b : {IncludeBtn, IncAllBtn, ExcludeBtn, ExAllBtn})
+        b->setVisible(zichtbaar);
 }
 
 void Tselmultiform::MoveSelected(QListWidget* van, QListWidget* naar)
@@ -117,19 +122,23 @@ void Tselmultiform::SetItem(QListWidget* lijst, int index)
 
 void Tselmultiform::IncludeBtnClick()
 {
-    if (!vergrendeld) MoveSelected(SrcList, DstList);
+    if (!vergrendeld)
+        MoveSelected(SrcList, DstList);
 }
 void Tselmultiform::ExcludeBtnClick()
 {
-    if (!vergrendeld) MoveSelected(DstList, SrcList);
+    if (!vergrendeld)
+        MoveSelected(DstList, SrcList);
 }
 void Tselmultiform::IncAllBtnClick()
 {
-    if (!vergrendeld) MoveAll(SrcList, DstList);
+    if (!vergrendeld)
+        MoveAll(SrcList, DstList);
 }
 void Tselmultiform::ExcAllBtnClick()
 {
-    if (!vergrendeld) MoveAll(DstList, SrcList);
+    if (!vergrendeld)
+        MoveAll(DstList, SrcList);
 }
 
 void Tselmultiform::SetButtons()

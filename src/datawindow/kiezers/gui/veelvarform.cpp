@@ -139,17 +139,22 @@ void Tveelvarform::leegselectie()
 std::vector<tvariabele*> Tveelvarform::selectie() const
 {
     std::vector<tvariabele*> v;
-    for (int i = 0; i < DstList->count(); ++i) v.push_back(itemobject(DstList->item(i)));
+    for (int i = 0; i < DstList->count(); ++i)
+        v.push_back(itemobject(DstList->item(i)));
     return v;
 }
 
 void Tveelvarform::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    if (!e->spontaneous()) SetButtons();
+    if (!e->spontaneous())
+        SetButtons();
 }
 
-int Tveelvarform::GetFirstSelection(const QListWidget* lijst) const { return eersteselectie(*lijst); }
+int Tveelvarform::GetFirstSelection(const QListWidget* lijst) const
+{
+    return eersteselectie(*lijst);
+}
 
 void Tveelvarform::MoveSelected(QListWidget* van, QListWidget* naar)
 {
@@ -170,14 +175,16 @@ void Tveelvarform::SetItem(QListWidget* lijst, int index)
 void Tveelvarform::IncludeBtnClick()
 {
     MoveSelected(SrcList, DstList);
-    if (SrcList->count() > 0) SrcList->setFocus();
+    if (SrcList->count() > 0)
+        SrcList->setFocus();
     SetButtons();
 }
 
 void Tveelvarform::ExcludeBtnClick()
 {
     MoveSelected(DstList, SrcList);
-    if (DstList->count() > 0) DstList->setFocus();
+    if (DstList->count() > 0)
+        DstList->setFocus();
     SetButtons();
 }
 
@@ -232,7 +239,8 @@ void Tveelvarform::originelevolgorde()
     std::unordered_map<const tvariabele*, std::int32_t> plek;
     if (huidigesetup) {
         std::int32_t i = 0;
-        for (const tvariabele& v : huidigesetup->variabelen()) plek[&v] = i++;
+        for (const tvariabele& v : huidigesetup->variabelen())
+            plek[&v] = i++;
     }
     leeshighlight();
     kiezer_.originelevolgorde([&plek](const tvariabele* v) {
@@ -248,6 +256,9 @@ void Tveelvarform::Button3Click()
     SetButtons();
 }
 
-void Tveelvarform::HelpBtnClick() { toonhulp(helpcontext); }
+void Tveelvarform::HelpBtnClick()
+{
+    toonhulp(helpcontext);
+}
 
 } // namespace pm

@@ -37,8 +37,8 @@ public:
     QToolButton* IncAllBtn;
     QToolButton* ExcludeBtn;
     QToolButton* ExAllBtn;
-    QLabel* Label1; // description of SrcList's highlighted variable
-    QLabel* Label2; // and of DstList's
+    QLabel* Label1;       // description of SrcList's highlighted variable
+    QLabel* Label2;       // and of DstList's
     QPushButton* button3; // "Original order"
     QPushButton* Button4; // "Alphabetic"
     QPushButton* OKBtn;

@@ -35,7 +35,8 @@ std::function<bool(QFont&, QWidget*)>& Tinstelprinterform::FontDialog1()
     static std::function<bool(QFont&, QWidget*)> f = [](QFont& font, QWidget* ouder) {
         bool ok = false;
         const QFont gekozen = QFontDialog::getFont(&ok, font, ouder);
-        if (ok) font = gekozen;
+        if (ok)
+            font = gekozen;
         return ok;
     };
     return f;
@@ -50,7 +51,8 @@ Tinstelprinterform::Tinstelprinterform(QWidget* parent) : QDialog(parent)
     auto* g = new QGridLayout(GroupBox1);
     Button3 = new QPushButton(QStringLiteral("Font"), GroupBox1);
     BitBtn1 = new QPushButton(QStringLiteral("Setup printer"), GroupBox1);
-    for (QPushButton* b : {Button3, BitBtn1}) b->setAutoDefault(false);
+    for (QPushButton* b : {Button3, BitBtn1})
+        b->setAutoDefault(false);
     Label5 = new QLabel(QStringLiteral("Number of characters per line"), GroupBox1);
     Label7 = new QLabel(GroupBox1);
     Label3 = new QLabel(QStringLiteral("Maximum possible"), GroupBox1);
@@ -82,7 +84,10 @@ void Tinstelprinterform::showEvent(QShowEvent* e)
     FormActivate();
 }
 
-void Tinstelprinterform::FormActivate() { maakletters(); }
+void Tinstelprinterform::FormActivate()
+{
+    maakletters();
+}
 
 void Tinstelprinterform::maakletters()
 {

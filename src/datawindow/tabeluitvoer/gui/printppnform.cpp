@@ -28,7 +28,10 @@ namespace pm {
 
 QPointer<Tprintppnform> printppnform;
 
-void maakprintppnform(QWidget* ouder) { printppnform = new Tprintppnform(ouder); }
+void maakprintppnform(QWidget* ouder)
+{
+    printppnform = new Tprintppnform(ouder);
+}
 
 Tprintppnform::Tprintppnform(QWidget* parent) : QDialog(parent)
 {
@@ -41,7 +44,8 @@ Tprintppnform::Tprintppnform(QWidget* parent) : QDialog(parent)
     DstLabel = new QLabel(QStringLiteral("Selection"), this);
     srclist = new QListWidget(this);
     DstList = new QListWidget(this);
-    for (QListWidget* l : {srclist, DstList}) l->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    for (QListWidget* l : {srclist, DstList})
+        l->setSelectionMode(QAbstractItemView::ExtendedSelection);
     IncludeBtn = new QPushButton(QStringLiteral(">"), this);
     IncAllBtn = new QPushButton(QStringLiteral(">>"), this);
     ExcludeBtn = new QPushButton(QStringLiteral("<"), this);
@@ -117,10 +121,12 @@ void Tprintppnform::vul(const std::vector<tvariabele*>& variabelen)
         DstList->clear();
     }
     kolommen.clear();
-    if (uitvoernaar >= 0 && uitvoernaar < 4) items[uitvoernaar]->setChecked(true);
+    if (uitvoernaar >= 0 && uitvoernaar < 4)
+        items[uitvoernaar]->setChecked(true);
     kiezer_.leeg(tlijstkiezer::bron);
     kiezer_.leeg(1);
-    for (tvariabele* v : variabelen) kiezer_.voegtoe(tlijstkiezer::bron, v->naam, v);
+    for (tvariabele* v : variabelen)
+        kiezer_.voegtoe(tlijstkiezer::bron, v->naam, v);
     toonlijst(kiezer_.lijst(tlijstkiezer::bron), *srclist);
 }
 
@@ -128,15 +134,20 @@ std::vector<const tvariabele*> Tprintppnform::gekozen() const
 {
     std::vector<const tvariabele*> r;
     for (tvariabele* v : kiezer_.variabelen(1))
-        if (v) r.push_back(v);
+        if (v)
+            r.push_back(v);
     return r;
 }
 
-int Tprintppnform::itemindex() const { return knoppen_->checkedId(); }
+int Tprintppnform::itemindex() const
+{
+    return knoppen_->checkedId();
+}
 
 int Tprintppnform::aantalrecords() const
 {
-    if (!huidigesetup) return 0;
+    if (!huidigesetup)
+        return 0;
     const int n = huidigesetup->personen().Count();
     return CheckBox1->isChecked() ? n - huidigesetup->nietgeselecteerd : n;
 }
@@ -156,7 +167,8 @@ void Tprintppnform::FormActivate()
 
 void Tprintppnform::RadioGroup1Change()
 {
-    if (itemindex() >= 0) uitvoernaar = itemindex();
+    if (itemindex() >= 0)
+        uitvoernaar = itemindex();
 }
 
 void Tprintppnform::leeshighlight()
@@ -227,7 +239,10 @@ void Tprintppnform::CheckBox1Click()
     Label6->setText(QStringLiteral("Number of records: ") + QString::number(aantalrecords()));
 }
 
-void Tprintppnform::calculate_width() { totalebreedte = bepaalbreedte(gekozen()); }
+void Tprintppnform::calculate_width()
+{
+    totalebreedte = bepaalbreedte(gekozen());
+}
 
 void Tprintppnform::BitBtn1Click()
 {
@@ -239,7 +254,8 @@ void Tprintppnform::BitBtn1Click()
 
 void Tprintppnform::OKBtnClick()
 {
-    if (!huidigesetup) return;
+    if (!huidigesetup)
+        return;
     std::unique_ptr<ttabel> t = maakdatatabel(*huidigesetup, gekozen(), CheckBox1->isChecked());
     if (!t) {
         melding(QStringLiteral("No suitable records"), QString(), mtInformation, mbOK);
@@ -249,11 +265,15 @@ void Tprintppnform::OKBtnClick()
         t->naarword();
         return;
     }
-    if (!richviewform) return;
+    if (!richviewform)
+        return;
     richviewform->show();
     richviewform->zendtabel(*t);
 }
 
-void Tprintppnform::HelpBtnClick() { toonhulp(1350); }
+void Tprintppnform::HelpBtnClick()
+{
+    toonhulp(1350);
+}
 
 } // namespace pm

@@ -50,8 +50,14 @@ void setSwatch(QPushButton* b, const QColor& c)
 
 } // namespace
 
-void ChartEditor::setScaleEditor(ScaleEditor editor) { scaleEditorSlot() = std::move(editor); }
-bool ChartEditor::hasScaleEditor() { return static_cast<bool>(scaleEditorSlot()); }
+void ChartEditor::setScaleEditor(ScaleEditor editor)
+{
+    scaleEditorSlot() = std::move(editor);
+}
+bool ChartEditor::hasScaleEditor()
+{
+    return static_cast<bool>(scaleEditorSlot());
+}
 
 ChartEditor::ChartEditor(Chart& chart, QWidget* parent) : QDialog(parent), chart_(chart)
 {
@@ -206,7 +212,8 @@ void ChartEditor::fillSeries()
 {
     ChartSeries* s = currentSeries();
     filling_ = true;
-    for (QWidget* w : std::initializer_list<QWidget*>{kindBox, colorButton, colorEachPointBox, marksBox, markStyleBox, circledBox})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{kindBox, colorButton, colorEachPointBox, marksBox, markStyleBox, circledBox})
         w->setEnabled(s != nullptr);
     if (s) {
         kindBox->setCurrentIndex(static_cast<int>(s->kind()));
@@ -220,7 +227,10 @@ void ChartEditor::fillSeries()
     filling_ = false;
 }
 
-AxisId ChartEditor::currentAxis() const { return axisBox->currentIndex() == 1 ? AxisId::Bottom : AxisId::Left; }
+AxisId ChartEditor::currentAxis() const
+{
+    return axisBox->currentIndex() == 1 ? AxisId::Bottom : AxisId::Left;
+}
 
 void ChartEditor::fillAxis()
 {

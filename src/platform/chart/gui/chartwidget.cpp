@@ -32,7 +32,10 @@ void ChartWidget::paintEvent(QPaintEvent*)
     p.drawImage(0, 0, cache_);
 }
 
-void ChartWidget::copyToClipboard() const { copyChartToClipboard(*chart_, size()); }
+void ChartWidget::copyToClipboard() const
+{
+    copyChartToClipboard(*chart_, size());
+}
 
 void copyChartToClipboard(const Chart& chart, const QSize& size)
 {
@@ -57,7 +60,8 @@ void printChart(const Chart& chart, QPrinter& printer)
 QPrintPreviewDialog* createChartPrintPreview(const Chart& chart, QWidget* parent, QPrinter* printer)
 {
     auto* dlg = printer ? new QPrintPreviewDialog(printer, parent) : new QPrintPreviewDialog(parent);
-    QObject::connect(dlg, &QPrintPreviewDialog::paintRequested, dlg, [&chart](QPrinter* printer) { printChart(chart, *printer); });
+    QObject::connect(dlg, &QPrintPreviewDialog::paintRequested, dlg,
+                     [&chart](QPrinter* printer) { printChart(chart, *printer); });
     return dlg;
 }
 

@@ -66,7 +66,8 @@ std::vector<RichCellRef> richCells(const QTextDocument& doc)
                 const QRectF box = content.adjusted(-p.left, -p.top, p.right, p.bottom);
                 const int lastRow = r + cell.rowSpan() - 1;
                 rowTop[r] = rowTop.count(r) ? std::min(rowTop[r], box.top()) : box.top();
-                rowBottom[lastRow] = rowBottom.count(lastRow) ? std::max(rowBottom[lastRow], box.bottom()) : box.bottom();
+                rowBottom[lastRow] = rowBottom.count(lastRow) ? std::max(rowBottom[lastRow], box.bottom())
+                                                              : box.bottom();
                 cells.push_back({t, r, c, box});
             }
         // A cell is as tall as the tallest in its rows.
@@ -129,7 +130,8 @@ void applyCellStrips(QTextDocument& doc, RichCellHooks& hooks)
         const qreal strip = hooks.stripWidth(ref);
         if (strip > 0) {
             const qreal padding = ref.table->format().cellPadding() + strip;
-            if (f.doubleProperty(QTextFormat::TableCellLeftPadding) != padding || !f.hasProperty(QTextFormat::TableCellLeftPadding)) {
+            if (f.doubleProperty(QTextFormat::TableCellLeftPadding) != padding ||
+                !f.hasProperty(QTextFormat::TableCellLeftPadding)) {
                 f.setLeftPadding(padding);
                 cell.setFormat(f);
             }

@@ -31,7 +31,8 @@ public:
     // Paints over the cell after the text has been drawn; `editable` tells a design view.
     virtual void paintCell(QPainter& painter, const RichCellRef& cell, bool editable) = 0;
     // True when the press was taken (the view then does nothing else with it).
-    virtual bool cellPressed(const RichCellRef& cell, const QPointF& pointInCell, Qt::MouseButton button, bool editable) = 0;
+    virtual bool cellPressed(const RichCellRef& cell, const QPointF& pointInCell, Qt::MouseButton button,
+                             bool editable) = 0;
     // Whether the caret may move into the cell by the keyboard.
     virtual bool caretMayEnter(const RichCellRef& cell) = 0;
     // A strip (pixels) kept free at the cell's left for what paintCell draws there; the text

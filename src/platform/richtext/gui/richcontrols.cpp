@@ -34,7 +34,8 @@ QString boolText(bool b)
 }
 
 template <class W, class Made = W>
-RichControlClass make(std::function<void(W*, const RichProperties&)> load, std::function<RichProperties(const W*)> values,
+RichControlClass make(std::function<void(W*, const RichProperties&)> load,
+                      std::function<RichProperties(const W*)> values,
                       std::function<void(W*, std::function<void()>)> watch)
 {
     RichControlClass c;
@@ -52,7 +53,9 @@ RichControlClass checkable(bool radio)
         b->setChecked(p.value("checked") == "1");
     };
     auto values = [](const QAbstractButton* b) { return RichProperties{{"checked", boolText(b->isChecked())}}; };
-    auto watch = [](QAbstractButton* b, std::function<void()> f) { QObject::connect(b, &QAbstractButton::toggled, b, f); };
+    auto watch = [](QAbstractButton* b, std::function<void()> f) {
+        QObject::connect(b, &QAbstractButton::toggled, b, f);
+    };
     RichControlClass c = make<QAbstractButton, QCheckBox>(load, values, watch);
     if (radio) {
         // Radio buttons of a page are independent answers unless the owner groups them.
@@ -69,7 +72,9 @@ RichControlClass button()
 {
     return make<QPushButton>([](QPushButton* b, const RichProperties& p) { b->setText(p.value("caption")); },
                              [](const QPushButton*) { return RichProperties{}; },
-                             [](QPushButton* b, std::function<void()> f) { QObject::connect(b, &QPushButton::clicked, b, f); });
+                             [](QPushButton* b, std::function<void()> f) {
+        QObject::connect(b, &QPushButton::clicked, b, f);
+    });
 }
 
 } // namespace
@@ -77,52 +82,63 @@ RichControlClass button()
 RichControlRegistry RichControlRegistry::withStandardClasses()
 {
     RichControlRegistry r;
-    r.registerClass("TEdit", make<QLineEdit>(
-        [](QLineEdit* e, const RichProperties& p) { e->setText(p.value("text")); },
-        [](const QLineEdit* e) { return RichProperties{{"text", e->text()}}; },
-        [](QLineEdit* e, std::function<void()> f) { QObject::connect(e, &QLineEdit::textEdited, e, f); }));
+    r.registerClass("TEdit", make<QLineEdit>([](QLineEdit* e, const RichProperties& p) { e->setText(p.value("text")); },
+                                             [](const QLineEdit* e) {
+        return RichProperties{{"text", e->text()}};
+                    },
+                                             [](QLineEdit* e, std::function<void()> f) {
+        QObject::connect(e, &QLineEdit::textEdited, e, f);
+    }));
     r.registerClass("TMemo", make<QPlainTextEdit>(
-        [](QPlainTextEdit* e, const RichProperties& p) { e->setPlainText(p.value("lines")); },
-        [](const QPlainTextEdit* e) { return RichProperties{{"lines", e->toPlainText()}}; },
-        [](QPlainTextEdit* e, std::function<void()> f) { QObject::connect(e, &QPlainTextEdit::textChanged, e, f); }));
+                                 [](QPlainTextEdit* e, const RichProperties& p) { e->setPlainText(p.value("lines")); },
+                                 [](const QPlainTextEdit* e) {
+        return RichProperties{{"lines", e->toPlainText()}};
+                                 },
+                                 [](QPlainTextEdit* e, std::function<void()> f) {
+        QObject::connect(e, &QPlainTextEdit::textChanged, e, f);
+    }));
     r.registerClass("TComboBox", make<QComboBox>(
-        [](QComboBox* c, const RichProperties& p) {
-            c->clear();
-            const QString items = p.value("items");
-            if (!items.isEmpty())
-                c->addItems(items.split('\n'));
-            c->setCurrentIndex(std::clamp(intProp(p, "itemindex", -1), -1, c->count() - 1));
-        },
-        [](const QComboBox* c) {
-            return RichProperties{{"itemindex", QString::number(c->currentIndex())}, {"text", c->currentText()}};
-        },
-        [](QComboBox* c, std::function<void()> f) { QObject::connect(c, &QComboBox::activated, c, f); }));
+                                     [](QComboBox* c, const RichProperties& p) {
+        c->clear();
+        const QString items = p.value("items");
+        if (!items.isEmpty())
+            c->addItems(items.split('\n'));
+        c->setCurrentIndex(std::clamp(intProp(p, "itemindex", -1), -1, c->count() - 1));
+                                     },
+                                     [](const QComboBox* c) {
+        return RichProperties{{"itemindex", QString::number(c->currentIndex())}, {"text", c->currentText()}};
+    },
+                    [](QComboBox* c, std::function<void()> f) { QObject::connect(c, &QComboBox::activated, c, f); }));
     r.registerClass("TCheckBox", checkable(false));
     r.registerClass("TRadioButton", checkable(true));
     r.registerClass("TLabel", make<QLabel>([](QLabel* l, const RichProperties& p) { l->setText(p.value("caption")); },
                                            [](const QLabel*) { return RichProperties{}; },
                                            [](QLabel*, std::function<void()>) {}));
     r.registerClass("TTrackBar", make<QSlider>(
-        [](QSlider* s, const RichProperties& p) {
-            s->setOrientation(Qt::Horizontal);
-            s->setRange(intProp(p, "min", 0), std::max(intProp(p, "min", 0), intProp(p, "max", 10)));
-            s->setValue(intProp(p, "position", s->minimum()));
-        },
-        [](const QSlider* s) { return RichProperties{{"position", QString::number(s->value())}}; },
-        [](QSlider* s, std::function<void()> f) { QObject::connect(s, &QSlider::valueChanged, s, f); }));
+                                     [](QSlider* s, const RichProperties& p) {
+        s->setOrientation(Qt::Horizontal);
+        s->setRange(intProp(p, "min", 0), std::max(intProp(p, "min", 0), intProp(p, "max", 10)));
+        s->setValue(intProp(p, "position", s->minimum()));
+                                     },
+                                     [](const QSlider* s) {
+        return RichProperties{{"position", QString::number(s->value())}};
+    },
+                    [](QSlider* s, std::function<void()> f) { QObject::connect(s, &QSlider::valueChanged, s, f); }));
     r.registerClass("TSpinEdit", make<QSpinBox>(
-        [](QSpinBox* s, const RichProperties& p) {
-            // A range of 0 to 0 means unlimited, as the stored controls have it.
-            int lo = intProp(p, "min", 0), hi = intProp(p, "max", 0);
-            if (lo == 0 && hi == 0) {
-                lo = std::numeric_limits<int>::min();
-                hi = std::numeric_limits<int>::max();
-            }
-            s->setRange(lo, std::max(lo, hi));
-            s->setValue(intProp(p, "value", 0));
-        },
-        [](const QSpinBox* s) { return RichProperties{{"value", QString::number(s->value())}}; },
-        [](QSpinBox* s, std::function<void()> f) { QObject::connect(s, &QSpinBox::valueChanged, s, f); }));
+                                     [](QSpinBox* s, const RichProperties& p) {
+        // A range of 0 to 0 means unlimited, as the stored controls have it.
+        int lo = intProp(p, "min", 0), hi = intProp(p, "max", 0);
+        if (lo == 0 && hi == 0) {
+            lo = std::numeric_limits<int>::min();
+            hi = std::numeric_limits<int>::max();
+        }
+        s->setRange(lo, std::max(lo, hi));
+        s->setValue(intProp(p, "value", 0));
+                                     },
+                                     [](const QSpinBox* s) {
+        return RichProperties{{"value", QString::number(s->value())}};
+    },
+                    [](QSpinBox* s, std::function<void()> f) { QObject::connect(s, &QSpinBox::valueChanged, s, f); }));
     r.registerClass("TButton", button());
     r.registerClass("TWavButton", button());
     return r;

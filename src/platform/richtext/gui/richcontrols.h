@@ -49,8 +49,8 @@ private:
 };
 
 struct LiveControl {
-    RichItem item;               // its properties with the widget's current values over them
-    QPointer<QWidget> widget;    // none when its class is unknown
+    RichItem item;            // its properties with the widget's current values over them
+    QPointer<QWidget> widget; // none when its class is unknown
 };
 
 class RichControlHost : public QObject, public QTextObjectInterface {

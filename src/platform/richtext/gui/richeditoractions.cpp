@@ -65,9 +65,10 @@ QString titleCase(const QString& s)
 // What may run on a read-only document: it reads, selects, shows or writes elsewhere.
 bool readsOnly(const QString& caption)
 {
-    static const QStringList safe = {"Copy", "Select All", "Find...", "Find Next", "Print Preview", "Print...",
-                                     "Page Setup...", "Save", "Save As...", "Export...", "Exit", "Show Grid Lines",
-                                     "Word Wrap", "Select Table", "Select Columns", "Select Rows", "Select Cell"};
+    static const QStringList safe = {"Copy",        "Select All",      "Find...",   "Find Next",    "Print Preview",
+                                     "Print...",    "Page Setup...",   "Save",      "Save As...",   "Export...",
+                                     "Exit",        "Show Grid Lines", "Word Wrap", "Select Table", "Select Columns",
+                                     "Select Rows", "Select Cell"};
     return safe.contains(caption);
 }
 
@@ -76,25 +77,93 @@ bool readsOnly(const QString& caption)
 const std::vector<std::pair<QString, QStringList>>& RichEditorActions::menus()
 {
     static const std::vector<std::pair<QString, QStringList>> m = {
-        {"File", {"New", "Open...", "Save", "Save As...", "Export...", "", "Print Preview", "Print...", "Page Setup...", "", "Exit"}},
-        {"Edit", {"Undo", "Redo", "", "Cut", "Copy", "Paste", "Paste Special...", "", "Select All", "", "Find...", "Find Next",
-                  "Replace...", "", "Character Case", "", "Object Properties..."}},
-        {"Font", {"Font...", "Font and Effects...", "", "Bold", "Italic", "Underline", "Strike Out", "Overline", "All Capitals", "", "Style", "Size",
-                  "", "Shrink Font",
-                  "Grow Font", "Shrink Font by One Point", "Grow Font by One Point", "", "Text Color...",
-                  "Text Background Color..."}},
-        {"Paragraph", {"Paragraph...", "", "Align Left", "Align Center", "Align Right", "Justify", "", "Decrease Indent",
-                       "Increase Indent", "", "Single Line Spacing", "1.5 Line Spacing", "Double Line Spacing", "",
-                       "Word Wrap", "", "Bullets", "Numbering", "Bullets and Numbering...", "",
-                       "Paragraph Background Color...", "Paragraph Borders and Background..."}},
+        {"File",
+         {"New", "Open...", "Save", "Save As...", "Export...", "", "Print Preview", "Print...", "Page Setup...", "",
+          "Exit"}},
+        {"Edit",
+         {"Undo", "Redo", "", "Cut", "Copy", "Paste", "Paste Special...", "", "Select All", "", "Find...", "Find Next",
+          "Replace...", "", "Character Case", "", "Object Properties..."}},
+        {"Font",
+         {"Font...",
+          "Font and Effects...",
+          "",
+          "Bold",
+          "Italic",
+          "Underline",
+          "Strike Out",
+          "Overline",
+          "All Capitals",
+          "",
+          "Style",
+          "Size",
+          "",
+          "Shrink Font",
+          "Grow Font",
+          "Shrink Font by One Point",
+          "Grow Font by One Point",
+          "",
+          "Text Color...",
+          "Text Background Color..."}},
+        {"Paragraph",
+         {"Paragraph...",
+          "",
+          "Align Left",
+          "Align Center",
+          "Align Right",
+          "Justify",
+          "",
+          "Decrease Indent",
+          "Increase Indent",
+          "",
+          "Single Line Spacing",
+          "1.5 Line Spacing",
+          "Double Line Spacing",
+          "",
+          "Word Wrap",
+          "",
+          "Bullets",
+          "Numbering",
+          "Bullets and Numbering...",
+          "",
+          "Paragraph Background Color...",
+          "Paragraph Borders and Background..."}},
         {"Format", {"Background...", "Background Color...", "", "Insert Page Break", "Remove Page Break"}},
         {"Insert", {"File...", "Picture...", "Symbol...", "Horizontal Line", "Hypertext Link..."}},
-        {"Table", {"Insert Table...", "", "Insert Row Above", "Insert Row Below", "Insert Column Left", "Insert Column Right", "",
-                   "Delete Rows", "Delete Columns", "Delete Table", "", "Merge Cells", "Split Cells...", "", "Select Table",
-                   "Select Columns", "Select Rows", "Select Cell", "", "Align Cell to the Top", "Align Cell to the Middle",
-                   "Align Cell to the Bottom", "Default Cell Vertical Alignment", "", "Left Border", "Top Border",
-                   "Right Border", "Bottom Border", "All Borders", "No Borders", "", "Fill Color...", "Table Properties...",
-                   "Show Grid Lines"}},
+        {"Table",
+         {"Insert Table...",
+          "",
+          "Insert Row Above",
+          "Insert Row Below",
+          "Insert Column Left",
+          "Insert Column Right",
+          "",
+          "Delete Rows",
+          "Delete Columns",
+          "Delete Table",
+          "",
+          "Merge Cells",
+          "Split Cells...",
+          "",
+          "Select Table",
+          "Select Columns",
+          "Select Rows",
+          "Select Cell",
+          "",
+          "Align Cell to the Top",
+          "Align Cell to the Middle",
+          "Align Cell to the Bottom",
+          "Default Cell Vertical Alignment",
+          "",
+          "Left Border",
+          "Top Border",
+          "Right Border",
+          "Bottom Border",
+          "All Borders",
+          "No Borders",
+          "",
+          "Fill Color...",
+          "Table Properties...",
+          "Show Grid Lines"}},
     };
     return m;
 }
@@ -110,18 +179,22 @@ RichEditorActions::RichEditorActions(RichTextEditor* editor, RichEditorDialogs* 
         setFileName({});
     });
     add("Open...", [this] { open(); });
-    add("Save", [this] {
+    add(
+        "Save",
+        [this] {
         if (fileName_.isEmpty())
             action("Save As...")->trigger();
         else
             saveTo(fileName_);
-    }, When::Always, QKeySequence::Save);
+        },
+        When::Always, QKeySequence::Save);
     add("Save As...", [this] {
         if (const auto path = dialogs_->saveFile("Save As", kRtfFilter))
             saveTo(*path);
     });
     add("Export...", [this] { exportHtml(); });
-    add("Print Preview", [this] { previewRichDocument(*editor_->document(), QFileInfo(fileName_).fileName(), editor_); });
+    add("Print Preview",
+        [this] { previewRichDocument(*editor_->document(), QFileInfo(fileName_).fileName(), editor_); });
     add("Print...", [this] {
         QPrinter printer;
         printer.setDocName(QFileInfo(fileName_).fileName());
@@ -137,11 +210,16 @@ RichEditorActions::RichEditorActions(RichTextEditor* editor, RichEditorDialogs* 
     add("Exit", [this] { emit exitRequested(); });
 
     // Edit
-    add("Undo", [this] { editor_->undo(); }, When::Always, QKeySequence::Undo);
-    add("Redo", [this] { editor_->redo(); }, When::Always, QKeySequence::Redo);
-    add("Cut", [this] { editor_->cut(); }, When::Selection, QKeySequence::Cut);
-    add("Copy", [this] { editor_->copy(); }, When::Selection, QKeySequence::Copy);
-    add("Paste", [this] { editor_->paste(); }, When::Always, QKeySequence::Paste);
+    add(
+        "Undo", [this] { editor_->undo(); }, When::Always, QKeySequence::Undo);
+    add(
+        "Redo", [this] { editor_->redo(); }, When::Always, QKeySequence::Redo);
+    add(
+        "Cut", [this] { editor_->cut(); }, When::Selection, QKeySequence::Cut);
+    add(
+        "Copy", [this] { editor_->copy(); }, When::Selection, QKeySequence::Copy);
+    add(
+        "Paste", [this] { editor_->paste(); }, When::Always, QKeySequence::Paste);
     add("Paste Special...", [this] {
         const QStringList forms = editor_->pasteFormsOffered();
         if (forms.isEmpty())
@@ -149,22 +227,32 @@ RichEditorActions::RichEditorActions(RichTextEditor* editor, RichEditorDialogs* 
         if (const auto form = dialogs_->pasteSpecial(forms))
             editor_->pasteAs(*form);
     });
-    add("Select All", [this] { editor_->selectAll(); }, When::Always, QKeySequence::SelectAll);
-    add("Find...", [this] {
+    add(
+        "Select All", [this] { editor_->selectAll(); }, When::Always, QKeySequence::SelectAll);
+    add(
+        "Find...",
+        [this] {
         if (const auto f = dialogs_->find(lastFind_)) {
             lastFind_ = *f;
             findNext();
         }
-    }, When::Always, QKeySequence::Find);
-    add("Find Next", [this] {
+        },
+        When::Always, QKeySequence::Find);
+    add(
+        "Find Next",
+        [this] {
         if (lastFind_.text.isEmpty())
             action("Find...")->trigger();
         else
             findNext();
-    }, When::Always, QKeySequence::FindNext);
-    add("Replace...", [this] { replace(); }, When::Always, QKeySequence::Replace);
-    add("Character Case", [this] { changeCase(); }, When::Selection);
-    add("Object Properties...", [this] { objectProperties(); }, When::OnItem);
+        },
+        When::Always, QKeySequence::FindNext);
+    add(
+        "Replace...", [this] { replace(); }, When::Always, QKeySequence::Replace);
+    add(
+        "Character Case", [this] { changeCase(); }, When::Selection);
+    add(
+        "Object Properties...", [this] { objectProperties(); }, When::OnItem);
 
     // Font
     add("Font...", [this] {
@@ -178,21 +266,30 @@ RichEditorActions::RichEditorActions(RichTextEditor* editor, RichEditorDialogs* 
         if (const auto c = dialogs_->extendedFont(editor_->currentCharFormat()))
             applyFont(*c);
     });
-    add("Bold", [this] {
+    add(
+        "Bold",
+        [this] {
         QTextCharFormat f;
         f.setFontWeight(editor_->currentCharFormat().fontWeight() >= QFont::Bold ? QFont::Normal : QFont::Bold);
         mergeChar(f);
-    }, When::Always, QKeySequence::Bold);
-    add("Italic", [this] {
+        },
+        When::Always, QKeySequence::Bold);
+    add(
+        "Italic",
+        [this] {
         QTextCharFormat f;
         f.setFontItalic(!editor_->currentCharFormat().fontItalic());
         mergeChar(f);
-    }, When::Always, QKeySequence::Italic);
-    add("Underline", [this] {
+        },
+        When::Always, QKeySequence::Italic);
+    add(
+        "Underline",
+        [this] {
         QTextCharFormat f;
         f.setFontUnderline(!editor_->currentCharFormat().fontUnderline());
         mergeChar(f);
-    }, When::Always, QKeySequence::Underline);
+        },
+        When::Always, QKeySequence::Underline);
     add("Strike Out", [this] {
         QTextCharFormat f;
         f.setFontStrikeOut(!editor_->currentCharFormat().fontStrikeOut());
@@ -228,7 +325,8 @@ RichEditorActions::RichEditorActions(RichTextEditor* editor, RichEditorDialogs* 
     add("Shrink Font by One Point", [=] { sizeStep(-1, true); });
     add("Grow Font by One Point", [=] { sizeStep(1, true); });
     add("Text Color...", [this] {
-        if (const auto c = pickColor("Text Color...", editor_->currentCharFormat().foreground().color(), "Text Color")) {
+        if (const auto c =
+                pickColor("Text Color...", editor_->currentCharFormat().foreground().color(), "Text Color")) {
             QTextCharFormat f;
             f.setForeground(*c);
             mergeChar(f);
@@ -258,7 +356,8 @@ RichEditorActions::RichEditorActions(RichTextEditor* editor, RichEditorDialogs* 
     add("Decrease Indent", [this] {
         mergeBlock([](QTextBlockFormat& f) { f.setLeftMargin(std::max<qreal>(0, f.leftMargin() - kIndentStep)); });
     });
-    add("Increase Indent", [this] { mergeBlock([](QTextBlockFormat& f) { f.setLeftMargin(f.leftMargin() + kIndentStep); }); });
+    add("Increase Indent",
+        [this] { mergeBlock([](QTextBlockFormat& f) { f.setLeftMargin(f.leftMargin() + kIndentStep); }); });
     auto spacing = [this](int percent) {
         mergeBlock([percent](QTextBlockFormat& f) { f.setLineHeight(percent, QTextBlockFormat::ProportionalHeight); });
     };
@@ -289,7 +388,8 @@ RichEditorActions::RichEditorActions(RichTextEditor* editor, RichEditorDialogs* 
         });
     });
     add("Paragraph Background Color...", [this] {
-        if (const auto c = pickColor("Paragraph Background Color...", editor_->textCursor().blockFormat().background().color(),
+        if (const auto c = pickColor("Paragraph Background Color...",
+                                     editor_->textCursor().blockFormat().background().color(),
                                      "Paragraph Background Color"))
             mergeBlock([&](QTextBlockFormat& f) { f.setBackground(*c); });
     });
@@ -320,9 +420,8 @@ RichEditorActions::RichEditorActions(RichTextEditor* editor, RichEditorDialogs* 
             c.insertBlock(f, c.charFormat());
         });
     });
-    add("Remove Page Break", [this] {
-        mergeBlock([](QTextBlockFormat& f) { f.setPageBreakPolicy(QTextFormat::PageBreak_Auto); });
-    });
+    add("Remove Page Break",
+        [this] { mergeBlock([](QTextBlockFormat& f) { f.setPageBreakPolicy(QTextFormat::PageBreak_Auto); }); });
 
     // Insert
     add("File...", [this] { insertFile(); });
@@ -334,7 +433,8 @@ RichEditorActions::RichEditorActions(RichTextEditor* editor, RichEditorDialogs* 
     add("Horizontal Line", [this] {
         edit([](QTextCursor& c) {
             QTextBlockFormat line;
-            line.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth, QTextLength(QTextLength::PercentageLength, 100));
+            line.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
+                             QTextLength(QTextLength::PercentageLength, 100));
             const QTextCharFormat cf = c.charFormat();
             c.insertBlock(line, cf);
             c.insertBlock(QTextBlockFormat(), cf);
@@ -376,10 +476,14 @@ RichEditorActions::RichEditorActions(RichTextEditor* editor, RichEditorDialogs* 
             t->insertColumns(right ? cell.column() + cell.columnSpan() : cell.column(), 1);
         });
     };
-    add("Insert Row Above", [=] { rows(false); }, When::InTable);
-    add("Insert Row Below", [=] { rows(true); }, When::InTable);
-    add("Insert Column Left", [=] { columns(false); }, When::InTable);
-    add("Insert Column Right", [=] { columns(true); }, When::InTable);
+    add(
+        "Insert Row Above", [=] { rows(false); }, When::InTable);
+    add(
+        "Insert Row Below", [=] { rows(true); }, When::InTable);
+    add(
+        "Insert Column Left", [=] { columns(false); }, When::InTable);
+    add(
+        "Insert Column Right", [=] { columns(true); }, When::InTable);
     auto removeSpan = [this](bool rowsNotColumns) {
         edit([&](QTextCursor& c) {
             QTextTable* t = c.currentTable();
@@ -396,16 +500,24 @@ RichEditorActions::RichEditorActions(RichTextEditor* editor, RichEditorDialogs* 
                 t->removeColumns(c0, nc);
         });
     };
-    add("Delete Rows", [=] { removeSpan(true); }, When::InTable);
-    add("Delete Columns", [=] { removeSpan(false); }, When::InTable);
-    add("Delete Table", [this] {
+    add(
+        "Delete Rows", [=] { removeSpan(true); }, When::InTable);
+    add(
+        "Delete Columns", [=] { removeSpan(false); }, When::InTable);
+    add(
+        "Delete Table",
+        [this] {
         edit([](QTextCursor& c) {
             QTextTable* t = c.currentTable();
             t->removeRows(0, t->rows());
         });
-    }, When::InTable);
-    add("Merge Cells", [this] { edit([](QTextCursor& c) { c.currentTable()->mergeCells(c); }); }, When::CellRange);
-    add("Split Cells...", [this] {
+        },
+        When::InTable);
+    add(
+        "Merge Cells", [this] { edit([](QTextCursor& c) { c.currentTable()->mergeCells(c); }); }, When::CellRange);
+    add(
+        "Split Cells...",
+        [this] {
         QTextCursor cur = editor_->textCursor();
         const QTextTableCell cell = cur.currentTable()->cellAt(cur);
         const auto size = dialogs_->tableSize("Split Cells", {cell.rowSpan(), cell.columnSpan()});
@@ -418,11 +530,15 @@ RichEditorActions::RichEditorActions(RichTextEditor* editor, RichEditorDialogs* 
             t->splitCell(at.row(), at.column(), std::clamp(at.rowSpan() / std::max(1, size->rows), 1, at.rowSpan()),
                          std::clamp(at.columnSpan() / std::max(1, size->columns), 1, at.columnSpan()));
         });
-    }, When::InTable);
-    add("Select Table", [this] {
+        },
+        When::InTable);
+    add(
+        "Select Table",
+        [this] {
         QTextTable* t = editor_->textCursor().currentTable();
         selectCells(0, 0, t->rows() - 1, t->columns() - 1);
-    }, When::InTable);
+        },
+        When::InTable);
     auto spanOfSelection = [this](int& r0, int& nr, int& c0, int& nc) {
         QTextCursor c = editor_->textCursor();
         c.selectedTableCells(&r0, &nr, &c0, &nc);
@@ -431,23 +547,32 @@ RichEditorActions::RichEditorActions(RichTextEditor* editor, RichEditorDialogs* 
             r0 = cell.row(), nr = cell.rowSpan(), c0 = cell.column(), nc = cell.columnSpan();
         }
     };
-    add("Select Columns", [=, this] {
+    add(
+        "Select Columns",
+        [=, this] {
         int r0, nr, c0, nc;
         spanOfSelection(r0, nr, c0, nc);
         selectCells(0, c0, editor_->textCursor().currentTable()->rows() - 1, c0 + nc - 1);
-    }, When::InTable);
-    add("Select Rows", [=, this] {
+        },
+        When::InTable);
+    add(
+        "Select Rows",
+        [=, this] {
         int r0, nr, c0, nc;
         spanOfSelection(r0, nr, c0, nc);
         selectCells(r0, 0, r0 + nr - 1, editor_->textCursor().currentTable()->columns() - 1);
-    }, When::InTable);
-    add("Select Cell", [this] {
+        },
+        When::InTable);
+    add(
+        "Select Cell",
+        [this] {
         QTextCursor c = editor_->textCursor();
         const QTextTableCell cell = c.currentTable()->cellAt(c);
         c.setPosition(cell.firstPosition());
         c.setPosition(cell.lastPosition(), QTextCursor::KeepAnchor);
         editor_->setTextCursor(c);
-    }, When::InTable);
+        },
+        When::InTable);
     auto valign = [this](std::optional<QTextCharFormat::VerticalAlignment> a) {
         forSelectedCells([&](QTextTableCell&, QTextTableCellFormat& f) {
             if (a)
@@ -456,10 +581,14 @@ RichEditorActions::RichEditorActions(RichTextEditor* editor, RichEditorDialogs* 
                 f.clearProperty(QTextFormat::TextVerticalAlignment);
         });
     };
-    add("Align Cell to the Top", [=] { valign(QTextCharFormat::AlignTop); }, When::InTable);
-    add("Align Cell to the Middle", [=] { valign(QTextCharFormat::AlignMiddle); }, When::InTable);
-    add("Align Cell to the Bottom", [=] { valign(QTextCharFormat::AlignBottom); }, When::InTable);
-    add("Default Cell Vertical Alignment", [=] { valign(std::nullopt); }, When::InTable);
+    add(
+        "Align Cell to the Top", [=] { valign(QTextCharFormat::AlignTop); }, When::InTable);
+    add(
+        "Align Cell to the Middle", [=] { valign(QTextCharFormat::AlignMiddle); }, When::InTable);
+    add(
+        "Align Cell to the Bottom", [=] { valign(QTextCharFormat::AlignBottom); }, When::InTable);
+    add(
+        "Default Cell Vertical Alignment", [=] { valign(std::nullopt); }, When::InTable);
     // A side's border toggles by the first cell of the selection.
     auto border = [this](std::vector<Side> sides, std::optional<bool> on) {
         QTextCursor cur = editor_->textCursor();
@@ -475,23 +604,43 @@ RichEditorActions::RichEditorActions(RichTextEditor* editor, RichEditorDialogs* 
             for (Side s : sides) {
                 f.setProperty(props[int(s)], set ? 1.0 : 0.0);
                 f.setProperty(brushes[int(s)], QBrush(Qt::black));
-                f.setProperty(styles[int(s)], set ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None);
+                f.setProperty(styles[int(s)],
+                              set ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None);
             }
         });
     };
-    add("Left Border", [=] { border({Side::Left}, std::nullopt); }, When::InTable);
-    add("Top Border", [=] { border({Side::Top}, std::nullopt); }, When::InTable);
-    add("Right Border", [=] { border({Side::Right}, std::nullopt); }, When::InTable);
-    add("Bottom Border", [=] { border({Side::Bottom}, std::nullopt); }, When::InTable);
-    add("All Borders", [=] { border({Side::Left, Side::Top, Side::Right, Side::Bottom}, true); }, When::InTable);
-    add("No Borders", [=] { border({Side::Left, Side::Top, Side::Right, Side::Bottom}, false); }, When::InTable);
-    add("Fill Color...", [this] {
+    add(
+        "Left Border", [=] { border({Side::Left}, std::nullopt); }, When::InTable);
+    add(
+        "Top Border", [=] { border({Side::Top}, std::nullopt); }, When::InTable);
+    add(
+        "Right Border", [=] { border({Side::Right}, std::nullopt); }, When::InTable);
+    add(
+        "Bottom Border", [=] { border({Side::Bottom}, std::nullopt); }, When::InTable);
+    add(
+        "All Borders",
+        [=] {
+        border({Side::Left, Side::Top, Side::Right, Side::Bottom}, true);
+        },
+        When::InTable);
+    add(
+        "No Borders",
+        [=] {
+        border({Side::Left, Side::Top, Side::Right, Side::Bottom}, false);
+        },
+        When::InTable);
+    add(
+        "Fill Color...",
+        [this] {
         QTextCursor cur = editor_->textCursor();
         const QColor now = cur.currentTable()->cellAt(cur).format().background().color();
         if (const auto c = dialogs_->color(now, "Fill Color"))
             forSelectedCells([&](QTextTableCell&, QTextTableCellFormat& f) { f.setBackground(*c); });
-    }, When::InTable);
-    add("Table Properties...", [this] {
+        },
+        When::InTable);
+    add(
+        "Table Properties...",
+        [this] {
         QTextTable* t = editor_->textCursor().currentTable();
         QTextTableFormat tf = t->format();
         TableSettings s;
@@ -514,7 +663,8 @@ RichEditorActions::RichEditorActions(RichTextEditor* editor, RichEditorDialogs* 
             tf.setAlignment(changed->alignment);
             t->setFormat(tf);
         });
-    }, When::InTable);
+        },
+        When::InTable);
     add("Show Grid Lines", [this] { editor_->setShowGridLines(action("Show Grid Lines")->isChecked()); });
     action("Show Grid Lines")->setCheckable(true);
 
@@ -586,7 +736,8 @@ void RichEditorActions::updateEnabled()
     if (!item.hasSelection())
         item.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
     const QTextCharFormat f = item.charFormat();
-    const bool onItem = (item.selectedText().size() == 1 && (f.isImageFormat() || f.objectType() == controlObjectType)) || inTable;
+    const bool onItem =
+        (item.selectedText().size() == 1 && (f.isImageFormat() || f.objectType() == controlObjectType)) || inTable;
     for (const auto& [caption, when] : when_) {
         bool enabled = true;
         switch (when) {
@@ -880,7 +1031,7 @@ void RichEditorActions::changeCase()
             part.setPosition(runEnd, QTextCursor::KeepAnchor);
             const QString text = part.selectedText();
             const QString changed = *how == CharacterCase::Lower   ? text.toLower()
-                                  : *how == CharacterCase::Upper   ? text.toUpper()
+                                    : *how == CharacterCase::Upper ? text.toUpper()
                                                                    : titleCase(text);
             if (changed != text && changed.size() == text.size() && !text.contains(QChar::ObjectReplacementCharacter)) {
                 const QTextCharFormat f = part.charFormat();
@@ -985,8 +1136,9 @@ void RichEditorActions::exportHtml()
     if (!path)
         return;
     QString error;
-    if (!writeRichHtml(*editor_->document(), *path, QFileInfo(fileName_.isEmpty() ? *path : fileName_).completeBaseName(),
-                       QStringLiteral("img"), htmlHooks_, &error))
+    if (!writeRichHtml(*editor_->document(), *path,
+                       QFileInfo(fileName_.isEmpty() ? *path : fileName_).completeBaseName(), QStringLiteral("img"),
+                       htmlHooks_, &error))
         dialogs_->message(error);
 }
 

@@ -61,7 +61,8 @@ signals:
 
 private:
     enum class When { Always, Selection, InTable, CellRange, OnItem };
-    void add(const QString& caption, std::function<void()> run, When when = When::Always, const QKeySequence& keys = {});
+    void add(const QString& caption, std::function<void()> run, When when = When::Always,
+             const QKeySequence& keys = {});
     void updateEnabled();
     void followCaret();
     // Runs `change` as one undo step on the editor's cursor.

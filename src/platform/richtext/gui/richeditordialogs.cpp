@@ -160,9 +160,10 @@ std::optional<QColor> StandardRichEditorDialogs::color(const QColor& current, co
 std::optional<ParagraphSettings> StandardRichEditorDialogs::paragraph(const ParagraphSettings& current)
 {
     Form form(parent_, QStringLiteral("Paragraph"));
-    auto* align = form.choice(QStringLiteral("Alignment:"),
-                              {QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right"), QStringLiteral("Justify")},
-                              alignmentIndex(current.alignment));
+    auto* align = form.choice(
+        QStringLiteral("Alignment:"),
+        {QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right"), QStringLiteral("Justify")},
+        alignmentIndex(current.alignment));
     auto* left = form.number(QStringLiteral("Left indent:"), current.leftIndent, 0, 2000);
     auto* right = form.number(QStringLiteral("Right indent:"), current.rightIndent, 0, 2000);
     auto* first = form.number(QStringLiteral("First line:"), current.firstLineIndent, -2000, 2000);
@@ -170,7 +171,8 @@ std::optional<ParagraphSettings> StandardRichEditorDialogs::paragraph(const Para
     auto* after = form.number(QStringLiteral("Space after:"), current.spaceAfter, 0, 2000);
     const int spacingIndex = current.lineSpacingPercent >= 200 ? 2 : current.lineSpacingPercent >= 150 ? 1 : 0;
     auto* spacing = form.choice(QStringLiteral("Line spacing:"),
-                                {QStringLiteral("Single"), QStringLiteral("1.5 lines"), QStringLiteral("Double")}, spacingIndex);
+                                {QStringLiteral("Single"), QStringLiteral("1.5 lines"), QStringLiteral("Double")},
+                                spacingIndex);
     auto* border = form.whole(QStringLiteral("Border width (twips):"), current.borders[0].widthTwips, 0, 300);
     auto* shaded = form.check(QStringLiteral("Background colour"), current.background.isValid());
     if (!form.run())
@@ -199,8 +201,8 @@ std::optional<ParagraphSettings> StandardRichEditorDialogs::paragraph(const Para
 
 std::optional<QTextListFormat::Style> StandardRichEditorDialogs::listStyle(QTextListFormat::Style current)
 {
-    const QTextListFormat::Style styles[] = {QTextListFormat::ListDisc, QTextListFormat::ListCircle,
-                                             QTextListFormat::ListSquare, QTextListFormat::ListDecimal,
+    const QTextListFormat::Style styles[] = {QTextListFormat::ListDisc,       QTextListFormat::ListCircle,
+                                             QTextListFormat::ListSquare,     QTextListFormat::ListDecimal,
                                              QTextListFormat::ListLowerAlpha, QTextListFormat::ListUpperAlpha,
                                              QTextListFormat::ListLowerRoman, QTextListFormat::ListUpperRoman};
     int at = 0;
@@ -209,9 +211,9 @@ std::optional<QTextListFormat::Style> StandardRichEditorDialogs::listStyle(QText
             at = i;
     Form form(parent_, QStringLiteral("Bullets and Numbering"));
     auto* c = form.choice(QStringLiteral("Style:"),
-                          {QStringLiteral("Disc"), QStringLiteral("Circle"), QStringLiteral("Square"), QStringLiteral("1, 2, 3"),
-                           QStringLiteral("a, b, c"), QStringLiteral("A, B, C"), QStringLiteral("i, ii, iii"),
-                           QStringLiteral("I, II, III")},
+                          {QStringLiteral("Disc"), QStringLiteral("Circle"), QStringLiteral("Square"),
+                           QStringLiteral("1, 2, 3"), QStringLiteral("a, b, c"), QStringLiteral("A, B, C"),
+                           QStringLiteral("i, ii, iii"), QStringLiteral("I, II, III")},
                           at);
     if (!form.run())
         return std::nullopt;
@@ -235,7 +237,8 @@ std::optional<TableSettings> StandardRichEditorDialogs::tableProperties(const Ta
     auto* padding = form.number(QStringLiteral("Cell padding:"), current.cellPadding, 0, 100);
     auto* spacing = form.number(QStringLiteral("Cell spacing:"), current.cellSpacing, 0, 100);
     auto* width = form.whole(QStringLiteral("Width (percent, 0 = automatic):"), current.widthPercent, 0, 100);
-    auto* align = form.choice(QStringLiteral("Alignment:"), {QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right")},
+    auto* align = form.choice(QStringLiteral("Alignment:"),
+                              {QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right")},
                               std::min(2, alignmentIndex(current.alignment)));
     if (!form.run())
         return std::nullopt;
@@ -300,13 +303,16 @@ std::optional<ReplaceRequest> StandardRichEditorDialogs::replace(const ReplaceRe
     auto* all = form.check(QStringLiteral("Replace all"), last.all);
     if (!form.run() || text->text().isEmpty())
         return std::nullopt;
-    return ReplaceRequest{{text->text(), matchCase->isChecked(), whole->isChecked(), false}, with->text(), all->isChecked()};
+    return ReplaceRequest{
+        {text->text(), matchCase->isChecked(), whole->isChecked(), false}, with->text(), all->isChecked()};
 }
 
 std::optional<CharacterCase> StandardRichEditorDialogs::characterCase()
 {
     Form form(parent_, QStringLiteral("Character Case"));
-    auto* c = form.choice(QStringLiteral("Case:"), {QStringLiteral("lower case"), QStringLiteral("UPPER CASE"), QStringLiteral("Title Case")}, 0);
+    auto* c = form.choice(QStringLiteral("Case:"),
+                          {QStringLiteral("lower case"), QStringLiteral("UPPER CASE"), QStringLiteral("Title Case")},
+                          0);
     if (!form.run())
         return std::nullopt;
     return CharacterCase(c->currentIndex());
@@ -320,11 +326,12 @@ std::optional<PasteForm> StandardRichEditorDialogs::pasteSpecial(const QStringLi
         return std::nullopt;
     const QString chosen = c->currentText();
     return chosen == QStringLiteral("Plain text") ? PasteForm::Plain
-         : chosen == QStringLiteral("HTML")       ? PasteForm::Html
+           : chosen == QStringLiteral("HTML")     ? PasteForm::Html
                                                   : PasteForm::Rich;
 }
 
-std::optional<RichProperties> StandardRichEditorDialogs::itemProperties(const QString& kind, const RichProperties& current)
+std::optional<RichProperties> StandardRichEditorDialogs::itemProperties(const QString& kind,
+                                                                        const RichProperties& current)
 {
     Form form(parent_, QStringLiteral("Object Properties"));
     form.layout->addRow(new QLabel(kind, &form.dialog));

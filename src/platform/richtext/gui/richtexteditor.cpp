@@ -111,12 +111,8 @@ void RichTextEditor::pasteAs(PasteForm form)
         if (mime->hasFormat(kRtfMime))
             only.setData(kRtfMime, mime->data(kRtfMime));
         break;
-    case PasteForm::Html:
-        only.setHtml(mime->html());
-        break;
-    case PasteForm::Plain:
-        only.setText(mime->text());
-        break;
+    case PasteForm::Html: only.setHtml(mime->html()); break;
+    case PasteForm::Plain: only.setText(mime->text()); break;
     }
     insertFromMimeData(&only);
 }

@@ -19,13 +19,12 @@ RichTextViewer::RichTextViewer(QWidget* parent, RichControlRegistry registry) : 
     setOpenLinks(false);
     setOpenExternalLinks(false);
     setTextInteractionFlags(Qt::TextBrowserInteraction);
-    connect(this, &QTextBrowser::anchorClicked, this,
-            [this](const QUrl& url) {
-                const QString target = url.toString();
-                emit linkActivated(target);
-                if (followLinks_)
-                    openAddress(target, trustedSchemes_);
-            });
+    connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+        const QString target = url.toString();
+        emit linkActivated(target);
+        if (followLinks_)
+            openAddress(target, trustedSchemes_);
+    });
     controls_ = new RichControlHost(this, std::move(registry));
 }
 

@@ -172,7 +172,7 @@ void tvraagtabelhooks::paintCell(QPainter& painter, const RichCellRef& ref, bool
     if (soort == rvcCDefault)
         return;
     const bool aan = editable ? celvlag(c, celprop::checked) : celvlag(c, celprop::selected);
-    const char* naam = soort == rvcRadio  ? (aan ? "RVSOLIDCIRCLE" : "RVRANDCIRCLE")
+    const char* naam = soort == rvcRadio   ? (aan ? "RVSOLIDCIRCLE" : "RVRANDCIRCLE")
                        : soort == rvcCheck ? (aan ? "RVCHECKED" : "RVUNCHECKED")
                                            : (aan ? "RVMULTISOLID" : "RVMULTIRAND");
     const qreal top = ref.rect.top() + (ref.rect.height() - 16) / 2;
@@ -252,8 +252,7 @@ bool tvraagtabelhooks::cellPressed(const RichCellRef& ref, const QPointF& at, Qt
             zetcelvlag(cel, celprop::selected, !celvlag(cel, celprop::selected));
         }
         break;
-    case rvcCDefault:
-        break;
+    case rvcCDefault: break;
     }
     blok.endEditBlock();
     return true;

@@ -27,7 +27,8 @@ public:
     tvraagtabelhooks& operator=(const tvraagtabelhooks&) = delete;
 
     void paintCell(QPainter& painter, const RichCellRef& cell, bool editable) override;
-    bool cellPressed(const RichCellRef& cell, const QPointF& pointInCell, Qt::MouseButton button, bool editable) override;
+    bool cellPressed(const RichCellRef& cell, const QPointF& pointInCell, Qt::MouseButton button,
+                     bool editable) override;
     bool caretMayEnter(const RichCellRef& cell) override;
     qreal stripWidth(const RichCellRef& cell) override;
 
