@@ -232,7 +232,7 @@ TEST(Kolom, ADataSetReadFromItsFileHasTheSameColumns)
 // missing values included, and every column afterwards holds what the records hold.
 TEST(Kolom, ASortReadsTheSameThroughAColumnAndWithoutOne)
 {
-    enum Bron { kolomvooraf, geenkolom, oneindig };
+    enum Bron { kolomvooraf, geenkolom, oneindig, geendouble };
     struct Rij {
         const char* wat;
         std::int16_t soort;
@@ -242,6 +242,7 @@ TEST(Kolom, ASortReadsTheSameThroughAColumnAndWithoutOne)
         {"Number through its column", soortNumber, kolomvooraf},
         {"Number from the records", soortNumber, geenkolom},
         {"Number with an infinite value, no column", soortNumber, oneindig},
+        {"Numbers no double holds, whose bits give no key", soortNumber, geendouble},
         {"Integer through its column", soortInteger, kolomvooraf},
         {"Label from the records", soortLabel, geenkolom},
     };
@@ -266,7 +267,7 @@ TEST(Kolom, ASortReadsTheSameThroughAColumnAndWithoutOne)
                             p.zetreeel(v, w == 0 ? ontbrekendreeel
                                                  : (r.bron == oneindig && i == aantal / 3
                                                         ? -std::numeric_limits<long double>::infinity()
-                                                        : w / 8.0L));
+                                                        : w / (r.bron == geendouble ? 10.0L : 8.0L)));
                         else
                             p.zetgeheel(v, w == 0 ? ontbrekendint : w % 11 - 5);
                         p.zetreeel(y, i * 0.5L);

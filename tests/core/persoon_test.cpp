@@ -323,6 +323,7 @@ TEST(Case, SortingBothWaysWithSelectionAndMissingValues)
         {"descending with missing among unselected", soortNumber, {5, 1, M, 7, 2}, {0, 1, 0, 0, 1}, 0,
          {4, 1, 3, 0, 2}},
         {"descending with every case unselected", soortNumber, {1, 2, 3}, {0, 0, 0}, 0, {2, 1, 0}},
+        {"descending with only the first unselected case valued", soortNumber, {5, M, M}, {0, 0, 0}, 0, {0, 1, 2}},
         {"descending with every selected value missing", soortNumber, {M, M, 4}, {1, 1, 0}, 0, {1, 0, 2}},
         {"integers with missing values", soortInteger, {7, M, -3, 7}, {1, 1, 1, 1}, 1, {2, 0, 3, 1}},
         {"integers descending", soortInteger, {7, M, -3, 8}, {1, 1, 1, 1}, 0, {3, 0, 2, 1}},
