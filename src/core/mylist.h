@@ -3,6 +3,7 @@
 // answer options, cases). The grid knows items only through these operations: whether one is
 // empty or complete enough to be followed by another, and how to put a new empty one in place.
 // A list owns its items; removing an item frees it.
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -76,6 +77,25 @@ public:
     {
         gewijzigd();
         std::swap(items_.at(checked(i)), items_.at(checked(j)));
+    }
+    // Puts item orde[i] at place i. orde must name every place once (RangeError otherwise, with
+    // nothing changed).
+    void herschik(const std::vector<std::int32_t>& orde)
+    {
+        if (orde.size() != items_.size())
+            throw RangeError();
+        std::vector<bool> gezien(orde.size());
+        for (const std::int32_t j : orde) {
+            if (j < 0 || j >= Count() || gezien[static_cast<std::size_t>(j)])
+                throw RangeError();
+            gezien[static_cast<std::size_t>(j)] = true;
+        }
+        std::vector<std::unique_ptr<T>> nieuw;
+        nieuw.reserve(items_.size());
+        for (const std::int32_t j : orde)
+            nieuw.push_back(std::move(items_[static_cast<std::size_t>(j)]));
+        gewijzigd();
+        items_.swap(nieuw);
     }
     void Clear()
     {

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstring>
 #include <mutex>
+#include <new>
 #include <unordered_map>
 
 namespace pm {
@@ -213,13 +214,34 @@ tpersoon::tpersoon(const tvarlist& lijst, int lengte) : lijst_(&lijst)
 
 tpersoon::~tpersoon()
 {
-    opslag::geefterug(teksten_);
+    opslag::geefterug(const_cast<std::uint8_t*>(teksten()));
+    if (metwerk_)
+        opslag::geefterug(extra_);
     if (lengte_ == 0) {
         std::lock_guard<std::mutex> l(losslot());
         const auto i = lostabel().find(this);
         opslag::geefterug(i->second.record);
         lostabel().erase(i);
     }
+}
+
+tgevalwerk& tpersoon::maakwerk()
+{
+    if (!metwerk_) {
+        auto* w = new (opslag::neem(sizeof(twerkblok), alignof(twerkblok))) twerkblok;
+        w->teksten = static_cast<std::uint8_t*>(extra_);
+        extra_ = w;
+        metwerk_ = 1;
+    }
+    return *static_cast<twerkblok*>(extra_);
+}
+
+void tpersoon::zetteksten(std::uint8_t* l)
+{
+    if (metwerk_)
+        static_cast<twerkblok*>(extra_)->teksten = l;
+    else
+        extra_ = l;
 }
 
 trecordbytes tpersoon::losrecord() const
@@ -231,8 +253,8 @@ trecordbytes tpersoon::losrecord() const
 
 void tpersoon::zetlijst(const std::vector<QString>& e)
 {
-    std::uint8_t* oud = teksten_;
-    teksten_ = nullptr;
+    void* oud = const_cast<std::uint8_t*>(teksten());
+    zetteksten(nullptr);
     opslag::geefterug(oud);
     if (e.empty())
         return;
@@ -246,7 +268,8 @@ void tpersoon::zetlijst(const std::vector<QString>& e)
     std::size_t begin = 2 + e.size();
     if (breed)
         begin += begin & 1;
-    auto* l = static_cast<std::uint8_t*>(opslag::neem(begin + tekens * (breed ? 2 : 1), 2));
+    // Read through copies only, so it needs no alignment.
+    auto* l = static_cast<std::uint8_t*>(opslag::neem(begin + tekens * (breed ? 2 : 1), 1));
     const std::uint16_t kop = static_cast<std::uint16_t>(e.size() | (breed ? breedbit : 0));
     std::memcpy(l, &kop, 2);
     std::uint8_t* q = l + begin;
@@ -261,15 +284,15 @@ void tpersoon::zetlijst(const std::vector<QString>& e)
                 *q++ = static_cast<std::uint8_t>(c.unicode());
         }
     }
-    teksten_ = l;
+    zetteksten(l);
 }
 
 std::unique_ptr<tpersoon> tpersoon::createcopy(const tpersoon& bron)
 {
     auto p = createrecordcopy(bron);
     p->geselecteerd = 0;
-    p->werkwaarde1 = bron.werkwaarde1;
-    p->werkwaarde2 = bron.werkwaarde2;
+    p->zetwerkwaarde1(bron.werkwaarde1());
+    p->zetwerkwaarde2(bron.werkwaarde2());
     return p;
 }
 
@@ -280,8 +303,8 @@ std::unique_ptr<tpersoon> tpersoon::createrecordcopy(const tpersoon& bron)
     auto p = maak(*bron.lijst_, static_cast<int>(r.size()));
     std::memcpy(p->recordbegin(), r.data(), r.size());
     // The handles in the copied bytes then name the same texts.
-    if (bron.teksten_)
-        p->zetlijst(entries(bron.teksten_));
+    if (bron.teksten())
+        p->zetlijst(entries(bron.teksten()));
     return p;
 }
 
@@ -387,7 +410,7 @@ bool tpersoon::lijstuitbytes(const char* t)
     if (stukken.empty())
         return true;
     const std::size_t begin = 2 + stukken.size();
-    auto* l = static_cast<std::uint8_t*>(opslag::neem(begin + tekens, 2));
+    auto* l = static_cast<std::uint8_t*>(opslag::neem(begin + tekens, 1));
     const auto kop = static_cast<std::uint16_t>(stukken.size());
     std::memcpy(l, &kop, 2);
     std::uint8_t* q = l + begin;
@@ -396,7 +419,7 @@ bool tpersoon::lijstuitbytes(const char* t)
         std::memcpy(q, stukken[i].begin, stukken[i].lengte);
         q += stukken[i].lengte;
     }
-    teksten_ = l;
+    zetteksten(l);
     return true;
 }
 
@@ -419,7 +442,7 @@ void tpersoon::storein(BinaryStream& s, std::vector<std::uint8_t>& bytes) const
     for (const tvariabele& v : *lijst_)
         if (istekst(v))
             schrijfword(bytes.data() + begin + (slot(v, 4) - r.data()), 0);
-    const tlijstkop kop = leeskop(teksten_);
+    const tlijstkop kop = leeskop(teksten());
     auto schrijf = [&] {
         s.writeBytes(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
         bytes.clear();
@@ -506,13 +529,13 @@ void tpersoon::zetset(const tvariabele& v, const tset& x)
 std::uint32_t tpersoon::handle(const tvariabele& v) const
 {
     const std::uint32_t k = leesword(slot(v, 4));
-    return k <= leeskop(teksten_).aantal ? k : 0;
+    return k <= leeskop(teksten()).aantal ? k : 0;
 }
 
 QString tpersoon::tekst(const tvariabele& v) const
 {
     const std::uint32_t k = handle(v);
-    return k == 0 ? QString() : entry(leeskop(teksten_), k - 1);
+    return k == 0 ? QString() : entry(leeskop(teksten()), k - 1);
 }
 
 void tpersoon::zettekst(const tvariabele& v, const QString& t)
@@ -522,7 +545,7 @@ void tpersoon::zettekst(const tvariabele& v, const QString& t)
         schrijfword(plek, 0);
         return;
     }
-    std::vector<QString> e = entries(teksten_);
+    std::vector<QString> e = entries(teksten());
     zetin(e, plek, t);
     zetlijst(e);
 }
@@ -648,57 +671,112 @@ struct tkolomvoorraad {
 tppnlist::tppnlist() : kolommen_(std::make_unique<tkolomvoorraad>()) {}
 tppnlist::~tppnlist() = default;
 
-std::shared_ptr<const tkolom> tppnlist::kolom(const tvariabele& v) const
+namespace {
+bool kankolom(const tvariabele& v)
 {
     const bool getal = v.soort == soortNumber;
     if (!getal && v.soort != soortInteger && v.soort != soortLabel)
-        return nullptr;
+        return false;
     // A Number column holds the host's own extended bytes.
-    if (getal && (std::numeric_limits<long double>::digits != 64 || std::endian::native != std::endian::little))
+    return !getal || (std::numeric_limits<long double>::digits == 64 && std::endian::native == std::endian::little);
+}
+} // namespace
+
+std::shared_ptr<tkolom> nieuwekolom(const tvariabele& v, int aantal)
+{
+    if (!kankolom(v))
         return nullptr;
-    std::lock_guard<std::mutex> l(kolommen_->slot);
-    auto& lijst = kolommen_->kolommen;
-    // The count read before the records: a write during the walk leaves the column out of date.
-    const std::uint64_t stand = gevalteller::stand(v.positie, getal ? 10 : 4);
-    std::erase_if(lijst, [](const std::shared_ptr<const tkolom>& k) { return !k->geldig(); });
-    for (const auto& k : lijst)
-        if (k->positie == v.positie && k->soort == v.soort)
-            return k;
-    const int n = Count();
-    const int grootte = getal ? 10 : 4;
+    const bool getal = v.soort == soortNumber;
     auto k = std::make_shared<tkolom>();
-    k->soort = v.soort;
+    k->soort = static_cast<std::uint8_t>(v.soort);
     k->positie = v.positie;
-    k->stand = stand;
-    k->aantal = n;
+    k->stand = gevalteller::stand(v.positie, getal ? 10 : 4);
+    k->aantal = aantal;
     if (getal)
         // getal() reads the last value as a whole long double, wider than its 10 bytes.
-        k->getallen.resize(10 * static_cast<std::size_t>(n) + (sizeof(long double) - 10));
+        k->getallen.resize(10 * static_cast<std::size_t>(aantal) + (sizeof(long double) - 10));
     else
-        k->gehelen.resize(static_cast<std::size_t>(n));
-    int i = 0;
+        k->gehelen.resize(static_cast<std::size_t>(aantal));
+    return k;
+}
+
+bool vulkolom(tkolom& k, std::size_t i, const std::uint8_t* b)
+{
+    if (k.soort != soortNumber) {
+        k.gehelen[i] = static_cast<std::int32_t>(leesword(b));
+        return true;
+    }
+    std::uint8_t* doel = k.getallen.data() + 10 * i;
+    if (extendedIsNative(b)) {
+        std::memcpy(doel, b, 10);
+        return true;
+    }
+    const long double x = decodeExtendedAt(b);
+    if (!std::isfinite(x))
+        return false;
+    std::memcpy(doel, &x, 10);
+    return true;
+}
+
+std::shared_ptr<const tkolom> tppnlist::bestaandekolom(const tvariabele& v) const
+{
+    std::lock_guard<std::mutex> l(kolommen_->slot);
+    for (const auto& k : kolommen_->kolommen)
+        if (k->positie == v.positie && k->soort == v.soort && k->geldig())
+            return k;
+    return nullptr;
+}
+
+std::shared_ptr<const tkolom> tppnlist::kolom(const tvariabele& v) const
+{
+    if (!kankolom(v))
+        return nullptr;
+    const int grootte = v.soort == soortNumber ? 10 : 4;
+    // The count read before the records: a write during the walk leaves the column out of date.
+    const std::uint64_t stand = gevalteller::stand(v.positie, grootte);
+    std::lock_guard<std::mutex> l(kolommen_->slot);
+    auto& lijst = kolommen_->kolommen;
+    std::erase_if(lijst, [](const std::shared_ptr<const tkolom>& c) { return !c->geldig(); });
+    for (const auto& c : lijst)
+        if (c->positie == v.positie && c->soort == v.soort)
+            return c;
+    const std::shared_ptr<tkolom> k = nieuwekolom(v, Count());
+    k->stand = stand;
+    std::size_t i = 0;
     for (const tpersoon& p : *this) {
         const trecordbytes r = p.record();
         if (v.positie < 1 || v.positie - 1 + grootte > static_cast<int>(r.size()))
             return nullptr;
-        const std::uint8_t* b = r.data() + (v.positie - 1);
-        if (getal) {
-            std::uint8_t* doel = k->getallen.data() + 10 * static_cast<std::size_t>(i);
-            if (extendedIsNative(b)) {
-                std::memcpy(doel, b, 10);
-            } else {
-                const long double x = decodeExtendedAt(b);
-                if (!std::isfinite(x))
-                    return nullptr;
-                std::memcpy(doel, &x, 10);
-            }
-        } else {
-            k->gehelen[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(leesword(b));
-        }
-        ++i;
+        if (!vulkolom(*k, i++, r.data() + (v.positie - 1)))
+            return nullptr;
     }
     lijst.push_back(k);
     return k;
+}
+
+void tppnlist::herschik(const std::vector<std::int32_t>& orde, const std::shared_ptr<const tkolom>& mee)
+{
+    const bool meenemen = mee && mee->geldig() && mee->aantal == Count();
+    tlijst<tpersoon>::herschik(orde);
+    if (!meenemen)
+        return;
+    auto k = std::make_shared<tkolom>();
+    k->soort = mee->soort;
+    k->positie = mee->positie;
+    k->stand = gevalteller::stand(mee->positie, mee->soort == soortNumber ? 10 : 4);
+    k->aantal = mee->aantal;
+    if (mee->soort == soortNumber) {
+        k->getallen.resize(mee->getallen.size());
+        for (std::size_t i = 0; i < orde.size(); ++i)
+            std::memcpy(k->getallen.data() + 10 * i, mee->getallen.data() + 10 * static_cast<std::size_t>(orde[i]), 10);
+    } else {
+        k->gehelen.resize(mee->gehelen.size());
+        for (std::size_t i = 0; i < orde.size(); ++i)
+            k->gehelen[i] = mee->gehelen[static_cast<std::size_t>(orde[i])];
+    }
+    std::lock_guard<std::mutex> l(kolommen_->slot);
+    std::erase_if(kolommen_->kolommen, [](const std::shared_ptr<const tkolom>& c) { return !c->geldig(); });
+    kolommen_->kolommen.push_back(std::move(k));
 }
 
 bool zelfdeindeling(const tvarlist& a, const tvarlist& b)

@@ -20,15 +20,17 @@
 //
 // Storage. A case and its record are one slice of a large shared block (core/persoonopslag.h),
 // the record right behind the case's fields, so cases made one after another lie side by side;
-// the text list, made only for a case that holds a text, comes from the same blocks. Nothing else
-// is allocated per case.
+// the text list, made only for a case that holds a text, and the work block, made only for a case
+// whose work fields are written, come from the same blocks. Nothing else is allocated per case.
 #include <QString>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <cmath>
 #include <cstring>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "core/dotplek.h"
@@ -131,6 +133,21 @@ struct tkolom {
     }
 };
 
+// The fields of a case that only the multiple regression, the normal approximation, the sampling
+// views and the dot diagrams write; never stored.
+struct tgevalwerk {
+    long double werkwaarde1 = 0; // fitted value of the multiple regression
+    long double werkwaarde2 = 0; // residual of the multiple regression
+    // The dot-plot view's slots: the value drawn (ongedefinieerd for none), the dot's offset from
+    // the axis' left end and its centre's height above the axis line.
+    long double plotwaarde = 0;
+    std::int32_t plotx = 0;
+    std::int32_t ploth = 0;
+    // Where the last dot diagram put this case. Its own placed flag, so drawing a diagram leaves
+    // the complete-case marks alone.
+    tdotplek dot;
+};
+
 class tpersoon {
 public:
     // A case of the list's record length, all bytes zero, selected, first class 0. A record
@@ -175,28 +192,42 @@ public:
     // Copies the value of bronvar in bron into v's slot here (both of one type size).
     void kopieerbytes(const tvariabele& v, const tpersoon& bron, const tvariabele& bronvar);
 
-    // The fields are declared widest first so the case carries no padding between them.
-    long double werkwaarde1 = 0; // fitted value of the multiple regression
-    long double werkwaarde2 = 0; // residual of the multiple regression
-    // The dot-plot view's slots, never stored: the value drawn (ongedefinieerd for none), the
-    // dot's offset from the axis' left end and its centre's height above the axis line.
-    long double plotwaarde = 0;
+    // Fields only some analyses and views use live in a work block of the case's own, made on first
+    // write: reading one of a case without a block gives 0.
+    long double werkwaarde1() const { return werk().werkwaarde1; }
+    long double werkwaarde2() const { return werk().werkwaarde2; }
+    long double plotwaarde() const { return werk().plotwaarde; }
+    std::int32_t plotx() const { return werk().plotx; }
+    std::int32_t ploth() const { return werk().ploth; }
+    const tdotplek& dot() const { return werk().dot; }
+    void zetwerkwaarde1(long double x) { schrijfwerk(&tgevalwerk::werkwaarde1, x); }
+    void zetwerkwaarde2(long double x) { schrijfwerk(&tgevalwerk::werkwaarde2, x); }
+    void zetplotwaarde(long double x) { schrijfwerk(&tgevalwerk::plotwaarde, x); }
+    void zetplotx(std::int32_t x) { schrijfwerk(&tgevalwerk::plotx, x); }
+    void zetploth(std::int32_t x) { schrijfwerk(&tgevalwerk::ploth, x); }
+    // The dot to be placed; it keeps its address while the case lives.
+    tdotplek& dotplek() { return maakwerk().dot; }
 
 private:
+    // Declared widest first, so the case carries no padding between them.
     const tvarlist* lijst_;
-    // Handle k is entry k - 1; an empty entry is free. Null while the case holds no text.
-    std::uint8_t* teksten_ = nullptr;
+    // The text list, or while metwerk_ is set the work block, which then holds the text list's
+    // pointer. Handle k is entry k - 1; an empty entry is free. No list while the case holds no text.
+    void* extra_ = nullptr;
 
 public:
     std::int32_t klasse1 = 0;       // class under the first split
     std::int32_t klasse2 = 0;       // class under the second split
     std::int32_t groep = 0;         // combined group of both splits
     std::int32_t vorigepositie = 0; // index before a sort, its tie-break
-    std::int32_t plotx = 0;
-    std::int32_t ploth = 0;
-    // Where the last dot diagram put this case. Its own placed flag, so drawing a diagram
-    // leaves the complete-case marks alone.
-    tdotplek dot;
+
+private:
+    // The record's length when it follows the case; 0 when it lies elsewhere (a case made
+    // outside the case's own functions), found through losrecord.
+    std::uint16_t lengte_ = 0;
+    std::uint8_t metwerk_ = 0;
+
+public:
     std::uint8_t geselecteerd = 1;
     std::uint8_t compleet = 0;  // complete-case mark of the sums of products
     std::uint8_t geplaatst = 0; // the dot-plot view has stacked this case's dot
@@ -232,9 +263,33 @@ private:
     }
     trecordbytes losrecord() const;
 
-    // The record's length when it follows the case; 0 when it lies elsewhere (a case made
-    // outside the case's own functions), found through losrecord.
-    std::uint16_t lengte_ = 0;
+    struct twerkblok : tgevalwerk {
+        std::uint8_t* teksten = nullptr;
+    };
+    const tgevalwerk& werk() const
+    {
+        static constexpr tgevalwerk leeg{};
+        return metwerk_ ? *static_cast<const twerkblok*>(extra_) : leeg;
+    }
+    tgevalwerk& maakwerk();
+    // Zero (+0) needs no block: a case without one reads it.
+    template <class T> void schrijfwerk(T tgevalwerk::*veld, T x)
+    {
+        if (metwerk_ || !isnul(x))
+            maakwerk().*veld = x;
+    }
+    template <class T> static bool isnul(T x)
+    {
+        if constexpr (std::is_floating_point_v<T>)
+            return x == 0 && !std::signbit(x);
+        else
+            return x == 0;
+    }
+    const std::uint8_t* teksten() const
+    {
+        return metwerk_ ? static_cast<const twerkblok*>(extra_)->teksten : static_cast<const std::uint8_t*>(extra_);
+    }
+    void zetteksten(std::uint8_t* l);
 };
 
 // A case whose Number slots are missing (1e100), Integer and Label slots 2147483647, all else 0.
@@ -251,6 +306,8 @@ public:
     // null for another type, or where a case's record lacks v's slot or holds a Number no
     // extended holds finitely (a pass then reads the records). Safe from several threads.
     std::shared_ptr<const tkolom> kolom(const tvariabele& v) const;
+    // The column of v when one is kept and valid; never makes one.
+    std::shared_ptr<const tkolom> bestaandekolom(const tvariabele& v) const;
 
     bool isleeg(int) const override { return false; }
     bool isgeldig(int) const override { return true; }
@@ -267,11 +324,22 @@ public:
     // texts stay as they are.
     void verwijsnaar(const tvarlist& lijst);
 
+    // Puts case orde[i] at place i (see tlijst::herschik). A column mee of the order before, valid
+    // up to now, is kept in the new order.
+    void herschik(const std::vector<std::int32_t>& orde, const std::shared_ptr<const tkolom>& mee = nullptr);
+
     std::unique_ptr<tpersoon> leegpersoon; // the empty-case template
 
 private:
     std::unique_ptr<tkolomvoorraad> kolommen_;
 };
+
+// An empty column of v for aantal cases, its stand taken now, before any record is read; null for
+// a type or a host that has no columns. vulkolom puts the values in, case by case.
+std::shared_ptr<tkolom> nieuwekolom(const tvariabele& v, int aantal);
+// Puts the value of case i, whose slot of the column's variable starts at slot, into k; false for
+// a Number that no extended holds finitely, which no column can hold.
+bool vulkolom(tkolom& k, std::size_t i, const std::uint8_t* slot);
 
 // Whether a case laid out by a reads the same under b: as many variables, the same types at the
 // same places, the same record length. Names, labels and classes do not count.

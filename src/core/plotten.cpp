@@ -489,13 +489,14 @@ void tekendots(QImage& bitmap, t_as& as, tsetup& set, tvariabele& var, std::int3
     std::vector<TColor> kleuren;
     for (tpersoon& p : set.personen()) {
         long double x = 0;
-        p.dot.hoogte = 0;
-        p.dot.geplaatst = 0;
-        p.dot.offset = -100;
+        tdotplek& dot = p.dotplek();
+        dot.hoogte = 0;
+        dot.geplaatst = 0;
+        dot.offset = -100;
         if (!metdots || !set.geefgetal(var, p, x))
             continue;
-        p.dot.offset = dotoffset(as, x);
-        lijst.push_back(&p.dot);
+        dot.offset = dotoffset(as, x);
+        lijst.push_back(&dot);
         if (kleuroptie)
             kleuren.push_back(static_cast<TColor>(p.groep));
     }

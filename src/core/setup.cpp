@@ -7,11 +7,13 @@
 #include "core/numbers.h"
 #include "core/streamfields.h"
 #include "platform/codepage.h"
+#include "platform/extended80.h"
 
 #include <QDate>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace pm {
 
@@ -336,29 +338,31 @@ void tsetup::keerom(int a, int b)
         personen_->Exchange(i, a + b - i);
 }
 
-void tsetup::sorteeraflopend(const tvariabele& v)
+namespace {
+
+// The two blocks a descending sort reverses in the ascending order: the selected cases up to the
+// last that has a value, and the unselected ones from the first up to the last that has a value
+// (all of them where none has). A block whose end lies before its start is empty.
+struct taflopendblokken {
+    int begin1 = 0, eind1 = -1, begin2 = 0, eind2 = -1;
+};
+
+// geval(i) tells of the case at place i whether it is selected and whether its value is missing.
+template <class F> taflopendblokken aflopendblokken(int n, F geval)
 {
-    const tppnlist& l = *personen_;
-    const int laatste = l.Count() - 1;
-    auto ontbreekt = [&](const tpersoon& p) {
-        if (v.soort == soortNumber)
-            return p.reeel(v) == ontbrekendreeel;
-        if (isgeheel(v.soort))
-            return p.geheel(v) == ontbrekendint;
-        return true; // other types have no value that counts here
-    };
+    const int laatste = n - 1;
     int b = -1;
     int c = -1;
     int d = -1;
     for (int i = 0; i <= laatste; ++i) {
-        const tpersoon& p = l[i];
-        if (p.geselecteerd) {
-            if (!ontbreekt(p))
+        const auto [geselecteerd, ontbreekt] = geval(i);
+        if (geselecteerd) {
+            if (!ontbreekt)
                 b = i;
         } else {
             if (c < 0)
                 c = i;
-            if (!ontbreekt(p))
+            if (!ontbreekt)
                 d = i;
         }
     }
@@ -366,9 +370,34 @@ void tsetup::sorteeraflopend(const tvariabele& v)
         b = c >= 0 ? c - 1 : laatste;
     if (d < 0)
         d = laatste;
-    keerom(0, b);
-    if (c >= 0)
-        keerom(c, d);
+    taflopendblokken r;
+    r.eind1 = b;
+    if (c >= 0) {
+        r.begin2 = c;
+        r.eind2 = d;
+    }
+    return r;
+}
+
+} // namespace
+
+void tsetup::sorteeraflopend(const tvariabele& v)
+{
+    const tppnlist& l = *personen_;
+    auto ontbreekt = [&](const tpersoon& p) {
+        if (v.soort == soortNumber)
+            return p.reeel(v) == ontbrekendreeel;
+        if (isgeheel(v.soort))
+            return p.geheel(v) == ontbrekendint;
+        return true; // other types have no value that counts here
+    };
+    const taflopendblokken r = aflopendblokken(l.Count(), [&](int i) {
+        const tpersoon& p = l[i];
+        return std::pair<bool, bool>(p.geselecteerd != 0, ontbreekt(p));
+    });
+    keerom(r.begin1, r.eind1);
+    if (r.eind2 >= r.begin2)
+        keerom(r.begin2, r.eind2);
 }
 
 // The order of vergelijk, which is total for numbers: each case's value is read once instead of
@@ -412,21 +441,62 @@ bool sorteeropbits(std::vector<tsorteersleutel>& sleutels)
 
 } // namespace
 
-void tsetup::sorteeropsleutel(const tvariabele& v)
+bool tsetup::sorteeropsleutel(const tvariabele& v, std::uint8_t oplopend)
 {
     using sleutel = tsorteersleutel;
     tppnlist& l = *personen_;
     const int n = l.Count();
+    const bool reeel = v.soort == soortNumber;
+    const int grootte = reeel ? 10 : 4;
+    // The values come from the variable's column where it has a valid one. Otherwise they are read
+    // from the records, and the column is made in the same pass, for the new order to keep.
+    std::shared_ptr<const tkolom> kolom = l.bestaandekolom(v);
+    std::shared_ptr<tkolom> nieuw = kolom ? nullptr : nieuwekolom(v, n);
     std::vector<sleutel> sleutels;
     sleutels.reserve(static_cast<std::size_t>(n));
-    for (const tpersoon& p : l) {
-        const long double x = v.soort == soortNumber ? p.reeel(v) : p.geheel(v);
-        if (std::isnan(x)) { // no order to sort by; the comparison sort copes with it
-            quicksort(v, 0, n - 1);
-            return;
+    // Per case before the sort, for the descending order: 1 selected, 2 missing.
+    std::vector<std::uint8_t> kenmerk(oplopend ? 0 : static_cast<std::size_t>(n));
+    bool nan = false;
+    bool tekort = false; // a record lacks the slot: the error of reading it, once all are numbered
+    std::size_t i = 0;
+    for (tpersoon& p : l) {
+        p.vorigepositie = static_cast<std::int32_t>(i);
+        if (nan || tekort) {
+            ++i;
+            continue;
         }
-        sleutels.push_back({p.geselecteerd, x, p.vorigepositie});
+        long double x;
+        if (kolom) {
+            x = reeel ? kolom->getal(i) : kolom->gehelen[i];
+        } else {
+            const trecordbytes r = p.record();
+            if (v.positie < 1 || v.positie - 1 + grootte > static_cast<int>(r.size())) {
+                tekort = true;
+                ++i;
+                continue;
+            }
+            const std::uint8_t* b = r.data() + (v.positie - 1);
+            if (reeel) {
+                x = decodeExtendedAt(b);
+            } else {
+                std::int32_t g;
+                std::memcpy(&g, b, 4);
+                x = g;
+            }
+            if (nieuw && !vulkolom(*nieuw, i, b))
+                nieuw.reset();
+        }
+        nan = std::isnan(x);
+        sleutels.push_back({p.geselecteerd, x, static_cast<std::int32_t>(i)});
+        if (!oplopend)
+            kenmerk[i] = static_cast<std::uint8_t>((p.geselecteerd ? 1 : 0) |
+                                                   (x == (reeel ? ontbrekendreeel : ontbrekendint) ? 2 : 0));
+        ++i;
     }
+    if (tekort)
+        throw RangeError();
+    if (nan) // no order to sort by; the comparison sort copes with it
+        return false;
     if (!sorteeropbits(sleutels)) {
         std::sort(sleutels.begin(), sleutels.end(), [](const sleutel& a, const sleutel& b) {
             if (a.geselecteerd != b.geselecteerd)
@@ -434,36 +504,33 @@ void tsetup::sorteeropsleutel(const tvariabele& v)
             return a.waarde < b.waarde || (a.waarde == b.waarde && a.positie < b.positie);
         });
     }
-    // Put each case in its place by exchanges; waar follows where a case now stands.
-    std::vector<std::int32_t> waar(static_cast<std::size_t>(n));
-    std::vector<std::int32_t> wie(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i)
-        waar[static_cast<std::size_t>(i)] = wie[static_cast<std::size_t>(i)] = i;
-    for (int i = 0; i < n; ++i) {
-        const std::int32_t doel = sleutels[static_cast<std::size_t>(i)].positie;
-        const std::int32_t j = waar[static_cast<std::size_t>(doel)];
-        if (j == i)
-            continue;
-        l.Exchange(i, j);
-        const std::int32_t verdrongen = wie[static_cast<std::size_t>(i)];
-        wie[static_cast<std::size_t>(j)] = verdrongen;
-        waar[static_cast<std::size_t>(verdrongen)] = j;
-        wie[static_cast<std::size_t>(i)] = doel;
-        waar[static_cast<std::size_t>(doel)] = i;
+    std::vector<std::int32_t> orde(static_cast<std::size_t>(n));
+    for (std::size_t j = 0; j < orde.size(); ++j)
+        orde[j] = sleutels[j].positie;
+    if (!oplopend && n > 1) {
+        const taflopendblokken r = aflopendblokken(n, [&](int j) {
+            const std::uint8_t s = kenmerk[static_cast<std::size_t>(orde[static_cast<std::size_t>(j)])];
+            return std::pair<bool, bool>((s & 1) != 0, (s & 2) != 0);
+        });
+        if (r.eind1 > r.begin1)
+            std::reverse(orde.begin() + r.begin1, orde.begin() + r.eind1 + 1);
+        if (r.eind2 > r.begin2)
+            std::reverse(orde.begin() + r.begin2, orde.begin() + r.eind2 + 1);
     }
+    l.herschik(orde, kolom ? kolom : nieuw);
+    return true;
 }
 
 void tsetup::sorteer(const tvariabele& v, std::uint8_t oplopend)
 {
     tppnlist& l = *personen_;
-    for (int i = 0; i < l.Count(); ++i)
-        l[i].vorigepositie = i;
     if (l.Count() == 0)
         return;
-    if (v.soort == soortNumber || isgeheel(v.soort))
-        sorteeropsleutel(v);
-    else
-        quicksort(v, 0, l.Count() - 1);
+    if ((v.soort == soortNumber || isgeheel(v.soort)) && sorteeropsleutel(v, oplopend))
+        return;
+    for (int i = 0; i < l.Count(); ++i)
+        l[i].vorigepositie = i;
+    quicksort(v, 0, l.Count() - 1);
     if (oplopend == 0 && l.Count() > 1)
         sorteeraflopend(v);
 }

@@ -161,7 +161,10 @@ public:
     const std::uint64_t serienummer = nieuwserienummer();
 
 private:
-    void sorteeropsleutel(const tvariabele& v);
+    // The sort of a Number, Integer or Label variable on each case's value read once, sorteer's
+    // order; false, with the former positions numbered and the order unchanged, when a value is
+    // NaN, which has no order to sort by.
+    bool sorteeropsleutel(const tvariabele& v, std::uint8_t oplopend);
     void neemvariabelenover(std::unique_ptr<tvarlist> nieuw);
     void vergeetvariabelen(const std::vector<std::unique_ptr<tvariabele>>& weg);
     void telgroepen();

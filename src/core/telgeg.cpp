@@ -40,7 +40,7 @@ void ttelgeg::vul(const tgevallenlijst& lijst, std::int32_t van, std::int32_t to
     laatste = tot;
     aantal = std::max<std::int32_t>(tot - van + 1, 0);
     std::fill(tellingen.begin(), tellingen.end(), 0);
-    const auto w = [&lijst](std::int32_t i) { return lijst.at(static_cast<std::size_t>(i))->werkwaarde1; };
+    const auto w = [&lijst](std::int32_t i) { return lijst.at(static_cast<std::size_t>(i))->werkwaarde1(); };
     const long double a = indeling.vast.start;
     const long double b = indeling.vast.breedte;
     for (std::int32_t i = van; i <= tot; ++i) {
@@ -97,7 +97,7 @@ void telpopulatie(tsetup& set, std::vector<std::unique_ptr<ttelgeg>>& groepen, c
         if (p.geselecteerd && p.groep != ongedefinieerdint)
             lijst.push_back(&p);
     std::sort(lijst.begin(), lijst.end(), [](const tpersoon* a, const tpersoon* b) {
-        return a->groep != b->groep ? a->groep < b->groep : a->werkwaarde1 < b->werkwaarde1;
+        return a->groep != b->groep ? a->groep < b->groep : a->werkwaarde1() < b->werkwaarde1();
     });
     grootstetelling = 0;
     const auto vul = [&](std::int32_t groep, std::int32_t van, std::int32_t tot) {

@@ -266,7 +266,7 @@ void tveelgrafmodel::berekenpopulatie()
             long double x = 0;
             geldig = s.geefgetal(*variabele_, p, x);
             if (geldig)
-                p.werkwaarde1 = x;
+                p.zetwerkwaarde1(x);
         }
         p.geselecteerd = geldig ? 1 : 0;
         ++i;
@@ -293,7 +293,7 @@ void tveelgrafmodel::legdotsuit(std::int32_t g, const tdansschaal& schaal, std::
     auto& d = dots[static_cast<std::size_t>(g)];
     d.assign(S.gevallen ? S.gevallen->size() : 0, {});
     for (std::size_t k = 0; k < d.size(); ++k)
-        d[k].x = schaal.x((*S.gevallen)[k]->werkwaarde1);
+        d[k].x = schaal.x((*S.gevallen)[k]->werkwaarde1());
     zetdots(d, onder, boven);
 }
 

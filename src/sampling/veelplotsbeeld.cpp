@@ -88,7 +88,7 @@ void tekenveelplots(QImage& beeld, QSize grootte, const tsetup* set, const tveel
         const tpersoon* c = m.populatielijst[i];
         if (!c->geselecteerd)
             continue;
-        const QPoint d(a.px(c->werkwaarde1), a.py(c->werkwaarde2));
+        const QPoint d(a.px(c->werkwaarde1()), a.py(c->werkwaarde2()));
         uit.dots[i] = d;
         p.drawEllipse(QRect(QPoint(d.x() - 5, d.y() - 5), QPoint(d.x() + 5, d.y() + 5)));
     }

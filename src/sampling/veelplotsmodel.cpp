@@ -243,8 +243,8 @@ void tveelplotsmodel::berekenpopulatie()
             long double x = 0, y = 0;
             geldig = s.geefgetal(*x_, p, x) && s.geefgetal(*y_, p, y);
             if (geldig) {
-                p.werkwaarde1 = x;
-                p.werkwaarde2 = y;
+                p.zetwerkwaarde1(x);
+                p.zetwerkwaarde2(y);
             }
         }
         p.geselecteerd = geldig ? 1 : 0;
@@ -257,19 +257,19 @@ void tveelplotsmodel::berekenpopulatie()
     s.bijwerkenvariabele(*y_);
     populatieregressie = tregres{};
     for (const tpersoon* p : populatielijst)
-        populatieregressie.voegtoe(p->werkwaarde1, p->werkwaarde2);
+        populatieregressie.voegtoe(p->werkwaarde1(), p->werkwaarde2());
     populatieregressie.bereken();
     // The pairs' own extremes: the variables' cached summary widens a single value.
     if (populatielijst.empty()) {
         horizontaal = spreidingsbereik(x_->minimum(), x_->maximum());
         verticaal = spreidingsbereik(y_->minimum(), y_->maximum());
     } else {
-        long double x0 = populatielijst[0]->werkwaarde1, x1 = x0, y0 = populatielijst[0]->werkwaarde2, y1 = y0;
+        long double x0 = populatielijst[0]->werkwaarde1(), x1 = x0, y0 = populatielijst[0]->werkwaarde2(), y1 = y0;
         for (const tpersoon* p : populatielijst) {
-            x0 = std::min(x0, p->werkwaarde1);
-            x1 = std::max(x1, p->werkwaarde1);
-            y0 = std::min(y0, p->werkwaarde2);
-            y1 = std::max(y1, p->werkwaarde2);
+            x0 = std::min(x0, p->werkwaarde1());
+            x1 = std::max(x1, p->werkwaarde1());
+            y0 = std::min(y0, p->werkwaarde2());
+            y1 = std::max(y1, p->werkwaarde2());
         }
         horizontaal = spreidingsbereik(x0, x1);
         verticaal = spreidingsbereik(y0, y1);
@@ -311,7 +311,7 @@ void tveelplotsmodel::volgendestap(std::int32_t n)
         populatielijst[j]->geselecteerd = gekozen[j];
     for (const std::int32_t j : plaatsen) {
         const tpersoon* p = populatielijst[static_cast<std::size_t>(j)];
-        rec->voegtoe(p->werkwaarde1, p->werkwaarde2);
+        rec->voegtoe(p->werkwaarde1(), p->werkwaarde2());
     }
     rec->aantal = static_cast<std::int32_t>(plaatsen.size());
     rec->bereken();

@@ -27,11 +27,11 @@ long double kwadratensom(long double ss, long double bron)
 void sorteerresiduen(std::vector<tpersoon*>& l, int links, int rechts)
 {
     int i = links, j = rechts;
-    const long double pivot = l[static_cast<std::size_t>((links + rechts) / 2)]->werkwaarde2;
+    const long double pivot = l[static_cast<std::size_t>((links + rechts) / 2)]->werkwaarde2();
     do {
-        while (l[static_cast<std::size_t>(i)]->werkwaarde2 < pivot)
+        while (l[static_cast<std::size_t>(i)]->werkwaarde2() < pivot)
             ++i;
-        while (pivot < l[static_cast<std::size_t>(j)]->werkwaarde2)
+        while (pivot < l[static_cast<std::size_t>(j)]->werkwaarde2())
             --j;
         if (i <= j) {
             std::swap(l[static_cast<std::size_t>(i)], l[static_cast<std::size_t>(j)]);
@@ -141,8 +141,8 @@ bool maakuitvoer(tsetup& set, tmultregressie& r, const tvariabele& afhankelijke,
             geschat += b[j] * x;
         }
         const long double e = y - geschat;
-        p.werkwaarde1 = geschat;
-        p.werkwaarde2 = e;
+        p.zetwerkwaarde1(geschat);
+        p.zetwerkwaarde2(e);
         r.gebruiktegevallen.push_back(&p);
         s1 += e;
         s2 += e * e;
@@ -268,9 +268,9 @@ QString geefcelresidu(const tsetup& set, const tmultregressie& r, const tvariabe
     switch (kolom) {
     case 0: return QString::number(p.vorigepositie);
     case 1: set.geeftekst(&afhankelijke, p, t, numeriek, vast); return t;
-    case 2: return geefgetal(d, p.werkwaarde1);
-    case 3: return geefgetal(d, p.werkwaarde2);
-    case 4: return r.schaalok ? geefgetal(4, p.werkwaarde2 * r.schaalresidu) : QStringLiteral("...");
+    case 2: return geefgetal(d, p.werkwaarde1());
+    case 3: return geefgetal(d, p.werkwaarde2());
+    case 4: return r.schaalok ? geefgetal(4, p.werkwaarde2() * r.schaalresidu) : QStringLiteral("...");
     default: set.geeftekst(onafhankelijke[static_cast<std::size_t>(kolom - 5)], p, t, numeriek, vast); return t;
     }
 }

@@ -53,6 +53,16 @@ inline void zetset(tsetup& set, tvariabele& v, tpersoon& p, const tset& x)
     set.zetwaarde(v, p, w);
 }
 
+// The order sorteer must give, by the comparison sort that reads the records at every comparison.
+inline void vergelijkendsorteren(tsetup& set, const tvariabele& v, std::uint8_t oplopend)
+{
+    for (int i = 0; i < set.personen().Count(); ++i)
+        set.personen()[i].vorigepositie = i;
+    set.quicksort(v, 0, set.personen().Count() - 1);
+    if (!oplopend)
+        set.sorteeraflopend(v);
+}
+
 inline QString toon(const tsetup& set, const tvariabele& v, const tpersoon& p)
 {
     QString t;

@@ -12,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "core/errors.h"
 #include "datasetfixture.h"
 #include "platform/extended80.h"
+#include "platform/random.h"
 
 using namespace pm;
 using namespace pm::test;
@@ -223,4 +225,114 @@ TEST(Kolom, ADataSetReadFromItsFileHasTheSameColumns)
         EXPECT_EQ(a->getallen, b->getallen);
         EXPECT_EQ(a->gehelen, b->gehelen);
     }
+}
+
+// The sort reads its keys from the variable's column where it has a valid one and from the records
+// where it has none (an infinite Number); both give the comparison sort's order, ties and
+// missing values included, and every column afterwards holds what the records hold.
+TEST(Kolom, ASortReadsTheSameThroughAColumnAndWithoutOne)
+{
+    enum Bron { kolomvooraf, geenkolom, oneindig, geendouble };
+    struct Rij {
+        const char* wat;
+        std::int16_t soort;
+        Bron bron;
+    };
+    const Rij rijen[] = {
+        {"Number through its column", soortNumber, kolomvooraf},
+        {"Number from the records", soortNumber, geenkolom},
+        {"Number with an infinite value, no column", soortNumber, oneindig},
+        {"Numbers no double holds, whose bits give no key", soortNumber, geendouble},
+        {"Integer through its column", soortInteger, kolomvooraf},
+        {"Label from the records", soortLabel, geenkolom},
+    };
+    // Below and above the size from which the keys are sorted on their bits.
+    for (const int aantal : {700, 20000}) {
+        for (const Rij& r : rijen) {
+            for (const std::uint8_t oplopend : {std::uint8_t(1), std::uint8_t(0)}) {
+                SCOPED_TRACE(std::string(r.wat) + (oplopend ? ", ascending, " : ", descending, ") +
+                             std::to_string(aantal));
+                tsetup sets[2];
+                std::vector<std::int32_t> uitkomst[2];
+                for (int s = 0; s < 2; ++s) {
+                    tsetup& set = sets[s];
+                    tvariabele& v = voegvariabeletoe(set, "X", r.soort);
+                    tvariabele& id = voegvariabeletoe(set, "Id", soortInteger);
+                    tvariabele& y = voegvariabeletoe(set, "Y", soortNumber);
+                    RandomGenerator g(41);
+                    for (int i = 0; i < aantal; ++i) {
+                        tpersoon& p = set.nieuwpersoon();
+                        const int w = static_cast<int>(g.below(60));
+                        if (r.soort == soortNumber)
+                            p.zetreeel(v, w == 0 ? ontbrekendreeel
+                                                 : (r.bron == oneindig && i == aantal / 3
+                                                        ? -std::numeric_limits<long double>::infinity()
+                                                        : w / (r.bron == geendouble ? 10.0L : 8.0L)));
+                        else
+                            p.zetgeheel(v, w == 0 ? ontbrekendint : w % 11 - 5);
+                        p.zetreeel(y, i * 0.5L);
+                        p.geselecteerd = g.below(4) != 0;
+                        zetgeheel(set, id, p, i);
+                    }
+                    if (s == 0) {
+                        const bool metkolom = r.bron == kolomvooraf;
+                        if (metkolom)
+                            ASSERT_TRUE(set.personen().kolom(v));
+                        ASSERT_EQ(set.personen().bestaandekolom(v) != nullptr, metkolom);
+                        ASSERT_TRUE(set.personen().kolom(y));
+                        set.sorteer(v, oplopend);
+                        // The key's column is kept in the new order, unless no column can hold it.
+                        EXPECT_EQ(set.personen().bestaandekolom(v) != nullptr, r.bron != oneindig);
+                        EXPECT_FALSE(set.personen().bestaandekolom(y)) << "the order of its values changed";
+                        for (const auto& k : allekolommen(set))
+                            zelfdealsrecords(*k, set.personen(), "after the sort");
+                    } else {
+                        vergelijkendsorteren(set, v, oplopend);
+                    }
+                    for (const tpersoon& p : set.personen()) {
+                        uitkomst[s].push_back(p.geheel(id));
+                        EXPECT_EQ(p.vorigepositie, p.geheel(id));
+                    }
+                }
+                ASSERT_EQ(uitkomst[0].size(), static_cast<std::size_t>(aantal));
+                EXPECT_EQ(uitkomst[0], uitkomst[1]);
+                if (HasFailure())
+                    return;
+            }
+        }
+    }
+}
+
+TEST(Kolom, ACaseListTakesOnlyAnOrderThatNamesEveryCaseOnce)
+{
+    Gegevens d;
+    const int n = d.set.personen().Count();
+    std::vector<std::int32_t> omgekeerd(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        omgekeerd[static_cast<std::size_t>(i)] = n - 1 - i;
+    struct Rij {
+        const char* wat;
+        std::function<void(std::vector<std::int32_t>&)> bederf;
+    };
+    const Rij rijen[] = {
+        {"one short", [](std::vector<std::int32_t>& o) { o.pop_back(); }},
+        {"one too many", [](std::vector<std::int32_t>& o) { o.push_back(0); }},
+        {"a case twice", [](std::vector<std::int32_t>& o) { o[3] = o[4]; }},
+        {"a place past the end", [n](std::vector<std::int32_t>& o) { o[0] = n; }},
+        {"a negative place", [](std::vector<std::int32_t>& o) { o[0] = -1; }},
+    };
+    const tpersoon* eerste = &d.set.personen()[0];
+    for (const Rij& r : rijen) {
+        std::vector<std::int32_t> orde = omgekeerd;
+        r.bederf(orde);
+        EXPECT_THROW(d.set.personen().herschik(orde), RangeError) << r.wat;
+        EXPECT_EQ(&d.set.personen()[0], eerste) << r.wat;
+    }
+    const auto x = d.set.personen().kolom(d.x);
+    ASSERT_TRUE(d.set.personen().kolom(d.k));
+    d.set.personen().herschik(omgekeerd, x);
+    EXPECT_EQ(&d.set.personen()[n - 1], eerste);
+    ASSERT_TRUE(d.set.personen().bestaandekolom(d.x));
+    zelfdealsrecords(*d.set.personen().bestaandekolom(d.x), d.set.personen(), "reversed");
+    EXPECT_FALSE(d.set.personen().bestaandekolom(d.k));
 }

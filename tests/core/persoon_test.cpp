@@ -1,3 +1,4 @@
+#include <QBuffer>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -139,6 +140,99 @@ TEST(Case, TextsAreOwnedPerCase)
     EXPECT_EQ(kopie->tekst(a.memo).size(), 255);
 }
 
+// The work and plot fields live in a block made on first write, which then also holds the
+// case's texts: neither may lose the other, and none of them reaches the file.
+TEST(Case, WorkFieldsMadeOnFirstWriteKeepTheTextsAndStayOutOfTheFile)
+{
+    AlleSoorten a;
+    const QString cyrillisch = QString::fromUtf8("\u041f\u0440\u0438\u0432\u0435\u0442");
+    const QString emoji = QString::fromUtf8("ok \U0001F600");
+    struct Rij {
+        const char* wat;
+        bool tekstvooraf; // a text before the first work field
+        std::function<void(tpersoon&)> schrijf;
+    };
+    const Rij rijen[] = {
+        {"nothing written", true, [](tpersoon&) {}},
+        {"a zero written", true, [](tpersoon& p) { p.zetwerkwaarde1(0); }},
+        {"work values, texts before", true,
+         [](tpersoon& p) {
+             p.zetwerkwaarde1(-0.0L);
+             p.zetwerkwaarde2(2.5L);
+         }},
+        {"work values, no text before", false,
+         [](tpersoon& p) {
+             p.zetwerkwaarde2(-7);
+             p.zetwerkwaarde1(ongedefinieerd);
+         }},
+        {"plot slots", true,
+         [](tpersoon& p) {
+             p.zetplotwaarde(3.25L);
+             p.zetplotx(-4);
+             p.zetploth(9);
+         }},
+        {"a dot placed", false,
+         [](tpersoon& p) {
+             p.dotplek().offset = 12;
+             p.dotplek().geplaatst = 1;
+         }},
+    };
+    for (const Rij& r : rijen) {
+        SCOPED_TRACE(r.wat);
+        tsetup& set = a.set;
+        set.personen().Clear();
+        tpersoon& p = set.nieuwpersoon();
+        EXPECT_EQ(p.werkwaarde1(), 0);
+        EXPECT_EQ(p.dot().geplaatst, 0);
+        if (r.tekstvooraf)
+            zettekst(set, a.tekst, p, cyrillisch);
+        zetreeel(set, a.getal, p, 1.5L);
+        r.schrijf(p);
+        const tdotplek* dot = &p.dot();
+        const long double w1 = p.werkwaarde1(), w2 = p.werkwaarde2();
+        zettekst(set, a.memo, p, emoji);
+        if (!r.tekstvooraf)
+            zettekst(set, a.tekst, p, cyrillisch);
+        EXPECT_EQ(p.tekst(a.tekst), cyrillisch);
+        EXPECT_EQ(p.tekst(a.memo), emoji);
+        EXPECT_EQ(&p.dot(), dot) << "a dot list may point at it";
+        EXPECT_EQ(std::signbit(p.werkwaarde1()), std::signbit(w1));
+        EXPECT_EQ(p.werkwaarde1(), w1);
+        EXPECT_EQ(p.werkwaarde2(), w2);
+        EXPECT_EQ(p.reeel(a.getal), 1.5L);
+
+        // The deep copy carries the two work values, bit for bit, and no plot slot.
+        auto kopie = tpersoon::createcopy(p);
+        EXPECT_EQ(std::signbit(kopie->werkwaarde1()), std::signbit(w1));
+        EXPECT_EQ(kopie->werkwaarde1(), w1);
+        EXPECT_EQ(kopie->werkwaarde2(), w2);
+        EXPECT_EQ(kopie->plotwaarde(), 0);
+        EXPECT_EQ(kopie->plotx(), 0);
+        EXPECT_EQ(kopie->dot().offset, 0);
+        EXPECT_EQ(kopie->tekst(a.memo), emoji);
+        auto recordkopie = tpersoon::createrecordcopy(p);
+        EXPECT_EQ(recordkopie->werkwaarde2(), 0);
+        EXPECT_EQ(recordkopie->tekst(a.tekst), cyrillisch);
+
+        // The texts the code page lacks are saved as what it holds of them, read back as such.
+        bool gelukt = false;
+        const QByteArray bestand = written([&](BinaryStream& w) { set.store(w); });
+        QByteArray data = bestand;
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::ReadOnly);
+        BinaryStream lees(buffer);
+        const auto terug = tsetup::load(lees, &gelukt);
+        ASSERT_TRUE(gelukt);
+        const tpersoon& q = terug->personen()[0];
+        EXPECT_EQ(q.tekst(terug->variabelen()[2]), QString(cyrillisch.size(), QChar('?')));
+        EXPECT_EQ(q.tekst(terug->variabelen()[5]), QStringLiteral("ok ?"));
+        EXPECT_EQ(q.werkwaarde2(), 0);
+        EXPECT_EQ(q.plotwaarde(), 0);
+        // Only the texts' handles differ in the record: work fields take no byte of it.
+        EXPECT_EQ(written([&](BinaryStream& w) { terug->store(w); }).toHex(), bestand.toHex());
+    }
+}
+
 TEST(Case, RebuildConvertsThroughTheShownText)
 {
     struct Row {
@@ -229,6 +323,7 @@ TEST(Case, SortingBothWaysWithSelectionAndMissingValues)
         {"descending with missing among unselected", soortNumber, {5, 1, M, 7, 2}, {0, 1, 0, 0, 1}, 0,
          {4, 1, 3, 0, 2}},
         {"descending with every case unselected", soortNumber, {1, 2, 3}, {0, 0, 0}, 0, {2, 1, 0}},
+        {"descending with only the first unselected case valued", soortNumber, {5, M, M}, {0, 0, 0}, 0, {0, 1, 2}},
         {"descending with every selected value missing", soortNumber, {M, M, 4}, {1, 1, 0}, 0, {1, 0, 2}},
         {"integers with missing values", soortInteger, {7, M, -3, 7}, {1, 1, 1, 1}, 1, {2, 0, 3, 1}},
         {"integers descending", soortInteger, {7, M, -3, 8}, {1, 1, 1, 1}, 0, {3, 0, 2, 1}},
@@ -291,11 +386,7 @@ TEST(Case, SortingManyCasesGivesTheComparisonOrder)
                 if (s == 0) {
                     set.sorteer(v, oplopend);
                 } else {
-                    for (int i = 0; i < set.personen().Count(); ++i)
-                        set.personen()[i].vorigepositie = i;
-                    set.quicksort(v, 0, set.personen().Count() - 1);
-                    if (!oplopend)
-                        set.sorteeraflopend(v);
+                    vergelijkendsorteren(set, v, oplopend);
                 }
                 for (const tpersoon& p : set.personen())
                     orders[s].push_back(p.geheel(id));

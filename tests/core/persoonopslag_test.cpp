@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "core/errors.h"
+#include "core/persoonopslag.h"
 #include "core/variabele.h"
 #include "datasetfixture.h"
 #include "recordbytes.h"
@@ -318,6 +319,29 @@ TEST(CaseBlocks, CasesOutliveTheThreadThatMadeThem)
     EXPECT_EQ(kopie->geheel(d.geheel), -3);
     EXPECT_EQ(losgemaakt->geheel(d.geheel), -3);
     EXPECT_FALSE(kopie->record() == opstapel.record()) << "the freed text's handle is gone from the source only";
+}
+
+// A freed case gives back every slice it took: its record, its text list and its work block, also
+// when its record lies elsewhere; the blocks they came from are then free again.
+TEST(CaseBlocks, AFreedCaseGivesBackEverySliceItTook)
+{
+    GetalEnTekst d;
+    const std::int64_t voor = opslag::gemaptebytes();
+    std::thread t([&] {
+        std::vector<std::unique_ptr<tpersoon>> gevallen;
+        for (int i = 0; i < 3000; ++i) {
+            auto p = i % 3 == 0 ? std::make_unique<tpersoon>(d.set.variabelen()) : d.set.personen().nieuwitem();
+            p->zettekst(d.tekst, QString::number(i));
+            if (i % 2 == 0)
+                p->zetwerkwaarde1(i + 1);
+            p->zettekst(d.tekst, QString::number(-i));
+            gevallen.push_back(std::move(p));
+        }
+        EXPECT_GT(opslag::gemaptebytes(), voor);
+        gevallen.clear();
+    });
+    t.join();
+    EXPECT_EQ(opslag::gemaptebytes(), voor);
 }
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -413,7 +413,7 @@ TEST(TekenDots, CasesOfADataSet)
                              {0, 5, 1},   {6, 13, 1},   {-100, 0, 0}, {140, 5, 1}};
     for (int i = 0; i < 9; ++i) {
         SCOPED_TRACE(i);
-        const tdotplek& p = d.geval(i).dot;
+        const tdotplek& p = d.geval(i).dot();
         EXPECT_EQ(p.offset, verwacht[i].offset);
         EXPECT_EQ(p.hoogte, verwacht[i].hoogte);
         EXPECT_EQ(p.geplaatst, verwacht[i].geplaatst);
@@ -424,8 +424,8 @@ TEST(TekenDots, CasesOfADataSet)
 
     // A second drawing starts afresh rather than stacking on the first.
     tekendots(beeld, as, d.set, *d.var, 5, min, max, ongedefinieerd, 0);
-    EXPECT_EQ(d.geval(0).dot.hoogte, 5);
-    EXPECT_EQ(d.geval(4).dot.hoogte, 45);
+    EXPECT_EQ(d.geval(0).dot().hoogte, 5);
+    EXPECT_EQ(d.geval(4).dot().hoogte, 45);
 }
 
 TEST(TekenDots, ColourPerCase)
@@ -441,7 +441,7 @@ TEST(TekenDots, ColourPerCase)
         long double min = 0, max = 0;
         tekendots(beeld, as, d.set, *d.var, 5, min, max, ongedefinieerd, optie);
         for (int i = 0; i < 3; ++i) {
-            const tdotplek& p = d.geval(i).dot;
+            const tdotplek& p = d.geval(i).dot();
             EXPECT_EQ(beeld.pixelColor(as.links + p.offset, as.boven - p.hoogte),
                       tcolorToQColor(optie ? kleur[i] : 0xFFDDFF));
         }
@@ -480,7 +480,7 @@ TEST(TekenDots, AxisByVariableType)
         }
         int geplaatst = 0;
         for (const tpersoon& p : d.set.personen())
-            geplaatst += p.dot.geplaatst;
+            geplaatst += p.dot().geplaatst;
         EXPECT_EQ(geplaatst, g.dots);
         EXPECT_EQ(rozeinkt(beeld) > 0, g.dots > 0);
     }

@@ -33,7 +33,7 @@ struct Population {
     {
         tpersoon& p = set.nieuwpersoon();
         p.groep = groep;
-        p.werkwaarde1 = w;
+        p.zetwerkwaarde1(w);
         return p;
     }
     tgevallenlijst lijst()
@@ -145,8 +145,8 @@ TEST(PopulationCounts, GroupsFromOnePass)
     telpopulatie(pop.set, groepen, pop.klassen, grootste, lijst, fractie);
 
     ASSERT_EQ(lijst.size(), 3u);
-    EXPECT_EQ(lijst[0]->werkwaarde1, 0.2L);
-    EXPECT_EQ(lijst[2]->werkwaarde1, 3.5L);
+    EXPECT_EQ(lijst[0]->werkwaarde1(), 0.2L);
+    EXPECT_EQ(lijst[2]->werkwaarde1(), 3.5L);
     EXPECT_EQ(groepen[0]->aantal, 0) << "group 0 is emptied when the first case is in another group";
     EXPECT_EQ(groepen[1]->aantal, 3);
     EXPECT_EQ(groepen[1]->mediaan, 0.5L);
@@ -225,7 +225,7 @@ TEST(PopulationCounts, ShuffleGivesEveryOrderAlike)
         r.schud();
         std::vector<long double> volgorde;
         for (const tpersoon* p : *r.gevallen)
-            volgorde.push_back(p->werkwaarde1);
+            volgorde.push_back(p->werkwaarde1());
         ++gezien[volgorde];
     }
     ASSERT_EQ(gezien.size(), 6u) << "every order of three, the unchanged one included";

@@ -121,7 +121,7 @@ TEST(Multregr, ResidualTableInResidualOrderWithItsStatistics)
     EXPECT_TRUE(relatief(h.r.kurtosis, -0.8076079968L, rel));
     // Fitted value and residual are in the case's work values.
     const tpersoon& drie = *h.r.gebruiktegevallen.front();
-    EXPECT_NEAR(drie.werkwaarde1 + drie.werkwaarde2, 6.2L, 1e-12L);
+    EXPECT_NEAR(drie.werkwaarde1() + drie.werkwaarde2(), 6.2L, 1e-12L);
 }
 
 TEST(Multregr, OneIndependentVariableTakesCaseNineAndTSquaredIsF)

@@ -116,22 +116,22 @@ void Tdataplotnormalform::berekenen(bool gevallen)
     QString bericht;
     std::int64_t n = 0;
     for (tpersoon& p : set.personen()) {
-        p.werkwaarde2 = 0;
+        p.zetwerkwaarde2(0);
         long double x = 0;
         if (!set.geefgetal(*waarnemingsvariabele, p, x)) {
-            p.werkwaarde1 = ontbrekendreeel;
+            p.zetwerkwaarde1(ontbrekendreeel);
             bericht = QStringLiteral("Missing values at variable ") + waarnemingsvariabele->naam;
             geldig = false;
             continue;
         }
-        p.werkwaarde1 = x;
+        p.zetwerkwaarde1(x);
         if (!frequentievariabele) {
-            p.werkwaarde2 = 1;
+            p.zetwerkwaarde2(1);
             continue;
         }
         long double f = 0;
         if (!set.geefgetal(*frequentievariabele, p, f)) {
-            p.werkwaarde1 = ontbrekendreeel;
+            p.zetwerkwaarde1(ontbrekendreeel);
             bericht = QStringLiteral("Missing values at variable ") + frequentievariabele->naam;
             geldig = false;
             continue;
@@ -141,7 +141,7 @@ void Tdataplotnormalform::berekenen(bool gevallen)
             geldig = false;
         }
         const std::int64_t heel = roundHalfEven(f);
-        p.werkwaarde2 = static_cast<long double>(heel);
+        p.zetwerkwaarde2(static_cast<long double>(heel));
         if (geldig) {
             somxf += x * f;
             somxxf += x * x * f;
@@ -182,18 +182,21 @@ void Tdataplotnormalform::sorteer(bool gevallen, int lo, int hi)
     tppnlist& l = gegevens->personen();
     while (lo < hi) {
         int i = lo, j = hi;
-        const long double pivot = l[(lo + hi) / 2].werkwaarde1;
+        const long double pivot = l[(lo + hi) / 2].werkwaarde1();
         while (i <= j) {
-            while (l[i].werkwaarde1 < pivot)
+            while (l[i].werkwaarde1() < pivot)
                 ++i;
-            while (pivot < l[j].werkwaarde1)
+            while (pivot < l[j].werkwaarde1())
                 --j;
             if (i <= j) {
                 if (gevallen) {
                     l.Exchange(i, j);
                 } else {
-                    std::swap(l[i].werkwaarde1, l[j].werkwaarde1);
-                    std::swap(l[i].werkwaarde2, l[j].werkwaarde2);
+                    const long double w1 = l[i].werkwaarde1(), w2 = l[i].werkwaarde2();
+                    l[i].zetwerkwaarde1(l[j].werkwaarde1());
+                    l[i].zetwerkwaarde2(l[j].werkwaarde2());
+                    l[j].zetwerkwaarde1(w1);
+                    l[j].zetwerkwaarde2(w2);
                 }
                 ++i;
                 --j;
@@ -228,7 +231,7 @@ void Tdataplotnormalform::dosettings()
     tppnlist& l = gegevens->personen();
     const int k = l.Count();
     const int d = waarnemingsvariabele->decimalen() + 1;
-    auto x = [&l](int i) { return l[i].werkwaarde1; };
+    auto x = [&l](int i) { return l[i].werkwaarde1(); };
     auto ontbreekt = [](long double v) { return v == ontbrekendreeel; };
     std::vector<long double> grenzen(static_cast<std::size_t>(std::max(k + 1, 0)), ontbrekendreeel);
     QString regel;
@@ -257,8 +260,8 @@ void Tdataplotnormalform::dosettings()
     Memo1->appendPlainText(regel);
     if (frequentievariabele && geldig)
         for (int i = 0; i < k; ++i)
-            l[i].werkwaarde2 =
-                verwachtefrequentie(grenzen[static_cast<std::size_t>(i)], grenzen[static_cast<std::size_t>(i) + 1]);
+            l[i].zetwerkwaarde2(
+                verwachtefrequentie(grenzen[static_cast<std::size_t>(i)], grenzen[static_cast<std::size_t>(i) + 1]));
 }
 
 void Tdataplotnormalform::OKBtnClick()
@@ -292,7 +295,7 @@ void Tdataplotnormalform::OKBtnClick()
     dosettings();
     tgegrecord r;
     for (tpersoon& p : set.personen()) {
-        r.reeelwaarde = p.werkwaarde2;
+        r.reeelwaarde = p.werkwaarde2();
         set.zetwaarde(doel, p, r);
     }
     set.gewijzigd = 1;

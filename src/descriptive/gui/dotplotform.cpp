@@ -336,7 +336,7 @@ void Tdotplotform::maakuitvoer()
     set.bijwerkenvariabele(v);
     for (tpersoon& p : set.personen()) {
         long double x = 0;
-        p.plotwaarde = p.geselecteerd && set.geefgetal(v, p, x) ? x : ongedefinieerd;
+        p.zetplotwaarde(p.geselecteerd && set.geefgetal(v, p, x) ? x : ongedefinieerd);
     }
     variabelen = {huidigevariabele};
     long double minimum = 0, maximum = 0;
@@ -460,10 +460,10 @@ bool Tdotplotform::prepareform(const QColor& achtergrond)
         const std::int32_t breedte = rechtergrens - linkermarge;
         for (tpersoon& p : set.personen()) {
             p.geplaatst = 0;
-            if (p.plotwaarde == ongedefinieerd)
+            if (p.plotwaarde() == ongedefinieerd)
                 continue;
             ++aantalgeldig;
-            p.plotx = dotplotx(p.plotwaarde, xas->minimum, xas->maximum, breedte);
+            p.zetplotx(dotplotx(p.plotwaarde(), xas->minimum, xas->maximum, breedte));
             if (gesplitst)
                 p.groep = dotgroep(p.klasse1, p.klasse2, tweede(), aantalklassen2);
         }
@@ -473,14 +473,14 @@ bool Tdotplotform::prepareform(const QColor& achtergrond)
             std::vector<tpersoon*> gevallen;
             items.reserve(static_cast<std::size_t>(aantalgeldig));
             for (tpersoon& p : set.personen()) {
-                if (p.plotwaarde == ongedefinieerd)
+                if (p.plotwaarde() == ongedefinieerd)
                     continue;
-                items.push_back({p.plotx, 0, 0, p.klasse1, p.klasse2});
+                items.push_back({p.plotx(), 0, 0, p.klasse1, p.klasse2});
                 gevallen.push_back(&p);
             }
             maxhoogte = stapeldots(items, straal, pg, tweede());
             for (std::size_t i = 0; i < items.size(); ++i) {
-                gevallen[i]->ploth = items[i].ploth;
+                gevallen[i]->zetploth(items[i].ploth);
                 gevallen[i]->geplaatst = items[i].geplaatst;
             }
             schaal = dotschaal(rijhoogte, lh, maxhoogte);
@@ -612,14 +612,14 @@ void Tdotplotform::tekendots(QPainter& p, const tdotpaneel& paneel)
     const bool gesplitst = gesplitstactief(*huidigesetup);
     if (CheckBox1->isChecked()) {
         for (const tpersoon& c : huidigesetup->personen()) {
-            if (c.plotwaarde == ongedefinieerd || !c.geplaatst || !inpaneel(c, paneel))
+            if (c.plotwaarde() == ongedefinieerd || !c.geplaatst || !inpaneel(c, paneel))
                 continue;
             const QColor vul = gesplitst ? tcolorToQColor(kleuren[static_cast<std::size_t>(((c.groep % 13) + 13) % 13)])
                                          : tcolorToQColor(0x008000);
             p.setBrush(vul);
             p.setPen(QPen(Qt::black, &c == huidigrecord ? 3 : 1));
-            const std::int32_t x = paneel.links + c.plotx;
-            const std::int32_t y = A - naarpixel(c.ploth * schaal);
+            const std::int32_t x = paneel.links + c.plotx();
+            const std::int32_t y = A - naarpixel(c.ploth() * schaal);
             p.drawEllipse(QPoint(x, y), straal, straal);
         }
         p.setPen(QPen(Qt::black, 1));
@@ -634,8 +634,8 @@ void Tdotplotform::tekendots(QPainter& p, const tdotpaneel& paneel)
             continue;
         std::vector<long double> waarden;
         for (const tpersoon& c : huidigesetup->personen())
-            if (c.plotwaarde != ongedefinieerd && inpaneel(c, paneel))
-                waarden.push_back(c.plotwaarde);
+            if (c.plotwaarde() != ongedefinieerd && inpaneel(c, paneel))
+                waarden.push_back(c.plotwaarde());
         telschuif(*s, xas->minimum, xas->maximum, paneel.links, paneel.rechts, waarden);
     }
     sorteerschuiven(lijst, pg, gesplitst, groepenaantal());
@@ -817,10 +817,10 @@ void Tdotplotform::PaintBox1MouseDown(Qt::MouseButton knop, Qt::KeyboardModifier
         const tppnlist& gevallen = huidigesetup->personen();
         for (int i = 0; i < gevallen.Count(); ++i) {
             tpersoon& c = huidigesetup->personen()[i];
-            if (c.plotwaarde == ongedefinieerd || !c.geplaatst || !inpaneel(c, *pan))
+            if (c.plotwaarde() == ongedefinieerd || !c.geplaatst || !inpaneel(c, *pan))
                 continue;
-            const long double dy = pan->asy - c.ploth * schaal - Y;
-            if (std::abs(pan->links + c.plotx - X) < straal && (dy < 0 ? -dy : dy) < straal && &c != huidigrecord) {
+            const long double dy = pan->asy - c.ploth() * schaal - Y;
+            if (std::abs(pan->links + c.plotx() - X) < straal && (dy < 0 ? -dy : dy) < straal && &c != huidigrecord) {
                 huidigrecord = &c;
                 GroupBox4->setTitle(format(QStringLiteral("Recno %d of %d"), {i + 1, gevallen.Count()}));
             }

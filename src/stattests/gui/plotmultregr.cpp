@@ -84,8 +84,8 @@ void Tplotmultregrform::vul(const std::vector<tpersoon*>& lijst, tvariabele& afh
     minresidu = 1e100L;
     maxresidu = -1e100L;
     for (const tpersoon* p : lijst) {
-        minresidu = std::min(minresidu, p->werkwaarde2);
-        maxresidu = std::max(maxresidu, p->werkwaarde2);
+        minresidu = std::min(minresidu, p->werkwaarde2());
+        maxresidu = std::max(maxresidu, p->werkwaarde2());
     }
     astitel = QStringLiteral("Residual ") + afhankelijke.naam;
     ComboBox2->clear();
@@ -145,7 +145,7 @@ void Tplotmultregrform::tekenresidu()
             if (!set.geefgetal(*v, *p, w))
                 continue;
             const int px = static_cast<int>(std::nearbyint(checked(ax * w + bx)));
-            const int py = static_cast<int>(std::nearbyint(checked(ay * p->werkwaarde2 + by)));
+            const int py = static_cast<int>(std::nearbyint(checked(ay * p->werkwaarde2() + by)));
             c.drawEllipse(QRect(QPoint(px - 5, py - 5), QPoint(px + 5, py + 5)));
         }
     } catch (const FloatError&) {

@@ -122,9 +122,9 @@ TEST_F(Normaal, IntervalsAndExpectedFrequencies)
     EXPECT_EQ(waarnemingen(s), (std::vector<long double>{3, 1, 2}));
     const double sd = std::sqrt(2.0 / 3.0);
     auto p = [&](double a, double b) { return 4 * double(normaalrechts((a - 2) / sd) - normaalrechts((b - 2) / sd)); };
-    EXPECT_NEAR(double(s.personen()[0].werkwaarde2), p(0.5, 1.5), 1e-9);
-    EXPECT_NEAR(double(s.personen()[1].werkwaarde2), p(1.5, 2.5), 1e-9);
-    EXPECT_NEAR(double(s.personen()[2].werkwaarde2), p(2.5, 3.5), 1e-9);
+    EXPECT_NEAR(double(s.personen()[0].werkwaarde2()), p(0.5, 1.5), 1e-9);
+    EXPECT_NEAR(double(s.personen()[1].werkwaarde2()), p(1.5, 2.5), 1e-9);
+    EXPECT_NEAR(double(s.personen()[2].werkwaarde2()), p(2.5, 3.5), 1e-9);
 
     // A missing neighbour writes a star for that bound.
     tsetup& gat = intervallen({{1, 1}, {2, 1}, {ontbreekt, 1}});

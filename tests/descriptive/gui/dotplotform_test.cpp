@@ -118,7 +118,7 @@ protected:
     static QPoint dotplek(const Tdotplotform& v, const tpersoon& p, int g = -1)
     {
         const tdotpaneel pan = paneel(v, g);
-        return QPoint(pan.links + p.plotx, pan.asy - static_cast<int>(std::nearbyint(p.ploth * v.schaal)));
+        return QPoint(pan.links + p.plotx(), pan.asy - static_cast<int>(std::nearbyint(p.ploth() * v.schaal)));
     }
     static QColor kleur(const Tdotplotform& v, QPoint p) { return v.beeld.pixelColor(p); }
 
@@ -226,7 +226,7 @@ TEST_F(Dotplot, SeparatorsAreLaidDraggedAndDeletedWithThePointer)
 
     // Dragging the right one to beyond the axis end stops it at the end; dots keep their places.
     std::vector<std::int32_t> hoogten;
-    for (const tpersoon& c : huidigesetup->personen()) hoogten.push_back(c.ploth);
+    for (const tpersoon& c : huidigesetup->personen()) hoogten.push_back(c.ploth());
     const QPoint greep = opschuif(*v, *rechts);
     muis(v->PaintBox1, QEvent::MouseButtonPress, greep, Qt::LeftButton, Qt::LeftButton);
     EXPECT_EQ(v->actieveschuif, rechts);
@@ -237,7 +237,7 @@ TEST_F(Dotplot, SeparatorsAreLaidDraggedAndDeletedWithThePointer)
     muis(v->PaintBox1, QEvent::MouseButtonRelease, QPoint(p.rechts, greep.y()), Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(v->actieveschuif, nullptr);
     std::vector<std::int32_t> na;
-    for (const tpersoon& c : huidigesetup->personen()) na.push_back(c.ploth);
+    for (const tpersoon& c : huidigesetup->personen()) na.push_back(c.ploth());
     EXPECT_EQ(na, hoogten);
 
     // The hand cursor over a separator.
@@ -659,8 +659,8 @@ TEST_F(Dotplot, OfOverlappingDotsAClickTakesTheLastCase)
     const tdotpaneel p = paneel(*v);
     for (int i = 0; i < s.personen().Count(); ++i) {
         const tpersoon& c = s.personen()[i];
-        const long double dy = p.asy - c.ploth * v->schaal - midden.y();
-        if (std::abs(p.links + c.plotx - midden.x()) < v->straal && std::fabs(double(dy)) < v->straal) laatste = i;
+        const long double dy = p.asy - c.ploth() * v->schaal - midden.y();
+        if (std::abs(p.links + c.plotx() - midden.x()) < v->straal && std::fabs(double(dy)) < v->straal) laatste = i;
     }
     ASSERT_GE(laatste, 11);
     klik(*v, midden);
@@ -716,7 +716,7 @@ TEST_F(Dotplot, UnselectedCasesAreNotPlotted)
     auto v = toon();
     v->CheckBox2->click();
     EXPECT_EQ(v->aantalgeldig, 7);
-    EXPECT_EQ(s.personen()[4].plotwaarde, ongedefinieerd);
+    EXPECT_EQ(s.personen()[4].plotwaarde(), ongedefinieerd);
     EXPECT_EQ(s.personen()[4].geplaatst, 0);
     EXPECT_EQ(v->xas->schuiven[0]->aantaltotaal, 7);
     const tdotpaneel p = paneel(*v);
