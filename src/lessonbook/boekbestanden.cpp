@@ -120,6 +120,14 @@ void elkitem(tstarter& item, const std::function<void(tstarter&)>& doe)
 
 } // namespace
 
+void elkboekitem(const tstartplanning& boek, const std::function<void(tstarter&)>& doe)
+{
+    if (!boek.wortel)
+        return;
+    for (tstarter* kind : boek.wortel->kinderen)
+        elkitem(*kind, doe);
+}
+
 bool tbezocht::voegtoe(const QString& bestandsnaam)
 {
     if (bestandsnaam.isEmpty() || bevat(bestandsnaam))
@@ -281,34 +289,39 @@ int maakrelatiefnode(const tstartplanning& boek, tstarter& item, bool bestanden,
     return aantal;
 }
 
+int pasnamenaanitem(tstarter& item, tpadbewerking bewerking, const QString& tekst)
+{
+    int aantal = 0;
+    for (tveld v : kAanpasvelden) {
+        QString& naam = item.*v;
+        if (naam.isEmpty())
+            continue;
+        QString nieuw = naam;
+        switch (bewerking) {
+        case pbToevoegen: nieuw = tekst + naam; break;
+        case pbVerwijderen:
+            if (!tekst.isEmpty() && naam.startsWith(tekst))
+                nieuw = naam.mid(tekst.size());
+            break;
+        case pbAlleennaam: {
+            const QStringList d = delen(naam);
+            nieuw = d.isEmpty() ? QString() : d.last();
+            break;
+        }
+        case pbKleineletters: nieuw = naam.toLower(); break;
+        }
+        if (nieuw == naam)
+            continue;
+        naam = nieuw;
+        ++aantal;
+    }
+    return aantal;
+}
+
 int pasnamenaan(tstarter& item, tpadbewerking bewerking, const QString& tekst)
 {
     int aantal = 0;
-    elkitem(item, [&](tstarter& i) {
-        for (tveld v : kAanpasvelden) {
-            QString& naam = i.*v;
-            if (naam.isEmpty())
-                continue;
-            QString nieuw = naam;
-            switch (bewerking) {
-            case pbToevoegen: nieuw = tekst + naam; break;
-            case pbVerwijderen:
-                if (!tekst.isEmpty() && naam.startsWith(tekst))
-                    nieuw = naam.mid(tekst.size());
-                break;
-            case pbAlleennaam: {
-                const QStringList d = delen(naam);
-                nieuw = d.isEmpty() ? QString() : d.last();
-                break;
-            }
-            case pbKleineletters: nieuw = naam.toLower(); break;
-            }
-            if (nieuw == naam)
-                continue;
-            naam = nieuw;
-            ++aantal;
-        }
-    });
+    elkitem(item, [&](tstarter& i) { aantal += pasnamenaanitem(i, bewerking, tekst); });
     return aantal;
 }
 
@@ -328,12 +341,19 @@ void zetalleenlezen(const tstartplanning& boek, bool alleenlezen, const QString&
     QFile::setPermissions(bestand, p);
 }
 
-void alleenlezenitem(const tstartplanning& boek, const tstarter& item, bool alleenlezen)
+void alleenlezenvelden(const tstartplanning& boek, const tstarter& item, bool alleenlezen)
 {
     for (tveld v : kAlleenlezenvelden)
         zetalleenlezen(boek, alleenlezen, item.*v);
-    for (const tstarter* kind : item.kinderen)
-        alleenlezenitem(boek, *kind, alleenlezen);
+}
+
+void alleenlezenitem(const tstartplanning& boek, const tstarter& item, bool alleenlezen)
+{
+    alleenlezenvelden(boek, item, alleenlezen);
+    elkitem(&item, 1, [&](const tstarter& kind, int) {
+        alleenlezenvelden(boek, kind, alleenlezen);
+        return true;
+    });
 }
 
 namespace {
