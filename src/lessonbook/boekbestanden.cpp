@@ -101,14 +101,23 @@ std::unique_ptr<tstartplanning> opensubboek(const tstartplanning& boek, const ts
     return sub;
 }
 
-// Depth first, parent before children, below the root.
-void elkitem(const tstarter* item, int diepte, const std::function<bool(const tstarter&, int)>& doe)
+// Depth first, parent before children, below the given item; doe says whether to go into an
+// item's children. Once gestopt says so, no further item is visited, at any level.
+template <class Item, class Doe, class Stop> void elkitem(Item* item, int diepte, const Doe& doe, const Stop& gestopt)
 {
     if (!item)
         return;
-    for (const tstarter* kind : item->kinderen)
-        if (doe(*kind, diepte))
-            elkitem(kind, diepte + 1, doe);
+    for (tstarter* kind : item->kinderen) {
+        if (gestopt())
+            return;
+        if (doe(static_cast<Item&>(*kind), diepte) && !gestopt())
+            elkitem(static_cast<Item*>(kind), diepte + 1, doe, gestopt);
+    }
+}
+
+void elkitem(const tstarter* item, int diepte, const std::function<bool(const tstarter&, int)>& doe)
+{
+    elkitem(item, diepte, doe, [] { return false; });
 }
 
 void elkitem(tstarter& item, const std::function<void(tstarter&)>& doe)
@@ -680,7 +689,7 @@ bool vervangfont(tstartplanning& boek, const tfontopties& opties, tbezocht& bezo
         gelukt = false;
         return false;
     };
-    std::function<bool(tstarter&, int)> doe = [&](tstarter& item, int) -> bool {
+    const auto doe = [&](tstarter& item, int) -> bool {
         if (opties.teksten && item.tekst && !item.tekst->leeg() && item.tekst->leesbaar()) {
             QTextDocument d;
             readRtf(item.tekst->inhoud, d);
@@ -719,18 +728,8 @@ bool vervangfont(tstartplanning& boek, const tfontopties& opties, tbezocht& bezo
         }
         return true;
     };
-    // Depth first; a failure stops every level.
-    std::function<void(tstarter*)> loop = [&](tstarter* ouder) {
-        if (!ouder)
-            return;
-        for (tstarter* kind : ouder->kinderen) {
-            if (!gelukt)
-                return;
-            if (doe(*kind, 0) && gelukt)
-                loop(kind);
-        }
-    };
-    loop(boek.wortel);
+    // A failure stops every level.
+    elkitem(boek.wortel, 1, doe, [&] { return !gelukt; });
     return gelukt;
 }
 
