@@ -304,30 +304,18 @@ void TstarterForm::Kopieervanafanderepathbinder1Click()
         for (tplaatsplek p : {plLinks, plMidden, plRechts})
             b.plaatjes[p] = std::move(a.plaatjes[p]);
     }
-    if (gekozen(3))
-        b.updateadres = a.updateadres;
-    if (gekozen(2)) {
-        b.regel1 = a.regel1;
-        b.regel2 = a.regel2;
-        b.regel3 = a.regel3;
-    }
-    if (gekozen(5)) {
-        b.titel = a.titel;
-        b.subtitel = a.subtitel;
-    }
-    if (gekozen(1)) {
-        b.regel1font = a.regel1font;
-        b.regel2font = a.regel2font;
-        b.regel3font = a.regel3font;
-    }
-    if (gekozen(4)) {
-        b.subtitelfont = a.subtitelfont;
-        b.titelfont = a.titelfont;
-    }
-    if (gekozen(7)) {
-        b.lijstfont = a.lijstfont;
-        b.kopfont = a.kopfont;
-    }
+    // A box that takes only fields of the other book.
+    const auto neem = [&](int vak, auto... velden) {
+        if (gekozen(vak))
+            ((b.*velden = a.*velden), ...);
+    };
+    using B = tstartplanning;
+    neem(3, &B::updateadres);
+    neem(2, &B::regel1, &B::regel2, &B::regel3);
+    neem(5, &B::titel, &B::subtitel);
+    neem(1, &B::regel1font, &B::regel2font, &B::regel3font);
+    neem(4, &B::subtitelfont, &B::titelfont);
+    neem(7, &B::lijstfont, &B::kopfont);
     if (gekozen(6)) {
         b.lijstkleur = a.lijstkleur;
         b.achtergrondkleur = a.achtergrondkleur;
