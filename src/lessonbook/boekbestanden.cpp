@@ -101,14 +101,23 @@ std::unique_ptr<tstartplanning> opensubboek(const tstartplanning& boek, const ts
     return sub;
 }
 
-// Depth first, parent before children, below the root.
-void elkitem(const tstarter* item, int diepte, const std::function<bool(const tstarter&, int)>& doe)
+// Depth first, parent before children, below the given item; doe says whether to go into an
+// item's children. Once gestopt says so, no further item is visited, at any level.
+template <class Item, class Doe, class Stop> void elkitem(Item* item, int diepte, const Doe& doe, const Stop& gestopt)
 {
     if (!item)
         return;
-    for (const tstarter* kind : item->kinderen)
-        if (doe(*kind, diepte))
-            elkitem(kind, diepte + 1, doe);
+    for (tstarter* kind : item->kinderen) {
+        if (gestopt())
+            return;
+        if (doe(static_cast<Item&>(*kind), diepte) && !gestopt())
+            elkitem(static_cast<Item*>(kind), diepte + 1, doe, gestopt);
+    }
+}
+
+void elkitem(const tstarter* item, int diepte, const std::function<bool(const tstarter&, int)>& doe)
+{
+    elkitem(item, diepte, doe, [] { return false; });
 }
 
 void elkitem(tstarter& item, const std::function<void(tstarter&)>& doe)
@@ -119,6 +128,14 @@ void elkitem(tstarter& item, const std::function<void(tstarter&)>& doe)
 }
 
 } // namespace
+
+void elkboekitem(const tstartplanning& boek, const std::function<void(tstarter&)>& doe)
+{
+    if (!boek.wortel)
+        return;
+    for (tstarter* kind : boek.wortel->kinderen)
+        elkitem(*kind, doe);
+}
 
 bool tbezocht::voegtoe(const QString& bestandsnaam)
 {
@@ -281,34 +298,39 @@ int maakrelatiefnode(const tstartplanning& boek, tstarter& item, bool bestanden,
     return aantal;
 }
 
+int pasnamenaanitem(tstarter& item, tpadbewerking bewerking, const QString& tekst)
+{
+    int aantal = 0;
+    for (tveld v : kAanpasvelden) {
+        QString& naam = item.*v;
+        if (naam.isEmpty())
+            continue;
+        QString nieuw = naam;
+        switch (bewerking) {
+        case pbToevoegen: nieuw = tekst + naam; break;
+        case pbVerwijderen:
+            if (!tekst.isEmpty() && naam.startsWith(tekst))
+                nieuw = naam.mid(tekst.size());
+            break;
+        case pbAlleennaam: {
+            const QStringList d = delen(naam);
+            nieuw = d.isEmpty() ? QString() : d.last();
+            break;
+        }
+        case pbKleineletters: nieuw = naam.toLower(); break;
+        }
+        if (nieuw == naam)
+            continue;
+        naam = nieuw;
+        ++aantal;
+    }
+    return aantal;
+}
+
 int pasnamenaan(tstarter& item, tpadbewerking bewerking, const QString& tekst)
 {
     int aantal = 0;
-    elkitem(item, [&](tstarter& i) {
-        for (tveld v : kAanpasvelden) {
-            QString& naam = i.*v;
-            if (naam.isEmpty())
-                continue;
-            QString nieuw = naam;
-            switch (bewerking) {
-            case pbToevoegen: nieuw = tekst + naam; break;
-            case pbVerwijderen:
-                if (!tekst.isEmpty() && naam.startsWith(tekst))
-                    nieuw = naam.mid(tekst.size());
-                break;
-            case pbAlleennaam: {
-                const QStringList d = delen(naam);
-                nieuw = d.isEmpty() ? QString() : d.last();
-                break;
-            }
-            case pbKleineletters: nieuw = naam.toLower(); break;
-            }
-            if (nieuw == naam)
-                continue;
-            naam = nieuw;
-            ++aantal;
-        }
-    });
+    elkitem(item, [&](tstarter& i) { aantal += pasnamenaanitem(i, bewerking, tekst); });
     return aantal;
 }
 
@@ -328,12 +350,19 @@ void zetalleenlezen(const tstartplanning& boek, bool alleenlezen, const QString&
     QFile::setPermissions(bestand, p);
 }
 
-void alleenlezenitem(const tstartplanning& boek, const tstarter& item, bool alleenlezen)
+void alleenlezenvelden(const tstartplanning& boek, const tstarter& item, bool alleenlezen)
 {
     for (tveld v : kAlleenlezenvelden)
         zetalleenlezen(boek, alleenlezen, item.*v);
-    for (const tstarter* kind : item.kinderen)
-        alleenlezenitem(boek, *kind, alleenlezen);
+}
+
+void alleenlezenitem(const tstartplanning& boek, const tstarter& item, bool alleenlezen)
+{
+    alleenlezenvelden(boek, item, alleenlezen);
+    elkitem(&item, 1, [&](const tstarter& kind, int) {
+        alleenlezenvelden(boek, kind, alleenlezen);
+        return true;
+    });
 }
 
 namespace {
@@ -660,7 +689,7 @@ bool vervangfont(tstartplanning& boek, const tfontopties& opties, tbezocht& bezo
         gelukt = false;
         return false;
     };
-    std::function<bool(tstarter&, int)> doe = [&](tstarter& item, int) -> bool {
+    const auto doe = [&](tstarter& item, int) -> bool {
         if (opties.teksten && item.tekst && !item.tekst->leeg() && item.tekst->leesbaar()) {
             QTextDocument d;
             readRtf(item.tekst->inhoud, d);
@@ -699,18 +728,8 @@ bool vervangfont(tstartplanning& boek, const tfontopties& opties, tbezocht& bezo
         }
         return true;
     };
-    // Depth first; a failure stops every level.
-    std::function<void(tstarter*)> loop = [&](tstarter* ouder) {
-        if (!ouder)
-            return;
-        for (tstarter* kind : ouder->kinderen) {
-            if (!gelukt)
-                return;
-            if (doe(*kind, 0) && gelukt)
-                loop(kind);
-        }
-    };
-    loop(boek.wortel);
+    // A failure stops every level.
+    elkitem(boek.wortel, 1, doe, [&] { return !gelukt; });
     return gelukt;
 }
 

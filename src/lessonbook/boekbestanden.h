@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QTextDocument>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "lessonbook/boek.h"
@@ -50,6 +51,10 @@ struct tprogrammagebruik {
     bool kaart = false;
 };
 
+// Every item below the book's root, parent before children, over the child lists: the one walk
+// of the book-wide commands, each changing or collecting its own fields of an item.
+void elkboekitem(const tstartplanning& boek, const std::function<void(tstarter&)>& doe);
+
 // A non-empty name that names nothing: a web address through bestaatnetbestand, any other name
 // as an absolute file name against the book's folder.
 bool ontbreekt(const tstartplanning& boek, const QString& naam);
@@ -77,10 +82,14 @@ int maakrelatiefnode(const tstartplanning& boek, tstarter& item, bool bestanden,
 
 // The path adjustments of the adjust-paths window, by its results.
 enum tpadbewerking : int { pbToevoegen = 1, pbVerwijderen = 2, pbAlleennaam = 3, pbKleineletters = 4 };
-// Over the item, its descendants and their seventeen file fields; the number of names changed.
+// Over the item's seventeen file fields; the number of names changed.
+int pasnamenaanitem(tstarter& item, tpadbewerking bewerking, const QString& tekst);
+// The same for the item and all its descendants.
 int pasnamenaan(tstarter& item, tpadbewerking bewerking, const QString& tekst);
 
-// Sets or clears the read-only mark of the linked files of the item and its descendants.
+// Sets or clears the read-only mark of the item's linked files.
+void alleenlezenvelden(const tstartplanning& boek, const tstarter& item, bool alleenlezen);
+// The same for the item and its descendants.
 void alleenlezenitem(const tstartplanning& boek, const tstarter& item, bool alleenlezen);
 // Read-only takes every write permission away; clearing gives the owner his back. Empty names,
 // names beginning with "WWW." and network names ("//", two backslashes) are skipped, and so is a

@@ -390,6 +390,22 @@ TEST_F(Boekmap, OverviewInsertsTextFilesAndNamesTheUnreadableOnes)
     EXPECT_EQ(overgeslagen, QStringList{F + QStringLiteral("/bad.rvf")});
 }
 
+// The one walk of the book-wide commands: every item below the root, each parent before its
+// children, the root itself never.
+TEST_F(Boekmap, TheBookWalkVisitsEveryItemBelowTheRootParentsFirst)
+{
+    tstarter& a = item(*boek, QStringLiteral("A"), 1);
+    item(*boek, QStringLiteral("A1"), 2, &a);
+    tstarter& a2 = item(*boek, QStringLiteral("A2"), 2, &a);
+    item(*boek, QStringLiteral("A2x"), 3, &a2);
+    item(*boek, QStringLiteral("B"), 4);
+    boek->wortel->titel = QStringLiteral("root");
+    QStringList gezien;
+    elkboekitem(*boek, [&](tstarter& i) { gezien << i.titel; });
+    EXPECT_EQ(gezien, (QStringList{QStringLiteral("A"), QStringLiteral("A1"), QStringLiteral("A2"),
+                                   QStringLiteral("A2x"), QStringLiteral("B")}));
+}
+
 TEST_F(Boekmap, FontReplacementChangesTextsAndFilesAndStopsAtTheFirstFailure)
 {
     pm::test::ScriptedDialogs meldingen;

@@ -11,12 +11,9 @@
 
 namespace pm {
 
-namespace {
-constexpr int kDefaultColWidth = 64;
-} // namespace
-
-TListGrid::TListGrid(QWidget* parent) : QAbstractScrollArea(parent), editor_(new QLineEdit(viewport()))
+TListGrid::TListGrid(QWidget* parent) : TGridBasis(parent, 5, 5)
 {
+    editorinzet_ = QMargins(0, 0, 1, 1);
     beep = [] { QApplication::beep(); };
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setFocusProxy(this);
@@ -30,7 +27,6 @@ TListGrid::TListGrid(QWidget* parent) : QAbstractScrollArea(parent), editor_(new
         SetEditText(editorCol_, editorRow_, t);
     });
     connect(qApp, &QApplication::focusChanged, this, &TListGrid::focusChange);
-    colWidths_.assign(static_cast<std::size_t>(colCount_), kDefaultColWidth);
     updateScrollBars();
 }
 
@@ -44,17 +40,14 @@ TListGrid::~TListGrid()
 
 void TListGrid::setColCount(int n)
 {
-    colCount_ = std::max(1, n);
-    colWidths_.resize(static_cast<std::size_t>(colCount_), kDefaultColWidth);
-    fixedCols_ = std::min(fixedCols_, colCount_ - 1);
-    col_ = std::clamp(col_, fixedCols_, colCount_ - 1);
-    leftCol_ = std::clamp(leftCol_, fixedCols_, colCount_ - 1);
-    if (editorShown_ && editorCol_ >= colCount_)
+    zetkolommen(std::max(1, n));
+    if (editorShown_ && editorCol_ >= ColCount())
         hideEditor();
     updateScrollBars();
     viewport()->update();
 }
 
+// At least one row; the header rows give way to it.
 void TListGrid::setRowCount(int n)
 {
     rowCount_ = std::max(1, n);
@@ -70,7 +63,7 @@ void TListGrid::setRowCount(int n)
 void TListGrid::setFixedCols(int n)
 {
     const int oud = fixedCols_;
-    fixedCols_ = std::clamp(n, 0, colCount_ - 1);
+    fixedCols_ = std::clamp(n, 0, ColCount() - 1);
     col_ = std::max(col_, fixedCols_);
     // Unscrolled, the first scrolled column follows the fixed ones, also when there are fewer.
     leftCol_ = leftCol_ <= oud ? fixedCols_ : std::max(leftCol_, fixedCols_);
@@ -86,25 +79,13 @@ void TListGrid::setFixedRows(int n)
     viewport()->update();
 }
 
-int TListGrid::ColWidth(int c) const
-{
-    return (c >= 0 && c < colCount_) ? colWidths_[static_cast<std::size_t>(c)] : 0;
-}
-
+// Down to width 0; the draw grid keeps a border to take (4).
 void TListGrid::setColWidth(int c, int w)
 {
-    if (c < 0 || c >= colCount_)
+    if (c < 0 || c >= ColCount())
         return;
     colWidths_[static_cast<std::size_t>(c)] = std::max(0, w);
     placeEditor();
-    viewport()->update();
-}
-
-void TListGrid::setDefaultRowHeight(int h)
-{
-    rowHeight_ = std::max(1, h);
-    placeEditor();
-    updateScrollBars();
     viewport()->update();
 }
 
@@ -122,102 +103,11 @@ void TListGrid::setOptions(unsigned o)
     }
 }
 
-bool TListGrid::EditorMode() const
-{
-    return editorShown_;
-}
-
-QRect TListGrid::CellRect(int c, int r) const
-{
-    if (c < 0 || c >= colCount_ || r < 0 || r >= rowCount_)
-        return QRect();
-    if ((c >= fixedCols_ && c < leftCol_) || (r >= fixedRows_ && r < topRow_))
-        return QRect();
-    int x = 0;
-    for (int i = 0; i < fixedCols_ && i < c; ++i)
-        x += ColWidth(i);
-    if (c >= fixedCols_)
-        for (int i = leftCol_; i < c; ++i)
-            x += ColWidth(i);
-    const int y = (r < fixedRows_ ? r : fixedRows_ + (r - topRow_)) * rowHeight_;
-    return QRect(x, y, ColWidth(c), rowHeight_);
-}
-
-QPoint TListGrid::cellAt(const QPoint& pos) const
-{
-    int c = -1;
-    int x = 0;
-    for (int i = 0; i < colCount_; ++i) {
-        if (i >= fixedCols_ && i < leftCol_)
-            continue;
-        if (pos.x() >= x && pos.x() < x + ColWidth(i)) {
-            c = i;
-            break;
-        }
-        x += ColWidth(i);
-    }
-    const int band = pos.y() / rowHeight_;
-    int r = band < fixedRows_ ? band : topRow_ + (band - fixedRows_);
-    if (pos.y() < 0 || r >= rowCount_)
-        r = -1;
-    return QPoint(c, r);
-}
-
-int TListGrid::visibleRows() const
-{
-    return std::max(1, viewport()->height() / rowHeight_ - fixedRows_);
-}
-
-int TListGrid::visibleCols() const
-{
-    int w = viewport()->width();
-    for (int i = 0; i < fixedCols_; ++i)
-        w -= ColWidth(i);
-    int n = 0;
-    for (int i = leftCol_; i < colCount_ && w >= ColWidth(i); ++i, ++n)
-        w -= ColWidth(i);
-    return std::max(1, n);
-}
-
 void TListGrid::updateScrollBars()
 {
-    verticalScrollBar()->setRange(fixedRows_, std::max(fixedRows_, rowCount_ - visibleRows()));
-    verticalScrollBar()->setPageStep(visibleRows());
-    verticalScrollBar()->setValue(topRow_);
-    horizontalScrollBar()->setRange(fixedCols_, std::max(fixedCols_, colCount_ - 1));
+    zetrijbalk();
+    horizontalScrollBar()->setRange(fixedCols_, std::max(fixedCols_, ColCount() - 1));
     horizontalScrollBar()->setValue(leftCol_);
-}
-
-void TListGrid::scrollContentsBy(int, int)
-{
-    topRow_ = std::clamp(verticalScrollBar()->value(), fixedRows_, std::max(fixedRows_, rowCount_ - 1));
-    leftCol_ = std::clamp(horizontalScrollBar()->value(), fixedCols_, std::max(fixedCols_, colCount_ - 1));
-    placeEditor();
-    viewport()->update();
-}
-
-void TListGrid::ensureVisible()
-{
-    if (row_ >= fixedRows_) {
-        if (row_ < topRow_)
-            topRow_ = row_;
-        else if (row_ >= topRow_ + visibleRows())
-            topRow_ = row_ - visibleRows() + 1;
-    }
-    if (col_ >= fixedCols_) {
-        if (col_ < leftCol_)
-            leftCol_ = col_;
-        while (col_ >= leftCol_ + visibleCols() && leftCol_ < col_)
-            ++leftCol_;
-    }
-    updateScrollBars();
-}
-
-void TListGrid::resizeEvent(QResizeEvent* e)
-{
-    QAbstractScrollArea::resizeEvent(e);
-    updateScrollBars();
-    placeEditor();
 }
 
 void TListGrid::paintEvent(QPaintEvent*)
@@ -225,23 +115,11 @@ void TListGrid::paintEvent(QPaintEvent*)
     QPainter p(viewport());
     const QPalette& pal = palette();
     for (int r = 0; r < rowCount_; ++r) {
-        for (int c = 0; c < colCount_; ++c) {
+        for (int c = 0; c < ColCount(); ++c) {
             const QRect rect = CellRect(c, r);
             if (rect.isNull() || !rect.intersects(viewport()->rect()))
                 continue;
-            const bool fixed = c < fixedCols_ || r < fixedRows_;
-            const bool current = c == col_ && r == row_;
-            p.fillRect(rect, fixed ? pal.button() : (current && hasFocus() ? pal.highlight() : pal.base()));
-            p.setPen(pal.color(QPalette::Mid));
-            p.drawLine(rect.topRight(), rect.bottomRight());
-            p.drawLine(rect.bottomLeft(), rect.bottomRight());
-            p.setPen(pal.color(current && hasFocus() && !fixed ? QPalette::HighlightedText : QPalette::Text));
-            if (OnDrawCell) {
-                p.save();
-                p.setClipRect(rect);
-                OnDrawCell(c, r, rect, p);
-                p.restore();
-            }
+            tekencel(p, c, r, rect, c == col_ && r == row_);
         }
     }
     if (sleepvan_ >= 0 && sleepnaar_ >= 0 && sleepnaar_ != sleepvan_) {
@@ -253,19 +131,6 @@ void TListGrid::paintEvent(QPaintEvent*)
         else
             p.drawLine(doel.left(), 0, doel.left(), viewport()->height());
     }
-}
-
-void TListGrid::placeEditor()
-{
-    if (!editorShown_)
-        return;
-    const QRect rect = CellRect(editorCol_, editorRow_);
-    if (rect.isNull()) {
-        editor_->hide();
-        return;
-    }
-    editor_->setGeometry(rect.adjusted(0, 0, -1, -1));
-    editor_->show();
 }
 
 void TListGrid::showEditor()
@@ -298,7 +163,7 @@ void TListGrid::hideEditor()
 
 void TListGrid::moveTo(int c, int r)
 {
-    c = std::clamp(c, fixedCols_, colCount_ - 1);
+    c = std::clamp(c, fixedCols_, ColCount() - 1);
     r = std::clamp(r, fixedRows_, rowCount_ - 1);
     if (c == col_ && r == row_)
         return;
@@ -611,19 +476,10 @@ bool TListGrid::KeyPress(QChar& c)
 
 void TListGrid::ownKeyDown(int key, Qt::KeyboardModifiers mods)
 {
-    const int page = visibleRows();
-    switch (key) {
-    case Qt::Key_Up: moveTo(col_, row_ - 1); break;
-    case Qt::Key_Down: moveTo(col_, row_ + 1); break;
-    case Qt::Key_Left: moveTo(col_ - 1, row_); break;
-    case Qt::Key_Right: moveTo(col_ + 1, row_); break;
-    case Qt::Key_PageUp: moveTo(col_, row_ - page); break;
-    case Qt::Key_PageDown: moveTo(col_, row_ + page); break;
-    case Qt::Key_Home: (mods & Qt::ControlModifier) ? moveTo(col_, fixedRows_) : moveTo(fixedCols_, row_); break;
-    case Qt::Key_End: (mods & Qt::ControlModifier) ? moveTo(col_, rowCount_ - 1) : moveTo(colCount_ - 1, row_); break;
-    case Qt::Key_F2: showEditor(); break;
-    default: break;
-    }
+    if (const auto doel = navigatiedoel(key, mods))
+        moveTo(doel->x(), doel->y());
+    else if (key == Qt::Key_F2)
+        showEditor();
 }
 
 void TListGrid::ownKeyPress(QChar c)
@@ -661,15 +517,8 @@ void TListGrid::keyPressEvent(QKeyEvent* e)
     const Qt::KeyboardModifiers mods = e->modifiers();
     if (KeyDown(key, mods))
         ownKeyDown(key, mods);
-    QChar c;
-    if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        c = QChar('\r');
-    else if (key == Qt::Key_Escape)
-        c = QChar(27);
-    else if (key == Qt::Key_Backspace)
-        c = QChar('\b');
-    else if (!e->text().isEmpty() && e->text()[0].isPrint() && !(mods & Qt::ControlModifier))
-        c = e->text()[0];
+    // Tab moves the focus on, out of the grid.
+    QChar c = teken(*e, false);
     if (!c.isNull() && KeyPress(c))
         ownKeyPress(c);
     e->accept();
@@ -683,15 +532,8 @@ bool TListGrid::eventFilter(QObject* o, QEvent* e)
     const int key = k->key();
     const Qt::KeyboardModifiers mods = k->modifiers();
     const bool ctrl = mods & Qt::ControlModifier;
-    bool naargrid = false;
+    bool naargrid = gridtoets(key);
     switch (key) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape: naargrid = true; break;
     case Qt::Key_Insert: naargrid = !(mods & (Qt::ControlModifier | Qt::ShiftModifier)); break;
     case Qt::Key_Delete: naargrid = ctrl; break;
     case Qt::Key_Left:
@@ -710,11 +552,9 @@ bool TListGrid::eventFilter(QObject* o, QEvent* e)
         return true;
     }
     // Characters typed in the editor make its text pending before the editor takes them.
-    if (!k->text().isEmpty() && (k->text()[0].isPrint() || key == Qt::Key_Backspace) && !ctrl) {
-        QChar c = key == Qt::Key_Backspace ? QChar('\b') : k->text()[0];
-        if (!KeyPress(c))
-            return true;
-    }
+    QChar c = editorteken(*k);
+    if (!c.isNull() && !KeyPress(c))
+        return true;
     return false;
 }
 

@@ -13,19 +13,16 @@
 // nothing itself: onrowmoved gets both grid positions and the owner rearranges its list.
 //
 // The list is not owned. Items the grid removes are freed by the list.
-#include <QAbstractScrollArea>
 #include <QString>
 #include <cstdint>
 #include <functional>
-#include <vector>
 
+#include "core/gui/lgridbasis.h"
 #include "core/mylist.h"
-
-class QLineEdit;
 
 namespace pm {
 
-class TListGrid : public QAbstractScrollArea {
+class TListGrid : public TGridBasis {
     Q_OBJECT
 public:
     enum Option : unsigned { goEditing = 1, goAlwaysShowEditor = 2, goRowMoving = 4 };
@@ -33,38 +30,20 @@ public:
     explicit TListGrid(QWidget* parent = nullptr);
     ~TListGrid() override;
 
-    // The draw grid underneath.
-    int ColCount() const { return colCount_; }
+    // The draw grid underneath. The row and column counts keep at least one; the fixed counts
+    // stay below them.
     void setColCount(int n);
-    int RowCount() const { return rowCount_; }
     void setRowCount(int n);
-    int FixedCols() const { return fixedCols_; }
     void setFixedCols(int n);
-    int FixedRows() const { return fixedRows_; }
     void setFixedRows(int n);
-    int Col() const { return col_; }
-    int Row() const { return row_; }
     // Moves the cursor as a click would: through SelectCell, which may refuse.
     void setCol(int c) { moveTo(c, row_); }
     void setRow(int r) { moveTo(col_, r); }
-    int ColWidth(int c) const;
     void setColWidth(int c, int w);
-    int DefaultRowHeight() const { return rowHeight_; }
-    void setDefaultRowHeight(int h);
     unsigned Options() const { return options_; }
     void setOptions(unsigned o);
-    bool EditorMode() const;
-    QLineEdit* InplaceEditor() const { return editor_; }
-    QRect CellRect(int c, int r) const;
 
-    std::function<void(int col, int row, const QRect& rect, QPainter& p)> OnDrawCell;
-    std::function<QString(int col, int row)> OnGetEditText;
-    std::function<void(int col, int row, const QString& value)> OnSetEditText;
-    std::function<bool(int col, int row)> OnSelectCell;
     std::function<void()> OnEnter;
-    // Every character key of the grid and its editor, before either acts on it; a handler that
-    // sets key to a null QChar drops it.
-    std::function<void(QChar& key)> OnKeyPress;
 
     std::function<void(int col, int row, const QString& value)> onendedit;
     std::function<void()> onrowschanged;
@@ -105,8 +84,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
-    void scrollContentsBy(int dx, int dy) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -121,8 +98,8 @@ private:
     // Item axis: rows in row mode, columns in column mode.
     int itemPos() const { return kolommodus == 0 ? row_ : col_; }
     int fieldPos() const { return kolommodus == 0 ? col_ : row_; }
-    int itemSlots() const { return kolommodus == 0 ? rowCount_ : colCount_; }
-    int fieldSlots() const { return kolommodus == 0 ? colCount_ : rowCount_; }
+    int itemSlots() const { return kolommodus == 0 ? rowCount_ : ColCount(); }
+    int fieldSlots() const { return kolommodus == 0 ? ColCount() : rowCount_; }
     int firstField() const { return kolommodus == 0 ? fixedCols_ : fixedRows_; }
     void moveToItem(int item, int field);
     int itemKey() const { return kolommodus == 0 ? Qt::Key_Down : Qt::Key_Right; }
@@ -130,30 +107,12 @@ private:
     void moveTo(int c, int r);
     void showEditor();
     void hideEditor();
-    void placeEditor();
-    void ensureVisible();
-    void updateScrollBars();
-    int visibleRows() const;
-    int visibleCols() const;
-    QPoint cellAt(const QPoint& pos) const;
+    // The horizontal bar runs to the last column; the draw grid's stops where the rest fits.
+    void updateScrollBars() override;
     void focusChange(QWidget* oud, QWidget* nieuw);
 
     tmylist* lijst_ = nullptr;
-    QLineEdit* editor_;
-    int colCount_ = 5;
-    int rowCount_ = 5;
-    int fixedCols_ = 1;
-    int fixedRows_ = 1;
-    int col_ = 1;
-    int row_ = 1;
-    int topRow_ = 1;  // first scrolled row shown below the fixed rows
-    int leftCol_ = 1; // first scrolled column shown right of the fixed columns
-    int rowHeight_ = 24;
-    std::vector<int> colWidths_;
     unsigned options_ = goEditing;
-    bool editorShown_ = false;
-    int editorCol_ = -1; // the cell the editor is placed on
-    int editorRow_ = -1;
     int editRow_ = -1;
     int editCol_ = -1;
     QString pending_;

@@ -28,8 +28,10 @@ void markeerlengte(QWidget& editor, qsizetype lengte)
                : QString());
 }
 
-TDrawGrid::TDrawGrid(QWidget* parent) : QAbstractScrollArea(parent), editor_(new QLineEdit(viewport()))
+TDrawGrid::TDrawGrid(QWidget* parent) : TGridBasis(parent, 5, 2)
 {
+    editorinzet_ = QMargins(1, 1, 2, 2);
+    knipbijbeeld_ = true;
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setFocusProxy(this);
     viewport()->setMouseTracking(true);
@@ -39,7 +41,6 @@ TDrawGrid::TDrawGrid(QWidget* parent) : QAbstractScrollArea(parent), editor_(new
     connect(editor_, &QLineEdit::textChanged, this, [this](const QString& t) { markeerlengte(*editor_, t.size()); });
     editor_->hide();
     editor_->installEventFilter(this);
-    colWidths_.assign(5, 64);
     updateScrollBars();
 }
 
@@ -51,16 +52,14 @@ TDrawGrid::~TDrawGrid()
 void TDrawGrid::setColCount(int n)
 {
     n = std::max(2, n);
-    colWidths_.resize(static_cast<std::size_t>(n), 64);
-    fixedCols_ = std::min(fixedCols_, n - 1);
-    col_ = std::clamp(col_, fixedCols_, n - 1);
-    leftCol_ = std::clamp(leftCol_, fixedCols_, n - 1);
+    zetkolommen(n);
     if (editorShown_ && editorCol_ >= n)
         endEdit(false);
     updateScrollBars();
     viewport()->update();
 }
 
+// Always a row below the header rows, which stay as they are.
 void TDrawGrid::setRowCount(int n)
 {
     rowCount_ = std::max(fixedRows_ + 1, n);
@@ -72,6 +71,7 @@ void TDrawGrid::setRowCount(int n)
     viewport()->update();
 }
 
+// LeftCol stays where it was unless the fixed columns now cover it.
 void TDrawGrid::setFixedCols(int n)
 {
     fixedCols_ = std::clamp(n, 0, ColCount() - 1);
@@ -81,14 +81,7 @@ void TDrawGrid::setFixedCols(int n)
     viewport()->update();
 }
 
-void TDrawGrid::setDefaultRowHeight(int h)
-{
-    rowHeight_ = std::max(h, 1);
-    updateScrollBars();
-    viewport()->update();
-    placeEditor();
-}
-
+// The rows grow to keep one below the header rows.
 void TDrawGrid::setFixedRows(int n)
 {
     fixedRows_ = std::max(n, 0);
@@ -105,11 +98,7 @@ void TDrawGrid::setDefaultDrawing(bool aan)
     viewport()->update();
 }
 
-int TDrawGrid::ColWidth(int c) const
-{
-    return c >= 0 && c < ColCount() ? colWidths_[static_cast<std::size_t>(c)] : 0;
-}
-
+// Never narrower than a border a mouse can take again.
 void TDrawGrid::setColWidth(int c, int w)
 {
     if (c < 0 || c >= ColCount())
@@ -146,72 +135,11 @@ void TDrawGrid::setEditing(bool aan)
         endEdit(false);
 }
 
-QRect TDrawGrid::CellRect(int c, int r) const
-{
-    if (c < 0 || c >= ColCount() || r < 0 || r >= rowCount_)
-        return {};
-    if ((c >= fixedCols_ && c < leftCol_) || (r >= fixedRows_ && r < topRow_))
-        return {};
-    int x = 0;
-    for (int i = 0; i < fixedCols_ && i < c; ++i)
-        x += ColWidth(i);
-    if (c >= fixedCols_)
-        for (int i = leftCol_; i < c; ++i) {
-            x += ColWidth(i);
-            if (x > viewport()->width())
-                return {};
-        }
-    const long long band = r < fixedRows_ ? r : fixedRows_ + (r - topRow_);
-    if (band * rowHeight_ > viewport()->height() + rowHeight_)
-        return {};
-    return QRect(x, static_cast<int>(band * rowHeight_), ColWidth(c), rowHeight_);
-}
-
-QPoint TDrawGrid::cellAt(const QPoint& pos) const
-{
-    int c = -1;
-    int x = 0;
-    for (int i = 0; i < ColCount(); ++i) {
-        if (i >= fixedCols_ && i < leftCol_)
-            continue;
-        if (pos.x() >= x && pos.x() < x + ColWidth(i)) {
-            c = i;
-            break;
-        }
-        x += ColWidth(i);
-        if (x > viewport()->width())
-            break;
-    }
-    const int band = pos.y() / rowHeight_;
-    int r = band < fixedRows_ ? band : topRow_ + (band - fixedRows_);
-    if (pos.y() < 0 || r >= rowCount_)
-        r = -1;
-    return QPoint(c, r);
-}
-
-int TDrawGrid::visibleRows() const
-{
-    return std::max(1, viewport()->height() / rowHeight_ - fixedRows_);
-}
-
-int TDrawGrid::visibleCols() const
-{
-    int w = viewport()->width();
-    for (int i = 0; i < fixedCols_; ++i)
-        w -= ColWidth(i);
-    int n = 0;
-    for (int i = leftCol_; i < ColCount() && w >= ColWidth(i); ++i, ++n)
-        w -= ColWidth(i);
-    return std::max(1, n);
-}
-
 void TDrawGrid::updateScrollBars()
 {
+    // Setting the bars is no scroll: only a move of the user's tells the owner (OnTopLeftChanged).
     const QSignalBlocker b1(verticalScrollBar()), b2(horizontalScrollBar());
-    verticalScrollBar()->setRange(fixedRows_, std::max(fixedRows_, rowCount_ - visibleRows()));
-    verticalScrollBar()->setPageStep(visibleRows());
-    verticalScrollBar()->setValue(topRow_);
-    // No further than the first column from which the rest fits: all of it fitting hides the bar.
+    zetrijbalk();
     int ruimte = viewport()->width();
     for (int c = 0; c < fixedCols_; ++c)
         ruimte -= ColWidth(c);
@@ -227,41 +155,11 @@ void TDrawGrid::updateScrollBars()
     horizontalScrollBar()->setValue(leftCol_);
 }
 
-void TDrawGrid::scrollContentsBy(int, int)
+void TDrawGrid::scrollContentsBy(int dx, int dy)
 {
-    topRow_ = std::clamp(verticalScrollBar()->value(), fixedRows_, std::max(fixedRows_, rowCount_ - 1));
-    leftCol_ = std::clamp(horizontalScrollBar()->value(), fixedCols_, std::max(fixedCols_, ColCount() - 1));
-    placeEditor();
-    viewport()->update();
+    TGridBasis::scrollContentsBy(dx, dy);
     if (OnTopLeftChanged)
         OnTopLeftChanged();
-}
-
-void TDrawGrid::ensureVisible()
-{
-    const int oudtop = topRow_, oudleft = leftCol_;
-    if (row_ >= fixedRows_) {
-        if (row_ < topRow_)
-            topRow_ = row_;
-        else if (row_ >= topRow_ + visibleRows())
-            topRow_ = row_ - visibleRows() + 1;
-    }
-    if (col_ >= fixedCols_) {
-        if (col_ < leftCol_)
-            leftCol_ = col_;
-        while (col_ >= leftCol_ + visibleCols() && leftCol_ < col_)
-            ++leftCol_;
-    }
-    updateScrollBars();
-    if ((oudtop != topRow_ || oudleft != leftCol_) && OnTopLeftChanged)
-        OnTopLeftChanged();
-}
-
-void TDrawGrid::resizeEvent(QResizeEvent* e)
-{
-    QAbstractScrollArea::resizeEvent(e);
-    updateScrollBars();
-    placeEditor();
 }
 
 void TDrawGrid::paintEvent(QPaintEvent*)
@@ -290,45 +188,14 @@ void TDrawGrid::paintEvent(QPaintEvent*)
             const QRect rect = CellRect(c, r);
             if (rect.isNull())
                 continue;
-            if (!defaultDrawing_) {
-                if (!OnDrawCell)
-                    continue;
-                p.save();
-                p.setClipRect(rect);
-                OnDrawCell(c, r, rect, p);
-                p.restore();
-                continue;
-            }
-            const bool fixed = c < fixedCols_ || r < fixedRows_;
-            const bool gekozen = !fixed && (r == selectedRow || c == selectedCol || (c == col_ && r == row_));
-            p.fillRect(rect, fixed ? pal.button() : (gekozen && hasFocus() ? pal.highlight() : pal.base()));
-            p.setPen(pal.color(QPalette::Mid));
-            p.drawLine(rect.topRight(), rect.bottomRight());
-            p.drawLine(rect.bottomLeft(), rect.bottomRight());
-            p.setPen(pal.color(gekozen && hasFocus() ? QPalette::HighlightedText : QPalette::Text));
-            if (OnDrawCell) {
-                p.save();
-                p.setClipRect(rect);
-                OnDrawCell(c, r, rect, p);
-                p.restore();
-            }
+            if (defaultDrawing_)
+                tekencel(p, c, r, rect, r == selectedRow || c == selectedCol || (c == col_ && r == row_));
+            else
+                eigencel(p, c, r, rect);
         }
     }
     if (OnPaintOverlay)
         OnPaintOverlay(p);
-}
-
-void TDrawGrid::placeEditor()
-{
-    if (!editorShown_)
-        return;
-    const QRect rect = CellRect(editorCol_, editorRow_);
-    if (rect.isNull()) {
-        editor_->hide();
-        return;
-    }
-    editor_->setGeometry(rect.adjusted(1, 1, -2, -2));
-    editor_->show();
 }
 
 void TDrawGrid::showEditor(const QString& start, bool replace)
@@ -376,7 +243,8 @@ void TDrawGrid::moveTo(int c, int r)
     col_ = c;
     row_ = r;
     selectedRow = selectedCol = -1;
-    ensureVisible();
+    if (ensureVisible() && OnTopLeftChanged)
+        OnTopLeftChanged();
     viewport()->update();
 }
 
@@ -494,31 +362,16 @@ void TDrawGrid::keyPressEvent(QKeyEvent* e)
         e->accept();
         return;
     }
-    const auto mods = e->modifiers();
-    const int page = visibleRows();
-    switch (key) {
-    case Qt::Key_Up: moveTo(col_, row_ - 1); return;
-    case Qt::Key_Down: moveTo(col_, row_ + 1); return;
-    case Qt::Key_Left: moveTo(col_ - 1, row_); return;
-    case Qt::Key_Right: moveTo(col_ + 1, row_); return;
-    case Qt::Key_PageUp: moveTo(col_, row_ - page); return;
-    case Qt::Key_PageDown: moveTo(col_, row_ + page); return;
-    case Qt::Key_Home: (mods & Qt::ControlModifier) ? moveTo(col_, fixedRows_) : moveTo(fixedCols_, row_); return;
-    case Qt::Key_End: (mods & Qt::ControlModifier) ? moveTo(col_, rowCount_ - 1) : moveTo(ColCount() - 1, row_); return;
-    case Qt::Key_F2: showEditor(QString(), false); return;
-    default: break;
+    if (const auto doel = navigatiedoel(key, e->modifiers())) {
+        moveTo(doel->x(), doel->y());
+        return;
     }
-    QChar c;
-    if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        c = QChar('\r');
-    else if (key == Qt::Key_Escape)
-        c = QChar(27);
-    else if (key == Qt::Key_Backspace)
-        c = QChar('\b');
-    else if (key == Qt::Key_Tab)
-        c = QChar('\t');
-    else if (!e->text().isEmpty() && e->text()[0].isPrint() && !(mods & Qt::ControlModifier))
-        c = e->text()[0];
+    if (key == Qt::Key_F2) {
+        showEditor(QString(), false);
+        return;
+    }
+    // The editor hands Tab over, so that it ends nowhere else.
+    const QChar c = teken(*e, true);
     if (!c.isNull())
         handleChar(c);
     e->accept();
@@ -539,21 +392,13 @@ bool TDrawGrid::eventFilter(QObject* o, QEvent* e)
         return false;
     auto* k = static_cast<QKeyEvent*>(e);
     const int key = k->key();
-    switch (key) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-    case Qt::Key_Tab: keyPressEvent(k); return true;
-    default: break;
+    if (gridtoets(key) || key == Qt::Key_Tab) {
+        keyPressEvent(k);
+        return true;
     }
     // Every character passes the owner's key filter before the editor takes it.
-    if (!k->text().isEmpty() && (k->text()[0].isPrint() || key == Qt::Key_Backspace) &&
-        !(k->modifiers() & Qt::ControlModifier)) {
-        QChar c = key == Qt::Key_Backspace ? QChar('\b') : k->text()[0];
+    QChar c = editorteken(*k);
+    if (!c.isNull()) {
         if (OnKeyPress)
             OnKeyPress(c);
         if (c.isNull())

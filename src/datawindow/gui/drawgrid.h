@@ -8,12 +8,10 @@
 // rest is not kept); the owner gets it (OnSetEditText) when the cell is
 // left, by Enter, a move or a click elsewhere. OnKeyPress sees every character first and may
 // consume it by clearing it.
-#include <QAbstractScrollArea>
 #include <QString>
 #include <functional>
-#include <vector>
 
-class QLineEdit;
+#include "core/gui/lgridbasis.h"
 
 namespace pm {
 // Red, with the reason as its tool tip, while a text of lengte characters is more than a case's
@@ -23,20 +21,17 @@ void markeerlengte(QWidget& editor, qsizetype lengte);
 
 namespace pm {
 
-class TDrawGrid : public QAbstractScrollArea {
+class TDrawGrid : public TGridBasis {
     Q_OBJECT
 public:
     explicit TDrawGrid(QWidget* parent = nullptr);
     ~TDrawGrid() override;
 
-    int ColCount() const { return static_cast<int>(colWidths_.size()); }
+    // At least two columns, and a row below the header rows.
     void setColCount(int n);
-    int RowCount() const { return rowCount_; }
     void setRowCount(int n);
-    int FixedCols() const { return fixedCols_; }
     void setFixedCols(int n);
     // 1 (a header row, the default), 0, or more header rows.
-    int FixedRows() const { return fixedRows_; }
     void setFixedRows(int n);
     // Off: no background, lines or highlight of the grid's own; the owner draws it all on the
     // button face colour.
@@ -45,27 +40,18 @@ public:
     // Off: a header border does not resize its column; the owner's mouse hooks may.
     bool ColResizing() const { return colResizing_; }
     void setColResizing(bool aan) { colResizing_ = aan; }
-    int Col() const { return col_; }
-    int Row() const { return row_; }
     void setCol(int c) { moveTo(c, row_); }
     void setRow(int r) { moveTo(col_, r); }
     void setCell(int c, int r) { moveTo(c, r); }
-    int ColWidth(int c) const;
     void setColWidth(int c, int w);
-    int DefaultRowHeight() const { return rowHeight_; }
-    void setDefaultRowHeight(int h);
     int TopRow() const { return topRow_; }
     int LeftCol() const { return leftCol_; }
     void setTopRow(int r);
     void setLeftCol(int c);
-    // The cell's rectangle on the viewport; empty when it is scrolled out of sight.
-    QRect CellRect(int c, int r) const;
-    QPoint cellAt(const QPoint& pos) const;
+    using TGridBasis::cellAt;
 
     bool editing() const { return editing_; }
     void setEditing(bool aan);
-    bool EditorMode() const { return editorShown_; }
-    QLineEdit* InplaceEditor() const { return editor_; }
     // Ends editing: hands over the editor's text (commit) or drops it.
     void endEdit(bool commit);
 
@@ -73,11 +59,6 @@ public:
     int selectedRow = -1;
     int selectedCol = -1;
 
-    std::function<void(int col, int row, const QRect& rect, QPainter& p)> OnDrawCell;
-    std::function<QString(int col, int row)> OnGetEditText;
-    std::function<void(int col, int row, const QString& value)> OnSetEditText;
-    std::function<bool(int col, int row)> OnSelectCell;
-    std::function<void(QChar& key)> OnKeyPress;
     std::function<void(Qt::MouseButton button, int col, int row, const QPoint& pos)> OnMouseDown;
     std::function<void(int col, int row)> OnDblClick;
     std::function<void()> OnTopLeftChanged;
@@ -97,37 +78,20 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
     void scrollContentsBy(int dx, int dy) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void moveTo(int c, int r);
     void showEditor(const QString& start, bool replace);
-    void placeEditor();
-    void ensureVisible();
-    void updateScrollBars();
-    int visibleRows() const;
-    int visibleCols() const;
+    // No further than the first column from which the rest fits: all of it fitting hides the bar.
+    void updateScrollBars() override;
     int resizeBorderAt(const QPoint& pos) const;
     void handleChar(QChar c);
 
-    QLineEdit* editor_;
-    std::vector<int> colWidths_;
-    int rowCount_ = 2;
-    int fixedCols_ = 1;
-    int fixedRows_ = 1;
     bool defaultDrawing_ = true;
     bool colResizing_ = true;
-    int col_ = 1;
-    int row_ = 1;
-    int topRow_ = 1;
-    int leftCol_ = 1;
-    int rowHeight_ = 24;
     bool editing_ = true;
-    bool editorShown_ = false;
-    int editorCol_ = -1;
-    int editorRow_ = -1;
     int dragCol_ = -1;
     int dragStartX_ = 0;
     int dragStartWidth_ = 0;

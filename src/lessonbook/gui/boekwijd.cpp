@@ -75,12 +75,6 @@ Tmappenform::Tmappenform(QWidget* parent) : QDialog(parent)
 }
 
 namespace {
-// The top-level items of the book, whose child lists the caller has rebuilt.
-std::vector<tstarter*> topitems(const tstartplanning& b)
-{
-    return b.wortel ? b.wortel->kinderen : std::vector<tstarter*>{};
-}
-
 class tbezig {
 public:
     tbezig() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -89,6 +83,13 @@ public:
     tbezig& operator=(const tbezig&) = delete;
 };
 } // namespace
+
+void TstarterForm::elkitemuitboom(const std::function<void(tstarter&)>& doe)
+{
+    lijstenuitboom();
+    elkboekitem(*planning_, doe);
+    leeglijsten(planning_->wortel);
+}
 
 void TstarterForm::verbindboekwijd()
 {
@@ -175,10 +176,9 @@ void TstarterForm::Verandermappen1Click()
         return;
     planning_->gewijzigd = 1;
     planning_->bewaarrelatief = paden.bewaarrelatief = f.CheckBox5->isChecked() ? 1 : 0;
-    lijstenuitboom();
-    for (tstarter* s : topitems(*planning_))
-        maakrelatiefnode(*planning_, *s, f.CheckBox1->isChecked(), f.CheckBox2->isChecked(), f.CheckBox3->isChecked());
-    leeglijsten(planning_->wortel);
+    const bool bestanden = f.CheckBox1->isChecked(), instellingen = f.CheckBox2->isChecked(),
+               extra = f.CheckBox3->isChecked();
+    elkitemuitboom([&](tstarter& s) { maakrelatiefitem(*planning_, s, bestanden, instellingen, extra); });
     if (f.CheckBox4->isChecked()) {
         for (tprogramma p : {pQUORVEL, pCC, pRVF, pMAKECOURSEFOLIO, pVRAGEN, pTHOUGHTWEB, pKAART}) {
             QString& pad = paden.opgeslagen[p];
@@ -197,11 +197,9 @@ void TstarterForm::Padenaanpassen1Click()
     const int keuze = toonmodaal(f);
     if (keuze < pbToevoegen || keuze > pbKleineletters)
         return;
-    lijstenuitboom();
     int aantal = 0;
-    for (tstarter* s : topitems(*planning_))
-        aantal += pasnamenaan(*s, tpadbewerking(keuze), f.Edit1->text());
-    leeglijsten(planning_->wortel);
+    const QString tekst = f.Edit1->text();
+    elkitemuitboom([&](tstarter& s) { aantal += pasnamenaanitem(s, tpadbewerking(keuze), tekst); });
     if (aantal)
         planning_->gewijzigd = 1;
     toonstarter();
@@ -210,10 +208,7 @@ void TstarterForm::Padenaanpassen1Click()
 
 void TstarterForm::Readonly1Click(int tag)
 {
-    lijstenuitboom();
-    for (tstarter* s : topitems(*planning_))
-        alleenlezenitem(*planning_, *s, tag == 1);
-    leeglijsten(planning_->wortel);
+    elkitemuitboom([&](tstarter& s) { alleenlezenvelden(*planning_, s, tag == 1); });
     melding(QStringLiteral("Done"), QString(), mtInformation, mbOK);
 }
 
@@ -232,10 +227,7 @@ void TstarterForm::Zipbestandmaken1Click()
     // As the question says, whatever the store-relative flag: an archive of absolute names
     // finds none of its files once unpacked elsewhere.
     afsluitenstarter();
-    lijstenuitboom();
-    for (tstarter* s : topitems(*planning_))
-        maakrelatiefnode(*planning_, *s, true, true, true);
-    leeglijsten(planning_->wortel);
+    elkitemuitboom([this](tstarter& s) { maakrelatiefitem(*planning_, s, true, true, true); });
     if (!planningbewaren())
         return;
     lijstenuitboom();
@@ -312,30 +304,18 @@ void TstarterForm::Kopieervanafanderepathbinder1Click()
         for (tplaatsplek p : {plLinks, plMidden, plRechts})
             b.plaatjes[p] = std::move(a.plaatjes[p]);
     }
-    if (gekozen(3))
-        b.updateadres = a.updateadres;
-    if (gekozen(2)) {
-        b.regel1 = a.regel1;
-        b.regel2 = a.regel2;
-        b.regel3 = a.regel3;
-    }
-    if (gekozen(5)) {
-        b.titel = a.titel;
-        b.subtitel = a.subtitel;
-    }
-    if (gekozen(1)) {
-        b.regel1font = a.regel1font;
-        b.regel2font = a.regel2font;
-        b.regel3font = a.regel3font;
-    }
-    if (gekozen(4)) {
-        b.subtitelfont = a.subtitelfont;
-        b.titelfont = a.titelfont;
-    }
-    if (gekozen(7)) {
-        b.lijstfont = a.lijstfont;
-        b.kopfont = a.kopfont;
-    }
+    // A box that takes only fields of the other book.
+    const auto neem = [&](int vak, auto... velden) {
+        if (gekozen(vak))
+            ((b.*velden = a.*velden), ...);
+    };
+    using B = tstartplanning;
+    neem(3, &B::updateadres);
+    neem(2, &B::regel1, &B::regel2, &B::regel3);
+    neem(5, &B::titel, &B::subtitel);
+    neem(1, &B::regel1font, &B::regel2font, &B::regel3font);
+    neem(4, &B::subtitelfont, &B::titelfont);
+    neem(7, &B::lijstfont, &B::kopfont);
     if (gekozen(6)) {
         b.lijstkleur = a.lijstkleur;
         b.achtergrondkleur = a.achtergrondkleur;

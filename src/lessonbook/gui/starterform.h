@@ -210,6 +210,9 @@ public:
     void createtree(tstarter* item, QTreeWidgetItem* node);
     // The child lists of the root from the author tree.
     void lijstenuitboom();
+    // A book-wide command's work on every item, over child lists rebuilt from the author tree
+    // and emptied after.
+    void elkitemuitboom(const std::function<void(tstarter&)>& doe);
     void toonstarter();
     void toonstarter2();
     void afsluitenstarter();

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTest>
 #include <random>
 #include <gtest/gtest.h>
@@ -108,6 +109,52 @@ TEST(ListGrid, AttachingAnEmptyListGivesOneEmptyRow)
     EXPECT_EQ(w.grid.Row(), 1);
     EXPECT_EQ(w.grid.geaccepteerd, 1);
     EXPECT_EQ(w.grid.editRow(), -1);
+}
+
+// The cursor's cell is scrolled fully into sight: down onto the row the viewport cuts off, and
+// back to the first scrolled column after the columns scrolled right.
+TEST(ListGrid, TheCursorCellScrollsIntoSight)
+{
+    TListGrid grid;
+    grid.setColCount(12);
+    grid.setRowCount(30);
+    grid.resize(300, 190);
+    grid.show();
+    const QRect beeld = grid.viewport()->rect();
+    const int onder = beeld.height() / grid.DefaultRowHeight();
+    ASSERT_FALSE(beeld.contains(grid.CellRect(1, onder))) << "the row below the last whole one is cut off";
+    // A page of the bar is the rows shown whole below the header row.
+    EXPECT_EQ(grid.verticalScrollBar()->pageStep(), onder - 1);
+    grid.setRow(onder);
+    EXPECT_TRUE(beeld.contains(grid.CellRect(1, onder)));
+    EXPECT_TRUE(grid.CellRect(1, 1).isNull());
+    grid.setCol(11);
+    EXPECT_TRUE(beeld.contains(grid.CellRect(11, onder)));
+    ASSERT_TRUE(grid.CellRect(1, onder).isNull());
+    grid.setCol(1);
+    EXPECT_TRUE(beeld.contains(grid.CellRect(1, onder)));
+}
+
+// Each column starts where the one before it ends, at its own width, and each row one row height
+// below the one before; a cell outside the grid has no rectangle.
+TEST(ListGrid, CellsLieSideBySideAtTheirWidths)
+{
+    TListGrid grid;
+    grid.setColCount(3);
+    grid.setRowCount(4);
+    grid.setColWidth(0, 30);
+    grid.setColWidth(1, 50);
+    grid.setDefaultRowHeight(20);
+    const struct {
+        int c, r;
+        QRect rect;
+    } gevallen[] = {
+        {0, 0, {0, 0, 30, 20}}, {1, 0, {30, 0, 50, 20}}, {2, 3, {80, 60, 64, 20}},
+        {-1, 0, {}},            {3, 0, {}},              {0, -1, {}},
+        {0, 4, {}},
+    };
+    for (const auto& g : gevallen)
+        EXPECT_EQ(grid.CellRect(g.c, g.r), g.rect) << "cell " << g.c << "," << g.r;
 }
 
 // A drag as the mouse makes it: pressed on one cell, moved, released on another.

@@ -711,6 +711,55 @@ TEST_F(Tools, CopyingFromAnotherBook)
     EXPECT_FALSE(items);
 }
 
+// Each box of the copy window takes its own fields of the other book and no others.
+TEST_F(Tools, EachCopyBoxTakesItsOwnFieldsOfTheOtherBook)
+{
+    using B = tstartplanning;
+    const struct {
+        const char* naam;
+        std::function<QString(const B&)> lees;
+        std::function<void(B&)> zet;
+    } velden[] = {
+        {"updateadres", [](const B& b) { return b.updateadres; }, [](B& b) { b.updateadres = QStringLiteral("o"); }},
+        {"regel1", [](const B& b) { return b.regel1; }, [](B& b) { b.regel1 = QStringLiteral("o1"); }},
+        {"regel3", [](const B& b) { return b.regel3; }, [](B& b) { b.regel3 = QStringLiteral("o3"); }},
+        {"titel", [](const B& b) { return b.titel; }, [](B& b) { b.titel = QStringLiteral("ot"); }},
+        {"subtitel", [](const B& b) { return b.subtitel; }, [](B& b) { b.subtitel = QStringLiteral("os"); }},
+        {"regel2font", [](const B& b) { return b.regel2font.naam; }, [](B& b) { b.regel2font.naam = "Other"; }},
+        {"titelfont", [](const B& b) { return b.titelfont.naam; }, [](B& b) { b.titelfont.naam = "Other"; }},
+        {"kopfont", [](const B& b) { return b.kopfont.naam; }, [](B& b) { b.kopfont.naam = "Other"; }},
+    };
+    auto ander = boekvan({{"A", {}}});
+    for (const auto& v : velden)
+        v.zet(*ander);
+    ander->beperkingen[13] = 1;
+    const QString anderbestand = bewaar(*ander, QStringLiteral("other.pbd"));
+    const auto b = boekvan({{"One", {}}});
+    const QString eigen = bewaar(*b, QStringLiteral("b.pbd"));
+    const struct {
+        int vak;
+        QStringList genomen;
+    } gevallen[] = {
+        {3, {"updateadres"}},         {2, {"regel1", "regel3"}}, {5, {"titel", "subtitel"}},
+        {1, {"regel2font"}},          {4, {"titelfont"}},        {7, {"kopfont"}},
+    };
+    for (const auto& g : gevallen) {
+        venster_.reset();
+        TstarterForm& f = open(eigen);
+        als<TKopieerform>([&](TKopieerform& w) {
+            w.FilenameEdit1->setText(anderbestand);
+            for (QCheckBox* c : w.CheckBoxes)
+                c->setChecked(false);
+            w.CheckBoxes[std::size_t(g.vak)]->setChecked(true);
+            return int(QDialog::Accepted);
+        });
+        f.Kopieeruitander1->trigger();
+        for (const auto& v : velden)
+            EXPECT_EQ(v.lees(f.planning()) == v.lees(*ander), g.genomen.contains(QLatin1String(v.naam)))
+                << "box " << g.vak << ", " << v.naam;
+    }
+}
+
 TEST_F(Tools, TheCommentIsTheEditorsContent)
 {
     auto b = boekvan({{"One", {}}});
