@@ -117,13 +117,20 @@ TEST(BayesNormaalPagina, DraggingTheHandles)
     });
 }
 
-// A handle takes the left button only; the boxes keep every press from the page under them,
-// handled or not.
-TEST(BayesNormaalPagina, OnlyTheLeftButtonDragsAndTheBoxesKeepTheirMouse)
+// A box shows the bitmap its page draws; a handle takes the left button only; the boxes keep
+// every press from the page under them, handled or not.
+TEST(BayesNormaalPagina, TheBoxShowsItsPagesBitmapOnlyTheLeftButtonDragsAndTheBoxesKeepTheirMouse)
 {
     metvenster([](Tbayesform& f) {
         naarpagina(f, 5);
         klik(f.LMDCheckGroup1items[1]);
+        const QImage vak = f.PaintBox9->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(vak.size(), f.PaintBox9->size());
+        EXPECT_EQ(vak, f.tekenblad.convertToFormat(QImage::Format_RGB32));
+        QImage wit(vak.size(), QImage::Format_RGB32);
+        wit.fill(Qt::white);
+        EXPECT_NE(vak, wit) << "the page drew its plots";
+
         const QPoint h = f.normaalbeeld.handvat1;
         ASSERT_NE(h, QPoint(-10, -10));
         QTest::mousePress(f.PaintBox9, Qt::RightButton, {}, h);
