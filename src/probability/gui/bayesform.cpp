@@ -521,18 +521,18 @@ Tbayesform::Tbayesform(QWidget* eigenaar) : TshoweditForm(eigenaar)
 
     // Proportion
     PaintBox2->teken = [this] { PaintBox2Paint(); };
-    PaintBox2->druk = [this](int x, int) { PaintBox2MouseDown(x); };
-    PaintBox2->beweeg = [this](int x, int) { PaintBox2MouseMove(x); };
-    PaintBox2->los = [this] { PaintBox2MouseUp(); };
+    PaintBox2->druk = linkerknop([this](int x, int) { PaintBox2MouseDown(x); });
+    PaintBox2->beweeg = opmuispunt([this](int x, int) { PaintBox2MouseMove(x); });
+    PaintBox2->los = linkerknop([this](int, int) { PaintBox2MouseUp(); });
     for (tkansedit* e : {RVSpinEdit1, RVSpinEdit2, RVSpinEdit5, RVSpinEdit6})
         connect(e, &tkansedit::valueChanged, this, &Tbayesform::RVSpinEdit1Change);
     connect(CheckBox1, &QCheckBox::clicked, this, &Tbayesform::RVSpinEdit1Change);
     connect(CheckBox6, &QCheckBox::clicked, this, &Tbayesform::tekenproportie);
     // Discrete
     PaintBox3->teken = [this] { PaintBox3Paint(); };
-    PaintBox3->druk = [this](int x, int y) { PaintBox3MouseDown(x, y); };
-    PaintBox3->beweeg = [this](int x, int y) { PaintBox3MouseMove(x, y); };
-    PaintBox3->los = [this] { PaintBox3MouseUp(); };
+    PaintBox3->druk = linkerknop([this](int x, int y) { PaintBox3MouseDown(x, y); });
+    PaintBox3->beweeg = opmuispunt([this](int x, int y) { PaintBox3MouseMove(x, y); });
+    PaintBox3->los = linkerknop([this](int, int) { PaintBox3MouseUp(); });
     connect(ComboBox1, &QComboBox::activated, this, &Tbayesform::ComboBox1Change);
     connect(ComboBox2, &QComboBox::activated, this, &Tbayesform::ComboBox2Change);
     for (int i = 0; i < 2; ++i) {
@@ -546,9 +546,9 @@ Tbayesform::Tbayesform(QWidget* eigenaar) : TshoweditForm(eigenaar)
     connect(CheckBox4, &QCheckBox::clicked, this, &Tbayesform::tekenen);
     // Decide under uncertainty
     PaintBox1->teken = [this] { PaintBox1Paint(); };
-    PaintBox1->druk = [this](int x, int y) { PaintBox1MouseDown(x, y); };
-    PaintBox1->beweeg = [this](int x, int y) { PaintBox1MouseMove(x, y); };
-    PaintBox1->los = [this] { PaintBox1MouseUp(); };
+    PaintBox1->druk = linkerknop([this](int x, int y) { PaintBox1MouseDown(x, y); });
+    PaintBox1->beweeg = opmuispunt([this](int x, int y) { PaintBox1MouseMove(x, y); });
+    PaintBox1->los = linkerknop([this](int, int) { PaintBox1MouseUp(); });
     for (tkansedit* e : {RVSpinEditprior, RVSpinEditsigma, RVSpinEditnumberdata, RVSpinEdit10})
         connect(e, &tkansedit::valueChanged, this, &Tbayesform::RVSpinEditpriorChange);
     connect(RVSpinEditgem, &tkansedit::valueChanged, this, &Tbayesform::RVSpinEditgemChange);
@@ -557,9 +557,9 @@ Tbayesform::Tbayesform(QWidget* eigenaar) : TshoweditForm(eigenaar)
     // Two sided
     PaintBox6->teken = [this] { PaintBox6Paint(); };
     PaintBox7->teken = [this] { PaintBox7Paint(); };
-    PaintBox6->druk = [this](int x, int y) { PaintBox6MouseDown(x, y); };
-    PaintBox6->beweeg = [this](int x, int y) { PaintBox6MouseMove(x, y); };
-    PaintBox6->los = [this] { PaintBox6MouseUp(); };
+    PaintBox6->druk = linkerknop([this](int x, int y) { PaintBox6MouseDown(x, y); });
+    PaintBox6->beweeg = opmuispunt([this](int x, int y) { PaintBox6MouseMove(x, y); });
+    PaintBox6->los = linkerknop([this](int, int) { PaintBox6MouseUp(); });
     for (tkansedit* e :
          {RVSpinEditprior1, RVSpinEditprior2, RVSpinEditsigma2, RVSpinEditnumberdata2, RVSpinEdit18, RVSpinEdit15})
         connect(e, &tkansedit::valueChanged, this, &Tbayesform::RVSpinEditprior1Change);

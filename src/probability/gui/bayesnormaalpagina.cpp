@@ -112,9 +112,9 @@ void Tbayesform::maaknormaalpagina()
         if (extrastap >= 0)
             pm::tekennormaalextra(p, normaalbeeld, *normaalrasters, extrastap, extramu);
     };
-    PaintBox9->druk = [this](int x, int y) { PaintBox9MouseDown(x, y); };
-    PaintBox9->beweeg = [this](int x, int y) { PaintBox9MouseMove(x, y); };
-    PaintBox9->los = [this] { PaintBox9MouseUp(); };
+    PaintBox9->druk = linkerknop([this](int x, int y) { PaintBox9MouseDown(x, y); });
+    PaintBox9->beweeg = opmuispunt([this](int x, int y) { PaintBox9MouseMove(x, y); });
+    PaintBox9->los = linkerknop([this](int, int) { PaintBox9MouseUp(); });
     for (tkansedit* e : {RVSpinEdit9, RVSpinEdit3, RVSpinEdit7, RVSpinEdit11, RVSpinEdit8, RVSpinEdit4})
         connect(e, &tkansedit::valueChanged, this, &Tbayesform::tekennormaal);
     for (QCheckBox* c : LMDCheckGroup1items)

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QWidget>
 #include <functional>
+#include <utility>
 
 #include "core/gui/grafiekvak.h"
 
@@ -35,14 +36,17 @@ tkansedit* spin(QWidget* ouder, QLayout* in, long double min, long double max, l
 QHBoxLayout* paginarij(QWidget* pagina);
 QVBoxLayout* zijpaneel(QWidget* pagina, QHBoxLayout* rij, int breedte);
 
-// opverf is drawn over the picture on every paint, for what must not go into the bitmap.
-class tbayesvlak : public tgrafiekvak {
+// opverf is drawn over the picture on every paint, for what must not go into the bitmap. The
+// box keeps its mouse from the page under it, whether a handler takes it or not.
+class tbayesvlak : public tmuisvak {
 public:
-    tbayesvlak(const QImage& beeld, QWidget* ouder) : tgrafiekvak(ouder, true) { volg(beeld); }
+    tbayesvlak(const QImage& beeld, QWidget* ouder) : tmuisvak(ouder, true)
+    {
+        volg(beeld);
+        druk = beweeg = los = [](QMouseEvent&) {};
+    }
 
     std::function<void()> teken;
-    std::function<void(int, int)> druk, beweeg;
-    std::function<void()> los;
 
 protected:
     void paintEvent(QPaintEvent* e) override
@@ -51,22 +55,20 @@ protected:
             teken();
         tgrafiekvak::paintEvent(e);
     }
-    void mousePressEvent(QMouseEvent* e) override
-    {
-        if (e->button() == Qt::LeftButton && druk)
-            druk(e->position().toPoint().x(), e->position().toPoint().y());
-    }
-    void mouseMoveEvent(QMouseEvent* e) override
-    {
-        if (beweeg)
-            beweeg(e->position().toPoint().x(), e->position().toPoint().y());
-    }
-    void mouseReleaseEvent(QMouseEvent* e) override
-    {
-        if (e->button() == Qt::LeftButton && los)
-            los();
-    }
 };
+
+// A page's handler at the mouse's point; for a press or a release, of the left button only.
+inline std::function<void(QMouseEvent&)> opmuispunt(std::function<void(int, int)> doel)
+{
+    return [doel = std::move(doel)](QMouseEvent& e) { doel(e.position().toPoint().x(), e.position().toPoint().y()); };
+}
+inline std::function<void(QMouseEvent&)> linkerknop(std::function<void(int, int)> doel)
+{
+    return [doel = std::move(doel)](QMouseEvent& e) {
+        if (e.button() == Qt::LeftButton)
+            doel(e.position().toPoint().x(), e.position().toPoint().y());
+    };
+}
 
 // The caption of a data mean: "x" with a line above it (PaintBox4Paint).
 class txstreep : public QWidget {

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "core/gui/grafiekvak.h"
 #include "core/help.h"
 #include "core/tekenen.h"
 #include "output/gui/printbmpform.h"
@@ -20,25 +21,6 @@ namespace pm {
 namespace {
 
 constexpr int helpcontext = 515;
-
-class tboomvlak : public QWidget {
-public:
-    explicit tboomvlak(Tfrekboomform* vorm, QWidget* ouder) : QWidget(ouder), vorm_(vorm)
-    {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), Qt::white);
-        p.drawImage(0, 0, vorm_->boombeeld);
-    }
-
-private:
-    Tfrekboomform* vorm_;
-};
 
 QToolButton* knop(QWidget* ouder, const QString& tekst, const QString& hint)
 {
@@ -81,7 +63,9 @@ Tfrekboomform::Tfrekboomform(QWidget* eigenaar) : QDialog(eigenaar)
     ScrollBox1->setWidgetResizable(false);
     ScrollBox1->setStyleSheet(QStringLiteral("QScrollArea { background: white; }"));
     Panel1 = new QWidget;
-    PaintBox1 = new tboomvlak(this, Panel1);
+    auto* vlak = new tgrafiekvak(Panel1, true, false);
+    vlak->volg(boombeeld);
+    PaintBox1 = vlak;
     for (std::int32_t i = 1; i <= aantalnaameditors; ++i) {
         auto* e = new QLineEdit(Panel1);
         e->setObjectName(QStringLiteral("Edit%1").arg(i));

@@ -449,13 +449,13 @@ void Tresampleform::LMDSpinEdit2Change()
 
 bool Tresampleform::kiesbestand(bool bewaren, const QString& extensie, QString& naam) const
 {
-    tbestandsvraag vraag;
-    vraag.soort = bewaren ? tbestandsdialoog::bewaren : tbestandsdialoog::openen;
-    vraag.standaardextensie = extensie;
-    vraag.filter = QStringLiteral("*.%1|*.%1").arg(extensie);
-    vraag.overschrijfvraag = bewaren;
+    const QString filter = QStringLiteral("*.%1|*.%1").arg(extensie);
+    if (bewaren)
+        return bewaareigenbestand(naam, bestandsnaam_, extensie, filter, true);
+    // Unlike the other model windows, the open lets a name through whose file is not there: the
+    // read then says so.
     naam = bestandsnaam_.isEmpty() ? bestandenmap : bestandsnaam_;
-    return bestandsdialoog(vraag, naam);
+    return openbestandsdialoog(naam, extensie, filter);
 }
 
 void Tresampleform::BitBtn1Click()

@@ -117,6 +117,45 @@ TEST(BayesNormaalPagina, DraggingTheHandles)
     });
 }
 
+// A box shows the bitmap its page draws; a handle takes the left button only; the boxes keep
+// every press from the page under them, handled or not.
+TEST(BayesNormaalPagina, TheBoxShowsItsPagesBitmapOnlyTheLeftButtonDragsAndTheBoxesKeepTheirMouse)
+{
+    metvenster([](Tbayesform& f) {
+        naarpagina(f, 5);
+        klik(f.LMDCheckGroup1items[1]);
+        const QImage vak = f.PaintBox9->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(vak.size(), f.PaintBox9->size());
+        EXPECT_EQ(vak, f.tekenblad.convertToFormat(QImage::Format_RGB32));
+        QImage wit(vak.size(), QImage::Format_RGB32);
+        wit.fill(Qt::white);
+        EXPECT_NE(vak, wit) << "the page drew its plots";
+
+        const QPoint h = f.normaalbeeld.handvat1;
+        ASSERT_NE(h, QPoint(-10, -10));
+        QTest::mousePress(f.PaintBox9, Qt::RightButton, {}, h);
+        EXPECT_FALSE(f.sleepvlag2);
+        QTest::mouseRelease(f.PaintBox9, Qt::RightButton, {}, h);
+        druk(f.PaintBox9, h);
+        ASSERT_TRUE(f.sleepvlag2);
+        QTest::mouseRelease(f.PaintBox9, Qt::RightButton, {}, h);
+        EXPECT_TRUE(f.sleepvlag2) << "the right button lets go of nothing";
+        QTest::mouseRelease(f.PaintBox9, Qt::LeftButton, {}, h);
+        EXPECT_FALSE(f.sleepvlag2);
+
+        for (QWidget* vak : {static_cast<QWidget*>(f.PaintBox9), static_cast<QWidget*>(f.PaintBox7)})
+            for (const Qt::MouseButton knop : {Qt::LeftButton, Qt::RightButton}) {
+                QMouseEvent e(QEvent::MouseButtonPress, QPointF(2, 2), vak->mapToGlobal(QPointF(2, 2)), knop, knop, {});
+                QApplication::sendEvent(vak, &e);
+                EXPECT_TRUE(e.isAccepted()) << vak->objectName().toStdString() << " " << int(knop);
+                QMouseEvent l(QEvent::MouseButtonRelease, QPointF(2, 2), vak->mapToGlobal(QPointF(2, 2)), knop,
+                              Qt::NoButton, {});
+                QApplication::sendEvent(vak, &l);
+                EXPECT_TRUE(l.isAccepted());
+            }
+    });
+}
+
 TEST(BayesStappen, DecisionRunFastInterruptedAndContinued)
 {
     metvenster([](Tbayesform& f) {

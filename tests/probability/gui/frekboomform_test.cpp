@@ -75,6 +75,21 @@ TEST(Frekboomvenster, SixPressesPassThroughEveryOrder)
     EXPECT_EQ(orde(*t), begin);
 }
 
+TEST(Frekboomvenster, TheBoxShowsTheTreeAsItIsRedrawn)
+{
+    auto t = test::vasteraster();
+    Tfrekboomform f;
+    open(f, *t);
+    const auto beeld = [&] { return f.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    const QImage eerst = beeld();
+    EXPECT_EQ(eerst, f.boombeeld.convertToFormat(QImage::Format_RGB32));
+    f.volgordeknop->click();
+    QApplication::processEvents();
+    const QImage daarna = beeld();
+    EXPECT_NE(daarna, eerst);
+    EXPECT_EQ(daarna, f.boombeeld.convertToFormat(QImage::Format_RGB32));
+}
+
 TEST(Frekboomvenster, RendersTheFixtureWithTheScreenFont)
 {
     auto t = test::vasteraster();

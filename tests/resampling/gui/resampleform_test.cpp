@@ -1,20 +1,25 @@
 // The frame the randomisation-test and bootstrap windows share, through both windows opened by
 // their menu codes: where the frame's controls sit in the bands, the red observed difference,
-// the Continue button's text, the separator and the pictures that follow the panels' sizes.
+// the Continue button's text, the separator, the pictures that follow the panels' sizes and the
+// file questions.
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
+#include <utility>
 #include <gtest/gtest.h>
 
+#include "core/bestandsdialogen.h"
 #include "core/gui/modaal.h"
 #include "core/vars.h"
 #include "platform/random.h"
@@ -22,6 +27,7 @@
 #include "resampling/varsbootstrap.h"
 #include "resampling/varsroll.h"
 #include "shell/gui/modulestarts.h"
+#include "support/scriptedfiledialogs.h"
 #include "testsupport.h"
 
 using namespace pm;
@@ -195,4 +201,48 @@ TEST(ResampleFrame, TheSeparatorIsDrawnWhenTickedAndThePicturesFollowThePanelsSi
         EXPECT_EQ(f.beeld2.size(), f.PaintBox2->size());
         EXPECT_EQ(f.beeld3.size(), f.PaintBox3->size());
     });
+}
+
+TEST(ResampleFrame, TheFileQuestionsStartInTheFilesFolderThenAtTheLastNameAndTheOpenTakesAnyName)
+{
+    test::WithProfile profiel;
+    QTemporaryDir map;
+    const QString oudemap = std::exchange(bestandenmap, map.path());
+    metbeide([&](Tresampleform& f) {
+        test::ScriptedFileDialogs bestanden;
+        bestanden.cancel();
+        f.SpeedButton5->click();
+        ASSERT_EQ(bestanden.asked().size(), 1u);
+        const tbestandsvraag open = bestanden.asked()[0];
+        const QString ext = open.standaardextensie;
+        ASSERT_TRUE(ext == "roll" || ext == "boot") << ext.toStdString();
+        EXPECT_EQ(open.soort, tbestandsdialoog::openen);
+        EXPECT_EQ(open.begin, map.path());
+        EXPECT_EQ(open.filter, QStringLiteral("*.%1|*.%1").arg(ext));
+        EXPECT_FALSE(open.bestandmoetbestaan) << "a missing file is the read's to report";
+        EXPECT_FALSE(open.overschrijfvraag);
+
+        // A name typed without its extension gets it; the window keeps the name for both questions.
+        const QString gekozen = map.filePath(QStringLiteral("Проба 🎲"));
+        bestanden.choose(gekozen);
+        f.SpeedButton1->click();
+        const QString bewaard = gekozen + QChar('.') + ext;
+        EXPECT_TRUE(QFileInfo::exists(bewaard));
+        bestanden.cancel();
+        f.SpeedButton1->click();
+        bestanden.cancel();
+        f.SpeedButton5->click();
+        ASSERT_EQ(bestanden.asked().size(), 4u);
+        for (const tbestandsvraag& v : {bestanden.asked()[1], bestanden.asked()[2]}) {
+            EXPECT_EQ(v.soort, tbestandsdialoog::bewaren);
+            EXPECT_EQ(v.standaardextensie, ext);
+            EXPECT_EQ(v.filter, open.filter);
+            EXPECT_TRUE(v.overschrijfvraag);
+        }
+        EXPECT_EQ(bestanden.asked()[1].begin, map.path());
+        EXPECT_EQ(bestanden.asked()[2].begin, bewaard);
+        EXPECT_EQ(bestanden.asked()[3].begin, bewaard);
+        EXPECT_EQ(bestanden.asked()[3].soort, tbestandsdialoog::openen);
+    });
+    bestandenmap = oudemap;
 }
