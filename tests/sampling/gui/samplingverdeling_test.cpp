@@ -411,14 +411,22 @@ void schuivenzichtbaar(const QImage& zonder, const QImage& met, const tbandindel
         EXPECT_GT(streep, hoog / 3) << "the line";
         EXPECT_LT(streep, hoog * 9 / 10) << "dashed";
     }
-    // the texts are smoothed: count what is drawn in blue rather than grey
-    int blauwig = 0;
+    // The texts are smoothed: count what is drawn in blue rather than grey, and the dark grey of
+    // the values away from the lines and knobs.
+    int blauwig = 0, grijs = 0;
     for (int y = 0; y < met.height(); ++y)
         for (int x = 0; x < met.width(); ++x) {
+            if (met.pixel(x, y) == zonder.pixel(x, y))
+                continue;
             const QColor c(met.pixel(x, y));
-            blauwig += met.pixel(x, y) != zonder.pixel(x, y) && c.blue() > c.red() + 80 && c.blue() > c.green() + 80;
+            blauwig += c.blue() > c.red() + 80 && c.blue() > c.green() + 80;
+            const bool bijschuif = std::any_of(schuiven.begin(), schuiven.end(),
+                                               [x](const t_schuif* s) { return std::abs(x - s->pixel) <= 8; });
+            grijs += !bijschuif && y < b.vonder && c.red() < 140 && std::abs(c.red() - c.blue()) < 30 &&
+                     std::abs(c.red() - c.green()) < 30;
         }
     EXPECT_GT(blauwig, 10) << "the shares of the outcomes beyond, in blue";
+    EXPECT_GT(grijs, 20) << "the values at the sliders";
 }
 
 void wittehoeken(const QImage& b)
@@ -435,6 +443,7 @@ void blauwestaven(const QImage& b, const std::vector<QRect>& staven)
         if (r.width() > 2 && r.height() > 2) {
             ++gevuld;
             EXPECT_TRUE(is(b, r.center().x(), r.center().y(), blauw)) << r.x() << "," << r.y();
+            EXPECT_TRUE(is(b, r.left(), r.center().y(), blauw)) << "the outline too, at " << r.x() << "," << r.y();
         }
     EXPECT_GT(gevuld, 3);
 }
