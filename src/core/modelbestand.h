@@ -46,8 +46,38 @@ template <class T> std::unique_ptr<T> leesmodeluit(std::unique_ptr<QIODevice> br
 // The message of a file that could not be opened or is damaged; none for the other outcomes.
 void meldmodelleesfout(const QString& naam, tleesuitkomst uitkomst);
 
+// True, after the warning that the file is made with a newer version, when versie is beyond
+// eigen: the reader then gives nieuwereversie and changes nothing.
+bool meldnieuwereversie(std::int32_t versie, std::int32_t eigen);
+
+// The local file naam read into a new T that remembers it in T::bestandsnaam; null and the
+// outcome when it cannot be read.
+template <class T> std::unique_ptr<T> laadmodelbestand(const QString& naam, tleesuitkomst& uitkomst)
+{
+    auto d = leesmodeluit<T>(openlokaalmodel(naam), uitkomst);
+    if (d)
+        d->bestandsnaam = naam;
+    return d;
+}
+
+// A start file, or an address when adres, read into slot. A failure is told once and leaves
+// slot as it was; false then.
+template <class T> bool leesstartmodel(std::unique_ptr<T>& slot, const QString& naam, bool adres)
+{
+    tleesuitkomst uitkomst = tleesuitkomst::gelezen;
+    auto d = adres ? leesmodeluit<T>(openmodelbron(naam), uitkomst) : laadmodelbestand<T>(naam, uitkomst);
+    if (!d) {
+        meldmodelleesfout(naam, uitkomst);
+        return false;
+    }
+    slot = std::move(d);
+    return true;
+}
+
 // Writes through a temporary file beside the target that is renamed over it, so a failure
 // leaves the old file whole. False when the file could not be created, written or renamed.
 bool bewaarmodel(const QString& naam, const std::function<void(BinaryStream&)>& schrijf);
+// The same, telling a failure as "Cannot save " and the name.
+bool bewaarmodelofmeld(const QString& naam, const std::function<void(BinaryStream&)>& schrijf);
 
 } // namespace pm

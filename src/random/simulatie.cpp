@@ -18,10 +18,8 @@ tleesuitkomst tsimulatie::lees(BinaryStream& s)
     try {
         const std::int32_t versie = s.readI32();
         leesversiesimulatie = versie;
-        if (versie > simulatieversie) {
-            melding(QStringLiteral("File is made with a more recent version of quorvel"), QString(), mtWarning, mbOK);
+        if (meldnieuwereversie(versie, simulatieversie))
             return tleesuitkomst::nieuwereversie;
-        }
         if (versie < 1)
             return tleesuitkomst::beschadigd;
 
@@ -162,18 +160,12 @@ void tsimulatie::schrijf(BinaryStream& s) const
 
 bool tsimulatie::bewaar(const QString& naam) const
 {
-    if (bewaarmodel(naam, [this](BinaryStream& s) { schrijf(s); }))
-        return true;
-    melding(QStringLiteral("Cannot save ") + naam, QString(), mtWarning, mbOK);
-    return false;
+    return bewaarmodelofmeld(naam, [this](BinaryStream& s) { schrijf(s); });
 }
 
 std::unique_ptr<tsimulatie> tsimulatie::laadvanbestand(const QString& naam, tleesuitkomst& uitkomst)
 {
-    auto d = leesmodeluit<tsimulatie>(openlokaalmodel(naam), uitkomst);
-    if (d)
-        d->bestandsnaam = naam;
-    return d;
+    return laadmodelbestand<tsimulatie>(naam, uitkomst);
 }
 
 std::unique_ptr<tsimulatie> tsimulatie::laadvanurl(const QString& naam, tleesuitkomst& uitkomst)
@@ -188,13 +180,8 @@ void tsimulatie::meldleesfout(const QString& naam, tleesuitkomst uitkomst)
 
 void leesstartsimulatie(const QString& naam, bool adres)
 {
-    tleesuitkomst uitkomst = tleesuitkomst::gelezen;
-    auto d = adres ? tsimulatie::laadvanurl(naam, uitkomst) : tsimulatie::laadvanbestand(naam, uitkomst);
-    if (!d) {
-        tsimulatie::meldleesfout(naam, uitkomst);
-        return;
-    }
-    huidigesimulatie = std::move(d);
+    // Unlike the sampling slots, a failed read leaves this one as it was: the window shows its own defaults.
+    leesstartmodel(huidigesimulatie, naam, adres);
 }
 
 bool operator==(const tsimulatie& a, const tsimulatie& b)
