@@ -158,26 +158,6 @@ void tsimulatie::schrijf(BinaryStream& s) const
         s.writeI32(x);
 }
 
-bool tsimulatie::bewaar(const QString& naam) const
-{
-    return bewaarmodelofmeld(naam, [this](BinaryStream& s) { schrijf(s); });
-}
-
-std::unique_ptr<tsimulatie> tsimulatie::laadvanbestand(const QString& naam, tleesuitkomst& uitkomst)
-{
-    return laadmodelbestand<tsimulatie>(naam, uitkomst);
-}
-
-std::unique_ptr<tsimulatie> tsimulatie::laadvanurl(const QString& naam, tleesuitkomst& uitkomst)
-{
-    return leesmodeluit<tsimulatie>(openmodelbron(naam), uitkomst);
-}
-
-void tsimulatie::meldleesfout(const QString& naam, tleesuitkomst uitkomst)
-{
-    meldmodelleesfout(naam, uitkomst);
-}
-
 void leesstartsimulatie(const QString& naam, bool adres)
 {
     // Unlike the sampling slots, a failed read leaves this one as it was: the window shows its own defaults.

@@ -143,11 +143,6 @@ void tdistsampling::schrijf(BinaryStream& s) const
     s.writeExtended(normaalsd2);
 }
 
-bool tdistsampling::bewaar(const QString& naam) const
-{
-    return bewaarmodelofmeld(naam, [this](BinaryStream& s) { schrijf(s); });
-}
-
 namespace {
 
 void leesstart(std::unique_ptr<tdistsampling>& slot, const QString& naam, bool adres)
@@ -158,21 +153,6 @@ void leesstart(std::unique_ptr<tdistsampling>& slot, const QString& naam, bool a
 }
 
 } // namespace
-
-std::unique_ptr<tdistsampling> tdistsampling::laadvanbestand(const QString& naam, tleesuitkomst& uitkomst)
-{
-    return laadmodelbestand<tdistsampling>(naam, uitkomst);
-}
-
-std::unique_ptr<tdistsampling> tdistsampling::laadvanurl(const QString& naam, tleesuitkomst& uitkomst)
-{
-    return leesmodeluit<tdistsampling>(openmodelbron(naam), uitkomst);
-}
-
-void tdistsampling::meldleesfout(const QString& naam, tleesuitkomst uitkomst)
-{
-    meldmodelleesfout(naam, uitkomst);
-}
 
 void leesstartsampling(const QString& naam, bool adres)
 {
