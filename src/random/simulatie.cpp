@@ -13,6 +13,7 @@ namespace pm {
 std::int32_t leesversiesimulatie = 0;
 std::unique_ptr<tsimulatie> huidigesimulatie;
 
+// Kept apart from the .sample reader (distsampling.cpp): alike in manner, the two files share no field.
 tleesuitkomst tsimulatie::lees(BinaryStream& s)
 {
     try {

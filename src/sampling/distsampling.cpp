@@ -29,6 +29,7 @@ tdistsampling::tdistsampling()
     hoogten[samplingbalken - 1] = 0;
 }
 
+// Kept apart from the .sim reader (simulatie.cpp): alike in manner, the two files share no field.
 tleesuitkomst tdistsampling::lees(BinaryStream& s)
 {
     try {
