@@ -40,6 +40,22 @@ void meldmodelleesfout(const QString& naam, tleesuitkomst uitkomst)
                 mbOK);
 }
 
+bool meldnieuwereversie(std::int32_t versie, std::int32_t eigen)
+{
+    if (versie <= eigen)
+        return false;
+    melding(QStringLiteral("File is made with a more recent version of quorvel"), QString(), mtWarning, mbOK);
+    return true;
+}
+
+bool bewaarmodelofmeld(const QString& naam, const std::function<void(BinaryStream&)>& schrijf)
+{
+    if (bewaarmodel(naam, schrijf))
+        return true;
+    melding(QStringLiteral("Cannot save ") + naam, QString(), mtWarning, mbOK);
+    return false;
+}
+
 bool bewaarmodel(const QString& naam, const std::function<void(BinaryStream&)>& schrijf)
 {
     if (naam.isEmpty())

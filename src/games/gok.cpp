@@ -57,10 +57,8 @@ tleesuitkomst tgok::lees(BinaryStream& s)
 {
     try {
         const std::int32_t versie = s.readI32();
-        if (versie > gokversie) {
-            melding(QStringLiteral("File is made with a more recent version of quorvel"), QString(), mtWarning, mbOK);
+        if (meldnieuwereversie(versie, gokversie))
             return tleesuitkomst::nieuwereversie;
-        }
         std::array<QStringList, 2> p;
         leeslijst2(s, p[0]);
         leeslijst2(s, p[1]);

@@ -13,15 +13,14 @@ namespace pm {
 std::int32_t leesversiesimulatie = 0;
 std::unique_ptr<tsimulatie> huidigesimulatie;
 
+// Kept apart from the .sample reader (distsampling.cpp): alike in manner, the two files share no field.
 tleesuitkomst tsimulatie::lees(BinaryStream& s)
 {
     try {
         const std::int32_t versie = s.readI32();
         leesversiesimulatie = versie;
-        if (versie > simulatieversie) {
-            melding(QStringLiteral("File is made with a more recent version of quorvel"), QString(), mtWarning, mbOK);
+        if (meldnieuwereversie(versie, simulatieversie))
             return tleesuitkomst::nieuwereversie;
-        }
         if (versie < 1)
             return tleesuitkomst::beschadigd;
 
@@ -160,41 +159,10 @@ void tsimulatie::schrijf(BinaryStream& s) const
         s.writeI32(x);
 }
 
-bool tsimulatie::bewaar(const QString& naam) const
-{
-    if (bewaarmodel(naam, [this](BinaryStream& s) { schrijf(s); }))
-        return true;
-    melding(QStringLiteral("Cannot save ") + naam, QString(), mtWarning, mbOK);
-    return false;
-}
-
-std::unique_ptr<tsimulatie> tsimulatie::laadvanbestand(const QString& naam, tleesuitkomst& uitkomst)
-{
-    auto d = leesmodeluit<tsimulatie>(openlokaalmodel(naam), uitkomst);
-    if (d)
-        d->bestandsnaam = naam;
-    return d;
-}
-
-std::unique_ptr<tsimulatie> tsimulatie::laadvanurl(const QString& naam, tleesuitkomst& uitkomst)
-{
-    return leesmodeluit<tsimulatie>(openmodelbron(naam), uitkomst);
-}
-
-void tsimulatie::meldleesfout(const QString& naam, tleesuitkomst uitkomst)
-{
-    meldmodelleesfout(naam, uitkomst);
-}
-
 void leesstartsimulatie(const QString& naam, bool adres)
 {
-    tleesuitkomst uitkomst = tleesuitkomst::gelezen;
-    auto d = adres ? tsimulatie::laadvanurl(naam, uitkomst) : tsimulatie::laadvanbestand(naam, uitkomst);
-    if (!d) {
-        tsimulatie::meldleesfout(naam, uitkomst);
-        return;
-    }
-    huidigesimulatie = std::move(d);
+    // Unlike the sampling slots, a failed read leaves this one as it was: the window shows its own defaults.
+    leesstartmodel(huidigesimulatie, naam, adres);
 }
 
 bool operator==(const tsimulatie& a, const tsimulatie& b)

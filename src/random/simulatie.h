@@ -17,9 +17,8 @@ namespace pm {
 
 inline constexpr std::int32_t simulatieversie = 6;
 
-class tsimulatie {
+class tsimulatie : public tmodeldocument<tsimulatie> {
 public:
-    QString bestandsnaam; // not stored
     std::int32_t soort = 1;
     QStringList formules;
     long double kanssucces = 0.5L;
@@ -71,17 +70,7 @@ public:
     // version shows its warning once and changes nothing.
     tleesuitkomst lees(BinaryStream& s);
     void schrijf(BinaryStream& s) const;
-    // Version 6, through a temporary file renamed over the target; a failure is reported naming
-    // the file, and the old file stays whole.
-    bool bewaar(const QString& naam) const;
-
-    // A local file read into a new document that remembers its name; null and the outcome when
-    // it cannot be read.
-    static std::unique_ptr<tsimulatie> laadvanbestand(const QString& naam, tleesuitkomst& uitkomst);
-    // The same from a local file or an http(s) address; the name is not kept.
-    static std::unique_ptr<tsimulatie> laadvanurl(const QString& naam, tleesuitkomst& uitkomst);
-    // One message naming the file for damage or a failed open; nothing for the other outcomes.
-    static void meldleesfout(const QString& naam, tleesuitkomst uitkomst);
+    // bewaar writes version 6; it and the loads are tmodeldocument's.
 };
 
 bool operator==(const tsimulatie& a, const tsimulatie& b);

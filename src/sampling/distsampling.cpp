@@ -29,15 +29,14 @@ tdistsampling::tdistsampling()
     hoogten[samplingbalken - 1] = 0;
 }
 
+// Kept apart from the .sim reader (simulatie.cpp): alike in manner, the two files share no field.
 tleesuitkomst tdistsampling::lees(BinaryStream& s)
 {
     try {
         const std::int32_t versie = s.readI32();
         leesversiesampling = versie;
-        if (versie > samplingversie) {
-            melding(QStringLiteral("File is made with a more recent version of quorvel"), QString(), mtWarning, mbOK);
+        if (meldnieuwereversie(versie, samplingversie))
             return tleesuitkomst::nieuwereversie;
-        }
         // Every field of the version must be there: a file cut short would leave fields at zero.
         const std::int64_t lengte = samplinglengte(versie);
         if (lengte == 0 || s.bytesLeft() < lengte - 4)
@@ -145,46 +144,16 @@ void tdistsampling::schrijf(BinaryStream& s) const
     s.writeExtended(normaalsd2);
 }
 
-bool tdistsampling::bewaar(const QString& naam) const
-{
-    if (bewaarmodel(naam, [this](BinaryStream& s) { schrijf(s); }))
-        return true;
-    melding(QStringLiteral("Cannot save ") + naam, QString(), mtWarning, mbOK);
-    return false;
-}
-
 namespace {
 
 void leesstart(std::unique_ptr<tdistsampling>& slot, const QString& naam, bool adres)
 {
-    tleesuitkomst uitkomst = tleesuitkomst::gelezen;
-    auto d = adres ? tdistsampling::laadvanurl(naam, uitkomst) : tdistsampling::laadvanbestand(naam, uitkomst);
-    if (!d) {
-        tdistsampling::meldleesfout(naam, uitkomst);
-        d = std::make_unique<tdistsampling>();
-    }
-    slot = std::move(d);
+    // Unlike the random-numbers slot, a failed read gives this one the defaults.
+    if (!leesstartmodel(slot, naam, adres))
+        slot = std::make_unique<tdistsampling>();
 }
 
 } // namespace
-
-std::unique_ptr<tdistsampling> tdistsampling::laadvanbestand(const QString& naam, tleesuitkomst& uitkomst)
-{
-    auto d = leesmodeluit<tdistsampling>(openlokaalmodel(naam), uitkomst);
-    if (d)
-        d->bestandsnaam = naam;
-    return d;
-}
-
-std::unique_ptr<tdistsampling> tdistsampling::laadvanurl(const QString& naam, tleesuitkomst& uitkomst)
-{
-    return leesmodeluit<tdistsampling>(openmodelbron(naam), uitkomst);
-}
-
-void tdistsampling::meldleesfout(const QString& naam, tleesuitkomst uitkomst)
-{
-    meldmodelleesfout(naam, uitkomst);
-}
 
 void leesstartsampling(const QString& naam, bool adres)
 {

@@ -18,12 +18,11 @@ inline constexpr int samplingbalken = 81; // the stored bars 0..80 of an own dis
 // The length of a file of version 1..5, its version field included; 0 for other versions.
 std::int64_t samplinglengte(std::int32_t versie);
 
-class tdistsampling {
+class tdistsampling : public tmodeldocument<tdistsampling> {
 public:
     // The defaults; the bars of the own distribution are random (programRandom).
     tdistsampling();
 
-    QString bestandsnaam; // not stored
     std::int32_t populatiesoort = 0;
     std::int32_t kental = 0;
     std::int32_t toets = 0;
@@ -73,17 +72,7 @@ public:
     // warning here. Bytes after the last field are left alone.
     tleesuitkomst lees(BinaryStream& s);
     void schrijf(BinaryStream& s) const;
-    // Through a temporary file renamed over the target; a failure is reported naming the file,
-    // and the old file stays whole.
-    bool bewaar(const QString& naam) const;
-
-    // A local file read into new settings that remember its name; null and the outcome when it
-    // cannot be read.
-    static std::unique_ptr<tdistsampling> laadvanbestand(const QString& naam, tleesuitkomst& uitkomst);
-    // The same from a local file or an http(s) address; the name is not kept.
-    static std::unique_ptr<tdistsampling> laadvanurl(const QString& naam, tleesuitkomst& uitkomst);
-    // One message naming the file for damage or a failed open; nothing for the other outcomes.
-    static void meldleesfout(const QString& naam, tleesuitkomst uitkomst);
+    // bewaar writes version 5; it and the loads are tmodeldocument's.
 };
 
 // The version of the last file read.

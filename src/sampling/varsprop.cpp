@@ -56,10 +56,8 @@ tleesuitkomst tprop::lees(BinaryStream& s)
         if (s.bytesLeft() < 4)
             return tleesuitkomst::beschadigd;
         const std::int32_t versie = s.readI32();
-        if (versie > propversie) {
-            melding(QStringLiteral("File is made with a more recent version of quorvel"), QString(), mtWarning, mbOK);
+        if (meldnieuwereversie(versie, propversie))
             return tleesuitkomst::nieuwereversie;
-        }
         if (s.bytesLeft() < proplengte - 4)
             return tleesuitkomst::beschadigd;
         tprop t;
@@ -114,18 +112,12 @@ void tprop::schrijf(BinaryStream& s) const
 
 bool tprop::bewaar(const QString& naam) const
 {
-    if (bewaarmodel(naam, [this](BinaryStream& s) { schrijf(s); }))
-        return true;
-    melding(QStringLiteral("Cannot save ") + naam, QString(), mtWarning, mbOK);
-    return false;
+    return bewaarmodelofmeld(naam, [this](BinaryStream& s) { schrijf(s); });
 }
 
 std::unique_ptr<tprop> tprop::laadvanbestand(const QString& naam, tleesuitkomst& uitkomst)
 {
-    auto p = leesmodeluit<tprop>(openlokaalmodel(naam), uitkomst);
-    if (p)
-        p->bestandsnaam = naam;
-    return p;
+    return laadmodelbestand<tprop>(naam, uitkomst);
 }
 
 

@@ -17,6 +17,7 @@ namespace pm {
 inline constexpr std::int32_t propversie = 2;
 inline constexpr std::int64_t proplengte = 81;
 
+// Not a tmodeldocument: the file is local only, so it has no address load.
 class tprop {
 public:
     // The defaults; the true proportion is drawn from the program generator.

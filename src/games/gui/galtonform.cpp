@@ -9,31 +9,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QScrollBar>
-#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 
-#include "core/gui/maakwidget.h"
-#include "core/format.h"
-#include "core/numbers.h"
-#include "core/tekenen.h"
 #include "platform/random.h"
 
 namespace pm {
 
-Tgaltonform::Tgaltonform(QWidget* parent) : tsimframe(simvenster("Tgaltonform"), parent)
+Tgaltonform::Tgaltonform(QWidget* parent)
+    : tgaltonvenster("Tgaltonform", QStringLiteral("Probability"), QStringLiteral("Galton board"), parent)
 {
-    setObjectName(QStringLiteral("Tgaltonform"));
-    setWindowTitle(QStringLiteral("Probability"));
-    resize(900, 700);
-    bitmap = maakbitmap(600, 500);
-    model = std::make_unique<tgalton>(&bitmap);
-
-    auto* hoofd = new QGridLayout(hoofdpaneel);
-    auto* titel = titellabel(hoofdpaneel, QStringLiteral("Galton board"));
-    hoofd->addWidget(titel, 0, 0, 1, 2);
-
     auto* rooster = new QGroupBox(QStringLiteral("Grid"), hoofdpaneel);
     auto* gl = new QGridLayout(rooster);
     gl->addWidget(new QLabel(QStringLiteral("Number of rows"), rooster), 0, 0);
@@ -65,14 +50,9 @@ Tgaltonform::Tgaltonform(QWidget* parent) : tsimframe(simvenster("Tgaltonform"),
     hoofd->addWidget(foutbutton, 3, 0);
     hoofd->setRowStretch(4, 1);
 
-    ScrollBox1 = maakgaltonbeeld(*hoofd, hoofdpaneel, bitmap, 4, PaintBox3);
+    voltooi(4);
 
-    centreerwerkbalk();
-    updategalton();
-
-    connect(LMDSpinEdit2, &QSpinBox::valueChanged, this, [this] { LMDSpinEdit2Change(); });
     connect(LMDSpinEdit1, &QSpinBox::valueChanged, this, [this] { LMDSpinEdit1Change(); });
-    connect(Edit4, &QLineEdit::textChanged, this, [this] { Edit4Change(); });
     connect(RadioButton1, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });
     connect(RadioButton2, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
@@ -80,18 +60,11 @@ Tgaltonform::Tgaltonform(QWidget* parent) : tsimframe(simvenster("Tgaltonform"),
 
 Tgaltonform::~Tgaltonform() = default;
 
-void Tgaltonform::prepareform()
-{
-    prepareframe();
-}
-
 void Tgaltonform::updategalton()
 {
-    const QSignalBlocker b1(LMDSpinEdit2), b2(LMDSpinEdit1), b3(Edit4);
-    Edit4->setText(floattostr(1 - model->p));
-    LMDSpinEdit2->setValue(model->n);
+    const QSignalBlocker b(LMDSpinEdit1);
     LMDSpinEdit1->setValue(model->ballen);
-    tekengalton();
+    tgaltonvenster::updategalton();
 }
 
 void Tgaltonform::tekengalton()
@@ -99,27 +72,28 @@ void Tgaltonform::tekengalton()
     foutbutton->setVisible(!model->geldig);
     foutbutton->setText(model->fouttekst);
     Startbutton->setEnabled(model->geldig && !stand.bezig);
-    if (!model->geldig)
-        return;
-    if (bezigmettekenen) {
-        tekenenwacht = true;
-        return;
-    }
-    bezigmettekenen = true;
-    do {
-        tekenenwacht = false;
-        model->zichtbreedte = ScrollBox1->viewport()->width();
-        model->zichthoogte = ScrollBox1->viewport()->height();
-        model->plaatsbord();
-        model->tekenbord();
-        PaintBox3->resize(bitmap.size());
-        ScrollBox1->setHorizontalScrollBarPolicy(bitmap.width() > model->zichtbreedte ? Qt::ScrollBarAlwaysOn
-                                                                                      : Qt::ScrollBarAlwaysOff);
-        ScrollBox1->setVerticalScrollBarPolicy(bitmap.height() > model->zichthoogte ? Qt::ScrollBarAlwaysOn
-                                                                                    : Qt::ScrollBarAlwaysOff);
-        PaintBox3->update();
-    } while (tekenenwacht);
-    bezigmettekenen = false;
+    if (model->geldig)
+        tgaltonvenster::tekengalton();
+}
+
+// The board sizes from the viewport as it stands and sets its scroll bars after each layout.
+QSize Tgaltonform::zichtmaat() const
+{
+    return ScrollBox1->viewport()->size();
+}
+
+void Tgaltonform::nagrootte()
+{
+    ScrollBox1->setHorizontalScrollBarPolicy(bitmap.width() > model->zichtbreedte ? Qt::ScrollBarAlwaysOn
+                                                                                  : Qt::ScrollBarAlwaysOff);
+    ScrollBox1->setVerticalScrollBarPolicy(bitmap.height() > model->zichthoogte ? Qt::ScrollBarAlwaysOn
+                                                                                : Qt::ScrollBarAlwaysOff);
+}
+
+// The board stores the chance of falling to the left; the edit shows that of falling to the right.
+long double Tgaltonform::kansvan(long double getoond) const
+{
+    return 1 - getoond;
 }
 
 void Tgaltonform::LMDSpinEdit2Change()
@@ -134,18 +108,6 @@ void Tgaltonform::LMDSpinEdit2Change()
 void Tgaltonform::LMDSpinEdit1Change()
 {
     model->ballen = LMDSpinEdit1->value();
-}
-
-void Tgaltonform::Edit4Change()
-{
-    long double v = 0;
-    if (!leeskans(*Edit4, v))
-        return;
-    if (1 - v != model->p) {
-        model->p = 1 - v;
-        model->bouwbord();
-        tekengalton();
-    }
 }
 
 void Tgaltonform::RadioButton1Click()
@@ -164,15 +126,8 @@ bool Tgaltonform::startsimuleren()
 {
     if (!model->geldig)
         return false;
-    for (auto& k : model->knopen)
-        k->aantal = 0;
+    beginrun({Edit4, LMDSpinEdit1, LMDSpinEdit2});
     model->gedaan = 0;
-    for (QWidget* w :
-         {static_cast<QWidget*>(Edit4), static_cast<QWidget*>(LMDSpinEdit1), static_cast<QWidget*>(LMDSpinEdit2)})
-        w->setEnabled(false);
-    model->actief = 1;
-    lopend = true;
-    bezigmettekenen = tekenenwacht = false;
     model->route.assign(model->n + 1, nullptr);
     zaaiuitklok();
     tekengalton();
@@ -181,13 +136,7 @@ bool Tgaltonform::startsimuleren()
 
 void Tgaltonform::stopsimuleren()
 {
-    model->actief = 0;
-    for (QWidget* w :
-         {static_cast<QWidget*>(Edit4), static_cast<QWidget*>(LMDSpinEdit1), static_cast<QWidget*>(LMDSpinEdit2)})
-        w->setEnabled(true);
-    lopend = false;
-    Timer1->stop();
-    tekengalton();
+    eindrun({Edit4, LMDSpinEdit1, LMDSpinEdit2});
 }
 
 void Tgaltonform::volgendestap(bool getekend)
@@ -229,17 +178,6 @@ std::vector<tsimframe::tinfohint> Tgaltonform::infohints()
          Edit4, std::nullopt, false},
         {QStringLiteral("The theoretical value is presented in yellow."), CheckBox1, std::nullopt, true},
     };
-}
-
-QWidget* Tgaltonform::hoofdfocus()
-{
-    return ScrollBox1;
-}
-
-void Tgaltonform::resizeEvent(QResizeEvent* e)
-{
-    tsimframe::resizeEvent(e);
-    tekengalton();
 }
 
 } // namespace pm

@@ -7,12 +7,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QTimer>
 
-#include "core/gui/maakwidget.h"
-#include "core/format.h"
-#include "core/numbers.h"
-#include "core/tekenen.h"
 
 namespace pm {
 
@@ -22,18 +17,10 @@ constexpr std::int32_t maxstappen = 12;
 
 } // namespace
 
-TroosterForm::TroosterForm(QWidget* parent) : tsimframe(simvenster("TroosterForm"), parent)
+TroosterForm::TroosterForm(QWidget* parent)
+    : tgaltonvenster("TroosterForm", QStringLiteral("Grid"), QStringLiteral("Grid"), parent)
 {
-    setObjectName(QStringLiteral("TroosterForm"));
-    setWindowTitle(QStringLiteral("Grid"));
-    resize(900, 700);
-    bitmap = maakbitmap(600, 500);
-    model = std::make_unique<tgalton>(&bitmap);
     model->roostermodus = 1;
-
-    auto* hoofd = new QGridLayout(hoofdpaneel);
-    auto* titel = titellabel(hoofdpaneel, QStringLiteral("Grid"));
-    hoofd->addWidget(titel, 0, 0, 1, 2);
 
     auto* instellingen = new QGroupBox(QStringLiteral("Settings"), hoofdpaneel);
     auto* gl = new QGridLayout(instellingen);
@@ -62,50 +49,17 @@ TroosterForm::TroosterForm(QWidget* parent) : tsimframe(simvenster("TroosterForm
     hoofd->addWidget(LMDRadioGroup1, 2, 0);
     hoofd->setRowStretch(3, 1);
 
-    ScrollBox1 = maakgaltonbeeld(*hoofd, hoofdpaneel, bitmap, 3, PaintBox3);
+    voltooi(3);
 
-    centreerwerkbalk();
-    updategalton();
-
-    connect(LMDSpinEdit2, &QSpinBox::valueChanged, this, [this] { LMDSpinEdit2Change(); });
-    connect(Edit4, &QLineEdit::textChanged, this, [this] { Edit4Change(); });
     connect(LMDRadioGroup1Knoppen, &QButtonGroup::idClicked, this, [this] { LMDRadioGroup1Click(); });
 }
 
 TroosterForm::~TroosterForm() = default;
 
-void TroosterForm::prepareform()
+// The size without scroll bars, so that their coming and going cannot change the layout.
+QSize TroosterForm::zichtmaat() const
 {
-    prepareframe();
-}
-
-void TroosterForm::updategalton()
-{
-    const QSignalBlocker b1(LMDSpinEdit2), b2(Edit4);
-    Edit4->setText(floattostr(model->p));
-    LMDSpinEdit2->setValue(model->n);
-    tekengalton();
-}
-
-void TroosterForm::tekengalton()
-{
-    if (bezigmettekenen) {
-        tekenenwacht = true;
-        return;
-    }
-    bezigmettekenen = true;
-    do {
-        tekenenwacht = false;
-        // The size without scroll bars, so that their coming and going cannot change the layout.
-        const QSize zicht = ScrollBox1->maximumViewportSize();
-        model->zichtbreedte = zicht.width();
-        model->zichthoogte = zicht.height();
-        model->plaatsbord();
-        model->tekenbord();
-        PaintBox3->resize(bitmap.size());
-        PaintBox3->update();
-    } while (tekenenwacht);
-    bezigmettekenen = false;
+    return ScrollBox1->maximumViewportSize();
 }
 
 void TroosterForm::LMDSpinEdit2Change()
@@ -124,18 +78,6 @@ void TroosterForm::LMDSpinEdit2Change()
     tekengalton();
 }
 
-void TroosterForm::Edit4Change()
-{
-    long double v = 0;
-    if (!leeskans(*Edit4, v))
-        return;
-    if (v != model->p) {
-        model->p = v;
-        model->bouwbord();
-        tekengalton();
-    }
-}
-
 void TroosterForm::LMDRadioGroup1Click()
 {
     const int i = LMDRadioGroup1Knoppen->checkedId();
@@ -147,9 +89,8 @@ void TroosterForm::LMDRadioGroup1Click()
 
 bool TroosterForm::startsimuleren()
 {
+    beginrun({Edit4, LMDSpinEdit2});
     tgalton& g = *model;
-    for (auto& k : g.knopen)
-        k->aantal = 0;
     g.gedaan = 1;
     // The first route, all steps right; like every later route it counts each node it passes.
     g.eersteroute();
@@ -161,24 +102,14 @@ bool TroosterForm::startsimuleren()
     g.meerroutes = 1;
     g.routetekst = QString(g.n, QLatin1Char('R'));
     g.aantalop = 0;
-
-    Edit4->setEnabled(false);
-    LMDSpinEdit2->setEnabled(false);
-    g.actief = 1;
     tekengalton();
-    lopend = true;
-    bezigmettekenen = tekenenwacht = false;
     return true;
 }
 
 void TroosterForm::stopsimuleren()
 {
-    model->actief = 0;
     Edit4->setEnabled(model->roosterweergave >= 2);
-    lopend = false;
-    LMDSpinEdit2->setEnabled(true);
-    Timer1->stop();
-    tekengalton();
+    eindrun({LMDSpinEdit2});
 }
 
 void TroosterForm::volgendestap(bool)
@@ -210,17 +141,6 @@ std::vector<tsimframe::tinfohint> TroosterForm::infohints()
                         "simulation progresses, the probabilities in the table, and the graphs, are modified."),
          LMDRadioGroup1, std::nullopt, true},
     };
-}
-
-QWidget* TroosterForm::hoofdfocus()
-{
-    return ScrollBox1;
-}
-
-void TroosterForm::resizeEvent(QResizeEvent* e)
-{
-    tsimframe::resizeEvent(e);
-    tekengalton();
 }
 
 } // namespace pm

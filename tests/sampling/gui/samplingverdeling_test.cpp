@@ -359,3 +359,178 @@ TEST(SamplingDistributionWindow, CountGreenBarsOfSizeTwenty)
         f.verdelingsbeeld().save(test::renderFolder("sampling") + "/distribution-count-green-bars.png");
     });
 }
+
+// The drawing steps both pictures share, seen in their pixels: what turning a part on adds to the
+// picture of the same run, and where.
+namespace {
+
+constexpr TColor geel = 0x00FFFF, zwart = 0x000000, wit = 0xFFFFFF;
+
+bool is(const QImage& b, int x, int y, TColor kleur)
+{
+    return (b.pixel(x, y) & 0xFFFFFF) == (tcolorToQColor(kleur).rgb() & 0xFFFFFF);
+}
+
+struct Vlek {
+    int aantal = 0;
+    QRect vak; // the bounding box
+};
+
+// The pixels inside `binnen` that changed from `voor` to `na` and are now `kleur`.
+Vlek nieuw(const QImage& voor, const QImage& na, TColor kleur, QRect binnen = {})
+{
+    if (binnen.isNull())
+        binnen = na.rect();
+    binnen &= na.rect();
+    Vlek v;
+    for (int y = binnen.top(); y <= binnen.bottom(); ++y)
+        for (int x = binnen.left(); x <= binnen.right(); ++x)
+            if (voor.pixel(x, y) != na.pixel(x, y) && is(na, x, y, kleur)) {
+                ++v.aantal;
+                v.vak |= QRect(x, y, 1, 1);
+            }
+    return v;
+}
+
+// Each slider adds a dashed line up from the band's foot, a yellow knob centred four pixels under
+// it, and, with outcomes plotted, the share beyond it in blue.
+void schuivenzichtbaar(const QImage& zonder, const QImage& met, const tbandindeling& b,
+                       std::initializer_list<const t_schuif*> schuiven, const char* wat)
+{
+    SCOPED_TRACE(wat);
+    for (const t_schuif* s : schuiven) {
+        const int x = s->pixel;
+        const Vlek knop = nieuw(zonder, met, geel, QRect(x - 8, b.vonder - 4, 17, 17));
+        EXPECT_GT(knop.aantal, 20);
+        EXPECT_EQ(knop.vak.center(), QPoint(x, b.vonder + 4)) << "the knob";
+        EXPECT_TRUE(is(met, x, b.vonder + 4, geel));
+        int streep = 0;
+        const int hoog = b.vonder - b.vboven;
+        for (int y = b.vboven; y < b.vonder; ++y)
+            streep += is(met, x, y, zwart);
+        EXPECT_GT(streep, hoog / 3) << "the line";
+        EXPECT_LT(streep, hoog * 9 / 10) << "dashed";
+    }
+    // The texts are smoothed: count what is drawn in blue rather than grey, and the dark grey of
+    // the values away from the lines and knobs.
+    int blauwig = 0, grijs = 0;
+    for (int y = 0; y < met.height(); ++y)
+        for (int x = 0; x < met.width(); ++x) {
+            if (met.pixel(x, y) == zonder.pixel(x, y))
+                continue;
+            const QColor c(met.pixel(x, y));
+            blauwig += c.blue() > c.red() + 80 && c.blue() > c.green() + 80;
+            const bool bijschuif = std::any_of(schuiven.begin(), schuiven.end(),
+                                               [x](const t_schuif* s) { return std::abs(x - s->pixel) <= 8; });
+            grijs += !bijschuif && y < b.vonder && c.red() < 140 && std::abs(c.red() - c.blue()) < 30 &&
+                     std::abs(c.red() - c.green()) < 30;
+        }
+    EXPECT_GT(blauwig, 10) << "the shares of the outcomes beyond, in blue";
+    EXPECT_GT(grijs, 20) << "the values at the sliders";
+}
+
+void wittehoeken(const QImage& b)
+{
+    for (const QPoint p : {QPoint(b.width() - 1, 0), QPoint(b.width() - 1, b.height() - 1)})
+        EXPECT_TRUE(is(b, p.x(), p.y(), wit)) << p.x() << "," << p.y();
+}
+
+// Every bar wider and higher than its outline is filled blue.
+void blauwestaven(const QImage& b, const std::vector<QRect>& staven)
+{
+    int gevuld = 0;
+    for (const QRect& r : staven)
+        if (r.width() > 2 && r.height() > 2) {
+            ++gevuld;
+            EXPECT_TRUE(is(b, r.center().x(), r.center().y(), blauw)) << r.x() << "," << r.y();
+            EXPECT_TRUE(is(b, r.left(), r.center().y(), blauw)) << "the outline too, at " << r.x() << "," << r.y();
+        }
+    EXPECT_GT(gevuld, 3);
+}
+
+} // namespace
+
+TEST(SamplingPictureSteps, TheDotPictureShowsOnlyTheLandedDotsOnWhiteWithItsSliders)
+{
+    test::WithProfile profiel;
+    Klok klok;
+    metvenster([&](TsamplingForm& f) {
+        klik(f.CheckBox5, false);
+        snel(f, 150);
+        f.Stopbutton->click();
+        wittehoeken(f.verdelingsbeeld());
+        const QImage zonder = f.verdelingsbeeld();
+        klik(f.CheckBox5, true);
+        schuivenzichtbaar(zonder, f.verdelingsbeeld(), f.verdelingsband(), {&f.verdelingonder(), &f.verdelingboven()},
+                          "dots");
+    });
+}
+
+TEST(SamplingPictureSteps, AFallingSampleIsNoDotUntilItLands)
+{
+    test::WithProfile profiel;
+    Klok klok;
+    metvenster([&](TsamplingForm& f) {
+        f.SpeedButton[samplingsnelheid::stap]->click();
+        f.Startbutton->click();
+        f.doorgaanbutton->click();
+        f.Timer2->stop();
+        const tuitkomst* u = f.run().huidige();
+        ASSERT_NE(u, nullptr);
+        ASSERT_FALSE(u->zichtbaar);
+        f.CheckBox5->click(); // a redraw
+        EXPECT_FALSE(blauwbij(f.verdelingsbeeld(), u->x, u->y)) << u->x << "," << u->y;
+        f.Stopbutton->click();
+    });
+}
+
+TEST(SamplingPictureSteps, TheBarPictureFillsItsBarsAndShowsItsSliders)
+{
+    test::WithProfile profiel;
+    Klok klok;
+    metvenster([&](TsamplingForm& f) {
+        klik(f.CheckBox5, false);
+        snel(f, 300);
+        f.Stopbutton->click();
+        klik(f.histogram, true);
+        wittehoeken(f.verdelingsbeeld());
+        blauwestaven(f.verdelingsbeeld(), f.verdelingsstaven().staven);
+        const QImage zonder = f.verdelingsbeeld();
+        klik(f.CheckBox5, true);
+        schuivenzichtbaar(zonder, f.verdelingsbeeld(), f.verdelingsband(), {&f.verdelingonder(), &f.verdelingboven()},
+                          "bars");
+    });
+}
+
+TEST(SamplingPictureSteps, TheTestPageMarksOnlyWhenAskedAndShowsItsSliders)
+{
+    test::WithProfile profiel;
+    Klok klok;
+    metvenster([&](TsamplingForm& f) {
+        klik(f.gemiddelde, true);
+        klik(f.CheckBox4, true);
+        f.Button1->click();
+        EXPECT_EQ(telkleur(f.toetsbeeld(), maroon), 0) << "no outcomes, no markers";
+        klik(f.CheckBox4, false);
+        snel(f, 200);
+        f.Stopbutton->click();
+        EXPECT_EQ(telkleur(f.toetsbeeld(), maroon), 0) << "markers off";
+        wittehoeken(f.toetsbeeld());
+        klik(f.CheckBox4, true);
+        EXPECT_GT(telkleur(f.toetsbeeld(), maroon), 0) << "markers on";
+        const QImage zonder = f.toetsbeeld();
+        klik(f.CheckBox6, true);
+        schuivenzichtbaar(zonder, f.toetsbeeld(), f.toetsband(), {&f.toetsonder(), &f.toetsboven()}, "test dots");
+
+        snel(f, 700);
+        f.Stopbutton->click();
+        klik(f.CheckBox4, false);
+        EXPECT_EQ(telkleur(f.toetsbeeld(), maroon), 0) << "markers off over the bars";
+        klik(f.CheckBox6, false);
+        wittehoeken(f.toetsbeeld());
+        blauwestaven(f.toetsbeeld(), f.toetsstaven().staven);
+        const QImage staafzonder = f.toetsbeeld();
+        klik(f.CheckBox6, true);
+        schuivenzichtbaar(staafzonder, f.toetsbeeld(), f.toetsband(), {&f.toetsonder(), &f.toetsboven()}, "test bars");
+    });
+}
