@@ -594,6 +594,19 @@ long double evalueerbytecode(const tformulecode& code, const tconstantentabel& c
     return uitvoerder.voeruit();
 }
 
+namespace {
+
+// Whether every index lies in [0, aantal): one test over them all, so that it runs in vectors.
+bool binnen(const int* indices, int n, int aantal)
+{
+    bool buiten = false;
+    for (int i = 0; i < n; ++i)
+        buiten |= static_cast<unsigned>(indices[i]) >= static_cast<unsigned>(aantal);
+    return !buiten;
+}
+
+} // namespace
+
 tformulepas::tformulepas(const tformulecode& code, const tconstantentabel& constanten, const tsetup& dataset)
     : code_(code), constanten_(constanten), dataset_(dataset),
       vertaling_(std::make_unique<tformulevertaling>(code, dataset))
@@ -631,10 +644,8 @@ bool tformulepas::alleenconstante(const int* indices, int n) const
 {
     if (!alleenconstante_)
         return false;
-    const int aantal = dataset_.personen().Count();
-    for (int i = 0; i < n; ++i)
-        if (indices[i] < 0 || indices[i] >= aantal)
-            throw RangeError();
+    if (!binnen(indices, n, dataset_.personen().Count()))
+        throw RangeError();
     return true;
 }
 
@@ -645,7 +656,7 @@ void tformulepas::evalueer(const int* indices, int n)
         // A write since (the caller's, between blocks) sends the rest of the pass to the records.
         const int aantal = kolommen_.front()->aantal;
         if (std::all_of(kolommen_.begin(), kolommen_.end(), [](const auto& k) { return k->geldig(); }) &&
-            std::all_of(indices, indices + n, [&](int i) { return i >= 0 && i < aantal; })) {
+            binnen(indices, n, aantal)) {
             if (alleenvariabele_) {
                 // As the run gives it: the value pushed is the outcome, missing or not.
                 const tkolom& k = *kolommen_.front();

@@ -58,7 +58,33 @@ std::int32_t leesint(const std::uint8_t* p)
                                      std::uint32_t(p[3]) << 24);
 }
 
-template <std::uint8_t C> using tcode = std::integral_constant<std::uint8_t, C>;
+// An operation's code known when compiled, so that its loop has twee's switch folded away, or
+// only at run time.
+template <std::uint8_t C> struct tcode {
+    static constexpr bool vergelijkend = C == 162 || C == 164 || C == 165 || C == 172 || C == 173 || C == 174 ||
+                                         C == 166 || C == 167;
+    static constexpr std::uint8_t code() { return C; }
+    // A comparison's or a logical operation's value, 1 or 0, as twee gives it.
+    static bool waarheid(long double l, long double r)
+    {
+        switch (C) {
+        case 162: return l == r;
+        case 164: return l > r;
+        case 165: return l < r;
+        case 172: return l <= r;
+        case 173: return l >= r;
+        case 174: return l != r;
+        case 166: return !(l == 0 || r == 0);
+        default: return l != 0 || r != 0;
+        }
+    }
+};
+struct tvrij {
+    std::uint8_t c;
+    static constexpr bool vergelijkend = false;
+    std::uint8_t code() const { return c; }
+    static bool waarheid(long double, long double) { return false; }
+};
 
 // A value on a block's stack is the missing value when its bytes are: every value there is
 // canonical, so equal bytes and equal values are one.
@@ -78,13 +104,25 @@ tontbrekendbytes maakontbrekendbytes()
 
 const tontbrekendbytes ontbrekendbytes = maakontbrekendbytes();
 
-inline bool isontbrekend(const long double& x)
+inline bool isontbrekendop(const void* p)
 {
     std::uint64_t m;
     std::uint16_t e;
-    std::memcpy(&m, &x, 8);
-    std::memcpy(&e, reinterpret_cast<const char*>(&x) + 8, 2);
+    std::memcpy(&m, p, 8);
+    std::memcpy(&e, static_cast<const char*>(p) + 8, 2);
     return m == ontbrekendbytes.mantisse && e == ontbrekendbytes.exponent;
+}
+
+inline bool isontbrekend(const long double& x)
+{
+    return isontbrekendop(&x);
+}
+
+// The value a column holds at p, by one extended load (as tkolom::getal reads it).
+inline long double leesextended(const std::uint8_t* p)
+{
+    using tlos = long double __attribute__((aligned(1), may_alias));
+    return *reinterpret_cast<const tlos*>(p);
 }
 
 } // namespace
@@ -192,6 +230,50 @@ tformulevertaling::tformulevertaling(const tformulecode& code, const tsetup& dat
     }
     bruikbaar_ = true;
     bepaaldiepten();
+    bepaalsamenvoegingen();
+}
+
+void tformulevertaling::bepaalsamenvoegingen()
+{
+    if (!blokbaar_)
+        return;
+    const auto komt = [&](std::uint16_t q) {
+        if (programma_[q].voorgangers < 2)
+            ++programma_[q].voorgangers;
+    };
+    for (std::size_t p = 0; p < programma_.size(); ++p) {
+        const tinstructie& in = programma_[p];
+        if (diepte_[p] < 0)
+            continue;
+        switch (in.op) {
+        case top::einde:
+        case top::fout: break;
+        case top::als:
+            komt(in.volgende);
+            komt(in.sprong);
+            break;
+        case top::sprong: komt(in.sprong); break;
+        default: komt(in.volgende); break;
+        }
+    }
+    for (std::size_t p = 0; p < programma_.size(); ++p) {
+        tinstructie& in = programma_[p];
+        const int d = diepte_[p];
+        if (d < 0)
+            continue;
+        in.kwadraatbaar = in.op == top::constante && in.samen == 132 && in.voorgangers == 1 && d >= 1 &&
+                          d < stapelgrootte;
+        if (in.op == top::variabele && in.samen == 0 && d + 1 < stapelgrootte) {
+            // Past the jumps only this run takes (over an aggregate's argument).
+            std::uint16_t q = in.volgende;
+            while (programma_[q].op == top::sprong && programma_[q].voorgangers == 1 && programma_[q].sprong > q)
+                q = programma_[q].sprong;
+            const tinstructie& b = programma_[q];
+            const bool blad = b.op == top::constante || b.op == top::e || b.op == top::variabele;
+            if (blad && b.samen != 0 && b.voorgangers == 1 && diepte_[q] == d + 1)
+                in.paar = q;
+        }
+    }
 }
 
 void tformulevertaling::bepaaldiepten()
@@ -286,8 +368,9 @@ bool tformulevertaling::geldigvoor(const tsetup& dataset) const
 }
 
 // The codes a formula uses most are computed here, the rest as the shared rules compute them.
-inline tformulevertaling::teinde tformulevertaling::twee(std::uint8_t code, long double l, long double r,
-                                                         long double& x)
+// Always inlined: with a code known when compiled, the switch folds away.
+__attribute__((always_inline)) inline tformulevertaling::teinde
+tformulevertaling::twee(std::uint8_t code, long double l, long double r, long double& x)
 {
     switch (code) {
     case 128: x = l - r; break;
@@ -314,7 +397,8 @@ inline tformulevertaling::teinde tformulevertaling::twee(std::uint8_t code, long
     return std::isfinite(x) ? teinde::klaar : teinde::fout;
 }
 
-inline tformulevertaling::teinde tformulevertaling::een(std::uint8_t code, long double t, long double& x)
+__attribute__((always_inline)) inline tformulevertaling::teinde tformulevertaling::een(std::uint8_t code, long double t,
+                                                                                       long double& x)
 {
     switch (code) {
     case 137: x = std::fabs(t); break;
@@ -524,41 +608,190 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
     int m = n;
     for (int l = 0; l < n; ++l)
         actief[l] = static_cast<std::uint16_t>(l);
-    // x := op(a, b) over the cases gathered, into a's row (one operand: b is a); each common code
-    // gets a loop of its own, with the same values as twee and een give.
+    const auto allemaal = [&](teinde e) {
+        for (int i = 0; i < m; ++i)
+            eind(actief[i], e);
+    };
+    // x := op(a) over the cases gathered, into a's row; each common code gets a loop of its own,
+    // with the same values as een gives.
     // The lanes and the count in locals: the compiler cannot see that the stores into the rows
     // leave them alone, and would read them again for every case.
-    const auto lus = [&](long double* links, const long double* rechts, std::uint16_t volgende, auto op) {
+    using L = long double;
+    const auto eenover = [&](std::uint8_t code, L* boven, std::uint16_t volgende) {
+        const auto met = [&](auto c) {
+            const int aantal = m;
+            const std::uint16_t* const lanen = actief;
+            std::uint16_t* const naar = waar;
+            for (int i = 0; i < aantal; ++i) {
+                const int l = lanen[i];
+                if (isontbrekend(boven[l])) {
+                    eind(l, teinde::stop);
+                    continue;
+                }
+                long double x;
+                const teinde e = een(c.code(), boven[l], x);
+                if (e == teinde::klaar) {
+                    boven[l] = x;
+                    naar[l] = volgende;
+                } else {
+                    eind(l, e);
+                }
+            }
+        };
+        switch (code) {
+        case 149: met(tcode<149>{}); break;
+        case 151: met(tcode<151>{}); break;
+        case 158: met(tcode<158>{}); break;
+        default: met(tvrij{code}); break;
+        }
+    };
+    // Where a two-operand operation's value goes: to its row of the stack; straight into the
+    // outcome when the code ends with it; or straight into the condition right after it, which
+    // then needs no pass of its own. A "^2" right after it is taken on in the same pass.
+    enum class tdoel : std::uint8_t { rij, uitkomst, als };
+    struct tstap {
+        L* uit = nullptr;
+        tdoel doel = tdoel::rij;
+        bool kwadraat = false;
+        std::uint16_t volgende = 0;
+        const tinstructie* als = nullptr;
+    };
+    const auto bestemming = [&](int r, std::uint16_t q) {
+        tstap s;
+        s.uit = stapel + static_cast<std::size_t>(r) * B;
+        const tinstructie* k = &programma_[q];
+        if (k->kwadraatbaar && constanten[k->code] == 2) {
+            s.kwadraat = true;
+            q = k->volgende;
+            k = &programma_[q];
+        }
+        s.volgende = q;
+        if (k->op == top::als && k->voorgangers == 1) {
+            s.doel = tdoel::als;
+            s.als = k;
+        } else if (const tinstructie* e = r == 0 ? na(q) : nullptr; e && e->op == top::einde) {
+            s.doel = tdoel::uitkomst;
+        }
+        return s;
+    };
+    // The operands: a row of the stack, a constant (finite, not missing), or a variable's column
+    // read where it stands rather than copied into a row first.
+    struct trij {
+        const L* w;
+        bool mist(int l) const { return isontbrekend(w[l]); }
+        L waarde(int l) const { return w[l]; }
+    };
+    struct tvast {
+        L c;
+        bool mist(int) const { return false; }
+        L waarde(int) const { return c; }
+    };
+    struct tgetallen {
+        const std::uint8_t* g;
+        const int* ix;
+        const std::uint8_t* plek(int l) const { return g + 10 * static_cast<std::size_t>(ix[l]); }
+        bool mist(int l) const { return isontbrekendop(plek(l)); }
+        L waarde(int l) const { return leesextended(plek(l)); }
+    };
+    struct tgehelen {
+        const std::int32_t* g;
+        const int* ix;
+        bool mist(int l) const { return g[ix[l]] == ontbrekendint; }
+        L waarde(int l) const { return g[ix[l]]; }
+    };
+    static constexpr L eenwaarde = 1, nulwaarde = 0;
+    const auto stap = [&](auto code, const auto links, const auto rechts, const tstap& s) {
+        using C = decltype(code);
         const int aantal = m;
         const std::uint16_t* const lanen = actief;
         std::uint16_t* const naar = waar;
+        // All in locals, which the stores cannot change.
+        L* const uit = s.doel == tdoel::uitkomst ? uitkomst : s.uit;
+        const tdoel naardoel = s.doel;
+        const bool kwadraat = s.kwadraat;
+        const std::uint16_t volgende = s.volgende;
+        const std::uint16_t ja = s.als ? s.als->volgende : s.volgende;
+        const std::uint16_t nee = s.als ? s.als->sprong : s.volgende;
+        bool* const oks = ok;
+        int af = 0, onwaar = 0, waarheid = 0;
         for (int i = 0; i < aantal; ++i) {
             const int l = lanen[i];
-            if (isontbrekend(links[l]) || isontbrekend(rechts[l])) {
+            if (links.mist(l) || rechts.mist(l)) {
                 eind(l, teinde::stop);
                 continue;
             }
-            long double x;
-            const teinde e = op(links[l], rechts[l], x);
-            if (e == teinde::klaar) {
-                links[l] = x;
-                naar[l] = volgende;
+            const L a = links.waarde(l), b = rechts.waarde(l);
+            if constexpr (C::vergelijkend) {
+                // 0 or 1, whose square is itself.
+                const bool w = C::waarheid(a, b);
+                if (naardoel == tdoel::als) {
+                    naar[l] = w ? ja : nee;
+                    waarheid += w;
+                    onwaar += !w;
+                    continue;
+                }
+                std::memcpy(&uit[l], w ? &eenwaarde : &nulwaarde, sizeof(L));
             } else {
-                eind(l, e);
+                L x;
+                teinde e;
+                if (code.code() == 132 && b == 2) {
+                    // The square as formulemacht's repeated squaring computes it (1 * (a * a)),
+                    // its overflow the missing value; other powers as ever.
+                    x = a * a;
+                    if (!std::isfinite(x))
+                        x = ongedefinieerd;
+                    e = teinde::klaar;
+                } else {
+                    e = twee(code.code(), a, b, x);
+                }
+                if (e != teinde::klaar) {
+                    eind(l, e);
+                    continue;
+                }
+                if (kwadraat) {
+                    if (x == ongedefinieerd) {
+                        eind(l, teinde::stop);
+                        continue;
+                    }
+                    x = x * x;
+                    if (!std::isfinite(x))
+                        x = ongedefinieerd;
+                }
+                if (naardoel == tdoel::als) {
+                    if (x == ongedefinieerd) {
+                        eind(l, teinde::stop);
+                        continue;
+                    }
+                    const bool nul = x == 0;
+                    naar[l] = nul ? nee : ja;
+                    onwaar += nul;
+                    waarheid += !nul;
+                    continue;
+                }
+                uit[l] = x;
+            }
+            if (naardoel == tdoel::uitkomst) {
+                oks[l] = true;
+                naar[l] = weg;
+                ++af;
+            } else {
+                naar[l] = volgende;
             }
         }
+        bezig -= af;
+        if (naardoel == tdoel::als) {
+            wachtend[nee] = static_cast<std::uint16_t>(wachtend[nee] + onwaar);
+            wachtend[ja] = static_cast<std::uint16_t>(wachtend[ja] + waarheid);
+        }
     };
-    using L = long double;
-    // A common code given as a constant folds twee's and een's switch away in its loop.
-    const auto tweeover = [&](std::uint8_t code, L* links, const L* rechts, std::uint16_t volgende) {
-        const auto met = [&](auto c) {
-            lus(links, rechts, volgende, [&](L a, L b, L& x) { return twee(decltype(c)::value, a, b, x); });
-        };
+    const auto voeruitstap = [&](std::uint8_t code, const auto links, const auto rechts, const tstap& s) {
+        const auto met = [&](auto c) { stap(c, links, rechts, s); };
         switch (code) {
         case 128: met(tcode<128>{}); break;
         case 129: met(tcode<129>{}); break;
         case 130: met(tcode<130>{}); break;
         case 131: met(tcode<131>{}); break;
+        case 132: met(tcode<132>{}); break;
         case 162: met(tcode<162>{}); break;
         case 164: met(tcode<164>{}); break;
         case 165: met(tcode<165>{}); break;
@@ -567,31 +800,31 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
         case 174: met(tcode<174>{}); break;
         case 166: met(tcode<166>{}); break;
         case 167: met(tcode<167>{}); break;
-        case 132:
-            // The square as formulemacht's repeated squaring computes it (1 * (a * a)), its
-            // overflow the missing value; other powers as ever.
-            lus(links, rechts, volgende, [&](L a, L b, L& x) {
-                if (b != 2)
-                    return twee(code, a, b, x);
-                x = a * a;
-                if (!std::isfinite(x))
-                    x = ongedefinieerd;
-                return teinde::klaar;
-            });
-            break;
-        default: lus(links, rechts, volgende, [&](L a, L b, L& x) { return twee(code, a, b, x); }); break;
+        default: met(tvrij{code}); break;
         }
     };
-    const auto eenover = [&](std::uint8_t code, L* boven, std::uint16_t volgende) {
-        const auto met = [&](auto c) {
-            lus(boven, boven, volgende, [&](L a, L, L& x) { return een(decltype(c)::value, a, x); });
-        };
-        switch (code) {
-        case 149: met(tcode<149>{}); break;
-        case 151: met(tcode<151>{}); break;
-        case 158: met(tcode<158>{}); break;
-        default: lus(boven, boven, volgende, [&](L a, L, L& x) { return een(code, a, x); }); break;
+    // f over the value of a leaf that needs no row (a constant, a variable with a column), or
+    // false where it needs one. A constant that is not finite ends every case as its push
+    // would; one that is missing, as the operation would.
+    const auto metblad = [&](const tinstructie& blad, auto f) {
+        if (blad.op == top::constante || blad.op == top::e) {
+            const L c = blad.op == top::constante ? constanten[blad.code] : std::numbers::e_v<L>;
+            if (!std::isfinite(c))
+                allemaal(teinde::fout);
+            else if (isontbrekend(c))
+                allemaal(teinde::stop);
+            else
+                f(tvast{c});
+            return true;
         }
+        if (blad.op != top::variabele || !kolommen)
+            return false;
+        const tkolom& k = *kolommen[blad.varnummer];
+        if (k.soort == soortNumber)
+            f(tgetallen{k.getallen.data(), indices});
+        else
+            f(tgehelen{k.gehelen.data(), indices});
+        return true;
     };
     for (std::size_t p = 0; p < programma_.size() && bezig > 0; ++p) {
         const int d = diepte_[p];
@@ -613,9 +846,12 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
         }
         const tinstructie& in = programma_[p];
         const int voor = bezig;
-        const auto allemaal = [&](teinde e) {
-            for (int i = 0; i < m; ++i)
-                eind(actief[i], e);
+        // Where the cases that go on from here all go, if they go one way.
+        bool eenweg = in.op != top::als && in.op != top::einde && in.op != top::fout;
+        std::uint16_t doel = in.op == top::sprong ? in.sprong : in.volgende;
+        const auto gaat = [&](const tstap& s) {
+            doel = s.volgende;
+            eenweg = s.doel == tdoel::rij;
         };
         // The row of the stack the next push goes to; the rows below it hold the values.
         long double* const rij = stapel + static_cast<std::size_t>(d) * B;
@@ -641,6 +877,28 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
             if (d >= stapelgrootte || (in.samen != 0 && d < 1)) {
                 allemaal(teinde::fout);
                 break;
+            }
+            if (in.paar != 0 && kolommen) {
+                // This column and the leaf after it go into their operation at once.
+                const tinstructie& q = programma_[in.paar];
+                const tstap s = bestemming(d, q.volgende);
+                const auto metlinks = [&](const auto links) {
+                    metblad(q, [&](const auto rechts) { voeruitstap(q.samen, links, rechts, s); });
+                };
+                const tkolom& kolom = *kolommen[in.varnummer];
+                if (kolom.soort == soortNumber)
+                    metlinks(tgetallen{kolom.getallen.data(), indices});
+                else
+                    metlinks(tgehelen{kolom.gehelen.data(), indices});
+                gaat(s);
+                break;
+            }
+            if (in.samen != 0) {
+                const tstap s = bestemming(d - 1, in.volgende);
+                if (metblad(in, [&](const auto rechts) { voeruitstap(in.samen, trij{rij - B}, rechts, s); })) {
+                    gaat(s);
+                    break;
+                }
             }
             // The values go to the free row first, then stay on the stack or go into the
             // operation; a case whose value is not finite ends here.
@@ -722,7 +980,9 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
                     waar[actief[i]] = in.volgende;
                 break;
             }
-            tweeover(in.samen, rij - B, rij, in.volgende);
+            const tstap s = bestemming(d - 1, in.volgende);
+            voeruitstap(in.samen, trij{rij - B}, trij{rij}, s);
+            gaat(s);
             break;
         }
         case top::als: {
@@ -756,7 +1016,9 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
                 allemaal(teinde::fout);
                 break;
             }
-            tweeover(in.code, rij - 2 * B, rij - B, in.volgende);
+            const tstap s = bestemming(d - 2, in.volgende);
+            voeruitstap(in.code, trij{rij - 2 * B}, trij{rij - B}, s);
+            gaat(s);
             break;
         }
         case top::een: {
@@ -770,8 +1032,9 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
         }
         // The list goes on to the next instruction, less the cases that ended; after a condition
         // it is gathered again.
-        const bool eenweg = in.op != top::als && in.op != top::einde && in.op != top::fout;
-        if ((!vertakt_ || eenweg) && bezig != voor) {
+        if (bezig == 0) {
+            m = 0;
+        } else if ((!vertakt_ || eenweg) && bezig != voor) {
             int k = 0;
             for (int i = 0; i < m; ++i)
                 if (waar[actief[i]] != weg)
@@ -779,10 +1042,13 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
             m = k;
         }
         if (vertakt_) {
-            vorigdoel = eenweg ? (in.op == top::sprong ? in.sprong : in.volgende) : 0;
+            vorigdoel = eenweg ? doel : 0;
             vorigaantal = eenweg ? m : 0;
             if (eenweg)
                 wachtend[vorigdoel] = static_cast<std::uint16_t>(wachtend[vorigdoel] + m);
+        } else if (eenweg) {
+            // One way through: what a pass took on is not run again.
+            p = doel - 1u;
         }
     }
 }

@@ -67,6 +67,12 @@ private:
         std::uint16_t sprong = 0;   // where a false condition or a jump goes
         const tvariabele* var = nullptr;
         std::uint16_t varnummer = 0; // its place in variabelen()
+        // For block runs: the instructions that come here, to two; a variable's value whose
+        // operation takes the value after it (a leaf fused into it) at once; and whether this is
+        // a "^2" that the operation before it can take on.
+        std::uint8_t voorgangers = 0;
+        std::uint16_t paar = 0;
+        bool kwadraatbaar = false;
     };
     // How a run ended: stop clears ok, a fault (a thrown error of the evaluator) leaves it.
     enum class teinde { klaar, stop, fout };
@@ -79,6 +85,7 @@ private:
     static teinde lees(const tvariabele& v, const std::uint8_t* record, int recordlengte, const tpersoon* persoon,
                        tgegrecord& waarde, const tsetup& dataset, long double& x);
     void bepaaldiepten();
+    void bepaalsamenvoegingen();
     const tinstructie* na(std::size_t p) const;
 
     std::vector<tinstructie> programma_; // one per byte position of the code, as jumps land anywhere
