@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <numeric>
 #include <optional>
 #include <random>
 
@@ -214,6 +215,39 @@ TEST(ColumnAggregates, IntegerColumnsAndNumbersWithoutAColumn)
         }
     EXPECT_EQ(r.reken(QStringLiteral("@count([x])")).front(), n);
     EXPECT_EQ(r.reken(QStringLiteral("@sum([x])")).front(), som);
+}
+
+// With its aggregates filled in, a formula over many records gives, through the pass that reads
+// the columns, the same value and flag for each record as the byte code does on its own.
+TEST(ColumnAggregates, TheFilledInCodeRunsOverTheColumnsAsTheByteCodeRunsIt)
+{
+    std::vector<long double> x;
+    for (int k = 0; k < 600; ++k)
+        x.push_back(k % 9 == 4 ? M : k * 0.75L - 200);
+    Reeks r(x, std::vector<int>(x.size(), 1));
+    for (int k = 0; k < 600; ++k)
+        zetgeheel(r.set, r.var("i"), r.set.personen()[k], k % 11 == 3 ? ontbrekendint : k % 13 - 6);
+    const auto bits = [](long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; };
+    for (const char* f : {"[x]-@mean([x])", "([x]-@mean([x]))^2", "if([x]>@mean([x]);[x]-@mean([x]);0)",
+                          "[i]*@sum([x])", "([i]-@mean([x]))^2", "@sum(([x]-@mean([x]))^2)",
+                          "if([i]<@mean([i]) AND [x]>@min([x]);[x]-@max([x]);[i])"}) {
+        Reeks::Code c = r.compileer(QString::fromLatin1(f));
+        berekenkolomwaarden(r.set, c.code, c.constanten);
+        ASSERT_NE(r.set.personen().kolom(r.var("x")), nullptr);
+        std::vector<int> alle(x.size());
+        std::iota(alle.begin(), alle.end(), 0);
+        int gezien = 0;
+        tformulepas(c.code, c.constanten, r.set).elk(alle, [&](int i, long double w, bool ok) {
+            ++gezien;
+            tgegrecord g;
+            bool verwachtok = false;
+            const long double verwacht =
+                evalueerbytecode(c.code, c.constanten, verwachtok, i + 1.0L, &r.set.personen()[i], g, r.set);
+            EXPECT_EQ(ok, verwachtok) << f << " record " << i;
+            EXPECT_TRUE(bits(w, verwacht)) << f << " record " << i << ": " << double(w) << " against " << double(verwacht);
+        });
+        EXPECT_EQ(gezien, 600) << f;
+    }
 }
 
 TEST(ColumnAggregates, NestedAreComputedInnerFirst)
