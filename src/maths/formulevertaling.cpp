@@ -74,8 +74,9 @@ template <std::uint8_t C> struct tcode {
         case 172: return l <= r;
         case 173: return l >= r;
         case 174: return l != r;
-        case 166: return !(l == 0 || r == 0);
-        default: return l != 0 || r != 0;
+        // Both sides compared, without a branch on the first.
+        case 166: return (l != 0) & (r != 0);
+        default: return (l != 0) | (r != 0);
         }
     }
 };
@@ -699,7 +700,6 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
         bool mist(int l) const { return g[ix[l]] == ontbrekendint; }
         L waarde(int l) const { return g[ix[l]]; }
     };
-    static constexpr L eenwaarde = 1, nulwaarde = 0;
     const auto stap = [&](auto code, const auto links, const auto rechts, const tstap& s) {
         using C = decltype(code);
         const int aantal = m;
@@ -716,7 +716,7 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
         int af = 0, onwaar = 0, waarheid = 0;
         for (int i = 0; i < aantal; ++i) {
             const int l = lanen[i];
-            if (links.mist(l) || rechts.mist(l)) {
+            if (links.mist(l) | rechts.mist(l)) {
                 eind(l, teinde::stop);
                 continue;
             }
@@ -730,7 +730,11 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
                     onwaar += !w;
                     continue;
                 }
-                std::memcpy(&uit[l], w ? &eenwaarde : &nulwaarde, sizeof(L));
+                // The bytes of 1 or 0, made without a branch on a value that goes either way.
+                const std::uint64_t mantisse = std::uint64_t{w} << 63;
+                const auto exponent = static_cast<std::uint16_t>(0x3fff * w);
+                std::memcpy(&uit[l], &mantisse, 8);
+                std::memcpy(reinterpret_cast<char*>(&uit[l]) + 8, &exponent, 2);
             } else {
                 L x;
                 teinde e;
@@ -901,7 +905,11 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
                 }
             }
             // The values go to the free row first, then stay on the stack or go into the
-            // operation; a case whose value is not finite ends here.
+            // operation; a case whose value is not finite ends here. A value the code ends with
+            // goes straight into the outcome.
+            const tinstructie* const daarna = in.samen == 0 && d == 0 ? na(in.volgende) : nullptr;
+            const bool klaar = daarna && daarna->op == top::einde;
+            long double* const bij = klaar ? uitkomst : rij;
             int k = 0;
             if (in.op == top::variabele && kolommen) {
                 // A column holds every value finite and as the record reads it.
@@ -910,7 +918,7 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
                     const std::uint8_t* const getallen = kolom.getallen.data();
                     for (int i = 0; i < m; ++i) {
                         const int l = actief[i];
-                        std::memcpy(&rij[l], getallen + 10 * static_cast<std::size_t>(indices[l]), 10);
+                        std::memcpy(&bij[l], getallen + 10 * static_cast<std::size_t>(indices[l]), 10);
                     }
                 } else {
                     const std::int32_t* const gehelen = kolom.gehelen.data();
@@ -918,9 +926,9 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
                         const int l = actief[i];
                         const std::int32_t g = gehelen[indices[l]];
                         if (g == ontbrekendint)
-                            std::memcpy(&rij[l], &ontbreekt, sizeof(long double));
+                            std::memcpy(&bij[l], &ontbreekt, sizeof(long double));
                         else
-                            rij[l] = g;
+                            bij[l] = g;
                     }
                 }
                 k = m;
@@ -934,26 +942,26 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
                     if (getal && record && v.positie >= 1 && plek + 10 <= werk.recordlengte[l]) {
                         const std::uint8_t* const b = record + plek;
                         if (extendedIsNative(b)) {
-                            std::memcpy(&rij[l], b, 10);
+                            std::memcpy(&bij[l], b, 10);
                             actief[k++] = static_cast<std::uint16_t>(l);
                             continue;
                         }
                     } else if (geheel && record && v.positie >= 1 && plek + 4 <= werk.recordlengte[l]) {
                         const std::int32_t g = leesint(record + plek);
                         if (g == ontbrekendint)
-                            std::memcpy(&rij[l], &ontbreekt, sizeof(long double));
+                            std::memcpy(&bij[l], &ontbreekt, sizeof(long double));
                         else
-                            rij[l] = g;
+                            bij[l] = g;
                         actief[k++] = static_cast<std::uint16_t>(l);
                         continue;
                     }
                     teinde e;
                     try {
-                        e = lees(v, record, werk.recordlengte[l], personen[l], werk.waarde, dataset, rij[l]);
+                        e = lees(v, record, werk.recordlengte[l], personen[l], werk.waarde, dataset, bij[l]);
                     } catch (const std::exception&) {
                         e = teinde::fout;
                     }
-                    if (e == teinde::klaar && !std::isfinite(rij[l]))
+                    if (e == teinde::klaar && !std::isfinite(bij[l]))
                         e = teinde::fout;
                     if (e != teinde::klaar)
                         eind(l, e);
@@ -962,7 +970,7 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
                 }
             } else if (in.op == top::recordnummer) {
                 for (int i = 0; i < m; ++i)
-                    rij[actief[i]] = indices[actief[i]] + 1.0L;
+                    bij[actief[i]] = indices[actief[i]] + 1.0L;
                 k = m;
             } else {
                 const long double c = in.op == top::constante ? constanten[in.code] : std::numbers::e_v<long double>;
@@ -971,10 +979,19 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
                     break;
                 }
                 for (int i = 0; i < m; ++i)
-                    std::memcpy(&rij[actief[i]], &c, sizeof(long double));
+                    std::memcpy(&bij[actief[i]], &c, sizeof(long double));
                 k = m;
             }
             m = k;
+            if (klaar) {
+                for (int i = 0; i < m; ++i) {
+                    ok[actief[i]] = true;
+                    waar[actief[i]] = weg;
+                }
+                bezig -= m;
+                eenweg = false;
+                break;
+            }
             if (in.samen == 0) {
                 for (int i = 0; i < m; ++i)
                     waar[actief[i]] = in.volgende;
