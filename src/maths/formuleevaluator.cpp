@@ -596,13 +596,14 @@ long double evalueerbytecode(const tformulecode& code, const tconstantentabel& c
 
 namespace {
 
-// Whether every index lies in [0, aantal): one test over them all, so that it runs in vectors.
+// Whether every index lies in [0, aantal): the largest as unsigned (a negative one is larger than
+// any count), found in vectors, against the count once.
 bool binnen(const int* indices, int n, int aantal)
 {
-    bool buiten = false;
+    unsigned hoogste = 0;
     for (int i = 0; i < n; ++i)
-        buiten |= static_cast<unsigned>(indices[i]) >= static_cast<unsigned>(aantal);
-    return !buiten;
+        hoogste = std::max(hoogste, static_cast<unsigned>(indices[i]));
+    return n <= 0 || hoogste < static_cast<unsigned>(aantal);
 }
 
 } // namespace

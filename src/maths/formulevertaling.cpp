@@ -199,6 +199,9 @@ tformulevertaling::tformulevertaling(const tformulecode& code, const tsetup& dat
                 break;
             }
         }
+        // Only a condition or a jump goes elsewhere: a variable's index bytes are no instruction.
+        if (in.op != top::als && in.op != top::sprong)
+            sprong = volgende;
         in.volgende = doel(volgende);
         in.sprong = doel(sprong);
         bereikt[in.volgende] = true;
