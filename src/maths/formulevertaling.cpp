@@ -58,11 +58,16 @@ std::int32_t leesint(const std::uint8_t* p)
                                      std::uint32_t(p[3]) << 24);
 }
 
+// The comparisons and AND and OR, whose value is 1 or 0.
+constexpr bool isvergelijkend(std::uint8_t c)
+{
+    return c == 162 || c == 164 || c == 165 || c == 172 || c == 173 || c == 174 || c == 166 || c == 167;
+}
+
 // An operation's code known when compiled, so that its loop has twee's switch folded away, or
 // only at run time.
 template <std::uint8_t C> struct tcode {
-    static constexpr bool vergelijkend = C == 162 || C == 164 || C == 165 || C == 172 || C == 173 || C == 174 ||
-                                         C == 166 || C == 167;
+    static constexpr bool vergelijkend = isvergelijkend(C);
     static constexpr std::uint8_t code() { return C; }
     // A comparison's or a logical operation's value, 1 or 0, as twee gives it.
     static bool waarheid(long double l, long double r)
@@ -657,13 +662,24 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
         L* uit = nullptr;
         tdoel doel = tdoel::rij;
         bool kwadraat = false;
+        std::uint8_t logica = 0;
+        const L* links = nullptr;
         std::uint16_t volgende = 0;
         const tinstructie* als = nullptr;
     };
-    const auto bestemming = [&](int r, std::uint16_t q) {
+    const auto bestemming = [&](std::uint8_t code, int r, std::uint16_t q) {
         tstap s;
-        s.uit = stapel + static_cast<std::size_t>(r) * B;
         const tinstructie* k = &programma_[q];
+        if (isvergelijkend(code) && k->op == top::twee && (k->code == 166 || k->code == 167) && k->voorgangers == 1 &&
+            diepte_[q] == r + 1 && r >= 1) {
+            // A 1 or 0 that goes into AND or OR with the value below it.
+            s.logica = k->code;
+            s.links = stapel + static_cast<std::size_t>(r - 1) * B;
+            --r;
+            q = k->volgende;
+            k = &programma_[q];
+        }
+        s.uit = stapel + static_cast<std::size_t>(r) * B;
         if (k->kwadraatbaar && constanten[k->code] == 2) {
             s.kwadraat = true;
             q = k->volgende;
@@ -712,6 +728,8 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
         L* const uit = s.doel == tdoel::uitkomst ? uitkomst : s.uit;
         const tdoel naardoel = s.doel;
         const bool kwadraat = s.kwadraat;
+        const std::uint8_t logica = s.logica;
+        const L* const logicalinks = s.links;
         const std::uint16_t volgende = s.volgende;
         const std::uint16_t ja = s.als ? s.als->volgende : s.volgende;
         const std::uint16_t nee = s.als ? s.als->sprong : s.volgende;
@@ -726,7 +744,15 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
             const L a = links.waarde(l), b = rechts.waarde(l);
             if constexpr (C::vergelijkend) {
                 // 0 or 1, whose square is itself.
-                const bool w = C::waarheid(a, b);
+                bool w = C::waarheid(a, b);
+                if (logica != 0) {
+                    if (isontbrekend(logicalinks[l])) {
+                        eind(l, teinde::stop);
+                        continue;
+                    }
+                    const bool v = logicalinks[l] != 0;
+                    w = logica == 166 ? v & w : v | w;
+                }
                 if (naardoel == tdoel::als) {
                     naar[l] = w ? ja : nee;
                     waarheid += w;
@@ -888,7 +914,7 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
             if (in.paar != 0 && kolommen) {
                 // This column and the leaf after it go into their operation at once.
                 const tinstructie& q = programma_[in.paar];
-                const tstap s = bestemming(d, q.volgende);
+                const tstap s = bestemming(q.samen, d, q.volgende);
                 const auto metlinks = [&](const auto links) {
                     metblad(q, [&](const auto rechts) { voeruitstap(q.samen, links, rechts, s); });
                 };
@@ -901,7 +927,7 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
                 break;
             }
             if (in.samen != 0) {
-                const tstap s = bestemming(d - 1, in.volgende);
+                const tstap s = bestemming(in.samen, d - 1, in.volgende);
                 if (metblad(in, [&](const auto rechts) { voeruitstap(in.samen, trij{rij - B}, rechts, s); })) {
                     gaat(s);
                     break;
@@ -1000,7 +1026,7 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
                     waar[actief[i]] = in.volgende;
                 break;
             }
-            const tstap s = bestemming(d - 1, in.volgende);
+            const tstap s = bestemming(in.samen, d - 1, in.volgende);
             voeruitstap(in.samen, trij{rij - B}, trij{rij}, s);
             gaat(s);
             break;
@@ -1036,7 +1062,7 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
                 allemaal(teinde::fout);
                 break;
             }
-            const tstap s = bestemming(d - 2, in.volgende);
+            const tstap s = bestemming(in.code, d - 2, in.volgende);
             voeruitstap(in.code, trij{rij - 2 * B}, trij{rij - B}, s);
             gaat(s);
             break;

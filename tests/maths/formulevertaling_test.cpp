@@ -281,6 +281,7 @@ TEST(Vertaling, OperationsThatTakeTheirOperandsFromWhereTheyStand)
         "([x]+[y])^2*[k]", "(([x]-3)^2)^2", "([x]-3)^2+1", "([x]-3)^3", "([x]-[y])^2", "1+([x]-[y])^2",
         "if([x]-3;1;2)", "if([x]*[y];[x];[y])", "if([x]>[y];1;0)", "if([k]<4;[x]-[y];[x]^2)",
         "if([x]>50 AND [k]<4;[x]-[y];0)", "if([x]>1 OR [g]=2;[x]-1;([x]+1)^2)", "if([x]>1;[x]-1;[x]+1)^2",
+        "if([x]>1 AND [k]<4 AND [g]>2;1;0)", "if([x] AND [k]<4;[x];0)", "if([x]*[y] OR [g]=2;1;0)",
         "2*[x]-[y]", "if([t]>1;[x];[y])", "[t]-3", "[x]-[t]", "[x]*[y]*[x]*[y]", "if([x]>0;[x]^2;[t])",
         "([Record number]-3)^2", "if([Record number]<[x];[x]-1;0)"};
     for (const double ontbrekend : {0.2, 0.0}) {
