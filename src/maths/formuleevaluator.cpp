@@ -650,7 +650,7 @@ bool tformulepas::alleenconstante(const int* indices, int n) const
     return true;
 }
 
-void tformulepas::evalueer(const int* indices, int n)
+bool tformulepas::evalueer(const int* indices, int n, tformulevertaling::tsommen* sommen)
 {
     const tppnlist& personen = dataset_.personen();
     if (werk_ && !kolommen_.empty()) {
@@ -671,11 +671,10 @@ void tformulepas::evalueer(const int* indices, int n)
                     }
                 }
                 std::fill(ok_, ok_ + n, true);
-                return;
+                return false;
             }
-            vertaling_->evalueerblok(constanten_, nullptr, indices, n, dataset_, uitkomst_, ok_, *werk_,
-                                     kolomwijzers_.data());
-            return;
+            return vertaling_->evalueerblok(constanten_, nullptr, indices, n, dataset_, uitkomst_, ok_, *werk_,
+                                            kolomwijzers_.data(), sommen);
         }
         kolommen_.clear();
         kolomwijzers_.clear();
@@ -685,14 +684,14 @@ void tformulepas::evalueer(const int* indices, int n)
         for (int i = 0; i < n; ++i)
             std::memcpy(&uitkomst_[i], &constante_, sizeof(long double));
         std::fill(ok_, ok_ + n, true);
-        return;
+        return false;
     }
     if (werk_) {
         const tpersoon* gevallen[blok];
         for (int i = 0; i < n; ++i)
             gevallen[i] = &personen[indices[i]];
-        vertaling_->evalueerblok(constanten_, gevallen, indices, n, dataset_, uitkomst_, ok_, *werk_);
-        return;
+        return vertaling_->evalueerblok(constanten_, gevallen, indices, n, dataset_, uitkomst_, ok_, *werk_, nullptr,
+                                        sommen);
     }
     for (int i = 0; i < n; ++i) {
         const tpersoon* p = &personen[indices[i]];
@@ -704,6 +703,16 @@ void tformulepas::evalueer(const int* indices, int n)
             uitkomst_[i] = ongedefinieerd;
             ok_[i] = false;
         }
+    }
+    return false;
+}
+
+void tformulepas::telop(std::span<const int> indices, tformulevertaling::tsommen& sommen)
+{
+    for (std::size_t begin = 0; begin < indices.size(); begin += blok) {
+        const int n = static_cast<int>(std::min<std::size_t>(blok, indices.size() - begin));
+        if (!evalueer(indices.data() + begin, n, &sommen))
+            sommen.tel(uitkomst_, ok_, n);
     }
 }
 

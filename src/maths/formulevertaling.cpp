@@ -579,10 +579,24 @@ long double tformulevertaling::evalueer(const tconstantentabel& constanten, bool
 // condition all cases go one way, and the gathered list only loses the cases that end. Values
 // that are only moved are copied as bytes: an extended load or store costs more than the
 // arithmetic.
-void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const tpersoon* const* personen,
-                                     const int* indices, int n, const tsetup& dataset, long double* uitkomst, bool* ok,
-                                     twerkblok& werk, const tkolom* const* kolommen) const
+void tformulevertaling::tsommen::tel(const long double* x, const bool* ok, int n)
 {
+    for (int i = 0; i < n; ++i)
+        if (ok[i] && x[i] != ongedefinieerd) {
+            ++aantal;
+            som += x[i];
+            if (kwadraat)
+                kwadraten += x[i] * x[i];
+        }
+}
+
+bool tformulevertaling::evalueerblok(const tconstantentabel& constanten, const tpersoon* const* personen,
+                                     const int* indices, int n, const tsetup& dataset, long double* uitkomst, bool* ok,
+                                     twerkblok& werk, const tkolom* const* kolommen, tsommen* sommen) const
+{
+    // One way through, every case that computes ends at one place, in the order of the cases.
+    const bool optellen = sommen && !vertakt_;
+    bool opgeteld = false;
     constexpr std::uint16_t weg = std::numeric_limits<std::uint16_t>::max();
     constexpr std::size_t B = blokgrootte;
     static constexpr long double ontbreekt = ongedefinieerd;
@@ -657,7 +671,7 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
     // Where a two-operand operation's value goes: to its row of the stack; straight into the
     // outcome when the code ends with it; or straight into the condition right after it, which
     // then needs no pass of its own. A "^2" right after it is taken on in the same pass.
-    enum class tdoel : std::uint8_t { rij, uitkomst, als };
+    enum class tdoel : std::uint8_t { rij, uitkomst, als, som };
     struct tstap {
         L* uit = nullptr;
         tdoel doel = tdoel::rij;
@@ -690,7 +704,7 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
             s.doel = tdoel::als;
             s.als = k;
         } else if (const tinstructie* e = r == 0 ? na(q) : nullptr; e && e->op == top::einde) {
-            s.doel = tdoel::uitkomst;
+            s.doel = optellen ? tdoel::som : tdoel::uitkomst;
         }
         return s;
     };
@@ -734,7 +748,23 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
         const std::uint16_t ja = s.als ? s.als->volgende : s.volgende;
         const std::uint16_t nee = s.als ? s.als->sprong : s.volgende;
         bool* const oks = ok;
-        int af = 0, onwaar = 0, waarheid = 0;
+        int af = 0;
+        // Added to in locals, from where the sums stand, in the order of the cases.
+        L som = optellen ? sommen->som : 0, kwadraten = optellen ? sommen->kwadraten : 0;
+        std::int32_t geteld = 0;
+        const bool metkwadraten = optellen && sommen->kwadraat;
+        const auto tel = [&](int l, L x) __attribute__((always_inline))
+        {
+            if (x != ongedefinieerd) {
+                ++geteld;
+                som += x;
+                if (metkwadraten)
+                    kwadraten += x * x;
+            }
+            naar[l] = weg;
+            ++af;
+        };
+        int onwaar = 0, waarheid = 0;
         for (int i = 0; i < aantal; ++i) {
             const int l = lanen[i];
             if (links.mist(l) | rechts.mist(l)) {
@@ -752,6 +782,10 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
                     }
                     const bool v = logicalinks[l] != 0;
                     w = logica == 166 ? v & w : v | w;
+                }
+                if (naardoel == tdoel::som) {
+                    tel(l, w);
+                    continue;
                 }
                 if (naardoel == tdoel::als) {
                     naar[l] = w ? ja : nee;
@@ -790,6 +824,10 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
                     if (!std::isfinite(x))
                         x = ongedefinieerd;
                 }
+                if (naardoel == tdoel::som) {
+                    tel(l, x);
+                    continue;
+                }
                 if (naardoel == tdoel::als) {
                     if (x == ongedefinieerd) {
                         eind(l, teinde::stop);
@@ -812,6 +850,12 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
             }
         }
         bezig -= af;
+        if (naardoel == tdoel::som) {
+            sommen->som = som;
+            sommen->kwadraten = kwadraten;
+            sommen->aantal += geteld;
+            opgeteld = true;
+        }
         if (naardoel == tdoel::als) {
             wachtend[nee] = static_cast<std::uint16_t>(wachtend[nee] + onwaar);
             wachtend[ja] = static_cast<std::uint16_t>(wachtend[ja] + waarheid);
@@ -1097,6 +1141,10 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
             p = doel - 1u;
         }
     }
+    // Where the values went into the outcome after all, they are added from there.
+    if (optellen && !opgeteld)
+        sommen->tel(uitkomst, ok, n);
+    return optellen;
 }
 
 const tformulevertaling* vertaling(const tformulecode& code, const tsetup& dataset)

@@ -46,9 +46,21 @@ public:
     // indices[i] + 1, for i < n <= blokgrootte; only for a blokbaar translation. With kolommen
     // (one valid column per entry of variabelen(), holding the values of the cases' list by case
     // index) the values come from them and personen may be null.
-    void evalueerblok(const tconstantentabel& constanten, const tpersoon* const* personen, const int* indices, int n,
+    //
+    // With sommen, where every case of a run ends at one place (optelbaar), the values that count
+    // (ok and not missing) are added into it in the order of the cases instead, and uitkomst and
+    // ok are left undefined; gives whether they were.
+    struct tsommen {
+        long double som = 0, kwadraten = 0;
+        std::int32_t aantal = 0;
+        bool kwadraat = false; // kwadraten wanted
+        // Values as a pass gives them added, in order.
+        void tel(const long double* x, const bool* ok, int n);
+    };
+    bool optelbaar() const { return blokbaar_ && !vertakt_; }
+    bool evalueerblok(const tconstantentabel& constanten, const tpersoon* const* personen, const int* indices, int n,
                       const tsetup& dataset, long double* uitkomst, bool* ok, twerkblok& werk,
-                      const tkolom* const* kolommen = nullptr) const;
+                      const tkolom* const* kolommen = nullptr, tsommen* sommen = nullptr) const;
     // The variable whose value the code gives as it stands, when that is all the code does; null
     // otherwise.
     const tvariabele* alleenvariabele() const;
