@@ -53,9 +53,11 @@ public:
         for (std::size_t begin = 0; begin < indices.size(); begin += blok) {
             const int n = static_cast<int>(std::min<std::size_t>(blok, indices.size() - begin));
             if (alleenconstante(indices.data() + begin, n)) {
-                // Handed over as it is: a copy per case first would write every value twice.
+                // Handed over as it is: a copy per case first would write every value twice. In a
+                // local, which f's stores cannot change, so it is not read again for every case.
+                const long double c = constante_;
                 for (int i = 0; i < n; ++i)
-                    f(indices[begin + static_cast<std::size_t>(i)], constante_, true);
+                    f(indices[begin + static_cast<std::size_t>(i)], c, true);
                 continue;
             }
             evalueer(indices.data() + begin, n);

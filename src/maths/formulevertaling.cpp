@@ -704,7 +704,9 @@ bool tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
             s.doel = tdoel::als;
             s.als = k;
         } else if (const tinstructie* e = r == 0 ? na(q) : nullptr; e && e->op == top::einde) {
-            s.doel = optellen ? tdoel::som : tdoel::uitkomst;
+            // A 1 or 0 is added up after the pass: sums held through its loop would crowd out
+            // the registers its operands need.
+            s.doel = optellen && !isvergelijkend(code) ? tdoel::som : tdoel::uitkomst;
         }
         return s;
     };
@@ -733,7 +735,10 @@ bool tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
         bool mist(int l) const { return g[ix[l]] == ontbrekendint; }
         L waarde(int l) const { return g[ix[l]]; }
     };
-    const auto stap = [&](auto code, const auto links, const auto rechts, const tstap& s) {
+    // Sums held through the loop only where it adds up: elsewhere they would crowd out the
+    // registers the operands need.
+    const auto stapmet = [&](auto optel, auto code, const auto links, const auto rechts, const tstap& s) {
+        constexpr bool O = decltype(optel)::value;
         using C = decltype(code);
         const int aantal = m;
         const std::uint16_t* const lanen = actief;
@@ -750,9 +755,13 @@ bool tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
         bool* const oks = ok;
         int af = 0;
         // Added to in locals, from where the sums stand, in the order of the cases.
-        L som = optellen ? sommen->som : 0, kwadraten = optellen ? sommen->kwadraten : 0;
+        L som = 0, kwadraten = 0;
+        if constexpr (O) {
+            som = sommen->som;
+            kwadraten = sommen->kwadraten;
+        }
         std::int32_t geteld = 0;
-        const bool metkwadraten = optellen && sommen->kwadraat;
+        const bool metkwadraten = O && sommen->kwadraat;
         const auto tel = [&](int l, L x) __attribute__((always_inline))
         {
             if (x != ongedefinieerd) {
@@ -782,10 +791,6 @@ bool tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
                     }
                     const bool v = logicalinks[l] != 0;
                     w = logica == 166 ? v & w : v | w;
-                }
-                if (naardoel == tdoel::som) {
-                    tel(l, w);
-                    continue;
                 }
                 if (naardoel == tdoel::als) {
                     naar[l] = w ? ja : nee;
@@ -824,7 +829,7 @@ bool tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
                     if (!std::isfinite(x))
                         x = ongedefinieerd;
                 }
-                if (naardoel == tdoel::som) {
+                if constexpr (O) {
                     tel(l, x);
                     continue;
                 }
@@ -850,7 +855,7 @@ bool tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
             }
         }
         bezig -= af;
-        if (naardoel == tdoel::som) {
+        if constexpr (O) {
             sommen->som = som;
             sommen->kwadraten = kwadraten;
             sommen->aantal += geteld;
@@ -860,6 +865,12 @@ bool tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
             wachtend[nee] = static_cast<std::uint16_t>(wachtend[nee] + onwaar);
             wachtend[ja] = static_cast<std::uint16_t>(wachtend[ja] + waarheid);
         }
+    };
+    const auto stap = [&](auto code, const auto links, const auto rechts, const tstap& s) {
+        if (s.doel == tdoel::som)
+            stapmet(std::true_type{}, code, links, rechts, s);
+        else
+            stapmet(std::false_type{}, code, links, rechts, s);
     };
     const auto voeruitstap = [&](std::uint8_t code, const auto links, const auto rechts, const tstap& s) {
         const auto met = [&](auto c) { stap(c, links, rechts, s); };
