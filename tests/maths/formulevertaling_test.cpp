@@ -307,6 +307,22 @@ TEST(Vertaling, OperationsThatTakeTheirOperandsFromWhereTheyStand)
     }
 }
 
+TEST(Vertaling, AValueThatComesOutAsTheMissingValueStopsWhatTakesIt)
+{
+    // Twice 5e99 is the missing value to the bit: the square, the condition or the operation
+    // that takes it on stops that case, in the pass as in the byte code.
+    tsetup set;
+    tvariabele& x = test::voegvariabeletoe(set, QStringLiteral("x"), soortNumber);
+    for (int i = 0; i < tformulevertaling::blokgrootte + 20; ++i)
+        test::zetreeel(set, x, set.nieuwpersoon(), i % 3 == 0 ? 5e99L : i);
+    ASSERT_TRUE(zelfdebits(5e99L * 2, ongedefinieerd));
+    for (const char* f : {"([x]*2)^2", "if([x]*2;1;0)", "([x]*2)^2+1", "[x]*2", "if([x]*2>1;1;0)"}) {
+        const Gecompileerd g = compileer(QString::fromLatin1(f), set);
+        ASSERT_TRUE(g.ok) << f;
+        vergelijk(g.code, g.constanten, set, f);
+    }
+}
+
 TEST(Vertaling, ACaseOfABlockKeepsItsOwnOutcome)
 {
     // Among cases that all compute, in the first block and in the next: a missing x or y stops
