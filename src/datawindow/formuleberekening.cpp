@@ -87,9 +87,17 @@ void vulslot(const tsetup& dataset, const tformulecode& argument, tconstantentab
             // The indices a stretch at a time: a list of them all would be fresh pages each pass.
             std::array<int, 4096> indices;
             const int aantal = dataset.personen().Count();
+            // Without the extremes, where the pass can add the values up itself, they are not
+            // handed over first.
+            const bool zelf = !U && pas.optelbaar();
+            tformulevertaling::tsommen sommen{som, kwadraten, n, K};
             for (int begin = 0; begin < aantal; begin += static_cast<int>(indices.size())) {
                 const int m = std::min(aantal - begin, static_cast<int>(indices.size()));
                 std::iota(indices.begin(), indices.begin() + m, begin);
+                if (zelf) {
+                    pas.telop(std::span<const int>(indices.data(), static_cast<std::size_t>(m)), sommen);
+                    continue;
+                }
                 pas.elkblok(std::span<const int>(indices.data(), static_cast<std::size_t>(m)),
                             [&](int k, const long double* xs, const bool* oks) {
                     n += telwaarden<K, U>(
@@ -100,6 +108,11 @@ void vulslot(const tsetup& dataset, const tformulecode& argument, tconstantentab
                         },
                         som, kwadraten, kleinste, grootste);
                 });
+            }
+            if (zelf) {
+                som = sommen.som;
+                kwadraten = sommen.kwadraten;
+                n = sommen.aantal;
             }
         }
     };

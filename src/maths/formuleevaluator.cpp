@@ -594,6 +594,20 @@ long double evalueerbytecode(const tformulecode& code, const tconstantentabel& c
     return uitvoerder.voeruit();
 }
 
+namespace {
+
+// Whether every index lies in [0, aantal): the largest as unsigned (a negative one is larger than
+// any count), found in vectors, against the count once.
+bool binnen(const int* indices, int n, int aantal)
+{
+    unsigned hoogste = 0;
+    for (int i = 0; i < n; ++i)
+        hoogste = std::max(hoogste, static_cast<unsigned>(indices[i]));
+    return n <= 0 || hoogste < static_cast<unsigned>(aantal);
+}
+
+} // namespace
+
 tformulepas::tformulepas(const tformulecode& code, const tconstantentabel& constanten, const tsetup& dataset)
     : code_(code), constanten_(constanten), dataset_(dataset),
       vertaling_(std::make_unique<tformulevertaling>(code, dataset))
@@ -631,21 +645,19 @@ bool tformulepas::alleenconstante(const int* indices, int n) const
 {
     if (!alleenconstante_)
         return false;
-    const int aantal = dataset_.personen().Count();
-    for (int i = 0; i < n; ++i)
-        if (indices[i] < 0 || indices[i] >= aantal)
-            throw RangeError();
+    if (!binnen(indices, n, dataset_.personen().Count()))
+        throw RangeError();
     return true;
 }
 
-void tformulepas::evalueer(const int* indices, int n)
+bool tformulepas::evalueer(const int* indices, int n, tformulevertaling::tsommen* sommen)
 {
     const tppnlist& personen = dataset_.personen();
     if (werk_ && !kolommen_.empty()) {
         // A write since (the caller's, between blocks) sends the rest of the pass to the records.
         const int aantal = kolommen_.front()->aantal;
         if (std::all_of(kolommen_.begin(), kolommen_.end(), [](const auto& k) { return k->geldig(); }) &&
-            std::all_of(indices, indices + n, [&](int i) { return i >= 0 && i < aantal; })) {
+            binnen(indices, n, aantal)) {
             if (alleenvariabele_) {
                 // As the run gives it: the value pushed is the outcome, missing or not.
                 const tkolom& k = *kolommen_.front();
@@ -659,11 +671,10 @@ void tformulepas::evalueer(const int* indices, int n)
                     }
                 }
                 std::fill(ok_, ok_ + n, true);
-                return;
+                return false;
             }
-            vertaling_->evalueerblok(constanten_, nullptr, indices, n, dataset_, uitkomst_, ok_, *werk_,
-                                     kolomwijzers_.data());
-            return;
+            return vertaling_->evalueerblok(constanten_, nullptr, indices, n, dataset_, uitkomst_, ok_, *werk_,
+                                            kolomwijzers_.data(), sommen);
         }
         kolommen_.clear();
         kolomwijzers_.clear();
@@ -673,14 +684,14 @@ void tformulepas::evalueer(const int* indices, int n)
         for (int i = 0; i < n; ++i)
             std::memcpy(&uitkomst_[i], &constante_, sizeof(long double));
         std::fill(ok_, ok_ + n, true);
-        return;
+        return false;
     }
     if (werk_) {
         const tpersoon* gevallen[blok];
         for (int i = 0; i < n; ++i)
             gevallen[i] = &personen[indices[i]];
-        vertaling_->evalueerblok(constanten_, gevallen, indices, n, dataset_, uitkomst_, ok_, *werk_);
-        return;
+        return vertaling_->evalueerblok(constanten_, gevallen, indices, n, dataset_, uitkomst_, ok_, *werk_, nullptr,
+                                        sommen);
     }
     for (int i = 0; i < n; ++i) {
         const tpersoon* p = &personen[indices[i]];
@@ -692,6 +703,16 @@ void tformulepas::evalueer(const int* indices, int n)
             uitkomst_[i] = ongedefinieerd;
             ok_[i] = false;
         }
+    }
+    return false;
+}
+
+void tformulepas::telop(std::span<const int> indices, tformulevertaling::tsommen& sommen)
+{
+    for (std::size_t begin = 0; begin < indices.size(); begin += blok) {
+        const int n = static_cast<int>(std::min<std::size_t>(blok, indices.size() - begin));
+        if (!evalueer(indices.data() + begin, n, &sommen))
+            sommen.tel(uitkomst_, ok_, n);
     }
 }
 

@@ -53,9 +53,11 @@ public:
         for (std::size_t begin = 0; begin < indices.size(); begin += blok) {
             const int n = static_cast<int>(std::min<std::size_t>(blok, indices.size() - begin));
             if (alleenconstante(indices.data() + begin, n)) {
-                // Handed over as it is: a copy per case first would write every value twice.
+                // Handed over as it is: a copy per case first would write every value twice. In a
+                // local, which f's stores cannot change, so it is not read again for every case.
+                const long double c = constante_;
                 for (int i = 0; i < n; ++i)
-                    f(indices[begin + static_cast<std::size_t>(i)], constante_, true);
+                    f(indices[begin + static_cast<std::size_t>(i)], c, true);
                 continue;
             }
             evalueer(indices.data() + begin, n);
@@ -74,6 +76,12 @@ public:
         }
     }
 
+    // Whether telop can add the values up in the pass itself.
+    bool optelbaar() const { return werk_ && vertaling_->optelbaar(); }
+    // The values that count (ok and not missing) of the cases of indices added into sommen, in
+    // their order, as elk would give them; only where optelbaar.
+    void telop(std::span<const int> indices, tformulevertaling::tsommen& sommen);
+
     // Where the code only gives one variable's value and that variable's column is valid for
     // the whole list, the column: the pass would give each case's value from it as it stands
     // (missing code included), with ok set. Null otherwise.
@@ -81,7 +89,8 @@ public:
 
 private:
     static constexpr int blok = tformulevertaling::blokgrootte;
-    void evalueer(const int* indices, int n);
+    // With sommen, gives whether the values went into it rather than into uitkomst_ and ok_.
+    bool evalueer(const int* indices, int n, tformulevertaling::tsommen* sommen = nullptr);
     // Whether the code gives its one constant for these cases; a RangeError for a case beyond
     // the list, as evalueer gives.
     bool alleenconstante(const int* indices, int n) const;

@@ -58,7 +58,39 @@ std::int32_t leesint(const std::uint8_t* p)
                                      std::uint32_t(p[3]) << 24);
 }
 
-template <std::uint8_t C> using tcode = std::integral_constant<std::uint8_t, C>;
+// The comparisons and AND and OR, whose value is 1 or 0.
+constexpr bool isvergelijkend(std::uint8_t c)
+{
+    return c == 162 || c == 164 || c == 165 || c == 172 || c == 173 || c == 174 || c == 166 || c == 167;
+}
+
+// An operation's code known when compiled, so that its loop has twee's switch folded away, or
+// only at run time.
+template <std::uint8_t C> struct tcode {
+    static constexpr bool vergelijkend = isvergelijkend(C);
+    static constexpr std::uint8_t code() { return C; }
+    // A comparison's or a logical operation's value, 1 or 0, as twee gives it.
+    static bool waarheid(long double l, long double r)
+    {
+        switch (C) {
+        case 162: return l == r;
+        case 164: return l > r;
+        case 165: return l < r;
+        case 172: return l <= r;
+        case 173: return l >= r;
+        case 174: return l != r;
+        // Both sides compared, without a branch on the first.
+        case 166: return (l != 0) & (r != 0);
+        default: return (l != 0) | (r != 0);
+        }
+    }
+};
+struct tvrij {
+    std::uint8_t c;
+    static constexpr bool vergelijkend = false;
+    std::uint8_t code() const { return c; }
+    static bool waarheid(long double, long double) { return false; }
+};
 
 // A value on a block's stack is the missing value when its bytes are: every value there is
 // canonical, so equal bytes and equal values are one.
@@ -78,13 +110,25 @@ tontbrekendbytes maakontbrekendbytes()
 
 const tontbrekendbytes ontbrekendbytes = maakontbrekendbytes();
 
-inline bool isontbrekend(const long double& x)
+inline bool isontbrekendop(const void* p)
 {
     std::uint64_t m;
     std::uint16_t e;
-    std::memcpy(&m, &x, 8);
-    std::memcpy(&e, reinterpret_cast<const char*>(&x) + 8, 2);
+    std::memcpy(&m, p, 8);
+    std::memcpy(&e, static_cast<const char*>(p) + 8, 2);
     return m == ontbrekendbytes.mantisse && e == ontbrekendbytes.exponent;
+}
+
+inline bool isontbrekend(const long double& x)
+{
+    return isontbrekendop(&x);
+}
+
+// The value a column holds at p, by one extended load (as tkolom::getal reads it).
+inline long double leesextended(const std::uint8_t* p)
+{
+    using tlos = long double __attribute__((aligned(1), may_alias));
+    return *reinterpret_cast<const tlos*>(p);
 }
 
 } // namespace
@@ -160,6 +204,9 @@ tformulevertaling::tformulevertaling(const tformulecode& code, const tsetup& dat
                 break;
             }
         }
+        // Only a condition or a jump goes elsewhere: a variable's index bytes are no instruction.
+        if (in.op != top::als && in.op != top::sprong)
+            sprong = volgende;
         in.volgende = doel(volgende);
         in.sprong = doel(sprong);
         bereikt[in.volgende] = true;
@@ -192,6 +239,50 @@ tformulevertaling::tformulevertaling(const tformulecode& code, const tsetup& dat
     }
     bruikbaar_ = true;
     bepaaldiepten();
+    bepaalsamenvoegingen();
+}
+
+void tformulevertaling::bepaalsamenvoegingen()
+{
+    if (!blokbaar_)
+        return;
+    const auto komt = [&](std::uint16_t q) {
+        if (programma_[q].voorgangers < 2)
+            ++programma_[q].voorgangers;
+    };
+    for (std::size_t p = 0; p < programma_.size(); ++p) {
+        const tinstructie& in = programma_[p];
+        if (diepte_[p] < 0)
+            continue;
+        switch (in.op) {
+        case top::einde:
+        case top::fout: break;
+        case top::als:
+            komt(in.volgende);
+            komt(in.sprong);
+            break;
+        case top::sprong: komt(in.sprong); break;
+        default: komt(in.volgende); break;
+        }
+    }
+    for (std::size_t p = 0; p < programma_.size(); ++p) {
+        tinstructie& in = programma_[p];
+        const int d = diepte_[p];
+        if (d < 0)
+            continue;
+        in.kwadraatbaar = in.op == top::constante && in.samen == 132 && in.voorgangers == 1 && d >= 1 &&
+                          d < stapelgrootte;
+        if (in.op == top::variabele && in.samen == 0 && d + 1 < stapelgrootte) {
+            // Past the jumps only this run takes (over an aggregate's argument).
+            std::uint16_t q = in.volgende;
+            while (programma_[q].op == top::sprong && programma_[q].voorgangers == 1 && programma_[q].sprong > q)
+                q = programma_[q].sprong;
+            const tinstructie& b = programma_[q];
+            const bool blad = b.op == top::constante || b.op == top::e || b.op == top::variabele;
+            if (blad && b.samen != 0 && b.voorgangers == 1 && diepte_[q] == d + 1)
+                in.paar = q;
+        }
+    }
 }
 
 void tformulevertaling::bepaaldiepten()
@@ -286,8 +377,9 @@ bool tformulevertaling::geldigvoor(const tsetup& dataset) const
 }
 
 // The codes a formula uses most are computed here, the rest as the shared rules compute them.
-inline tformulevertaling::teinde tformulevertaling::twee(std::uint8_t code, long double l, long double r,
-                                                         long double& x)
+// Always inlined: with a code known when compiled, the switch folds away.
+__attribute__((always_inline)) inline tformulevertaling::teinde
+tformulevertaling::twee(std::uint8_t code, long double l, long double r, long double& x)
 {
     switch (code) {
     case 128: x = l - r; break;
@@ -314,7 +406,8 @@ inline tformulevertaling::teinde tformulevertaling::twee(std::uint8_t code, long
     return std::isfinite(x) ? teinde::klaar : teinde::fout;
 }
 
-inline tformulevertaling::teinde tformulevertaling::een(std::uint8_t code, long double t, long double& x)
+__attribute__((always_inline)) inline tformulevertaling::teinde tformulevertaling::een(std::uint8_t code, long double t,
+                                                                                       long double& x)
 {
     switch (code) {
     case 137: x = std::fabs(t); break;
@@ -486,10 +579,24 @@ long double tformulevertaling::evalueer(const tconstantentabel& constanten, bool
 // condition all cases go one way, and the gathered list only loses the cases that end. Values
 // that are only moved are copied as bytes: an extended load or store costs more than the
 // arithmetic.
-void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const tpersoon* const* personen,
-                                     const int* indices, int n, const tsetup& dataset, long double* uitkomst, bool* ok,
-                                     twerkblok& werk, const tkolom* const* kolommen) const
+void tformulevertaling::tsommen::tel(const long double* x, const bool* ok, int n)
 {
+    for (int i = 0; i < n; ++i)
+        if (ok[i] && x[i] != ongedefinieerd) {
+            ++aantal;
+            som += x[i];
+            if (kwadraat)
+                kwadraten += x[i] * x[i];
+        }
+}
+
+bool tformulevertaling::evalueerblok(const tconstantentabel& constanten, const tpersoon* const* personen,
+                                     const int* indices, int n, const tsetup& dataset, long double* uitkomst, bool* ok,
+                                     twerkblok& werk, const tkolom* const* kolommen, tsommen* sommen) const
+{
+    // One way through, every case that computes ends at one place, in the order of the cases.
+    const bool optellen = sommen && !vertakt_;
+    bool opgeteld = false;
     constexpr std::uint16_t weg = std::numeric_limits<std::uint16_t>::max();
     constexpr std::size_t B = blokgrootte;
     static constexpr long double ontbreekt = ongedefinieerd;
@@ -524,41 +631,255 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
     int m = n;
     for (int l = 0; l < n; ++l)
         actief[l] = static_cast<std::uint16_t>(l);
-    // x := op(a, b) over the cases gathered, into a's row (one operand: b is a); each common code
-    // gets a loop of its own, with the same values as twee and een give.
+    const auto allemaal = [&](teinde e) {
+        for (int i = 0; i < m; ++i)
+            eind(actief[i], e);
+    };
+    // x := op(a) over the cases gathered, into a's row; each common code gets a loop of its own,
+    // with the same values as een gives.
     // The lanes and the count in locals: the compiler cannot see that the stores into the rows
     // leave them alone, and would read them again for every case.
-    const auto lus = [&](long double* links, const long double* rechts, std::uint16_t volgende, auto op) {
+    using L = long double;
+    const auto eenover = [&](std::uint8_t code, L* boven, std::uint16_t volgende) {
+        const auto met = [&](auto c) {
+            const int aantal = m;
+            const std::uint16_t* const lanen = actief;
+            std::uint16_t* const naar = waar;
+            for (int i = 0; i < aantal; ++i) {
+                const int l = lanen[i];
+                if (isontbrekend(boven[l])) {
+                    eind(l, teinde::stop);
+                    continue;
+                }
+                long double x;
+                const teinde e = een(c.code(), boven[l], x);
+                if (e == teinde::klaar) {
+                    boven[l] = x;
+                    naar[l] = volgende;
+                } else {
+                    eind(l, e);
+                }
+            }
+        };
+        switch (code) {
+        case 149: met(tcode<149>{}); break;
+        case 151: met(tcode<151>{}); break;
+        case 158: met(tcode<158>{}); break;
+        default: met(tvrij{code}); break;
+        }
+    };
+    // Where a two-operand operation's value goes: to its row of the stack; straight into the
+    // outcome when the code ends with it; or straight into the condition right after it, which
+    // then needs no pass of its own. A "^2" right after it is taken on in the same pass.
+    enum class tdoel : std::uint8_t { rij, uitkomst, als, som };
+    struct tstap {
+        L* uit = nullptr;
+        tdoel doel = tdoel::rij;
+        bool kwadraat = false;
+        std::uint8_t logica = 0;
+        const L* links = nullptr;
+        std::uint16_t volgende = 0;
+        const tinstructie* als = nullptr;
+    };
+    const auto bestemming = [&](std::uint8_t code, int r, std::uint16_t q) {
+        tstap s;
+        const tinstructie* k = &programma_[q];
+        if (isvergelijkend(code) && k->op == top::twee && (k->code == 166 || k->code == 167) && k->voorgangers == 1 &&
+            diepte_[q] == r + 1 && r >= 1) {
+            // A 1 or 0 that goes into AND or OR with the value below it.
+            s.logica = k->code;
+            s.links = stapel + static_cast<std::size_t>(r - 1) * B;
+            --r;
+            q = k->volgende;
+            k = &programma_[q];
+        }
+        s.uit = stapel + static_cast<std::size_t>(r) * B;
+        if (k->kwadraatbaar && constanten[k->code] == 2) {
+            s.kwadraat = true;
+            q = k->volgende;
+            k = &programma_[q];
+        }
+        s.volgende = q;
+        if (k->op == top::als && k->voorgangers == 1) {
+            s.doel = tdoel::als;
+            s.als = k;
+        } else if (const tinstructie* e = r == 0 ? na(q) : nullptr; e && e->op == top::einde) {
+            // A 1 or 0 is added up after the pass: sums held through its loop would crowd out
+            // the registers its operands need.
+            s.doel = optellen && !isvergelijkend(code) ? tdoel::som : tdoel::uitkomst;
+        }
+        return s;
+    };
+    // The operands: a row of the stack, a constant (finite, not missing), or a variable's column
+    // read where it stands rather than copied into a row first.
+    struct trij {
+        const L* w;
+        bool mist(int l) const { return isontbrekend(w[l]); }
+        L waarde(int l) const { return w[l]; }
+    };
+    struct tvast {
+        L c;
+        bool mist(int) const { return false; }
+        L waarde(int) const { return c; }
+    };
+    struct tgetallen {
+        const std::uint8_t* g;
+        const int* ix;
+        const std::uint8_t* plek(int l) const { return g + 10 * static_cast<std::size_t>(ix[l]); }
+        bool mist(int l) const { return isontbrekendop(plek(l)); }
+        L waarde(int l) const { return leesextended(plek(l)); }
+    };
+    struct tgehelen {
+        const std::int32_t* g;
+        const int* ix;
+        bool mist(int l) const { return g[ix[l]] == ontbrekendint; }
+        L waarde(int l) const { return g[ix[l]]; }
+    };
+    // Sums held through the loop only where it adds up: elsewhere they would crowd out the
+    // registers the operands need.
+    const auto stapmet = [&](auto optel, auto code, const auto links, const auto rechts, const tstap& s) {
+        constexpr bool O = decltype(optel)::value;
+        using C = decltype(code);
         const int aantal = m;
         const std::uint16_t* const lanen = actief;
         std::uint16_t* const naar = waar;
+        // All in locals, which the stores cannot change.
+        L* const uit = s.doel == tdoel::uitkomst ? uitkomst : s.uit;
+        const tdoel naardoel = s.doel;
+        const bool kwadraat = s.kwadraat;
+        const std::uint8_t logica = s.logica;
+        const L* const logicalinks = s.links;
+        const std::uint16_t volgende = s.volgende;
+        const std::uint16_t ja = s.als ? s.als->volgende : s.volgende;
+        const std::uint16_t nee = s.als ? s.als->sprong : s.volgende;
+        bool* const oks = ok;
+        int af = 0;
+        // Added to in locals, from where the sums stand, in the order of the cases.
+        L som = 0, kwadraten = 0;
+        if constexpr (O) {
+            som = sommen->som;
+            kwadraten = sommen->kwadraten;
+        }
+        std::int32_t geteld = 0;
+        const bool metkwadraten = O && sommen->kwadraat;
+        const auto tel = [&](int l, L x) __attribute__((always_inline))
+        {
+            if (x != ongedefinieerd) {
+                ++geteld;
+                som += x;
+                if (metkwadraten)
+                    kwadraten += x * x;
+            }
+            naar[l] = weg;
+            ++af;
+        };
+        int onwaar = 0, waarheid = 0;
         for (int i = 0; i < aantal; ++i) {
             const int l = lanen[i];
-            if (isontbrekend(links[l]) || isontbrekend(rechts[l])) {
+            if (links.mist(l) | rechts.mist(l)) {
                 eind(l, teinde::stop);
                 continue;
             }
-            long double x;
-            const teinde e = op(links[l], rechts[l], x);
-            if (e == teinde::klaar) {
-                links[l] = x;
-                naar[l] = volgende;
+            const L a = links.waarde(l), b = rechts.waarde(l);
+            if constexpr (C::vergelijkend) {
+                // 0 or 1, whose square is itself.
+                bool w = C::waarheid(a, b);
+                if (logica != 0) {
+                    if (isontbrekend(logicalinks[l])) {
+                        eind(l, teinde::stop);
+                        continue;
+                    }
+                    const bool v = logicalinks[l] != 0;
+                    w = logica == 166 ? v & w : v | w;
+                }
+                if (naardoel == tdoel::als) {
+                    naar[l] = w ? ja : nee;
+                    waarheid += w;
+                    onwaar += !w;
+                    continue;
+                }
+                // The bytes of 1 or 0, made without a branch on a value that goes either way.
+                const std::uint64_t mantisse = std::uint64_t{w} << 63;
+                const auto exponent = static_cast<std::uint16_t>(0x3fff * w);
+                std::memcpy(&uit[l], &mantisse, 8);
+                std::memcpy(reinterpret_cast<char*>(&uit[l]) + 8, &exponent, 2);
             } else {
-                eind(l, e);
+                L x;
+                teinde e;
+                if (code.code() == 132 && b == 2) {
+                    // The square as formulemacht's repeated squaring computes it (1 * (a * a)),
+                    // its overflow the missing value; other powers as ever.
+                    x = a * a;
+                    if (!std::isfinite(x))
+                        x = ongedefinieerd;
+                    e = teinde::klaar;
+                } else {
+                    e = twee(code.code(), a, b, x);
+                }
+                if (e != teinde::klaar) {
+                    eind(l, e);
+                    continue;
+                }
+                if (kwadraat) {
+                    if (x == ongedefinieerd) {
+                        eind(l, teinde::stop);
+                        continue;
+                    }
+                    x = x * x;
+                    if (!std::isfinite(x))
+                        x = ongedefinieerd;
+                }
+                if constexpr (O) {
+                    tel(l, x);
+                    continue;
+                }
+                if (naardoel == tdoel::als) {
+                    if (x == ongedefinieerd) {
+                        eind(l, teinde::stop);
+                        continue;
+                    }
+                    const bool nul = x == 0;
+                    naar[l] = nul ? nee : ja;
+                    onwaar += nul;
+                    waarheid += !nul;
+                    continue;
+                }
+                uit[l] = x;
+            }
+            if (naardoel == tdoel::uitkomst) {
+                oks[l] = true;
+                naar[l] = weg;
+                ++af;
+            } else {
+                naar[l] = volgende;
             }
         }
+        bezig -= af;
+        if constexpr (O) {
+            sommen->som = som;
+            sommen->kwadraten = kwadraten;
+            sommen->aantal += geteld;
+            opgeteld = true;
+        }
+        if (naardoel == tdoel::als) {
+            wachtend[nee] = static_cast<std::uint16_t>(wachtend[nee] + onwaar);
+            wachtend[ja] = static_cast<std::uint16_t>(wachtend[ja] + waarheid);
+        }
     };
-    using L = long double;
-    // A common code given as a constant folds twee's and een's switch away in its loop.
-    const auto tweeover = [&](std::uint8_t code, L* links, const L* rechts, std::uint16_t volgende) {
-        const auto met = [&](auto c) {
-            lus(links, rechts, volgende, [&](L a, L b, L& x) { return twee(decltype(c)::value, a, b, x); });
-        };
+    const auto stap = [&](auto code, const auto links, const auto rechts, const tstap& s) {
+        if (s.doel == tdoel::som)
+            stapmet(std::true_type{}, code, links, rechts, s);
+        else
+            stapmet(std::false_type{}, code, links, rechts, s);
+    };
+    const auto voeruitstap = [&](std::uint8_t code, const auto links, const auto rechts, const tstap& s) {
+        const auto met = [&](auto c) { stap(c, links, rechts, s); };
         switch (code) {
         case 128: met(tcode<128>{}); break;
         case 129: met(tcode<129>{}); break;
         case 130: met(tcode<130>{}); break;
         case 131: met(tcode<131>{}); break;
+        case 132: met(tcode<132>{}); break;
         case 162: met(tcode<162>{}); break;
         case 164: met(tcode<164>{}); break;
         case 165: met(tcode<165>{}); break;
@@ -567,31 +888,31 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
         case 174: met(tcode<174>{}); break;
         case 166: met(tcode<166>{}); break;
         case 167: met(tcode<167>{}); break;
-        case 132:
-            // The square as formulemacht's repeated squaring computes it (1 * (a * a)), its
-            // overflow the missing value; other powers as ever.
-            lus(links, rechts, volgende, [&](L a, L b, L& x) {
-                if (b != 2)
-                    return twee(code, a, b, x);
-                x = a * a;
-                if (!std::isfinite(x))
-                    x = ongedefinieerd;
-                return teinde::klaar;
-            });
-            break;
-        default: lus(links, rechts, volgende, [&](L a, L b, L& x) { return twee(code, a, b, x); }); break;
+        default: met(tvrij{code}); break;
         }
     };
-    const auto eenover = [&](std::uint8_t code, L* boven, std::uint16_t volgende) {
-        const auto met = [&](auto c) {
-            lus(boven, boven, volgende, [&](L a, L, L& x) { return een(decltype(c)::value, a, x); });
-        };
-        switch (code) {
-        case 149: met(tcode<149>{}); break;
-        case 151: met(tcode<151>{}); break;
-        case 158: met(tcode<158>{}); break;
-        default: lus(boven, boven, volgende, [&](L a, L, L& x) { return een(code, a, x); }); break;
+    // f over the value of a leaf that needs no row (a constant, a variable with a column), or
+    // false where it needs one. A constant that is not finite ends every case as its push
+    // would; one that is missing, as the operation would.
+    const auto metblad = [&](const tinstructie& blad, auto f) {
+        if (blad.op == top::constante || blad.op == top::e) {
+            const L c = blad.op == top::constante ? constanten[blad.code] : std::numbers::e_v<L>;
+            if (!std::isfinite(c))
+                allemaal(teinde::fout);
+            else if (isontbrekend(c))
+                allemaal(teinde::stop);
+            else
+                f(tvast{c});
+            return true;
         }
+        if (blad.op != top::variabele || !kolommen)
+            return false;
+        const tkolom& k = *kolommen[blad.varnummer];
+        if (k.soort == soortNumber)
+            f(tgetallen{k.getallen.data(), indices});
+        else
+            f(tgehelen{k.gehelen.data(), indices});
+        return true;
     };
     for (std::size_t p = 0; p < programma_.size() && bezig > 0; ++p) {
         const int d = diepte_[p];
@@ -613,9 +934,12 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
         }
         const tinstructie& in = programma_[p];
         const int voor = bezig;
-        const auto allemaal = [&](teinde e) {
-            for (int i = 0; i < m; ++i)
-                eind(actief[i], e);
+        // Where the cases that go on from here all go, if they go one way.
+        bool eenweg = in.op != top::als && in.op != top::einde && in.op != top::fout;
+        std::uint16_t doel = in.op == top::sprong ? in.sprong : in.volgende;
+        const auto gaat = [&](const tstap& s) {
+            doel = s.volgende;
+            eenweg = s.doel == tdoel::rij;
         };
         // The row of the stack the next push goes to; the rows below it hold the values.
         long double* const rij = stapel + static_cast<std::size_t>(d) * B;
@@ -642,8 +966,34 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
                 allemaal(teinde::fout);
                 break;
             }
+            if (in.paar != 0 && kolommen) {
+                // This column and the leaf after it go into their operation at once.
+                const tinstructie& q = programma_[in.paar];
+                const tstap s = bestemming(q.samen, d, q.volgende);
+                const auto metlinks = [&](const auto links) {
+                    metblad(q, [&](const auto rechts) { voeruitstap(q.samen, links, rechts, s); });
+                };
+                const tkolom& kolom = *kolommen[in.varnummer];
+                if (kolom.soort == soortNumber)
+                    metlinks(tgetallen{kolom.getallen.data(), indices});
+                else
+                    metlinks(tgehelen{kolom.gehelen.data(), indices});
+                gaat(s);
+                break;
+            }
+            if (in.samen != 0) {
+                const tstap s = bestemming(in.samen, d - 1, in.volgende);
+                if (metblad(in, [&](const auto rechts) { voeruitstap(in.samen, trij{rij - B}, rechts, s); })) {
+                    gaat(s);
+                    break;
+                }
+            }
             // The values go to the free row first, then stay on the stack or go into the
-            // operation; a case whose value is not finite ends here.
+            // operation; a case whose value is not finite ends here. A value the code ends with
+            // goes straight into the outcome.
+            const tinstructie* const daarna = in.samen == 0 && d == 0 ? na(in.volgende) : nullptr;
+            const bool klaar = daarna && daarna->op == top::einde;
+            long double* const bij = klaar ? uitkomst : rij;
             int k = 0;
             if (in.op == top::variabele && kolommen) {
                 // A column holds every value finite and as the record reads it.
@@ -652,7 +1002,7 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
                     const std::uint8_t* const getallen = kolom.getallen.data();
                     for (int i = 0; i < m; ++i) {
                         const int l = actief[i];
-                        std::memcpy(&rij[l], getallen + 10 * static_cast<std::size_t>(indices[l]), 10);
+                        std::memcpy(&bij[l], getallen + 10 * static_cast<std::size_t>(indices[l]), 10);
                     }
                 } else {
                     const std::int32_t* const gehelen = kolom.gehelen.data();
@@ -660,9 +1010,9 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
                         const int l = actief[i];
                         const std::int32_t g = gehelen[indices[l]];
                         if (g == ontbrekendint)
-                            std::memcpy(&rij[l], &ontbreekt, sizeof(long double));
+                            std::memcpy(&bij[l], &ontbreekt, sizeof(long double));
                         else
-                            rij[l] = g;
+                            bij[l] = g;
                     }
                 }
                 k = m;
@@ -676,26 +1026,26 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
                     if (getal && record && v.positie >= 1 && plek + 10 <= werk.recordlengte[l]) {
                         const std::uint8_t* const b = record + plek;
                         if (extendedIsNative(b)) {
-                            std::memcpy(&rij[l], b, 10);
+                            std::memcpy(&bij[l], b, 10);
                             actief[k++] = static_cast<std::uint16_t>(l);
                             continue;
                         }
                     } else if (geheel && record && v.positie >= 1 && plek + 4 <= werk.recordlengte[l]) {
                         const std::int32_t g = leesint(record + plek);
                         if (g == ontbrekendint)
-                            std::memcpy(&rij[l], &ontbreekt, sizeof(long double));
+                            std::memcpy(&bij[l], &ontbreekt, sizeof(long double));
                         else
-                            rij[l] = g;
+                            bij[l] = g;
                         actief[k++] = static_cast<std::uint16_t>(l);
                         continue;
                     }
                     teinde e;
                     try {
-                        e = lees(v, record, werk.recordlengte[l], personen[l], werk.waarde, dataset, rij[l]);
+                        e = lees(v, record, werk.recordlengte[l], personen[l], werk.waarde, dataset, bij[l]);
                     } catch (const std::exception&) {
                         e = teinde::fout;
                     }
-                    if (e == teinde::klaar && !std::isfinite(rij[l]))
+                    if (e == teinde::klaar && !std::isfinite(bij[l]))
                         e = teinde::fout;
                     if (e != teinde::klaar)
                         eind(l, e);
@@ -704,7 +1054,7 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
                 }
             } else if (in.op == top::recordnummer) {
                 for (int i = 0; i < m; ++i)
-                    rij[actief[i]] = indices[actief[i]] + 1.0L;
+                    bij[actief[i]] = indices[actief[i]] + 1.0L;
                 k = m;
             } else {
                 const long double c = in.op == top::constante ? constanten[in.code] : std::numbers::e_v<long double>;
@@ -713,16 +1063,27 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
                     break;
                 }
                 for (int i = 0; i < m; ++i)
-                    std::memcpy(&rij[actief[i]], &c, sizeof(long double));
+                    std::memcpy(&bij[actief[i]], &c, sizeof(long double));
                 k = m;
             }
             m = k;
+            if (klaar) {
+                for (int i = 0; i < m; ++i) {
+                    ok[actief[i]] = true;
+                    waar[actief[i]] = weg;
+                }
+                bezig -= m;
+                eenweg = false;
+                break;
+            }
             if (in.samen == 0) {
                 for (int i = 0; i < m; ++i)
                     waar[actief[i]] = in.volgende;
                 break;
             }
-            tweeover(in.samen, rij - B, rij, in.volgende);
+            const tstap s = bestemming(in.samen, d - 1, in.volgende);
+            voeruitstap(in.samen, trij{rij - B}, trij{rij}, s);
+            gaat(s);
             break;
         }
         case top::als: {
@@ -756,7 +1117,9 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
                 allemaal(teinde::fout);
                 break;
             }
-            tweeover(in.code, rij - 2 * B, rij - B, in.volgende);
+            const tstap s = bestemming(in.code, d - 2, in.volgende);
+            voeruitstap(in.code, trij{rij - 2 * B}, trij{rij - B}, s);
+            gaat(s);
             break;
         }
         case top::een: {
@@ -770,8 +1133,9 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
         }
         // The list goes on to the next instruction, less the cases that ended; after a condition
         // it is gathered again.
-        const bool eenweg = in.op != top::als && in.op != top::einde && in.op != top::fout;
-        if ((!vertakt_ || eenweg) && bezig != voor) {
+        if (bezig == 0) {
+            m = 0;
+        } else if ((!vertakt_ || eenweg) && bezig != voor) {
             int k = 0;
             for (int i = 0; i < m; ++i)
                 if (waar[actief[i]] != weg)
@@ -779,12 +1143,19 @@ void tformulevertaling::evalueerblok(const tconstantentabel& constanten, const t
             m = k;
         }
         if (vertakt_) {
-            vorigdoel = eenweg ? (in.op == top::sprong ? in.sprong : in.volgende) : 0;
+            vorigdoel = eenweg ? doel : 0;
             vorigaantal = eenweg ? m : 0;
             if (eenweg)
                 wachtend[vorigdoel] = static_cast<std::uint16_t>(wachtend[vorigdoel] + m);
+        } else if (eenweg) {
+            // One way through: what a pass took on is not run again.
+            p = doel - 1u;
         }
     }
+    // Where the values went into the outcome after all, they are added from there.
+    if (optellen && !opgeteld)
+        sommen->tel(uitkomst, ok, n);
+    return optellen;
 }
 
 const tformulevertaling* vertaling(const tformulecode& code, const tsetup& dataset)

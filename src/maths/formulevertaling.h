@@ -46,9 +46,21 @@ public:
     // indices[i] + 1, for i < n <= blokgrootte; only for a blokbaar translation. With kolommen
     // (one valid column per entry of variabelen(), holding the values of the cases' list by case
     // index) the values come from them and personen may be null.
-    void evalueerblok(const tconstantentabel& constanten, const tpersoon* const* personen, const int* indices, int n,
+    //
+    // With sommen, where every case of a run ends at one place (optelbaar), the values that count
+    // (ok and not missing) are added into it in the order of the cases instead, and uitkomst and
+    // ok are left undefined; gives whether they were.
+    struct tsommen {
+        long double som = 0, kwadraten = 0;
+        std::int32_t aantal = 0;
+        bool kwadraat = false; // kwadraten wanted
+        // Values as a pass gives them added, in order.
+        void tel(const long double* x, const bool* ok, int n);
+    };
+    bool optelbaar() const { return blokbaar_ && !vertakt_; }
+    bool evalueerblok(const tconstantentabel& constanten, const tpersoon* const* personen, const int* indices, int n,
                       const tsetup& dataset, long double* uitkomst, bool* ok, twerkblok& werk,
-                      const tkolom* const* kolommen = nullptr) const;
+                      const tkolom* const* kolommen = nullptr, tsommen* sommen = nullptr) const;
     // The variable whose value the code gives as it stands, when that is all the code does; null
     // otherwise.
     const tvariabele* alleenvariabele() const;
@@ -67,6 +79,12 @@ private:
         std::uint16_t sprong = 0;   // where a false condition or a jump goes
         const tvariabele* var = nullptr;
         std::uint16_t varnummer = 0; // its place in variabelen()
+        // For block runs: the instructions that come here, to two; a variable's value whose
+        // operation takes the value after it (a leaf fused into it) at once; and whether this is
+        // a "^2" that the operation before it can take on.
+        std::uint8_t voorgangers = 0;
+        std::uint16_t paar = 0;
+        bool kwadraatbaar = false;
     };
     // How a run ended: stop clears ok, a fault (a thrown error of the evaluator) leaves it.
     enum class teinde { klaar, stop, fout };
@@ -79,6 +97,7 @@ private:
     static teinde lees(const tvariabele& v, const std::uint8_t* record, int recordlengte, const tpersoon* persoon,
                        tgegrecord& waarde, const tsetup& dataset, long double& x);
     void bepaaldiepten();
+    void bepaalsamenvoegingen();
     const tinstructie* na(std::size_t p) const;
 
     std::vector<tinstructie> programma_; // one per byte position of the code, as jumps land anywhere

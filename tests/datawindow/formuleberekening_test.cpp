@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <numeric>
 #include <optional>
 #include <random>
 
@@ -214,6 +215,67 @@ TEST(ColumnAggregates, IntegerColumnsAndNumbersWithoutAColumn)
         }
     EXPECT_EQ(r.reken(QStringLiteral("@count([x])")).front(), n);
     EXPECT_EQ(r.reken(QStringLiteral("@sum([x])")).front(), som);
+}
+
+// With its aggregates filled in, a formula over many records gives, through the pass that reads
+// the columns, the same value and flag for each record as the byte code does on its own.
+TEST(ColumnAggregates, TheFilledInCodeRunsOverTheColumnsAsTheByteCodeRunsIt)
+{
+    std::vector<long double> x;
+    for (int k = 0; k < 600; ++k)
+        x.push_back(k % 9 == 4 ? M : k * 0.75L - 200);
+    Reeks r(x, std::vector<int>(x.size(), 1));
+    for (int k = 0; k < 600; ++k)
+        zetgeheel(r.set, r.var("i"), r.set.personen()[k], k % 11 == 3 ? ontbrekendint : k % 13 - 6);
+    const auto bits = [](long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; };
+    for (const char* f : {"[x]-@mean([x])", "([x]-@mean([x]))^2", "if([x]>@mean([x]);[x]-@mean([x]);0)",
+                          "[i]*@sum([x])", "([i]-@mean([x]))^2", "@sum(([x]-@mean([x]))^2)",
+                          "if([i]<@mean([i]) AND [x]>@min([x]);[x]-@max([x]);[i])"}) {
+        Reeks::Code c = r.compileer(QString::fromLatin1(f));
+        berekenkolomwaarden(r.set, c.code, c.constanten);
+        ASSERT_NE(r.set.personen().kolom(r.var("x")), nullptr);
+        std::vector<int> alle(x.size());
+        std::iota(alle.begin(), alle.end(), 0);
+        int gezien = 0;
+        tformulepas(c.code, c.constanten, r.set).elk(alle, [&](int i, long double w, bool ok) {
+            ++gezien;
+            tgegrecord g;
+            bool verwachtok = false;
+            const long double verwacht =
+                evalueerbytecode(c.code, c.constanten, verwachtok, i + 1.0L, &r.set.personen()[i], g, r.set);
+            EXPECT_EQ(ok, verwachtok) << f << " record " << i;
+            EXPECT_TRUE(bits(w, verwacht)) << f << " record " << i << ": " << double(w) << " against " << double(verwacht);
+        });
+        EXPECT_EQ(gezien, 600) << f;
+    }
+}
+
+// An argument whose every case ends at one place is added up in the pass itself; put in a
+// condition that always holds, the same values are handed over and added as before. Both ways
+// give the same bits, missing values, faults and overflows left out.
+TEST(ColumnAggregates, AddedUpInThePassAsWhenHandedOver)
+{
+    std::vector<long double> x;
+    for (int k = 0; k < 700; ++k)
+        x.push_back(k % 9 == 4 ? M : k == 40 ? 4 : k == 77 ? 1e4000L : (k % 31) * 0.37L - 5);
+    Reeks r(x, std::vector<int>(x.size(), 1));
+    for (int k = 0; k < 700; ++k)
+        zetgeheel(r.set, r.var("i"), r.set.personen()[k], k % 11 == 3 ? ontbrekendint : k % 13 - 6);
+    const auto bits = [](long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; };
+    for (const char* argument : {"([x]-@mean([x]))^2", "1/([x]-4)", "-[x]", "[x]*[i]", "([i]-2)^2", "[x]^2", "7"}) {
+        const QString a = QString::fromLatin1(argument);
+        Reeks::Code zelf = r.compileer(a), omweg = r.compileer(QStringLiteral("if(1;%1;0)").arg(a));
+        berekenkolomwaarden(r.set, zelf.code, zelf.constanten);
+        berekenkolomwaarden(r.set, omweg.code, omweg.constanten);
+        EXPECT_TRUE(tformulepas(zelf.code, zelf.constanten, r.set).optelbaar()) << argument;
+        EXPECT_FALSE(tformulepas(omweg.code, omweg.constanten, r.set).optelbaar()) << argument;
+        for (const char* functie : {"@sum", "@squaresum", "@count", "@mean", "@sd", "@var"}) {
+            const QString f = QStringLiteral("%1(%2)").arg(QString::fromLatin1(functie), a);
+            const QString g = QStringLiteral("%1(if(1;%2;0))").arg(QString::fromLatin1(functie), a);
+            const long double w = r.reken(f).front(), v = r.reken(g).front();
+            EXPECT_TRUE(bits(w, v)) << f.toStdString() << ": " << double(w) << " against " << double(v);
+        }
+    }
 }
 
 TEST(ColumnAggregates, NestedAreComputedInnerFirst)

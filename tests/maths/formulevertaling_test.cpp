@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <numeric>
 #include <random>
@@ -48,10 +49,11 @@ bool zelfdebits(long double a, long double b)
     return std::memcmp(&a, &b, 10) == 0;
 }
 
-// A data set of every column type with values drawn at random, a fifth of them missing.
+// A data set of every column type with values drawn at random, a fifth of them missing (or the
+// share given).
 class Willekeurig {
 public:
-    explicit Willekeurig(unsigned zaad, int aantal = 60)
+    explicit Willekeurig(unsigned zaad, int aantal = 60, double ontbrekend = 0.2)
     {
         std::mt19937_64 gen(zaad);
         std::uniform_real_distribution<double> u(0, 1);
@@ -69,9 +71,9 @@ public:
             tpersoon& p = set.nieuwpersoon();
             const auto getal = [&]() -> long double {
                 const double r = u(gen);
-                if (r < 0.2)
+                if (r < ontbrekend)
                     return ongedefinieerd;
-                if (r < 0.5)
+                if (r < ontbrekend + 0.3)
                     return bijzonder[gen() % std::size(bijzonder)];
                 return (u(gen) - 0.3) * 120;
             };
@@ -80,7 +82,7 @@ public:
             const long double kk = getal();
             test::zetgeheel(set, k, p, kk == ongedefinieerd || std::fabs(kk) > 1e9L ? ontbrekendint
                                                                                   : static_cast<std::int32_t>(kk));
-            test::zetgeheel(set, g, p, u(gen) < 0.2 ? ontbrekendint : static_cast<std::int32_t>(1 + gen() % 5));
+            test::zetgeheel(set, g, p, u(gen) < ontbrekend ? ontbrekendint : static_cast<std::int32_t>(1 + gen() % 5));
             if (u(gen) < 0.7)
                 test::zettekst(set, t, p, QStringLiteral("t%1").arg(c));
             tgegrecord w;
@@ -264,6 +266,60 @@ TEST(Vertaling, PassesOverManyBlocksOfCases)
             vergelijkpassen(g.code, g.constanten, w.set, f);
         if (HasFatalFailure())
             return;
+    }
+}
+
+TEST(Vertaling, OperationsThatTakeTheirOperandsFromWhereTheyStand)
+{
+    // A column or a constant straight into its operation, a column and the leaf after it into
+    // theirs, a square taken on, the value sent into the outcome or into the condition: over
+    // columns with and without missing values, over the records where a variable has no column
+    // (a text; an infinite Number), forward, backward and as a selection.
+    const char* const vormen[] = {
+        "[x]-3", "3-[x]", "[x]*[y]", "[y]/[x]", "[x]-\x88", "if([k]<4;1;0)", "[k]-[x]", "[g]*[k]", "[x]+[g]", "if([k]=[g];[x];0)",
+        "if([x]>[y] AND [x]<=[k];1;0)", "if([x]<>3 OR [g]>=[k];[g];[k])", "[x]^2", "[k]^2", "[x]^[k]", "[x]^0.5", "([x]-2.5)^2", "([k]-1)^2", "([x]*[y])^2",
+        "([x]+[y])^2*[k]", "(([x]-3)^2)^2", "([x]-3)^2+1", "([x]-3)^3", "([x]-[y])^2", "1+([x]-[y])^2",
+        "if([x]-3;1;2)", "if([x]*[y];[x];[y])", "if([x]>[y];1;0)", "if([k]<4;[x]-[y];[x]^2)",
+        "if([x]>50 AND [k]<4;[x]-[y];0)", "if([x]>1 OR [g]=2;[x]-1;([x]+1)^2)", "if([x]>1;[x]-1;[x]+1)^2",
+        "if([x]>1 AND [k]<4 AND [g]>2;1;0)", "if([x] AND [k]<4;[x];0)", "if([x]*[y] OR [g]=2;1;0)",
+        "2*[x]-[y]", "if([t]>1;[x];[y])", "[t]-3", "[x]-[t]", "[x]*[y]*[x]*[y]", "if([x]>0;[x]^2;[t])",
+        "([Record number]-3)^2", "if([Record number]<[x];[x]-1;0)"};
+    for (const double ontbrekend : {0.2, 0.0}) {
+        Willekeurig w(12, 2 * tformulevertaling::blokgrootte + 31, ontbrekend);
+        for (bool oneindig : {false, true}) {
+            if (oneindig) {
+                tvariabele& x = w.set.variabelen()[0];
+                test::zetreeel(w.set, x, w.set.personen()[7], std::numeric_limits<long double>::infinity());
+            }
+            // The shapes take their operands from the columns only where the columns are there.
+            ASSERT_EQ(w.set.personen().kolom(w.set.variabelen()[0]) == nullptr, oneindig);
+            ASSERT_NE(w.set.personen().kolom(w.set.variabelen()[2]), nullptr);
+            for (const char* f : vormen) {
+                const Gecompileerd g = compileer(decode1252(QByteArray(f)), w.set);
+                ASSERT_TRUE(g.ok) << f;
+                const std::string wat = std::string(f) + (ontbrekend > 0 ? ", missing values" : ", none missing") +
+                                        (oneindig ? ", x without a column" : "");
+                vergelijk(g.code, g.constanten, w.set, wat);
+                if (HasFatalFailure())
+                    return;
+            }
+        }
+    }
+}
+
+TEST(Vertaling, AValueThatComesOutAsTheMissingValueStopsWhatTakesIt)
+{
+    // Twice 5e99 is the missing value to the bit: the square, the condition or the operation
+    // that takes it on stops that case, in the pass as in the byte code.
+    tsetup set;
+    tvariabele& x = test::voegvariabeletoe(set, QStringLiteral("x"), soortNumber);
+    for (int i = 0; i < tformulevertaling::blokgrootte + 20; ++i)
+        test::zetreeel(set, x, set.nieuwpersoon(), i % 3 == 0 ? 5e99L : i);
+    ASSERT_TRUE(zelfdebits(5e99L * 2, ongedefinieerd));
+    for (const char* f : {"([x]*2)^2", "if([x]*2;1;0)", "([x]*2)^2+1", "[x]*2", "if([x]*2>1;1;0)"}) {
+        const Gecompileerd g = compileer(QString::fromLatin1(f), set);
+        ASSERT_TRUE(g.ok) << f;
+        vergelijk(g.code, g.constanten, set, f);
     }
 }
 
