@@ -152,9 +152,6 @@ Tbesstaform::Tbesstaform(QWidget* parent) : Tweergaveform(parent)
     Button2->setText(QStringLiteral("Divide"));
     BitBtn2->setText(QStringLiteral("Data plot"));
     LMDRadioGroup1->setTitle(QStringLiteral("Order"));
-    helpbtn->setToolTip(QStringLiteral("Help"));
-    okbtn->setToolTip(QStringLiteral("Close"));
-    BitBtn4->setToolTip(QStringLiteral("Output"));
     maakmenu(QStringLiteral("Descriptive statistics"));
     Variabele1->setText(QStringLiteral("Variable"));
     Buttonszichtbaar1->setText(QStringLiteral("Buttons"));
@@ -465,10 +462,8 @@ void Tbesstaform::Button1Click()
 
 void Tbesstaform::Button2Click()
 {
-    if (!splitsen(false))
+    if (!splitsenopvariabele(false))
         return;
-    if (huidigesetup && !huidigesetup->gesplitst && huidigevariabele)
-        variabelen = {huidigevariabele};
     maakuitvoer();
     prepareform();
     if (huidigesetup)

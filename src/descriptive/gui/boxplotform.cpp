@@ -78,9 +78,6 @@ Tboxplotform::Tboxplotform(QWidget* parent) : Tweergaveform(parent), waardeas(st
     RadioButton2->setText(QStringLiteral("Vertical"));
     GroupBox1->setTitle(QStringLiteral("Boxplot"));
     LMDCheckBox2->setText(QStringLiteral("Betrouwb. Int\nMediaan"));
-    helpbtn->setToolTip(QStringLiteral("Help"));
-    okbtn->setToolTip(QStringLiteral("Close"));
-    BitBtn4->setToolTip(QStringLiteral("Output"));
     maakmenu(QStringLiteral("Boxplot"));
     Horizontaal1->setText(QStringLiteral("Horizontal"));
     Uitschieters1->setText(QStringLiteral("Outliers"));
@@ -372,10 +369,8 @@ void Tboxplotform::Button4Click()
 
 void Tboxplotform::Button5Click()
 {
-    if (!splitsen(true))
+    if (!splitsenopvariabele(true))
         return;
-    if (huidigesetup && !huidigesetup->gesplitst && huidigevariabele)
-        variabelen = {huidigevariabele};
     maakuitvoer();
     herteken();
 }

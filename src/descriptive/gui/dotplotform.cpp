@@ -235,9 +235,6 @@ Tdotplotform::Tdotplotform(QWidget* parent) : Tweergaveform(parent), xas(std::ma
     // FormCreate: the English texts.
     setWindowTitle(QStringLiteral("Dotplot"));
     maakmenu(QStringLiteral("Dotplot"));
-    helpbtn->setToolTip(QStringLiteral("Help"));
-    okbtn->setToolTip(QStringLiteral("Close"));
-    BitBtn4->setToolTip(QStringLiteral("Output"));
     Button1->setText(QStringLiteral("Variable"));
     Button2->setText(QStringLiteral("Divide"));
     Button3->setText(QStringLiteral("Title"));

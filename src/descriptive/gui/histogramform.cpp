@@ -109,9 +109,6 @@ Tshowhistform::Tshowhistform(QWidget* parent)
     CheckBox2->setText(QStringLiteral("Median"));
     Checknormaal->setText(QStringLiteral("Normal distribution"));
     BitBtn1->setText(QStringLiteral("Data plot"));
-    helpbtn->setToolTip(QStringLiteral("Help"));
-    okbtn->setToolTip(QStringLiteral("Close"));
-    BitBtn4->setToolTip(QStringLiteral("Output"));
     maakmenu(histnaam(staafdiagram));
     setWindowTitle(histnaam(staafdiagram));
     Cumulatief1->setText(QStringLiteral("Cumulative"));

@@ -46,9 +46,6 @@ TLorentzform::TLorentzform(QWidget* parent) : Tweergaveform(parent)
         b->setAutoDefault(false);
         knoppen->addWidget(b);
     }
-    helpbtn->setToolTip(QStringLiteral("Help"));
-    okbtn->setToolTip(QStringLiteral("Close"));
-    BitBtn4->setToolTip(QStringLiteral("Output"));
     BitBtn2->setToolTip(QStringLiteral("Word"));
 
     Histogram1 = weergavemenu;

@@ -163,12 +163,7 @@ void Tnormaalplotform::prepform()
         starthisto();
     if (schakelaar(sw::showall_lijn))
         startqq();
-    if (schakelaar(sw::showall_freq))
-        startfrek();
-    if (schakelaar(sw::showall_boxplot))
-        startboxplot();
-    if (schakelaar(sw::showall_bessta))
-        startbessta();
+    startonder();
     if (schakelaar(sw::showall_startreeks))
         startreeks();
     vulvariabelemenu();
@@ -177,11 +172,7 @@ void Tnormaalplotform::prepform()
 
 void Tnormaalplotform::updateforms()
 {
-    if (histoform) {
-        histoform->indeling = indelingskopie();
-        probeer([this] { histoform->maakuitvoer(); });
-        tekenhist(*histoform);
-    }
+    herindel(histoform);
     if (reeksform) {
         reeksform->variabele = variabele;
         reeksform->besstat = besstat;
@@ -194,18 +185,9 @@ void Tnormaalplotform::updateforms()
         probeer([this] { boxplotform->maakuitvoer(); });
         boxplotform->PaintBox1->update();
     }
-    if (frekform) {
-        frekform->indeling = indelingskopie();
-        probeer([this] { frekform->maakuitvoer(); });
-        frekform->prepareform();
-        frekform->PaintBox1->update();
-    }
+    herindelfrek();
     geefqq(true);
-    if (besstaform) {
-        geefvariabele(*besstaform, variabele);
-        probeer([this] { besstaform->maakuitvoer(); });
-        besstaform->prepareform();
-    }
+    vernieuwbessta();
 }
 
 void Tnormaalplotform::variabelegekozen(tvariabele* v)
@@ -217,28 +199,15 @@ void Tnormaalplotform::variabelegekozen(tvariabele* v)
 
 void Tnormaalplotform::klassengewijzigd()
 {
-    if (histoform) {
-        histoform->indeling = indelingskopie();
-        probeer([this] { histoform->maakuitvoer(); });
-        tekenhist(*histoform);
-    }
+    herindel(histoform);
     // The plot keeps its own classes, and so its vertical range, until the next variable.
     if (qqform)
         qqform->PaintBox1->update();
-    if (frekform) {
-        frekform->indeling = indelingskopie();
-        probeer([this] { frekform->maakuitvoer(); });
-        frekform->prepareform();
-        frekform->PaintBox1->update();
-    }
+    herindelfrek();
 }
 
-void Tnormaalplotform::maaknil(int code)
+void Tnormaalplotform::sluiteigen(int code)
 {
-    if (sluitgedeeld(code)) {
-        FormResize();
-        return;
-    }
     switch (code) {
     case 2:
         // The plot frees itself once its close handler is done.
@@ -252,7 +221,6 @@ void Tnormaalplotform::maaknil(int code)
         break;
     default: break;
     }
-    FormResize();
 }
 
 bool Tnormaalplotform::bovenopen() const

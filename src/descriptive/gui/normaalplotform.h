@@ -38,21 +38,21 @@ public:
     void startforms();
     void starthisto();
     void startqq();
-    void startfrek();
-    void startboxplot();
-    void startbessta();
+    void startfrek() override;
+    void startboxplot() override;
+    void startbessta() override;
     void startreeks();
     void updateforms();
 
     void prepform() override;
     void preparevariabele(tvariabele* v) override;
-    void maaknil(int code) override;
 
 protected:
     bool bovenopen() const override;
     void klassengewijzigd() override;
     void variabelegekozen(tvariabele* v) override;
     void sluitweergaven() override;
+    void sluiteigen(int code) override;
 
 private:
     // The plot gets a fresh copy of the classes, the record and its values.

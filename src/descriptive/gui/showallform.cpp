@@ -41,13 +41,7 @@ Tshowhistform* Tshowallform::maakhisto(bool staven)
 {
     if (!huidigesetup || !variabele || !indeling)
         return nullptr;
-    Tshowhistform* uit = nullptr;
-    probeer([&] {
-        auto v = std::make_unique<Tshowhistform>();
-        richthisto(*v, staven);
-        uit = v.release();
-    });
-    return uit;
+    return maakweergave<Tshowhistform>([&](Tshowhistform& v) { richthisto(v, staven); });
 }
 
 void Tshowallform::starthisto()
@@ -64,19 +58,17 @@ void Tshowallform::startcirkel()
 {
     if (!variabele || !indeling)
         return;
-    probeer([&] {
-        auto v = std::make_unique<Tshowtaartform>();
-        v->setWindowState(Qt::WindowNoState);
-        v->indeling = indelingskopie();
-        v->huidigevariabele = variabele;
-        v->variabelen = {variabele};
-        v->Buttonszichtbaar1->setChecked(false);
-        v->ComboBox1->setCurrentIndex(0);
-        v->maakuitvoer();
-        v->prepareform();
-        dok(v.get(), Panel1);
-        v->PaintBox3->update();
-        cirkelform = v.release();
+    cirkelform = maakweergave<Tshowtaartform>([this](Tshowtaartform& v) {
+        v.setWindowState(Qt::WindowNoState);
+        v.indeling = indelingskopie();
+        v.huidigevariabele = variabele;
+        v.variabelen = {variabele};
+        v.Buttonszichtbaar1->setChecked(false);
+        v.ComboBox1->setCurrentIndex(0);
+        v.maakuitvoer();
+        v.prepareform();
+        dok(&v, Panel1);
+        v.PaintBox3->update();
     });
 }
 
@@ -84,33 +76,21 @@ void Tshowallform::startfrek()
 {
     if (!variabele || !indeling)
         return;
-    probeer([&] {
-        auto v = std::make_unique<Tshowfrekform>();
-        richtfrek(*v);
-        frekform = v.release();
-    });
+    frekform = maakweergave<Tshowfrekform>([this](Tshowfrekform& v) { richtfrek(v); });
 }
 
 void Tshowallform::startboxplot()
 {
     if (!variabele)
         return;
-    probeer([&] {
-        auto v = std::make_unique<Tboxplotform>();
-        richtboxplot(*v);
-        boxplotform = v.release();
-    });
+    boxplotform = maakweergave<Tboxplotform>([this](Tboxplotform& v) { richtboxplot(v); });
 }
 
 void Tshowallform::startbessta()
 {
     if (!variabele)
         return;
-    probeer([&] {
-        auto v = std::make_unique<Tbesstaform>();
-        richtbessta(*v);
-        besstaform = v.release();
-    });
+    besstaform = maakweergave<Tbesstaform>([this](Tbesstaform& v) { richtbessta(v); });
 }
 
 void Tshowallform::prepform()
@@ -128,12 +108,7 @@ void Tshowallform::prepform()
         startlijn();
     if (schakelaar(sw::showall_cirkel))
         startcirkel();
-    if (schakelaar(sw::showall_freq))
-        startfrek();
-    if (schakelaar(sw::showall_boxplot))
-        startboxplot();
-    if (schakelaar(sw::showall_bessta))
-        startbessta();
+    startonder();
     // A view that never opened has no options to offer.
     Staafdiagram1->menuAction()->setVisible(histoform != nullptr);
     Lijndiagram1->menuAction()->setVisible(lijnform != nullptr);
@@ -154,13 +129,8 @@ void Tshowallform::preparevariabele(tvariabele* v)
         huidigesetup->bijwerkenvariabele(*v);
     indeling = tindeling::createcopy(v->indeling());
     indeling->eigenaar = v;
-    for (Tshowhistform* h : {histoform.data(), lijnform.data()}) {
-        if (!h)
-            continue;
-        h->indeling = indelingskopie();
-        probeer([h] { h->maakuitvoer(); });
-        tekenhist(*h);
-    }
+    for (Tshowhistform* h : {histoform.data(), lijnform.data()})
+        herindel(h);
     if (cirkelform) {
         cirkelform->indeling = indelingskopie();
         cirkelform->huidigevariabele = v;
@@ -173,17 +143,8 @@ void Tshowallform::preparevariabele(tvariabele* v)
         boxplotform->prepareform();
         boxplotform->PaintBox1->update();
     }
-    if (besstaform) {
-        geefvariabele(*besstaform, v);
-        probeer([this] { besstaform->maakuitvoer(); });
-        besstaform->prepareform();
-    }
-    if (frekform) {
-        frekform->indeling = indelingskopie();
-        probeer([this] { frekform->maakuitvoer(); });
-        frekform->prepareform();
-        frekform->PaintBox1->update();
-    }
+    vernieuwbessta();
+    herindelfrek();
 }
 
 void Tshowallform::variabelegekozen(tvariabele* v)
@@ -194,31 +155,17 @@ void Tshowallform::variabelegekozen(tvariabele* v)
 
 void Tshowallform::klassengewijzigd()
 {
-    for (Tshowhistform* h : {histoform.data(), lijnform.data()}) {
-        if (!h)
-            continue;
-        h->indeling = indelingskopie();
-        probeer([h] { h->maakuitvoer(); });
-        tekenhist(*h);
-    }
+    for (Tshowhistform* h : {histoform.data(), lijnform.data()})
+        herindel(h);
     if (cirkelform) {
         cirkelform->indeling = indelingskopie();
         probeer([this] { cirkelform->refreshcalculations(); });
     }
-    if (frekform) {
-        frekform->indeling = indelingskopie();
-        probeer([this] { frekform->maakuitvoer(); });
-        frekform->prepareform();
-        frekform->PaintBox1->update();
-    }
+    herindelfrek();
 }
 
-void Tshowallform::maaknil(int code)
+void Tshowallform::sluiteigen(int code)
 {
-    if (sluitgedeeld(code)) {
-        FormResize();
-        return;
-    }
     switch (code) {
     case 2:
         sluitvak(lijnform, true);
@@ -232,7 +179,6 @@ void Tshowallform::maaknil(int code)
         break;
     default: break;
     }
-    FormResize();
 }
 
 bool Tshowallform::bovenopen() const

@@ -28,13 +28,12 @@ public:
     void starthisto();
     void startlijn();
     void startcirkel();
-    void startfrek();
-    void startboxplot();
-    void startbessta();
+    void startfrek() override;
+    void startboxplot() override;
+    void startbessta() override;
 
     void prepform() override;
     void preparevariabele(tvariabele* v) override;
-    void maaknil(int code) override;
 
     void Cumulatief2Click();
     void N3D1Click();
@@ -45,6 +44,7 @@ protected:
     void klassengewijzigd() override;
     void variabelegekozen(tvariabele* v) override;
     void sluitweergaven() override;
+    void sluiteigen(int code) override;
 
 private:
     Tshowhistform* maakhisto(bool staven);

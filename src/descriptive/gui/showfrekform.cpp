@@ -193,9 +193,6 @@ Tshowfrekform::Tshowfrekform(QWidget* parent) : Tweergaveform(parent), freklijst
     CheckBox2->setText(QStringLiteral("Cumulative"));
     Button5->setText(QStringLiteral("Data plot"));
     Button5->setToolTip(QStringLiteral("To data plot"));
-    helpbtn->setToolTip(QStringLiteral("Help"));
-    okbtn->setToolTip(QStringLiteral("Close"));
-    BitBtn4->setToolTip(QStringLiteral("Output"));
     BitBtn1->setToolTip(QStringLiteral("Word"));
     maakcaption();
 

@@ -153,9 +153,6 @@ Tshowkruisform::Tshowkruisform(QWidget* parent) : Tweergaveform(parent)
     CheckBox2->setText(QStringLiteral("Chi-square"));
     RadioGroup2->setTitle(QStringLiteral("Tables"));
     CheckBox1->setText(QStringLiteral("Subtotals"));
-    helpbtn->setToolTip(QStringLiteral("Help"));
-    okbtn->setToolTip(QStringLiteral("Close"));
-    BitBtn4->setToolTip(QStringLiteral("Output"));
     BitBtn2->setToolTip(QStringLiteral("Word"));
     klasseknoppen();
     maakcaption();

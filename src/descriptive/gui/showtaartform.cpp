@@ -114,9 +114,6 @@ Tshowtaartform::Tshowtaartform(QWidget* parent) : Tweergaveform(parent)
     checkbox2->setText(QStringLiteral("&Round"));
     Label1->setText(QStringLiteral("Labeling"));
     BitBtn1->setText(QStringLiteral("Dataplot"));
-    helpbtn->setToolTip(QStringLiteral("Help"));
-    okbtn->setToolTip(QStringLiteral("Close"));
-    BitBtn4->setToolTip(QStringLiteral("Output"));
     BitBtn2->setToolTip(QStringLiteral("Word"));
     maakmenu(QStringLiteral("Pie chart"));
     Drie1->setText(QStringLiteral("3D"));

@@ -41,9 +41,6 @@ Tsteelbladform::Tsteelbladform(QWidget* parent) : Tweergaveform(parent)
     }
     knoppen->addWidget(CheckBox1);
     CheckBox1->setVisible(false);
-    helpbtn->setToolTip(QStringLiteral("Help"));
-    okbtn->setToolTip(QStringLiteral("Close"));
-    BitBtn4->setToolTip(QStringLiteral("Output"));
     BitBtn2->setToolTip(QStringLiteral("Word"));
     // This view has no menu.
     MainMenu1->setVisible(false);

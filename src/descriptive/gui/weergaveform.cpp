@@ -55,6 +55,9 @@ Tweergaveform::Tweergaveform(QWidget* parent) : TshoweditForm(parent)
     okbtn = knop(Panel1, QStyle::SP_DialogCloseButton, QStringLiteral("okbtn"));
     BitBtn4 = knop(Panel1, QStyle::SP_FileDialogContentsView, QStringLiteral("BitBtn4"));
     BitBtn2 = knop(Panel1, QStyle::SP_FileIcon, QStringLiteral("BitBtn2"));
+    helpbtn->setToolTip(QStringLiteral("Help"));
+    okbtn->setToolTip(QStringLiteral("Close"));
+    BitBtn4->setToolTip(QStringLiteral("Output"));
     BitBtn2->setToolTip(QStringLiteral("Word"));
     rijen->addWidget(editorbutton, 0, 0);
     rijen->addWidget(helpbtn, 0, 1);
@@ -177,6 +180,15 @@ bool Tweergaveform::splitsen(bool paneel)
     if (paneel)
         showeditor();
     return r == mrOk;
+}
+
+bool Tweergaveform::splitsenopvariabele(bool paneel)
+{
+    if (!splitsen(paneel))
+        return false;
+    if (huidigesetup && !huidigesetup->gesplitst && huidigevariabele)
+        variabelen = {huidigevariabele};
+    return true;
 }
 
 bool Tweergaveform::kiesvariabelen(const tkiezerregel& regel)

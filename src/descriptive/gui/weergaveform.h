@@ -131,6 +131,8 @@ protected:
 
     // The split dialog, owned by the view; true after its OK, when the view recomputes.
     bool splitsen(bool paneel);
+    // As splitsen(); after an OK that leaves no split, the view is on its current variable alone.
+    bool splitsenopvariabele(bool paneel);
     // The chooser of the opener, with the view's help context and the current variables already
     // chosen; on OK the choice replaces variabelen and huidigevariabele (its first variable).
     bool kiesvariabelen(const tkiezerregel& regel);

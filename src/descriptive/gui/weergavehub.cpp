@@ -409,6 +409,34 @@ void tweergavehub::tekenhist(Tshowhistform& h)
     h.PaintBox1->update();
 }
 
+void tweergavehub::herindel(Tshowhistform* h)
+{
+    if (!h)
+        return;
+    h->indeling = indelingskopie();
+    probeer([h] { h->maakuitvoer(); });
+    tekenhist(*h);
+}
+
+void tweergavehub::herindelfrek()
+{
+    if (!frekform)
+        return;
+    frekform->indeling = indelingskopie();
+    probeer([this] { frekform->maakuitvoer(); });
+    frekform->prepareform();
+    frekform->PaintBox1->update();
+}
+
+void tweergavehub::vernieuwbessta()
+{
+    if (!besstaform)
+        return;
+    geefvariabele(*besstaform, variabele);
+    probeer([this] { besstaform->maakuitvoer(); });
+    besstaform->prepareform();
+}
+
 void tweergavehub::richthisto(Tshowhistform& v, bool staven)
 {
     tsetup& set = *huidigesetup;
@@ -460,6 +488,23 @@ bool tweergavehub::sluitgedeeld(int code)
     case 6: return sluit(frekform, Frequentietabel1);
     default: return false;
     }
+}
+
+void tweergavehub::maaknil(int code)
+{
+    if (!sluitgedeeld(code))
+        sluiteigen(code);
+    FormResize();
+}
+
+void tweergavehub::startonder()
+{
+    if (schakelaar(sw::showall_freq))
+        startfrek();
+    if (schakelaar(sw::showall_boxplot))
+        startboxplot();
+    if (schakelaar(sw::showall_bessta))
+        startbessta();
 }
 
 void tweergavehub::richtfrek(Tshowfrekform& v)

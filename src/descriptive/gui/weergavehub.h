@@ -135,6 +135,9 @@ public:
 
     // The first layout; runs once, from the first show or activation.
     virtual void prepform() = 0;
+    // A closing of the shared views, or else of the window's own (codes 2 and 3); the rows laid
+    // out again.
+    void maaknil(int code) override;
     virtual void preparevariabele(tvariabele* v) = 0;
 
     // Each row shows while one of its views is open; with both, the upper gets half the client
@@ -165,6 +168,13 @@ protected:
     // A closing of the views both hubs hold (the bar chart, the box plot, the statistics, the
     // frequency table): its frame freed and its menu hidden. False for another code.
     bool sluitgedeeld(int code);
+    // The closing of a view of the upper row that only this hub holds.
+    virtual void sluiteigen(int code) = 0;
+    // The lower row's views, each as the profile switches it on.
+    virtual void startfrek() = 0;
+    virtual void startboxplot() = 0;
+    virtual void startbessta() = 0;
+    void startonder();
     // After the Classes form's OK: the class-based views get the new classes.
     virtual void klassengewijzigd() = 0;
     // A Variable menu item was chosen.
@@ -178,6 +188,23 @@ protected:
     static bool probeer(const std::function<void()>& stap);
     // The histogram drawn again; a drawing that fails leaves the last good picture.
     static void tekenhist(Tshowhistform& h);
+    // A fresh view set up by richt; none where that throws.
+    template <class V> static V* maakweergave(const std::function<void(V&)>& richt)
+    {
+        V* uit = nullptr;
+        probeer([&] {
+            auto v = std::make_unique<V>();
+            richt(*v);
+            uit = v.release();
+        });
+        return uit;
+    }
+    // The open histogram and frequency table on a fresh copy of the classes, computed and shown
+    // again.
+    void herindel(Tshowhistform* h);
+    void herindelfrek();
+    // The open statistics on the hub's variable, computed and shown again.
+    void vernieuwbessta();
     // The views set up for docking on the hub's variable and classes, without their button
     // panels, and docked: the histogram (bars, or the frequency polygon) in the upper row, the
     // others in the lower. They throw what the view's computation throws.

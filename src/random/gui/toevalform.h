@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPointer>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "core/assen.h"
@@ -100,6 +101,9 @@ public:
     tvariabele* gekozenvariabele();
 
     // Analyses.
+    // The chosen variable, its summaries made stale, to toon for an analysis window; toon's
+    // failure is told.
+    void analyseer(const std::function<void(tvariabele&)>& toon);
     void SpeedButton3Click(); // bar chart
     void SpeedButton7Click(); // frequency table
     void BitBtn15Click();     // descriptive statistics

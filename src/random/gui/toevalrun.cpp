@@ -659,20 +659,27 @@ std::unique_ptr<tindeling> indelingvoor(tvariabele& v, const tindeling* laatste)
 
 } // namespace
 
-void Ttoevalform::SpeedButton3Click()
+void Ttoevalform::analyseer(const std::function<void(tvariabele&)>& toon)
 {
     tvariabele* v = gekozenvariabele();
     if (!v)
         return;
     try {
         huidigesetup->wisstatistiek();
-        for (tvariabele& w : huidigesetup->variabelen())
-            w.samenvattinggeldig = 0;
+        toon(*v);
+    } catch (const std::exception& e) {
+        toonfout(e);
+    }
+}
+
+void Ttoevalform::SpeedButton3Click()
+{
+    analyseer([this](tvariabele& v) {
         Tshowhistform w;
         w.staven = true;
-        w.indeling = indelingvoor(*v, laatsteindeling.get());
-        huidigesetup->bijwerkenvariabele(*v);
-        standaardklassenaantal(*w.indeling, v->aantalgeldig);
+        w.indeling = indelingvoor(v, laatsteindeling.get());
+        huidigesetup->bijwerkenvariabele(v);
+        standaardklassenaantal(*w.indeling, v.aantalgeldig);
         w.helpcontext = 1550;
         w.groepmodus = 0;
         w.titel.clear();
@@ -688,25 +695,18 @@ void Ttoevalform::SpeedButton3Click()
         verberg({static_cast<QWidget*>(w.Button5), w.BitBtn1});
         verberg({w.Splitsen1, w.Variabele1});
         toonmodaal(w);
-    } catch (const std::exception& e) {
-        toonfout(e);
-    }
+    });
 }
 
 void Ttoevalform::SpeedButton7Click()
 {
-    tvariabele* v = gekozenvariabele();
-    if (!v)
-        return;
-    try {
-        for (tvariabele& w : huidigesetup->variabelen())
-            w.samenvattinggeldig = 0;
+    analyseer([this](tvariabele& v) {
         Tshowfrekform w;
         w.onzichtbaar = 0;
-        w.indeling = indelingvoor(*v, laatsteindeling.get());
-        huidigesetup->bijwerkenvariabele(*v);
-        w.huidigevariabele = v;
-        w.variabelen = {v};
+        w.indeling = indelingvoor(v, laatsteindeling.get());
+        huidigesetup->bijwerkenvariabele(v);
+        w.huidigevariabele = &v;
+        w.variabelen = {&v};
         if (huidigesetup->gesplitst)
             huidigesetup->maakgroepen();
         w.maakuitvoer();
@@ -715,23 +715,16 @@ void Ttoevalform::SpeedButton7Click()
         verberg({static_cast<QWidget*>(w.Button4), w.Button5});
         verberg({w.Splitsen1});
         toonmodaal(w);
-    } catch (const std::exception& e) {
-        toonfout(e);
-    }
+    });
 }
 
 void Ttoevalform::BitBtn15Click()
 {
-    tvariabele* v = gekozenvariabele();
-    if (!v)
-        return;
-    try {
-        for (tvariabele& w : huidigesetup->variabelen())
-            w.samenvattinggeldig = 0;
-        huidigesetup->bijwerkenvariabele(*v);
+    analyseer([this](tvariabele& v) {
+        huidigesetup->bijwerkenvariabele(v);
         Tbesstaform w;
-        w.variabelen = {v};
-        w.huidigevariabele = v;
+        w.variabelen = {&v};
+        w.huidigevariabele = &v;
         if (huidigesetup->gesplitst)
             huidigesetup->maakgroepen();
         w.maakuitvoer();
@@ -739,9 +732,7 @@ void Ttoevalform::BitBtn15Click()
         verberg({static_cast<QWidget*>(w.Button2)});
         verberg({w.Splitsen1});
         toonmodaal(w);
-    } catch (const std::exception& e) {
-        toonfout(e);
-    }
+    });
 }
 
 void Ttoevalform::BitBtn7Click()
@@ -750,8 +741,7 @@ void Ttoevalform::BitBtn7Click()
     if (!v)
         return;
     try {
-        for (tvariabele& w : huidigesetup->variabelen())
-            w.samenvattinggeldig = 0;
+        huidigesetup->wisstatistiek();
         QApplication::setOverrideCursor(Qt::WaitCursor);
         Tdotplotform w;
         huidigesetup->bijwerkenvariabele(*v);
@@ -820,8 +810,7 @@ void Ttoevalform::BitBtn5Click()
             if (!box->isChecked())
                 kopie->verwijdervariabele(lijst[i]);
     }
-    for (tvariabele& w : kopie->variabelen())
-        w.samenvattinggeldig = 0;
+    kopie->wisstatistiek();
     std::unique_ptr<tsetup> resultaten = std::move(huidigesetup);
     huidigesetup = std::move(kopie);
     tabelactief = false;

@@ -42,15 +42,6 @@ namespace {
 
 constexpr std::int32_t hulpcontext = 1590;
 
-QToolButton* knop(QWidget* ouder, const char* naam, const QString& hint)
-{
-    auto* k = new QToolButton(ouder);
-    k->setObjectName(QString::fromLatin1(naam));
-    k->setText(hint);
-    k->setToolTip(hint);
-    return k;
-}
-
 tkansedit* spinedit(QWidget* ouder, const char* naam, long double min, long double max, int decimalen,
                     long double stap = 1)
 {

@@ -45,14 +45,6 @@ namespace {
 constexpr std::int32_t hulpcontext = 1590;
 const QString drie = QStringLiteral("...");
 
-QToolButton* knop(QWidget* ouder, const char* naam, const QString& hint)
-{
-    auto* k = maak<QToolButton>(ouder, naam);
-    k->setText(hint);
-    k->setToolTip(hint);
-    return k;
-}
-
 
 } // namespace
 
@@ -488,9 +480,7 @@ void TsamplingpropForm::FormCreate()
         tekenbreedte = fm.horizontalAdvance(QStringLiteral("123456")) / 6;
     }
     ComboBox3->blockSignals(true);
-    ComboBox3->addItems({QStringLiteral("90%"), QStringLiteral("95%"), QStringLiteral("99%"),
-                         floattostr(99.5L) + QStringLiteral("%"), floattostr(99.9L) + QStringLiteral("%")});
-    ComboBox3->setCurrentIndex(1);
+    vulniveaus(ComboBox3);
     ComboBox3->blockSignals(false);
     normaleverdeling.soort = verdelingsoort::normaal;
     normaleverdeling.reeel2 = 1;

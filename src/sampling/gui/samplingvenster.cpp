@@ -1,9 +1,12 @@
 #include "sampling/gui/samplingvenster.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QImage>
+#include <QToolButton>
 
+#include "core/format.h"
 #include "core/gui/maakwidget.h"
 #include "core/vars.h"
 #include "output/gui/printbmpform.h"
@@ -55,6 +58,21 @@ void toonvensterbeeld(QWidget& venster)
     beeld.fill(Qt::white);
     venster.render(&beeld);
     toonuitvoerbeeld(beeld);
+}
+
+void vulniveaus(QComboBox* box)
+{
+    box->addItems({QStringLiteral("90%"), QStringLiteral("95%"), QStringLiteral("99%"),
+                   floattostr(99.5L) + QStringLiteral("%"), floattostr(99.9L) + QStringLiteral("%")});
+    box->setCurrentIndex(1);
+}
+
+QToolButton* knop(QWidget* ouder, const char* naam, const QString& hint)
+{
+    auto* k = maak<QToolButton>(ouder, naam);
+    k->setText(hint);
+    k->setToolTip(hint);
+    return k;
 }
 
 } // namespace pm

@@ -1,10 +1,13 @@
 #pragma once
-// What the one- and two-population sampling windows (and the proportions window, for its
-// picture) build and do alike.
+// What the one- and two-population sampling windows (and the proportions and confidence
+// windows, for their picture and buttons) build and do alike.
 #include <memory>
 
 class QCheckBox;
+class QComboBox;
 class QGridLayout;
+class QString;
+class QToolButton;
 class QWidget;
 
 namespace pm {
@@ -29,5 +32,11 @@ void laadstartsampling(std::unique_ptr<tdistsampling>& doel);
 
 // The window as it looks, to the output.
 void toonvensterbeeld(QWidget& venster);
+
+// The confidence levels the windows offer, 95% chosen.
+void vulniveaus(QComboBox* box);
+
+// A tool button whose caption is its hint as well.
+QToolButton* knop(QWidget* ouder, const char* naam, const QString& hint);
 
 } // namespace pm

@@ -37,6 +37,7 @@
 #include "output/gui/printbmpform.h"
 #include "output/woordform.h"
 #include "platform/symbolfont.h"
+#include "sampling/gui/samplingvenster.h"
 
 namespace pm {
 
@@ -44,14 +45,6 @@ namespace {
 
 constexpr std::int32_t hulpcontext = 140;
 constexpr int titelband = 41, instelband = 184, uitslagband = 32, wolkhoogte = 64;
-
-QToolButton* knop(QWidget* ouder, const char* naam, const QString& hint)
-{
-    auto* k = maak<QToolButton>(ouder, naam);
-    k->setText(hint);
-    k->setToolTip(hint);
-    return k;
-}
 
 
 // The edit shows a refused text in red, with the reason as its tip, and keeps what it had.
@@ -278,9 +271,7 @@ void TtrouwForm::FormCreate()
     Notebook2->setCurrentIndex(0);
     setWindowTitle(QStringLiteral("Confidence intervals"));
     titellabel->setText(QStringLiteral("Confidence intervals"));
-    ComboBox3->addItems({QStringLiteral("90%"), QStringLiteral("95%"), QStringLiteral("99%"),
-                         floattostr(99.5L) + QStringLiteral("%"), floattostr(99.9L) + QStringLiteral("%")});
-    ComboBox3->setCurrentIndex(1);
+    vulniveaus(ComboBox3);
     Label4->setText(format(QStringLiteral("Proportion %s"), {QStringLiteral("Violet")}));
     Label5->setText(format(QStringLiteral("Proportion %s"), {QStringLiteral("Yellow")}));
     SpeedButton4->setEnabled(false);

@@ -303,6 +303,7 @@ TEST_F(Boxplot, CancelInTheChooserTheSplitDialogOrTheTitleChangesNothing)
     EXPECT_TRUE(modalen.onverwacht.isEmpty()) << "no view after a cancelled chooser";
 
     auto v = toon({"length", "weight"});
+    v->huidigevariabele = &var("length"); // as the chooser leaves it
     const QImage voor = v->beeld;
     modalen.dan([](QWidget& w) {
         auto& k = als<Tveelvarform>(w);

@@ -318,6 +318,7 @@ TEST_F(Showall, ClassesChangeTheClassViewsOnlyOnOkAndTheVariableOnlyWhenTakenAlo
         EXPECT_EQ(h.indeling->vast.aantal, 3) << "Cancel changes nothing";
         EXPECT_EQ(h.histoform->indeling.get(), box);
 
+        const QImage staven = h.histoform->beeld, lijn = h.lijnform->beeld;
         modalen.dan([meenemen](QWidget& w) {
             auto& f = als<Tontwerpindelingsform>(w);
             f.LMDSpinEdit1->setValue(5);
@@ -327,6 +328,8 @@ TEST_F(Showall, ClassesChangeTheClassViewsOnlyOnOkAndTheVariableOnlyWhenTakenAlo
         h.Indeling1->trigger();
         ASSERT_TRUE(modalen.klaar());
         EXPECT_EQ(h.indeling->vast.aantal, 5);
+        EXPECT_NE(h.histoform->beeld, staven) << "the bars are drawn again on five classes";
+        EXPECT_NE(h.lijnform->beeld, lijn) << "so is the polygon";
         for (const tindeling* d : {h.histoform->indeling.get(), h.lijnform->indeling.get(), h.cirkelform->indeling.get(),
                                    h.frekform->indeling.get()}) {
             EXPECT_EQ(d->vast.aantal, 5);
