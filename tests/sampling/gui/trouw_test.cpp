@@ -565,3 +565,28 @@ TEST_F(TrouwVenster, TheTrueParameterHeadsTheGraphColumnOnlyWhileARunGoesOn)
         EXPECT_EQ(kopinkt(), 0);
     });
 }
+
+// Every tool button carries its hint as its tip; those without a symbol of their own show it too.
+TEST_F(TrouwVenster, TheToolButtonsCarryTheirHintAsTipAndWithoutASymbolAsCaption)
+{
+    metvenster([&](TtrouwForm& f) {
+        const struct {
+            QToolButton* knop;
+            const char* hint;
+            bool alscaption;
+        } knoppen[] = {{f.SpeedButton4, "Save results experiment", false},
+                       {f.SpeedButton6, "Excel", true},
+                       {f.BitBtn4, "Output", true},
+                       {f.infobutton, "Help", true},
+                       {f.okbtn, "Close", true},
+                       {f.Startbutton, "Begin", false},
+                       {f.onderbrbutton, "Interrupt", false},
+                       {f.Stopbutton, "Stop", false}};
+        for (const auto& k : knoppen) {
+            SCOPED_TRACE(k.hint);
+            EXPECT_EQ(k.knop->toolTip(), QString::fromLatin1(k.hint));
+            if (k.alscaption)
+                EXPECT_EQ(k.knop->text(), QString::fromLatin1(k.hint));
+        }
+    });
+}
