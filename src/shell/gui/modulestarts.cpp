@@ -1,8 +1,5 @@
 #include "shell/gui/modulestarts.h"
 
-#include <QString>
-
-#include "core/taal.h"
 #include "descriptive/gui/tabelboomform.h"
 #include "distributions/gui/beta.h"
 #include "distributions/gui/hypoth.h"
@@ -62,14 +59,6 @@
 namespace pm {
 
 namespace {
-
-void nietgebouwd(std::int32_t code)
-{
-    const tmodulestart* m = zoekmodulestart(code);
-    melding(QStringLiteral("The module \"") + QString::fromUtf8(m ? m->naam : "") +
-                QStringLiteral("\" is not available yet."),
-            QString(), mtInformation, mbOK);
-}
 
 // The designer frees itself once closed; the launcher has no embedded mode, so it is modal.
 void enquetemaken(std::int32_t)
@@ -412,75 +401,75 @@ void dansendeplots(std::int32_t)
 const std::vector<tmodulestart>& modulestarts()
 {
     static const std::vector<tmodulestart> tabel = {
-        {1000, "Tppnform", "Data analysis", dataanalyse},
-        {2001, "Tverdelingsform", "Binomial distribution", verdelingen},
-        {2002, "Tverdelingsform", "Normal distribution", verdelingen},
-        {2003, "Tverdelingsform", "Plots of distributions", verdelingen},
-        {2004, "TsamplingForm", "Sampling distributions", sampling},
-        {2005, "Tverdelingsform", "Hyper geometric distribution", verdelingen},
-        {2006, "Tverdelingsform", "Poisson distribution", verdelingen},
-        {2007, "Tverdelingsform", "Central Limit theorem", verdelingen},
-        {2010, "Tsampling2Form", "Sampling from two populations", sampling2},
-        {2011, "TrandomTestform", "Randomisation test", randomtest},
-        {2012, "Tbootstrapform", "Bootstrap", bootstrap},
-        {3001, "Thypotheseform1", "Binomial test", hypothesen},
-        {3002, "Thypotheseform1", "z-test", hypothesen},
-        {3003, "TtrouwForm", "Confidence intervals", trouw},
-        {3005, "Thypotheseform1", "t-test", hypothesen},
-        {3006, "Thypotheseform1", "Poisson test", hypothesen},
-        {3007, "Tbetaform", "Power of a test", toetsmacht},
-        {3008, "Talternativform", "Test against an alternative", alternatief},
-        {3009, "TsimanovaForm", "One-way ANOVA simulation", simanova},
-        {3010, "TsimanovaForm", "Two-way ANOVA simulation", simanova},
-        {5001, "Tmuntenform", "Coins", munten},
-        {5002, "Tdobbelenform", "Dice", dobbelen},
-        {5003, "Tsigaretform", "Smoking and life expectancy", sigaret},
-        {5004, "Tshownoshowform", "No-shows", noshow},
-        {5005, "TreactieForm", "Reaction time", reactie},
-        {5006, "Tshowsnackform", "Fast-food queue", snackbar},
-        {5007, "Tmonopolyform", "Monopoly", monopoly},
-        {5008, "Tshowrouletteform", "Roulette", roulette},
-        {5009, "Tspeelfruitform", "One-armed bandit", fruitautomaat},
-        {5010, "TregresptForm", "Regression lines", [](std::int32_t c) { startregrespt(c, toonmodaal); }},
-        {5011, "Tlerenform", "Typing prediction", leren},
-        {5012, "Tgeheugenform", "Memory game", geheugen},
-        {5013, "Tbankform", "Banks", banks},
-        {5014, "Trrform", "Randomised response", randomresponse},
-        {5015, "Ttoevalform", "Random numbers", toeval},
-        {5016, "Tsamplebelgform", "Sampling for a proportion", samplebelg},
-        {5017, "Tregenform", "Random rain", regen},
-        {5018, "TsamplingpropForm", "Sampling of proportions", samplingprop},
-        {5020, "Tmetronoomform", "Metronome", metronoom},
-        {5021, "Tcountiesform", "Law of small numbers", counties},
-        {5022, "TregresptForm", "Regression lines", [](std::int32_t c) { startregrespt(c, toonmodaal); }},
-        {5025, "Tballenform", "Ball pool", ballen},
-        {5026, "TregresptForm", "Regression lines", [](std::int32_t c) { startregrespt(c, toonmodaal); }},
-        {5027, "TregresptForm", "Regression lines", [](std::int32_t c) { startregrespt(c, toonmodaal); }},
-        {5029, "Tspinnerform", "Spinner", spinner},
-        {5030, "Tmixedform", "Mixed strategies", mixed},
-        {5031, "TcournotForm", "Cournot duopoly", cournot},
-        {5051, "Tveelgrafform", "Dancing samples", dansendesteekproeven},
-        {5052, "Tveelplotsform", "Dancing scatter plots", dansendeplots},
-        {5053, "Tsteekproeven2form", "Many samples from file", veelsteekproeven},
-        {6001, "Tkansboomform", "Probability tree", kansboom},
-        {6002, "Tgaltonform", "Galton board", galton},
-        {6003, "TroosterForm", "Grid routes", rooster},
-        {6004, "Tmarkovform", "Markov chains", markov},
-        {6005, "TfreediagramForm", "Free probability tree", freediagram},
-        {6006, "Tvaasform", "Urns", vaas},
-        {6007, "TRasterform", "Frequency grid", frekraster},
-        {6008, "Toptieform", "Option pricing tree", opties},
-        {6009, "Ttabelboomform", "Table and tree", starttabelboom},
-        {6010, "Tslimform", "Counting", combinatoriek},
-        {6011, "Tslimform", "Counting", combinatoriek},
-        {6012, "TbeslisForm", "Decision trees", beslis},
-        {6013, "TgamesForm", "Game trees", spelbomen},
-        {6015, "Tbayesform", "Bayes", bayes},
-        {6019, "Tkiezenform", "Which distribution?", kiezen},
-        {7000, "Tppnform", "Data plot", dataplot},
-        {8002, "Tenqmaakform", "Survey designer", enquetemaken},
-        {8006, "Ttoonenqueteform", "Survey", enqueteinvullen},
-        {8007, "Ttoonenqueteform", "Survey web data", enqueteinvullen},
+        {1000, "Tppnform", dataanalyse},
+        {2001, "Tverdelingsform", verdelingen},
+        {2002, "Tverdelingsform", verdelingen},
+        {2003, "Tverdelingsform", verdelingen},
+        {2004, "TsamplingForm", sampling},
+        {2005, "Tverdelingsform", verdelingen},
+        {2006, "Tverdelingsform", verdelingen},
+        {2007, "Tverdelingsform", verdelingen},
+        {2010, "Tsampling2Form", sampling2},
+        {2011, "TrandomTestform", randomtest},
+        {2012, "Tbootstrapform", bootstrap},
+        {3001, "Thypotheseform1", hypothesen},
+        {3002, "Thypotheseform1", hypothesen},
+        {3003, "TtrouwForm", trouw},
+        {3005, "Thypotheseform1", hypothesen},
+        {3006, "Thypotheseform1", hypothesen},
+        {3007, "Tbetaform", toetsmacht},
+        {3008, "Talternativform", alternatief},
+        {3009, "TsimanovaForm", simanova},
+        {3010, "TsimanovaForm", simanova},
+        {5001, "Tmuntenform", munten},
+        {5002, "Tdobbelenform", dobbelen},
+        {5003, "Tsigaretform", sigaret},
+        {5004, "Tshownoshowform", noshow},
+        {5005, "TreactieForm", reactie},
+        {5006, "Tshowsnackform", snackbar},
+        {5007, "Tmonopolyform", monopoly},
+        {5008, "Tshowrouletteform", roulette},
+        {5009, "Tspeelfruitform", fruitautomaat},
+        {5010, "TregresptForm", [](std::int32_t c) { startregrespt(c, toonmodaal); }},
+        {5011, "Tlerenform", leren},
+        {5012, "Tgeheugenform", geheugen},
+        {5013, "Tbankform", banks},
+        {5014, "Trrform", randomresponse},
+        {5015, "Ttoevalform", toeval},
+        {5016, "Tsamplebelgform", samplebelg},
+        {5017, "Tregenform", regen},
+        {5018, "TsamplingpropForm", samplingprop},
+        {5020, "Tmetronoomform", metronoom},
+        {5021, "Tcountiesform", counties},
+        {5022, "TregresptForm", [](std::int32_t c) { startregrespt(c, toonmodaal); }},
+        {5025, "Tballenform", ballen},
+        {5026, "TregresptForm", [](std::int32_t c) { startregrespt(c, toonmodaal); }},
+        {5027, "TregresptForm", [](std::int32_t c) { startregrespt(c, toonmodaal); }},
+        {5029, "Tspinnerform", spinner},
+        {5030, "Tmixedform", mixed},
+        {5031, "TcournotForm", cournot},
+        {5051, "Tveelgrafform", dansendesteekproeven},
+        {5052, "Tveelplotsform", dansendeplots},
+        {5053, "Tsteekproeven2form", veelsteekproeven},
+        {6001, "Tkansboomform", kansboom},
+        {6002, "Tgaltonform", galton},
+        {6003, "TroosterForm", rooster},
+        {6004, "Tmarkovform", markov},
+        {6005, "TfreediagramForm", freediagram},
+        {6006, "Tvaasform", vaas},
+        {6007, "TRasterform", frekraster},
+        {6008, "Toptieform", opties},
+        {6009, "Ttabelboomform", starttabelboom},
+        {6010, "Tslimform", combinatoriek},
+        {6011, "Tslimform", combinatoriek},
+        {6012, "TbeslisForm", beslis},
+        {6013, "TgamesForm", spelbomen},
+        {6015, "Tbayesform", bayes},
+        {6019, "Tkiezenform", kiezen},
+        {7000, "Tppnform", dataplot},
+        {8002, "Tenqmaakform", enquetemaken},
+        {8006, "Ttoonenqueteform", enqueteinvullen},
+        {8007, "Ttoonenqueteform", enqueteinvullen},
     };
     return tabel;
 }
@@ -497,12 +486,8 @@ const tmodulestart* zoekmodulestart(std::int32_t code)
 void startmodule(std::int32_t code)
 {
     const tmodulestart* m = zoekmodulestart(code);
-    if (!m)
-        return;
-    if (m->start)
+    if (m)
         m->start(code);
-    else
-        nietgebouwd(code);
 }
 
 } // namespace pm

@@ -1,7 +1,6 @@
 #pragma once
 // Menu code to module window: one row per code that opens something. A code without a row
-// starts nothing. A row without a start procedure names a module whose window is not built
-// yet; choosing it tells the user so.
+// starts nothing.
 #include <cstdint>
 #include <vector>
 
@@ -10,7 +9,6 @@ namespace pm {
 struct tmodulestart {
     std::int32_t code;
     const char* klasse; // the window class
-    const char* naam;   // the module, as the user knows it
     void (*start)(std::int32_t code);
 };
 
