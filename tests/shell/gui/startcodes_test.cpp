@@ -206,7 +206,9 @@ TEST_F(StartCodes, EveryCodeOpensItsWindowAndClosesIt)
         test::ScriptedDialogs dialogs;
         start(s.code);
         const QString klasse = QStringLiteral("pm::") + QLatin1String(s.klasse);
-        ASSERT_EQ(getoond.size(), 1u);
+        EXPECT_EQ(getoond.size(), 1u);
+        if (getoond.size() != 1)
+            continue; // each missing row is named
         EXPECT_EQ(getoond[0].klasse, klasse);
         EXPECT_EQ(getoond[0].titel, QString::fromUtf8(s.titel));
         EXPECT_TRUE(dialogs.shown().empty()) << dialogs.lastText().toStdString();
