@@ -9,6 +9,7 @@ namespace pm {
 struct tmodulestart {
     std::int32_t code;
     const char* klasse; // the window class
+    const char* naam;   // the module, as the user knows it
     void (*start)(std::int32_t code);
 };
 
