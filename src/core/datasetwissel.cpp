@@ -22,11 +22,11 @@ tdatavensterstart& datavensterstart()
     return s;
 }
 
+// The program installs the data window before its first menu; without it nothing shows.
 int toondatavenster(bool dataplot)
 {
     if (const auto& s = datavensterstart())
         return s(dataplot);
-    melding(QStringLiteral("The data window is not available yet."), QString(), mtInformation, mbOK);
     return mrCancel;
 }
 

@@ -20,7 +20,7 @@ class tsetup;
 inline constexpr int mrAnderedataset = 30;
 
 // Shows the data window on huidigesetup, in data-plot mode or not, and returns its modal result.
-// The data window installs it; until then the user is told there is none.
+// The data window installs it at the program's start; until then nothing is shown.
 using tdatavensterstart = std::function<int(bool dataplot)>;
 tdatavensterstart zetdatavensterstart(tdatavensterstart start);
 

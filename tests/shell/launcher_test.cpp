@@ -178,14 +178,6 @@ TEST_F(Launcher, SetsArePutBackWhenTheDataPlotWindowThrows)
     EXPECT_TRUE(instelling->aan(sw::selbol_indeling));
 }
 
-TEST_F(Launcher, WithoutADataWindowTheUserIsTold)
-{
-    test::ScriptedDialogs dialogs;
-    startenppn();
-    EXPECT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_TRUE(huidigesetup) << "the empty data set stays the data-analysis set";
-}
-
 TEST_F(Launcher, ManyPlotModulesRunOnTheDataPlotSet)
 {
     huidigesetup = std::make_unique<tsetup>();

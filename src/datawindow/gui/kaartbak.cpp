@@ -449,8 +449,6 @@ void Tkaartbak::DrawGrid2DblClick(int col, int row)
         const auto h = v_.handlers_.constFind(QStringLiteral("makemultipuntbox"));
         if (h != v_.handlers_.constEnd() && *h)
             (*h)(dubbel);
-        else
-            v_.standin(dubbel);
     }
 }
 

@@ -305,19 +305,7 @@ void Tppnform::koppel(const tcommando& c, QAction* a)
         const auto h = handlers_.constFind(QString::fromLatin1(c.handler));
         if (h != handlers_.constEnd() && *h)
             (*h)(c);
-        else
-            standin(c);
     });
-}
-
-void Tppnform::standin(const tcommando& c)
-{
-    QString caption = zonderopmaak(c.caption).trimmed();
-    if (caption.contains(QStringLiteral("%s"))) {
-        const tvariabele* v = huidigesetup ? kolomvar.in(huidigesetup->variabelen()) : nullptr;
-        caption.replace(QStringLiteral("%s"), v ? v->naam : QString());
-    }
-    melding(QStringLiteral("\"%1\" is not available yet.").arg(caption), QString(), mtInformation, mbOK);
 }
 
 void Tppnform::makemultipuntbox()
@@ -373,15 +361,13 @@ void Tppnform::voeruit(const QString& naam)
         a->trigger();
         return;
     }
-    // Items that are no command of the table, such as the memo button: their own stand-in.
+    // Items that are no command of the table, such as the memo button: a command record of their own.
     static const tcommando memo{"Button1",      tplek::Panel1,  "", "...", "Memo", geenschakelaar, tregel::altijd,
                                 tzicht::altijd, "Button1Click", ""};
     if (naam == QLatin1String("Button1")) {
         const auto h = handlers_.constFind(QStringLiteral("Button1Click"));
         if (h != handlers_.constEnd() && *h)
             (*h)(memo);
-        else
-            standin(memo);
     }
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 // The data window: the hub of data analysis on huidigesetup, as a table (DrawGrid1) or a card
 // tray (DrawGrid2, one case at a time). It lives for one modal showing. Its menus, toolbars and popup menus are built from
-// the command table (datawindow/commandotabel.h); a command whose owner is not built yet shows a
-// message naming it and changes nothing.
+// the command table (datawindow/commandotabel.h), every command with its handler.
 //
 // The frame (menus, toolbars, state, closing) is in ppnform.cpp, the table (drawing, editing,
 // value list, popups) in ppnraster.cpp, the card tray in kaartbak.cpp; the layouts themselves are
@@ -191,7 +190,6 @@ private:
     void koppel(const tcommando& c, QAction* a);
     void pasregelstoe();
     bool anderedatasetbestaat() const;
-    void standin(const tcommando& c);
     void zetkolombreedtes();
     void verbredenagepaint(int col, int breedte);
     void toonomschrijving();

@@ -470,8 +470,6 @@ void Tppnform::DrawGrid1MouseDown(Qt::MouseButton button, int col, int row, cons
         const auto h = handlers_.constFind(QStringLiteral("newvars"));
         if (h != handlers_.constEnd() && *h)
             (*h)(nieuw);
-        else
-            standin(nieuw);
         return;
     }
     if (col == vrij) {
@@ -563,8 +561,6 @@ void Tppnform::DrawGrid1DblClick(int col, int row)
         const auto h = handlers_.constFind(QStringLiteral("makemultipuntbox"));
         if (h != handlers_.constEnd() && *h)
             (*h)(dubbel);
-        else
-            standin(dubbel);
     }
 }
 

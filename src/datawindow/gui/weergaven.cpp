@@ -278,17 +278,13 @@ void zetweergavestart(const QString& handler, tweergavestart start)
         eigenstarts().remove(handler);
 }
 
-// The row's entry, an installed one first; a row without one says its view is not built yet.
+// The row's entry, an installed one first.
 int startweergave(const tweergave& rij, toverdracht& o)
 {
     const auto eigen = eigenstarts().constFind(QString::fromLatin1(rij.handler));
     if (eigen != eigenstarts().constEnd())
         return (*eigen)(o);
-    if (rij.start)
-        return rij.start(o);
-    const QString naam = o.tag == 0 && *rij.caption0 ? QString::fromUtf8(rij.caption0) : QString::fromUtf8(rij.naam);
-    melding(QStringLiteral("\"%1\" is not available yet.").arg(naam), QString(), mtInformation, mbOK);
-    return mrNone;
+    return rij.start(o);
 }
 
 } // namespace pm

@@ -5,11 +5,9 @@
 // over to the row's window, show the pane again and refresh the caption where the row says so.
 //
 // The last step, "create the window, hand over, call its operations, show it", is the row's
-// start entry. It receives a hand-over record and returns the window's modal result. A row
-// without an entry names a window that is not built yet: choosing it tells the user so, and the
-// data window goes on as after a closed view. The work that builds a window gives its row an
-// entry, which builds the window from the record and calls the window's operations in the order
-// its row names (see the comment at each row in weergaven.cpp).
+// start entry. It receives a hand-over record and returns the window's modal result; it builds
+// the window from the record and calls the window's operations in the order its row names (see
+// the comment at each row in weergaven.cpp).
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -63,6 +61,7 @@ struct tweergave {
     tcaptionregel vernieuwcaption;
     const char* klasse; // the window class, "" for none
     const char* naam;   // the view as the user knows it
+    // Every row has one.
     int (*start)(toverdracht&);
     // M: the labels of the single slot and of the selection, and whether the single slot may
     // stay empty.
@@ -119,13 +118,11 @@ struct toverdracht {
 const std::vector<tweergave>& weergaven();
 const tweergave* zoekweergave(const QString& handler);
 
-// Tests, and windows built before their row is edited, install an entry of their own here;
-// an empty function removes it again.
+// Tests install an entry of their own here; an empty function removes it again.
 using tweergavestart = std::function<int(toverdracht&)>;
 void zetweergavestart(const QString& handler, tweergavestart start);
 
-// The row's last step: an installed entry first, else the row's own; a row without either tells
-// the user its view is not available yet and gives no result (mrNone).
+// The row's last step: an installed entry first, else the row's own.
 int startweergave(const tweergave& rij, toverdracht& o);
 
 // Runs the row's pattern for the command; the data window's handlers call it.

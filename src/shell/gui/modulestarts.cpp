@@ -1,8 +1,5 @@
 #include "shell/gui/modulestarts.h"
 
-#include <QString>
-
-#include "core/taal.h"
 #include "descriptive/gui/tabelboomform.h"
 #include "distributions/gui/beta.h"
 #include "distributions/gui/hypoth.h"
@@ -62,14 +59,6 @@
 namespace pm {
 
 namespace {
-
-void nietgebouwd(std::int32_t code)
-{
-    const tmodulestart* m = zoekmodulestart(code);
-    melding(QStringLiteral("The module \"") + QString::fromUtf8(m ? m->naam : "") +
-                QStringLiteral("\" is not available yet."),
-            QString(), mtInformation, mbOK);
-}
 
 // The designer frees itself once closed; the launcher has no embedded mode, so it is modal.
 void enquetemaken(std::int32_t)
@@ -497,12 +486,8 @@ const tmodulestart* zoekmodulestart(std::int32_t code)
 void startmodule(std::int32_t code)
 {
     const tmodulestart* m = zoekmodulestart(code);
-    if (!m)
-        return;
-    if (m->start)
+    if (m)
         m->start(code);
-    else
-        nietgebouwd(code);
 }
 
 } // namespace pm

@@ -1,7 +1,6 @@
 #pragma once
 // Menu code to module window: one row per code that opens something. A code without a row
-// starts nothing. A row without a start procedure names a module whose window is not built
-// yet; choosing it tells the user so.
+// starts nothing.
 #include <cstdint>
 #include <vector>
 

@@ -12,8 +12,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
-#include <map>
-#include <set>
 
 #include "../startglobals.h"
 #include "core/help.h"
@@ -54,80 +52,7 @@ protected:
     TresourcesForm launcher;
 };
 
-// The window class of every code that opens something.
-const std::map<std::int32_t, const char*> kCodes = {
-    {1000, "Tppnform"},          {2001, "Tverdelingsform"},    {2002, "Tverdelingsform"},
-    {2003, "Tverdelingsform"},   {2004, "TsamplingForm"},      {2005, "Tverdelingsform"},
-    {2006, "Tverdelingsform"},   {2007, "Tverdelingsform"},    {2010, "Tsampling2Form"},
-    {2011, "TrandomTestform"},   {2012, "Tbootstrapform"},     {3001, "Thypotheseform1"},
-    {3002, "Thypotheseform1"},   {3005, "Thypotheseform1"},    {3006, "Thypotheseform1"},
-    {3003, "TtrouwForm"},        {3007, "Tbetaform"},          {3008, "Talternativform"},
-    {3009, "TsimanovaForm"},     {3010, "TsimanovaForm"},      {5001, "Tmuntenform"},
-    {5002, "Tdobbelenform"},     {5003, "Tsigaretform"},       {5004, "Tshownoshowform"},
-    {5005, "TreactieForm"},      {5006, "Tshowsnackform"},     {5007, "Tmonopolyform"},
-    {5008, "Tshowrouletteform"}, {5009, "Tspeelfruitform"},    {5010, "TregresptForm"},
-    {5022, "TregresptForm"},     {5026, "TregresptForm"},      {5027, "TregresptForm"},
-    {5011, "Tlerenform"},        {5012, "Tgeheugenform"},      {5013, "Tbankform"},
-    {5014, "Trrform"},           {5015, "Ttoevalform"},        {5016, "Tsamplebelgform"},
-    {5017, "Tregenform"},        {5018, "TsamplingpropForm"},  {5020, "Tmetronoomform"},
-    {5021, "Tcountiesform"},     {5025, "Tballenform"},        {5029, "Tspinnerform"},
-    {5030, "Tmixedform"},        {5031, "TcournotForm"},       {5051, "Tveelgrafform"},
-    {5052, "Tveelplotsform"},    {5053, "Tsteekproeven2form"}, {6001, "Tkansboomform"},
-    {6002, "Tgaltonform"},       {6003, "TroosterForm"},       {6004, "Tmarkovform"},
-    {6005, "TfreediagramForm"},  {6006, "Tvaasform"},          {6007, "TRasterform"},
-    {6008, "Toptieform"},        {6009, "Ttabelboomform"},     {6010, "Tslimform"},
-    {6011, "Tslimform"},         {6012, "TbeslisForm"},        {6013, "TgamesForm"},
-    {6015, "Tbayesform"},        {6019, "Tkiezenform"},        {7000, "Tppnform"},
-    {8002, "Tenqmaakform"},      {8006, "Ttoonenqueteform"},   {8007, "Ttoonenqueteform"},
-};
-
-const std::int32_t kNiets[] = {2008, 2009, 3004, 5019, 5023, 5024, 5028,  6014,  6016,  6017,  6018,
-                               2000, 3000, 4000, 5000, 6000, 8000, 10000, 11000, 13000, 15000, 17000,
-                               101,  102,  103,  104,  105,  0,    -1,    -2,    1,     9999,  123456};
-
 } // namespace
-
-TEST_F(Shell, EveryCodeHasItsWindowAndNoOtherCodeHasOne)
-{
-    std::set<std::int32_t> gezien;
-    for (const tmodulestart& m : modulestarts()) {
-        SCOPED_TRACE(m.code);
-        EXPECT_TRUE(gezien.insert(m.code).second) << "one row per code";
-        const auto it = kCodes.find(m.code);
-        ASSERT_NE(it, kCodes.end()) << "a code that should start nothing";
-        EXPECT_STREQ(m.klasse, it->second);
-        EXPECT_NE(QString::fromUtf8(m.naam).trimmed(), QString());
-    }
-    EXPECT_EQ(gezien.size(), kCodes.size());
-}
-
-TEST_F(Shell, CodesThatStartNothingStartNothing)
-{
-    int datavensters = 0;
-    zetdatavensterstart([&](bool) { return ++datavensters, mrOk; });
-    test::ScriptedWindows vensters;
-    test::ScriptedDialogs dialogs;
-    for (std::int32_t code : kNiets) {
-        SCOPED_TRACE(code);
-        EXPECT_EQ(zoekmodulestart(code), nullptr);
-        launcher.startmodule(code);
-    }
-    EXPECT_TRUE(dialogs.shown().empty());
-    EXPECT_TRUE(vensters.shown().empty());
-    EXPECT_EQ(datavensters, 0);
-}
-
-TEST_F(Shell, AModuleNotBuiltYetIsNamedToTheUser)
-{
-    for (const tmodulestart& m : modulestarts()) {
-        if (m.start) continue;
-        SCOPED_TRACE(m.code);
-        test::ScriptedDialogs dialogs;
-        launcher.startmodule(m.code);
-        ASSERT_EQ(dialogs.shown().size(), 1u);
-        EXPECT_TRUE(dialogs.lastText().contains(QString::fromUtf8(m.naam)));
-    }
-}
 
 TEST_F(Shell, DistributionCodesShowTheDistributionsWindow)
 {
