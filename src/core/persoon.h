@@ -107,6 +107,16 @@ inline std::uint64_t stand(int positie, int size) noexcept
 }
 } // namespace gevalteller
 
+// An extended value read at any address with one load. A packed member is what both compilers
+// read unaligned; an under-aligned typedef is honoured by one only.
+struct __attribute__((packed, may_alias)) tlosextended {
+    long double waarde;
+};
+inline long double leesextendedop(const std::uint8_t* p)
+{
+    return reinterpret_cast<const tlosextended*>(p)->waarde;
+}
+
 // The values of one Number, Integer or Label variable of every case of a list, in list order, so
 // that a pass over a variable reads a few bytes a case in a row, not two lines of every case.
 // Made from the records on demand (tppnlist::kolom) and never written: a change of the records
@@ -126,11 +136,7 @@ struct tkolom {
     bool geldig() const { return stand == gevalteller::stand(positie, soort == soortNumber ? 10 : 4); }
     // Read by one extended load: a copy of the bytes into a local first would stall the load
     // behind the two stores that made it.
-    long double getal(std::size_t i) const
-    {
-        using tlos = long double __attribute__((aligned(1), may_alias));
-        return *reinterpret_cast<const tlos*>(getallen.data() + 10 * i);
-    }
+    long double getal(std::size_t i) const { return leesextendedop(getallen.data() + 10 * i); }
 };
 
 // The fields of a case that only the multiple regression, the normal approximation, the sampling

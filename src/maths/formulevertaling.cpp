@@ -127,8 +127,7 @@ inline bool isontbrekend(const long double& x)
 // The value a column holds at p, by one extended load (as tkolom::getal reads it).
 inline long double leesextended(const std::uint8_t* p)
 {
-    using tlos = long double __attribute__((aligned(1), may_alias));
-    return *reinterpret_cast<const tlos*>(p);
+    return leesextendedop(p);
 }
 
 } // namespace
