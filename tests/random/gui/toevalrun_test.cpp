@@ -433,9 +433,15 @@ TEST(RandomNumbersAnalyses, TheViewsOpenWithTheirControlsHidden)
                 geopend << "frequency table";
                 EXPECT_TRUE(fr->Button4->isHidden());
                 EXPECT_TRUE(fr->Button5->isHidden());
+                EXPECT_FALSE(fr->Splitsen1->isVisible());
+                ASSERT_NE(fr->huidigevariabele, nullptr);
+                EXPECT_EQ(fr->variabelen, std::vector<tvariabele*>{fr->huidigevariabele});
             } else if (auto* b = dynamic_cast<Tbesstaform*>(&d)) {
                 geopend << "statistics";
                 EXPECT_TRUE(b->Button2->isHidden());
+                EXPECT_FALSE(b->Splitsen1->isVisible());
+                ASSERT_NE(b->huidigevariabele, nullptr);
+                EXPECT_EQ(b->variabelen, std::vector<tvariabele*>{b->huidigevariabele});
             } else if (dynamic_cast<Tdotplotform*>(&d)) {
                 geopend << "dot plot";
             }
