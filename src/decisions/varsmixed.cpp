@@ -1,7 +1,9 @@
 #include "decisions/varsmixed.h"
 
 #include <cmath>
+#include <cstdio>
 
+#include "core/breuk.h"
 #include "core/errors.h"
 #include "core/numbers.h"
 #include "core/streamfields.h"
@@ -15,6 +17,29 @@ namespace {
 
 constexpr long double stap = 0.001L;
 constexpr long double marge = 1e-9L;
+
+// The text a field is saved with: the one it shows, unless that would not read back. A value
+// with a fraction shown with three decimals can show as a whole number no int32 numerator holds
+// ("5000000000", "-1.33333333333333333E18"), which the reader refuses; it is saved with enough
+// plain decimals to read back as itself.
+QString bewaartekst(const tbreuk& b)
+{
+    long double w = 0;
+    std::int32_t t = 0, n = 0;
+    QString z;
+    bool p = false, e = false;
+    const QString melding = foutmelding; // a save is no input: the last input's message stays
+    const bool leesbaar = !b.geldig || leesbreuk(b.toontekst, w, t, n, z, p, e);
+    foutmelding = melding;
+    if (leesbaar)
+        return b.toontekst;
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%.20Lf", b.waarde);
+    QString tekst = QString::fromLatin1(buf);
+    while (tekst.endsWith(QChar('0')))
+        tekst.chop(1);
+    return tekst;
+}
 
 // A payoff of player p taken with a sign, for a coefficient: the sum of such terms.
 struct tterm {
@@ -169,9 +194,9 @@ void tmixed::schrijf(BinaryStream& s) const
 {
     // The short-text writer cuts each text to 255 characters.
     for (int k = 0; k < 8; ++k)
-        schrijfkortetekst(s, uitbetaling[k / 4][(k / 2) % 2][k % 2].toontekst);
-    schrijfkortetekst(s, kansx.toontekst);
-    schrijfkortetekst(s, kansy.toontekst);
+        schrijfkortetekst(s, bewaartekst(uitbetaling[k / 4][(k / 2) % 2][k % 2]));
+    schrijfkortetekst(s, bewaartekst(kansx));
+    schrijfkortetekst(s, bewaartekst(kansy));
     for (const QString& naam : strategienaam)
         schrijfkortetekst(s, naam);
 }

@@ -241,6 +241,31 @@ TEST(MixedFile, ByteImageAndReadBack)
     verwachtbreuk(terug.kanseenminx, 2, 3);
 }
 
+// A payoff with a fraction whose three-decimal text is a whole number no int32 numerator holds
+// is saved so that it reads back as itself, and a second save gives the same bytes.
+TEST(MixedFile, APayoffShownAsAWholeNumberBeyondTheNumeratorsReadsBackAsItself)
+{
+    for (const char* getal : {"5000000000.0001", "-1333333333333333333.375"}) {
+        SCOPED_TRACE(getal);
+        auto m = spel({"1", getal, "-1", "1", "-1", "1", "1", "-1"});
+        m->bereken();
+        const long double waarde = m->uitbetaling[0][0][1].waarde;
+        ASSERT_TRUE(m->uitbetaling[0][0][1].geldig);
+        const QByteArray eerst = bytesvan(*m);
+        tmixed terug;
+        ASSERT_EQ(leesbytes(terug, eerst), tleesuitkomst::gelezen);
+        EXPECT_TRUE(terug.uitbetaling[0][0][1].geldig);
+        EXPECT_EQ(terug.uitbetaling[0][0][1].waarde, waarde);
+        terug.bereken();
+        EXPECT_EQ(terug.uitbetaling[0][0][1].toontekst, m->uitbetaling[0][0][1].toontekst) << "shown as before";
+        EXPECT_EQ(bytesvan(terug), eerst);
+    }
+    // What reads back as it shows is saved as it shows.
+    auto m = munten();
+    m->bereken();
+    EXPECT_EQ(bytesvan(*m).mid(6, 8), QByteArray::fromHex("04000000032D2031"));
+}
+
 TEST(MixedFile, ForeignAndLongNames)
 {
     auto m = munten();
