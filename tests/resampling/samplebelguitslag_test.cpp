@@ -35,6 +35,16 @@ std::unique_ptr<tsample> twintigmonsters()
     return run;
 }
 
+// A run of samples of size n with hidden proportion p and these counts, in this order.
+std::unique_ptr<tsample> runvan(std::int32_t n, long double p, const std::vector<std::int32_t>& k)
+{
+    auto run = tsample::create(static_cast<std::int32_t>(k.size()), n);
+    run->proportie = p;
+    for (std::size_t i = 0; i < k.size(); ++i)
+        run->noteer(static_cast<std::int32_t>(i + 1), k[i]);
+    return run;
+}
+
 std::int32_t telwaar(const tsample& r, const std::function<bool(std::int32_t)>& f)
 {
     std::int32_t t = 0;
@@ -148,10 +158,7 @@ TEST(SampleBelgLimits, TheCorrectCountOfTheSearchIsThatOfTheIntervals)
         for (std::int32_t i = 0; i <= g.n; ++i)
             for (std::int32_t t = 0; t <= 20 / (1 + std::abs(i - static_cast<std::int32_t>(g.n * g.p))); ++t)
                 k.push_back(i);
-        auto run = tsample::create(static_cast<std::int32_t>(k.size()), g.n);
-        run->proportie = g.p;
-        for (std::size_t i = 0; i < k.size(); ++i)
-            run->noteer(static_cast<std::int32_t>(i + 1), k[i]);
+        const auto run = runvan(g.n, g.p, k);
         const auto a = bepalengrenzen(*run, g.c);
         ASSERT_TRUE(a);
         tsbintervalinstelling s;
@@ -183,10 +190,7 @@ TEST(SampleBelgLimits, TheCountIsNeverBelowTheShareTheSearchFound)
         std::vector<std::int32_t> k;
         for (std::size_t b = 0; b < g.aantallen.size(); ++b)
             k.insert(k.end(), static_cast<std::size_t>(g.aantallen[b]), static_cast<std::int32_t>(b));
-        auto run = tsample::create(static_cast<std::int32_t>(k.size()), g.n);
-        run->proportie = g.p;
-        for (std::size_t i = 0; i < k.size(); ++i)
-            run->noteer(static_cast<std::int32_t>(i + 1), k[i]);
+        const auto run = runvan(g.n, g.p, k);
         const auto a = bepalengrenzen(*run, g.c);
         ASSERT_TRUE(a);
         EXPECT_EQ(format(QStringLiteral("%.3f"), {a->marge}), QString::fromLatin1(g.marge));
