@@ -328,6 +328,7 @@ TEST(Anova2, FailuresLeaveBothTablesWithHeadersOnly)
     } const gevallen[] = {
         {"all values equal", 2, {{5, 5}, {5, 5}, {5, 5}, {5, 5}}, 0, 0},
         {"all values equal with decimals", 2, {{2.3L, 2.3L}, {2.3L, 2.3L, 2.3L}, {2.3L, 2.3L}, {2.3L}}, 1, 0},
+        {"all values equal far from 0", 2, {{4e7L + 0.3L}, {4e7L + 0.3L, 4e7L + 0.3L, 4e7L + 0.3L}, {4e7L + 0.3L, 4e7L + 0.3L}, {4e7L + 0.3L}}, 1, 0},
         {"a single row class", 2, {{1, 2}, {3, 5}, {4, 8}, {2, 9}}, 0, 1},
         {"a single column class", 2, {{1, 2}, {3, 5}, {4, 8}, {2, 9}}, 0, 2},
         {"one value in every cell", 2, {{1}, {2}, {4}, {8}}, 0, 0},

@@ -214,6 +214,16 @@ TEST(Multregr, ValuesFarFromZeroAgainstR)
     EXPECT_TRUE(relatief(v.r.multipeler, 0.973505222533836L, 1e-9L));
     EXPECT_EQ(geefcelvar(v.r, 4, 1), QStringLiteral("45.3125"));
 
+    // One value far from 0 in every case: no spread, so nothing to explain and no residual.
+    VerreY gelijk(false);
+    for (tpersoon& p : gelijk.set.personen())
+        zetreeel(gelijk.set, *gelijk.y, p, 4e7L + 0.3L);
+    gelijk.set.personen()[7].geselecteerd = 0; // seven cases
+    ASSERT_TRUE(gelijk.fit());
+    EXPECT_EQ(gelijk.r.ssttotaal, 0);
+    EXPECT_EQ(gelijk.r.ssresidu, 0);
+    EXPECT_FALSE(gelijk.r.multipelerok);
+
     // An exact fit far from 0: no residual, all of the spread explained.
     VerreY e(true);
     ASSERT_TRUE(e.fit());

@@ -864,10 +864,17 @@ TEST(SampleBelgResultsWindow, TheIntervalsTabAsItIsFirstPainted)
         QLineEdit& niveau = *f.ComboBox3->lineEdit();
         EXPECT_GE(niveau.width(), niveau.fontMetrics().horizontalAdvance(QStringLiteral("97.5")) + 6);
 
-        // Dragging the edge between "Sample proportion" and "Interval" widens the first.
+        // Dragging the edge between "Sample proportion" and "Interval" widens the first; a
+        // press a few pixels beside an edge is none.
         const std::vector<std::int32_t> voor = g.kolombreedtes();
         const int rand = voor[0] + voor[1];
         const int y = g.celvak(1, 0).center().y();
+        for (const int naast : {rand - 4, rand + 4}) {
+            muis(g.viewport(), QEvent::MouseButtonPress, QPoint(naast, y), Qt::LeftButton);
+            muis(g.viewport(), QEvent::MouseMove, QPoint(naast + 30, y), Qt::LeftButton);
+            muis(g.viewport(), QEvent::MouseButtonRelease, QPoint(naast + 30, y), Qt::NoButton);
+            EXPECT_EQ(g.kolombreedtes(), voor) << naast;
+        }
         muis(g.viewport(), QEvent::MouseButtonPress, QPoint(rand, y), Qt::LeftButton);
         muis(g.viewport(), QEvent::MouseMove, QPoint(rand + 20, y), Qt::LeftButton);
         muis(g.viewport(), QEvent::MouseMove, QPoint(rand + 40, y), Qt::LeftButton);
