@@ -173,12 +173,26 @@ std::unique_ptr<tmixed> tmixed::laadvanbestand(const QString& naam, tleesuitkoms
 
 tleesuitkomst tmixed::lees(BinaryStream& s)
 {
+    // A payoff or probability that is no number ("1/0", an empty text) is damage, as a text cut
+    // short is: read on, it would be shown as the missing value's digits. The fraction stays
+    // as construction left it and the reading stops there.
+    const auto leesbreukuit = [&s](tbreuk& b) {
+        tbreuk gelezen;
+        gelezen.zettekst(leeskortetekst(s));
+        if (!gelezen.geldig)
+            return false;
+        b = gelezen;
+        return true;
+    };
     try {
         for (int k = 0; k < 8; ++k)
-            uitbetaling[k / 4][(k / 2) % 2][k % 2].zettekst(leeskortetekst(s));
-        kansx.zettekst(leeskortetekst(s));
+            if (!leesbreukuit(uitbetaling[k / 4][(k / 2) % 2][k % 2]))
+                return tleesuitkomst::beschadigd;
+        if (!leesbreukuit(kansx))
+            return tleesuitkomst::beschadigd;
         zetcomplement(kanseenminx, kansx);
-        kansy.zettekst(leeskortetekst(s));
+        if (!leesbreukuit(kansy))
+            return tleesuitkomst::beschadigd;
         zetcomplement(kanseenminy, kansy);
         for (QString& naam : strategienaam)
             naam = leeskortetekst(s);

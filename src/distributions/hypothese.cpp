@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "core/algprocs.h"
@@ -223,28 +224,43 @@ tzuitkomst ztoets(const tzinvoer& in)
         u.ruwmin = 2 * mu0 - x;
         u.ruwmax = x;
     }
-    rondbereik(aantalnullen(u.ruwmax - u.ruwmin), u.ruwmin, u.ruwmax, u.minimum, u.maximum, &u.stap);
+    try {
+        rondbereik(aantalnullen(u.ruwmax - u.ruwmin), u.ruwmin, u.ruwmax, u.minimum, u.maximum, &u.stap);
+    } catch (const RangeError&) {
+        // An axis from mu0 out to such a mean and back cannot be divided: the page says why.
+        throw FloatError(tekstverregemiddelde);
+    }
 
     roodstaarten(in.zijde, in.tweezijdigkleuren, x < mu0, u.roodlinks, u.roodrechts);
 
     u.kritiekslinks = ongedefinieerd;
     u.kritieksrechts = ongedefinieerd;
+    // A mean on a critical value is rejected. The value is mu0 -/+ z·se with z good to double
+    // precision, so a mean typed or dragged to it can differ from it in the last digits: within
+    // that rounding it counts as the value itself.
+    const auto speling = [&](long double z) {
+        return 4 * std::numeric_limits<double>::epsilon() * (std::fabs(mu0) + std::fabs(z * se));
+    };
     switch (in.zijde) {
     case zijdebeide: {
         const long double z = -ZET(u.alfa / 2);
         u.kritiekslinks = mu0 - z * se;
         u.kritieksrechts = mu0 + z * se;
-        u.verworpen = x <= u.kritiekslinks || x >= u.kritieksrechts;
+        u.verworpen = x <= u.kritiekslinks + speling(z) || x >= u.kritieksrechts - speling(z);
         break;
     }
-    case zijderechts:
-        u.kritieksrechts = mu0 - ZET(u.alfa) * se;
-        u.verworpen = x >= u.kritieksrechts;
+    case zijderechts: {
+        const long double z = ZET(u.alfa);
+        u.kritieksrechts = mu0 - z * se;
+        u.verworpen = x >= u.kritieksrechts - speling(z);
         break;
-    default:
-        u.kritiekslinks = mu0 + ZET(u.alfa) * se;
-        u.verworpen = x <= u.kritiekslinks;
+    }
+    default: {
+        const long double z = ZET(u.alfa);
+        u.kritiekslinks = mu0 + z * se;
+        u.verworpen = x <= u.kritiekslinks + speling(z);
         break;
+    }
     }
 
     const QString voor = QStringLiteral("The p-value is ");

@@ -100,7 +100,10 @@ struct tzuitkomst {
     QString pwaardetekst, pwaardeformule; // pwaardetekst goes into a document: its typed mean is escaped
     bool roodlinks = false, roodrechts = false;
 };
-// Throws where the maths faults; sigma must be positive.
+// The page's refusal of a sample mean too far from mu0 for its axis to be divided.
+inline constexpr char tekstverregemiddelde[] = "Choose a sample mean nearer to the hypothesis";
+// Throws where the maths faults; sigma must be positive. A mean whose axis cannot be divided
+// throws FloatError(tekstverregemiddelde).
 tzuitkomst ztoets(const tzinvoer& in);
 
 // The whole z values marked on the z axis between zmin and zmax (ends excluded when they fall

@@ -9,11 +9,11 @@ namespace pm {
 
 namespace {
 
-// Codes whose node runs its own sub-expression once per repetition.
+// Codes whose node runs its own sub-expression once per repetition: the aggregates of the code,
+// and the whole-range forms that the code writes as part forms.
 bool isherhalingsaggregaat(std::uint8_t c)
 {
-    return c == 209 || c == 210 || c == 213 || (c >= 220 && c <= 224) || c == 226 || c == 227 ||
-           (c >= 231 && c <= 237) || (c >= 239 && c <= 242);
+    return isaggregaatcode(c) || c == 209 || c == 213 || c == 220 || c == 222 || c == 239 || c == 240;
 }
 
 constexpr std::uint8_t codeV = 211;

@@ -94,6 +94,20 @@ bool leeskolomgroep(const std::uint8_t* code, std::size_t lengte, std::size_t p,
 // The start of the instruction after the one at p: past a whole "@" group, past the operand
 // bytes of 255 (two), 170, 171 and 212 (one), else the next byte. Never beyond lengte.
 std::size_t volgendeinstructie(const std::uint8_t* code, std::size_t lengte, std::size_t p);
+// The aggregates over repetitions as they stand in formula code: each runs its sub-expression up
+// to the next 215 once per repetition. The byte-code evaluator computes them; the translation
+// leaves code that holds one to it. One table for both, so that neither takes an aggregate for
+// an ordinary function.
+inline constexpr std::array<std::uint8_t, 15> aggregaatcodes = {210, 221, 223, 224, 226, 227, 231, 232,
+                                                                233, 234, 235, 236, 237, 241, 242};
+constexpr bool isaggregaatcode(std::uint8_t c)
+{
+    for (const std::uint8_t a : aggregaatcodes)
+        if (a == c)
+            return true;
+    return false;
+}
+
 // A 215 at p that ends the sub-expression of an aggregate over repetitions, not a z-score group.
 bool isherhalingseinde(const std::uint8_t* code, std::size_t lengte, std::size_t p);
 

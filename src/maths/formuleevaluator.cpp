@@ -440,25 +440,12 @@ private:
                 stapel_.push(herhalingen);
                 ++p;
                 break;
-            case 210:
-            case 221:
-            case 223:
-            case 224:
-            case 226:
-            case 227:
-            case 231:
-            case 232:
-            case 233:
-            case 234:
-            case 235:
-            case 236:
-            case 237:
-            case 241:
-            case 242:
-                if (!aggregaat(p))
-                    return false;
-                break;
             default:
+                if (isaggregaatcode(b)) {
+                    if (!aggregaat(p))
+                        return false;
+                    break;
+                }
                 if (formulebewerking::istweeoperanden(b) && !tweeoperanden(b))
                     return false;
                 if (formulebewerking::iseenoperand(b) && !eenoperand(b))

@@ -21,6 +21,8 @@ constexpr int stapelgrootte = 25; // the evaluator's
 
 bool gedekt(std::uint8_t b)
 {
+    if (isaggregaatcode(b))
+        return false;
     switch (b) {
     case 133:
     case 134:
@@ -32,21 +34,6 @@ bool gedekt(std::uint8_t b)
     case 201:
     case 202:
     case 205: // random numbers
-    case 210:
-    case 221:
-    case 223:
-    case 224:
-    case 226:
-    case 227:
-    case 231:
-    case 232:
-    case 233:
-    case 234:
-    case 235:
-    case 236:
-    case 237:
-    case 241:
-    case 242: // aggregates
         return false;
     default: return true;
     }

@@ -434,7 +434,7 @@ long double normaalcum(long double z)
 // Abramowitz and Stegun 26.2.23, absolute error below 4.5e-4.
 long double ZET1(long double p)
 {
-    if (p <= 0 || p >= 1)
+    if (!(p > 0 && p < 1)) // a NaN too
         throw MathError(tekstZet1);
     if (p == 0.5L)
         return 0;

@@ -418,6 +418,18 @@ std::int32_t telcorrect(const tsbintervalinstelling& s, const tsample& run)
     return tel(run, [&](std::int32_t k) { return samplebelginterval(s, run, k).bevat(run.proportie); });
 }
 
+QString samplebelgintervaltekst(const tsbinterval& i)
+{
+    const auto grens = [](const QString& vorm, long double w) {
+        QString t = format(vorm, {w});
+        const qsizetype min = t.indexOf(u'-');
+        if (min >= 0)
+            t.insert(min + 1, u' ');
+        return t;
+    };
+    return grens(QStringLiteral("(%.3f ; "), i.onder) + grens(QStringLiteral("%.3f )"), i.boven);
+}
+
 void samplebelgintervalas(t_as& as, std::int32_t n, long double p)
 {
     as.horizontaal = 1;

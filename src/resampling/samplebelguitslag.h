@@ -10,7 +10,10 @@
 // and H = n + 1 where there is none.
 #include <QImage>
 #include <QString>
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -113,10 +116,20 @@ struct tsbintervalinstelling {
 };
 struct tsbinterval {
     long double onder = 0, boven = 0;
-    bool bevat(long double p) const { return onder <= p && p <= boven; }
+    // Both bounds included. A bound is p-hat -/+ a margin that was itself measured from p, so a
+    // bound that is p can land a rounding step beyond it: within that step it counts as p.
+    bool bevat(long double p) const
+    {
+        const long double stap = 16 * std::numeric_limits<long double>::epsilon() *
+                                 std::max({1.0L, std::fabs(onder), std::fabs(boven), std::fabs(p)});
+        return onder - stap <= p && p <= boven + stap;
+    }
 };
 tsbinterval samplebelginterval(const tsbintervalinstelling& s, const tsample& run, std::int32_t k);
 std::int32_t telcorrect(const tsbintervalinstelling& s, const tsample& run);
+// The grid's text of an interval: "(%.3f ; " and "%.3f )", a negative bound with a blank right
+// after its minus sign: "(- 0.149 ; 0.149 )".
+QString samplebelgintervaltekst(const tsbinterval& i);
 
 // The proportion axis of the interval grid: 0 to 1 below n = 20, else a round scale of
 // p -/+ 1.5 / sqrt(n) with 4 decimals.

@@ -68,10 +68,21 @@ public:
         std::unique_ptr<tmatrix> sommenmatrix, inversematrix;
         std::unique_ptr<tvector> xyvector, coef, sommenvector, v4, v5;
         maakregressiematrices(p, sommenmatrix, inversematrix, xyvector, coef, sommenvector, v4, v5);
+        // The fit is made on the values less their mean, found in a pass of its own: sums of y
+        // and y² far from 0 lose every digit of a small spread, and a shift of all values
+        // would change the verdict "no spread". The constant column takes the mean back.
+        const auto waarde = [levenemodus](const tanova2waarneming& w) { return levenemodus ? w.afwijking : w.waarde; };
+        long double som = 0;
+        bool gelijk = true;
+        for (const tanova2waarneming& w : r_.waarnemingen) {
+            gelijk = gelijk && waarde(w) == waarde(r_.waarnemingen.front());
+            som += waarde(w);
+        }
+        const long double gemiddelde = deel(som, r_.N);
         tvector x(p);
         for (const tanova2waarneming& w : r_.waarnemingen) {
             vul(model, w, x);
-            x[p] = levenemodus ? w.afwijking : w.waarde;
+            x[p] = waarde(w) - gemiddelde;
             for (std::int32_t a = 0; a <= p; ++a) {
                 (*sommenvector)[a] += x[a];
                 for (std::int32_t b = a; b <= p; ++b)
@@ -88,9 +99,8 @@ public:
         long double verklaard = 0;
         for (std::int32_t a = 0; a < p; ++a)
             verklaard += (*coef)[a] * (*xyvector)[a];
-        const long double totaal = kwadratensom(checked(syy - deel(sy * sy, r_.N)), syy);
-        // Against the spread about the mean: values far from 0 with a small spread are no exact
-        // fit. Without spread there is nothing left to explain.
+        const long double totaal = gelijk ? 0 : checked(syy - deel(sy * sy, r_.N));
+        // Without spread there is nothing left to explain.
         sse = totaal > 0 ? kwadratensom(checked(syy - verklaard), totaal) : 0;
         ssr = checked(totaal - sse);
         if (sst)
@@ -98,7 +108,7 @@ public:
         if (coefficienten) {
             coefficienten->assign(static_cast<std::size_t>(p), 0);
             for (std::int32_t a = 0; a < p; ++a)
-                (*coefficienten)[static_cast<std::size_t>(a)] = (*coef)[a];
+                (*coefficienten)[static_cast<std::size_t>(a)] = (*coef)[a] + (a == 0 ? gemiddelde : 0);
         }
         return true;
     }

@@ -107,29 +107,26 @@ bool maakuitvoer(tsetup& set, tmultregressie& r, const tvariabele& afhankelijke,
         r.bxy = 0;
         for (std::int32_t i = 0; i <= k; ++i)
             r.bxy += b[i] * xy[i];
-        const long double somy = (*r.sommenvector)[k + 1];
-        r.ssttotaal = kwadratensom(checked(r.kwadratensomy - somy * somy / n), r.kwadratensomy);
-        // Against the spread about the mean: values far from 0 with a small spread are no exact
-        // fit. Without spread there is nothing left to explain.
-        r.ssresidu = r.ssttotaal > 0 ? kwadratensom(checked(r.kwadratensomy - r.bxy), r.ssttotaal) : 0;
-        if (r.ssresidu > 0) {
-            r.residustandaard = std::sqrt(r.ssresidu / n);
-        } else {
-            r.ssresidu = 0;
-            r.residustandaard = 0;
-        }
-        r.ssregressie = r.ssttotaal - r.ssresidu;
-        r.msregressie = r.ssregressie / k;
-        r.msresidu = r.ssresidu / (n - k - 1);
-        r.multipelerok = r.ssttotaal > 0;
-        r.multipeler = r.multipelerok ? std::sqrt(std::max(1 - r.ssresidu / r.ssttotaal, 0.0L)) : 0;
-        for (std::int32_t i = 0; i <= k; ++i)
-            se[i] = std::sqrt(std::max(C[i][i], 0.0L)) * r.residustandaard * std::sqrt(n / (n - k - 1));
     } catch (const FloatError&) {
         return false;
     }
 
-    long double s1 = 0, s2 = 0, s3 = 0, s4 = 0;
+    // The total and the residual sums of squares are summed from the deviations in passes of
+    // their own: taken from the sums of y and y², values far from 0 with a small spread lose
+    // every digit of that spread, and a shift of y would change the verdict "no spread".
+    long double somy = 0, kleinste = 0, grootste = 0;
+    bool eerste = true;
+    for (tpersoon& p : set.personen()) {
+        long double y = 0;
+        if (!p.compleet || !set.geefgetal(afhankelijke, p, y))
+            continue;
+        somy += y;
+        kleinste = eerste ? y : std::min(kleinste, y);
+        grootste = eerste ? y : std::max(grootste, y);
+        eerste = false;
+    }
+    const long double gemiddelde = somy / n;
+    long double s1 = 0, s2 = 0, s3 = 0, s4 = 0, totaal = 0;
     for (tpersoon& p : set.personen()) {
         if (!p.compleet)
             continue;
@@ -144,10 +141,32 @@ bool maakuitvoer(tsetup& set, tmultregressie& r, const tvariabele& afhankelijke,
         p.zetwerkwaarde1(geschat);
         p.zetwerkwaarde2(e);
         r.gebruiktegevallen.push_back(&p);
+        totaal += (y - gemiddelde) * (y - gemiddelde);
         s1 += e;
         s2 += e * e;
         s3 += e * e * e;
         s4 += e * e * e * e;
+    }
+    try {
+        r.ssttotaal = grootste > kleinste ? checked(totaal) : 0;
+        // Without spread there is nothing left to explain.
+        r.ssresidu = r.ssttotaal > 0 ? kwadratensom(checked(s2), r.ssttotaal) : 0;
+        if (r.ssresidu > 0) {
+            r.residustandaard = std::sqrt(r.ssresidu / n);
+        } else {
+            r.ssresidu = 0;
+            r.residustandaard = 0;
+        }
+        r.ssregressie = r.ssttotaal - r.ssresidu;
+        r.msregressie = r.ssregressie / k;
+        r.msresidu = r.ssresidu / (n - k - 1);
+        r.multipelerok = r.ssttotaal > 0;
+        r.multipeler = r.multipelerok ? std::sqrt(std::max(1 - r.ssresidu / r.ssttotaal, 0.0L)) : 0;
+        for (std::int32_t i = 0; i <= k; ++i)
+            se[i] = std::sqrt(std::max(C[i][i], 0.0L)) * r.residustandaard * std::sqrt(n / (n - k - 1));
+    } catch (const FloatError&) {
+        r.gebruiktegevallen.clear();
+        return false;
     }
     const auto m = static_cast<std::int64_t>(r.gebruiktegevallen.size());
     if (m > 1)

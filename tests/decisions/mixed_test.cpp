@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "core/vars.h"
 #include "decisions/varsmixed.h"
 #include "support/loopbackserver.h"
 
@@ -299,6 +300,49 @@ TEST(MixedFile, Damage)
     EXPECT_TRUE(vijf.u(2, 1, 1).toontekst.isEmpty());
     vijf.bereken();
     EXPECT_FALSE(vijf.evenwichtx->geldig) << "player 2's texts are missing";
+}
+
+// A payoff or probability the fraction reader refuses is damage: the file is reported as not
+// read whole, the fraction stays empty and no missing value reaches the sums or the screen.
+TEST(MixedFile, AFractionThatIsNoNumberIsDamage)
+{
+    const auto kort = [](const char* t) {
+        const QByteArray tekst(t);
+        QByteArray b;
+        const int n = tekst.isEmpty() ? 0 : static_cast<int>(tekst.size()) + 1;
+        b.append(static_cast<char>(n)).append(3, '\0');
+        if (n > 0)
+            b.append(static_cast<char>(tekst.size())).append(tekst);
+        return b;
+    };
+    const struct {
+        int plaats; // 0..7 payoffs in file order, 8 x, 9 y
+        const char* tekst;
+    } gevallen[] = {{0, "1/0"}, {5, "-3/0"}, {3, "abc"}, {7, ""}, {8, "1/0"}, {9, "x"}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(std::to_string(g.plaats) + " \"" + g.tekst + "\"");
+        QByteArray b;
+        const char* const goed[10] = {"5", "9", "7", "1", "8", "2", "6", "4", "1/3", "1/2"};
+        for (int k = 0; k < 10; ++k)
+            b += kort(k == g.plaats ? g.tekst : goed[k]);
+        for (const char* naam : {"Up", "Down", "Left", "Right"})
+            b += kort(naam);
+        tmixed m;
+        EXPECT_EQ(leesbytes(m, b), tleesuitkomst::beschadigd);
+        if (g.plaats > 0 && g.plaats < 8) {
+            const tbreuk& vorige = m.uitbetaling[(g.plaats - 1) / 4][((g.plaats - 1) / 2) % 2][(g.plaats - 1) % 2];
+            EXPECT_TRUE(vorige.geldig) << "the texts before it are kept";
+        }
+        m.bereken();
+        std::vector<const tbreuk*> breuken = {&m.kansx, &m.kansy, &m.kanseenminx, &m.kanseenminy};
+        for (int k = 0; k < 8; ++k)
+            breuken.push_back(&m.uitbetaling[k / 4][(k / 2) % 2][k % 2]);
+        for (const tbreuk* f : breuken) {
+            EXPECT_NE(f->waarde, ontbrekendreeel);
+            EXPECT_FALSE(f->toontekst.contains(QStringLiteral("E"), Qt::CaseInsensitive)) << f->toontekst.toStdString();
+        }
+        EXPECT_TRUE(m.strategienaam[0].isEmpty()) << "reading stops at the damage";
+    }
 }
 
 TEST(MixedFile, SaveLoadAddressAndFailedSave)

@@ -11,6 +11,7 @@
 
 #include "distributions/binomiaal.h"
 #include "core/vars.h"
+#include "core/numbers.h"
 #include "distributions/hypothese.h"
 #include "testsupport.h"
 
@@ -266,6 +267,57 @@ TEST_F(ZTest, ExtremeLevelsAreClampedAndSigmaMustBePositive)
     // Beyond z = 5 the tail is exactly 0.
     in = zfixture(130, zijderechts);
     EXPECT_EQ(ztoets(in).pwaardeformule, "The p-value is  P( {\\bar X} > 130) = 0.0000");
+}
+
+// A mean on a critical value is rejected, as equality is: also when it is the value typed to
+// its last printed digit, and whatever the side; a mean just inside is not.
+TEST_F(ZTest, AMeanOnACriticalValueIsRejected)
+{
+    const struct {
+        long double mu0, sigma;
+        std::int32_t n;
+        long double alfa;
+    } invoer[] = {{100, 15, 25, 0.05L}, {0, 1, 1, 0.05L}, {6, 1.5L, 30, 0.01L}, {-3.7L, 2.2L, 17, 0.1L},
+                  {1e6L, 0.3L, 4, 0.025L}, {0.001L, 0.02L, 40, 0.001L}};
+    int gevallen = 0;
+    for (const auto& g : invoer)
+        for (const int zijde : {zijdelinks, zijderechts, zijdebeide}) {
+            tzinvoer in;
+            in.mu0 = g.mu0;
+            in.sigma = g.sigma;
+            in.n = g.n;
+            in.alfa = g.alfa;
+            in.zijde = zijde;
+            in.gemiddelde = g.mu0;
+            const tzuitkomst nul = ztoets(in);
+            for (const long double grens : {nul.kritiekslinks, nul.kritieksrechts}) {
+                if (grens == ongedefinieerd)
+                    continue;
+                SCOPED_TRACE(::testing::Message() << double(g.mu0) << " side " << zijde << " bound " << double(grens));
+                const long double binnen = grens < g.mu0 ? 1 : -1; // towards mu0
+                // The value itself, and the value as its shortest decimal text reads back.
+                in.gemiddelde = grens;
+                EXPECT_TRUE(ztoets(in).verworpen);
+                long double getypt = 0;
+                QString fout;
+                ASSERT_TRUE(leesreeel(QString::number(static_cast<double>(grens), 'g', 17), getypt, fout));
+                in.gemiddelde = getypt;
+                EXPECT_TRUE(ztoets(in).verworpen) << double(getypt - grens);
+                in.gemiddelde = grens + binnen * 1e-9L * (std::fabs(g.mu0) + nul.standaardfout);
+                EXPECT_FALSE(ztoets(in).verworpen);
+                ++gevallen;
+            }
+        }
+    EXPECT_EQ(gevallen, 24);
+}
+
+// A mean so far from mu0 that the axis cannot be divided gets the page's own refusal.
+TEST_F(ZTest, AMeanTooFarForTheAxisIsRefusedInThePagesWords)
+{
+    for (const long double x : {1e30L, -1e300L, 1e300L}) {
+        EXPECT_EQ(pm::test::tekstVan([&] { ztoets(zfixture(x, zijdebeide)); }), tekstverregemiddelde) << double(x);
+    }
+    EXPECT_NO_THROW(ztoets(zfixture(1e18L, zijdebeide)));
 }
 
 // The marks written out the slow way: every whole number from round(zmin) to round(zmax).

@@ -95,8 +95,10 @@ TEST(Zet, ArgumentsOutsideTheOpenInterval)
         EXPECT_EQ(tekstVan([p] { ZET1(p); }), tekstZet1) << double(p);
     }
     // No number at all is outside the interval too, not a NaN quantile.
-    for (long double p : {std::numeric_limits<long double>::quiet_NaN(), -std::numeric_limits<long double>::quiet_NaN()})
+    for (long double p : {std::numeric_limits<long double>::quiet_NaN(), -std::numeric_limits<long double>::quiet_NaN()}) {
         EXPECT_EQ(tekstVan([p] { ZET(p); }), tekstZet);
+        EXPECT_EQ(tekstVan([p] { ZET1(p); }), tekstZet1);
+    }
 }
 
 TEST(Student, TailAndQuantileAgainstScipy)

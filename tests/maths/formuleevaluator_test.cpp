@@ -11,6 +11,7 @@
 #include "formulefixture.h"
 #include "maths/formuleevaluator.h"
 #include "maths/formuleparser.h"
+#include "maths/formulevertaling.h"
 #include "maths/rekkans.h"
 #include "maths/simulatievars.h"
 #include "platform/codepage.h"
@@ -395,6 +396,41 @@ TEST(RepetitionAggregates, OverTenRepetitions)
                       {"mean(2*V)-min(V)", 10},
                       {"count(min(V;3)>2)", 8},
                   });
+}
+
+// Every aggregate of the one table both evaluation paths read: case-by-case evaluation, which
+// takes the translation where it covers the code, and the byte code give its value, because the
+// translation leaves each of them to the byte code.
+TEST(RepetitionAggregates, EveryAggregateOfTheTableComputesThroughBothPaths)
+{
+    Herhalingen h({5, 1, 7, 2, 9, 4, 3, 8, 6, 10});
+    const std::map<std::uint8_t, Aggregaat> formules = {
+        {210, {"count(V>3)", 7}},         {221, {"meanpart(V;2;5)", 4.75L}}, {223, {"SD(V)", 3.0276503540974917L}},
+        {224, {"max(V;3)", 10}},          {226, {"min(V)", 1}},              {227, {"Sum(V)", 55}},
+        {231, {"uniquenumbers(V)", 10}},  {232, {"q1(V)", 3}},               {233, {"q3(V)", 8}},
+        {234, {"median(V)", 5.5L}},       {235, {"medianpart(V;1;3)", 5}},   {236, {"q1part(V;1;4)", 1.5L}},
+        {237, {"q3part(V;1;4)", 6}},      {241, {"skewness(V+V*V/10)", 0.3705196291178552L}},
+        {242, {"Kurtosis(V)", -1.2L}},
+    };
+    for (const std::uint8_t code : aggregaatcodes) {
+        SCOPED_TRACE(static_cast<int>(code));
+        const auto f = formules.find(code);
+        ASSERT_NE(f, formules.end()) << "an aggregate without a case here";
+        const Gecompileerd g = compileer(QString::fromLatin1(f->second.formule), h.set);
+        ASSERT_NE(std::find(g.code.begin(), g.code.end(), code), g.code.end()) << f->second.formule;
+        EXPECT_EQ(vertaling(g.code, h.set), nullptr);
+        bool ok = false;
+        tgegrecord w;
+        const long double bytecode = evalueerbytecode(g.code, g.constanten, ok, 1, h.persoon, w, h.set);
+        EXPECT_TRUE(ok);
+        const Uitkomst u = evalueer(g, h.set, h.persoon);
+        EXPECT_TRUE(u.ok);
+        EXPECT_EQ(u.waarde, bytecode);
+        if (f->second.verwacht == 0)
+            EXPECT_EQ(bytecode, 0);
+        else
+            EXPECT_TRUE(test::relatief(bytecode, f->second.verwacht, 1e-13L)) << static_cast<double>(bytecode);
+    }
 }
 
 TEST(RepetitionAggregates, OrderStatisticsAndTheQuartileSwitch)

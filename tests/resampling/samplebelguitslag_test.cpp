@@ -11,6 +11,7 @@
 #include <set>
 #include <gtest/gtest.h>
 
+#include "core/format.h"
 #include "core/setup.h"
 #include "core/vastemaat.h"
 #include "core/variabele.h"
@@ -29,6 +30,16 @@ std::unique_ptr<tsample> twintigmonsters()
     auto run = tsample::create(static_cast<std::int32_t>(k.size()), 20);
     run->proportie = 0.5L;
     run->populatie = 1000;
+    for (std::size_t i = 0; i < k.size(); ++i)
+        run->noteer(static_cast<std::int32_t>(i + 1), k[i]);
+    return run;
+}
+
+// A run of samples of size n with hidden proportion p and these counts, in this order.
+std::unique_ptr<tsample> runvan(std::int32_t n, long double p, const std::vector<std::int32_t>& k)
+{
+    auto run = tsample::create(static_cast<std::int32_t>(k.size()), n);
+    run->proportie = p;
     for (std::size_t i = 0; i < k.size(); ++i)
         run->noteer(static_cast<std::int32_t>(i + 1), k[i]);
     return run;
@@ -147,16 +158,53 @@ TEST(SampleBelgLimits, TheCorrectCountOfTheSearchIsThatOfTheIntervals)
         for (std::int32_t i = 0; i <= g.n; ++i)
             for (std::int32_t t = 0; t <= 20 / (1 + std::abs(i - static_cast<std::int32_t>(g.n * g.p))); ++t)
                 k.push_back(i);
-        auto run = tsample::create(static_cast<std::int32_t>(k.size()), g.n);
-        run->proportie = g.p;
-        for (std::size_t i = 0; i < k.size(); ++i)
-            run->noteer(static_cast<std::int32_t>(i + 1), k[i]);
+        const auto run = runvan(g.n, g.p, k);
         const auto a = bepalengrenzen(*run, g.c);
         ASSERT_TRUE(a);
         tsbintervalinstelling s;
         s.theorie = false;
         s.marge = a->marge;
         EXPECT_EQ(a->binnen, telcorrect(s, *run));
+    }
+}
+
+// A bound of p-hat -/+ margin that is p itself counts, however the sum rounds: the count of the
+// intervals is never below the samples in the acceptance interval the search found.
+TEST(SampleBelgLimits, TheCountIsNeverBelowTheShareTheSearchFound)
+{
+    struct Geval {
+        std::int32_t n;
+        long double p, c;
+        std::vector<std::int32_t> aantallen; // samples of 0, 1, 2, ... blue
+        std::int32_t binnen;
+        const char* marge;
+    };
+    const Geval gevallen[] = {
+        {10, 0.051L, 0.95L, {50, 35, 12, 3}, 97, "0.149"},
+        {5, 0.1L, 0.8L, {40, 45, 10, 5}, 85, "0.100"},
+        {5, 0.1L, 0.95L, {40, 45, 10, 5}, 95, "0.300"},
+        {20, 0.15L, 0.9L, {2, 8, 20, 25, 22, 13, 7, 3}, 97, "0.150"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(::testing::Message() << g.n << " " << static_cast<double>(g.p) << " " << static_cast<double>(g.c));
+        std::vector<std::int32_t> k;
+        for (std::size_t b = 0; b < g.aantallen.size(); ++b)
+            k.insert(k.end(), static_cast<std::size_t>(g.aantallen[b]), static_cast<std::int32_t>(b));
+        const auto run = runvan(g.n, g.p, k);
+        const auto a = bepalengrenzen(*run, g.c);
+        ASSERT_TRUE(a);
+        EXPECT_EQ(format(QStringLiteral("%.3f"), {a->marge}), QString::fromLatin1(g.marge));
+        const std::int32_t inacceptatie = telwaar(*run, [&](std::int32_t x) { return x >= a->laag && x <= a->hoog; });
+        EXPECT_GE(inacceptatie, g.c * run->gedaan);
+        EXPECT_EQ(a->binnen, g.binnen);
+        EXPECT_GE(a->binnen, inacceptatie);
+        tsbintervalinstelling s;
+        s.theorie = false;
+        s.marge = a->marge;
+        EXPECT_EQ(telcorrect(s, *run), a->binnen);
+        // Each sample of the acceptance interval is inside its own interval.
+        for (std::int32_t x = a->laag; x <= a->hoog; ++x)
+            EXPECT_TRUE(samplebelginterval(s, *run, x).bevat(g.p)) << x;
     }
 }
 
@@ -292,6 +340,22 @@ TEST(SampleBelgIntervals, APOnABoundCountsAsCorrect)
     run->noteer(3, 4);
     EXPECT_TRUE(samplebelginterval(s, *run, 5).bevat(0.5L));
     EXPECT_EQ(telcorrect(s, *run), 2);
+}
+
+// The grid writes a negative bound with a blank right after its minus sign, the confidence-
+// interval window's table with one before it as well.
+TEST(SampleBelgIntervals, TheGridsTextOfAnInterval)
+{
+    const struct {
+        long double onder, boven;
+        const char* tekst;
+    } gevallen[] = {{-0.149L, 0.149L, "(- 0.149 ; 0.149 )"},
+                    {0.051L, 0.349L, "(0.051 ; 0.349 )"},
+                    {-1.25L, -0.5L, "(- 1.250 ; - 0.500 )"},
+                    {0, 1, "(0.000 ; 1.000 )"}};
+    for (const auto& g : gevallen)
+        EXPECT_EQ(samplebelgintervaltekst({g.onder, g.boven}), QString::fromLatin1(g.tekst));
+    EXPECT_EQ(intervaltekst(-0.149L, 0.149L), QStringLiteral("( - 0.149 ; 0.149 )"));
 }
 
 TEST(SampleBelgResults, ClassesAxisAndMarkersOfTheResultsView)

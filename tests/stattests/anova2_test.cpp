@@ -135,8 +135,7 @@ TEST(Anova2, AShiftOfAllValuesLeavesBothTables)
 {
     const Analyse basis(2, fixtureJ);
     ASSERT_TRUE(basis.gelukt);
-    // Beyond 2e7 the total itself is within rounding of the sum of squares of the values.
-    for (const long double verschuiving : {1e4L, 1e7L, 2e7L}) {
+    for (const long double verschuiving : {1e4L, 1e7L, 2e7L, 4e7L, 1e9L, -3e10L}) {
         SCOPED_TRACE(static_cast<double>(verschuiving));
         std::vector<std::vector<long double>> cellen = fixtureJ;
         for (auto& cel : cellen)
@@ -152,6 +151,32 @@ TEST(Anova2, AShiftOfAllValuesLeavesBothTables)
             EXPECT_TRUE(relatief(a.r.zonder[i].ss, basis.r.zonder[i].ss, 1e-6L)) << "without, row " << i;
         EXPECT_TRUE(relatief(a.r.zonder[0].f, basis.r.zonder[0].f, 1e-6L));
     }
+}
+
+// Values 4e7 + {0, ..., 11} in a balanced 2 x 3 design: a spread of a few units far from 0 is
+// no "no spread". Reference: R's aov on tests/stattests/reference/verschoven.R (on the values
+// less 4e7, which aov shifts back exactly; its fit of the raw values agrees to 1e-8).
+TEST(Anova2, ValuesFarFromZeroAgainstR)
+{
+    std::vector<std::vector<long double>> cellen = {{0, 2}, {1, 5}, {3, 4}, {6, 9}, {7, 8}, {10, 11}};
+    for (auto& cel : cellen)
+        for (long double& y : cel)
+            y += 4e7L;
+    const Analyse a(2, cellen);
+    ASSERT_TRUE(a.gelukt);
+    ASSERT_EQ(a.r.metgeldig, 1);
+    ASSERT_EQ(a.r.zondergeldig, 1);
+    const long double met[] = {108, 15.5L, 3.5L, 16, 143}, metf[] = {40.5L, 2.90625L, 0.65625L};
+    const long double zonder[] = {108, 15.5L, 19.5L, 143}, zonderf[] = {44.30769230769231L, 3.179487179487180L};
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_TRUE(relatief(a.r.met[i].ss, met[i], 1e-9L)) << "with, row " << i << ": " << static_cast<double>(a.r.met[i].ss);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_TRUE(relatief(a.r.met[i].f, metf[i], 1e-9L)) << "F with, row " << i;
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_TRUE(relatief(a.r.zonder[i].ss, zonder[i], 1e-9L)) << "without, row " << i;
+    for (std::size_t i = 0; i < 2; ++i)
+        EXPECT_TRUE(relatief(a.r.zonder[i].f, zonderf[i], 1e-9L)) << "F without, row " << i;
+    EXPECT_NEAR(static_cast<double>(a.r.met[0].p), 0.00070659, 1e-8);
 }
 
 TEST(Anova2, FixtureJCellsTablesAndFittedValues)
@@ -303,6 +328,7 @@ TEST(Anova2, FailuresLeaveBothTablesWithHeadersOnly)
     } const gevallen[] = {
         {"all values equal", 2, {{5, 5}, {5, 5}, {5, 5}, {5, 5}}, 0, 0},
         {"all values equal with decimals", 2, {{2.3L, 2.3L}, {2.3L, 2.3L, 2.3L}, {2.3L, 2.3L}, {2.3L}}, 1, 0},
+        {"all values equal far from 0", 2, {{4e7L + 0.3L}, {4e7L + 0.3L, 4e7L + 0.3L, 4e7L + 0.3L}, {4e7L + 0.3L, 4e7L + 0.3L}, {4e7L + 0.3L}}, 1, 0},
         {"a single row class", 2, {{1, 2}, {3, 5}, {4, 8}, {2, 9}}, 0, 1},
         {"a single column class", 2, {{1, 2}, {3, 5}, {4, 8}, {2, 9}}, 0, 2},
         {"one value in every cell", 2, {{1}, {2}, {4}, {8}}, 0, 0},

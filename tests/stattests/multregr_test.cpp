@@ -140,16 +140,14 @@ TEST(Multregr, OneIndependentVariableTakesCaseNineAndTSquaredIsF)
     EXPECT_TRUE(relatief(h.r.msregressie / h.r.msresidu, 356.0232558L, rel));
 }
 
-// The same data moved far from 0: the residual sum of squares is measured against the spread
-// of y, so no shift turns the fit into an exact one.
+// The same data moved far from 0: the sums of squares are taken about the mean, so no shift
+// turns the fit into an exact one or the spread into none.
 TEST(Multregr, AShiftOfYLeavesTheResidualAndTheCorrelation)
 {
     FixtureH basis;
     ASSERT_TRUE(basis.fit({basis.x1, basis.x2}));
     ASSERT_GT(basis.r.ssresidu, 0);
-    // Sums of squares of y far from 0 lose digits to rounding: a tolerance for that, far below
-    // the whole residual. Beyond 4e7 the total itself is within rounding of the sum of y².
-    for (const long double verschuiving : {1e4L, 5e6L, 1e7L}) {
+    for (const long double verschuiving : {1e4L, 5e6L, 1e7L, 4e7L, 1e9L, -3e10L}) {
         SCOPED_TRACE(static_cast<double>(verschuiving));
         FixtureH f;
         for (tpersoon& p : f.set.personen()) {
@@ -158,11 +156,81 @@ TEST(Multregr, AShiftOfYLeavesTheResidualAndTheCorrelation)
                 zetreeel(f.set, *f.y, p, y + verschuiving);
         }
         ASSERT_TRUE(f.fit({f.x1, f.x2}));
-        EXPECT_TRUE(relatief(f.r.ssresidu, basis.r.ssresidu, 1e-2L)) << static_cast<double>(f.r.ssresidu);
-        EXPECT_TRUE(relatief(f.r.residustandaard, basis.r.residustandaard, 1e-2L));
-        EXPECT_TRUE(relatief(f.r.multipeler, basis.r.multipeler, 1e-4L));
+        EXPECT_TRUE(relatief(f.r.ssttotaal, basis.r.ssttotaal, 1e-9L)) << static_cast<double>(f.r.ssttotaal);
+        EXPECT_TRUE(relatief(f.r.ssresidu, basis.r.ssresidu, 1e-6L)) << static_cast<double>(f.r.ssresidu);
+        EXPECT_TRUE(relatief(f.r.residustandaard, basis.r.residustandaard, 1e-6L));
+        EXPECT_TRUE(relatief(f.r.multipeler, basis.r.multipeler, 1e-9L));
         EXPECT_TRUE(relatief((*f.r.coefficienten)[1], (*basis.r.coefficienten)[1], 1e-6L));
     }
+}
+
+namespace {
+
+// x1 and x2 of fixture H with a response of 4e7 + {1, 0, 3, 2, 5, 4, 7, 6}, or 4e7 + x1 - 1.
+struct VerreY {
+    tsetup set;
+    tvariabele *x1, *x2, *y;
+    tmultregressie r;
+    explicit VerreY(bool exact)
+    {
+        voegvariabeletoe(set, "x1", soortNumber, 0);
+        voegvariabeletoe(set, "x2", soortNumber, 0);
+        voegvariabeletoe(set, "y", soortNumber, 0);
+        x1 = &set.variabelen()[0];
+        x2 = &set.variabelen()[1];
+        y = &set.variabelen()[2];
+        const long double x2s[] = {2, 1, 4, 3, 6, 5, 8, 9}, ys[] = {1, 0, 3, 2, 5, 4, 7, 6};
+        for (int i = 0; i < 8; ++i) {
+            tpersoon& p = set.nieuwpersoon();
+            zetreeel(set, *x1, p, i + 1);
+            zetreeel(set, *x2, p, x2s[i]);
+            zetreeel(set, *y, p, 4e7L + (exact ? i : ys[i]));
+        }
+    }
+    bool fit() { return prepareuitvoer(set, r, *y, {x1, x2}) && maakuitvoer(set, r, *y, {x1, x2}); }
+};
+
+} // namespace
+
+// Values far from 0 with a spread of a few units: a fit, not "no spread". Reference: R's lm on
+// tests/stattests/reference/verschoven.R (the fit of the values less 4e7, which lm shifts back
+// exactly; its fit of the raw values agrees to 1e-8).
+TEST(Multregr, ValuesFarFromZeroAgainstR)
+{
+    ScriptedDialogs dialogen;
+    VerreY v(false);
+    ASSERT_TRUE(v.fit());
+    ASSERT_TRUE(v.r.multipelerok);
+    const long double b[] = {4e7L - 0.5098039215686312L, -0.0196078431372544L, 0.8627450980392156L};
+    const long double se[] = {0.516695500925509L, 0.282243987693280L, 0.245529032823506L};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(relatief((*v.r.coefficienten)[i], b[i], 1e-9L)) << static_cast<double>((*v.r.coefficienten)[i]);
+        EXPECT_TRUE(relatief((*v.r.standaardfouten)[i], se[i], 1e-9L));
+    }
+    EXPECT_TRUE(relatief(v.r.ssttotaal, 42, 1e-12L)) << static_cast<double>(v.r.ssttotaal);
+    EXPECT_TRUE(relatief(v.r.ssresidu, 2.19607843137255L, 1e-9L)) << static_cast<double>(v.r.ssresidu);
+    EXPECT_TRUE(relatief(v.r.ssregressie, 34.38095238095L + 5.42296918768L, 1e-9L));
+    EXPECT_TRUE(relatief(v.r.multipeler, 0.973505222533836L, 1e-9L));
+    EXPECT_EQ(geefcelvar(v.r, 4, 1), QStringLiteral("45.3125"));
+
+    // One value far from 0 in every case: no spread, so nothing to explain and no residual.
+    VerreY gelijk(false);
+    for (tpersoon& p : gelijk.set.personen())
+        zetreeel(gelijk.set, *gelijk.y, p, 4e7L + 0.3L);
+    gelijk.set.personen()[7].geselecteerd = 0; // seven cases
+    ASSERT_TRUE(gelijk.fit());
+    EXPECT_EQ(gelijk.r.ssttotaal, 0);
+    EXPECT_EQ(gelijk.r.ssresidu, 0);
+    EXPECT_FALSE(gelijk.r.multipelerok);
+
+    // An exact fit far from 0: no residual, all of the spread explained.
+    VerreY e(true);
+    ASSERT_TRUE(e.fit());
+    EXPECT_TRUE(e.r.multipelerok);
+    EXPECT_EQ(e.r.ssresidu, 0);
+    EXPECT_TRUE(relatief(e.r.ssttotaal, 42, 1e-12L));
+    EXPECT_TRUE(relatief(e.r.multipeler, 1, 1e-12L));
 }
 
 TEST(Multregr, FitsThatCannotBeFormed)

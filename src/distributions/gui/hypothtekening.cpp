@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "core/errors.h"
 #include "core/formuletekst.h"
 #include "core/numbers.h"
 #include "core/scales.h"
@@ -284,6 +285,9 @@ void Thypotheseform1::tekennormaal(TColor kleur)
                 break;
             n = n2;
         }
+    } catch (const FloatError& e) {
+        // The test's own refusal of its inputs, in its words.
+        toonfout(QString::fromUtf8(e.what()));
     } catch (...) {
         toonfout(QStringLiteral("failed to plot"));
     }

@@ -321,13 +321,15 @@ void Tsamplebelgform::maakbesturing()
     p8knoppen->addWidget(Button2, 1, 0);
     p8knoppen->addWidget(SpeedButton6, 1, 1);
     p8->addLayout(p8knoppen);
-    DrawGrid2 = new tsamplebelglijst(Panel8, {2 * tsamplebelglijst::rijhoogte, 60, 60},
-                                     [this](QPainter& p, std::int32_t k, std::int32_t r, const QRect& v) {
-        DrawGrid2DrawCell(p, k, r, v);
-    });
+    DrawGrid2 = new tsamplebelglijst(
+        Panel8, {2 * tsamplebelglijst::rijhoogte, 60, 60},
+        [this](QPainter& p, std::int32_t k, std::int32_t r, const QRect& v) { DrawGrid2DrawCell(p, k, r, v); }, 2);
     DrawGrid2->setObjectName(QStringLiteral("DrawGrid2"));
     p8->addWidget(DrawGrid2, 1);
     lv->addWidget(Panel8, 1);
+    // Where the list is hidden ("Confidence intervals") the space goes below the column, which
+    // stays together at the top.
+    lv->addStretch();
     midden->addWidget(links);
 
     PageControl1 = maak<QTabWidget>(this, "PageControl1");
@@ -439,6 +441,9 @@ void Tsamplebelgform::maakbesturing()
     ComboBox3->setEditable(true);
     ComboBox3->addItems({QStringLiteral("90"), QStringLiteral("95"), QStringLiteral("99")});
     ComboBox3->setCurrentText(QStringLiteral("95"));
+    // Wide enough for a typed level such as "97.5" or "99.95".
+    ComboBox3->setMinimumContentsLength(6);
+    ComboBox3->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     t3kop->addWidget(ComboBox3, 0, 1);
     t3kop->addWidget(maak<QLabel>(TabSheet3, "Label9"), 1, 0);
     Label11 = maak<QLabel>(TabSheet3, "Label11");
@@ -465,10 +470,10 @@ void Tsamplebelgform::maakbesturing()
     }
     Label24->setWordWrap(true);
     t3->addWidget(Label24);
-    DrawGrid3 = new tsamplebelglijst(TabSheet3, {3 * tsamplebelglijst::rijhoogte / 2, 126, 147, 428},
-                                     [this](QPainter& p, std::int32_t k, std::int32_t r, const QRect& v) {
-        DrawGrid3DrawCell(p, k, r, v);
-    });
+    DrawGrid3 = new tsamplebelglijst(
+        TabSheet3, {3 * tsamplebelglijst::rijhoogte / 2, 126, 147, 428},
+        [this](QPainter& p, std::int32_t k, std::int32_t r, const QRect& v) { DrawGrid3DrawCell(p, k, r, v); }, 1,
+        true);
     DrawGrid3->setObjectName(QStringLiteral("DrawGrid3"));
     t3->addWidget(DrawGrid3, 1);
     PageControl1->addTab(TabSheet3, QString());

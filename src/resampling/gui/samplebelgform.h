@@ -70,28 +70,43 @@ private:
 };
 
 // A grid of rows 20 pixels high under a fixed header row; only the rows in view are painted, and
-// the current row is kept in view.
+// the current row is kept in view. The header is as high as its lines of text need, at least a
+// row. With resizable columns, dragging a column's right edge in the header sets its width.
 class tsamplebelglijst : public QAbstractScrollArea {
 public:
     using tcelteken = std::function<void(QPainter&, std::int32_t kolom, std::int32_t rij, const QRect& vak)>;
-    tsamplebelglijst(QWidget* ouder, std::vector<std::int32_t> kolombreedtes, tcelteken teken);
+    tsamplebelglijst(QWidget* ouder, std::vector<std::int32_t> kolombreedtes, tcelteken teken, int kopregels = 1,
+                     bool verstelbaar = false);
     static constexpr int rijhoogte = 20;
+    static constexpr int kleinstekolom = 8;
     std::int32_t rijen() const { return rijen_; }
     std::int32_t huidigerij() const { return huidig_; }
     void zetrijen(std::int32_t rijen);
     void zethuidigerij(std::int32_t rij);
     const std::vector<std::int32_t>& kolombreedtes() const { return breedtes_; }
+    int kophoogte() const;
     // Column k's rectangle in row r of the view; the last column takes what is left.
     QRect celvak(std::int32_t kolom, std::int32_t rij) const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
 
 private:
     void schuifbereik();
+    int zichtbarerijen() const;
+    // The column whose right edge in the header lies at p, -1 for none; the last column takes
+    // what is left and has no edge of its own.
+    int randbij(QPoint p) const;
     std::vector<std::int32_t> breedtes_;
     tcelteken teken_;
+    int kopregels_ = 1;
+    bool verstelbaar_ = false;
+    int versleept_ = -1; // the column being resized
+    int sleepbegin_ = 0, breedtebegin_ = 0;
     std::int32_t rijen_ = 102;
     std::int32_t huidig_ = 1;
 };

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include <QToolButton>
 
 #include "core/assen.h"
+#include "core/gui/invoermarkering.h"
 #include "core/format.h"
 #include "core/instellingen.h"
 #include "core/numbers.h"
@@ -38,19 +40,33 @@ namespace pm {
 
 // --- The grids ---
 
-tsamplebelglijst::tsamplebelglijst(QWidget* ouder, std::vector<std::int32_t> kolombreedtes, tcelteken teken)
-    : QAbstractScrollArea(ouder), breedtes_(std::move(kolombreedtes)), teken_(std::move(teken))
+tsamplebelglijst::tsamplebelglijst(QWidget* ouder, std::vector<std::int32_t> kolombreedtes, tcelteken teken,
+                                   int kopregels, bool verstelbaar)
+    : QAbstractScrollArea(ouder), breedtes_(std::move(kolombreedtes)), teken_(std::move(teken)),
+      kopregels_(std::max(kopregels, 1)), verstelbaar_(verstelbaar)
 {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     verticalScrollBar()->setSingleStep(1);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setMouseTracking(verstelbaar_);
+}
+
+int tsamplebelglijst::kophoogte() const
+{
+    // Lines of the grid's own font, so a larger font never makes them overlap.
+    return std::max(rijhoogte, kopregels_ * QFontMetrics(viewport()->font()).height() + 4);
+}
+
+int tsamplebelglijst::zichtbarerijen() const
+{
+    return std::max(1, (viewport()->height() - kophoogte()) / rijhoogte);
 }
 
 void tsamplebelglijst::schuifbereik()
 {
     // Scrolled by whole rows under the fixed header.
-    const int zichtbaar = std::max(1, viewport()->height() / rijhoogte - 1);
+    const int zichtbaar = zichtbarerijen();
     QScrollBar* s = verticalScrollBar();
     s->setPageStep(zichtbaar);
     s->setRange(0, std::max(0, rijen_ - 1 - zichtbaar));
@@ -66,7 +82,7 @@ void tsamplebelglijst::zetrijen(std::int32_t rijen)
 void tsamplebelglijst::zethuidigerij(std::int32_t rij)
 {
     huidig_ = std::clamp(rij, 1, std::max(1, rijen_ - 1));
-    const int zichtbaar = std::max(1, viewport()->height() / rijhoogte - 1);
+    const int zichtbaar = zichtbarerijen();
     QScrollBar* s = verticalScrollBar();
     if (huidig_ - 1 < s->value())
         s->setValue(huidig_ - 1);
@@ -83,14 +99,66 @@ QRect tsamplebelglijst::celvak(std::int32_t kolom, std::int32_t rij) const
     const bool laatste = kolom + 1 >= static_cast<std::int32_t>(breedtes_.size());
     const int b = laatste ? std::max(breedtes_.back(), viewport()->width() - x)
                           : breedtes_[static_cast<std::size_t>(kolom)];
-    const int y = rij == 0 ? 0 : (rij - verticalScrollBar()->value()) * rijhoogte;
-    return QRect(x, y, b, rijhoogte);
+    if (rij == 0)
+        return QRect(x, 0, b, kophoogte());
+    return QRect(x, kophoogte() + (rij - 1 - verticalScrollBar()->value()) * rijhoogte, b, rijhoogte);
 }
 
 void tsamplebelglijst::resizeEvent(QResizeEvent* e)
 {
     QAbstractScrollArea::resizeEvent(e);
     schuifbereik();
+    // Rows scrolled away while the grid was small come back once it has room for them and the
+    // current row.
+    QScrollBar* s = verticalScrollBar();
+    s->setValue(std::min(s->value(), std::max(0, huidig_ - zichtbarerijen())));
+}
+
+int tsamplebelglijst::randbij(QPoint p) const
+{
+    if (!verstelbaar_ || p.y() < 0 || p.y() >= kophoogte())
+        return -1;
+    int x = 0;
+    for (std::size_t k = 0; k + 1 < breedtes_.size(); ++k) {
+        x += breedtes_[k];
+        if (std::abs(p.x() - x) <= 3)
+            return static_cast<int>(k);
+    }
+    return -1;
+}
+
+void tsamplebelglijst::mousePressEvent(QMouseEvent* e)
+{
+    const int k = e->button() == Qt::LeftButton ? randbij(e->position().toPoint()) : -1;
+    if (k < 0) {
+        QAbstractScrollArea::mousePressEvent(e);
+        return;
+    }
+    versleept_ = k;
+    sleepbegin_ = e->position().toPoint().x();
+    breedtebegin_ = breedtes_[static_cast<std::size_t>(k)];
+}
+
+void tsamplebelglijst::mouseMoveEvent(QMouseEvent* e)
+{
+    const QPoint p = e->position().toPoint();
+    if (versleept_ >= 0) {
+        breedtes_[static_cast<std::size_t>(versleept_)] = std::max(kleinstekolom, breedtebegin_ + p.x() - sleepbegin_);
+        viewport()->update();
+        return;
+    }
+    if (verstelbaar_)
+        viewport()->setCursor(randbij(p) >= 0 ? Qt::SplitHCursor : Qt::ArrowCursor);
+    QAbstractScrollArea::mouseMoveEvent(e);
+}
+
+void tsamplebelglijst::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (versleept_ >= 0 && e->button() == Qt::LeftButton) {
+        versleept_ = -1;
+        return;
+    }
+    QAbstractScrollArea::mouseReleaseEvent(e);
 }
 
 void tsamplebelglijst::paintEvent(QPaintEvent*)
@@ -98,7 +166,7 @@ void tsamplebelglijst::paintEvent(QPaintEvent*)
     QPainter p(viewport());
     p.fillRect(viewport()->rect(), Qt::white);
     const int eerste = verticalScrollBar()->value() + 1;
-    const int laatste = std::min(rijen_ - 1, eerste + viewport()->height() / rijhoogte);
+    const int laatste = std::min(rijen_ - 1, eerste + zichtbarerijen());
     const auto rij = [&](std::int32_t r) {
         for (std::int32_t k = 0; k < static_cast<std::int32_t>(breedtes_.size()); ++k) {
             const QRect v = celvak(k, r);
@@ -144,13 +212,14 @@ bool profielaanuitslag(int nr)
 void Tsamplebelgform::DrawGrid2DrawCell(QPainter& p, std::int32_t kolom, std::int32_t rij, const QRect& v)
 {
     if (rij == 0) {
-        const int mid = v.top() + v.height() / 2 - QFontMetrics(p.font()).height() / 2;
+        // The header is two lines high: the first line at its top, the second from the middle.
+        const int h = QFontMetrics(p.font()).height();
+        const int mid = v.top() + v.height() / 2;
         if (kolom == 0)
-            midden(p, v, v.top() + 5, QStringLiteral("No."));
+            midden(p, v, mid - h / 2, QStringLiteral("No."));
         else {
-            // Two lines in a row of 20 pixels: the second at the middle.
-            midden(p, v, v.top() + 1, kolom == 1 ? QStringLiteral("Number") : QStringLiteral("Proportion"));
-            midden(p, v, mid + 5, QStringLiteral("blue"));
+            midden(p, v, mid - h, kolom == 1 ? QStringLiteral("Number") : QStringLiteral("Proportion"));
+            midden(p, v, mid, QStringLiteral("blue"));
         }
         return;
     }
@@ -170,6 +239,14 @@ void Tsamplebelgform::DrawGrid2DrawCell(QPainter& p, std::int32_t kolom, std::in
 void Tsamplebelgform::DrawGrid3DrawCell(QPainter& p, std::int32_t kolom, std::int32_t rij, const QRect& v)
 {
     const QFontMetrics fm(p.font());
+    // The scale of the picture column, from the column itself: the rows are painted before the
+    // header, and each must use the axis of this run at this width.
+    const int w = fm.horizontalAdvance(QStringLiteral("WWW"));
+    const int links = v.left() + w, rechtsx = v.right() - w;
+    if (kolom == 3 && intervalas.minimum != intervalas.maximum) {
+        intervalschaal = (rechtsx - links) / (intervalas.maximum - intervalas.minimum);
+        intervalverschuiving = links - intervalschaal * intervalas.minimum;
+    }
     if (rij == 0) {
         static const char* const koppen[] = {"No.", "Sample proportion", "Interval"};
         if (kolom < 3) {
@@ -178,10 +255,6 @@ void Tsamplebelgform::DrawGrid3DrawCell(QPainter& p, std::int32_t kolom, std::in
         }
         if (intervalas.minimum == intervalas.maximum)
             return;
-        const int w = fm.horizontalAdvance(QStringLiteral("WWW"));
-        const int links = v.left() + w, rechtsx = v.right() - w;
-        intervalschaal = (rechtsx - links) / (intervalas.maximum - intervalas.minimum);
-        intervalverschuiving = links - intervalschaal * intervalas.minimum;
         t_as as;
         as.horizontaal = 1;
         as.minimum = intervalas.minimum;
@@ -210,12 +283,12 @@ void Tsamplebelgform::DrawGrid3DrawCell(QPainter& p, std::int32_t kolom, std::in
         }
         return;
     }
+    if (!steekproefdata || rij > steekproefnummer || rij > steekproefdata->gedaan)
+        return;
     if (kolom == 0) {
         rechts(p, v, 5, QString::number(rij));
         return;
     }
-    if (!steekproefdata || rij > steekproefnummer || rij > steekproefdata->gedaan)
-        return;
     const std::size_t i = static_cast<std::size_t>(rij - 1);
     if (i >= steekproefwaarden.size() || !steekproefwaarden[i])
         return;
@@ -228,7 +301,7 @@ void Tsamplebelgform::DrawGrid3DrawCell(QPainter& p, std::int32_t kolom, std::in
         return;
     }
     if (kolom == 2) {
-        rechts(p, v, 5, intervaltekst(iv.onder, iv.boven));
+        rechts(p, v, 5, samplebelgintervaltekst(iv));
         return;
     }
     const auto x = [&](long double w) { return lijnpixel(w * intervalschaal + intervalverschuiving); };
@@ -340,7 +413,17 @@ void Tsamplebelgform::tnumberedit1Change()
 {
     long double v = 0;
     QString fout;
-    if (!steekproefdata || !leesreeel(tnumberedit1->text(), v, fout) || v < 0)
+    const bool getal = leesreeel(tnumberedit1->text(), v, fout);
+    // A negative margin is refused where it is typed; the margin taken before stays. A text that
+    // is no number the field marks itself.
+    const bool negatief = getal && v < 0;
+    if (negatief) {
+        markeerinvoer(*tnumberedit1, QStringLiteral("The margin of error cannot be negative"));
+    } else if (invoergeweigerd(*tnumberedit1)) {
+        markeerinvoer(*tnumberedit1, QString());
+        tnumberedit1->controleer();
+    }
+    if (!steekproefdata || !getal || negatief)
         return;
     steekproefdata->foutenmarge = v;
     tekentrekking();

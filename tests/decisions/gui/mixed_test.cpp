@@ -592,7 +592,6 @@ TEST_F(MixedWindow, ProbabilitiesOutsideTheFrameFromAFileAreClampedToIt)
     spel->voorbeeld();
     spel->kansx.zettekst(QStringLiteral("7"));
     spel->kansy.zettekst(QStringLiteral("-1"));
-    spel->u(1, 1, 1).zettekst(QStringLiteral("1/0"));
     const QString naam = tmp.filePath(QStringLiteral("odd.mixed"));
     ASSERT_TRUE(spel->bewaar(naam));
     startbestandmixed = naam;

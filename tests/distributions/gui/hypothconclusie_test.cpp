@@ -361,7 +361,7 @@ TEST_F(ConclusionWindow, APageWhoseLastRedrawFailedFormulatesNothingAndSaysWhy)
         {"binomial page, n = 1", 3001, [](Thypotheseform1& v) { v.LMDSpinEdit2->setValue(0); v.LMDSpinEdit1->setValue(1); },
          [](Thypotheseform1& v) { v.LMDSpinEdit1->setValue(20); }, "at least 2"},
         {"z page, mean 1e300", 3002, [](Thypotheseform1& v) { v.Edit4->setText("1e300"); },
-         [](Thypotheseform1& v) { v.Edit4->setText("5.7"); }, "failed to plot"},
+         [](Thypotheseform1& v) { v.Edit4->setText("5.7"); }, "Choose a sample mean nearer to the hypothesis"},
         {"Poisson page, mean 0", 3006, [](Thypotheseform1& v) { v.Edit5->setText("0"); },
          [](Thypotheseform1& v) { v.Edit5->setText("4"); }, "Choose mean>0"},
     };
@@ -381,6 +381,8 @@ TEST_F(ConclusionWindow, APageWhoseLastRedrawFailedFormulatesNothingAndSaysWhy)
             EXPECT_EQ(getoond, 0) << tekst.toStdString();
             EXPECT_TRUE(v.faltbutton->isVisible());
             EXPECT_TRUE(v.faltbutton->text().contains(QString::fromLatin1(g.banner))) << v.faltbutton->text().toStdString();
+            if (g.code == 3002)
+                v.grab().save(test::renderFolder("distributions") + "/hypothesis-z-far-mean.png");
             // Mended, the page formulates again and the banner is gone.
             g.herstel(v);
             verwerk();

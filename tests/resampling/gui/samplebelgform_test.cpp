@@ -13,8 +13,10 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -29,6 +31,8 @@
 #include <set>
 
 #include "core/gui/ballonhint.h"
+#include "maths/gui/numberedit.h"
+#include "core/gui/invoermarkering.h"
 #include "core/setup.h"
 #include "core/simklok.h"
 #include "core/variabele.h"
@@ -771,6 +775,166 @@ TEST(SampleBelgResultsWindow, TenSamplesOrFewerDrawOnlyTheMarkers)
             for (int x = 0; x < beeld.width() && !inkt; ++x)
                 inkt = beeld.pixelColor(x, y) != QColor(Qt::white);
         EXPECT_FALSE(inkt);
+    });
+}
+
+namespace {
+
+bool donker(const QImage& beeld, const QRect& vak)
+{
+    for (int y = vak.top(); y <= vak.bottom(); ++y)
+        for (int x = vak.left(); x <= vak.right(); ++x)
+            if (beeld.valid(x, y) && qGray(beeld.pixel(x, y)) < 100)
+                return true;
+    return false;
+}
+
+void muis(QWidget* w, QEvent::Type soort, QPoint p, Qt::MouseButtons knoppen)
+{
+    QMouseEvent e(soort, p, w->mapToGlobal(p), Qt::LeftButton, knoppen, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+} // namespace
+
+// The "Confidence intervals" tab as a run leaves it, painted once: every row's bar at this run's
+// scale in its colour, no numbers on rows without a sample, the column of the sizes together,
+// a typed level shown whole; the grid's columns resized by dragging their edges in the header.
+TEST(SampleBelgResultsWindow, TheIntervalsTabAsItIsFirstPainted)
+{
+    Profiel profiel;
+    metvenster([&](Tsamplebelgform& f) {
+        // A run of samples of 200 seen on the tab, then one of samples of 50: another scale.
+        snelrun(f, 12);
+        f.PageControl1->setCurrentIndex(2);
+        QApplication::processEvents();
+        EXPECT_EQ(f.DrawGrid3->celvak(0, 1).top(), f.DrawGrid3->celvak(0, 0).bottom() + 1)
+            << "the run's first rows in view once the grid has room";
+        f.PageControl1->setCurrentIndex(0);
+        QApplication::processEvents();
+        f.LMDSpinEdit1->setValue(50);
+        snelrun(f, 12);
+        f.PageControl1->setCurrentIndex(2);
+        f.TabSheet3->layout()->activate();
+        tsamplebelglijst& g = *f.DrawGrid3;
+        // The grid's first paint after the run, before the header has been painted at this scale.
+        const QImage beeld = g.viewport()->grab().toImage();
+        beeld.save(test::renderFolder("resampling") + "/samplebelg-intervals-first-paint.png");
+        const tsample& r = *f.steekproefdata;
+        ASSERT_EQ(r.omvang, 50);
+        const int www = QFontMetrics(g.viewport()->font()).horizontalAdvance(QStringLiteral("WWW"));
+        for (int rij = 1; rij <= 12; ++rij) {
+            SCOPED_TRACE(rij);
+            EXPECT_GE(g.celvak(3, rij).top(), g.celvak(3, 0).bottom()) << "all samples in view";
+            EXPECT_LT(g.celvak(3, rij).bottom(), beeld.height());
+            const QRect v = g.celvak(3, rij);
+            const long double links = v.left() + www, rechts = v.right() - www;
+            const long double schaal = (rechts - links) / (f.intervalas.maximum - f.intervalas.minimum);
+            const tsbinterval iv = f.intervalvan(r.aantallen[static_cast<std::size_t>(rij - 1)]);
+            const auto x = [&](long double w) { return static_cast<int>(links + (w - f.intervalas.minimum) * schaal); };
+            // A quarter into the bar: clear of its outline and of the line at p-hat.
+            const QPoint punt((3 * x(iv.onder) + x(iv.boven)) / 4, v.center().y());
+            SCOPED_TRACE(::testing::Message() << punt.x() << " " << static_cast<double>(iv.onder) << " "
+                                              << static_cast<double>(iv.boven) << " " << static_cast<double>(r.proportie));
+            const QColor kleur = iv.bevat(r.proportie) ? QColor(0, 128, 0) : QColor(255, 0, 0);
+            EXPECT_EQ(beeld.pixelColor(punt), kleur);
+            // The bar ends where its bounds are on this run's axis.
+            for (const int buiten : {x(iv.onder) - 4, x(iv.boven) + 4})
+                if (buiten > v.left() + 1 && buiten < v.right() - 1)
+                    EXPECT_NE(beeld.pixelColor(buiten, punt.y()), kleur) << buiten;
+        }
+        // Numbers on the rows of samples only.
+        EXPECT_TRUE(donker(beeld, g.celvak(0, 12).adjusted(1, 1, -2, -2)));
+        for (int rij = 13; rij <= 15; ++rij)
+            EXPECT_FALSE(donker(beeld, g.celvak(0, rij).adjusted(1, 1, -2, -2))) << rij;
+
+        f.ComboBox3->setCurrentText(QStringLiteral("97.5"));
+        QApplication::processEvents();
+        bewaar(f, "samplebelg-intervals-tab.png");
+        // The sizes stand right under their labels though the list beneath them is hidden.
+        ASSERT_FALSE(f.Panel8->isVisible());
+        for (const auto& [label, vak] : {std::pair<QLabel*, QWidget*>{f.Label20, f.LMDSpinEdit4},
+                                         std::pair<QLabel*, QWidget*>{f.Label2, f.LMDSpinEdit1},
+                                         std::pair<QLabel*, QWidget*>{f.Label17, f.LMDSpinEdit2}}) {
+            // Where the label's text stands, not its box, which a layout may stretch.
+            const int tekstonder = label->geometry().center().y() + label->fontMetrics().height() / 2;
+            EXPECT_LE(vak->geometry().top() - tekstonder, 12) << label->text().toStdString();
+        }
+        // "97.5" fits its box.
+        QLineEdit& niveau = *f.ComboBox3->lineEdit();
+        EXPECT_GE(niveau.width(), niveau.fontMetrics().horizontalAdvance(QStringLiteral("97.5")) + 6);
+
+        // Dragging the edge between "Sample proportion" and "Interval" widens the first; a
+        // press a few pixels beside an edge is none.
+        const std::vector<std::int32_t> voor = g.kolombreedtes();
+        const int rand = voor[0] + voor[1];
+        const int y = g.celvak(1, 0).center().y();
+        for (const int naast : {rand - 4, rand + 4}) {
+            muis(g.viewport(), QEvent::MouseButtonPress, QPoint(naast, y), Qt::LeftButton);
+            muis(g.viewport(), QEvent::MouseMove, QPoint(naast + 30, y), Qt::LeftButton);
+            muis(g.viewport(), QEvent::MouseButtonRelease, QPoint(naast + 30, y), Qt::NoButton);
+            EXPECT_EQ(g.kolombreedtes(), voor) << naast;
+        }
+        muis(g.viewport(), QEvent::MouseButtonPress, QPoint(rand, y), Qt::LeftButton);
+        muis(g.viewport(), QEvent::MouseMove, QPoint(rand + 20, y), Qt::LeftButton);
+        muis(g.viewport(), QEvent::MouseMove, QPoint(rand + 40, y), Qt::LeftButton);
+        muis(g.viewport(), QEvent::MouseButtonRelease, QPoint(rand + 40, y), Qt::NoButton);
+        EXPECT_EQ(g.kolombreedtes()[1], voor[1] + 40);
+        EXPECT_EQ(g.kolombreedtes()[2], voor[2]);
+        // Not below a few pixels, and a press on a data row resizes nothing.
+        const int rand2 = voor[0] + g.kolombreedtes()[1];
+        muis(g.viewport(), QEvent::MouseButtonPress, QPoint(rand2, y), Qt::LeftButton);
+        muis(g.viewport(), QEvent::MouseMove, QPoint(0, y), Qt::LeftButton);
+        muis(g.viewport(), QEvent::MouseButtonRelease, QPoint(0, y), Qt::NoButton);
+        EXPECT_GE(g.kolombreedtes()[1], 5);
+        const std::vector<std::int32_t> na = g.kolombreedtes();
+        const int rijy = g.celvak(1, 2).center().y();
+        muis(g.viewport(), QEvent::MouseButtonPress, QPoint(na[0] + na[1], rijy), Qt::LeftButton);
+        muis(g.viewport(), QEvent::MouseMove, QPoint(na[0] + na[1] + 30, rijy), Qt::LeftButton);
+        muis(g.viewport(), QEvent::MouseButtonRelease, QPoint(na[0] + na[1] + 30, rijy), Qt::NoButton);
+        EXPECT_EQ(g.kolombreedtes(), na);
+        QApplication::processEvents();
+        bewaar(f, "samplebelg-intervals-resized.png");
+    });
+}
+
+// The list's two-line headers have room for both lines, and a negative margin of error is
+// refused where it is typed, with its reason.
+TEST(SampleBelgResultsWindow, TheListHeadersAndARefusedMargin)
+{
+    Profiel profiel;
+    metvenster([&](Tsamplebelgform& f) {
+        snelrun(f, 12);
+        QApplication::processEvents();
+        const tsamplebelglijst& lijst = *f.DrawGrid2;
+        EXPECT_GE(lijst.celvak(1, 0).height(), 2 * QFontMetrics(lijst.viewport()->font()).height());
+        EXPECT_EQ(lijst.celvak(1, 1).top(), lijst.celvak(1, 0).bottom() + 1);
+        bewaar(*f.Panel8, "samplebelg-list.png");
+
+        f.PageControl1->setCurrentIndex(1);
+        QApplication::processEvents();
+        tnumberedit& marge = *f.tnumberedit1;
+        const long double voor = f.steekproefdata->foutenmarge;
+        marge.selectAll();
+        QTest::keyClicks(&marge, QStringLiteral("-1"));
+        EXPECT_TRUE(invoergeweigerd(marge));
+        EXPECT_FALSE(marge.toolTip().isEmpty());
+        EXPECT_EQ(marge.palette().color(QPalette::Base), QColor(Qt::red));
+        EXPECT_EQ(f.steekproefdata->foutenmarge, voor) << "the margin taken before stays";
+        QApplication::processEvents();
+        bewaar(*f.TabSheet2, "samplebelg-negative-margin.png");
+        // No number at all after it: the field's own red, without the margin's reason.
+        marge.setText(QStringLiteral("abc"));
+        ASSERT_FALSE(marge.correct());
+        EXPECT_FALSE(invoergeweigerd(marge));
+        EXPECT_TRUE(marge.toolTip().isEmpty());
+        EXPECT_EQ(marge.palette().color(QPalette::Base), QColor(Qt::red));
+        marge.selectAll();
+        QTest::keyClicks(&marge, QStringLiteral("3"));
+        EXPECT_FALSE(invoergeweigerd(marge));
+        EXPECT_TRUE(marge.toolTip().isEmpty());
+        EXPECT_NE(marge.palette().color(QPalette::Base), QColor(Qt::red));
+        EXPECT_EQ(f.steekproefdata->foutenmarge, 3);
     });
 }
 
