@@ -228,6 +228,14 @@ TEST(SurveyData, TextsWithTabsKeepTheirCellsAndLostCharactersAreTold)
     EXPECT_TRUE(melding.contains(QStringLiteral("case 3"))) << melding.toStdString();
     EXPECT_TRUE(melding.contains(QDir::toNativeSeparators(naam)) || melding.contains(naam)) << melding.toStdString();
 
+    // A name the code page lacks is placed on the line of names.
+    ScriptedDialogs namen;
+    set->variabelen()[1].naam = QString::fromUtf8("возраст");
+    ASSERT_TRUE(schrijftxt(naam, txtregels(*set), fout));
+    ASSERT_EQ(namen.shown().size(), 1u);
+    EXPECT_TRUE(namen.lastText().contains(QStringLiteral("(the line of variable names)"))) << namen.lastText().toStdString();
+    EXPECT_TRUE(namen.lastText().contains(QStringLiteral("6 texts"))) << namen.lastText().toStdString();
+
     // Nothing lost, nothing told.
     ScriptedDialogs stil;
     ASSERT_TRUE(schrijftxt(naam, {QStringLiteral("caf\u00e9")}, fout));
