@@ -5,8 +5,10 @@
 #include "core/persoon.h"
 #include "core/regelbestand.h"
 #include "core/setup.h"
+#include "core/streamfields.h"
 #include "core/variabele.h"
 #include "platform/binstream.h"
+#include "platform/codepage.h"
 
 namespace pm {
 
@@ -103,16 +105,34 @@ QStringList txtregels(const tsetup& set)
                 tekst = v.indeling().labels.geeflabel(p.geheel(v));
             if (v.soort == soortText || v.soort == soortLabel)
                 tekst = QChar('\'') + tekst + QChar('\'');
-            cellen.append(v.naam + QChar(':') + tekst);
+            // A tab or line break inside a text would start another cell or case.
+            cellen.append(v.naam + QChar(':') + opeenregel(tekst).replace(QChar('\t'), QChar(' ')));
         }
-        regels.append(opeenregel(cellen.join(QChar('\t'))));
+        regels.append(cellen.join(QChar('\t')));
     }
     return regels;
 }
 
 bool schrijftxt(const QString& naam, const QStringList& regels, QString& fout)
 {
-    return schrijfregels1252(naam, regels, fout) == tregelschrijven::gelukt;
+    if (schrijfregels1252(naam, regels, fout) != tregelschrijven::gelukt)
+        return false;
+    int verloren = 0;
+    QString eerste, plek;
+    for (qsizetype r = 0; r < regels.size(); ++r) {
+        for (const QString& cel : regels[r].split(QChar('\t'))) {
+            bool verlies = false;
+            encode1252(cel, &verlies);
+            if (!verlies)
+                continue;
+            if (verloren++ == 0) {
+                eerste = cel;
+                plek = r == 0 ? QStringLiteral("the line of variable names") : QStringLiteral("case %1").arg(r);
+            }
+        }
+    }
+    meldverlorenteksten(naam, verloren, eerste, plek);
+    return true;
 }
 
 } // namespace pm

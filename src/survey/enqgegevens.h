@@ -35,12 +35,14 @@ QString txtnaam(const QString& getoond);
 // The text export: the header line of the names (a Text or Memo name in double quotes), then
 // one line per case, every cell "name:value" with the value as the data window shows it (a
 // label always as its text), in single quotes for Text and Label variables; cells are separated
-// by one tab.
+// by one tab. A tab or line break inside a value is written as a blank, so that every case keeps
+// one line and one cell a variable.
 QStringList txtregels(const tsetup& set);
 
 // Writes the lines in Windows-1252, each ended by CR LF, through a temporary file renamed over
 // the target. False, with the reason in fout, when the file cannot be written; an earlier file
-// of that name then stays as it was.
+// of that name then stays as it was. Cells with characters Windows-1252 lacks are saved with
+// "?" for them and told once, with their count and the first one's case.
 bool schrijftxt(const QString& naam, const QStringList& regels, QString& fout);
 
 } // namespace pm

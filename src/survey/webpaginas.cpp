@@ -41,7 +41,15 @@ QString knoppen(bool meerdere)
 // page of an earlier visit can no longer add answers to this one.
 QString prologue(const QString& sessienaam)
 {
+    // Only the browser's own navigation to the questionnaire starts a visit: a frame, a picture
+    // or a prefetch from another page of the site would end the respondent's visit unseen.
     return QStringLiteral("<?php ") + webkoppenphp() +
+           QStringLiteral(
+               "if (($_SERVER['HTTP_SEC_FETCH_DEST'] ?? 'document') !== 'document' "
+               "|| ($_SERVER['HTTP_SEC_FETCH_MODE'] ?? 'navigate') !== 'navigate' "
+               "|| stripos(($_SERVER['HTTP_SEC_PURPOSE'] ?? '') . ($_SERVER['HTTP_PURPOSE'] ?? '') . ($_SERVER['HTTP_X_MOZ'] ?? ''), 'prefetch') !== false) { "
+               "header('Cache-Control: no-store'); header('Content-Type: text/plain; charset=utf-8'); http_response_code(403); "
+               "echo 'The questionnaire opens only as a page of its own'; exit; } ") +
            websessiephp(QLatin1Char('\'') + sessienaam + QLatin1Char('\'')) +
            QStringLiteral(
                "session_start(); session_destroy(); session_start(); $pm_bezoek = bin2hex(random_bytes(16)); "
@@ -57,10 +65,11 @@ QString kop()
 }
 
 // Only the questionnaire carries the visit's token; a form without one is refused by the server.
+// What a browser restores on Back belongs to a visit that has ended, so it restores nothing.
 QString bodybegin(bool meerdere, bool bezoek)
 {
     const QString token = bezoek ? QStringLiteral(" data-bezoek=\"<?php echo $pm_bezoek; ?>\"") : QString();
-    return QStringLiteral("<div><form action=\"verwerk.php\" method=\"post\"%1>\n<div class=\"kop\">\n").arg(token) +
+    return QStringLiteral("<div><form action=\"verwerk.php\" method=\"post\" autocomplete=\"off\"%1>\n<div class=\"kop\">\n").arg(token) +
            knoppen(meerdere) + QStringLiteral("</div>\n<div id=\"name_feedback\" class=\"error\"></div>");
 }
 
@@ -77,7 +86,7 @@ QString bodyeinde(bool meerdere, const QStringList& klaar)
         "<script src=\"jfunc.js\"></script>\n"
         "<script>\n"
         "$(\"form\").on(\"keydown\", \"input, select\", function (e) { if (e.which == 13) { e.preventDefault(); return false; } });\n"
-        "$(\"form\").on(\"submit\", function () {\n"
+        "function vereistIngevuld() {\n"
         "    var goed = true;\n"
         "    $(\".fout\").removeClass(\"fout\");\n"
         "    $(\".moet\").each(function () {\n"
@@ -91,18 +100,39 @@ QString bodyeinde(bool meerdere, const QStringList& klaar)
         "            veld.addClass(\"fout\"); goed = false;\n"
         "        }\n"
         "    });\n"
-        "    if (!goed) {\n"
+        "    if (!goed)\n"
         "        alert(\"Not all required fields are filled in\");\n"
+        "    return goed;\n"
+        "}\n"
+        "$(\"form\").on(\"submit\", function () {\n"
+        "    if (!vereistIngevuld())\n"
         "        return false;\n"
-        "    }\n"
-        // Sent from the page, so a refusal shows as the page's alert and the answers stay on screen.
+        "    var bezoek = $(this).attr(\"data-bezoek\");\n"
         "    var knoppen = $(\"button[type='submit']\").prop(\"disabled\", true);\n"
-        "    $.post(\"verwerk.php\", {bezoek: $(this).attr(\"data-bezoek\")})\n"
-        "        .done(function (antwoord) { $(\"body\").html(antwoord); })\n"
-        "        .fail(function (xhr) {\n"
+        "    // An answer still on its way, or one that failed, would be missing from the record.\n"
+        "    $(\"#name_feedback\").text(\"Waiting until every answer is saved...\");\n"
+        "    naAntwoorden(function (allesBewaard) {\n"
+        "        if (!allesBewaard) {\n"
         "            knoppen.prop(\"disabled\", false);\n"
-        "            alert(xhr.responseText || \"The answers could not be saved. Please try again later.\");\n"
-        "        });\n"
+        "            $(\"#name_feedback\").text(\"Not every answer is saved: press Submit to send them again\");\n"
+        "            return;\n"
+        "        }\n"
+        "        if (!vereistIngevuld()) {\n"
+        "            knoppen.prop(\"disabled\", false);\n"
+        "            $(\"#name_feedback\").text(\"\");\n"
+        "            return;\n"
+        "        }\n"
+        "        $(\"#name_feedback\").text(\"Sending...\");\n"
+        "        // Sent from the page, so a refusal shows as the page's alert and the answers stay on screen.\n"
+        "        $.ajax({url: \"verwerk.php\", type: \"POST\", timeout: 30000, dataType: \"html\", data: {bezoek: bezoek}})\n"
+        "            .done(function (antwoord) { $(\"body\").html(antwoord); })\n"
+        "            .fail(function (xhr, status) {\n"
+        "                knoppen.prop(\"disabled\", false);\n"
+        "                $(\"#name_feedback\").text(\"\");\n"
+        "                alert(xhr.status != 0 && xhr.responseText ? xhr.responseText\n"
+        "                      : \"The answers could not be saved. Please try again later.\");\n"
+        "            });\n"
+        "    });\n"
         "    return false;\n"
         "});\n"
         "$(document).ready(function () {\n");
@@ -306,14 +336,15 @@ QString webkoppenphp()
     return QStringLiteral(
         "header('X-Content-Type-Options: nosniff'); header('X-Frame-Options: DENY'); "
         "header(\"Content-Security-Policy: default-src 'self'; script-src 'self' 'unsafe-inline' 'unsafe-eval'; "
-        "style-src 'self' 'unsafe-inline'; frame-ancestors 'none'; form-action 'self'\"); ");
+        "style-src 'self' 'unsafe-inline'; frame-ancestors 'none'; form-action 'self'; base-uri 'self'\"); ");
 }
 
 QString websessiephp(const QString& naam)
 {
     return QStringLiteral(
                "ini_set('session.use_strict_mode', '1'); session_name(%1); session_set_cookie_params(['path' => '/', "
-               "'httponly' => true, 'samesite' => 'Strict', 'secure' => (!empty($_SERVER['HTTPS']) && $_SERVER['HTTPS'] !== 'off')]); ")
+               "'httponly' => true, 'samesite' => 'Strict', 'secure' => ((!empty($_SERVER['HTTPS']) && $_SERVER['HTTPS'] !== 'off') "
+               "|| strcasecmp(trim(explode(',', (string)($_SERVER['HTTP_X_FORWARDED_PROTO'] ?? ''))[0]), 'https') === 0)]); ")
         .arg(naam);
 }
 

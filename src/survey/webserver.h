@@ -28,7 +28,8 @@ inline constexpr const char* kAntwoordformaat = "answers-format 2";
 // The form in which config.php holds the key: SHA-256 as 64 lower-case hex digits.
 QString websleutelhash(const QString& sleutel);
 
-// config.php, verwerk.php, process_naam.php, process_leeg.php and answers.php.
+// config.php, verwerk.php, process_naam.php, process_leeg.php, answers.php, and the .htaccess
+// and web.config that Apache and IIS read.
 std::vector<twebbestand> maakserverbestanden(const QString& identificatie, const QString& sessienaam,
                                              const QString& sleutelhash, const std::vector<twebsleutel>& velden);
 

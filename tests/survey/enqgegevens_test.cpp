@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
@@ -189,6 +190,54 @@ TEST(SurveyData, AMemoOfSeveralLinesKeepsItsRespondentOnOneLine)
     const QList<QByteArray> regels = f.readAll().split('\n');
     ASSERT_EQ(regels.size(), 4) << "a head line and one line per respondent";
     EXPECT_TRUE(regels[1].startsWith("name:'Ann'\t")) << regels[1].toStdString();
-    EXPECT_TRUE(regels[1].endsWith("\tremark:first line second third fourth\tlast\r")) << regels[1].toStdString();
+    EXPECT_TRUE(regels[1].endsWith("\tremark:first line second third fourth last\r")) << regels[1].toStdString();
     EXPECT_TRUE(regels[2].startsWith("name:'B ob'\tage:13\t")) << regels[2].toStdString();
+}
+
+// A text with tabs and line breaks keeps one cell a variable and one line a case, and
+// characters Windows-1252 lacks are told once, with their count and the first case.
+TEST(SurveyData, TextsWithTabsKeepTheirCellsAndLostCharactersAreTold)
+{
+    ScriptedDialogs dialogen;
+    auto set = antwoordset();
+    tvariabele& memo = voegvariabeletoe(*set, QStringLiteral("remark"), soortMemo, 0);
+    respondent(*set, QStringLiteral("Ann"), 12);
+    respondent(*set, QStringLiteral("a\tb\t\tc"), 13);
+    respondent(*set, QString::fromUtf8("Жанна 😀"), 14);
+    zettekst(*set, memo, set->personen()[1], QStringLiteral("x\ty\r\nz"));
+    zettekst(*set, memo, set->personen()[2], QString::fromUtf8("€ and Ω"));
+    QTemporaryDir map;
+    const QString naam = map.filePath(QStringLiteral("a.txt"));
+    QString fout;
+    ASSERT_TRUE(schrijftxt(naam, txtregels(*set), fout)) << fout.toStdString();
+    QFile f(naam);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QList<QByteArray> regels = f.readAll().split('\n');
+    ASSERT_EQ(regels.size(), 5) << "a head line, one line per case and the last line end";
+    EXPECT_TRUE(regels[2].startsWith("name:'a b  c'\tage:13\t")) << regels[2].toStdString();
+    EXPECT_TRUE(regels[2].endsWith("\tremark:x y z\r")) << regels[2].toStdString();
+    EXPECT_TRUE(regels[3].startsWith("name:'????? ?'\tage:14\t")) << regels[3].toStdString();
+    EXPECT_TRUE(regels[3].endsWith("\tremark:\x80 and ?\r")) << regels[3].toStdString();
+    for (qsizetype r = 1; r < 4; ++r)
+        EXPECT_EQ(regels[r].count('\t'), 4) << "one cell a variable in case " << r;
+
+    ASSERT_EQ(dialogen.shown().size(), 1u) << "told once";
+    const QString melding = dialogen.lastText();
+    EXPECT_TRUE(melding.contains(QStringLiteral("2 texts"))) << melding.toStdString();
+    EXPECT_TRUE(melding.contains(QString::fromUtf8("Жанна"))) << melding.toStdString();
+    EXPECT_TRUE(melding.contains(QStringLiteral("case 3"))) << melding.toStdString();
+    EXPECT_TRUE(melding.contains(QDir::toNativeSeparators(naam)) || melding.contains(naam)) << melding.toStdString();
+
+    // A name the code page lacks is placed on the line of names.
+    ScriptedDialogs namen;
+    set->variabelen()[1].naam = QString::fromUtf8("возраст");
+    ASSERT_TRUE(schrijftxt(naam, txtregels(*set), fout));
+    ASSERT_EQ(namen.shown().size(), 1u);
+    EXPECT_TRUE(namen.lastText().contains(QStringLiteral("(the line of variable names)"))) << namen.lastText().toStdString();
+    EXPECT_TRUE(namen.lastText().contains(QStringLiteral("6 texts"))) << namen.lastText().toStdString();
+
+    // Nothing lost, nothing told.
+    ScriptedDialogs stil;
+    ASSERT_TRUE(schrijftxt(naam, {QStringLiteral("caf\u00e9")}, fout));
+    EXPECT_TRUE(stil.shown().empty());
 }

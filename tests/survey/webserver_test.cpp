@@ -4,7 +4,10 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <atomic>
+#include <functional>
+#include <latch>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -25,6 +28,7 @@ using test::tvelden;
 namespace {
 
 const QString kSessie = QStringLiteral("SESSIE42");
+const QByteArray kAlOpgeslagen = "The answers of this visit are already saved";
 
 // While alive, the user's private data folder is a temporary one.
 class PrivateDataFolder {
@@ -198,10 +202,12 @@ TEST_F(Site, OneRespondentsAnswersComeBackAsOneRecord)
     };
     EXPECT_EQ(r[0], verwacht);
 
-    // The visit ended with the submission: the same post again stores nothing.
-    const test::thttpantwoord weer = verstuur(c);
-    EXPECT_EQ(weer.status, 409);
-    EXPECT_EQ(weer.inhoud, "This questionnaire is no longer open: please fill it in from the start");
+    // The visit ended with the submission: the same post again, or an answer, stores nothing
+    // and says so.
+    for (const test::thttpantwoord& weer : {verstuur(c), zet(c, "id2f1", "Again")}) {
+        EXPECT_EQ(weer.status, 409);
+        EXPECT_EQ(weer.inhoud, kAlOpgeslagen);
+    }
     EXPECT_EQ(records(antwoorden()).size(), 1u);
 }
 
@@ -463,6 +469,7 @@ TEST_F(Site, ASubmissionOutsideTheCurrentVisitStoresNothing)
     const QByteArray nietopen = "This questionnaire is no longer open: please fill it in from the start";
     const QByteArray elders = "The questionnaire was opened again elsewhere: please fill it in from the start";
     const QByteArray vreemd = "Requests from other sites are refused";
+    const QByteArray geentoken = "The request does not come from the questionnaire's page: it names no visit";
     struct tgeval {
         const char* wat;
         QString pagina;
@@ -473,12 +480,14 @@ TEST_F(Site, ASubmissionOutsideTheCurrentVisitStoresNothing)
         QByteArray antwoord;
     };
     const std::vector<tgeval> gevallen = {
-        {"no cookie and no body", "/verwerk.php", {}, {}, {}, 409, nietopen},
-        {"no token", "/verwerk.php", {}, b.cookie, {}, 409, elders},
+        {"no cookie and no body", "/verwerk.php", {}, {}, {}, 400, geentoken},
+        {"no token", "/verwerk.php", {}, b.cookie, {}, 400, geentoken},
         {"a wrong token", "/verwerk.php", "bezoek=" + QByteArray(32, '0'), b.cookie, {}, 409, elders},
-        {"the token as a list", "/verwerk.php", "bezoek[]=" + b.token.toLatin1(), b.cookie, {}, 409, elders},
+        {"the token as a list", "/verwerk.php", "bezoek[]=" + b.token.toLatin1(), b.cookie, {}, 400, geentoken},
         {"a spent cookie and its token again", "/verwerk.php", "bezoek=" + verbruikt.token.toLatin1(), verbruikt.cookie, {},
-         409, nietopen},
+         409, kAlOpgeslagen},
+        {"a spent token with the cookie of a visit still open", "/verwerk.php", "bezoek=" + verbruikt.token.toLatin1(),
+         b.cookie, {}, 409, kAlOpgeslagen},
         {"a made-up session id", "/verwerk.php", token, kSessie.toLatin1() + "=attackerchosen0123456789", {}, 409, nietopen},
         {"a required answer missing", "/verwerk.php", "bezoek=" + onvolledig.token.toLatin1(), onvolledig.cookie, {}, 409,
          "Not all required fields are filled in"},
@@ -561,7 +570,7 @@ TEST_F(Site, EveryPageSendsTheHeadersThatKeepOtherSitesOut)
         EXPECT_EQ(a.kop("X-Frame-Options"), "DENY") << p.pagina;
         EXPECT_EQ(a.kop("Content-Security-Policy"),
                   "default-src 'self'; script-src 'self' 'unsafe-inline' 'unsafe-eval'; style-src 'self' 'unsafe-inline'; "
-                  "frame-ancestors 'none'; form-action 'self'")
+                  "frame-ancestors 'none'; form-action 'self'; base-uri 'self'")
             << p.pagina;
         // Nothing a page answers with, the visit's token included, is kept by a cache.
         if (QByteArray(p.pagina) != "/invitation.php" && QByteArray(p.pagina) != "/thanks.php") {
@@ -723,4 +732,272 @@ TEST_F(Site, TheZipHoldsOnlyTheKeysHash)
         EXPECT_FALSE(e.name.startsWith("data")) << "the server makes the data folder";
     }
     EXPECT_TRUE(config);
+}
+
+namespace {
+
+// Sends every request on a thread of its own, all let go at one moment.
+std::vector<test::thttpantwoord> tegelijk(const std::vector<std::function<test::thttpantwoord()>>& verzoeken)
+{
+    std::vector<test::thttpantwoord> uit(verzoeken.size());
+    std::latch start(std::ptrdiff_t(verzoeken.size()));
+    std::vector<std::thread> draden;
+    for (std::size_t i = 0; i < verzoeken.size(); ++i)
+        draden.emplace_back([&, i] {
+            start.arrive_and_wait();
+            uit[i] = verzoeken[i]();
+        });
+    for (std::thread& d : draden)
+        d.join();
+    return uit;
+}
+
+} // namespace
+
+// A double click on a slow network, or a retry: Submits of one visit that reach a server
+// answering eight requests at once at the same moment.
+TEST_F(Site, SubmitsOfOneVisitAtOnceStoreOneRecordAndTellTheOthers)
+{
+    site = std::make_unique<PhpSite>(zip, 8);
+    ASSERT_TRUE(site->draait()) << site->fout().toStdString();
+    const int bezoeken = 24;
+    for (int i = 0; i < bezoeken; ++i) {
+        const tbezoek b = nieuwbezoek();
+        geefvereist(b);
+        const std::size_t aantal = i % 2 ? 2 : 4;
+        const auto uit = tegelijk(std::vector<std::function<test::thttpantwoord()>>(aantal, [&] { return verstuur(b); }));
+        int opgeslagen = 0;
+        for (const test::thttpantwoord& a : uit) {
+            if (a.status == 200 && a.inhoud.contains("Data is saved")) {
+                ++opgeslagen;
+                continue;
+            }
+            EXPECT_EQ(a.status, 409) << "visit " << i;
+            EXPECT_EQ(a.inhoud, kAlOpgeslagen) << "visit " << i;
+        }
+        EXPECT_EQ(opgeslagen, 1) << "visit " << i << " with " << aantal << " Submits at once";
+    }
+    EXPECT_EQ(records(antwoorden()).size(), std::size_t(bezoeken));
+}
+
+// The answer of the field left by clicking Submit reaches the server with the Submit.
+TEST_F(Site, AnAnswerPostedAsTheVisitIsSubmittedIsInTheRecordOrTold)
+{
+    site = std::make_unique<PhpSite>(zip, 8);
+    ASSERT_TRUE(site->draait()) << site->fout().toStdString();
+    const int bezoeken = 40;
+    std::vector<int> bewaard(bezoeken, -1); // 1: answered "Saved", 0: told the visit was stored
+    for (int i = 0; i < bezoeken; ++i) {
+        const tbezoek b = nieuwbezoek();
+        geefvereist(b);
+        ASSERT_EQ(zet(b, "id2f2", QString::number(1000 + i)).status, 200);
+        const auto uit = tegelijk({[&] { return zet(b, "id2f1", QStringLiteral("late %1").arg(i)); },
+                                   [&] { return verstuur(b); }});
+        EXPECT_EQ(uit[1].status, 200) << "visit " << i << ": " << uit[1].inhoud.toStdString();
+        if (uit[0].status == 200) {
+            EXPECT_EQ(uit[0].inhoud, "Saved");
+            bewaard[std::size_t(i)] = 1;
+        } else {
+            EXPECT_EQ(uit[0].status, 409) << "visit " << i;
+            EXPECT_EQ(uit[0].inhoud, kAlOpgeslagen) << "visit " << i;
+            bewaard[std::size_t(i)] = 0;
+        }
+    }
+    const auto r = records(antwoorden());
+    ASSERT_EQ(r.size(), std::size_t(bezoeken));
+    for (const QStringList& record : r) {
+        const qsizetype leeftijd = record.indexOf(QRegularExpression(R"(^    \[id2f2\] => 10\d\d$)"));
+        ASSERT_GE(leeftijd, 0);
+        const int i = record[leeftijd].section(' ', -1).toInt() - 1000;
+        ASSERT_TRUE(i >= 0 && i < bezoeken);
+        EXPECT_EQ(record.contains(QStringLiteral("    [id2f1] => late %1").arg(i)), bewaard[std::size_t(i)] == 1)
+            << "visit " << i << (bewaard[std::size_t(i)] == 1 ? " was answered \"Saved\"" : " was told it was stored");
+    }
+}
+
+TEST_F(Site, ARefusalSaysWhatHappenedAndTheSitesOwnPagesPassBehindAProxy)
+{
+    const tbezoek b = nieuwbezoek();
+    const QByteArray token = "bezoek=" + b.token.toLatin1();
+    const QByteArray antwoord = "currentId=id2f1&currentVal=Anna&" + token;
+    const QByteArray vreemd = "Requests from other sites are refused";
+    struct tgeval {
+        const char* wat;
+        const char* pagina;
+        QByteArray inhoud;
+        QList<QByteArray> koppen;
+        int status;
+        QByteArray antwoord;
+    };
+    const std::vector<tgeval> gevallen = {
+        {"the form sent by a browser without the page's script", "/verwerk.php", "f1=Anna&f2=14",
+         {"Sec-Fetch-Mode: navigate", "Sec-Fetch-Dest: document", "Sec-Fetch-Site: same-origin"}, 400,
+         "The questionnaire needs JavaScript to send its answers: please turn it on and fill it in from the start"},
+        {"a body over post_max_size", "/verwerk.php", token + '&' + QByteArray(9 * 1024 * 1024, 'a'), {}, 413,
+         "The answer is too large to be sent"},
+        {"a page of another site that the browser names", "/process_naam.php", antwoord,
+         {"Sec-Fetch-Site: cross-site", "Origin: http://evil.example"}, 403, vreemd},
+        {"a page of another port that the browser names", "/process_naam.php", antwoord,
+         {"Sec-Fetch-Site: same-site", "Origin: http://127.0.0.1:1"}, 403, vreemd},
+        {"a post the browser made of a typed address", "/process_naam.php", antwoord, {"Sec-Fetch-Site: none"}, 403, vreemd},
+        {"another site behind a proxy that names the host", "/process_naam.php", antwoord,
+         {"Host: backend:8080", "X-Forwarded-Host: school.example", "Origin: https://evil.example"}, 403, vreemd},
+        {"another site naming itself as the rewritten host", "/process_naam.php", antwoord,
+         {"Host: backend:8080", "Origin: https://school.example"}, 403, vreemd},
+        {"the site's page behind a proxy that rewrites Host", "/process_naam.php", antwoord,
+         {"Host: backend:8080", "Origin: https://school.example", "Sec-Fetch-Site: same-origin"}, 200, "Saved"},
+        {"an older browser behind a proxy that names the host", "/process_naam.php", antwoord,
+         {"Host: backend:8080", "X-Forwarded-Host: school.example, proxy.local", "Origin: https://school.example"}, 200,
+         "Saved"},
+    };
+    for (const tgeval& g : gevallen) {
+        const test::thttpantwoord a = site->verzoek("POST", QString::fromLatin1(g.pagina), g.inhoud, b.cookie, g.koppen);
+        EXPECT_EQ(a.status, g.status) << g.wat;
+        EXPECT_EQ(a.inhoud, g.antwoord) << g.wat;
+    }
+
+    // A change the server refuses says why, and the answer kept before stays the visit's.
+    ASSERT_EQ(zet(b, "id2f2", "42").status, 200);
+    const struct {
+        const char* id;
+        QString waarde;
+        const char* reden;
+    } geweigerd[] = {
+        {"id2f2", "abc", "This answer is not a whole number"},
+        {"id2f2", "2147483648", "This number is outside the range that can be stored"},
+        {"id2f3", "1,2,3", "This answer is not a decimal number"},
+        {"id2f3", "1e100", "This number is outside the range that can be stored"},
+        {"id2f1", QStringLiteral("line\vbreak"), "The answer holds a character the survey cannot store"},
+        {"id2f1", QStringLiteral("next") + QChar(0x85) + "line", "The answer holds a character the survey cannot store"},
+        {"id2f4", QStringLiteral("bell\a"), "The answer holds a character the survey cannot store"},
+        {"id2f1", QString(256, 'a'), "The answer is longer than 255 characters"},
+        {"r8", "9", "This answer is not one of the choices"},
+    };
+    for (const auto& g : geweigerd) {
+        const test::thttpantwoord a = zet(b, g.id, g.waarde);
+        EXPECT_EQ(a.status, 400) << g.reden;
+        EXPECT_EQ(a.inhoud, g.reden);
+    }
+    geefvereist(b);
+    ASSERT_EQ(zet(b, "id2f2", "42").status, 200);
+    ASSERT_EQ(verstuur(b).status, 200);
+    const auto r = records(antwoorden());
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].mid(0, 2), (QStringList{"    [id2f1] => Anna", "    [id2f2] => 42"}));
+}
+
+// Another page of the same site (another port, a sibling subdomain) that frames the
+// questionnaire, shows it as a picture or prefetches it.
+TEST_F(Site, OnlyTheBrowsersOwnNavigationStartsAVisit)
+{
+    const tbezoek b = nieuwbezoek();
+    const struct {
+        const char* wat;
+        QList<QByteArray> koppen;
+    } elders[] = {
+        {"a frame", {"Sec-Fetch-Dest: iframe", "Sec-Fetch-Mode: navigate", "Sec-Fetch-Site: same-site"}},
+        {"a picture", {"Sec-Fetch-Dest: image", "Sec-Fetch-Mode: no-cors", "Sec-Fetch-Site: same-site"}},
+        {"a script's fetch", {"Sec-Fetch-Dest: empty", "Sec-Fetch-Mode: cors", "Sec-Fetch-Site: same-site"}},
+        {"a prefetch of the page", {"Sec-Fetch-Dest: document", "Sec-Fetch-Mode: navigate", "Sec-Purpose: prefetch"}},
+        {"an older browser's prefetch", {"Purpose: prefetch"}},
+    };
+    for (const auto& e : elders) {
+        const test::thttpantwoord a = site->verzoek("GET", "/index.php", {}, b.cookie, e.koppen);
+        EXPECT_EQ(a.status, 403) << e.wat;
+        EXPECT_TRUE(a.cookie(kSessie.toLatin1()).isEmpty()) << e.wat;
+        EXPECT_TRUE(tokenvan(a.inhoud).isEmpty()) << e.wat;
+        const test::thttpantwoord z = zet(b, "id2f1", QStringLiteral("after ") + e.wat);
+        EXPECT_EQ(z.status, 200) << e.wat << ": " << z.inhoud.toStdString();
+    }
+    // The questionnaire opened in the browser, from a link or typed, starts the next visit.
+    const test::thttpantwoord nieuw = site->verzoek(
+        "GET", "/index.php", {}, b.cookie, {"Sec-Fetch-Dest: document", "Sec-Fetch-Mode: navigate", "Sec-Fetch-Site: cross-site"});
+    EXPECT_EQ(nieuw.status, 200);
+    EXPECT_FALSE(tokenvan(nieuw.inhoud).isEmpty());
+    EXPECT_EQ(zet(b, "id2f1", "old page").status, 409);
+}
+
+TEST_F(Site, TheCookieIsSecureWhereverTheBrowserSpeaksHttps)
+{
+    const struct {
+        QList<QByteArray> koppen;
+        bool veilig;
+    } gevallen[] = {
+        {{}, false},
+        {{"X-Forwarded-Proto: https"}, true},
+        {{"X-Forwarded-Proto: HTTPS, http"}, true},
+        {{"X-Forwarded-Proto: http"}, false},
+        {{"X-Forwarded-Proto: http, https"}, false},
+    };
+    for (const auto& g : gevallen) {
+        const test::thttpantwoord a = site->verzoek("GET", "/index.php", {}, {}, g.koppen);
+        QByteArray cookie;
+        for (const auto& k : a.koppen)
+            if (k.first.compare("Set-Cookie", Qt::CaseInsensitive) == 0 && k.second.startsWith(kSessie.toLatin1() + '='))
+                cookie = k.second.toLower();
+        ASSERT_FALSE(cookie.isEmpty()) << g.koppen.value(0).toStdString();
+        EXPECT_EQ(cookie.contains("; secure"), g.veilig) << g.koppen.value(0).toStdString() << ": " << cookie.toStdString();
+    }
+}
+
+namespace {
+
+// Every element of an XML file with its attributes, as "path/element name=value ...".
+QStringList xmlelementen(const QString& pad)
+{
+    QFile f(pad);
+    if (!f.open(QIODevice::ReadOnly))
+        return {QStringLiteral("cannot read ") + pad};
+    QXmlStreamReader x(&f);
+    QStringList pad_, uit;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement()) {
+            pad_ << x.name().toString();
+            QString e = pad_.join('/');
+            for (const QXmlStreamAttribute& a : x.attributes())
+                e += ' ' + a.name().toString() + '=' + a.value().toString();
+            uit << e;
+        } else if (x.isEndElement()) {
+            pad_.removeLast();
+        }
+    }
+    if (x.hasError())
+        uit << QStringLiteral("error: ") + x.errorString();
+    return uit;
+}
+
+} // namespace
+
+TEST_F(Site, TheDataFolderIsClosedOnApacheAndIisAndItsFileUnderEveryFoldedName)
+{
+    const tbezoek c = nieuwbezoek();
+    ASSERT_EQ(zet(c, "id2f1", "SECRETANSWER").status, 200);
+    geefvereist(c);
+    ASSERT_EQ(verstuur(c).status, 200);
+    // The names a Windows server takes for datafile.php.
+    for (const char* naam : {"/data/datafile.php.", "/data/datafile.php%20", "/data/datafile.php::$DATA",
+                             "/data/DATAFILE.PHP", "/data/datafile.php%2e", "/data./datafile.php"}) {
+        const test::thttpantwoord a = site->get(QString::fromLatin1(naam));
+        EXPECT_NE(a.status, 200) << naam;
+        EXPECT_FALSE(a.inhoud.contains("SECRETANSWER")) << naam;
+    }
+
+    const QDir map(site->map());
+    const QStringList site_ = xmlelementen(map.filePath("web.config"));
+    const QString webserver = "configuration/system.webServer";
+    for (const QString& e : {webserver + "/httpProtocol/customHeaders/add name=X-Content-Type-Options value=nosniff",
+                             webserver + "/security/requestFiltering/hiddenSegments/add segment=data",
+                             webserver + "/security/requestFiltering/denyUrlSequences/add sequence=::"})
+        EXPECT_TRUE(site_.contains(e)) << e.toStdString() << "\n" << site_.join('\n').toStdString();
+    const QStringList data = xmlelementen(map.filePath("data/web.config"));
+    for (const QString& e : {webserver + "/security/requestFiltering/fileExtensions allowUnlisted=false",
+                             webserver + "/security/requestFiltering/verbs allowUnlisted=false"})
+        EXPECT_TRUE(data.contains(e)) << e.toStdString() << "\n" << data.join('\n').toStdString();
+    QFile apache(map.filePath(".htaccess"));
+    ASSERT_TRUE(apache.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(apache.readAll().contains("Header always set X-Content-Type-Options \"nosniff\""));
+    QFile apachedata(map.filePath("data/.htaccess"));
+    ASSERT_TRUE(apachedata.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(apachedata.readAll().contains("Require all denied"));
 }

@@ -4,13 +4,18 @@
 Started by the browser test with one argument, a JSON file:
   url          the site's address, ending in "/"
   mode         "everykind" (the every-kind survey, answers from the table), "twotabs" (the
-               every-kind survey opened again in a second tab) or "onepage"
+               every-kind survey opened again in a second tab), "onepage", or one of the
+               every-kind survey's troubles: "submitrace" (Submit clicked from the field being
+               typed in), "failedpost" (answer posts blocked), "refused" (changes the page or
+               the server refuses), "back" (another address and Back), "framed" (a page of
+               another port frames the questionnaire)
   answers      the table of answers (name, tab, answer)
   variables    the names of the response data set's variables, in their order
   sessions     the folder in which the server keeps its sessions
   sessionname  the name of the survey's session cookie
   identifier   the survey's identifier
   shots        the folder for the screenshots
+  visits       how many visits "submitrace" makes
 The access key for answers.php comes in the environment (PM_ANSWERS_KEY).
 
 Prints one line per check and ends with status 0 when all hold, 1 otherwise.
@@ -30,6 +35,10 @@ import urllib.request
 REQUIRED_MISSING = "Not all required fields are filled in"
 ELSEWHERE = "The questionnaire was opened again elsewhere: please fill it in from the start"
 TOO_LONG = "The answer is longer than 255 characters"
+ALREADY_SAVED = "The answers of this visit are already saved"
+WAITING = "Waiting until every answer is saved..."
+NOT_SAVED = "The answer was not saved: "
+BAD_CHARACTER = "The answer holds a character the survey cannot store"
 OUT_OF_RANGE = " is outside the range that can be stored"
 # The slider has no web form, so its answer finds no element on the page.
 NO_WEB_FORM = {"mark"}
@@ -555,6 +564,215 @@ class Respondent:
                    "the record holds the second visit's answers and nothing of the first", repr(sorted(rec.items())))
         errors = self.script_errors()
         self.check(errors == [], "the pages report no script errors", repr(errors))
+
+    # --- the troubles ---------------------------------------------------------
+
+    def watch_feedback(self):
+        """Keeps every text the page's feedback line shows in window.feedback."""
+        self.driver.execute_script("""
+            window.feedback = [];
+            new MutationObserver(function () { window.feedback.push($('#name_feedback').text()); })
+                .observe(document.getElementById('name_feedback'), {childList: true, characterData: true, subtree: true});""")
+
+    def submit(self):
+        """Clicks Submit; returns the alerts shown until the thank-you page, and whether it came."""
+        from selenium.common.exceptions import TimeoutException, WebDriverException
+        from selenium.webdriver.common.by import By
+        from selenium.webdriver.support import expected_conditions as EC
+        self.click_bar("Submit")
+        alerts = []
+
+        def thanks_or_alert(d):
+            if EC.alert_is_present()(d):
+                return "alert"
+            try:
+                return "thanks" if "Thank you for filling" in d.find_element(By.TAG_NAME, "body").text else False
+            except WebDriverException:
+                return False
+        while True:
+            try:
+                seen = self.wait(thanks_or_alert, 20)
+            except TimeoutException:
+                return alerts, False
+            if seen == "thanks":
+                return alerts, True
+            alerts.append(self.alert(1))
+            if len(alerts) > 3:
+                return alerts, False
+
+    def record_of(self, key, value):
+        """The stored records whose entry key holds value."""
+        return [r for r in self.fetch_answers() if r.get(key) == value]
+
+    def submitrace(self):
+        visits = int(self.cfg.get("visits", 1))
+        for i in range(visits):
+            self.open_site()
+            self.required_on_page(str(100 + i), None)
+            self.click_bar("Previous")
+            self.watch_feedback()
+            # Typed and left by the click on Submit, whose blur sends the answer.
+            e = self.el("id2f1")
+            e.click()
+            e.send_keys("late %d" % i)
+            alerts, thanked = self.submit()
+            self.check(thanked and alerts == [], "visit %d: Submit from the field thanks without an alert" % i, repr(alerts))
+            feedback = self.driver.execute_script("return window.feedback || []")
+            self.check(WAITING in feedback, "visit %d: the page shows it waits for the answer" % i, repr(feedback))
+        records = self.fetch_answers()
+        self.check(len(records) == visits, "one record per visit", str(len(records)))
+        stored = {r.get("id2f2"): r.get("id2f1") for r in records}
+        missing = [i for i in range(visits) if stored.get(str(100 + i)) != "late %d" % i]
+        self.check(missing == [], "every record holds the answer typed last", "visits without it: %r" % missing)
+        self.shot("web-submit-from-field.png")
+
+    def failedpost(self):
+        self.open_site()
+        self.driver.execute_cdp_cmd("Network.enable", {})
+        self.required_on_page("30", None)
+        self.click_bar("Previous")
+        self.type_into("id2f1", "Kept")
+        self.idle()
+        self.check(self.session().get("id2f1") == "Kept", "the first name is kept")
+
+        self.driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": ["*process_naam.php*"]})
+        self.type_into("id2f1", "Blocked")
+        text = self.alert()
+        self.check(text is not None and text.startswith(NOT_SAVED) and "It is sent again when you press Submit" in text,
+                   "a blocked answer is told", repr(text))
+        self.idle()
+        feedback = self.el("name_feedback").text
+        self.check(feedback == "Not saved", 'no "Saved" stands after it', repr(feedback))
+        self.shot("web-answer-not-saved.png")
+
+        # Submit sends it again; still blocked, Submit is refused and nothing is stored.
+        alerts, thanked = self.submit()
+        self.check(not thanked and len(alerts) == 1 and (alerts[0] or "").startswith(NOT_SAVED),
+                   "Submit while the answer cannot be sent tells it again and stores nothing", repr(alerts))
+        self.idle()
+        feedback = self.el("name_feedback").text
+        self.check(feedback == "Not every answer is saved: press Submit to send them again",
+                   "the page says why it did not submit", repr(feedback))
+        self.check(self.fetch_answers() == [], "no record without the answer on screen")
+        self.check(self.driver.execute_script("return $(\"button[type='submit']\").prop('disabled')") is False,
+                   "Submit can be pressed again")
+
+        self.driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": []})
+        alerts, thanked = self.submit()
+        self.check(thanked and alerts == [], "once the answer gets through, Submit sends it and thanks", repr(alerts))
+        records = self.fetch_answers()
+        self.check(len(records) == 1 and records[0].get("id2f1") == "Blocked",
+                   "the record holds the answer that was blocked", repr(records))
+
+    def refuse(self, id_, reason, kept, how):
+        alert = self.alert()
+        self.check(alert == reason, "%s gives %r" % (how, reason), repr(alert))
+        self.idle()
+        shown = self.el(id_).get_attribute("value")
+        self.check(shown == kept, "after %s the field shows the kept %r" % (how, kept), repr(shown))
+        self.check(self.session().get(id_) == kept, "after %s the server keeps %r" % (how, kept),
+                   repr(self.session().get(id_)))
+
+    def refused(self):
+        self.open_site()
+        self.required_on_page("42", None)
+        self.click_bar("Previous")
+        self.type_into("id2f1", "Ann")
+        self.idle()
+        for typed, reason in (("abc", "abc not a number"), ("4.5", "4.5no integer;"),
+                              ("99999999999", "99999999999" + OUT_OF_RANGE)):
+            self.type_into("id2f2", typed)
+            self.refuse("id2f2", reason, "42", "age %r" % typed)
+        # What word processors paste as a manual line break, and other control characters.
+        for pasted in ("Ann\u000bBee", "Ann\u0085Bee", "Ann\u0007Bee"):
+            self.driver.execute_script(
+                "var e = document.getElementById('id2f1'); e.value = arguments[0]; $(e).trigger('change');", pasted)
+            self.refuse("id2f1", BAD_CHARACTER, "Ann", "a pasted %r" % pasted[3])
+        # A change only the server refuses: the page's checks passed by.
+        self.driver.execute_script(
+            "var e = document.getElementById('id2f2'); e.value = '12345678901'; stuurAntwoord('id2f2', '12345678901');")
+        self.refuse("id2f2", "This number is outside the range that can be stored", "42",
+                    "a number the server refuses")
+        alerts, thanked = self.submit()
+        self.check(thanked and alerts == [], "Submit thanks", repr(alerts))
+        records = self.fetch_answers()
+        self.check(len(records) == 1 and records[0].get("id2f2") == "42" and records[0].get("id2f1") == "Ann",
+                   "the record holds what the fields show", repr(records))
+
+    def back(self):
+        from selenium.webdriver.common.by import By
+        self.open_site()
+        self.click_bar("Next")
+        self.type_into("id2f1", "Before leaving")
+        self.idle()
+        self.click_bar("Next")
+        self.el("id3r8_2").click()
+        self.idle()
+        self.driver.get("data:text/html,<p>Elsewhere</p>")
+        self.driver.back()
+        self.wait(lambda d: d.execute_script("return window.jQuery !== undefined && jQuery.isReady"))
+        self.posts()
+        held = self.session()
+        shown = self.driver.execute_script("""
+            var uit = {};
+            $('input[type=text], textarea').each(function () { if (this.value !== '') uit[this.id] = this.value; });
+            $('input:checked').each(function () { uit[$(this).hasClass('radios') ? this.name : this.id] = this.value; });
+            return uit;""")
+        differ = {k: v for k, v in shown.items() if held.get(k) != v}
+        self.check(differ == {}, "after Back the screen shows nothing the visit does not hold", repr(differ))
+        self.shot("web-after-back.png")
+
+        self.required_on_page("43", None)
+        alerts, thanked = self.submit()
+        self.check(thanked and alerts == [], "Submit after Back thanks without an alert", repr(alerts))
+        records = self.fetch_answers()
+        name = shown.get("id2f1")
+        self.check(len(records) == 1 and records[0].get("id2f1") == name,
+                   "the record holds the name as the screen showed it (%r)" % name, repr(records))
+
+    def framed(self):
+        import http.server
+        import threading
+        site = self.url
+        page = ("<!DOCTYPE html><title>loading</title><p>Another page of the host</p>"
+                "<img src='%sindex.php' onerror='seen()' onload='seen()'>"
+                "<iframe src='%sindex.php' onload='seen()'></iframe>"
+                "<script>var n = 0; function seen() { if (++n == 2) document.title = 'done'; }</script>" % (site, site))
+
+        class Page(http.server.BaseHTTPRequestHandler):
+            def do_GET(self):
+                body = page.encode()
+                self.send_response(200)
+                self.send_header("Content-Type", "text/html; charset=utf-8")
+                self.send_header("Content-Length", str(len(body)))
+                self.end_headers()
+                self.wfile.write(body)
+
+            def log_message(self, *args):
+                pass
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Page)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        try:
+            self.open_site()
+            first = self.driver.current_window_handle
+            self.click_bar("Next")
+            self.type_into("id2f1", "Before the frame")
+            self.idle()
+            self.driver.switch_to.new_window("tab")
+            self.driver.get("http://127.0.0.1:%d/elsewhere.html" % server.server_address[1])
+            self.wait(lambda d: d.title == "done")
+            self.driver.close()
+            self.driver.switch_to.window(first)
+            self.check(self.session().get("id2f1") == "Before the frame", "the visit keeps its answer")
+            self.click_bar("Previous")
+            self.required_on_page("44", None)
+            alerts, thanked = self.submit()
+            self.check(thanked and alerts == [], "Submit thanks without an alert", repr(alerts))
+            records = self.fetch_answers()
+            self.check(len(records) == 1 and records[0].get("id2f1") == "Before the frame",
+                       "the record holds the answer given before the frame", repr(records))
+        finally:
+            server.shutdown()
 
     def onepage(self):
         self.open_site()

@@ -99,7 +99,7 @@ protected:
             rapport = fout;
             return -1;
         }
-        test::PhpSite site(zip);
+        test::PhpSite site(zip, werkers, phpinstellingen);
         // No skip: the test suite installs php-cli, chromium, chromium-driver and python3-selenium.
         if (!site.draait()) {
             rapport = site.fout();
@@ -117,6 +117,7 @@ protected:
             {"sessionname", kSessie},
             {"identifier", e.identificatie},
             {"shots", test::renderFolder(QStringLiteral("survey"))},
+            {"visits", bezoeken},
         };
         const QString json = tmp.filePath(QStringLiteral("respondent.json"));
         QFile f(json);
@@ -159,7 +160,21 @@ protected:
         return uitkomst;
     }
 
+    // An answer page that takes its time, as on a slow network: the respondent is quicker.
+    void tragebeantwoording()
+    {
+        const QString pad = tmp.filePath(QStringLiteral("traag.php"));
+        QFile f(pad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<?php if (basename($_SERVER['SCRIPT_FILENAME']) === 'process_naam.php') usleep(400000);\n");
+        f.close();
+        phpinstellingen << QStringLiteral("auto_prepend_file=") + pad;
+    }
+
     QTemporaryDir tmp;
+    QStringList phpinstellingen;
+    int werkers = 0;
+    int bezoeken = 1;
 };
 
 } // namespace
@@ -270,4 +285,51 @@ TEST_F(Browser, TheWebAnswersImportedEqualTheSameAnswersGivenOnScreen)
             EXPECT_EQ(b[i], a[i]) << "variable " << i << " " << namen[i].toStdString();
         }
     }
+}
+
+// The field being typed in is left by clicking Submit: its answer is on its way as the page
+// submits. Many visits in a row, with the answer page slower than the click.
+TEST_F(Browser, SubmitClickedFromAFieldWaitsForItsAnswerAndStoresIt)
+{
+    tragebeantwoording();
+    werkers = 4;
+    bezoeken = 12;
+    QString rapport;
+    auto e = test::elkesoortenquete();
+    const int uitkomst = doorloop(*e, QStringLiteral("submitrace"), rapport);
+    EXPECT_EQ(uitkomst, 0) << (uitkomst < 0 ? rapport.toStdString() : "the checks that failed are above");
+}
+
+// The browser's own test tools stand in for a proxy that drops the answer posts.
+TEST_F(Browser, ABlockedAnswerIsToldAndSentAgainWithSubmit)
+{
+    QString rapport;
+    auto e = test::elkesoortenquete();
+    const int uitkomst = doorloop(*e, QStringLiteral("failedpost"), rapport);
+    EXPECT_EQ(uitkomst, 0) << (uitkomst < 0 ? rapport.toStdString() : "the checks that failed are above");
+}
+
+TEST_F(Browser, ARefusedChangePutsTheKeptAnswerBackOnScreen)
+{
+    QString rapport;
+    auto e = test::elkesoortenquete();
+    const int uitkomst = doorloop(*e, QStringLiteral("refused"), rapport);
+    EXPECT_EQ(uitkomst, 0) << (uitkomst < 0 ? rapport.toStdString() : "the checks that failed are above");
+}
+
+TEST_F(Browser, BackFromAnotherAddressShowsWhatTheVisitHolds)
+{
+    QString rapport;
+    auto e = test::elkesoortenquete();
+    const int uitkomst = doorloop(*e, QStringLiteral("back"), rapport);
+    EXPECT_EQ(uitkomst, 0) << (uitkomst < 0 ? rapport.toStdString() : "the checks that failed are above");
+}
+
+// A page on another port of the host frames the questionnaire and shows it as a picture.
+TEST_F(Browser, APageElsewhereThatFramesTheQuestionnaireLeavesTheVisitAlone)
+{
+    QString rapport;
+    auto e = test::elkesoortenquete();
+    const int uitkomst = doorloop(*e, QStringLiteral("framed"), rapport);
+    EXPECT_EQ(uitkomst, 0) << (uitkomst < 0 ? rapport.toStdString() : "the checks that failed are above");
 }

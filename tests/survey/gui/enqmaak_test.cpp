@@ -842,9 +842,9 @@ TEST_F(Ontwerper, WebVersionIntoAnUnchangedFolderKeepsTheChangedFlagAndTheFolder
     const QString zip = QDir(w).filePath("af.zip");
     const QStringList eerste = zipnamen(zip);
     // Exactly what the builder wrote: no survey file, no private file, no data folder.
-    EXPECT_EQ(eerste, (QStringList{"answers.php", "config.php", "index.php", "jfunc.js", "jquery.js", "knockout.js",
-                                   "process_leeg.php", "process_naam.php", "verwerk.php", "vragenlijst.css",
-                                   "vragenlijst.js"}));
+    EXPECT_EQ(eerste, (QStringList{".htaccess", "answers.php", "config.php", "index.php", "jfunc.js", "jquery.js",
+                                   "knockout.js", "process_leeg.php", "process_naam.php", "verwerk.php",
+                                   "vragenlijst.css", "vragenlijst.js", "web.config"}));
 
     // A second build replaces the zip and still leaves the other files alone.
     const QByteArray pollvoor = [&] {

@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <algorithm>
 #include <csignal>
 #include <poll.h>
 #include <sys/socket.h>
@@ -64,7 +65,7 @@ QByteArray thttpantwoord::cookie(const QByteArray& naam) const
     return uit;
 }
 
-PhpSite::PhpSite(const QString& zip, int werkers)
+PhpSite::PhpSite(const QString& zip, int werkers, const QStringList& instellingen)
 {
     const QString php = QStandardPaths::findExecutable(QStringLiteral("php"));
     if (php.isEmpty()) {
@@ -91,9 +92,12 @@ PhpSite::PhpSite(const QString& zip, int werkers)
     }
     for (int poging = 0; poging < 5 && !draait_; ++poging) {
         poort_ = vrijepoort();
-        php_.start(php, {QStringLiteral("-d"), QStringLiteral("session.save_path=") + sessies, QStringLiteral("-d"),
-                         QStringLiteral("display_errors=stderr"), QStringLiteral("-S"),
-                         QStringLiteral("127.0.0.1:%1").arg(poort_), QStringLiteral("-t"), map()});
+        QStringList argumenten{QStringLiteral("-d"), QStringLiteral("session.save_path=") + sessies, QStringLiteral("-d"),
+                               QStringLiteral("display_errors=stderr")};
+        for (const QString& i : instellingen)
+            argumenten << QStringLiteral("-d") << i;
+        argumenten << QStringLiteral("-S") << QStringLiteral("127.0.0.1:%1").arg(poort_) << QStringLiteral("-t") << map();
+        php_.start(php, argumenten);
         if (!php_.waitForStarted(10000)) {
             fout_ = QStringLiteral("php does not start: ") + php_.errorString();
             return;
@@ -171,8 +175,13 @@ thttpantwoord PhpSite::verzoek(const QByteArray& methode, const QString& pad, co
     const int fd = verbind(poort_);
     if (fd < 0)
         return a;
-    QByteArray v = methode + ' ' + pad.toUtf8() + " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(poort_)
-                   + "\r\nConnection: close\r\n";
+    // A Host among koppen stands for one that a proxy in front rewrote.
+    const bool eigenhost = std::any_of(koppen.begin(), koppen.end(),
+                                       [](const QByteArray& k) { return k.toLower().startsWith("host:"); });
+    QByteArray v = methode + ' ' + pad.toUtf8() + " HTTP/1.1\r\n";
+    if (!eigenhost)
+        v += "Host: 127.0.0.1:" + QByteArray::number(poort_) + "\r\n";
+    v += "Connection: close\r\n";
     if (!cookie.isEmpty())
         v += "Cookie: " + cookie + "\r\n";
     for (const QByteArray& k : koppen)

@@ -7,6 +7,7 @@
 #include <QPair>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace pm::test {
@@ -27,8 +28,9 @@ using tvelden = QList<QPair<QString, QString>>;
 class PhpSite {
 public:
     // Unpacks the zip and starts the server; see draait() and fout(). With werkers above 1 the
-    // server answers that many requests at once, as a busy site does.
-    explicit PhpSite(const QString& zip, int werkers = 0);
+    // server answers that many requests at once, as a busy site does. instellingen: further
+    // php.ini settings, each "name=value".
+    explicit PhpSite(const QString& zip, int werkers = 0, const QStringList& instellingen = {});
     ~PhpSite();
     PhpSite(const PhpSite&) = delete;
     PhpSite& operator=(const PhpSite&) = delete;
@@ -45,7 +47,8 @@ public:
 
     thttpantwoord get(const QString& pad, const QByteArray& cookie = {});
     thttpantwoord post(const QString& pad, const tvelden& velden, const QByteArray& cookie = {});
-    // koppen: further header lines, each without its line end.
+    // koppen: further header lines, each without its line end; a Host line among them replaces
+    // the server's own.
     thttpantwoord verzoek(const QByteArray& methode, const QString& pad, const QByteArray& inhoud,
                           const QByteArray& cookie, const QList<QByteArray>& koppen = {});
 
