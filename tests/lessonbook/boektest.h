@@ -96,6 +96,18 @@ inline QStringList ontvangen(const QString& map)
     return terug;
 }
 
+// While alive, PATH holds only the given folder.
+class EigenPath {
+public:
+    explicit EigenPath(const QString& map) : vorig_(qgetenv("PATH")) { qputenv("PATH", QFile::encodeName(map)); }
+    ~EigenPath() { qputenv("PATH", vorig_); }
+    EigenPath(const EigenPath&) = delete;
+    EigenPath& operator=(const EigenPath&) = delete;
+
+private:
+    QByteArray vorig_;
+};
+
 // While alive the program lies in a temporary folder of its own, with the paths at their
 // defaults for that folder and the user's settings folder (where a user's copy of guide.INI
 // goes) under it as "config"; afterwards they are as before.

@@ -39,16 +39,6 @@ QStringList regels(const QString& bestand)
     return r;
 }
 
-// While alive, PATH holds only the given folder.
-class EigenPath {
-public:
-    explicit EigenPath(const QString& map) : vorig_(qgetenv("PATH")) { qputenv("PATH", map.toLocal8Bit()); }
-    ~EigenPath() { qputenv("PATH", vorig_); }
-
-private:
-    QByteArray vorig_;
-};
-
 TEST(StoredNames, BecomeNamesOnThisSystem)
 {
     struct {

@@ -65,12 +65,12 @@ QStringList toptitels(const QTreeWidget& boom)
     return t;
 }
 
-void maakuitvoerbaar(const QString& naam)
+void maakuitvoerbaar(const QString& naam, const QByteArray& inhoud = "#!/bin/sh\n")
 {
     QDir().mkpath(QFileInfo(naam).path());
     QFile f(naam);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("#!/bin/sh\n");
+    f.write(inhoud);
     f.close();
     QFile::setPermissions(naam, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
@@ -843,27 +843,10 @@ TEST_F(Tools, OverviewReadOnlyAndTheFreeEditor)
 
 // ---- the programs a book means
 
-// While alive, PATH holds only the given folder.
-class EigenPath {
-public:
-    explicit EigenPath(const QString& map) : vorig_(qgetenv("PATH")) { qputenv("PATH", QFile::encodeName(map)); }
-    ~EigenPath() { qputenv("PATH", vorig_); }
-    EigenPath(const EigenPath&) = delete;
-    EigenPath& operator=(const EigenPath&) = delete;
-
-private:
-    QByteArray vorig_;
-};
-
 // A stand-in program that notes in "ran.txt" beside it that it was started, and with what.
 void maakstandin(const QString& naam)
 {
-    QDir().mkpath(QFileInfo(naam).path());
-    QFile f(naam);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("#!/bin/sh\nprintf '%s\\n' \"$0\" \"$@\" >> \"$(dirname \"$0\")/ran.txt\"\n");
-    f.close();
-    QFile::setPermissions(naam, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    maakuitvoerbaar(naam, "#!/bin/sh\nprintf '%s\\n' \"$0\" \"$@\" >> \"$(dirname \"$0\")/ran.txt\"\n");
 }
 
 TEST_F(Tools, AfterOpenACCompilerOnPathIsNoGraphingProgramAndTheInstallationsIs)
