@@ -591,6 +591,7 @@ TEST_F(Tools, TheZipCommandMakesTheNamesRelativeSavesAndOpensTheArchiveWindow)
                                                    "will be saved to disk. Continue?"));
     EXPECT_EQ(dialogen_.shown().back().knoppen, pm::mbOKCancel);
     EXPECT_EQ(archief, inF("week 1.zip"));
+    EXPECT_TRUE(f.planning().wortel->kinderen.empty()) << "the child lists are emptied after the walk";
     pm::tleesuitkomst u;
     auto terug = tstartplanning::createuitbestand(inF("Week 1.pbd"), u);
     ASSERT_TRUE(terug && terug->wortel && !terug->wortel->kinderen.empty());
@@ -944,6 +945,19 @@ TEST_F(Tools, RelativePathsKeepTheTextTypedIntoTheItem)
     f.Relatievepaden1->trigger();
     EXPECT_TRUE(f.editor->toPlainText().contains(QStringLiteral("Ёлка 😀 typed before")))
         << f.editor->toPlainText().toStdString();
+    // The last box, ticked off, stores new books with their names as they are.
+    f.planning().bewaarrelatief = 1;
+    paden.bewaarrelatief = 1;
+    bool getoond = false;
+    als<Tmappenform>([&](Tmappenform& w) {
+        getoond = w.CheckBox5->isChecked();
+        w.CheckBox5->setChecked(false);
+        return int(QDialog::Accepted);
+    });
+    f.Relatievepaden1->trigger();
+    EXPECT_TRUE(getoond);
+    EXPECT_EQ(f.planning().bewaarrelatief, 0);
+    EXPECT_EQ(paden.bewaarrelatief, 0);
 }
 
 } // namespace

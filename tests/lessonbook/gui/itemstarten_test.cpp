@@ -7,6 +7,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QThread>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QtTest/QTest>
 #include <functional>
@@ -484,6 +485,8 @@ TEST_F(ItemStart, WwwNamesOpenInTheBrowserAsTheFileTestTakesThem)
     start("Not web");
     EXPECT_EQ(adressen_.size(), 2);
     EXPECT_TRUE(dialogen_.lastText().contains(start_.filePath("wwwx.png"))) << "a missing file of the book";
+    EXPECT_TRUE(dialogen_.lastText().endsWith(": it is missing, or it is a program or a script"))
+        << dialogen_.lastText().toStdString();
 }
 
 TEST_F(ItemStart, TheFirstSommenhuisRecordIsLookedUpLikeAnyOther)
@@ -542,6 +545,23 @@ TEST_F(ItemStart, PointerAndHintOverTheViewerTree)
     wijs(0, 6);
     wijs(1, breedte + 40);
     EXPECT_EQ(t.toolTip(), "") << "past the text";
+    // A hint still showing goes when the pointer reaches another node; on the row's very left
+    // edge there is no hand.
+    QToolTip::showText(t.viewport()->mapToGlobal(QPoint(10, 10)), QStringLiteral("old hint"), t.viewport());
+    ASSERT_TRUE(QToolTip::isVisible());
+    wijs(0, 0);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 1000)) << "it would stay ten seconds";
+    wijs(1, 0);
+    EXPECT_EQ(t.viewport()->cursor().shape(), Qt::ArrowCursor);
+    // Without the filler the hand stops short of the scroll bar's room.
+    f.PaintBox5->hide();
+    const int grens = t.width() - f.schuifbalkbreedte - 15;
+    wijs(0, 6);
+    wijs(1, grens - 1 - r.left());
+    EXPECT_EQ(t.viewport()->cursor().shape(), Qt::PointingHandCursor);
+    wijs(1, grens - r.left());
+    EXPECT_EQ(t.viewport()->cursor().shape(), Qt::ArrowCursor);
+    f.PaintBox5->show();
     // A click sizes the filler again.
     t.setCurrentItem(t.topLevelItem(1));
     f.PaintBox5->setFixedHeight(1);
