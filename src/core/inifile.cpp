@@ -42,9 +42,13 @@ QString sectienaam(const QString& regel)
 
 tinifile tinifile::vantekst(const QByteArray& tekst)
 {
+    return vanunicode(decode1252(tekst));
+}
+
+tinifile tinifile::vanunicode(const QString& alles)
+{
     tinifile ini;
     ini.voegsectietoe(Sectie{});
-    const QString alles = decode1252(tekst);
     qsizetype begin = 0;
     const qsizetype n = alles.size();
     while (begin < n) {
@@ -91,6 +95,11 @@ tinifile tinifile::vanbestand(const QString& naam)
 
 QByteArray tinifile::naartekst() const
 {
+    return encode1252(naarunicode());
+}
+
+QString tinifile::naarunicode() const
+{
     QString uit;
     for (const Sectie& s : secties_) {
         if (!s.kop.isEmpty())
@@ -103,7 +112,7 @@ QByteArray tinifile::naartekst() const
             uit += QStringLiteral("\r\n");
         }
     }
-    return encode1252(uit);
+    return uit;
 }
 
 void tinifile::bewaar(const QString& naam) const

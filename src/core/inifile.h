@@ -24,10 +24,14 @@ class tinifile {
 public:
     tinifile() = default;
     static tinifile vantekst(const QByteArray& tekst);
+    // The same from text already decoded, for a file whose encoding its reader chose.
+    static tinifile vanunicode(const QString& tekst);
     // A file that does not exist or cannot be read gives an ini without keys.
     static tinifile vanbestand(const QString& naam);
 
     QByteArray naartekst() const;
+    // The lines as text, for a writer that encodes them itself.
+    QString naarunicode() const;
     // Written to a temporary file beside the target and renamed over it; IniWriteError on failure.
     void bewaar(const QString& naam) const;
 

@@ -1,8 +1,14 @@
 #include "lessonbook/padenini.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStringDecoder>
 #include <QStringList>
+#include <algorithm>
+#include <optional>
 
 #include "core/inifile.h"
 #include "core/streamfields.h"
@@ -70,40 +76,109 @@ bool tpaden::isauteurwoord(const QString& tekst) const
     return w.gehasht() && w.klopt(tekst);
 }
 
-QString padenini()
+QString programmapadenini()
 {
     return programmamap() + QStringLiteral("guide.INI");
 }
 
+QString gebruikerspadenini()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Coursefolio/guide.INI");
+}
+
+QString padenini()
+{
+    const QString eigen = gebruikerspadenini();
+    return QFileInfo::exists(eigen) ? eigen : programmapadenini();
+}
+
+namespace {
+const QByteArray kBom = QByteArrayLiteral("\xEF\xBB\xBF");
+
+struct tguide {
+    tinifile ini;
+    bool utf8 = false; // read as UTF-8, as Linux editors write it
+    bool bom = false;
+};
+
+// The text of bytes read as UTF-8: marked as such, or valid UTF-8 holding more than ASCII. Any
+// other file is Windows-1252, as the companion's files always were.
+std::optional<QString> utf8tekst(const QByteArray& alles)
+{
+    const bool bom = alles.startsWith(kBom);
+    const QByteArray inhoud = bom ? alles.mid(kBom.size()) : alles;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    const QString tekst = utf8(inhoud);
+    if (utf8.hasError())
+        return std::nullopt;
+    if (!bom && std::none_of(inhoud.begin(), inhoud.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+        return std::nullopt;
+    return tekst;
+}
+
+tguide leesguide(const QString& naam)
+{
+    tguide g;
+    QFile f(naam);
+    if (!f.open(QIODevice::ReadOnly))
+        return g;
+    const QByteArray alles = f.readAll();
+    if (const std::optional<QString> tekst = utf8tekst(alles)) {
+        g.utf8 = true;
+        g.bom = alles.startsWith(kBom);
+        g.ini = tinifile::vanunicode(*tekst);
+    } else {
+        g.ini = tinifile::vantekst(alles);
+    }
+    return g;
+}
+
+// Blanks around a value are the hand editor's, never part of a path.
+QString leeswaarde(const tinifile& ini, const QString& sleutel, const QString& standaard)
+{
+    return ini.readstring(kSectie, sleutel, standaard).trimmed();
+}
+
+std::uint8_t leesvlag(const tinifile& ini, const QString& sleutel, std::int32_t standaard)
+{
+    return leesrtlinteger(leeswaarde(ini, sleutel, QString())).value_or(standaard) != 0 ? 1 : 0;
+}
+
+// Empty when written; otherwise the file's name and why it failed.
+QString schrijfguide(const QString& naam, const QByteArray& bytes)
+{
+    QSaveFile f(naam);
+    if (f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit())
+        return QString();
+    return naam + QStringLiteral(": ") + f.errorString();
+}
+} // namespace
+
 void leespadenini()
 {
-    const tinifile ini = tinifile::vanbestand(padenini());
+    const tinifile ini = leesguide(padenini()).ini;
     for (int i = 0; i < aantalprogrammas; ++i)
-        paden.opgeslagen[i] =
-            ini.readstring(kSectie, QString::fromLatin1(kSleutels[i].naam), standaardpad(tprogramma(i)));
-    paden.menu = ini.readinteger(kSectie, QStringLiteral("menupathbinder"), 1) != 0 ? 1 : 0;
-    paden.bewaarrelatief = ini.readinteger(kSectie, QStringLiteral("BEWAARRELATIEF"), 0) != 0 ? 1 : 0;
-    paden.auteurwoord = ini.readstring(kSectie, QStringLiteral("AUTEURWOORD"), kAuteurwoordhash);
-    paden.updatemap = ini.readstring(kSectie, QStringLiteral("UPDATEFOLDER"), QString());
-    paden.sommenhuisadres = ini.readstring(kSectie, QStringLiteral("SOMMENHUIS"), QString());
-    paden.algebrawerkadres = ini.readstring(kSectie, QStringLiteral("ALGEBRAWERK"), QString());
-    paden.wiskundepleinadres = ini.readstring(kSectie, QStringLiteral("WISKUNDEPLEIN"), QString());
-    paden.vragenbestand = ini.readstring(kSectie, QStringLiteral("VRAGENBESTAND"), QString());
+        paden.opgeslagen[i] = leeswaarde(ini, QString::fromLatin1(kSleutels[i].naam), standaardpad(tprogramma(i)));
+    paden.menu = leesvlag(ini, QStringLiteral("menupathbinder"), 1);
+    paden.bewaarrelatief = leesvlag(ini, QStringLiteral("BEWAARRELATIEF"), 0);
+    paden.auteurwoord = leeswaarde(ini, QStringLiteral("AUTEURWOORD"), kAuteurwoordhash);
+    paden.updatemap = leeswaarde(ini, QStringLiteral("UPDATEFOLDER"), QString());
+    paden.sommenhuisadres = leeswaarde(ini, QStringLiteral("SOMMENHUIS"), QString());
+    paden.algebrawerkadres = leeswaarde(ini, QStringLiteral("ALGEBRAWERK"), QString());
+    paden.wiskundepleinadres = leeswaarde(ini, QStringLiteral("WISKUNDEPLEIN"), QString());
+    paden.vragenbestand = leeswaarde(ini, QStringLiteral("VRAGENBESTAND"), QString());
     paden.vernieuwvolledig();
 }
 
 bool bewaarpadenini()
 {
-    const QString naam = padenini();
-    tinifile ini = tinifile::vanbestand(naam);
-    // The file is Windows-1252: a path it cannot hold is saved with "?" and said once.
-    int verloren = 0;
-    QString eerste;
+    // The user's copy, once there, is the one read: changes go there too.
+    const QString gebruiker = gebruikerspadenini();
+    const bool eigenkopie = QFileInfo::exists(gebruiker);
+    tguide g = leesguide(eigenkopie ? gebruiker : programmapadenini());
+    tinifile& ini = g.ini;
     const auto schrijf = [&](tprogramma p) {
-        bool verlies = false;
-        encode1252(paden.opgeslagen[p], &verlies);
-        if (verlies && verloren++ == 0)
-            eerste = paden.opgeslagen[p];
         ini.writestring(kSectie, QString::fromLatin1(kSleutels[p].naam), paden.opgeslagen[p]);
     };
     schrijf(pCC);
@@ -116,13 +191,31 @@ bool bewaarpadenini()
     schrijf(pRVF);
     schrijf(pMAKECOURSEFOLIO);
     schrijf(pPOLL);
-    try {
-        ini.bewaar(naam);
-    } catch (const IniWriteError&) {
-        melding(QStringLiteral("Saving does not work. The file guide"), QString(), mtCustom, mbOK);
+    // A text Windows-1252 cannot hold turns the file into UTF-8, marked so other editors know;
+    // so do Windows-1252 bytes that would read back as UTF-8.
+    const QString tekst = ini.naarunicode();
+    bool verlies = false;
+    QByteArray bytes = encode1252(tekst, &verlies);
+    if (g.utf8 || verlies || utf8tekst(bytes))
+        bytes = (g.bom || !g.utf8 ? kBom : QByteArray()) + tekst.toUtf8();
+    QStringList fouten;
+    const auto probeer = [&](const QString& naam) {
+        const QString fout = schrijfguide(naam, bytes);
+        if (!fout.isEmpty())
+            fouten << fout;
+        return fout.isEmpty();
+    };
+    // An installed program's folder is closed to its users: their own settings folder takes it.
+    bool gelukt = eigenkopie ? probeer(gebruiker) : probeer(programmapadenini());
+    if (!gelukt && !eigenkopie) {
+        QDir().mkpath(mapvan(gebruiker));
+        gelukt = probeer(gebruiker);
+    }
+    if (!gelukt) {
+        melding(QStringLiteral("Saving does not work. The file guide.INI cannot be written:\r") + fouten.join(QChar('\r')),
+                QString(), mtCustom, mbOK);
         return false;
     }
-    meldverlorenteksten(naam, verloren, eerste);
     paden.vernieuwvolledig();
     return true;
 }
@@ -144,6 +237,7 @@ bool aanvaardbaar(const QFileInfo& gevonden, double vroegste)
     return naardatumtijd(doel.lastModified()) > vroegste;
 }
 
+// In the program's own folder lies its installation: there "CC.EXE" may be "cc" or "CC".
 bool naampast(const QString& kandidaat, const QString& gezocht)
 {
     if (kandidaat.compare(gezocht, Qt::CaseInsensitive) == 0)
@@ -156,17 +250,17 @@ bool naampast(const QString& kandidaat, const QString& gezocht)
 
 QString zoekprogramma(const QString& naam, double vroegste)
 {
-    if (naam.isEmpty())
+    if (naam.isEmpty() || naam.contains(QChar('/')))
         return QString();
-    QStringList mappen{programmamap()};
-    for (const QString& m : qEnvironmentVariable("PATH").split(QChar(':'), Qt::SkipEmptyParts))
-        mappen << m;
-    for (const QString& m : mappen) {
-        const QDir map(m);
-        const QFileInfoList lijst = map.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-        for (const QFileInfo& f : lijst)
-            if (naampast(f.fileName(), naam) && aanvaardbaar(f, vroegste))
-                return f.absoluteFilePath();
+    const QDir eigen(programmamap());
+    for (const QFileInfo& f : eigen.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
+        if (naampast(f.fileName(), naam) && aanvaardbaar(f, vroegste))
+            return f.absoluteFilePath();
+    // Elsewhere only the name as written: a system "cc" is no graphing program.
+    for (const QString& m : qEnvironmentVariable("PATH").split(QChar(':'), Qt::SkipEmptyParts)) {
+        const QFileInfo f(QDir(m).filePath(naam));
+        if (aanvaardbaar(f, vroegste))
+            return f.absoluteFilePath();
     }
     return QString();
 }
@@ -175,7 +269,7 @@ void zoekprogrammas(const tstartplanning& boek)
 {
     const tgebruikt g = gebruikteprogrammas(boek);
     const auto zoek = [](bool gebruikt, tprogramma p, const QString& programma) {
-        if (!gebruikt || QFileInfo::exists(paden.volledig[p]))
+        if (!gebruikt || isuitvoerbaar(paden.volledig[p]))
             return;
         const QString gevonden = zoekprogramma(programma);
         if (gevonden.isEmpty())

@@ -47,23 +47,32 @@ extern tpaden paden;
 const char* sleutelnaam(tprogramma p);
 QString standaardpad(tprogramma p);
 
-// The full name of "guide.INI" in the program's folder.
+// "guide.INI" in the program's folder, and the user's own copy in the user's settings folder
+// ("Coursefolio/guide.INI"), made when the program's folder cannot be written.
+QString programmapadenini();
+QString gebruikerspadenini();
+// The file that is read: the user's copy when there is one, else the program folder's.
 QString padenini();
+// Blanks around a value are dropped; a file that is valid UTF-8 is read as UTF-8, any other as
+// Windows-1252.
 void leespadenini();
-// False when the file cannot be written: the user is told, the values in memory stay and the
-// expanded forms are not refreshed.
+// Into the file that is read; without a user's copy into the program's folder, and when that
+// fails into a new user's copy. The file stays Windows-1252 until a text needs UTF-8 (then it
+// is written as UTF-8 with its byte-order mark). False when nothing could be written: the user
+// is told which files and why, the values in memory stay and the expanded forms are not
+// refreshed.
 bool bewaarpadenini();
 
 // 6 October 2003: a program file older than this is no installed program of ours.
 inline constexpr double vroegstedatum = 37900.0;
 
-// The program's own folder, then each folder of PATH, without their subfolders: the first file
-// whose name is the wanted name (any case), or that name without ".EXE", that is a regular
-// file, executable, writable by its owner only and changed after the earliest date. Empty when
-// there is none.
+// The program's own folder, where the wanted name or that name without ".EXE" counts in any
+// case, then each folder of PATH, where only the name as written counts; no subfolders. The
+// first such file that is a regular file, executable, writable by its owner only and changed
+// after the earliest date. Empty when there is none.
 QString zoekprogramma(const QString& naam, double vroegste = vroegstedatum);
 // After a book is opened: the statistics and graphing programs it uses, when their expanded
-// paths name no existing file; a match is stored and the file saved.
+// paths name no program that can be started; a match is stored and the file saved.
 void zoekprogrammas(const tstartplanning& boek);
 
 // An existing regular file that may be started.

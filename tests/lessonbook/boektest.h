@@ -96,21 +96,37 @@ inline QStringList ontvangen(const QString& map)
     return terug;
 }
 
+// While alive, PATH holds only the given folder.
+class EigenPath {
+public:
+    explicit EigenPath(const QString& map) : vorig_(qgetenv("PATH")) { qputenv("PATH", QFile::encodeName(map)); }
+    ~EigenPath() { qputenv("PATH", vorig_); }
+    EigenPath(const EigenPath&) = delete;
+    EigenPath& operator=(const EigenPath&) = delete;
+
+private:
+    QByteArray vorig_;
+};
+
 // While alive the program lies in a temporary folder of its own, with the paths at their
-// defaults for that folder; afterwards they are as before.
+// defaults for that folder and the user's settings folder (where a user's copy of guide.INI
+// goes) under it as "config"; afterwards they are as before.
 class Programmamap {
 public:
     Programmamap()
+        : vorigconfig_(qgetenv("XDG_CONFIG_HOME")), configgezet_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
     {
         vorigbestand_ = programmabestand();
         vorigepaden_ = paden;
         zetprogrammabestand(map_.filePath(QStringLiteral("coursefolio")));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(map_.filePath(QStringLiteral("config"))));
         paden = tpaden();
         paden.vernieuwvolledig();
     }
     ~Programmamap()
     {
         zetprogrammabestand(vorigbestand_);
+        configgezet_ ? qputenv("XDG_CONFIG_HOME", vorigconfig_) : qunsetenv("XDG_CONFIG_HOME");
         paden = vorigepaden_;
     }
     Programmamap(const Programmamap&) = delete;
@@ -121,6 +137,8 @@ public:
 
 private:
     QTemporaryDir map_;
+    QByteArray vorigconfig_;
+    bool configgezet_;
     QString vorigbestand_;
     tpaden vorigepaden_;
 };

@@ -39,16 +39,6 @@ QStringList regels(const QString& bestand)
     return r;
 }
 
-// While alive, PATH holds only the given folder.
-class EigenPath {
-public:
-    explicit EigenPath(const QString& map) : vorig_(qgetenv("PATH")) { qputenv("PATH", map.toLocal8Bit()); }
-    ~EigenPath() { qputenv("PATH", vorig_); }
-
-private:
-    QByteArray vorig_;
-};
-
 TEST(StoredNames, BecomeNamesOnThisSystem)
 {
     struct {
@@ -141,41 +131,123 @@ TEST(ProgramPaths, AnExistingFileIsUpdatedInPlaceAndKeepsOtherKeys)
     EXPECT_TRUE(r.contains("x=1"));
 }
 
-TEST(ProgramPaths, APathTheFileCannotHoldIsSavedWithQuestionMarksAndSaidOnce)
+TEST(ProgramPaths, BlanksAroundAValueAreTheEditorsNotThePaths)
 {
     const Programmamap programma;
+    maakprogramma(programma.pad(QStringLiteral("x/cc")), uitvoerbaar);
+    schrijfbestand(padenini(), "[PATHBINDER]\r\nCC = " + QFile::encodeName(programma.pad("x/cc")) +
+                                   " \t\r\n menupathbinder = 0 \r\nBEWAARRELATIEF= 1\t\r\n"
+                                   "SOMMENHUIS =  https://sh.example/ \r\n");
     leespadenini();
-    paden.opgeslagen[pKAART] = QStringLiteral("Карты/Atlaslook");
-    paden.opgeslagen[pRVF] = QStringLiteral("🎲/Textloom");
-    paden.opgeslagen[pCC] = QStringLiteral("Café/CC.EXE");
-    pm::test::ScriptedDialogs dialogen;
-    ASSERT_TRUE(bewaarpadenini());
-    ASSERT_EQ(dialogen.shown().size(), 1u);
-    EXPECT_TRUE(dialogen.lastText().contains(QStringLiteral("2 texts"))) << dialogen.lastText().toStdString();
-    EXPECT_TRUE(dialogen.lastText().contains(QStringLiteral("Карты/Atlaslook")));
-    const QStringList r = regels(padenini());
-    EXPECT_TRUE(r.contains("KAART=?????/Atlaslook"));
-    EXPECT_TRUE(r.contains(QStringLiteral("CC=Café/CC.EXE"))) << "what the code page holds comes back whole";
-
-    // Paths the code page holds say nothing.
-    paden.opgeslagen[pKAART] = QStringLiteral("maps/Atlaslook");
-    paden.opgeslagen[pRVF] = QStringLiteral("Textloom.exe");
-    ASSERT_TRUE(bewaarpadenini());
-    EXPECT_EQ(dialogen.shown().size(), 1u);
+    EXPECT_EQ(paden.opgeslagen[pCC], programma.pad("x/cc"));
+    EXPECT_TRUE(isuitvoerbaar(paden.volledig[pCC]));
+    EXPECT_EQ(paden.menu, 0);
+    EXPECT_EQ(paden.bewaarrelatief, 1);
+    EXPECT_EQ(paden.sommenhuisadres, "https://sh.example/");
 }
 
-TEST(ProgramPaths, AnUnwritableFileIsReportedAndTheValuesStay)
+// What each form of the file reads as, and the bytes a save then writes.
+TEST(ProgramPaths, UnicodeTextsComeBackInTheFormTheFileTakes)
+{
+    const QByteArray bom("\xEF\xBB\xBF");
+    const struct {
+        const char* wat;
+        QByteArray inhoud;     // the file before
+        QString kaart;         // the map program's path after reading, then saved as it is
+        QByteArray kaartregel; // its line as saved
+        bool metbom;
+    } gevallen[] = {
+        {"Windows-1252 as the program writes it", "[PATHBINDER]\r\nKAART=Caf\xE9/Atlaslook\r\n",
+         QStringLiteral("Café/Atlaslook"), "KAART=Caf\xE9/Atlaslook", false},
+        {"UTF-8 as a Linux editor writes it", "[PATHBINDER]\nKAART=Caf\xC3\xA9/Atlaslook\n",
+         QStringLiteral("Café/Atlaslook"), "KAART=Caf\xC3\xA9/Atlaslook", false},
+        {"UTF-8 with its marker", bom + "[PATHBINDER]\r\nKAART=\xD0\x9A\xD0\xB0/Atlaslook\r\n",
+         QStringLiteral("Ка/Atlaslook"), "KAART=\xD0\x9A\xD0\xB0/Atlaslook", true},
+        {"plain ASCII", "[PATHBINDER]\r\nKAART=maps/Atlaslook\r\n", QStringLiteral("maps/Atlaslook"),
+         "KAART=maps/Atlaslook", false},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        const Programmamap programma;
+        schrijfbestand(padenini(), g.inhoud);
+        leespadenini();
+        EXPECT_EQ(paden.opgeslagen[pKAART], g.kaart);
+        pm::test::ScriptedDialogs dialogen;
+        ASSERT_TRUE(bewaarpadenini());
+        const QByteArray na = leesbestand(padenini());
+        EXPECT_EQ(na.startsWith(bom), g.metbom);
+        EXPECT_TRUE(na.contains(g.kaartregel)) << na.toStdString();
+        EXPECT_TRUE(dialogen.shown().empty());
+    }
+}
+
+TEST(ProgramPaths, APathTheCodePageLacksTurnsTheFileIntoUtf8AndComesBack)
 {
     const Programmamap programma;
-    schrijfbestand(programma.pad(QStringLiteral("plain")), "a file, not a folder");
-    zetprogrammabestand(programma.pad(QStringLiteral("plain/coursefolio")));
+    schrijfbestand(padenini(), "[PATHBINDER]\r\nRVF=Caf\xE9/Textloom\r\n");
+    leespadenini();
+    paden.opgeslagen[pKAART] = QStringLiteral("Карты/Atlaslook");
+    paden.opgeslagen[pCC] = QStringLiteral("🎲/CC.EXE");
+    pm::test::ScriptedDialogs dialogen;
+    ASSERT_TRUE(bewaarpadenini());
+    EXPECT_TRUE(dialogen.shown().empty()) << "nothing is lost";
+    EXPECT_TRUE(leesbestand(padenini()).startsWith("\xEF\xBB\xBF[PATHBINDER]\r\n")) << "UTF-8 with its marker";
+    paden = tpaden();
+    leespadenini();
+    EXPECT_EQ(paden.opgeslagen[pKAART], QStringLiteral("Карты/Atlaslook"));
+    EXPECT_EQ(paden.opgeslagen[pCC], QStringLiteral("🎲/CC.EXE"));
+    EXPECT_EQ(paden.opgeslagen[pRVF], QStringLiteral("Café/Textloom")) << "the older text converted with it";
+    EXPECT_EQ(paden.volledig[pKAART], programma.map() + QStringLiteral("Карты/Atlaslook"));
+}
+
+TEST(ProgramPaths, WhereTheProgramsFolderIsClosedTheUsersCopyTakesTheChange)
+{
+    const Programmamap programma;
+    // guide.INI can be neither read nor written where a folder stands in its place.
+    QDir().mkpath(programmapadenini());
+    leespadenini();
+    paden.opgeslagen[pCC] = QStringLiteral("tools/CC.EXE");
+    pm::test::ScriptedDialogs dialogen;
+    ASSERT_TRUE(bewaarpadenini());
+    EXPECT_TRUE(dialogen.shown().empty());
+    EXPECT_EQ(gebruikerspadenini(), programma.pad("config/Coursefolio/guide.INI"));
+    EXPECT_EQ(padenini(), gebruikerspadenini());
+    EXPECT_TRUE(leesbestand(gebruikerspadenini()).contains("CC=tools/CC.EXE"));
+    EXPECT_EQ(paden.volledig[pCC], programma.map() + "tools/CC.EXE") << "relative still to the program";
+    paden = tpaden();
+    leespadenini();
+    EXPECT_EQ(paden.opgeslagen[pCC], "tools/CC.EXE") << "kept for the next start";
+
+    // Once there, the user's copy is read first and takes every change; the program's stays.
+    QDir(programmapadenini()).removeRecursively();
+    schrijfbestand(programmapadenini(), "[PATHBINDER]\r\nCC=program/CC.EXE\r\nMENUPATHBINDER=0\r\n");
+    leespadenini();
+    EXPECT_EQ(paden.opgeslagen[pCC], "tools/CC.EXE");
+    EXPECT_EQ(paden.menu, 1);
+    paden.menu = 0;
+    ASSERT_TRUE(bewaarpadenini());
+    EXPECT_TRUE(leesbestand(gebruikerspadenini()).contains("MENUPATHBINDER=0"));
+    EXPECT_TRUE(leesbestand(programmapadenini()).contains("CC=program/CC.EXE"));
+}
+
+TEST(ProgramPaths, AFileThatCannotBeWrittenAnywhereIsNamedWithItsReasonAndTheValuesStay)
+{
+    const Programmamap programma;
+    QDir().mkpath(programmapadenini());
+    schrijfbestand(programma.pad("config"), "a file, not a folder");
     leespadenini();
     const QString vorig = paden.volledig[pCC];
     paden.opgeslagen[pCC] = QStringLiteral("elsewhere/CC.EXE");
     pm::test::ScriptedDialogs dialogen;
     EXPECT_FALSE(bewaarpadenini());
     ASSERT_EQ(dialogen.shown().size(), 1u);
-    EXPECT_EQ(dialogen.lastText(), "Saving does not work. The file guide");
+    const QStringList r = dialogen.lastText().split(QChar('\r'));
+    ASSERT_EQ(r.size(), 3) << dialogen.lastText().toStdString();
+    EXPECT_EQ(r[0], "Saving does not work. The file guide.INI cannot be written:");
+    EXPECT_TRUE(r[1].startsWith(programmapadenini() + ": ")) << r[1].toStdString();
+    EXPECT_TRUE(r[2].startsWith(gebruikerspadenini() + ": ")) << r[2].toStdString();
+    for (const QString& regel : r.mid(1))
+        EXPECT_GT(regel.size(), regel.indexOf(": ") + 2) << "a reason follows the name";
     EXPECT_EQ(paden.opgeslagen[pCC], "elsewhere/CC.EXE");
     EXPECT_EQ(paden.volledig[pCC], vorig) << "the expanded forms are not refreshed";
 }
@@ -286,46 +358,92 @@ INSTANTIATE_TEST_SUITE_P(
                                  QDateTime(QDate(2003, 10, 6), QTime(0, 1)), true},
                       tzoekgeval{"dated_2004_is_accepted", "prog/QUORVEL.EXE", uitvoerbaar,
                                  QDateTime(QDate(2004, 1, 1), QTime(12, 0)), true},
-                      tzoekgeval{"name_without_extension_in_path", "path/quorvel", uitvoerbaar,
+                      tzoekgeval{"exact_name_in_path", "path/QUORVEL.EXE", uitvoerbaar,
                                  QDateTime(QDate(2020, 1, 1), QTime(12, 0)), true},
-                      tzoekgeval{"any_case", "path/Quorvel.Exe", uitvoerbaar,
+                      tzoekgeval{"name_without_extension_in_path_is_another_program", "path/quorvel", uitvoerbaar,
+                                 QDateTime(QDate(2020, 1, 1), QTime(12, 0)), false},
+                      tzoekgeval{"other_case_in_path", "path/Quorvel.Exe", uitvoerbaar,
+                                 QDateTime(QDate(2020, 1, 1), QTime(12, 0)), false},
+                      tzoekgeval{"name_without_extension_in_own_folder", "prog/quorvel", uitvoerbaar,
                                  QDateTime(QDate(2020, 1, 1), QTime(12, 0)), true},
-                      tzoekgeval{"writable_by_others", "path/quorvel", doorelkeschrijfbaar,
+                      tzoekgeval{"any_case_in_own_folder", "prog/Quorvel.Exe", uitvoerbaar,
+                                 QDateTime(QDate(2020, 1, 1), QTime(12, 0)), true},
+                      tzoekgeval{"writable_by_others", "path/QUORVEL.EXE", doorelkeschrijfbaar,
                                  QDateTime(QDate(2020, 1, 1), QTime(12, 0)), false},
-                      tzoekgeval{"without_execute_permission", "path/quorvel", nietuitvoerbaar,
+                      tzoekgeval{"without_execute_permission", "path/QUORVEL.EXE", nietuitvoerbaar,
                                  QDateTime(QDate(2020, 1, 1), QTime(12, 0)), false},
-                      tzoekgeval{"in_a_subfolder_of_path", "path/sub/quorvel", uitvoerbaar,
+                      tzoekgeval{"in_a_subfolder_of_path", "path/sub/QUORVEL.EXE", uitvoerbaar,
                                  QDateTime(QDate(2020, 1, 1), QTime(12, 0)), false},
-                      tzoekgeval{"other_name", "path/quorvel2", uitvoerbaar,
+                      tzoekgeval{"other_name", "path/QUORVEL2.EXE", uitvoerbaar,
+                                 QDateTime(QDate(2020, 1, 1), QTime(12, 0)), false},
+                      tzoekgeval{"other_name_in_own_folder", "prog/quorvel2", uitvoerbaar,
                                  QDateTime(QDate(2020, 1, 1), QTime(12, 0)), false}),
     [](const auto& i) { return std::string(i.param.naam); });
 
-TEST(ProgramSearch, OnlyAnExeNameMayBeFoundWithoutItsExtension)
+TEST(ProgramSearch, ANameWithoutExeIsTakenOnlyAsItIsWritten)
 {
     const Programmamap programma;
     QTemporaryDir pad;
     const EigenPath eigen(pad.path());
     maakprogramma(pad.filePath(QStringLiteral("Atlas")), uitvoerbaar);
-    EXPECT_EQ(zoekprogramma(QStringLiteral("Atlaslook")), QString());
     maakprogramma(pad.filePath(QStringLiteral("atlaslook")), uitvoerbaar);
-    EXPECT_EQ(zoekprogramma(QStringLiteral("Atlaslook")), pad.filePath(QStringLiteral("atlaslook")));
+    EXPECT_EQ(zoekprogramma(QStringLiteral("Atlaslook")), QString());
+    maakprogramma(pad.filePath(QStringLiteral("Atlaslook")), uitvoerbaar);
+    EXPECT_EQ(zoekprogramma(QStringLiteral("Atlaslook")), pad.filePath(QStringLiteral("Atlaslook")));
 }
 
-TEST(ProgramSearch, AfterOpeningABookAMissingProgramIsFoundAndStored)
+// What the search after opening a book stores, with the programs the test puts in place.
+TEST(ProgramSearch, AfterOpeningABookOnlyTheProgramItUsesAndNamesIsStored)
 {
-    const Programmamap programma;
-    QTemporaryDir pad;
-    const EigenPath eigen(pad.path());
-    leespadenini();
-    const QString gevonden = pad.filePath(QStringLiteral("quorvel"));
-    maakprogramma(gevonden, uitvoerbaar);
-    maakprogramma(pad.filePath(QStringLiteral("cc")), uitvoerbaar);
-    auto boek = tstartplanning::create();
-    boek->wortel->kinderen[0]->soort = 1;
-    zoekprogrammas(*boek);
-    EXPECT_EQ(paden.opgeslagen[pQUORVEL], gevonden);
-    EXPECT_EQ(paden.opgeslagen[pCC], "CC.EXE") << "the book has no graphing item";
-    EXPECT_EQ(pm::tinifile::vanbestand(padenini()).readstring("PATHBINDER", "QUORVEL", QString()), gevonden);
+    const struct {
+        const char* wat;
+        int soort;                 // of the book's one item
+        tprogramma programma;      // the path looked at
+        const char* opgeslagen;    // that path before, relative to the program; empty: its default
+        const char* eigenmap;      // a program file in the program's folder, or none
+        const char* oppath;        // a program file in the PATH folder, or none
+        const char* verwacht;      // what is stored after: "prog/..." or "path/...", empty: unchanged
+    } gevallen[] = {
+        {"a C compiler is no graphing program", 2, pCC, "", nullptr, "cc", ""},
+        {"the graphing program of the installation", 2, pCC, "", "cc", nullptr, "prog/cc"},
+        {"the graphing program on PATH under its name", 2, pCC, "", nullptr, "CC.EXE", "path/CC.EXE"},
+        {"no graphing item, no search", 1, pCC, "", "cc", nullptr, ""},
+        {"the statistics program under its name", 1, pQUORVEL, "", nullptr, "QUORVEL.EXE", "path/QUORVEL.EXE"},
+        {"a folder is no program", 1, pQUORVEL, "tools", nullptr, "QUORVEL.EXE", "path/QUORVEL.EXE"},
+        {"a file that cannot be started", 1, pQUORVEL, "notes.txt", nullptr, "QUORVEL.EXE", "path/QUORVEL.EXE"},
+        {"a program that is there stays", 1, pQUORVEL, "bin/quorvel", nullptr, "QUORVEL.EXE", ""},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        const Programmamap programma;
+        QTemporaryDir pad;
+        const EigenPath eigen(pad.path());
+        QDir().mkpath(programma.pad("tools"));
+        schrijfbestand(programma.pad("notes.txt"), "not a program");
+        maakprogramma(programma.pad("bin/quorvel"), uitvoerbaar);
+        if (g.eigenmap)
+            maakprogramma(programma.pad(QString::fromLatin1(g.eigenmap)), uitvoerbaar);
+        if (g.oppath)
+            maakprogramma(pad.filePath(QString::fromLatin1(g.oppath)), uitvoerbaar);
+        leespadenini();
+        if (*g.opgeslagen)
+            paden.opgeslagen[g.programma] = QString::fromLatin1(g.opgeslagen);
+        paden.vernieuwvolledig();
+        const QString vorig = paden.opgeslagen[g.programma];
+        auto boek = tstartplanning::create();
+        boek->wortel->kinderen[0]->soort = g.soort;
+        zoekprogrammas(*boek);
+        const QString verwacht = QString::fromLatin1(g.verwacht);
+        const QString gevonden = verwacht.isEmpty()            ? vorig
+                                 : verwacht.startsWith("prog/") ? programma.pad(verwacht.mid(5))
+                                                                : pad.filePath(verwacht.mid(5));
+        EXPECT_EQ(paden.opgeslagen[g.programma], gevonden);
+        EXPECT_EQ(QFile::exists(padenini()), !verwacht.isEmpty()) << "guide.INI is written only with a find";
+        if (!verwacht.isEmpty())
+            EXPECT_EQ(pm::tinifile::vanbestand(padenini())
+                          .readstring("PATHBINDER", QString::fromLatin1(sleutelnaam(g.programma)), QString()),
+                      gevonden);
+    }
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 #include "lessonbook/gui/boekwijd.h"
 
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -144,7 +143,7 @@ void TstarterForm::Test1Click(bool melden)
         const QString& pad = paden.volledig[p.programma];
         if (pad.isEmpty())
             regels << QString::fromLatin1(p.zonderpad);
-        else if (!QFileInfo::exists(pad))
+        else if (!isuitvoerbaar(pad))
             regels << QStringLiteral("Program   %1   unknown").arg(paden.opgeslagen[p.programma]);
     }
     if (!regels.isEmpty()) {

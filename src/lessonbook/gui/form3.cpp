@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -140,7 +139,7 @@ void TForm3::Button1Click()
     const auto vulaan = [this](tprogramma p, std::initializer_list<const char*> namen) {
         QLineEdit* e = veld(p);
         const QString nu = e->text();
-        if (!nu.isEmpty() && QFileInfo::exists(volledigenaam(nu, programmamap())))
+        if (!nu.isEmpty() && isuitvoerbaar(volledigenaam(nu, programmamap())))
             return;
         for (const char* n : namen) {
             const QString gevonden = zoekprogramma(QString::fromLatin1(n));

@@ -168,9 +168,12 @@ void TstarterForm::startitem(tstarter& item)
     }
     case 3:
     case 4: {
-        const QString naam = (item.soort == 3 ? item.associatiebestand : item.plaatjebestand).trimmed();
+        QString naam = (item.soort == 3 ? item.associatiebestand : item.plaatjebestand).trimmed();
         if (naam.isEmpty())
             break;
+        // The file test takes "www." names for web addresses; so does the start.
+        if (naam.startsWith(QStringLiteral("www."), Qt::CaseInsensitive))
+            naam.prepend(QStringLiteral("http://"));
         const QString pad = volledigpad(*planning_, naam);
         if (iswebadres(pad)) {
             openwebadres(pad);

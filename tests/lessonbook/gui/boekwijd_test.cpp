@@ -31,6 +31,7 @@
 #include "platform/desktop/desktop.h"
 #include "platform/net/transport.h"
 #include "platform/richtext/gui/richtexteditor.h"
+#include "scriptedfiledialogs.h"
 #include "testsupport.h"
 
 using namespace pm::lessonbook;
@@ -64,12 +65,12 @@ QStringList toptitels(const QTreeWidget& boom)
     return t;
 }
 
-void maakuitvoerbaar(const QString& naam)
+void maakuitvoerbaar(const QString& naam, const QByteArray& inhoud = "#!/bin/sh\n")
 {
     QDir().mkpath(QFileInfo(naam).path());
     QFile f(naam);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("#!/bin/sh\n");
+    f.write(inhoud);
     f.close();
     QFile::setPermissions(naam, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
@@ -174,8 +175,9 @@ protected:
         return t;
     }
 
-    XdgMap xdg_;
+    // The XDG folders after the program's: the user's settings folder is the test's.
     Programmamap programma_;
+    XdgMap xdg_;
     QTemporaryDir f_;
     pm::test::ScriptedDialogs dialogen_;
     std::unique_ptr<TstarterForm> venster_;
@@ -461,6 +463,22 @@ TEST_F(Paths, TheEightPathsAreWrittenInOrderAndOtherKeysKept)
     EXPECT_TRUE(na.contains("POLL="));
 }
 
+TEST_F(Paths, OkInThePathsWindowWritesTheMenuBoxAsItStands)
+{
+    start();
+    for (const bool aan : {true, false, true}) {
+        SCOPED_TRACE(aan);
+        positie(false, false, [aan](TForm3& w) { w.CheckBox1->setChecked(aan); });
+        EXPECT_EQ(paden.menu, aan ? 1 : 0);
+        EXPECT_TRUE(leesbestand(programma_.pad("guide.INI")).contains(aan ? "MENUPATHBINDER=1" : "MENUPATHBINDER=0"));
+    }
+    // An unchanged window keeps the switch as it was.
+    bool getoond = false;
+    positie(false, false, [&](TForm3& w) { getoond = w.CheckBox1->isChecked(); });
+    EXPECT_TRUE(getoond);
+    EXPECT_EQ(paden.menu, 1);
+}
+
 TEST_F(Paths, TheMenuSwitchIsWrittenOnYesOrNoOnly)
 {
     TstarterForm& f = start();
@@ -573,6 +591,7 @@ TEST_F(Tools, TheZipCommandMakesTheNamesRelativeSavesAndOpensTheArchiveWindow)
                                                    "will be saved to disk. Continue?"));
     EXPECT_EQ(dialogen_.shown().back().knoppen, pm::mbOKCancel);
     EXPECT_EQ(archief, inF("week 1.zip"));
+    EXPECT_TRUE(f.planning().wortel->kinderen.empty()) << "the child lists are emptied after the walk";
     pm::tleesuitkomst u;
     auto terug = tstartplanning::createuitbestand(inF("Week 1.pbd"), u);
     ASSERT_TRUE(terug && terug->wortel && !terug->wortel->kinderen.empty());
@@ -754,6 +773,7 @@ TEST_F(Tools, EachCopyBoxTakesItsOwnFieldsOfTheOtherBook)
             return int(QDialog::Accepted);
         });
         f.Kopieeruitander1->trigger();
+        EXPECT_EQ(toptitels(*f.TreeView1), QStringList{"One"}) << "box " << g.vak << ": no items without \"Items\"";
         for (const auto& v : velden)
             EXPECT_EQ(v.lees(f.planning()) == v.lees(*ander), g.genomen.contains(QLatin1String(v.naam)))
                 << "box " << g.vak << ", " << v.naam;
@@ -820,6 +840,124 @@ TEST_F(Tools, OverviewReadOnlyAndTheFreeEditor)
     f.RVFteksteditor1->trigger();
     EXPECT_EQ(getoond_, (QStringList{"pm::lessonbook::Trichviewform", "pm::lessonbook::Trichviewform"}));
     EXPECT_EQ(f.planning().gewijzigd, 0) << "the free editor leaves the book alone";
+}
+
+// ---- the programs a book means
+
+// A stand-in program that notes in "ran.txt" beside it that it was started, and with what.
+void maakstandin(const QString& naam)
+{
+    maakuitvoerbaar(naam, "#!/bin/sh\nprintf '%s\\n' \"$0\" \"$@\" >> \"$(dirname \"$0\")/ran.txt\"\n");
+}
+
+TEST_F(Tools, AfterOpenACCompilerOnPathIsNoGraphingProgramAndTheInstallationsIs)
+{
+    QTemporaryDir pad;
+    const EigenPath eigen(pad.path());
+    maakstandin(pad.filePath("cc"));
+    const QString boek = bewaar(*boekvan({{"Graph", grafiek(QStringLiteral("graph.crv"))}}), QStringLiteral("g.pbd"));
+    TstarterForm& f = open(QString());
+    const QByteArray ini = leesbestand(programma_.pad("guide.INI"));
+    pm::test::ScriptedFileDialogs kies;
+    kies.choose(boek);
+    f.Open1->trigger();
+    ASSERT_EQ(f.planning().bestandsnaam, boek);
+    EXPECT_EQ(paden.opgeslagen[pCC], "CC.EXE");
+    EXPECT_EQ(leesbestand(programma_.pad("guide.INI")), ini) << "guide.INI stays as it was";
+
+    QString verslag;
+    als<TForm5>([&](TForm5& w) {
+        verslag = w.Memo1->toPlainText();
+        return int(QDialog::Accepted);
+    });
+    f.Testbestanden1->trigger();
+    EXPECT_TRUE(verslag.contains("Program   CC.EXE   unknown")) << verslag.toStdString();
+    QString veld;
+    als<TForm3>([&](TForm3& w) {
+        w.Button1->click();
+        veld = w.veld(pCC)->text();
+        return int(QDialog::Rejected);
+    });
+    f.Positiebasis2->trigger();
+    EXPECT_EQ(veld, "CC.EXE") << "Fill automatic takes no compiler either";
+    EXPECT_FALSE(QFile::exists(pad.filePath("ran.txt")));
+
+    // The graphing program of the companion's own folder is found and kept.
+    maakstandin(programma_.pad("cc"));
+    kies.choose(boek);
+    f.Open1->trigger();
+    EXPECT_EQ(paden.opgeslagen[pCC], programma_.pad("cc"));
+    EXPECT_TRUE(leesbestand(programma_.pad("guide.INI")).contains(QFile::encodeName("CC=" + programma_.pad("cc"))));
+    EXPECT_FALSE(QFile::exists(programma_.pad("ran.txt")));
+}
+
+TEST_F(Tools, TheFileTestAndFillAutomaticTakeOnlyAProgramThatCanBeStarted)
+{
+    auto b = boekvan({{"Graph", grafiek()}});
+    TstarterForm& f = open(bewaar(*b, QStringLiteral("b.pbd")));
+    QDir().mkpath(programma_.pad("tools"));
+    schrijfbestand(programma_.pad("graphs.txt"), "not a program");
+    maakstandin(programma_.pad("CR.EXE"));
+    for (const char* opgeslagen : {"tools", "graphs.txt"}) {
+        SCOPED_TRACE(opgeslagen);
+        paden.opgeslagen[pCC] = QString::fromLatin1(opgeslagen);
+        paden.vernieuwvolledig();
+        QString verslag;
+        als<TForm5>([&](TForm5& w) {
+            verslag = w.Memo1->toPlainText();
+            return int(QDialog::Accepted);
+        });
+        f.Testbestanden1->trigger();
+        EXPECT_EQ(verslag, QStringLiteral("Program   %1   unknown").arg(QString::fromLatin1(opgeslagen)));
+        EXPECT_TRUE(f.testgevonden);
+        QString veld;
+        als<TForm3>([&](TForm3& w) {
+            w.Button1->click();
+            veld = w.veld(pCC)->text();
+            return int(QDialog::Rejected);
+        });
+        f.Positiebasis2->trigger();
+        EXPECT_EQ(veld, programma_.pad("CR.EXE")) << "the field is searched";
+    }
+    EXPECT_TRUE(dialogen_.shown().empty()) << meldingen().join(" | ").toStdString();
+}
+
+TEST_F(Tools, TheOverviewEmptiesTheItemListsAgain)
+{
+    auto b = boekvan({{"Branch", {}}, {"Other", {}}});
+    tstarter* kind = tstarter::create(*b);
+    kind->titel = QStringLiteral("Leaf");
+    b->wortel->kinderen[0]->kinderen.push_back(kind);
+    TstarterForm& f = open(bewaar(*b, QStringLiteral("b.pbd")));
+    als<Toverzichtform>([](Toverzichtform&) { return int(QDialog::Accepted); });
+    f.Overzicht1->trigger();
+    ASSERT_TRUE(getoond_.contains("pm::lessonbook::Trichviewform"));
+    EXPECT_TRUE(f.planning().wortel->kinderen.empty()) << "the child lists are emptied after the walk";
+}
+
+TEST_F(Tools, RelativePathsKeepTheTextTypedIntoTheItem)
+{
+    auto b = boekvan({{"Graph", grafiek(QStringLiteral("data.crv"))}});
+    TstarterForm& f = open(bewaar(*b, QStringLiteral("b.pbd")));
+    f.editor->setPlainText(QStringLiteral("Ёлка 😀 typed before"));
+    f.editor->document()->setModified(true);
+    als<Tmappenform>([](Tmappenform&) { return int(QDialog::Accepted); });
+    f.Relatievepaden1->trigger();
+    EXPECT_TRUE(f.editor->toPlainText().contains(QStringLiteral("Ёлка 😀 typed before")))
+        << f.editor->toPlainText().toStdString();
+    // The last box, ticked off, stores new books with their names as they are.
+    f.planning().bewaarrelatief = 1;
+    paden.bewaarrelatief = 1;
+    bool getoond = false;
+    als<Tmappenform>([&](Tmappenform& w) {
+        getoond = w.CheckBox5->isChecked();
+        w.CheckBox5->setChecked(false);
+        return int(QDialog::Accepted);
+    });
+    f.Relatievepaden1->trigger();
+    EXPECT_TRUE(getoond);
+    EXPECT_EQ(f.planning().bewaarrelatief, 0);
+    EXPECT_EQ(paden.bewaarrelatief, 0);
 }
 
 } // namespace

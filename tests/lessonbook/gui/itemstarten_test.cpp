@@ -7,6 +7,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QThread>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QtTest/QTest>
 #include <functional>
@@ -471,9 +472,36 @@ TEST_F(ItemStart, TheEndItemOfTheTopBookClosesTheViewerAndOnlySpeaksToTheAuthor)
     EXPECT_TRUE(g.isVisible());
 }
 
+TEST_F(ItemStart, WwwNamesOpenInTheBrowserAsTheFileTestTakesThem)
+{
+    boek({{"Site", soort(3, [](tstarter& s) { s.associatiebestand = QStringLiteral(" www.ab.nl "); })},
+          {"Picture", soort(4, [](tstarter& s) { s.plaatjebestand = QStringLiteral("WWW.Ab.nl/kaart.png"); })},
+          {"Not web", soort(4, [](tstarter& s) { s.plaatjebestand = QStringLiteral("wwwx.png"); })}});
+    start("Site");
+    start("Picture");
+    EXPECT_EQ(adressen_, (QStringList{"http://www.ab.nl", "http://WWW.Ab.nl/kaart.png"}));
+    EXPECT_TRUE(documenten_.isEmpty());
+    EXPECT_TRUE(dialogen_.shown().empty()) << meldingen().toStdString();
+    start("Not web");
+    EXPECT_EQ(adressen_.size(), 2);
+    EXPECT_TRUE(dialogen_.lastText().contains(start_.filePath("wwwx.png"))) << "a missing file of the book";
+    EXPECT_TRUE(dialogen_.lastText().endsWith(": it is missing, or it is a program or a script"))
+        << dialogen_.lastText().toStdString();
+}
+
+TEST_F(ItemStart, TheFirstSommenhuisRecordIsLookedUpLikeAnyOther)
+{
+    guide("SOMMENHUIS=https://sh.example/\r\n");
+    ASSERT_EQ(catalogus(tcatalogus::sommenhuis)[0].identificatie, "Start.html");
+    boek({{"first", soort(10, [](tstarter& s) { s.sommenhuisindex = 0; })}});
+    start("first");
+    ASSERT_EQ(dialogen_.shown().size(), 1u) << "the chapter's page is tried";
+    EXPECT_TRUE(dialogen_.lastText().contains("Start.html")) << meldingen().toStdString();
+}
+
 TEST_F(ItemStart, PointerAndHintOverTheViewerTree)
 {
-    TstarterForm& f = boek({{"Heading", soort(0)}, {"Stat", soort(1)}});
+    TstarterForm& f = boek({{"Heading", soort(0)}, {"Statistics", soort(1)}});
     QTreeWidget& t = *f.TreeView2;
     const auto beweeg = [&](int rij) {
         const QRect r = t.visualItemRect(t.topLevelItem(rij));
@@ -499,6 +527,41 @@ TEST_F(ItemStart, PointerAndHintOverTheViewerTree)
     QApplication::sendEvent(t.viewport(), &e);
     EXPECT_EQ(t.viewport()->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(t.toolTip(), "") << "a hint only on the node's text";
+    // The hint covers the whole text of the node, and nothing beyond it.
+    const QString lang = t.topLevelItem(1)->text(0);
+    const int breedte = t.fontMetrics().horizontalAdvance(lang);
+    ASSERT_GT(breedte, 30);
+    ASSERT_LT(r.left() + breedte + 40, t.width() - 40);
+    const auto wijs = [&](int rij, int x) {
+        const QRect rr = t.visualItemRect(t.topLevelItem(rij));
+        const QPoint q(rr.left() + x, rr.center().y());
+        QMouseEvent m(QEvent::MouseMove, q, t.viewport()->mapToGlobal(q), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(t.viewport(), &m);
+    };
+    wijs(0, 6);
+    wijs(1, breedte);
+    EXPECT_EQ(t.toolTip(), "Double-click to start item") << "at the text's end";
+    wijs(0, 6);
+    wijs(1, breedte + 40);
+    EXPECT_EQ(t.toolTip(), "") << "past the text";
+    // A hint still showing goes when the pointer reaches another node; on the row's very left
+    // edge there is no hand.
+    QToolTip::showText(t.viewport()->mapToGlobal(QPoint(10, 10)), QStringLiteral("old hint"), t.viewport());
+    ASSERT_TRUE(QToolTip::isVisible());
+    wijs(0, 0);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 1000)) << "it would stay ten seconds";
+    wijs(1, 0);
+    EXPECT_EQ(t.viewport()->cursor().shape(), Qt::ArrowCursor);
+    // Without the filler the hand stops short of the scroll bar's room.
+    f.PaintBox5->hide();
+    const int grens = t.width() - f.schuifbalkbreedte - 15;
+    wijs(0, 6);
+    wijs(1, grens - 1 - r.left());
+    EXPECT_EQ(t.viewport()->cursor().shape(), Qt::PointingHandCursor);
+    wijs(1, grens - r.left());
+    EXPECT_EQ(t.viewport()->cursor().shape(), Qt::ArrowCursor);
+    f.PaintBox5->show();
     // A click sizes the filler again.
     t.setCurrentItem(t.topLevelItem(1));
     f.PaintBox5->setFixedHeight(1);
