@@ -174,6 +174,14 @@ QString kanswoord(const tbreuk& b)
     return n == 1 ? QString::number(t) : QString::number(t) + u'/' + QString::number(n);
 }
 
+// A payoff as a word that reads back as the same payoff. The value as shown is no such word:
+// 5000000000.0001 shows as a whole number no int32 numerator holds, which the reader refuses,
+// and 1/3 would come back as 0.3333333.
+QString uitbetalingnaarwoord(const tbreuk& b)
+{
+    return b.exact ? kanswoord(b) : terugleesbaarwoord(b);
+}
+
 // Pre-order without recursion, into the children that volgen takes.
 template <class T, class V, class F> void voorafgaand(T& wortel, V&& volgen, F&& f)
 {
@@ -274,7 +282,7 @@ private:
             QString r = QStringLiteral("t ") + q(t.knoopnaam, "The node name") + nummer +
                         q(t.setnaam, "The outcome name") + QStringLiteral(" { ");
             for (std::size_t i = 1; i < g_.spelers.size(); ++i)
-                r += QStringLiteral("  ") + efggetal(t.uitbetalingen[i].waarde);
+                r += QStringLiteral("  ") + uitbetalingnaarwoord(t.uitbetalingen[i]);
             uit_ << r + QStringLiteral(" }");
             return;
         }
