@@ -165,13 +165,8 @@ QString kanswoord(const tbreuk& b)
 {
     if (!b.exact || b.noemer == 0)
         return efggetal(b.waarde);
-    std::int64_t t = b.teller, n = b.noemer;
-    if (n < 0) {
-        t = -t;
-        n = -n;
-    }
-    // A whole number as itself: it reads back as the same exact fraction.
-    return n == 1 ? QString::number(t) : QString::number(t) + u'/' + QString::number(n);
+    // As its fraction, a whole number as itself: it reads back as the same exact fraction.
+    return terugleesbaarwoord(b);
 }
 
 // A payoff as a word that reads back as the same payoff. The value as shown is no such word:
