@@ -455,6 +455,13 @@ TEST(GameEditing, ALinkNotReturnedGoesWithTheNodeItNames)
         EXPECT_TRUE(linksheel(b.s.wortel()));
         knipboom.reset();
     }
+    // A subtree of no game, as a copy is, leaves its sets through its partners alone.
+    auto a = tgamestak::create();
+    auto c = tgamestak::create();
+    verbind({a.get(), c.get()});
+    a->uitinformatiesets();
+    EXPECT_TRUE(a->infosetlinks.empty());
+    EXPECT_TRUE(c->infosetlinks.empty());
 }
 
 // The clipboard may hold a subtree of a game of more or fewer players: the pasted nodes get

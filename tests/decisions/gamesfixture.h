@@ -59,7 +59,8 @@ inline void uitbetaal(tgamestak& blad, const char* p1, const char* p2)
 // Payoffs the label editor accepts at the edges of what a fraction or an extended holds: values
 // with a fraction that no int32 numerator holds (whole as shown with few digits), the largest
 // and smallest of them, the int32 ends, values near the smallest extended, fractions, a
-// percentage, and a text longer than a file's 255 characters.
+// percentage, a value whose shortest text that reads back has 21 digits (all an extended can
+// need), and texts of a file's 255 characters and longer.
 inline const QStringList randuitbetalingen = {
     QStringLiteral("5000000000.0001"),
     QStringLiteral("-1333333333333333333.375"),
@@ -73,6 +74,8 @@ inline const QStringList randuitbetalingen = {
     QStringLiteral("-2147483647/2147483646"),
     QStringLiteral("50%"),
     QStringLiteral("2.25"),
+    QStringLiteral("125.403116099024957353"),
+    QStringLiteral("0.") + QString(252, QLatin1Char('0')) + QStringLiteral("1"),
     QStringLiteral("0.") + QString(300, QLatin1Char('0')) + QStringLiteral("17"),
 };
 
