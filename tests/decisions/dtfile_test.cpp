@@ -337,9 +337,12 @@ tbeslistak& diepste(tbeslisboom& b)
 // deepest tree the window can build is saved and opened again whole.
 TEST(DtFile, TheDeepestTreeTheEditingBuildsReopens)
 {
-    auto b = tbeslisboom::create(1, beslismaxniveaus - 2, false);
+    beslisklembord.reset();
+    auto b = tbeslisboom::create(1, beslismaxniveaus - 3, false);
     test::vastematen(*b);
+    EXPECT_TRUE(b->paste(*b->wortel)) << "an empty clipboard is no refusal";
     ASSERT_TRUE(b->addBranchAfter(diepste(*b), QStringLiteral("last")));
+    ASSERT_TRUE(b->addBranchBefore(*b->wortel, QStringLiteral("first")));
     b->herbereken();
     ASSERT_EQ(b->maxdiepte, beslismaxniveaus);
 
@@ -363,8 +366,11 @@ TEST(DtFile, TheDeepestTreeTheEditingBuildsReopens)
         b->herbereken();
         EXPECT_EQ(b->maxdiepte, beslismaxniveaus);
     }
+    b->copyNode(diepste(*b));
+    EXPECT_FALSE(b->paste(diepste(*b))) << "a leaf below the deepest";
     // What keeps to the depth is still done: the whole tree pasted on its root, a leaf pasted
     // beside the deepest one, a branch added one level up.
+    b->copyNode(*b->wortel);
     EXPECT_TRUE(b->paste(*b->wortel));
     EXPECT_EQ(b->wortel->kinderen.size(), 2u);
     b->copyNode(diepste(*b));
@@ -382,6 +388,7 @@ TEST(DtFile, TheDeepestTreeTheEditingBuildsReopens)
     ASSERT_TRUE(terug);
     EXPECT_EQ(terug->maxdiepte, beslismaxniveaus);
     EXPECT_EQ(diepste(*terug).naam, QStringLiteral("beside"));
+    beslisklembord.reset();
 }
 
 QByteArray inhoud(const QString& pad)
