@@ -165,13 +165,16 @@ QString kanswoord(const tbreuk& b)
 {
     if (!b.exact || b.noemer == 0)
         return efggetal(b.waarde);
-    std::int64_t t = b.teller, n = b.noemer;
-    if (n < 0) {
-        t = -t;
-        n = -n;
-    }
-    // A whole number as itself: it reads back as the same exact fraction.
-    return n == 1 ? QString::number(t) : QString::number(t) + u'/' + QString::number(n);
+    // As its fraction, a whole number as itself: it reads back as the same exact fraction.
+    return terugleesbaarwoord(b);
+}
+
+// A payoff as a word that reads back as the same payoff. The value as shown is no such word:
+// 5000000000.0001 shows as a whole number no int32 numerator holds, which the reader refuses,
+// and 1/3 would come back as 0.3333333.
+QString uitbetalingnaarwoord(const tbreuk& b)
+{
+    return b.exact ? kanswoord(b) : terugleesbaarwoord(b);
 }
 
 // Pre-order without recursion, into the children that volgen takes.
@@ -274,7 +277,7 @@ private:
             QString r = QStringLiteral("t ") + q(t.knoopnaam, "The node name") + nummer +
                         q(t.setnaam, "The outcome name") + QStringLiteral(" { ");
             for (std::size_t i = 1; i < g_.spelers.size(); ++i)
-                r += QStringLiteral("  ") + efggetal(t.uitbetalingen[i].waarde);
+                r += QStringLiteral("  ") + uitbetalingnaarwoord(t.uitbetalingen[i]);
             uit_ << r + QStringLiteral(" }");
             return;
         }

@@ -3,8 +3,12 @@
 // the breadth-first chain, the root as 0.
 //
 // Nothing read is trusted for a size: every count is held against the bytes left before room is
-// made for it, a tree nests at most 1,000 levels, and a link must name a node that is there.
+// made for it, a tree nests at most 1,000 levels, and a link must name another node that is there
+// and links back.
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <set>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -12,6 +16,7 @@
 #include "core/errors.h"
 #include "core/mynet.h"
 #include "core/streamfields.h"
+#include "core/vars.h"
 #include "decisions/varsgames.h"
 #include "probability/varsboom.h"
 
@@ -20,6 +25,8 @@ namespace pm {
 namespace {
 
 constexpr int maxniveaus = 1000;
+// The zooms, in per cent, a file may set.
+constexpr long double minzoom = 10, maxzoom = 1000;
 // The least a record can take: a node with empty texts, a fraction with an empty text, a
 // player with an empty name.
 constexpr qint64 knoopminimum = 130;
@@ -42,7 +49,65 @@ void telling(std::int32_t n, qint64 minimum, BinaryStream& s, const char* wat)
         throw RangeError(wat);
 }
 
+// Whether the text reads as the fraction's value, as exact as it is.
+bool leestals(const QString& tekst, const tbreuk& b)
+{
+    tbreuk t;
+    const QString melding = foutmelding; // a save is no input: the last input's message stays
+    t.zettekst(tekst);
+    foutmelding = melding;
+    return t.geldig && t.waarde == b.waarde && t.exact == b.exact;
+}
+
+// A payoff is read with the value stored beside its text, but shown and edited as its text: a
+// text cut at 255 characters, one that a chance node's sum left at "0", or one with characters
+// the code page lacks would show another number than the one computed with.
+void schrijfuitbetaling(BinaryStream& s, const tbreuk& b)
+{
+    const QString& t = b.invoertekst;
+    const bool kort = t.size() <= 255 && std::all_of(t.begin(), t.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (!b.geldig || (kort && leestals(b.procent ? t + u'%' : t, b))) {
+        b.schrijf(s);
+        return;
+    }
+    tbreuk c = tbreuk::kopie(b);
+    c.invoertekst = terugleesbaarwoord(b);
+    c.procent = false;
+    c.schrijf(s);
+}
+
+// The text is stored without its "%"; shown without it, 50% would read as 50.
+tbreuk leesuitbetaling(BinaryStream& s)
+{
+    tbreuk b = tbreuk::leesvanstroom(s);
+    if (b.procent && b.geldig)
+        b.toontekst = b.invoertekst + u'%';
+    return b;
+}
+
 } // namespace
+
+QString terugleesbaarwoord(const tbreuk& b)
+{
+    if (b.exact && b.noemer != 0) {
+        std::int64_t t = b.teller, n = b.noemer;
+        if (n < 0) {
+            t = -t;
+            n = -n;
+        }
+        return n == 1 ? QString::number(t) : QString::number(t) + u'/' + QString::number(n);
+    }
+    QString w;
+    for (int cijfers = 1; cijfers <= 21; ++cijfers) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.*Lg", cijfers, b.waarde);
+        // The process locale may write a comma.
+        w = QString::fromLatin1(buf).replace(u',', u'.');
+        if (leestals(w, b))
+            break;
+    }
+    return w;
+}
 
 // What reading one game record collects before the links can be resolved.
 struct tgameslezer {
@@ -96,7 +161,7 @@ void tgamestak::schrijfnaarstroom(BinaryStream& s, const std::unordered_set<cons
         s.writeI32(n);
     s.writeI32(static_cast<std::int32_t>(uitbetalingen.size()));
     for (const tbreuk& b : uitbetalingen)
-        b.schrijf(s);
+        schrijfuitbetaling(s, b);
     s.writeExtended(reservewaarde);
     s.writeU8(gemengd ? 1 : 0);
     if (gemengd) {
@@ -150,7 +215,7 @@ void tgamestak::leesvanstroom(BinaryStream& s, tgameslezer& lezer, std::int32_t 
     telling(p, breukminimum, s, "more payoffs than the file holds");
     uitbetalingen.reserve(static_cast<std::size_t>(p));
     for (std::int32_t i = 0; i < p; ++i)
-        uitbetalingen.push_back(tbreuk::leesvanstroom(s));
+        uitbetalingen.push_back(leesuitbetaling(s));
     reservewaarde = s.readExtended();
 
     gemengd = lezer.versie >= 2 && s.readU8() != 0;
@@ -237,8 +302,9 @@ std::unique_ptr<tgamesboom> tgamesboom::leesvanstroom(BinaryStream& s, std::int3
     g->wortel->leesvanstroom(s, lezer, 1);
     g->reservebyte = s.readU8();
     g->zoom = s.readExtended();
-    // The scale and its inverse divide by the zoom.
-    if (!std::isfinite(g->zoom) || !(g->zoom > 0))
+    // The scale and its inverse divide by the zoom, and nothing in the window sets it back: a
+    // zoom that would shrink the tree to a dot or blow one node past the screen is no zoom.
+    if (!(g->zoom >= minzoom && g->zoom <= maxzoom))
         g->zoom = 100;
     g->opdracht = trtf::leesvanstroom(s);
     g->commentaar = leeskortetekst(s);
@@ -246,12 +312,21 @@ std::unique_ptr<tgamesboom> tgamesboom::leesvanstroom(BinaryStream& s, std::int3
         g->naam = leeskortetekst(s);
 
     // As many places as the file says, but only those a node took can be linked to.
+    std::set<std::pair<const tgamestak*, const tgamestak*>> paren;
     for (auto& [knoop, nummers] : lezer.links)
         for (std::int32_t n : nummers) {
             if (n < 0 || static_cast<std::size_t>(n) >= lezer.tabel.size() || !lezer.tabel[n])
                 throw RangeError("a link to no node");
+            if (lezer.tabel[n] == knoop)
+                throw RangeError("a node linked to itself");
             knoop->infosetlinks.push_back(lezer.tabel[n]);
+            paren.emplace(knoop, lezer.tabel[n]);
         }
+    // The sets are left and joined through both ends of a link; one the other end does not
+    // return would outlive the node it names.
+    for (const auto& [a, b] : paren)
+        if (!paren.count({b, a}))
+            throw RangeError("a link that is not returned");
 
     // An inner node must have someone to move; a leaf has no player anyway.
     overal(*g->wortel, [](tgamestak& t) {

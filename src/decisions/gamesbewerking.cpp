@@ -3,6 +3,7 @@
 // and information sets joined and dissolved. Every operation keeps the links of a set
 // symmetric and leaves no link to a node outside the tree.
 #include <algorithm>
+#include <unordered_set>
 
 #include "core/vars.h"
 #include "decisions/varsgames.h"
@@ -18,11 +19,24 @@ template <class F> void overal(tgamestak& t, F&& f)
         overal(*k, f);
 }
 
-void verlaatset(tgamestak& t)
+// The nodes of `weg` leave their sets: every link to one of them goes, at their partners and,
+// when the tree is known, wherever else it stands, also where the node did not link back.
+void setsverlaten(tgamestak* boom, const std::unordered_set<const tgamestak*>& weg)
 {
-    for (tgamestak* p : t.infosetlinks)
-        std::erase(p->infosetlinks, &t);
-    t.infosetlinks.clear();
+    auto naarweg = [&weg](const tgamestak* m) { return weg.count(m) != 0; };
+    if (boom)
+        overal(*boom, [&](tgamestak& n) { std::erase_if(n.infosetlinks, naarweg); });
+    for (const tgamestak* c : weg) {
+        auto& t = const_cast<tgamestak&>(*c);
+        for (tgamestak* p : t.infosetlinks)
+            std::erase_if(p->infosetlinks, naarweg);
+        t.infosetlinks.clear();
+    }
+}
+
+tgamestak* boomvan(const tgamestak& t)
+{
+    return t.spel && t.spel->wortel ? t.spel->wortel.get() : nullptr;
 }
 
 bool verseKopie(const tgamestak& t)
@@ -45,7 +59,9 @@ void losmaken(tgamestak& t)
 
 void tgamestak::uitinformatiesets()
 {
-    overal(*this, verlaatset);
+    std::unordered_set<const tgamestak*> weg;
+    overal(*this, [&weg](tgamestak& n) { weg.insert(&n); });
+    setsverlaten(boomvan(*this), weg);
 }
 
 void tgamestak::kopielinkswissen()
@@ -161,7 +177,7 @@ bool tgamesboom::infosetkoppelen(tgamestak& a, tgamestak& b)
 
 void tgamesboom::infosetontkoppelen(tgamestak& a)
 {
-    verlaatset(a);
+    setsverlaten(wortel.get(), {&a});
     strategieenmaken();
 }
 
@@ -259,6 +275,18 @@ void tgamesboom::plakken(tgamestak& t)
     for (auto& k : knipboom->kinderen) {
         auto c = tgamestak::kopie(*k);
         c->ouder = &t;
+        // The copy may come from a game of other players: one payoff each, as a new player
+        // gets, or the file would hold a count its reader refuses.
+        overal(*c, [this](tgamestak& n) {
+            if (n.uitbetalingen.empty())
+                return;
+            n.uitbetalingen.resize(std::min(n.uitbetalingen.size(), spelers.size()));
+            while (n.uitbetalingen.size() < spelers.size()) {
+                tbreuk nul;
+                nul.zettekst(QStringLiteral("0"));
+                n.uitbetalingen.push_back(std::move(nul));
+            }
+        });
         t.kinderen.push_back(std::move(c));
     }
     // The nodes that were in the tree keep their links, so the sets stay symmetric.

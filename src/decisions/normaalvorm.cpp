@@ -16,11 +16,20 @@ constexpr long double tolerantie = 1e-10L;
 
 } // namespace
 
-tnormaalvormtegroot::tnormaalvormtegroot() : std::runtime_error(tekst().toStdString()) {}
+tnormaalvormtegroot::tnormaalvormtegroot(bool geheugen)
+    : std::runtime_error((geheugen ? geheugentekst() : tekst()).toStdString())
+{
+}
 
 QString tnormaalvormtegroot::tekst()
 {
     return QStringLiteral("The normal form of this game has more than %1 strategy profiles").arg(normaalvormgrens);
+}
+
+QString tnormaalvormtegroot::geheugentekst()
+{
+    return QStringLiteral("The normal form of this game would take more than %1 MB of memory")
+        .arg(normaalvormgeheugen >> 20);
 }
 
 void zetkanswaarde(tbreuk& b, long double waarde)
@@ -141,6 +150,10 @@ void tgamesboom::zuiverenash()
     const std::int32_t grootte = normaalvormgrootte();
     if (grootte < 0 || grootte > normaalvormgrens)
         throw tnormaalvormtegroot();
+    // Each player beyond chance takes a slot of each table at every profile.
+    const std::int64_t cel = sizeof(long double) + sizeof(std::uint8_t);
+    if (static_cast<std::int64_t>(spelers.size() - 1) > normaalvormgeheugen / cel / grootte)
+        throw tnormaalvormtegroot(true);
 
     nashwissen();
     uitbetalingstabel.clear();

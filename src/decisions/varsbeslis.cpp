@@ -17,9 +17,9 @@ std::int32_t beslisversie = 0;
 
 namespace {
 
-// Trees nest at most this deep; a deeper file is damage, so that no recursion here can run
-// out of stack.
-constexpr int maxniveaus = 1000;
+// Trees nest at most beslismaxniveaus deep; a deeper file is damage, so that no recursion here
+// can run out of stack.
+constexpr int maxniveaus = beslismaxniveaus;
 // A record holds 115 bytes of fixed fields and four short texts of at least 4 bytes each.
 constexpr qint64 minrecord = 115 + 4 * 4;
 // Probability sums are compared with this tolerance.
@@ -28,6 +28,26 @@ constexpr long double kanstolerantie = 1e-10L;
 std::uint8_t andersoort(std::uint8_t soort)
 {
     return soort == beslissing ? kansknoop : beslissing;
+}
+
+// The levels of the subtree below and including `t`.
+std::int32_t hoogte(const tbeslistak& t)
+{
+    std::int32_t h = 0;
+    for (const auto& k : t.kinderen)
+        h = std::max(h, hoogte(*k));
+    return h + 1;
+}
+
+// The level of `t` with `wortel` at level 1; 0 when it is not in that tree.
+std::int32_t niveauvan(const tbeslistak& wortel, const tbeslistak& t, std::int32_t niveau = 1)
+{
+    if (&wortel == &t)
+        return niveau;
+    for (const auto& k : wortel.kinderen)
+        if (const std::int32_t n = niveauvan(*k, t, niveau + 1))
+            return n;
+    return 0;
 }
 
 std::int32_t pixelsom(long double a, long double b)
@@ -539,8 +559,10 @@ void tbeslisboom::vormveranderd()
     stappenlijst();
 }
 
-void tbeslisboom::addBranchAfter(tbeslistak& tak, const QString& naam)
+bool tbeslisboom::addBranchAfter(tbeslistak& tak, const QString& naam)
 {
+    if (niveauvan(*wortel, tak) + 1 > maxniveaus)
+        return false;
     auto n = tbeslistak::create(this);
     n->naam = naam;
     n->soort = andersoort(tak.soort);
@@ -563,10 +585,14 @@ void tbeslisboom::addBranchAfter(tbeslistak& tak, const QString& naam)
     n->ouder = &tak;
     tak.kinderen.push_back(std::move(n));
     vormveranderd();
+    return true;
 }
 
-void tbeslisboom::addBranchBefore(tbeslistak& tak, const QString& naam)
+bool tbeslisboom::addBranchBefore(tbeslistak& tak, const QString& naam)
 {
+    // The new node pushes the whole subtree one level down.
+    if (niveauvan(*wortel, tak) + hoogte(tak) > maxniveaus)
+        return false;
     auto n = tbeslistak::create(this);
     if (&tak == wortel.get()) {
         n->soort = andersoort(tak.soort);
@@ -598,6 +624,7 @@ void tbeslisboom::addBranchBefore(tbeslistak& tak, const QString& naam)
         tak.kinderen.push_back(std::move(n));
     }
     vormveranderd();
+    return true;
 }
 
 void tbeslisboom::deleteBranches(tbeslistak& tak)
@@ -644,10 +671,14 @@ void tbeslisboom::cutNode(tbeslistak& tak)
     vormveranderd();
 }
 
-void tbeslisboom::paste(tbeslistak& tak)
+bool tbeslisboom::paste(tbeslistak& tak)
 {
     if (!beslisklembord)
-        return;
+        return true;
+    // A leaf is pasted itself, a node by its children.
+    const std::int32_t erbij = beslisklembord->isblad() ? 1 : hoogte(*beslisklembord) - 1;
+    if (niveauvan(*wortel, tak) + erbij > maxniveaus)
+        return false;
     auto plak = [&](const tbeslistak& bron) {
         auto k = bron.kopie(this);
         k->ouder = &tak;
@@ -660,6 +691,7 @@ void tbeslisboom::paste(tbeslistak& tak)
             plak(*k);
     }
     vormveranderd();
+    return true;
 }
 
 void tbeslisboom::setName(tbeslistak& tak, const QString& tekst)

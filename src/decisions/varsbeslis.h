@@ -36,6 +36,9 @@ class tbeslisboom;
 
 enum tbeslissoort : std::uint8_t { beslissing = 0, kansknoop = 1 };
 
+// The most levels a tree has, the root counted: what a file is read to and the editing builds.
+constexpr int beslismaxniveaus = 1000;
+
 // At most n decimals: n decimals, then trailing zeros and a trailing separator cut.
 QString rondaf(int n, long double x);
 
@@ -152,14 +155,16 @@ public:
     void zettoon(bool vlag);
     std::pair<tbeslistak*, int> zoekouder(const tbeslistak& tak);
 
-    // Editing the node under the mouse; each marks the tree dirty.
-    void addBranchAfter(tbeslistak& tak, const QString& naam);
-    void addBranchBefore(tbeslistak& tak, const QString& naam);
+    // Editing the node under the mouse; each marks the tree dirty. The three that add levels
+    // refuse (false, the tree unchanged) to nest it deeper than beslismaxniveaus, which is as
+    // deep as a file is read.
+    bool addBranchAfter(tbeslistak& tak, const QString& naam);
+    bool addBranchBefore(tbeslistak& tak, const QString& naam);
     void deleteBranches(tbeslistak& tak);
     void setKind(tbeslistak& tak, std::uint8_t soort);
     void copyNode(const tbeslistak& tak);
     void cutNode(tbeslistak& tak);
-    void paste(tbeslistak& tak);
+    bool paste(tbeslistak& tak);
     void setName(tbeslistak& tak, const QString& tekst);
     void setProbability(tbeslistak& tak, const QString& tekst);
     void setValue(tbeslistak& tak, const QString& tekst);

@@ -40,6 +40,10 @@ struct tefgverlies;
 // The canvas font of the drawing bitmap: Arial, 11, bold.
 QFont spelcanvasfont();
 
+// A number text of the fraction's value that reads back as that value: an exact one as its
+// fraction, any other with the fewest significant digits that give it again.
+QString terugleesbaarwoord(const tbreuk& b);
+
 // The spin box through which the window steps over a node's stored profiles.
 struct tstapper {
     bool aanwezig = false;
@@ -259,12 +263,16 @@ private:
 
 // The largest normal form built: every position walks the tree, and the windows stay responsive.
 constexpr std::int32_t normaalvormgrens = 1'000'000;
-// The refusal of a game whose normal form would exceed normaalvormgrens profiles, with the text
-// the windows show.
+// The most memory the tables of a normal form take: a payoff and a best-response flag per
+// profile and player. A game at normaalvormgrens profiles with 15 players fits.
+constexpr std::int64_t normaalvormgeheugen = std::int64_t{256} << 20;
+// The refusal of a game whose normal form would exceed normaalvormgrens profiles or
+// normaalvormgeheugen bytes, with the text the windows show.
 class tnormaalvormtegroot : public std::runtime_error {
 public:
-    tnormaalvormtegroot();
+    explicit tnormaalvormtegroot(bool geheugen = false);
     static QString tekst();
+    static QString geheugentekst();
 };
 
 // A chance node's probability-weighted sum as its payoff: no longer exact, both texts the value

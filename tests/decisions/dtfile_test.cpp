@@ -1,6 +1,7 @@
 // The .dt file: byte images built here, versions, damage, long and foreign texts, saving and
 // reading an address.
 #include <QBuffer>
+#include <functional>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -321,6 +322,73 @@ TEST(DtFile, DeepTrees)
     EXPECT_EQ(u, tleesuitkomst::beschadigd);
     gelezen(keten(100000), u);
     EXPECT_EQ(u, tleesuitkomst::beschadigd);
+}
+
+// The deepest node of a chain of single branches.
+tbeslistak& diepste(tbeslisboom& b)
+{
+    tbeslistak* t = b.wortel.get();
+    while (!t->isblad())
+        t = t->kinderen.back().get();
+    return *t;
+}
+
+// Every editing operation that adds a level stops at the depth the reader reads, so the
+// deepest tree the window can build is saved and opened again whole.
+TEST(DtFile, TheDeepestTreeTheEditingBuildsReopens)
+{
+    beslisklembord.reset();
+    auto b = tbeslisboom::create(1, beslismaxniveaus - 3, false);
+    test::vastematen(*b);
+    EXPECT_TRUE(b->paste(*b->wortel)) << "an empty clipboard is no refusal";
+    ASSERT_TRUE(b->addBranchAfter(diepste(*b), QStringLiteral("last")));
+    ASSERT_TRUE(b->addBranchBefore(*b->wortel, QStringLiteral("first")));
+    b->herbereken();
+    ASSERT_EQ(b->maxdiepte, beslismaxniveaus);
+
+    b->copyNode(*b->wortel);
+    struct Geval {
+        const char* naam;
+        std::function<bool(tbeslisboom&)> stap;
+    };
+    const Geval gevallen[] = {
+        {"after the deepest leaf", [](tbeslisboom& t) { return t.addBranchAfter(diepste(t), QStringLiteral("x")); }},
+        {"before the root", [](tbeslisboom& t) { return t.addBranchBefore(*t.wortel, QStringLiteral("x")); }},
+        {"before the deepest leaf", [](tbeslisboom& t) { return t.addBranchBefore(diepste(t), QStringLiteral("x")); }},
+        {"before a middle node",
+         [](tbeslisboom& t) { return t.addBranchBefore(*t.wortel->kinderen[0]->kinderen[0], QStringLiteral("x")); }},
+        {"a deep copy pasted on a leaf", [](tbeslisboom& t) { return t.paste(diepste(t)); }},
+        {"a deep copy pasted one level down", [](tbeslisboom& t) { return t.paste(*t.wortel->kinderen[0]); }},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        EXPECT_FALSE(g.stap(*b));
+        b->herbereken();
+        EXPECT_EQ(b->maxdiepte, beslismaxniveaus);
+    }
+    b->copyNode(diepste(*b));
+    EXPECT_FALSE(b->paste(diepste(*b))) << "a leaf below the deepest";
+    // What keeps to the depth is still done: the whole tree pasted on its root, a leaf pasted
+    // beside the deepest one, a branch added one level up.
+    b->copyNode(*b->wortel);
+    EXPECT_TRUE(b->paste(*b->wortel));
+    EXPECT_EQ(b->wortel->kinderen.size(), 2u);
+    b->copyNode(diepste(*b));
+    tbeslistak& ouder = *b->zoekouder(diepste(*b)).first;
+    EXPECT_TRUE(b->paste(ouder));
+    EXPECT_TRUE(b->addBranchAfter(ouder, QStringLiteral("beside")));
+    EXPECT_EQ(ouder.kinderen.size(), 3u);
+
+    QTemporaryDir dir;
+    const QString naam = dir.filePath(QStringLiteral("deep.dt"));
+    ASSERT_TRUE(b->bewaar(naam));
+    tleesuitkomst u;
+    auto terug = tbeslisboom::laadvanurl(naam, u);
+    ASSERT_EQ(u, tleesuitkomst::gelezen);
+    ASSERT_TRUE(terug);
+    EXPECT_EQ(terug->maxdiepte, beslismaxniveaus);
+    EXPECT_EQ(diepste(*terug).naam, QStringLiteral("beside"));
+    beslisklembord.reset();
 }
 
 QByteArray inhoud(const QString& pad)

@@ -499,9 +499,39 @@ TEST(EfgWrite, ARoundTripKeepsTheGameAndCountsTextsBeyondTheCodePage)
     EXPECT_EQ(a2.setnaam, QStringLiteral("Ω"));
     EXPECT_EQ(a2.infosetlinks, std::vector<tgamestak*>{&knoop(*g, {"left", "down"})});
     EXPECT_EQ(uitbetaling(*g, {"left", "up", "x"}, 2), 2.25L);
-    // A payoff is written as its value shows, so 1/3 comes back with seven decimals.
-    EXPECT_EQ(uitbetaling(*g, {"left", "down", "y"}, 2), 0.3333333L);
+    // An exact payoff is written as its fraction, so 1/3 comes back as itself.
+    EXPECT_EQ(uitbetaling(*g, {"left", "down", "y"}, 2), 1.0L / 3);
+    EXPECT_TRUE(knoop(*g, {"left", "down", "y"}).uitbetalingen[2].exact);
     EXPECT_EQ(uitbetaling(*g, {"left", "down", "x"}, 2), -6);
+}
+
+// Every payoff the editor accepts is written as a word that reads back as the same payoff,
+// exact or not, whatever its text: a whole number no int32 holds, as the value shows
+// 5000000000.0001, is refused by the reader.
+TEST(EfgWrite, PayoffsAtTheEdgesReadBackAsThemselves)
+{
+    Spel s;
+    tgamestak& w = s.wortel();
+    for (int i = 0; i < test::randuitbetalingen.size(); ++i)
+        w.takerbij(QString::number(i));
+    test::zetspeler(w, 1);
+    for (int i = 0; i < test::randuitbetalingen.size(); ++i)
+        test::uitbetaal(*w.kinderen[static_cast<std::size_t>(i)], "0",
+                        test::randuitbetalingen[i].toLatin1().constData());
+    test::klaar(*s.g);
+    const QStringList eerst = geschreven(*s.g);
+    auto g = gelezen(eerst);
+    ASSERT_EQ(g->wortel->kinderen.size(), w.kinderen.size());
+    for (int i = 0; i < test::randuitbetalingen.size(); ++i) {
+        SCOPED_TRACE(test::randuitbetalingen[i].left(40).toStdString());
+        const tbreuk& voor = w.kinderen[static_cast<std::size_t>(i)]->uitbetalingen[2];
+        ASSERT_TRUE(voor.geldig);
+        const tbreuk& na = g->wortel->kinderen[static_cast<std::size_t>(i)]->uitbetalingen.at(2);
+        EXPECT_TRUE(na.geldig);
+        EXPECT_EQ(na.waarde, voor.waarde);
+        EXPECT_EQ(na.exact, voor.exact);
+    }
+    EXPECT_EQ(geschreven(*g), eerst);
 }
 
 TEST(EfgWrite, APointWhateverTheLocaleWritesAndMixedBranchesStayOut)

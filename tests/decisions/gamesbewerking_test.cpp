@@ -2,6 +2,7 @@
 // branches added before a node, reordered, deleted, copied, cut and pasted, and information
 // sets joined and dissolved, with the links of every set kept symmetric and inside the tree.
 #include <gtest/gtest.h>
+#include <functional>
 #include <unordered_set>
 
 #include "core/vars.h"
@@ -423,6 +424,79 @@ TEST(GameEditing, DeleteCutCopyAndPaste)
         EXPECT_FALSE(knipboom);
         EXPECT_TRUE(s.wortel().kinderen.empty());
         EXPECT_TRUE(s.g->wortel);
+    }
+}
+
+// A link that its target does not return (as a file once could hold) goes when the target
+// leaves its set, whichever way it leaves: nothing may point at a freed node.
+TEST(GameEditing, ALinkNotReturnedGoesWithTheNodeItNames)
+{
+    WithProfile profiel;
+    // Deletions at the node alone: over the set they would take L/b along.
+    profiel.profile().zetschakelaar(sw::selbol_gamble_infoset, false);
+    const struct {
+        const char* wat;
+        std::function<void(Boom&)> weg;
+    } gevallen[] = {
+        {"the leaf deleted", [](Boom& b) { b.s.g->takkenverwijderen(*b.r->kinderen[1]); }},
+        {"the branches above deleted", [](Boom& b) { b.s.g->takkenverwijderen(*b.r); }},
+        {"the leaf cut", [](Boom& b) { b.s.g->knippen(*b.r->kinderen[1]); }},
+        {"the set dissolved", [](Boom& b) { b.s.g->infosetontkoppelen(*b.r->kinderen[1]); }},
+    };
+    for (const auto& c : gevallen) {
+        SCOPED_TRACE(c.wat);
+        Boom b;
+        b.s.wortel().spelkoppelen(b.s.g.get());
+        tgamestak* doel = b.r->kinderen[1].get();
+        b.la->infosetlinks.push_back(doel);
+        c.weg(b);
+        EXPECT_FALSE(gelinkt(*b.la, *doel));
+        EXPECT_TRUE(gelinkt(*b.la, *b.lb)) << "the set it shares stays";
+        EXPECT_TRUE(linksheel(b.s.wortel()));
+        knipboom.reset();
+    }
+    // A subtree of no game, as a copy is, leaves its sets through its partners alone.
+    auto a = tgamestak::create();
+    auto c = tgamestak::create();
+    verbind({a.get(), c.get()});
+    a->uitinformatiesets();
+    EXPECT_TRUE(a->infosetlinks.empty());
+    EXPECT_TRUE(c->infosetlinks.empty());
+}
+
+// The clipboard may hold a subtree of a game of more or fewer players: the pasted nodes get
+// one payoff per player of the game they land in, new ones "0".
+TEST(GameEditing, PastedPayoffsFollowThePlayersOfTheGame)
+{
+    for (int bron : {3, 4}) {
+        for (int doel : {3, 4}) {
+            SCOPED_TRACE(testing::Message() << "copied with " << bron << " players, pasted with " << doel);
+            Spel van(false);
+            while (static_cast<int>(van.g->spelers.size()) < bron)
+                van.g->spelertoevoegen();
+            van.g->kopieren(van.wortel());
+            Spel naar(false);
+            tgamesboom& g = *naar.g;
+            while (static_cast<int>(g.spelers.size()) < doel)
+                g.spelertoevoegen();
+            tgamestak& blad = knoop(g, {"B", "2", "b"});
+            g.plakken(blad);
+            ASSERT_EQ(namen(blad), (QStringList{"A", "B"}));
+            for (auto& k : blad.kinderen)
+                overal(*k, [&](tgamestak& t) {
+                    if (!t.uitbetalingen.empty() || t.kinderen.empty()) {
+                        EXPECT_EQ(t.uitbetalingen.size(), g.spelers.size()) << t.naam.toStdString();
+                    }
+                });
+            const tgamestak& geplakt = knoop(g, {"B", "2", "b", "A", "1", "b"});
+            ASSERT_GE(geplakt.uitbetalingen.size(), 3u);
+            EXPECT_EQ(geplakt.uitbetalingen[1].toontekst, QStringLiteral("11"));
+            EXPECT_EQ(geplakt.uitbetalingen[2].toontekst, QStringLiteral("12"));
+            if (doel == 4) {
+                EXPECT_EQ(geplakt.uitbetalingen[3].toontekst, QStringLiteral("0"));
+            }
+            knipboom.reset();
+        }
     }
 }
 

@@ -16,6 +16,7 @@ namespace {
 
 using test::Bytes;
 using test::knoop;
+using test::randuitbetalingen;
 using test::verbind;
 
 QByteArray opgeslagen(tgamesarray& a)
@@ -251,6 +252,53 @@ TEST(GamesFile, TwoGamesRoundTrip)
     EXPECT_EQ(opgeslagen(*terug), bytes);
 }
 
+// Every payoff the editor accepts comes back with its value, its exactness and a text that
+// shows that value, and a second save gives the same bytes. A chance node's sum, whose text the
+// analysis leaves at "0", comes back showing its value too.
+TEST(GamesFile, PayoffsAtTheEdgesReadBackAsThemselves)
+{
+    auto a = tgamesarray::create(true, nullptr);
+    tgamesboom& g = *a->spellen[0];
+    huidigspel = &g;
+    tgamestak& w = *g.wortel;
+    for (int i = 0; i < randuitbetalingen.size(); ++i)
+        w.takerbij(QString::number(i));
+    test::zetspeler(w, 1);
+    for (int i = 0; i < randuitbetalingen.size(); ++i) {
+        tgamestak& blad = *w.kinderen[static_cast<std::size_t>(i)];
+        blad.uitbetalingenmaken();
+        blad.uitbetalingen[1].zettekst(randuitbetalingen[i]);
+        ASSERT_TRUE(blad.uitbetalingen[1].geldig) << randuitbetalingen[i].toStdString();
+    }
+    zetkanswaarde(w.kinderen[0]->uitbetalingen[2], 55.5L);
+    huidigspel = nullptr;
+
+    const QByteArray eerst = opgeslagen(*a);
+    auto terug = gelezen(eerst);
+    ASSERT_EQ(terug->spellen.size(), 1u);
+    const tgamestak& w2 = *terug->spellen[0]->wortel;
+    ASSERT_EQ(w2.kinderen.size(), w.kinderen.size());
+    for (int i = 0; i < randuitbetalingen.size(); ++i) {
+        SCOPED_TRACE(randuitbetalingen[i].left(40).toStdString());
+        const tbreuk& voor = w.kinderen[static_cast<std::size_t>(i)]->uitbetalingen[1];
+        const tbreuk& na = w2.kinderen[static_cast<std::size_t>(i)]->uitbetalingen.at(1);
+        EXPECT_TRUE(na.geldig);
+        EXPECT_EQ(na.waarde, voor.waarde);
+        EXPECT_EQ(na.exact, voor.exact);
+        tbreuk getoond;
+        getoond.zettekst(na.toontekst);
+        EXPECT_TRUE(getoond.geldig) << na.toontekst.left(40).toStdString();
+        EXPECT_EQ(getoond.waarde, voor.waarde) << "shows the value it holds";
+        if (voor.toontekst.size() <= 255) {
+            EXPECT_EQ(na.toontekst, voor.toontekst);
+        }
+    }
+    const tbreuk& som = w2.kinderen[0]->uitbetalingen.at(2);
+    EXPECT_EQ(som.waarde, 55.5L);
+    EXPECT_EQ(som.toontekst, QStringLiteral("55.5"));
+    EXPECT_EQ(opgeslagen(*terug), eerst);
+}
+
 TEST(GamesFile, ALinkToANodeNoLongerInTheTreeIsNotWritten)
 {
     auto a = tweespellen();
@@ -337,15 +385,24 @@ TEST(GamesFile, PlayersOfNodesWithoutOne)
     EXPECT_EQ(weer->spellen[0]->wortel->kinderen[1]->spelerindex, -1);
 }
 
-TEST(GamesFile, AZoomThatIsNoSizeReadsAs100)
+TEST(GamesFile, AZoomOutsideTenToAThousandPerCentReadsAs100)
 {
     for (long double zoom : {0.0L, -5.0L, std::numeric_limits<long double>::quiet_NaN(),
                              std::numeric_limits<long double>::infinity()}) {
         auto a = gelezen(Bytes().i32(3).i32(1).raw(spel(3, drieknopen(3), 3, {}, zoom)));
         EXPECT_EQ(a->spellen[0]->zoom, 100);
     }
-    auto a = gelezen(Bytes().i32(3).i32(1).raw(spel(3, drieknopen(3), 3, {}, 0.5L)));
-    EXPECT_EQ(a->spellen[0]->zoom, 0.5L);
+    // Nothing in the window changes the zoom: one that makes the tree a dot or a node larger
+    // than the screen would leave it unusable.
+    for (long double zoom : {1e30L, -1e30L, 1e-30L, 0.5L, 9.99L, 1000.01L}) {
+        SCOPED_TRACE(static_cast<double>(zoom));
+        auto a = gelezen(Bytes().i32(3).i32(1).raw(spel(3, drieknopen(3), 3, {}, zoom)));
+        EXPECT_EQ(a->spellen[0]->zoom, 100);
+    }
+    for (long double zoom : {10.0L, 37.5L, 250.0L, 1000.0L}) {
+        auto a = gelezen(Bytes().i32(3).i32(1).raw(spel(3, drieknopen(3), 3, {}, zoom)));
+        EXPECT_EQ(a->spellen[0]->zoom, zoom);
+    }
 }
 
 // A chain of `niveaus` nodes, each the only child of the one above, ending in a leaf.
@@ -473,26 +530,50 @@ TEST(GamesFile, CountsAreHeldAgainstTheBytesLeft)
     EXPECT_EQ(u, tleesuitkomst::beschadigd);
 }
 
-TEST(GamesFile, LinksMustNameANodeThatIsThere)
+// A link must name another node that is there and links back: the sets are left through the
+// partners' lists, so a link not returned would outlive the node it names.
+TEST(GamesFile, LinksMustNameAnotherNodeThatLinksBack)
 {
     const struct {
-        std::int32_t link;
+        const char* wat;
+        std::vector<std::int32_t> a, b;
         bool goed;
-    } gevallen[] = {{2, true}, {0, true}, {3, false}, {-1, false}, {2147483647, false}};
+    } gevallen[] = {
+        {"returned", {2}, {1}, true},
+        {"returned twice", {2, 2}, {1}, true},
+        {"one-sided", {2}, {}, false},
+        {"one-sided to the root", {0}, {}, false},
+        {"to itself", {1}, {}, false},
+        {"to itself and returned", {1, 2}, {1}, false},
+        {"past the nodes", {3}, {1}, false},
+        {"negative", {-1}, {1}, false},
+        {"far past the nodes", {2147483647}, {1}, false},
+    };
     for (const auto& c : gevallen) {
-        SCOPED_TRACE(c.link);
-        Knoop a;
+        SCOPED_TRACE(c.wat);
+        Knoop a, b;
         a.volgnummer = 1;
-        a.links = {c.link};
+        a.links = c.a;
+        b.volgnummer = 2;
+        b.links = c.b;
         tleesuitkomst u;
-        auto ar = gelezen(Bytes().i32(3).i32(1).raw(spel(3, drieknopen(3, {}, a), 3)), u);
+        auto ar = gelezen(Bytes().i32(3).i32(1).raw(spel(3, drieknopen(3, {}, a, b), 3)), u);
         ASSERT_EQ(u == tleesuitkomst::gelezen, c.goed);
         if (c.goed) {
             const tgamestak& t = *ar->spellen[0]->wortel->kinderen[0];
-            ASSERT_EQ(t.infosetlinks.size(), 1u);
-            EXPECT_EQ(t.infosetlinks[0]->volgnummer, c.link);
+            ASSERT_FALSE(t.infosetlinks.empty());
+            EXPECT_EQ(t.infosetlinks[0]->volgnummer, 2);
         }
     }
+}
+
+// The file that opened without complaint: A links to B, B to nothing. Deleting B left A
+// pointing at the freed node, which the next layout read.
+TEST(GamesFile, AOneSidedLinkIsDamageAndLeavesNothingToFree)
+{
+    tleesuitkomst u;
+    gelezen(inhoud(test::fixture(QStringLiteral("games-one-sided-link.games"))), u);
+    EXPECT_EQ(u, tleesuitkomst::beschadigd);
 }
 
 TEST(GamesFile, AnAddress)

@@ -1,5 +1,6 @@
 #pragma once
 // Game trees built through the editing operations, for the game-tree model tests.
+#include <QStringList>
 #include <gtest/gtest.h>
 
 #include "decisions/varsgames.h"
@@ -54,6 +55,29 @@ inline void uitbetaal(tgamestak& blad, const char* p1, const char* p2)
     blad.uitbetalingen[1].zettekst(QLatin1String(p1));
     blad.uitbetalingen[2].zettekst(QLatin1String(p2));
 }
+
+// Payoffs the label editor accepts at the edges of what a fraction or an extended holds: values
+// with a fraction that no int32 numerator holds (whole as shown with few digits), the largest
+// and smallest of them, the int32 ends, values near the smallest extended, fractions, a
+// percentage, a value whose shortest text that reads back has 21 digits (all an extended can
+// need), and texts of a file's 255 characters and longer.
+inline const QStringList randuitbetalingen = {
+    QStringLiteral("5000000000.0001"),
+    QStringLiteral("-1333333333333333333.375"),
+    QStringLiteral("9223372036854775807.5"),
+    QStringLiteral("-9223372036854775807.5"),
+    QStringLiteral("2147483647"),
+    QStringLiteral("-2147483648"),
+    QStringLiteral("1e-4940"),
+    QStringLiteral("-3.5e-4930"),
+    QStringLiteral("1/3"),
+    QStringLiteral("-2147483647/2147483646"),
+    QStringLiteral("50%"),
+    QStringLiteral("2.25"),
+    QStringLiteral("125.403116099024957353"),
+    QStringLiteral("0.") + QString(252, QLatin1Char('0')) + QStringLiteral("1"),
+    QStringLiteral("0.") + QString(300, QLatin1Char('0')) + QStringLiteral("17"),
+};
 
 // Adds the named branches in order.
 inline tgamestak& takken(tgamestak& t, std::initializer_list<const char*> namen)

@@ -3,10 +3,13 @@
 // dominated strategies (exact) and the refusal of tables that are too large.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <functional>
 
 #include "benoemdespellen.h"
 #include "core/errors.h"
+#include "decisions/efgbestand.h"
 
 namespace pm {
 namespace {
@@ -283,6 +286,83 @@ TEST(NormalForm, TablesTooLargeAreRefusedBeforeAnythingIsBuilt)
         EXPECT_THROW(g.normaalvorm(), RangeError);
     }
     EXPECT_EQ(tnormaalvormtegroot::tekst(), "The normal form of this game has more than 1000000 strategy profiles");
+}
+
+// 2^14 profiles, within the limit, but a thousand players besides chance, each with one
+// strategy: the tables would take 16,384 x 1,000 payoffs and flags, beyond the memory budget.
+std::unique_ptr<tgamesboom> veelspelers()
+{
+    Spel s;
+    tgamesboom& g = *s.g;
+    while (g.spelers.size() < 1001) {
+        auto p = tspeler::create();
+        p->index = static_cast<std::int32_t>(g.spelers.size());
+        p->naam = QStringLiteral("P") + QString::number(p->index);
+        g.spelers.push_back(std::move(p));
+    }
+    zetspeler(s.wortel(), 0);
+    for (int i = 0; i < 14; ++i) {
+        s.wortel().takerbij(QString::number(i));
+        s.wortel().kinderen[i]->kans.zettekst(QStringLiteral("1/14"));
+        tgamestak& t = takken(*s.wortel().kinderen[i], {"a", "b"});
+        zetspeler(t, 1);
+        for (auto& k : t.kinderen)
+            k->uitbetalingenmaken();
+    }
+    klaar(g);
+    return std::move(s.g);
+}
+
+TEST(NormalForm, AHostileFileBeyondTheMemoryBudgetIsRefusedBeforeAnythingIsBuilt)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char* naam;
+        std::function<std::unique_ptr<tgamesboom>(const QString&)> heen;
+    } gevallen[] = {
+        {"hostile.games",
+         [](const QString& pad) -> std::unique_ptr<tgamesboom> {
+             auto a = std::make_unique<tgamesarray>();
+             a->spellen.push_back(veelspelers());
+             EXPECT_TRUE(a->bewaar(pad));
+             tleesuitkomst u;
+             auto terug = tgamesarray::laadvanurl(pad, nullptr, u);
+             if (!terug || u != tleesuitkomst::gelezen)
+                 return nullptr;
+             return std::move(terug->spellen[0]);
+         }},
+        {"hostile.efg",
+         [](const QString& pad) -> std::unique_ptr<tgamesboom> {
+             QStringList regels;
+             veelspelers()->naarefg(regels);
+             QFile f(pad);
+             EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(regels.join(QStringLiteral("\r\n")).toLatin1());
+             f.close();
+             tleesuitkomst u;
+             QString melding;
+             return leesefgbestand(pad, nullptr, u, melding);
+         }},
+    };
+    for (const auto& c : gevallen) {
+        SCOPED_TRACE(c.naam);
+        auto g = c.heen(dir.filePath(QLatin1String(c.naam)));
+        ASSERT_TRUE(g);
+        ASSERT_EQ(g->spelers.size(), 1001u);
+        huidigspel = g.get();
+        try {
+            g->zuiverenash();
+            ADD_FAILURE() << "not refused";
+        } catch (const tnormaalvormtegroot& e) {
+            EXPECT_EQ(QString::fromStdString(e.what()),
+                      "The normal form of this game would take more than 256 MB of memory");
+        }
+        huidigspel = nullptr;
+        EXPECT_EQ(g->normaalvormgrootte(), 1 << 14) << "within the profile limit";
+        EXPECT_EQ(g->tabelgrootte, 0);
+        EXPECT_TRUE(g->uitbetalingstabel.empty());
+        EXPECT_TRUE(g->bestantwoordtabel.empty());
+    }
 }
 
 TEST(NormalForm, ASingleBranchIsFollowedWithoutASet)

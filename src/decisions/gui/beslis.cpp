@@ -638,12 +638,22 @@ void TbeslisForm::edit2afsluiten()
 
 // ------------------------------------------------------------------------- context menu
 
-void TbeslisForm::voegtaktoe(void (tbeslisboom::*toevoegen)(tbeslistak&, const QString&))
+namespace {
+
+void meldtediep()
+{
+    melding(QStringLiteral("A decision tree has at most %1 levels").arg(beslismaxniveaus), QString(), mtWarning, mbOK);
+}
+
+} // namespace
+
+void TbeslisForm::voegtaktoe(bool (tbeslisboom::*toevoegen)(tbeslistak&, const QString&))
 {
     QString naam;
     if (!popupknoop || !invoervraag(QStringLiteral("Insert new branch"), QStringLiteral("Enter name branch"), naam))
         return;
-    (huidigebeslisboom.get()->*toevoegen)(*popupknoop, naam);
+    if (!(huidigebeslisboom.get()->*toevoegen)(*popupknoop, naam))
+        meldtediep();
     tekenen();
 }
 
@@ -693,7 +703,8 @@ void TbeslisForm::Plakken1Click()
 {
     if (!popupknoop)
         return;
-    huidigebeslisboom->paste(*popupknoop);
+    if (!huidigebeslisboom->paste(*popupknoop))
+        meldtediep();
     tekenen();
 }
 

@@ -154,7 +154,7 @@ private:
     void zettoonvakjes();
     void vergrootvlak();
     void balken();
-    void voegtaktoe(void (tbeslisboom::*toevoegen)(tbeslistak&, const QString&));
+    void voegtaktoe(bool (tbeslisboom::*toevoegen)(tbeslistak&, const QString&));
     bool sluitend_ = false;
 };
 

@@ -1,6 +1,8 @@
 #include "decisions/gui/games.h"
 
+#include <QEvent>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -15,6 +17,8 @@
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <functional>
 
 #include "core/bestandsdialogen.h"
 #include "core/modelbestand.h"
@@ -31,6 +35,12 @@ namespace pm {
 
 QString spelbestand;
 int speltab = 0;
+
+QFont& spellettertype()
+{
+    static QFont font = spelcanvasfont();
+    return font;
+}
 
 namespace {
 
@@ -107,6 +117,29 @@ std::unique_ptr<tgamesarray> leesspellen(const QString& naam)
     return nieuw;
 }
 
+// Calls back when the watched widget's size changed.
+class maatwacht : public QObject {
+public:
+    maatwacht(QObject* ouder, std::function<void()> f) : QObject(ouder), f_(std::move(f)) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Resize)
+            f_();
+        return false;
+    }
+
+private:
+    std::function<void()> f_;
+};
+
+// Push buttons as wide as their text: the style's minimum of 80 pixels for each would make the
+// top panel wider than the window.
+void smalleknoppen(std::initializer_list<QPushButton*> knoppen)
+{
+    for (QPushButton* b : knoppen)
+        b->setFixedWidth(std::max(32, b->fontMetrics().horizontalAdvance(b->text()) + 24));
+}
+
 } // namespace
 
 Tspelvlak::Tspelvlak(QWidget* parent) : QWidget(parent)
@@ -150,6 +183,7 @@ TgamesForm::TgamesForm(QWidget* parent) : TshoweditForm(parent)
         inductie->addWidget(b);
         b->setEnabled(b == BitBtn2);
     }
+    smalleknoppen({BitBtn2, BitBtn12, BitBtn4, BitBtn3, BitBtn11, BitBtn5});
     Button2 = new QPushButton(QStringLiteral("Normalform"), this);
     GroupBox3 = new QGroupBox(QStringLiteral("Nash Equilibrium"), this);
     GroupBox3->setEnabled(false);
@@ -160,6 +194,7 @@ TgamesForm::TgamesForm(QWidget* parent) : TshoweditForm(parent)
     editorbutton = knop(this, QStyle::SP_FileDialogListView, QString());
     OKBtn = knop(this, QStyle::SP_DialogCloseButton, QStringLiteral("Close"));
     weergavemaken();
+    smalleknoppen({BitBtn7, BitBtn9, BitBtn8, BitBtn10});
 
     auto* Panel1 = new QWidget(this);
     Panel1->setFixedHeight(105);
@@ -168,10 +203,17 @@ TgamesForm::TgamesForm(QWidget* parent) : TshoweditForm(parent)
     balk->addWidget(SpeedButton2);
     balk->addWidget(LMDGroupBox1);
     balk->addWidget(Button2);
-    balk->addWidget(GroupBox3);
-    balk->addStretch();
-    for (QToolButton* k : gereedschap())
-        balk->addWidget(k);
+    // The equilibrium's strategies take what the window has to spare.
+    balk->addWidget(GroupBox3, 1);
+    // The tool bar in rows, so that the panel fits the window's design width of 1057.
+    auto* werkbalk = new QGridLayout;
+    werkbalk->setSpacing(4);
+    int plek = 0;
+    for (QToolButton* k : gereedschap()) {
+        werkbalk->addWidget(k, plek / 4, plek % 4);
+        ++plek;
+    }
+    balk->addLayout(werkbalk);
 
     TabControl1 = new QTabBar(this);
     TabControl1->setObjectName(QStringLiteral("TabControl1"));
@@ -181,6 +223,8 @@ TgamesForm::TgamesForm(QWidget* parent) : TshoweditForm(parent)
     PaintBox1 = new Tspelvlak(ScrollBox1);
     ScrollBox1->setWidget(PaintBox1);
     ScrollBox1->setWidgetResizable(false);
+    // The scroll bars come and go with the drawing's size, and the area with them.
+    ScrollBox1->viewport()->installEventFilter(new maatwacht(this, [this] { opnieuwindelen(); }));
 
     auto* hoofd = new QVBoxLayout(this);
     hoofd->setContentsMargins(0, 0, 0, 0);
@@ -285,6 +329,7 @@ void TgamesForm::activerenboom()
     if (!huidigspel)
         return;
     tgamesboom& g = *huidigspel;
+    g.font = spellettertype();
     g.wortel->spelkoppelen(&g);
     g.ketenmaken();
     g.strategieenmaken();
@@ -333,11 +378,36 @@ void TgamesForm::opnieuwtekenen()
     tekenen();
 }
 
+void TgamesForm::opnieuwindelen()
+{
+    if (!huidigspel || indelend_)
+        return;
+    indelend_ = true;
+    schermbepalen();
+    huidigspel->herberekenen();
+    tekenen();
+    indelend_ = false;
+}
+
+// The tree was laid out for the area before the window had its size; each of these gives it the
+// area's real size.
 void TgamesForm::resizeEvent(QResizeEvent* e)
 {
     TshoweditForm::resizeEvent(e);
-    if (huidigspel)
-        tekenen();
+    opnieuwindelen();
+}
+
+void TgamesForm::showEvent(QShowEvent* e)
+{
+    TshoweditForm::showEvent(e);
+    opnieuwindelen();
+}
+
+void TgamesForm::changeEvent(QEvent* e)
+{
+    TshoweditForm::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        opnieuwindelen();
 }
 
 void TgamesForm::normalafsluiten()

@@ -36,6 +36,8 @@ class Tbandlijn;
 extern QString spelbestand;
 // The tab selected when the window was last closed.
 extern int speltab;
+// The drawing font of every game the window shows, new and opened ones too; Font changes it.
+QFont& spellettertype();
 
 // Shows the visible part of the current game's drawing.
 class Tspelvlak : public QWidget {
@@ -84,6 +86,8 @@ public:
     // ---- The analysis displays and the tool bar's commands (gamesweergave.cpp) ----
     // The equilibrium group's contents, the tool buttons after New, the hints and the tab menu.
     void weergavemaken();
+    // The tree laid out anew for the area as it now is, and redrawn.
+    void opnieuwindelen();
     // The tool bar from New tree to Close, in its order.
     std::vector<QToolButton*> gereedschap() const;
     void Naamwijzigen1Click();
@@ -176,12 +180,16 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     // The label editor's node, part (of the hit test) and payoff or probability index.
     // Watches the tree, the tabs and both editors; freed first on closing, since the children's
     // last events would reach it after this window's own part is gone.
     QObject* bewerkfilter_ = nullptr;
+    // Set while opnieuwindelen runs: its drawing resizes the area it answers.
+    bool indelend_ = false;
     tgamestak* bewerkknoop_ = nullptr;
     int bewerkdeel_ = -1, bewerkindex_ = -1;
     bool edit2gewijzigd_ = false, edit2enter_ = false, sluitend_ = false;

@@ -20,6 +20,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QToolButton>
+#include <algorithm>
 
 #include "core/gui/ballonhint.h"
 #include "core/gui/fontdialoog.h"
@@ -78,6 +79,46 @@ template <class F> void overal(tgamestak& t, F&& f)
         overal(*k, f);
 }
 
+// Each balloon where it was put, kept inside the window, unless it would cover one placed before
+// it: then at the free place nearest to where it was put, below or beside one placed before.
+void ballonnenschikken(const QWidget& venster, std::initializer_list<tballonhint*> ballonnen)
+{
+    const QRect binnen = venster.rect();
+    auto inpassen = [&](QRect r) {
+        r.moveLeft(std::max(binnen.left(), std::min(r.left(), binnen.right() + 1 - r.width())));
+        r.moveTop(std::max(binnen.top(), std::min(r.top(), binnen.bottom() + 1 - r.height())));
+        return r;
+    };
+    std::vector<QRect> geplaatst;
+    auto vrij = [&](const QRect& r) {
+        return std::none_of(geplaatst.begin(), geplaatst.end(), [&](const QRect& g) { return g.intersects(r); });
+    };
+    constexpr int tussen = 4;
+    for (tballonhint* b : ballonnen) {
+        const QRect gevraagd(venster.mapFromGlobal(b->pos()), b->size());
+        QRect beste = inpassen(gevraagd);
+        if (!vrij(beste)) {
+            std::int64_t afstand = -1;
+            for (const QRect& g : geplaatst)
+                for (const QPoint p : {QPoint(gevraagd.left(), g.bottom() + 1 + tussen),
+                                       QPoint(g.right() + 1 + tussen, gevraagd.top()),
+                                       QPoint(g.left(), g.bottom() + 1 + tussen), QPoint(g.right() + 1 + tussen, g.top()),
+                                       QPoint(binnen.left(), g.bottom() + 1 + tussen),
+                                       QPoint(g.left() - tussen - gevraagd.width(), g.top())}) {
+                    const QRect r = inpassen(QRect(p, gevraagd.size()));
+                    const QPoint d = r.topLeft() - gevraagd.topLeft();
+                    const std::int64_t a = std::int64_t{d.x()} * d.x() + std::int64_t{d.y()} * d.y();
+                    if (vrij(r) && (afstand < 0 || a < afstand)) {
+                        afstand = a;
+                        beste = r;
+                    }
+                }
+        }
+        geplaatst.push_back(beste);
+        b->move(venster.mapToGlobal(beste.topLeft()));
+    }
+}
+
 } // namespace
 
 void TgamesForm::weergavemaken()
@@ -96,9 +137,10 @@ void TgamesForm::weergavemaken()
     for (QPushButton* b : {BitBtn7, BitBtn9, BitBtn8, BitBtn10})
         nash->addWidget(b, 0, kolom++);
     nash->addWidget(Label1, 1, 0);
-    nash->addWidget(Label2, 1, 1, 1, 3);
+    nash->addWidget(Label2, 1, 1, 1, 4);
     nash->addWidget(CheckBox1, 0, kolom);
-    Label2->setMinimumWidth(200);
+    Label2->setMinimumWidth(120);
+    nash->setColumnStretch(4, 1);
     for (QPushButton* b : {BitBtn7, BitBtn9, BitBtn8, BitBtn10})
         b->setEnabled(false);
 
@@ -291,8 +333,8 @@ void TgamesForm::BitBtn7Click()
     g.wortel->uitbetalingenaanpassen(static_cast<std::int32_t>(g.spelers.size()));
     try {
         g.terugwaartseinductie(true);
-    } catch (const tnormaalvormtegroot&) {
-        melding(tnormaalvormtegroot::tekst(), QString(), mtWarning, mbOK);
+    } catch (const tnormaalvormtegroot& e) {
+        melding(QString::fromUtf8(e.what()), QString(), mtWarning, mbOK);
         return;
     }
     g.inductiegetoond = false;
@@ -386,8 +428,8 @@ void TgamesForm::BitBtn2Click()
     g.geenzuiverevenwicht = false;
     try {
         g.terugwaartseinductie(true);
-    } catch (const tnormaalvormtegroot&) {
-        melding(tnormaalvormtegroot::tekst(), QString(), mtWarning, mbOK);
+    } catch (const tnormaalvormtegroot& e) {
+        melding(QString::fromUtf8(e.what()), QString(), mtWarning, mbOK);
         return;
     }
     g.stapmax = g.stapteller;
@@ -548,9 +590,10 @@ void TgamesForm::SpeedButton3Click()
 {
     if (!huidigspel)
         return;
-    QFont font = huidigspel->font;
+    QFont font = spellettertype();
     if (!fontdialoog(font, this))
         return;
+    spellettertype() = font;
     huidigspel->font = font;
     Edit1->setFont(font);
     Edit2->setFont(font);
@@ -587,6 +630,8 @@ void TgamesForm::inforbuttonClick()
                           BitBtn2);
     shintnash->toonbij(QStringLiteral("Once a normal form has been created, the program can show all Nash equilibria."),
                        BitBtn7);
+    // The three at their buttons first, so that they stay nearest to what they tell of.
+    ballonnenschikken(*this, {shintspeler, shintzermelo, shintnash, shintlijst, shintalgemeen});
 }
 
 } // namespace pm

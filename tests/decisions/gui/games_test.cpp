@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -11,6 +12,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "core/gui/ballonhint.h"
+#include "core/gui/fontdialoog.h"
 #include "core/modelbestand.h"
 #include "core/vars.h"
 #include "decisions/gui/games.h"
@@ -19,6 +22,7 @@
 #include "scriptedfiledialogs.h"
 #include "gamesvenster.h"
 #include "testsupport.h"
+#include "viastart.h"
 
 namespace pm {
 namespace {
@@ -211,6 +215,152 @@ TEST_F(GamesWindow, ATreeTallerThanTheViewScrollsAndAnotherTabClosesTheNormalFor
         QApplication::processEvents();
         EXPECT_FALSE(f.normaalvorm);
         EXPECT_EQ(f.TabControl1->count(), 3);
+    });
+}
+
+// The window opens with the tree laid out for the area it is shown in, not for the scroll
+// area's size before the layout, and again after every resize.
+TEST_F(GamesWindow, TheTreeIsLaidOutForTheAreaAsItIsShownAndResized)
+{
+    test::viastart<TgamesForm, 1>(6013, [&](TgamesForm& f) {
+        auto gelijk = [&](const char* wanneer) {
+            SCOPED_TRACE(wanneer);
+            const QSize zicht = f.ScrollBox1->viewport()->size();
+            EXPECT_GT(zicht.width(), 200);
+            EXPECT_EQ(spelvenster.vlakbreedte, zicht.width());
+            EXPECT_EQ(spelvenster.vlakhoogte, zicht.height());
+            EXPECT_EQ(spelvenster.beeldbreedte, zicht.width()) << "at a zoom of 100";
+            EXPECT_GE(f.PaintBox1->width(), zicht.width());
+            EXPECT_GE(f.PaintBox1->height(), zicht.height());
+            EXPECT_GT(getekend(f), 500);
+        };
+        gelijk("as opened");
+        f.grab().save(test::renderFolder(QStringLiteral("decisions")) + QStringLiteral("/games-as-opened.png"));
+        f.setWindowState(Qt::WindowNoState);
+        for (const QSize maat : {QSize(1366, 768), QSize(1057, 534), QSize(1600, 1000)}) {
+            f.resize(maat);
+            QApplication::processEvents();
+            gelijk("resized");
+        }
+    });
+}
+
+// Every control of the top panel can be reached at the window's design width, so also on a
+// screen of 1,366 x 768.
+TEST_F(GamesWindow, TheTopPanelFitsTheDesignWidth)
+{
+    metvenster([&](TgamesForm& f) {
+        f.setWindowState(Qt::WindowNoState);
+        EXPECT_LE(f.minimumSizeHint().width(), 1057);
+        for (const QSize maat : {QSize(1057, 534), QSize(1366, 768)}) {
+            f.resize(maat);
+            QApplication::processEvents();
+            ASSERT_EQ(f.width(), maat.width());
+            std::vector<QWidget*> knoppen{f.SpeedButton2, f.Button2, f.LMDGroupBox1, f.GroupBox3};
+            for (QToolButton* k : f.gereedschap())
+                if (k->isVisibleTo(&f))
+                    knoppen.push_back(k);
+            for (QWidget* w : f.LMDGroupBox1->findChildren<QPushButton*>())
+                knoppen.push_back(w);
+            for (QWidget* w : f.GroupBox3->findChildren<QWidget*>())
+                knoppen.push_back(w);
+            for (QWidget* k : knoppen) {
+                const QRect r(k->mapTo(&f, QPoint(0, 0)), k->size());
+                EXPECT_TRUE(f.rect().contains(r)) << k->objectName().toStdString() << " "
+                                                  << k->toolTip().toStdString() << " at " << r.x() << "+" << r.width();
+            }
+            // Nothing in the panel lies over another control of it.
+            for (std::size_t i = 0; i < knoppen.size(); ++i)
+                for (std::size_t j = i + 1; j < knoppen.size(); ++j) {
+                    if (knoppen[i]->isAncestorOf(knoppen[j]) || knoppen[j]->isAncestorOf(knoppen[i]) ||
+                        knoppen[i]->parentWidget() != knoppen[j]->parentWidget())
+                        continue;
+                    EXPECT_FALSE(knoppen[i]->geometry().intersects(knoppen[j]->geometry()))
+                        << knoppen[i]->toolTip().toStdString() << " / " << knoppen[j]->toolTip().toStdString();
+                }
+        }
+        f.grab().save(test::renderFolder(QStringLiteral("decisions")) + QStringLiteral("/games-1366.png"));
+    });
+}
+
+// The font chosen is the window's: the game shown, a new tab's game, games opened later and the
+// window opened again all draw in it.
+TEST_F(GamesWindow, TheChosenFontIsTheWindowsForEveryGame)
+{
+    QFont gekozen;
+    metvenster([&](TgamesForm& f) {
+        auto oud = zetfontresponder([&](QFont& font) {
+            font.setFamily(QStringLiteral("DejaVu Serif"));
+            font.setPixelSize(23);
+            gekozen = font;
+            return true;
+        });
+        f.SpeedButton3->click();
+        zetfontresponder(oud);
+        EXPECT_EQ(huidigspel->font, gekozen);
+        f.TabControl1->setCurrentIndex(1);
+        EXPECT_EQ(huidigspel->naam, QStringLiteral("Games 2"));
+        EXPECT_EQ(huidigspel->font, gekozen) << "a new game";
+        f.SpeedButton4->click();
+        EXPECT_EQ(huidigspel->font, gekozen) << "a new free tree";
+
+        const QString naam = tmp.filePath(QStringLiteral("two.games"));
+        ASSERT_TRUE(spellen->bewaar(naam));
+        open(f, naam);
+        for (int i = 0; i < 2; ++i) {
+            f.TabControl1->setCurrentIndex(i);
+            EXPECT_EQ(huidigspel->font, gekozen) << "opened game " << i;
+        }
+    });
+    metvenster([&](TgamesForm&) { EXPECT_EQ(huidigspel->font, gekozen) << "the window opened again"; });
+    spellettertype() = spelcanvasfont();
+}
+
+// The five balloons of Info each stand where they can be read: inside the window, none over
+// another, at the design size and on a 1,366 x 768 screen.
+TEST_F(GamesWindow, TheInfoBalloonsCanEachBeRead)
+{
+    metvenster([&](TgamesForm& f) {
+        f.setWindowState(Qt::WindowNoState);
+        for (const QSize maat : {QSize(1366, 768), QSize(1057, 534)}) {
+            SCOPED_TRACE(maat.width());
+            f.resize(maat);
+            QApplication::processEvents();
+            f.inforbutton->click();
+            QApplication::processEvents();
+            const std::vector<tballonhint*> ballonnen{f.shintalgemeen, f.shintzermelo, f.shintlijst, f.shintnash,
+                                                      f.shintspeler};
+            const QRect venster(f.mapToGlobal(QPoint(0, 0)), f.size());
+            QImage beeld = f.grab().toImage();
+            QPainter p(&beeld);
+            for (std::size_t i = 0; i < ballonnen.size(); ++i) {
+                const QRect r = ballonnen[i]->geometry();
+                EXPECT_TRUE(ballonnen[i]->isVisible());
+                EXPECT_TRUE(venster.contains(r)) << "balloon " << i;
+                for (std::size_t j = i + 1; j < ballonnen.size(); ++j)
+                    EXPECT_FALSE(r.intersects(ballonnen[j]->geometry())) << "balloons " << i << " and " << j;
+                p.drawPixmap(r.topLeft() - venster.topLeft(), ballonnen[i]->grab());
+            }
+            p.end();
+            beeld.save(test::renderFolder(QStringLiteral("decisions")) +
+                       QStringLiteral("/games-info-%1.png").arg(maat.width()));
+            f.shintnash->hide();
+        }
+    });
+}
+
+// A zoom no window control can undo, read from a file, is taken as 100: the tree is seen.
+TEST_F(GamesWindow, AnOpenedZoomBeyondReasonShowsTheTreeAt100)
+{
+    metvenster([&](TgamesForm& f) {
+        for (long double zoom : {1e30L, 1e-30L}) {
+            spellen->spellen[0]->zoom = zoom;
+            const QString naam = tmp.filePath(QStringLiteral("zoom.games"));
+            ASSERT_TRUE(spellen->bewaar(naam));
+            open(f, naam);
+            EXPECT_EQ(huidigspel->zoom, 100);
+            EXPECT_GT(getekend(f), 500);
+        }
     });
 }
 

@@ -10,6 +10,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <cmath>
@@ -627,6 +628,56 @@ TEST_F(GameEditingWindow, ComposeNewTreeAddsPlayersInTheTableColours)
         while (g.spelers.size() < 15)
             f.SpeedButton2->click();
         EXPECT_EQ(static_cast<TColor>(g.spelers[14]->kleur), kleuren[0]);
+    });
+}
+
+// What the window saves after any edit opens again: the example game through a sequence of
+// the window's own edits, saved and read back after each. A paste into a game with another
+// number of players once wrote payoff counts the reader refuses.
+TEST_F(GameEditingWindow, EverySaveAfterAnEditReopens)
+{
+    QTemporaryDir dir;
+    const QString naam = dir.filePath(QStringLiteral("x.games"));
+    metvenster([&](TgamesForm& f) {
+        auto heropent = [&](const char* na) {
+            SCOPED_TRACE(na);
+            ASSERT_TRUE(spellen->bewaar(naam));
+            tleesuitkomst u = tleesuitkomst::beschadigd;
+            auto terug = tgamesarray::laadvanurl(naam, &spelbitmap, u);
+            EXPECT_EQ(u, tleesuitkomst::gelezen);
+            EXPECT_TRUE(terug);
+        };
+        menu(f, *huidigspel->wortel, &TgamesForm::Kopieer1);
+        heropent("copy");
+        f.SpeedButton2->click();
+        heropent("compose new tree");
+        menu(f, nu({"A", "1", "a"}), &TgamesForm::Plak1);
+        ASSERT_EQ(namen(nu({"A", "1", "a"})), (QStringList{"A", "B"}));
+        heropent("paste on a leaf after a player was added");
+        dialogen.type(QStringLiteral("3"));
+        menu(f, nu({"B"}), &TgamesForm::taktoevoegen1);
+        heropent("add branch after node");
+        dialogen.type(QStringLiteral("via"));
+        menu(f, nu({"A"}), &TgamesForm::takervoor1);
+        heropent("add branch before node");
+        sleep(f, midden(nu({"B", "1"}).symboolvak), midden(nu({"B", "2"}).symboolvak));
+        ASSERT_EQ(nu({"B", "1"}).infosetlinks.size(), 1u);
+        heropent("join a set");
+        spelerop(f, 3, midden(nu({"B", "3"}).symboolvak));
+        ASSERT_EQ(nu({"B", "3"}).kinderen.size(), 2u);
+        heropent("a player dropped on a leaf");
+        menu(f, nu({"B", "1", "a"}), &TgamesForm::Knippen1);
+        heropent("cut a leaf");
+        menu(f, *huidigspel->wortel, &TgamesForm::Kopieer1);
+        f.SpeedButton4->click();
+        menu(f, *huidigspel->wortel, &TgamesForm::Plak1);
+        heropent("the example pasted on a new free tree");
+        dialogen.answer(mrYes);
+        menu(f, nu({"via"}), &TgamesForm::Takverwijderen1);
+        heropent("delete branches after node");
+        dialogen.answer(mrYes);
+        menu(f, nu({"B", "1"}), &TgamesForm::Takverwijderen1);
+        heropent("delete the branches of a node in a set");
     });
 }
 
