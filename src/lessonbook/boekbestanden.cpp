@@ -344,8 +344,7 @@ QString opgelost(const QString& naam)
         rest = QChar('/') + f.fileName() + rest;
         f.setFile(f.absolutePath());
     }
-    const QString echt = f.canonicalFilePath();
-    return echt.isEmpty() ? QString() : echt + rest;
+    return f.canonicalFilePath() + rest;
 }
 } // namespace
 
@@ -354,10 +353,7 @@ bool inboekmap(const tstartplanning& boek, const QString& bestand)
     if (boek.map.isEmpty())
         return false;
     const QString map = opgelost(boek.map);
-    const QString echt = opgelost(bestand);
-    if (map.isEmpty() || echt.isEmpty())
-        return false;
-    return echt.startsWith(map.endsWith(QChar('/')) ? map : map + QChar('/'));
+    return opgelost(bestand).startsWith(map.endsWith(QChar('/')) ? map : map + QChar('/'));
 }
 
 void zetalleenlezen(const tstartplanning& boek, bool alleenlezen, const QString& naam, QStringList* buiten)

@@ -457,7 +457,7 @@ protected:
         a.statdata = E + QStringLiteral("/d.KWS");
         a.stattekst1 = QStringLiteral("in.rvf");
         a.stattekst2 = QStringLiteral("../") + QFileInfo(E).fileName() + QStringLiteral("/t.rvf");
-        item(*boek, QStringLiteral("B"), 2).grafiektekst1 = QStringLiteral("link.rvf");
+        item(*boek, QStringLiteral("B"), 2, &a).grafiektekst1 = QStringLiteral("link.rvf");
         auto sub = maakboek(QStringLiteral("x.pbd"));
         sub->bestandsnaam = E + QStringLiteral("/sub.pbd");
         ASSERT_TRUE(sub->bewaar());
@@ -485,6 +485,8 @@ TEST_F(BuitenDeMap, ReadOnlyMarksOnlyFilesInsideTheBooksFolderAndListsTheOthers)
     EXPECT_TRUE(buiten.contains(E + QStringLiteral("/sub.pbd")));
     alleenlezenitem(*boek, *boek->wortel, false);
     EXPECT_TRUE(schrijfbaar(F + QStringLiteral("/in.rvf")));
+    alleenlezenitem(*boek, *boek->wortel->kinderen.front(), true);
+    EXPECT_FALSE(schrijfbaar(F + QStringLiteral("/in.rvf"))) << "the item's own files too, not only its children's";
 }
 
 TEST_F(BuitenDeMap, FontReplacementRewritesOnlyFilesInsideTheBooksFolderAndListsTheOthers)

@@ -319,9 +319,12 @@ TEST_F(LaunchLines, ANameTheCodePageCannotHoldIsSaidAndNoLaunchFileIsWritten)
     EXPECT_TRUE(fout.startsWith("2 names hold characters that a launch file cannot hold")) << fout.toStdString();
     EXPECT_TRUE(fout.contains("\"данные.KWS\"")) << "the first name, as it stands";
     EXPECT_EQ(leesbestand(naam), QByteArray("old\r\n"));
+    item_->stattekst1.clear();
+    EXPECT_FALSE(bewaarwnbestand(naam, maakwnbestand(*item_), fout)) << "one such name is enough";
+    EXPECT_TRUE(fout.startsWith("1 name holds characters")) << fout.toStdString();
+    EXPECT_EQ(leesbestand(naam), QByteArray("old\r\n"));
 
     item_->statdata = QStringLiteral("café.KWS");
-    item_->stattekst1.clear();
     ASSERT_TRUE(bewaarwnbestand(naam, maakwnbestand(*item_), fout)) << fout.toStdString();
     EXPECT_EQ(leesbestand(naam), QByteArray("6013\r\ncaf\xE9.KWS\r\nL23\r\nW40\r\nT15\r\nH35\r\n"))
         << "what Windows-1252 holds is written in it";
