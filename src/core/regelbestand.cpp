@@ -40,6 +40,32 @@ tregelschrijven schrijfregels1252(const QString& naam, const QStringList& regels
     return schrijfregels(naam, regels, fout, [](const QString& r) { return encode1252(r); });
 }
 
+namespace {
+QByteArray codeer1252(const QString& regel, tregelverlies& verlies)
+{
+    bool verloren = false;
+    QByteArray b = encode1252(regel, &verloren);
+    if (verloren && verlies.aantal++ == 0)
+        verlies.eerste = regel;
+    return b;
+}
+} // namespace
+
+tregelverlies verlies1252(const QStringList& regels)
+{
+    tregelverlies verlies;
+    for (const QString& r : regels)
+        codeer1252(r, verlies);
+    return verlies;
+}
+
+tregelschrijven schrijfregels1252(const QString& naam, const QStringList& regels, QString& fout,
+                                  tregelverlies& verlies)
+{
+    verlies = {};
+    return schrijfregels(naam, regels, fout, [&verlies](const QString& r) { return codeer1252(r, verlies); });
+}
+
 tregelschrijven schrijfregelsutf8(const QString& naam, const QStringList& regels, QString& fout)
 {
     return schrijfregels(naam, regels, fout, [](const QString& r) { return r.toUtf8(); });

@@ -11,6 +11,15 @@ enum class tregelschrijven { gelukt, nietgemaakt, nietgeschreven };
 
 // fout gets the system's reason when it fails.
 tregelschrijven schrijfregels1252(const QString& naam, const QStringList& regels, QString& fout);
+// The lines that lost characters to the code page (written as '?'): how many, and the first.
+struct tregelverlies {
+    int aantal = 0;
+    QString eerste;
+};
+tregelverlies verlies1252(const QStringList& regels);
+// The same writer, and what it lost in verlies, for meldverlorenteksten.
+tregelschrijven schrijfregels1252(const QString& naam, const QStringList& regels, QString& fout,
+                                  tregelverlies& verlies);
 // The same in UTF-8, which regelsutf8of1252 reads back.
 tregelschrijven schrijfregelsutf8(const QString& naam, const QStringList& regels, QString& fout);
 

@@ -60,7 +60,7 @@ void zetomgezet(tsetup& set, tvariabele& v, tpersoon& n, const tvariabele& o, co
         if (!t.isEmpty() && !t.startsWith(QChar('*')) && leesreeel(t, x, melding))
             w.reeelwaarde = x;
     } else if (istekst(v.soort)) {
-        w.tekst = t.left(maxtekstlengte);
+        w.tekst = casetekst(t);
     }
     set.zetwaarde(v, n, w);
 }

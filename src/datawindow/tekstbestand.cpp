@@ -6,6 +6,7 @@
 #include "core/errors.h"
 #include "core/numbers.h"
 #include "core/regelbestand.h"
+#include "core/streamfields.h"
 #include "core/setup.h"
 #include "core/taal.h"
 #include "platform/codepage.h"
@@ -263,8 +264,9 @@ QStringList exportregels(const tsetup& set, bool spss)
 bool schrijfexport(const QString& naam, const QStringList& regels, QString& fout)
 {
     QString reden;
-    switch (schrijfregels1252(naam, regels, reden)) {
-    case tregelschrijven::gelukt: return true;
+    tregelverlies verlies;
+    switch (schrijfregels1252(naam, regels, reden, verlies)) {
+    case tregelschrijven::gelukt: meldverlorenteksten(naam, verlies.aantal, verlies.eerste); return true;
     case tregelschrijven::nietgemaakt:
         fout = QStringLiteral("Cannot create file %1. %2").arg(naam, reden);
         return false;

@@ -334,7 +334,29 @@ int pasnamenaan(tstarter& item, tpadbewerking bewerking, const QString& tekst)
     return aantal;
 }
 
-void zetalleenlezen(const tstartplanning& boek, bool alleenlezen, const QString& naam)
+namespace {
+// The name with every link followed; a part that does not exist (yet) is kept as written.
+QString opgelost(const QString& naam)
+{
+    QFileInfo f(QDir::cleanPath(QFileInfo(naam).absoluteFilePath()));
+    QString rest;
+    while (!f.exists() && !f.isRoot()) {
+        rest = QChar('/') + f.fileName() + rest;
+        f.setFile(f.absolutePath());
+    }
+    return f.canonicalFilePath() + rest;
+}
+} // namespace
+
+bool inboekmap(const tstartplanning& boek, const QString& bestand)
+{
+    if (boek.map.isEmpty())
+        return false;
+    const QString map = opgelost(boek.map);
+    return opgelost(bestand).startsWith(map.endsWith(QChar('/')) ? map : map + QChar('/'));
+}
+
+void zetalleenlezen(const tstartplanning& boek, bool alleenlezen, const QString& naam, QStringList* buiten)
 {
     if (naam.isEmpty() || naam.toUpper().startsWith(QLatin1String("WWW.")) || naam.contains(QLatin1String("//")) ||
         naam.contains(QLatin1String("\\\\")))
@@ -342,6 +364,11 @@ void zetalleenlezen(const tstartplanning& boek, bool alleenlezen, const QString&
     const QString bestand = volledigpad(boek, naam);
     if (!QFileInfo(bestand).isFile())
         return;
+    if (!inboekmap(boek, bestand)) {
+        if (buiten)
+            *buiten << bestand;
+        return;
+    }
     QFile::Permissions p = QFile::permissions(bestand);
     if (alleenlezen)
         p &= ~(QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther);
@@ -350,17 +377,17 @@ void zetalleenlezen(const tstartplanning& boek, bool alleenlezen, const QString&
     QFile::setPermissions(bestand, p);
 }
 
-void alleenlezenvelden(const tstartplanning& boek, const tstarter& item, bool alleenlezen)
+void alleenlezenvelden(const tstartplanning& boek, const tstarter& item, bool alleenlezen, QStringList* buiten)
 {
     for (tveld v : kAlleenlezenvelden)
-        zetalleenlezen(boek, alleenlezen, item.*v);
+        zetalleenlezen(boek, alleenlezen, item.*v, buiten);
 }
 
-void alleenlezenitem(const tstartplanning& boek, const tstarter& item, bool alleenlezen)
+void alleenlezenitem(const tstartplanning& boek, const tstarter& item, bool alleenlezen, QStringList* buiten)
 {
-    alleenlezenvelden(boek, item, alleenlezen);
+    alleenlezenvelden(boek, item, alleenlezen, buiten);
     elkitem(&item, 1, [&](const tstarter& kind, int) {
-        alleenlezenvelden(boek, kind, alleenlezen);
+        alleenlezenvelden(boek, kind, alleenlezen, buiten);
         return true;
     });
 }
@@ -680,9 +707,19 @@ void vervangfontdocument(QTextDocument& doc, const tfontopties& opties)
     }
 }
 
-bool vervangfont(tstartplanning& boek, const tfontopties& opties, tbezocht& bezocht)
+namespace {
+// Files are changed only inside the folder of bovenste, the book the command was given in.
+bool vervangfontin(tstartplanning& boek, const tstartplanning& bovenste, const tfontopties& opties,
+                   tbezocht& bezocht, QStringList* buiten)
 {
     bezocht.voegtoe(boek.bestandsnaam);
+    const auto laatstaan = [&](const QString& bestand) {
+        if (inboekmap(bovenste, bestand))
+            return false;
+        if (buiten)
+            *buiten << bestand;
+        return true;
+    };
     bool gelukt = true;
     const auto faal = [&](const QString& tekst) {
         melding(tekst, QString(), mtError, mbOK);
@@ -706,7 +743,7 @@ bool vervangfont(tstartplanning& boek, const tfontopties& opties, tbezocht& bezo
                 const QString bestand = volledigpad(boek, naam);
                 QTextDocument d;
                 const tleesfout fout = leestekstbestand(bestand, d);
-                if (fout == tleesfout::ontbreekt)
+                if (fout == tleesfout::ontbreekt || laatstaan(bestand))
                     continue;
                 if (fout == tleesfout::onleesbaar)
                     return faal(QStringLiteral("The file ") + bestand + QStringLiteral(" cannot be read"));
@@ -718,19 +755,29 @@ bool vervangfont(tstartplanning& boek, const tfontopties& opties, tbezocht& bezo
         if (item.soort == 6) {
             if (item.subboek.isEmpty())
                 return false;
-            if (opties.subboeken)
-                if (auto sub = opensubboek(boek, item, bezocht)) {
-                    if (!vervangfont(*sub, opties, bezocht) || !sub->bewaar()) {
-                        gelukt = false;
-                        return false;
-                    }
+            if (!opties.subboeken || iswebadres(item.subboek))
+                return true;
+            // Entered, a sub-book is saved again: one outside the folder is not entered.
+            if (const QString naam = volledigpad(boek, item.subboek); QFileInfo(naam).isFile() && laatstaan(naam))
+                return true;
+            if (auto sub = opensubboek(boek, item, bezocht)) {
+                if (!vervangfontin(*sub, bovenste, opties, bezocht, buiten) || !sub->bewaar()) {
+                    gelukt = false;
+                    return false;
                 }
+            }
         }
         return true;
     };
     // A failure stops every level.
     elkitem(boek.wortel, 1, doe, [&] { return !gelukt; });
     return gelukt;
+}
+} // namespace
+
+bool vervangfont(tstartplanning& boek, const tfontopties& opties, tbezocht& bezocht, QStringList* buiten)
+{
+    return vervangfontin(boek, boek, opties, bezocht, buiten);
 }
 
 } // namespace pm::lessonbook

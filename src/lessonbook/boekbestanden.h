@@ -87,14 +87,22 @@ int pasnamenaanitem(tstarter& item, tpadbewerking bewerking, const QString& teks
 // The same for the item and all its descendants.
 int pasnamenaan(tstarter& item, tpadbewerking bewerking, const QString& tekst);
 
-// Sets or clears the read-only mark of the item's linked files.
-void alleenlezenvelden(const tstartplanning& boek, const tstarter& item, bool alleenlezen);
+// Whether the file lies inside the book's folder, both with every link followed: the book-wide
+// commands change no file elsewhere. A book without a folder of its own (one from the web) has
+// no file inside.
+bool inboekmap(const tstartplanning& boek, const QString& bestand);
+
+// Sets or clears the read-only mark of the item's linked files. Each existing file outside the
+// book's folder is left alone and its name appended to buiten (when given).
+void alleenlezenvelden(const tstartplanning& boek, const tstarter& item, bool alleenlezen,
+                       QStringList* buiten = nullptr);
 // The same for the item and its descendants.
-void alleenlezenitem(const tstartplanning& boek, const tstarter& item, bool alleenlezen);
+void alleenlezenitem(const tstartplanning& boek, const tstarter& item, bool alleenlezen,
+                     QStringList* buiten = nullptr);
 // Read-only takes every write permission away; clearing gives the owner his back. Empty names,
 // names beginning with "WWW." and network names ("//", two backslashes) are skipped, and so is a
 // file that does not exist.
-void zetalleenlezen(const tstartplanning& boek, bool alleenlezen, const QString& naam);
+void zetalleenlezen(const tstartplanning& boek, bool alleenlezen, const QString& naam, QStringList* buiten = nullptr);
 
 // The book's own file, then the existing linked files of every item; map files once. Sub-book
 // files are listed, not entered.
@@ -127,7 +135,8 @@ struct tfontopties {
 // Changes a document's text styles to the font and its background to the colour.
 void vervangfontdocument(QTextDocument& doc, const tfontopties& opties);
 // Replaces over the book; the first file that cannot be read or written stops the walk with a
-// message naming it (false). What was done before stays done.
-bool vervangfont(tstartplanning& boek, const tfontopties& opties, tbezocht& bezocht);
+// message naming it (false). What was done before stays done. Text files and sub-books outside
+// the folder of this book are left alone, their names appended to buiten (when given).
+bool vervangfont(tstartplanning& boek, const tfontopties& opties, tbezocht& bezocht, QStringList* buiten = nullptr);
 
 } // namespace pm::lessonbook

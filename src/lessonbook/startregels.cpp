@@ -198,6 +198,16 @@ QStringList maakwnbestand(const tstarter& item)
 
 bool bewaarwnbestand(const QString& naam, const QStringList& regels, QString& fout)
 {
+    // The started program reads the file in Windows-1252: a name saved with "?" for what the code
+    // page lacks would name no file, so no such file is written.
+    if (const tregelverlies verlies = verlies1252(regels); verlies.aantal > 0) {
+        fout = QStringLiteral("%1 characters that a launch file cannot hold, so the started program would not "
+                              "find the file. The first is \"%2\"; give it a name without them.")
+                   .arg(verlies.aantal == 1 ? QStringLiteral("1 name holds")
+                                            : QStringLiteral("%1 names hold").arg(verlies.aantal),
+                        verlies.eerste);
+        return false;
+    }
     return schrijfregels1252(naam, regels, fout) == tregelschrijven::gelukt;
 }
 

@@ -45,7 +45,8 @@ topdracht rvfopdrachtregel(const tstartplanning& boek, const tstarter& item, int
 // The lines of a launch file: names as stored, empty fields left out.
 QStringList maakwnbestand(const tstarter& item);
 // Writes them in Windows-1252 with CR LF; false (and the reason in fout) when it fails, with
-// an existing file left as it was.
+// an existing file left as it was. A line with a character the code page lacks is refused
+// before anything is written: the started program could not find that name.
 bool bewaarwnbestand(const QString& naam, const QStringList& regels, QString& fout);
 
 // Starts the command in its folder, never through a shell.

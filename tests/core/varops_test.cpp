@@ -440,3 +440,20 @@ TEST(VariableOperations, AChangedClassDefinitionArrivesInTheDefinitionTheVariabl
         EXPECT_EQ(a->indeling().vast.aantal, 3);
     }
 }
+
+TEST(VariableOperations, ALongLabelTurnedToTextIsCutBeforeACharacterNeverInsideIt)
+{
+    tsetup set;
+    tvariabele& l = voegvariabeletoe(set, "L", soortLabel);
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString voor(maxtekstlengte - 1, QChar('x'));
+    l.indeling().labels.voegtoe(3, voor + emoji + QStringLiteral("rest"));
+    l.indeling().labels.voegtoe(4, voor + QStringLiteral("yz"));
+    for (std::int32_t waarde : {3, 4})
+        zetgeheel(set, l, set.nieuwpersoon(), waarde);
+    auto v = tvariabele::createcopy(l);
+    v->soort = soortText;
+    set.wijzigvariabele(&set.variabelen()[0], std::move(v), 0);
+    EXPECT_EQ(toon(set, set.variabelen()[0], set.personen()[0]), voor) << "the pair is dropped whole";
+    EXPECT_EQ(toon(set, set.variabelen()[0], set.personen()[1]), voor + QChar('y'));
+}

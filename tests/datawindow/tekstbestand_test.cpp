@@ -307,6 +307,33 @@ TEST(TextExport, AValueOfSeveralLinesKeepsItsCaseOnOneLine)
     }
 }
 
+TEST(TextExport, TextsTheCodePageLacksAreToldOnceWithTheirCountAndTheFirst)
+{
+    auto s = std::make_unique<tsetup>();
+    tvariabele& naam = voegvariabeletoe(*s, "name", soortText, 0);
+    for (const char* t : {"Ann", "Пётр", "café", "Zoë 😀"})
+        zettekst(*s, naam, s->nieuwpersoon(), QString::fromUtf8(t));
+    test::ScriptedDialogs dialogs;
+    QTemporaryDir map;
+    const QString bestand = map.filePath("out.txt");
+    QString fout;
+    ASSERT_TRUE(schrijfexport(bestand, exportregels(*s, false), fout)) << fout.toStdString();
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.lastText(), QString::fromUtf8("The file %1 is saved, but 2 texts held characters that the file "
+                                                    "cannot hold; they are saved as \"?\". The first is "
+                                                    "\"name:'Пётр'\".")
+                                      .arg(bestand));
+    QFile f(bestand);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("\"name\"\r\nname:'Ann'\r\nname:'????'\r\nname:'caf\xE9'\r\nname:'Zo\xEB ?'\r\n"));
+
+    auto latijn = std::make_unique<tsetup>();
+    tvariabele& latijnnaam = voegvariabeletoe(*latijn, "name", soortText, 0);
+    zettekst(*latijn, latijnnaam, latijn->nieuwpersoon(), QString::fromUtf8("café"));
+    ASSERT_TRUE(schrijfexport(bestand, exportregels(*latijn, false), fout));
+    EXPECT_EQ(dialogs.shown().size(), 1u) << "nothing lost, nothing said";
+}
+
 TEST(TextExport, AFileThatCannotBeWrittenKeepsTheOldOne)
 {
     QTemporaryDir map;

@@ -441,5 +441,82 @@ TEST_F(Boekmap, FontReplacementChangesTextsAndFilesAndStopsAtTheFirstFailure)
     EXPECT_EQ(c.tekst->inhoud, cvoor);
 }
 
+// Files named outside the book's folder, directly, through "..", through a link inside the
+// folder, and a sub-book there; one file inside for comparison.
+class BuitenDeMap : public Boekmap {
+protected:
+    void SetUp() override
+    {
+        Boekmap::SetUp();
+        E = elders.path();
+        for (const char* n : {"d.KWS", "t.rvf", "link.rvf"})
+            schrijfbestand(E + QChar('/') + QLatin1String(n), rtfvan(QStringLiteral("elsewhere")));
+        bestand(QStringLiteral("in.rvf"), rtfvan(QStringLiteral("inside")));
+        ASSERT_TRUE(QFile::link(E + QStringLiteral("/link.rvf"), F + QStringLiteral("/link.rvf")));
+        tstarter& a = item(*boek, QStringLiteral("A"), 1);
+        a.statdata = E + QStringLiteral("/d.KWS");
+        a.stattekst1 = QStringLiteral("in.rvf");
+        a.stattekst2 = QStringLiteral("../") + QFileInfo(E).fileName() + QStringLiteral("/t.rvf");
+        item(*boek, QStringLiteral("B"), 2, &a).grafiektekst1 = QStringLiteral("link.rvf");
+        auto sub = maakboek(QStringLiteral("x.pbd"));
+        sub->bestandsnaam = E + QStringLiteral("/sub.pbd");
+        ASSERT_TRUE(sub->bewaar());
+        subvoor = leesbestand(E + QStringLiteral("/sub.pbd"));
+        item(*boek, QStringLiteral("S"), 6).subboek = E + QStringLiteral("/sub.pbd");
+    }
+    bool schrijfbaar(const QString& n) const
+    {
+        return (QFile::permissions(n) & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther)) != 0;
+    }
+    QTemporaryDir elders;
+    QString E;
+    QByteArray subvoor;
+};
+
+TEST_F(BuitenDeMap, ReadOnlyMarksOnlyFilesInsideTheBooksFolderAndListsTheOthers)
+{
+    QStringList buiten;
+    alleenlezenitem(*boek, *boek->wortel, true, &buiten);
+    EXPECT_FALSE(schrijfbaar(F + QStringLiteral("/in.rvf")));
+    for (const char* n : {"d.KWS", "t.rvf", "link.rvf", "sub.pbd"})
+        EXPECT_TRUE(schrijfbaar(E + QChar('/') + QLatin1String(n))) << n;
+    EXPECT_EQ(buiten.size(), 4) << buiten.join(", ").toStdString();
+    EXPECT_TRUE(buiten.contains(F + QStringLiteral("/link.rvf"))) << "named inside, lies outside";
+    EXPECT_TRUE(buiten.contains(E + QStringLiteral("/sub.pbd")));
+    alleenlezenitem(*boek, *boek->wortel, false);
+    EXPECT_TRUE(schrijfbaar(F + QStringLiteral("/in.rvf")));
+    alleenlezenitem(*boek, *boek->wortel->kinderen.front(), true);
+    EXPECT_FALSE(schrijfbaar(F + QStringLiteral("/in.rvf"))) << "the item's own files too, not only its children's";
+}
+
+TEST_F(BuitenDeMap, FontReplacementRewritesOnlyFilesInsideTheBooksFolderAndListsTheOthers)
+{
+    pm::test::ScriptedDialogs meldingen;
+    const QByteArray voor = leesbestand(E + QStringLiteral("/t.rvf"));
+    tbezocht bezocht;
+    QStringList buiten;
+    tfontopties opties{.tekstbestanden = true, .subboeken = true, .fontnaam = QStringLiteral("Courier New")};
+    EXPECT_TRUE(vervangfont(*boek, opties, bezocht, &buiten));
+    EXPECT_TRUE(meldingen.shown().empty());
+    EXPECT_NE(leesbestand(F + QStringLiteral("/in.rvf")), rtfvan(QStringLiteral("inside")));
+    for (const char* n : {"t.rvf", "link.rvf"})
+        EXPECT_EQ(leesbestand(E + QChar('/') + QLatin1String(n)), voor) << n;
+    EXPECT_EQ(leesbestand(E + QStringLiteral("/sub.pbd")), subvoor) << "not entered, not saved";
+    EXPECT_EQ(buiten.size(), 3) << buiten.join(", ").toStdString();
+    EXPECT_TRUE(buiten.contains(F + QStringLiteral("/link.rvf")));
+    EXPECT_TRUE(buiten.contains(E + QStringLiteral("/sub.pbd")));
+}
+
+TEST_F(Boekmap, ABookWithoutAFolderHasNoFileInside)
+{
+    bestand(QStringLiteral("a.KWS"));
+    EXPECT_TRUE(inboekmap(*boek, F + QStringLiteral("/a.KWS")));
+    EXPECT_TRUE(inboekmap(*boek, F + QStringLiteral("/not/yet/there.rvf"))) << "a name that does not exist yet";
+    EXPECT_FALSE(inboekmap(*boek, F + QStringLiteral("/../a.KWS")));
+    EXPECT_FALSE(inboekmap(*boek, F + QStringLiteral("x/a.KWS"))) << "a folder whose name only begins alike";
+    boek->map.clear();
+    EXPECT_FALSE(inboekmap(*boek, F + QStringLiteral("/a.KWS")));
+}
+
 } // namespace
 } // namespace pm::lessonbook

@@ -306,6 +306,30 @@ TEST_F(LaunchLines, ALaunchFileThatCannotBeWrittenLeavesTheOldOne)
     EXPECT_EQ(leesbestand(naam), QByteArray("old\r\n"));
 }
 
+TEST_F(LaunchLines, ANameTheCodePageCannotHoldIsSaidAndNoLaunchFileIsWritten)
+{
+    const QString naam = L() + QStringLiteral("old.wnkws");
+    schrijfbestand(naam, "old\r\n");
+    item_->soort = 1;
+    item_->statistiekcode = 6013;
+    item_->statdata = QStringLiteral("данные.KWS");
+    item_->stattekst1 = QStringLiteral("café 😀.rtf");
+    QString fout;
+    EXPECT_FALSE(bewaarwnbestand(naam, maakwnbestand(*item_), fout));
+    EXPECT_TRUE(fout.startsWith("2 names hold characters that a launch file cannot hold")) << fout.toStdString();
+    EXPECT_TRUE(fout.contains("\"данные.KWS\"")) << "the first name, as it stands";
+    EXPECT_EQ(leesbestand(naam), QByteArray("old\r\n"));
+    item_->stattekst1.clear();
+    EXPECT_FALSE(bewaarwnbestand(naam, maakwnbestand(*item_), fout)) << "one such name is enough";
+    EXPECT_TRUE(fout.startsWith("1 name holds characters")) << fout.toStdString();
+    EXPECT_EQ(leesbestand(naam), QByteArray("old\r\n"));
+
+    item_->statdata = QStringLiteral("café.KWS");
+    ASSERT_TRUE(bewaarwnbestand(naam, maakwnbestand(*item_), fout)) << fout.toStdString();
+    EXPECT_EQ(leesbestand(naam), QByteArray("6013\r\ncaf\xE9.KWS\r\nL23\r\nW40\r\nT15\r\nH35\r\n"))
+        << "what Windows-1252 holds is written in it";
+}
+
 TEST_F(LaunchLines, TheCommandRunsWithoutAShellInTheBooksFolder)
 {
     schrijfbestand(programma_.pad(QStringLiteral("guide.INI")),

@@ -20,6 +20,7 @@
 #include "core/dialogform.h"
 #include "core/help.h"
 #include "core/regelbestand.h"
+#include "core/streamfields.h"
 #include "core/setup.h"
 #include "core/taal.h"
 #include "core/vars.h"
@@ -248,8 +249,11 @@ void Tlijstformulesform::BitBtn7Click()
 bool Tlijstformulesform::schrijf(const QString& naam)
 {
     QString fout;
-    if (schrijfregels1252(naam, regels(), fout) == tregelschrijven::gelukt)
+    tregelverlies verlies;
+    if (schrijfregels1252(naam, regels(), fout, verlies) == tregelschrijven::gelukt) {
+        meldverlorenteksten(naam, verlies.aantal, verlies.eerste);
         return true;
+    }
     melding(QStringLiteral("Cannot write file ") + naam + QStringLiteral("\r") + fout, QString(), mtWarning, mbOK);
     return false;
 }

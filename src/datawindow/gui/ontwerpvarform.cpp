@@ -22,13 +22,15 @@ namespace pm {
 
 void vultypelijst(QComboBox& lijst, const tvariabele& v)
 {
+    // Without a profile nothing is restricted, as in the data window itself.
+    const auto aan = [](int schakelaar) { return !instelling || instelling->aan(schakelaar); };
     lijst.clear();
     lijst.addItem(QStringLiteral("Number"), soortNumber);
-    if (instelling->aan(sw::selbol_integer) || v.soort == soortInteger)
+    if (aan(sw::selbol_integer) || v.soort == soortInteger)
         lijst.addItem(QStringLiteral("Integer"), soortInteger);
     lijst.addItem(QStringLiteral("Text"), soortText);
     lijst.addItem(QStringLiteral("Labels"), soortLabel);
-    if (instelling->aan(sw::selbol_multipunt) || v.soort == soortMultiple)
+    if (aan(sw::selbol_multipunt) || v.soort == soortMultiple)
         lijst.addItem(QStringLiteral("Multiple-response"), soortMultiple);
     lijst.setCurrentIndex(lijst.findData(static_cast<int>(v.soort)));
 }

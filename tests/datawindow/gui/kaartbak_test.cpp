@@ -3,18 +3,23 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
 #include "core/errors.h"
+#include "core/streamfields.h"
 #include "datawindow/datavenster.h"
 #include "datawindow/gui/drawgrid.h"
 #include "datawindow/gui/kaartbak.h"
 #include "datawindow/gui/ppnform.h"
+#include "datawindow/kiezers/gui/selmultiform.h"
 #include "shell/startglobals.h"
+#include "testsupport.h"
 
 using namespace pm;
 
@@ -257,6 +262,38 @@ TEST_F(CardTray, ADoubleClickOpensTheValueListOrTheDualList)
     QTest::mouseDClick(vp, Qt::LeftButton, {}, kaart().CellRect(1, 5).center()); // sports, two options
     EXPECT_EQ(dialogs.lastText(), QString()) << "the dual list is no stand-in any more";
     EXPECT_EQ(huidigesetup->personen().Count(), 4);
+}
+
+TEST_F(CardTray, ADoubleClickOnAMultipleResponseFieldEditsItsMembersInTheDualList)
+{
+    if (!selmultiform) maakselmultiform(nullptr);
+    tvariabele& sport = huidigesetup->variabelen()[5];
+    tset a;
+    ASSERT_TRUE(tekstnaarset("A", a));
+    test::zetset(*huidigesetup, sport, huidigesetup->personen()[1], a);
+    open(2);
+    bool gezien = false;
+    QTimer::singleShot(0, [&gezien] {
+        auto* k = qobject_cast<Tselmultiform*>(QApplication::activeModalWidget());
+        ASSERT_NE(k, nullptr) << "no dual list opened";
+        gezien = true;
+        EXPECT_EQ(k->windowTitle(), "Multiple-response for record 2  Variable sports");
+        EXPECT_EQ(k->DstList->count(), 1);
+        ASSERT_EQ(k->SrcList->count(), 1);
+        k->SrcList->item(0)->setSelected(true);
+        k->IncludeBtn->click();
+        k->BitBtn1->click();
+    });
+    // Through the window, as a pointer's clicks arrive: whatever the first click opened over the
+    // field gets the second.
+    const QPoint plek = kaart().viewport()->mapTo(venster.get(), kaart().CellRect(1, 5).center());
+    QTest::mouseDClick(venster->windowHandle(), Qt::LeftButton, {}, plek);
+    QApplication::processEvents();
+    ASSERT_TRUE(gezien);
+    tset ab;
+    ASSERT_TRUE(tekstnaarset("AB", ab));
+    EXPECT_EQ(huidigesetup->personen()[1].set(sport), ab);
+    EXPECT_EQ(waarde(5, 1), "AB");
 }
 
 TEST_F(CardTray, ATextTooWideForItsCellWidensTheColumnAfterThePaint)

@@ -30,6 +30,7 @@
 #include "datawindow/gui/formulevensters.h"
 #include "datawindow/gui/hercodeform.h"
 #include "datawindow/gui/lijstvensters.h"
+#include "datawindow/formulelijst.h"
 #include "datawindow/gui/lijstformulesform.h"
 #include "datawindow/gui/ontwerpvarform.h"
 #include "datawindow/gui/ppnform.h"
@@ -269,6 +270,33 @@ TEST_F(ListWindows, ListFilesAreWindowsLinesReadAndWrittenByteForByte)
     ASSERT_EQ(meldingen.shown().size(), 2u);
     EXPECT_TRUE(meldingen.shown()[0].tekst.startsWith(QStringLiteral("Cannot write file ")));
     EXPECT_TRUE(meldingen.shown()[1].tekst.startsWith(QStringLiteral("Cannot open file ")));
+}
+
+TEST_F(ListWindows, ASavedListTellsOnceWhatTheCodePageCannotHold)
+{
+    test::ScriptedDialogs meldingen;
+    QTemporaryDir map;
+    const QString naam = map.filePath(QStringLiteral("list.txt"));
+    const tbestandsresponder oud = zetbestandsresponder([&](tbestandsvraag&, QString& n) {
+        n = naam;
+        return true;
+    });
+    opmodaal<Tlijstformulesform>([&](Tlijstformulesform& f) {
+        f.Memo1->setPlainText(QString::fromUtf8("# вес\nweight = 1\n# 😀 Zoë"));
+        f.bewaarAls1->trigger();
+        f.CancelBtn->click();
+    });
+    venster->actie(QStringLiteral("Formulelijst1"))->trigger();
+    zetbestandsresponder(oud);
+    ASSERT_TRUE(gezien);
+    ASSERT_EQ(meldingen.shown().size(), 1u);
+    EXPECT_EQ(meldingen.lastText(),
+              QString::fromUtf8("The file %1 is saved, but 2 texts held characters that the file cannot hold; they "
+                                "are saved as \"?\". The first is \"# вес\".")
+                  .arg(naam));
+    QFile f(naam);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(lijstregels(f.readAll()), QStringList({"# ???", "weight = 1", "# ? Zo\u00EB"}));
 }
 
 TEST_F(ListWindows, NewVariableAndDeleteRecordsPutTheirLinesAtTheCaret)

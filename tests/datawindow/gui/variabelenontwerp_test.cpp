@@ -168,6 +168,23 @@ TEST_F(VariableDesign, TheVariableDialogEditsItsVariableInPlace)
     EXPECT_EQ(f.typegewijzigd, 0);
 }
 
+TEST_F(VariableDesign, WithoutAProfileTheVariableDialogOffersEveryType)
+{
+    const std::shared_ptr<tinstelobject> profiel = instelling;
+    instelling.reset();
+    tvariabele v;
+    v.naam = QStringLiteral("score");
+    v.soort = soortNumber;
+    Tontwerpvarform f;
+    f.variabele = &v;
+    f.prepareform();
+    QStringList typen;
+    for (int i = 0; i < f.ComboBox1->count(); ++i) typen << f.ComboBox1->itemText(i);
+    instelling = profiel;
+    EXPECT_EQ(typen, (QStringList{"Number", "Integer", "Text", "Labels", "Multiple-response"}));
+    EXPECT_EQ(f.ComboBox1->currentText(), QStringLiteral("Number"));
+}
+
 TEST_F(VariableDesign, TheNewVariablesDialogWaitsForAType)
 {
     instelling->zetschakelaar(sw::selbol_integer, true);
