@@ -1,0 +1,89 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "gewonegebruiker.h"
+#include "platform/desktop/folders.h"
+
+using namespace pm;
+
+namespace {
+
+// A home folder and a program folder under one temporary folder the other user may enter.
+struct Mappen {
+    QTemporaryDir tmp;
+    QString thuis, programma;
+    Mappen()
+    {
+        test::openvooranderen(tmp.path(), false);
+        QDir(tmp.path()).mkpath("home");
+        QDir(tmp.path()).mkpath("prog");
+        thuis = QDir::cleanPath(tmp.filePath("home"));
+        programma = QDir::cleanPath(tmp.filePath("prog"));
+        test::openvooranderen(thuis, true);
+        test::openvooranderen(programma, true);
+    }
+    ~Mappen() { test::openvooranderen(programma, true); }
+};
+
+// Runs `body` with HOME and the desktop's folder settings of the test's own home.
+QString metthuis(const QString& thuis, const std::function<QString()>& body)
+{
+    const QByteArray oudthuis = qgetenv("HOME"), oudconfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", thuis.toLocal8Bit());
+    qunsetenv("XDG_CONFIG_HOME");
+    const QString uit = body();
+    qputenv("HOME", oudthuis);
+    if (oudconfig.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", oudconfig);
+    return uit;
+}
+
+} // namespace
+
+TEST(Folders, TheProgramsFolderOrWhenItCannotBeWrittenTheUsersDocuments)
+{
+    struct Case {
+        const char* what;
+        bool alleenlezen;
+        bool weg;               // the program folder does not exist
+        const char* userdirs;   // the desktop's user-dirs.dirs, or nullptr
+        const char* verwacht;   // "prog", or the folder under the home folder
+    };
+    const Case cases[] = {
+        {"a folder that can be written", false, false, nullptr, "prog"},
+        {"a read-only folder", true, false, nullptr, "home/Documents"},
+        {"a folder that is gone", false, true, nullptr, "home/Documents"},
+        {"the desktop names the documents folder", true, false, "XDG_DOCUMENTS_DIR=\"$HOME/Eigen bestanden\"\n",
+         "home/Eigen bestanden"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Mappen m;
+        if (c.userdirs) {
+            QDir(m.thuis).mkpath(".config");
+            QFile f(m.thuis + "/.config/user-dirs.dirs");
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.userdirs);
+            f.close();
+            test::openvooranderen(m.thuis + "/.config", true);
+            QFile::setPermissions(f.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        }
+        const QString programma = c.weg ? m.programma + "/gone" : m.programma;
+        if (c.alleenlezen)
+            test::alleenlezen(m.programma);
+        const QString gekozen = test::alsgewonegebruiker([&] {
+            return metthuis(m.thuis, [&] { return writableFolder(programma); });
+        });
+        const QString verwacht = QDir::cleanPath(m.tmp.filePath(c.verwacht));
+        EXPECT_EQ(gekozen.toStdString(), verwacht.toStdString());
+        EXPECT_TRUE(QFileInfo(verwacht).isDir()) << "made when missing";
+        EXPECT_EQ(QDir(m.programma).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList())
+            << "the write test leaves nothing behind";
+    }
+}
