@@ -235,10 +235,7 @@ TEST_F(StartUp, AReadOnlyProgramFolderIsReadButOwnFilesGoToTheUsersDocuments)
     test::openvooranderen(start_, false);
     test::openvooranderen(thuis, true);
     test::alleenlezen(prog_);
-    const QString gezien = test::alsgewonegebruiker([&] {
-        const QByteArray oud = qgetenv("HOME"), oudconfig = qgetenv("XDG_CONFIG_HOME");
-        qputenv("HOME", thuis.toLocal8Bit());
-        qunsetenv("XDG_CONFIG_HOME");
+    const QString gezien = test::alsgewonegebruiker([&] { return test::metthuis(thuis, [&] {
         run({});
         // The start folder a save dialog of the user's own files is given.
         QString begin;
@@ -249,11 +246,8 @@ TEST_F(StartUp, AReadOnlyProgramFolderIsReadButOwnFilesGoToTheUsersDocuments)
         QString naam;
         bewaareigenbestand(naam, QString(), QStringLiteral("kws"), QStringLiteral("*.kws|*.kws"), true);
         zetbestandsresponder(std::move(vorige));
-        qputenv("HOME", oud);
-        if (!oudconfig.isEmpty())
-            qputenv("XDG_CONFIG_HOME", oudconfig);
         return QStringList{instelling ? instelling->set_naam : QString(), bestandenmap, begin}.join('|');
-    });
+    }); });
     test::openvooranderen(prog_, true);
     const QString eigen = thuis + "/Documents";
     EXPECT_EQ(gezien.toStdString(), QStringList({"Shipped", eigen, eigen}).join('|').toStdString())

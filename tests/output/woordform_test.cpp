@@ -216,10 +216,7 @@ TEST(WoordForm, OutputOfAReadOnlyProgramFolderGoesToTheUsersDocumentsAndIsToldOn
     openvooranderen(thuis, true);
     alleenlezen(prog);
     const QString oudemap = bestandenmap, oudecwd = QDir::currentPath();
-    const QString gezien = alsgewonegebruiker([&] {
-        const QByteArray oud = qgetenv("HOME"), oudconfig = qgetenv("XDG_CONFIG_HOME");
-        qputenv("HOME", thuis.toLocal8Bit());
-        qunsetenv("XDG_CONFIG_HOME");
+    const QString gezien = alsgewonegebruiker([&] { return metthuis(thuis, [&] {
         initalgprocs(prog + "/pellimor", thuis, {});
         ScriptedDialogs meldingen;
         woordform = std::make_unique<TwoordForm>();
@@ -232,11 +229,8 @@ TEST(WoordForm, OutputOfAReadOnlyProgramFolderGoesToTheUsersDocumentsAndIsToldOn
             uit << m.tekst;
         woordform.reset();
         QDir::setCurrent(oudecwd);
-        qputenv("HOME", oud);
-        if (!oudconfig.isEmpty())
-            qputenv("XDG_CONFIG_HOME", oudconfig);
         return uit.join('\n');
-    });
+    }); });
     bestandenmap = oudemap;
     openvooranderen(prog, true);
     const QString pad = thuis + "/Documents/Pellimor output 0001.odt";

@@ -28,21 +28,6 @@ struct Mappen {
     ~Mappen() { test::openvooranderen(programma, true); }
 };
 
-// Runs `body` with HOME and the desktop's folder settings of the test's own home.
-QString metthuis(const QString& thuis, const std::function<QString()>& body)
-{
-    const QByteArray oudthuis = qgetenv("HOME"), oudconfig = qgetenv("XDG_CONFIG_HOME");
-    qputenv("HOME", thuis.toLocal8Bit());
-    qunsetenv("XDG_CONFIG_HOME");
-    const QString uit = body();
-    qputenv("HOME", oudthuis);
-    if (oudconfig.isEmpty())
-        qunsetenv("XDG_CONFIG_HOME");
-    else
-        qputenv("XDG_CONFIG_HOME", oudconfig);
-    return uit;
-}
-
 } // namespace
 
 TEST(Folders, TheProgramsFolderOrWhenItCannotBeWrittenTheUsersDocuments)
@@ -78,7 +63,7 @@ TEST(Folders, TheProgramsFolderOrWhenItCannotBeWrittenTheUsersDocuments)
         if (c.alleenlezen)
             test::alleenlezen(m.programma);
         const QString gekozen = test::alsgewonegebruiker([&] {
-            return metthuis(m.thuis, [&] { return writableFolder(programma); });
+            return test::metthuis(m.thuis, [&] { return writableFolder(programma); });
         });
         const QString verwacht = QDir::cleanPath(m.tmp.filePath(c.verwacht));
         EXPECT_EQ(gekozen.toStdString(), verwacht.toStdString());

@@ -68,23 +68,17 @@ TEST_F(Launcher, AProgramFolderThatCannotBeWrittenGivesTheUsersDocuments)
     test::openvooranderen(thuis.path(), true);
     instellijst->items(0)->set_plekbestanden.clear();
     documentmap.clear();
-    const QString gezien = test::alsgewonegebruiker([&] {
+    const QString gezien = test::alsgewonegebruiker([&] { return test::metthuis(thuis.path(), [&] {
         if (folderWritable(programmamap()))
             return QStringLiteral("(writable)");
-        const QByteArray oud = qgetenv("HOME"), oudconfig = qgetenv("XDG_CONFIG_HOME");
-        qputenv("HOME", thuis.path().toLocal8Bit());
-        qunsetenv("XDG_CONFIG_HOME");
         kiesprofiel(0);
         leesparameters();
         QStringList uit{bestandenmap};
         for (const tgedeeldedialoog* d : {&dialogform->kwsOpenDialog, &dialogform->kwsSaveDialog,
                                           &dialogform->txtOpenDialog, &dialogform->txtSaveDialog})
             uit << d->InitialDir;
-        qputenv("HOME", oud);
-        if (!oudconfig.isEmpty())
-            qputenv("XDG_CONFIG_HOME", oudconfig);
         return uit.join('|');
-    });
+    }); });
     if (gezien == QLatin1String("(writable)"))
         GTEST_SKIP() << "the test's own program folder can be written by the user who runs it";
     const QString eigen = QDir::cleanPath(thuis.path()) + "/Documents";

@@ -53,6 +53,19 @@ inline QString alsgewonegebruiker(const std::function<QString()>& check)
     return QString::fromUtf8(uit);
 }
 
+// Runs `body` with HOME at `thuis` and the desktop's folder settings read from there.
+inline QString metthuis(const QString& thuis, const std::function<QString()>& body)
+{
+    const QByteArray oudthuis = qgetenv("HOME"), oudconfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", thuis.toLocal8Bit());
+    qunsetenv("XDG_CONFIG_HOME");
+    const QString uit = body();
+    qputenv("HOME", oudthuis);
+    if (!oudconfig.isEmpty())
+        qputenv("XDG_CONFIG_HOME", oudconfig);
+    return uit;
+}
+
 // Opens a folder for the other user: read and enter, and also write when `schrijven`.
 inline void openvooranderen(const QString& map, bool schrijven)
 {
