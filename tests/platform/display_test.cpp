@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QTemporaryDir>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -51,6 +52,7 @@ TEST(Display, FoundOrChosenOrTheOneLine)
         {"Wayland there but only X11 asked for", {}, {"QT_QPA_PLATFORM=xcb", "DISPLAY=:99",
                                                       "WAYLAND_DISPLAY=/run/w/wayland-0"},
          "Pellimor needs a graphical desktop: the display :99 cannot be opened"},
+        {"-platform with nothing after it", {"-platform"}, {}, kNotSet},
         {"-display names the X display", {"-display", ":0"}, {"DISPLAY=:99"}, ""},
         {"-display names a gone one", {"-display", ":98"}, {"DISPLAY=:0"},
          "Pellimor needs a graphical desktop: the display :98 cannot be opened"},
@@ -81,6 +83,13 @@ TEST(Display, ProbeConnectsForReal)
     ASSERT_EQ(::listen(s, 1), 0);
     EXPECT_TRUE(displayAnswers("wayland", QString::fromLocal8Bit(path)));
     EXPECT_FALSE(displayAnswers("wayland", dir.filePath("wayland-none")));
-    EXPECT_FALSE(displayAnswers("wayland", "wayland-0")) << "a name, not a path";
+    {
+        // Beside the socket, its bare name would reach it; only a full path counts.
+        const QString cwd = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        EXPECT_FALSE(displayAnswers("wayland", "wayland-test")) << "a name, not a path";
+        QDir::setCurrent(cwd);
+    }
+    EXPECT_FALSE(displayAnswers("wayland", "/" + QString(300, 'w'))) << "longer than a socket address holds";
     ::close(s);
 }

@@ -36,14 +36,16 @@ TEST(Folders, TheProgramsFolderOrWhenItCannotBeWrittenTheUsersDocuments)
         const char* what;
         bool alleenlezen;
         bool weg;               // the program folder does not exist
+        bool geen;              // no folder is named at all
         const char* userdirs;   // the desktop's user-dirs.dirs, or nullptr
         const char* verwacht;   // "prog", or the folder under the home folder
     };
     const Case cases[] = {
-        {"a folder that can be written", false, false, nullptr, "prog"},
-        {"a read-only folder", true, false, nullptr, "home/Documents"},
-        {"a folder that is gone", false, true, nullptr, "home/Documents"},
-        {"the desktop names the documents folder", true, false, "XDG_DOCUMENTS_DIR=\"$HOME/Eigen bestanden\"\n",
+        {"a folder that can be written", false, false, false, nullptr, "prog"},
+        {"a read-only folder", true, false, false, nullptr, "home/Documents"},
+        {"a folder that is gone", false, true, false, nullptr, "home/Documents"},
+        {"no folder at all, not the current one", false, false, true, nullptr, "home/Documents"},
+        {"the desktop names the documents folder", true, false, false, "XDG_DOCUMENTS_DIR=\"$HOME/Eigen bestanden\"\n",
          "home/Eigen bestanden"},
     };
     for (const Case& c : cases) {
@@ -59,12 +61,15 @@ TEST(Folders, TheProgramsFolderOrWhenItCannotBeWrittenTheUsersDocuments)
             QFile::setPermissions(f.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                     QFileDevice::ReadGroup | QFileDevice::ReadOther);
         }
-        const QString programma = c.weg ? m.programma + "/gone" : m.programma;
+        const QString programma = c.geen ? QString() : c.weg ? m.programma + "/gone" : m.programma;
+        const QString cwd = QDir::currentPath();
+        QDir::setCurrent(m.programma);
         if (c.alleenlezen)
             test::alleenlezen(m.programma);
         const QString gekozen = test::alsgewonegebruiker([&] {
             return test::metthuis(m.thuis, [&] { return writableFolder(programma); });
         });
+        QDir::setCurrent(cwd);
         const QString verwacht = QDir::cleanPath(m.tmp.filePath(c.verwacht));
         EXPECT_EQ(gekozen.toStdString(), verwacht.toStdString());
         EXPECT_TRUE(QFileInfo(verwacht).isDir()) << "made when missing";
