@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -200,6 +202,78 @@ TEST_F(CloseQuestion, DecisionTreeEditsThatChangeNothingAskNothing)
         EXPECT_TRUE(dialogen.shown().empty());
         EXPECT_FALSE(f.isVisible());
     });
+}
+
+// Every way the window changes the tree counts as work; each on a fresh example tree.
+TEST_F(CloseQuestion, EveryEditOfTheDecisionTreeCounts)
+{
+    using Bewerking = std::function<void(TbeslisForm&, test::ScriptedDialogs&)>;
+    const auto menu = [](QAction* TbeslisForm::*item, const char* knoop) {
+        return [item, knoop](TbeslisForm& f, test::ScriptedDialogs&) {
+            f.toonpopup = [&f, item](QMenu&, QPoint) { (f.*item)->trigger(); };
+            QTest::mouseClick(f.PaintBox1, Qt::RightButton, {},
+                              midden(test::knoop(*huidigebeslisboom, {knoop}).symboolzone));
+        };
+    };
+    const struct {
+        const char* wat;
+        Bewerking bewerk;
+    } bewerkingen[] = {
+        {"a typed value", [](TbeslisForm& f, test::ScriptedDialogs&) {
+             QTest::mouseClick(f.PaintBox1, Qt::LeftButton, {},
+                               midden(test::knoop(*huidigebeslisboom, {"No Plant"}).waardezone));
+             f.Edit2->setText(QStringLiteral("5"));
+             QTest::keyClick(f.Edit2, Qt::Key_Return);
+         }},
+        {"a dragged node", [](TbeslisForm& f, test::ScriptedDialogs&) {
+             const QPoint van = midden(test::knoop(*huidigebeslisboom, {"Small Plant"}).symboolzone);
+             QTest::mousePress(f.PaintBox1, Qt::LeftButton, {}, van);
+             QTest::mouseMove(f.PaintBox1, van + QPoint(20, 10));
+             QTest::mouseRelease(f.PaintBox1, Qt::LeftButton, {}, van + QPoint(20, 10));
+         }},
+        {"an emphasised branch", [](TbeslisForm& f, test::ScriptedDialogs&) {
+             tbeslistak& geen = test::knoop(*huidigebeslisboom, {"No Plant"});
+             QTest::mouseClick(f.PaintBox1, Qt::LeftButton, {}, QPoint((geen.naamzone.right + geen.x) / 2, geen.y));
+             ASSERT_TRUE(geen.nadruk);
+         }},
+        {"a branch added after", [menu](TbeslisForm& f, test::ScriptedDialogs& d) {
+             d.type(QStringLiteral("Rent"));
+             menu(&TbeslisForm::Takna1, "No Plant")(f, d);
+         }},
+        {"a branch added before", [menu](TbeslisForm& f, test::ScriptedDialogs& d) {
+             d.type(QStringLiteral("Lease"));
+             menu(&TbeslisForm::Takvoor1, "No Plant")(f, d);
+         }},
+        {"branches deleted", [menu](TbeslisForm& f, test::ScriptedDialogs& d) {
+             d.answer(mrYes);
+             menu(&TbeslisForm::Takverwijderen1, "Small Plant")(f, d);
+         }},
+        {"a node made an event", menu(&TbeslisForm::Kans1, "No Plant")},
+        {"a node made a decision", menu(&TbeslisForm::Beslissing1, "Small Plant")},
+        {"a node cut", menu(&TbeslisForm::Knippen1, "Small Plant")},
+        {"a node pasted", [menu](TbeslisForm& f, test::ScriptedDialogs& d) {
+             menu(&TbeslisForm::Kopieren1, "Small Plant")(f, d);
+             menu(&TbeslisForm::Plakken1, "No Plant")(f, d);
+         }},
+        {"payoff only", [](TbeslisForm& f, test::ScriptedDialogs&) { f.CheckBox1->click(); }},
+        {"the tree formatted", [](TbeslisForm& f, test::ScriptedDialogs&) { f.formatknop->click(); }},
+    };
+    for (const auto& b : bewerkingen) {
+        SCOPED_TRACE(b.wat);
+        leeg();
+        test::ScriptedDialogs dialogen;
+        test::viastart<TbeslisForm, 1>(6012, [&](TbeslisForm& f) {
+            f.resize(1100, 800);
+            QApplication::processEvents();
+            b.bewerk(f, dialogen);
+            const std::size_t gezien = dialogen.shown().size();
+            dialogen.answer(mrCancel);
+            escape(f);
+            ASSERT_EQ(dialogen.shown().size(), gezien + 1);
+            EXPECT_EQ(dialogen.shown().back().tekst, QStringLiteral("Decision tree has changed\rSave tree?"));
+            EXPECT_TRUE(f.isVisible());
+        });
+    }
 }
 
 TEST_F(CloseQuestion, GameTree)
