@@ -59,6 +59,7 @@ struct Geval {
     const char* wat;
     bool bewerken;
     bool eerstbewaren; // saved with the window's own Save button after the edit
+    bool danopenen;    // then edited again and the saved file opened over the edit
     Sluiten hoe;
     int antwoord;      // to the question; 0 when none is expected
     bool bestandkiezen; // the save dialog gets a name
@@ -66,15 +67,16 @@ struct Geval {
 };
 
 const Geval gevallen[] = {
-    {"nothing changed", false, false, Sluiten::escape, 0, false, false},
-    {"nothing changed, the Close button", false, false, Sluiten::knop, 0, false, false},
-    {"changed, Cancel", true, false, Sluiten::escape, mrCancel, false, true},
-    {"changed, No", true, false, Sluiten::escape, mrNo, false, false},
-    {"changed, Yes, the save dialog cancelled", true, false, Sluiten::escape, mrYes, false, true},
-    {"changed, Yes and saved", true, false, Sluiten::escape, mrYes, true, false},
-    {"changed, the Close button, Cancel", true, false, Sluiten::knop, mrCancel, false, true},
-    {"changed, the window's close button, Cancel", true, false, Sluiten::venster, mrCancel, false, true},
-    {"changed and saved before", true, true, Sluiten::escape, 0, true, false},
+    {"nothing changed", false, false, false, Sluiten::escape, 0, false, false},
+    {"nothing changed, the Close button", false, false, false, Sluiten::knop, 0, false, false},
+    {"changed, Cancel", true, false, false, Sluiten::escape, mrCancel, false, true},
+    {"changed, No", true, false, false, Sluiten::escape, mrNo, false, false},
+    {"changed, Yes, the save dialog cancelled", true, false, false, Sluiten::escape, mrYes, false, true},
+    {"changed, Yes and saved", true, false, false, Sluiten::escape, mrYes, true, false},
+    {"changed, the Close button, Cancel", true, false, false, Sluiten::knop, mrCancel, false, true},
+    {"changed, the window's close button, Cancel", true, false, false, Sluiten::venster, mrCancel, false, true},
+    {"changed and saved before", true, true, false, Sluiten::escape, 0, true, false},
+    {"changed again and a file opened over it", true, true, true, Sluiten::escape, 0, true, false},
 };
 
 // One window through every case: open it, maybe edit and save, close it the case's way.
@@ -82,6 +84,7 @@ template <typename F, std::uint64_t zaad = 1> struct Venster {
     std::int32_t code;
     std::function<void(F&)> bewerk;
     std::function<void(F&)> bewaarknop;
+    std::function<void(F&)> openknop;
     std::function<QToolButton*(F&)> sluitknop;
     QString vraag;      // empty: the window never asks
     QString extensie;
@@ -106,6 +109,11 @@ template <typename F, std::uint64_t zaad = 1> struct Venster {
                     bestanden.choose(naam);
                     bewaarknop(f);
                     ASSERT_TRUE(QFileInfo::exists(naam));
+                }
+                if (g.danopenen && openknop) {
+                    bewerk(f);
+                    bestanden.choose(naam);
+                    openknop(f);
                 }
                 const std::size_t gezien = dialogen.shown().size();
                 if (vraagt)
@@ -160,15 +168,17 @@ TEST_F(CloseQuestion, DecisionTree)
         [](TbeslisForm& f) {
             f.resize(1100, 800);
             QApplication::processEvents();
-            // Renames "Large Plant" of the example by typing on the tree.
-            tbeslistak& groot = test::knoop(*huidigebeslisboom, {"Large Plant"});
-            QTest::mouseClick(f.PaintBox1, Qt::LeftButton, {}, midden(groot.naamzone));
+            // Renames the first branch of the root by typing on the tree.
+            tbeslistak& tak = *huidigebeslisboom->wortel->kinderen[0];
+            const QString naam = tak.naam + QLatin1Char('!');
+            QTest::mouseClick(f.PaintBox1, Qt::LeftButton, {}, midden(tak.naamzone));
             ASSERT_TRUE(f.Edit2->isVisible());
-            f.Edit2->setText(QStringLiteral("Huge Plant"));
+            f.Edit2->setText(naam);
             QTest::keyClick(f.Edit2, Qt::Key_Return);
-            ASSERT_EQ(groot.naam, QStringLiteral("Huge Plant"));
+            ASSERT_EQ(tak.naam, naam);
         },
         [](TbeslisForm& f) { f.SpeedButton3->click(); },
+        [](TbeslisForm& f) { f.SpeedButton2->click(); },
         [](TbeslisForm& f) { return f.OKBtn; },
         QStringLiteral("Decision tree has changed\rSave tree?"),
         QStringLiteral("dt"),
@@ -176,7 +186,7 @@ TEST_F(CloseQuestion, DecisionTree)
             tleesuitkomst uitkomst = tleesuitkomst::gelezen;
             auto b = tbeslisboom::laadvanurl(naam, uitkomst);
             ASSERT_TRUE(b);
-            EXPECT_EQ(test::knoop(*b, {"Huge Plant"}).naam, QStringLiteral("Huge Plant"));
+            EXPECT_EQ(b->wortel->kinderen[0]->naam, QStringLiteral("Large Plant!"));
         },
         QStringLiteral("closing-decision-tree-edited-escape.png"),
     };
@@ -288,6 +298,7 @@ TEST_F(CloseQuestion, GameTree)
             ASSERT_EQ(huidigspel->spelers.size(), spelers + 1) << "a player was added";
         },
         [](TgamesForm& f) { f.SpeedButton1->click(); },
+        [](TgamesForm& f) { f.SpeedButton5->click(); },
         [](TgamesForm& f) { return f.OKBtn; },
         QStringLiteral("Game tree has changed\rSave games?"),
         QStringLiteral("games"),
@@ -308,11 +319,14 @@ TEST_F(CloseQuestion, MixedGames)
             const tbreukrechthoek& r = huidigemixed->u(1, 1, 1).vak;
             QTest::mouseClick(f.PaintBox1, Qt::LeftButton, {}, QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
             ASSERT_TRUE(f.Edit1->isVisible());
-            QTest::keyClicks(f.Edit1, QStringLiteral("7"));
+            // Another payoff than the one shown, so a second edit changes it again.
+            const QString nieuw = huidigemixed->u(1, 1, 1).toontekst == QLatin1String("7") ? "8" : "7";
+            QTest::keyClicks(f.Edit1, nieuw);
             QTest::keyClick(f.Edit1, Qt::Key_Return);
-            ASSERT_EQ(huidigemixed->u(1, 1, 1).toontekst, QStringLiteral("7"));
+            ASSERT_EQ(huidigemixed->u(1, 1, 1).toontekst, nieuw);
         },
         [](Tmixedform& f) { f.BitBtn10->click(); },
+        [](Tmixedform& f) { f.BitBtn9->click(); },
         [](Tmixedform& f) { return f.OKBtn; },
         QStringLiteral("Mixed game has changed\rSave game?"),
         QStringLiteral("mixed"),
@@ -320,7 +334,8 @@ TEST_F(CloseQuestion, MixedGames)
             tleesuitkomst uitkomst = tleesuitkomst::gelezen;
             auto m = tmixed::laadvanbestand(naam, uitkomst);
             ASSERT_TRUE(m);
-            EXPECT_EQ(m->u(1, 1, 1).toontekst, QStringLiteral("7"));
+            EXPECT_TRUE(m->u(1, 1, 1).toontekst == QLatin1String("7") || m->u(1, 1, 1).toontekst == QLatin1String("8"))
+                << "the typed payoff";
         },
         QStringLiteral("closing-mixed-games-edited-escape.png"),
     };
@@ -337,6 +352,7 @@ TEST_F(CloseQuestion, CournotClosesWithoutAQuestion)
             QApplication::processEvents();
             f.var1->setValue(f.var1->value() + 3);
         },
+        {},
         {},
         [](TcournotForm& f) { return f.OKBtn; },
         QString(),
