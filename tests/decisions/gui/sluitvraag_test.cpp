@@ -64,6 +64,7 @@ struct Geval {
     int antwoord;      // to the question; 0 when none is expected
     bool bestandkiezen; // the save dialog gets a name
     bool blijftopen;
+    bool mislukt = false; // the name lies in a folder that is not there, so the save fails
 };
 
 const Geval gevallen[] = {
@@ -73,6 +74,7 @@ const Geval gevallen[] = {
     {"changed, No", true, false, false, Sluiten::escape, mrNo, false, false},
     {"changed, Yes, the save dialog cancelled", true, false, false, Sluiten::escape, mrYes, false, true},
     {"changed, Yes and saved", true, false, false, Sluiten::escape, mrYes, true, false},
+    {"changed, Yes, the save fails", true, false, false, Sluiten::escape, mrYes, true, true, true},
     {"changed, the Close button, Cancel", true, false, false, Sluiten::knop, mrCancel, false, true},
     {"changed, the window's close button, Cancel", true, false, false, Sluiten::venster, mrCancel, false, true},
     {"changed and saved before", true, true, false, Sluiten::escape, 0, true, false},
@@ -118,18 +120,20 @@ template <typename F, std::uint64_t zaad = 1> struct Venster {
                 const std::size_t gezien = dialogen.shown().size();
                 if (vraagt)
                     dialogen.answer(g.antwoord);
+                const QString gone = tmp.filePath(QStringLiteral("gone/werk.") + extensie);
                 if (vraagt && g.bestandkiezen)
-                    bestanden.choose(naam);
+                    bestanden.choose(g.mislukt ? gone : naam);
                 switch (g.hoe) {
                 case Sluiten::escape: escape(f); break;
                 case Sluiten::knop: sluitknop(f)->click(); break;
                 case Sluiten::venster: f.close(); break;
                 }
                 QApplication::processEvents();
-                ASSERT_EQ(dialogen.shown().size(), gezien + (vraagt ? 1 : 0));
+                // The question, and after a failed save the message that says so.
+                ASSERT_EQ(dialogen.shown().size(), gezien + (vraagt ? 1 : 0) + (vraagt && g.mislukt ? 1 : 0));
                 if (vraagt) {
-                    EXPECT_EQ(dialogen.shown().back().tekst, vraag);
-                    EXPECT_EQ(dialogen.shown().back().knoppen, mbYesNoCancel);
+                    EXPECT_EQ(dialogen.shown()[gezien].tekst, vraag);
+                    EXPECT_EQ(dialogen.shown()[gezien].knoppen, mbYesNoCancel);
                 }
                 const bool open = vraagt && g.blijftopen;
                 EXPECT_EQ(f.isVisible(), open);
@@ -137,7 +141,7 @@ template <typename F, std::uint64_t zaad = 1> struct Venster {
                     g.antwoord != mrNo)
                     f.grab().save(test::renderFolder(QStringLiteral("decisions")) + QLatin1Char('/') + beeld);
                 if (vraagt && g.antwoord == mrYes)
-                    EXPECT_EQ(QFileInfo::exists(naam), g.bestandkiezen);
+                    EXPECT_EQ(QFileInfo::exists(naam), g.bestandkiezen && !g.mislukt);
                 if (vraagt && g.antwoord != mrYes)
                     EXPECT_FALSE(QFileInfo::exists(naam)) << "nothing saved";
                 if (QFileInfo::exists(naam) && controleer)
