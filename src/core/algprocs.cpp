@@ -6,6 +6,7 @@
 #include "core/vars.h"
 #include "platform/codepage.h"
 #include "platform/random.h"
+#include "platform/desktop/folders.h"
 
 #include <QDir>
 #include <QFile>
@@ -258,7 +259,7 @@ void initalgprocs(const QString& programma, const QString& startmap, const QStri
         instellijst->add(tinstelobject::create());
     instelling = instellijst->items(0);
 
-    bestandenmap = programmap;
+    bestandenmap = writableFolder(programmap);
     if (!instelling->set_plekbestanden.isEmpty()) {
         maakhuidig(programmap);
         bestandenmap = QDir::cleanPath(QDir(programmap).absoluteFilePath(instelling->set_plekbestanden));

@@ -9,6 +9,7 @@
 #include "core/taal.h"
 #include "core/vars.h"
 #include "shell/parameters.h"
+#include "platform/desktop/folders.h"
 
 namespace pm {
 
@@ -36,7 +37,7 @@ void kiesprofiel(int index)
     else if (!documentmap.isEmpty())
         bestandenmap = documentmap;
     else
-        bestandenmap = programmamap();
+        bestandenmap = writableFolder(programmamap());
 
     if (!startbestandengeladen) {
         const QFileInfo data(instelling->bestand);

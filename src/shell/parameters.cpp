@@ -14,6 +14,7 @@
 #include "core/vars.h"
 #include "core/dialogform.h"
 #include "output/opdracht.h"
+#include "platform/desktop/folders.h"
 
 namespace pm {
 
@@ -171,7 +172,7 @@ void leesargument(const QString& argument, bool& nietgetoond)
 void leesparameters()
 {
     Tdialogform& dialogen = gedeeldedialogen();
-    const QString map = programmamap();
+    const QString map = writableFolder(programmamap());
     for (tgedeeldedialoog* d :
          {&dialogen.kwsOpenDialog, &dialogen.kwsSaveDialog, &dialogen.txtOpenDialog, &dialogen.txtSaveDialog})
         d->InitialDir = map;

@@ -1,12 +1,15 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
 
 #include "core/algprocs.h"
+#include "core/bestandsdialogen.h"
 #include "core/instellingen.h"
 #include "core/vars.h"
+#include "support/gewonegebruiker.h"
 #include "support/loopbackserver.h"
 #include "support/testsupport.h"
 
@@ -221,6 +224,35 @@ TEST_F(StartUp, NoArguments)
     EXPECT_EQ(QDir::cleanPath(QDir::currentPath()), prog_);
     EXPECT_EQ(bestandenmap, prog_);
     EXPECT_TRUE(instellingengeladen);
+}
+
+TEST_F(StartUp, AReadOnlyProgramFolderIsReadButOwnFilesGoToTheUsersDocuments)
+{
+    writeFile(prog_ + "/pellimor.ini", named("Shipped"));
+    const QString thuis = QDir::cleanPath(root_.filePath("home"));
+    QDir().mkpath(thuis);
+    test::openvooranderen(root_.path(), false);
+    test::openvooranderen(start_, false);
+    test::openvooranderen(thuis, true);
+    test::alleenlezen(prog_);
+    const QString gezien = test::alsgewonegebruiker([&] { return test::metthuis(thuis, [&] {
+        run({});
+        // The start folder a save dialog of the user's own files is given.
+        QString begin;
+        tbestandsresponder vorige = zetbestandsresponder([&](tbestandsvraag& v, QString&) {
+            begin = v.begin;
+            return false;
+        });
+        QString naam;
+        bewaareigenbestand(naam, QString(), QStringLiteral("kws"), QStringLiteral("*.kws|*.kws"), true);
+        zetbestandsresponder(std::move(vorige));
+        return QStringList{instelling ? instelling->set_naam : QString(), bestandenmap, begin}.join('|');
+    }); });
+    test::openvooranderen(prog_, true);
+    const QString eigen = thuis + "/Documents";
+    EXPECT_EQ(gezien.toStdString(), QStringList({"Shipped", eigen, eigen}).join('|').toStdString())
+        << "the settings beside the program are still read";
+    EXPECT_TRUE(QFileInfo(eigen).isDir());
 }
 
 TEST_F(StartUp, WithoutASettingsFileOneNewProfile)

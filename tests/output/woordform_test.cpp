@@ -1,4 +1,5 @@
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -6,7 +7,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "core/algprocs.h"
 #include "core/vars.h"
+#include "gewonegebruiker.h"
 #include "kruistabel.h"
 #include "odfcellen.h"
 #include "output/woordform.h"
@@ -200,3 +203,43 @@ TEST(WoordForm, TheClipboardArrivesAsRichTextHtmlPictureOrText)
 }
 
 } // namespace
+
+// Installed, the program's folder is read-only: without an office program the document is
+// written to the user's documents folder, and the user is told once where it is.
+TEST(WoordForm, OutputOfAReadOnlyProgramFolderGoesToTheUsersDocumentsAndIsToldOnce)
+{
+    QTemporaryDir tmp;
+    const QString prog = QDir::cleanPath(tmp.filePath("prog")), thuis = QDir::cleanPath(tmp.filePath("home"));
+    QDir().mkpath(prog);
+    QDir().mkpath(thuis);
+    openvooranderen(tmp.path(), false);
+    openvooranderen(thuis, true);
+    alleenlezen(prog);
+    const QString oudemap = bestandenmap, oudecwd = QDir::currentPath();
+    const QString gezien = alsgewonegebruiker([&] { return metthuis(thuis, [&] {
+        initalgprocs(prog + "/pellimor", thuis, {});
+        ScriptedDialogs meldingen;
+        woordform = std::make_unique<TwoordForm>();
+        woordform->opener = [](const QString&) { return false; };
+        QStringList uit;
+        uit << (woordform->lijstnaarword({"one"}) ? "written" : "not written");
+        uit << (woordform->lijstnaarword({"two"}) ? "written" : "not written");
+        uit << woordform->uitvoer()->documentPath();
+        for (const tmelding& m : meldingen.shown())
+            uit << m.tekst;
+        woordform.reset();
+        QDir::setCurrent(oudecwd);
+        return uit.join('\n');
+    }); });
+    bestandenmap = oudemap;
+    openvooranderen(prog, true);
+    const QString pad = thuis + "/Documents/Pellimor output 0001.odt";
+    EXPECT_EQ(gezien.toStdString(),
+              QStringList({"written", "written", pad,
+                           "No program is registered to open .odt files on this computer.\r\nThe output is kept in " +
+                               pad})
+                  .join('\n')
+                  .toStdString());
+    EXPECT_TRUE(QFileInfo(pad).isFile());
+    EXPECT_TRUE(QDir(prog).entryList(QDir::Files).isEmpty()) << "nothing in the program's folder";
+}

@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "core/dialogform.h"
+#include "gewonegebruiker.h"
+#include "platform/desktop/folders.h"
 #include "scriptedfiledialogs.h"
+#include "shell/parameters.h"
 #include "startglobals.h"
 
 using namespace pm;
@@ -54,6 +58,31 @@ TEST_F(Launcher, KiesprofielChoosesTheFolderForOwnFiles)
         kiesprofiel(0);
         EXPECT_EQ(bestandenmap, g.verwacht);
     }
+}
+
+// Installed, the program's folder cannot be written: the own files and the four shared dialogs
+// start in the user's documents folder instead.
+TEST_F(Launcher, AProgramFolderThatCannotBeWrittenGivesTheUsersDocuments)
+{
+    QTemporaryDir thuis;
+    test::openvooranderen(thuis.path(), true);
+    instellijst->items(0)->set_plekbestanden.clear();
+    documentmap.clear();
+    const QString gezien = test::alsgewonegebruiker([&] { return test::metthuis(thuis.path(), [&] {
+        if (folderWritable(programmamap()))
+            return QStringLiteral("(writable)");
+        kiesprofiel(0);
+        leesparameters();
+        QStringList uit{bestandenmap};
+        for (const tgedeeldedialoog* d : {&dialogform->kwsOpenDialog, &dialogform->kwsSaveDialog,
+                                          &dialogform->txtOpenDialog, &dialogform->txtSaveDialog})
+            uit << d->InitialDir;
+        return uit.join('|');
+    }); });
+    if (gezien == QLatin1String("(writable)"))
+        GTEST_SKIP() << "the test's own program folder can be written by the user who runs it";
+    const QString eigen = QDir::cleanPath(thuis.path()) + "/Documents";
+    EXPECT_EQ(gezien.toStdString(), QStringList(5, eigen).join('|').toStdString());
 }
 
 TEST_F(Launcher, KiesprofielReadsTheProfilesDataSets)

@@ -33,6 +33,7 @@
 #include "core/taal.h"
 #include "core/tekenen.h"
 #include "core/vars.h"
+#include "core/werkopgeven.h"
 #include "decisions/gui/weigering.h"
 #include "decisions/varsbeslis.h"
 #include "output/gui/printbmpform.h"
@@ -324,6 +325,7 @@ void TbeslisForm::createtree(bool voorbeeld)
 {
     verbergedit();
     huidigebeslisboom.reset();
+    gewijzigd_ = false;
     huidigebeslisboom = voorbeeld ? tbeslisboom::create(3, 2, CheckBox1->isChecked())
                                   : tbeslisboom::create(1, 1, CheckBox1->isChecked());
     koppelboom();
@@ -485,6 +487,7 @@ void TbeslisForm::openedit(int links, int boven, const QString& tekst, int breed
     if (tekstbreedte > drempel)
         breedte = tekstbreedte + 10;
     wisweigering(*Edit2);
+    edit2begin_ = tekst;
     Edit2->setText(tekst);
     Edit2->setGeometry(links - scrollx(), boven - scrolly(), breedte, Edit2->sizeHint().height());
     Edit2->show();
@@ -542,6 +545,7 @@ void TbeslisForm::PaintBox1MouseDown(Qt::MouseButton knop, Qt::KeyboardModifiers
             break;
         case 6:
             n->nadruk = !n->nadruk;
+            gewijzigd_ = true;
             b.vuil = true;
             tekenen();
             break;
@@ -590,7 +594,10 @@ void TbeslisForm::PaintBox1MouseUp(QPoint punt)
     sleepknoop = nullptr;
     if (!n || !huidigebeslisboom)
         return;
-    huidigebeslisboom->moveNode(*n, punt.x() - drukpunt.x(), punt.y() - drukpunt.y());
+    if (punt != drukpunt) {
+        huidigebeslisboom->moveNode(*n, punt.x() - drukpunt.x(), punt.y() - drukpunt.y());
+        gewijzigd_ = true;
+    }
     tekenen();
 }
 
@@ -628,6 +635,8 @@ void TbeslisForm::edit2afsluiten()
     case 4: b.setPayoff(n, tekst); break;
     default: break;
     }
+    if (tekst != edit2begin_)
+        gewijzigd_ = true;
     wisweigering(*Edit2);
     Edit2->hide();
     bewerkknoop = nullptr;
@@ -654,6 +663,8 @@ void TbeslisForm::voegtaktoe(bool (tbeslisboom::*toevoegen)(tbeslistak&, const Q
         return;
     if (!(huidigebeslisboom.get()->*toevoegen)(*popupknoop, naam))
         meldtediep();
+    else
+        gewijzigd_ = true;
     tekenen();
 }
 
@@ -674,6 +685,7 @@ void TbeslisForm::Takverwijderen1Click()
     if (melding(QStringLiteral("Do you wish to delete this branch? "), QString(), mtInformation, mbYesNo) != mrYes)
         return;
     huidigebeslisboom->deleteBranches(*popupknoop);
+    gewijzigd_ = true;
     tekenen();
 }
 
@@ -682,6 +694,7 @@ void TbeslisForm::Kans1Click()
     if (!popupknoop)
         return;
     huidigebeslisboom->setKind(*popupknoop, kansknoop);
+    gewijzigd_ = true;
     tekenen();
 }
 
@@ -690,6 +703,7 @@ void TbeslisForm::Beslissing1Click()
     if (!popupknoop)
         return;
     huidigebeslisboom->setKind(*popupknoop, beslissing);
+    gewijzigd_ = true;
     tekenen();
 }
 
@@ -705,6 +719,8 @@ void TbeslisForm::Plakken1Click()
         return;
     if (!huidigebeslisboom->paste(*popupknoop))
         meldtediep();
+    else
+        gewijzigd_ = true;
     tekenen();
 }
 
@@ -713,6 +729,7 @@ void TbeslisForm::Knippen1Click()
     if (!popupknoop)
         return;
     huidigebeslisboom->cutNode(*popupknoop);
+    gewijzigd_ = true;
     tekenen();
 }
 
@@ -741,6 +758,7 @@ void TbeslisForm::OpenClick()
         return;
     }
     huidigebeslisboom = std::move(nieuw);
+    gewijzigd_ = false;
     zettoonvakjes();
     koppelboom();
     tbeslisboom& b = *huidigebeslisboom;
@@ -758,18 +776,25 @@ void TbeslisForm::OpenClick()
 
 void TbeslisForm::BewaarClick()
 {
+    bewaren();
+}
+
+bool TbeslisForm::bewaren()
+{
     verbergedit();
     if (!huidigebeslisboom)
-        return;
+        return false;
     tbeslisboom& b = *huidigebeslisboom;
     QString naam = b.bestandsnaam.isEmpty() ? dialoogmap : b.bestandsnaam;
     if (!bewaarbestandsdialoog(naam, dtextensie, dtfilter, true))
-        return;
+        return false;
     if (!b.bewaar(naam)) {
         melding(QStringLiteral("Cannot save ") + naam, QString(), mtWarning, mbOK);
-        return;
+        return false;
     }
+    gewijzigd_ = false;
     updateboom();
+    return true;
 }
 
 void TbeslisForm::FontClick()
@@ -854,6 +879,7 @@ void TbeslisForm::UitbetalingClick()
         return;
     tbeslisboom& b = *huidigebeslisboom;
     b.alleenuitbetaling = CheckBox1->isChecked();
+    gewijzigd_ = true;
     b.stappenlijst();
     b.herbereken();
     b.vuil = true;
@@ -865,6 +891,7 @@ void TbeslisForm::FormatClick()
     if (!huidigebeslisboom)
         return;
     huidigebeslisboom->netteboom();
+    gewijzigd_ = true;
     tekenen();
 }
 
@@ -966,6 +993,9 @@ void TbeslisForm::afsluiten()
 void TbeslisForm::done(int result)
 {
     verbergedit();
+    // Escape, Close and the window's own close button all end here.
+    if (gewijzigd_ && !magwerkopgeven(QStringLiteral("Decision tree has changed\rSave tree?"), [this] { return bewaren(); }))
+        return;
     Timer1->stop();
     for (tballonhint* h : {shintalgemeen, shintberekening})
         h->hide();

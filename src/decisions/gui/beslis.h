@@ -155,7 +155,12 @@ private:
     void vergrootvlak();
     void balken();
     void voegtaktoe(bool (tbeslisboom::*toevoegen)(tbeslistak&, const QString&));
+    // The save dialog and the writing; false when nothing was saved.
+    bool bewaren();
     bool sluitend_ = false;
+    // The tree was edited since it was made, opened or saved here; the edit box's text at opening.
+    bool gewijzigd_ = false;
+    QString edit2begin_;
 };
 
 } // namespace pm

@@ -27,6 +27,7 @@
 #include "core/taal.h"
 #include "core/tekenen.h"
 #include "core/vars.h"
+#include "core/werkopgeven.h"
 #include "decisions/efgbestand.h"
 #include "decisions/gui/normal.h"
 #include "decisions/varsgames.h"
@@ -450,6 +451,7 @@ void TgamesForm::SpeedButton5Click()
     }
     huidigspel = nullptr;
     spellen = std::move(nieuw);
+    gewijzigd_ = false;
     spelbestand = naam;
     speltab = 0;
     tabsopbouwen();
@@ -458,24 +460,41 @@ void TgamesForm::SpeedButton5Click()
 
 void TgamesForm::SpeedButton1Click()
 {
+    bewaren();
+}
+
+bool TgamesForm::bewaren()
+{
     if (!spellen)
-        return;
+        return false;
     QString naam = spelbestand;
     if (!bewaarbestandsdialoog(naam, gamesextensie, gamesbewaarfilter, true))
-        return;
+        return false;
     if (isefg(naam)) {
+        // One game of the collection: the others may still hold work.
         if (huidigspel)
             bewaarefg(naam);
-        return;
+        return false;
     }
     // The tab's caption is the game's name in the file.
     for (std::size_t i = 0; i < spellen->spellen.size(); ++i)
         spellen->spellen[i]->naam = TabControl1->tabText(static_cast<int>(i));
     if (!spellen->bewaar(naam)) {
         melding(QStringLiteral("Cannot save ") + naam, QString(), mtWarning, mbOK);
-        return;
+        return false;
     }
     spelbestand = naam;
+    gewijzigd_ = false;
+    return true;
+}
+
+void TgamesForm::done(int result)
+{
+    // Escape, Close and the window's own close button all end here.
+    edit1afsluiten();
+    if (gewijzigd_ && !magwerkopgeven(QStringLiteral("Game tree has changed\rSave games?"), [this] { return bewaren(); }))
+        return;
+    TshoweditForm::done(result);
 }
 
 } // namespace pm

@@ -182,6 +182,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void done(int result) override;
 
 private:
     // The label editor's node, part (of the hit test) and payoff or probability index.
@@ -207,6 +208,12 @@ private:
 
 private:
     bool tabsbouwen_ = false;
+    // An edit of the games: the normal form no longer holds, and there is work to save.
+    void bewerkt();
+    // The save dialog and the writing; false when the games were not saved as a collection.
+    bool bewaren();
+    // The games were edited since they were opened or saved here.
+    bool gewijzigd_ = false;
 };
 
 } // namespace pm

@@ -419,7 +419,7 @@ void TgamesForm::PaintBox1MouseDown(Qt::MouseButton knop, QPoint punt, QPoint gl
         // The area beside an inner node is where its branches start, not an outcome.
         if (!n.isblad())
             break;
-        normalnietgeldig();
+        bewerkt();
         n.uitbetalingenmaken();
         g.hertekenen = true;
         tekenen();
@@ -501,7 +501,7 @@ void TgamesForm::edit2afsluiten()
         toonweigering(*Edit2, reden, reden);
         return;
     }
-    normalnietgeldig();
+    bewerkt();
     tgamestak* ouder = g.ouderzoeken(n).first;
     const std::int32_t i = ouder ? takindex(*ouder, n) : -1;
     switch (bewerkdeel_) {
@@ -576,14 +576,14 @@ void TgamesForm::PaintBox1enddrag(QPoint punt)
         tgamestak& b = *g.raakknoop;
         if (!gelinkt(*a, b)) {
             if (zelfdevorm(*a, b)) {
-                normalnietgeldig();
+                bewerkt();
                 g.infosetkoppelen(*a, b);
             } else {
                 melding(QStringLiteral("These branches differ to much"), QString(), mtCustom, mbOK);
             }
         } else if (melding(QStringLiteral("Connection does exist already.\nDo you wish to delete this connection?"),
                            QString(), mtInformation, mbYesNo) == mrYes) {
-            normalnietgeldig();
+            bewerkt();
             g.infosetontkoppelen(*a);
         }
         herteken();
@@ -594,7 +594,7 @@ void TgamesForm::PaintBox1enddrag(QPoint punt)
     const std::int32_t plaats = g.herschikplaats(*a, y);
     if (plaats < 0)
         return;
-    normalnietgeldig();
+    bewerkt();
     g.herschikken(*a, plaats);
     herteken();
 }
@@ -618,7 +618,7 @@ void TgamesForm::voegtaktoe(bool ervoor)
     if (!n || !bewerkbaar() ||
         !invoervraag(QStringLiteral("Insert new branch"), QStringLiteral("Enter name branch"), naam))
         return;
-    normalnietgeldig();
+    bewerkt();
     tgamesboom& g = *huidigspel;
     if (!ervoor) {
         g.wortel->markeren(true);
@@ -654,7 +654,7 @@ void TgamesForm::Takverwijderen1Click()
         return;
     if (melding(QStringLiteral("Do you wish to delete this branch? "), QString(), mtInformation, mbYesNo) != mrYes)
         return;
-    normalnietgeldig();
+    bewerkt();
     huidigspel->takkenverwijderen(*n);
     herteken();
 }
@@ -669,7 +669,7 @@ void TgamesForm::Plak1Click()
 {
     if (!popupknoop_ || !bewerkbaar() || !knipboom)
         return;
-    normalnietgeldig();
+    bewerkt();
     huidigspel->plakken(*popupknoop_);
     herteken();
 }
@@ -678,7 +678,7 @@ void TgamesForm::Knippen1Click()
 {
     if (!popupknoop_ || !bewerkbaar())
         return;
-    normalnietgeldig();
+    bewerkt();
     huidigspel->knippen(*popupknoop_);
     herteken();
 }
@@ -744,8 +744,10 @@ void TgamesForm::edit1afsluiten()
     if (!Edit1->isVisible())
         return;
     Edit1->hide();
-    if (bewerkbaar() && huidigspel->gekozenspeler)
+    if (bewerkbaar() && huidigspel->gekozenspeler && huidigspel->gekozenspeler->naam != Edit1->text()) {
         huidigspel->gekozenspeler->naam = Edit1->text();
+        gewijzigd_ = true;
+    }
     PaintBox2->update();
 }
 
@@ -774,7 +776,7 @@ void TgamesForm::PaintBox2EndDrag(QPoint globaal)
     if (!PaintBox1->rect().contains(punt) || !g.raakklik(x, y))
         return;
     tgamestak& n = *g.raakknoop;
-    normalnietgeldig();
+    bewerkt();
     g.spelergeven(n, *g.gekozenspeler);
     herteken();
 }
@@ -783,7 +785,7 @@ void TgamesForm::SpeedButton2Click()
 {
     if (!bewerkbaar())
         return;
-    normalnietgeldig();
+    bewerkt();
     huidigspel->spelertoevoegen();
     herteken();
 }

@@ -223,8 +223,10 @@ void TgamesForm::Naamwijzigen1Click()
     if (!spellen || tab < 0 || tab >= static_cast<int>(spellen->spellen.size()))
         return;
     QString naam = TabControl1->tabText(tab);
-    if (invoervraag(QStringLiteral("Name tab"), QStringLiteral("Enter name"), naam))
+    if (invoervraag(QStringLiteral("Name tab"), QStringLiteral("Enter name"), naam) && naam != TabControl1->tabText(tab)) {
         TabControl1->setTabText(tab, naam);
+        gewijzigd_ = true;
+    }
 }
 
 void TgamesForm::Boomverwijderen1Click()
@@ -236,7 +238,7 @@ void TgamesForm::Boomverwijderen1Click()
     if (melding(QStringLiteral("Really delete gametree %1").arg(kop), QString(), mtInformation, mbYesNo) != mrYes)
         return;
     allesafsluiten();
-    normalnietgeldig();
+    bewerkt();
     auto& lijst = spellen->spellen;
     if (lijst.size() == 1) {
         lijst[0] = tgamesboom::create(true, &spelbitmap);
@@ -289,6 +291,12 @@ void TgamesForm::normalnietgeldig()
         normaalvorm->close();
     normaalvorm.clear();
     allesafsluiten();
+}
+
+void TgamesForm::bewerkt()
+{
+    normalnietgeldig();
+    gewijzigd_ = true;
 }
 
 bool TgamesForm::spelgeldig()

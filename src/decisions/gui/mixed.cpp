@@ -24,6 +24,7 @@
 #include "core/taal.h"
 #include "core/tekenen.h"
 #include "core/vars.h"
+#include "core/werkopgeven.h"
 #include "decisions/gui/weigering.h"
 #include "decisions/mixedtekening.h"
 #include "decisions/varsmixed.h"
@@ -459,6 +460,7 @@ int Tmixedform::isactief(QPoint punt)
 void Tmixedform::openedit(int links, int boven, const QString& tekst)
 {
     wisweigering(*Edit1);
+    editbegin_ = tekst;
     Edit1->setText(tekst);
     Edit1->setGeometry(std::max(0, links), std::max(0, boven), editbreedte, Edit1->sizeHint().height());
     Edit1->show();
@@ -522,12 +524,14 @@ void Tmixedform::PaintBox1MouseMove(QPoint punt)
         const double x = static_cast<double>(onder - y) / (onder - boven);
         m.kansx.zettekst(QString::number(x, 'g', QLocale::FloatingPointShortest));
         zetcomplement(m.kanseenminx, m.kansx);
+        gewijzigd_ = true;
         tekenen();
     } else if (m.actief == 11 && rechts > links) {
         const int x = std::clamp(punt.x(), links, rechts);
         const double y = static_cast<double>(rechts - x) / (rechts - links);
         m.kansy.zettekst(QString::number(y, 'g', QLocale::FloatingPointShortest));
         zetcomplement(m.kanseenminy, m.kansy);
+        gewijzigd_ = true;
         tekenen();
     } else if (m.actief == 0) {
         isactief(punt);
@@ -550,6 +554,8 @@ void Tmixedform::edit1afsluiten()
     const QString tekst = Edit1->text();
     if (a >= 16 && a <= 19) {
         m.strategienaam[static_cast<std::size_t>(a - 16)] = tekst;
+        if (tekst != editbegin_)
+            gewijzigd_ = true;
         verbergedit();
         tekenen();
         tekenenalgebra();
@@ -573,6 +579,8 @@ void Tmixedform::edit1afsluiten()
         return;
     }
     bewerkbreuk->zettekst(tekst);
+    if (tekst != editbegin_)
+        gewijzigd_ = true;
     if (a == 12)
         zetcomplement(m.kanseenminx, m.kansx);
     else if (a == 13)
@@ -617,6 +625,7 @@ void Tmixedform::SpeedButton1Click()
     zetcomplement(m.kanseenminx, m.kansx);
     m.kansy = tbreuk::kopie(*m.evenwichty);
     zetcomplement(m.kanseenminy, m.kansy);
+    gewijzigd_ = true;
     tekenen();
 }
 
@@ -647,6 +656,7 @@ void Tmixedform::BitBtn9Click()
         return;
     tleesuitkomst uitkomst = tleesuitkomst::gelezen;
     nieuwspel(tmixed::laadvanbestand(naam, uitkomst));
+    gewijzigd_ = false;
     opennaam = bewaarnaam = naam;
     if (uitkomst != tleesuitkomst::gelezen)
         melding(leesfout(naam, uitkomst), QString(), mtWarning, mbOK);
@@ -654,17 +664,32 @@ void Tmixedform::BitBtn9Click()
 
 void Tmixedform::BitBtn10Click()
 {
+    bewaren();
+}
+
+bool Tmixedform::bewaren()
+{
     verbergedit();
     if (!huidigemixed)
-        return;
+        return false;
     QString naam = bewaarnaam.isEmpty() ? bestandenmap : bewaarnaam;
     if (!bewaarbestandsdialoog(naam, mixedextensie, mixedfilter, true))
-        return;
+        return false;
     if (!huidigemixed->bewaar(naam)) {
         melding(QStringLiteral("Cannot save ") + naam, QString(), mtWarning, mbOK);
-        return;
+        return false;
     }
     opennaam = bewaarnaam = naam;
+    gewijzigd_ = false;
+    return true;
+}
+
+void Tmixedform::done(int result)
+{
+    // Escape, Close and the window's own close button all end here.
+    if (gewijzigd_ && !magwerkopgeven(QStringLiteral("Mixed game has changed\rSave game?"), [this] { return bewaren(); }))
+        return;
+    QDialog::done(result);
 }
 
 void Tmixedform::inforbuttonClick()

@@ -107,6 +107,7 @@ public:
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
+    void done(int result) override;
 
 private:
     void FormCreate();
@@ -116,6 +117,11 @@ private:
     void allestekenen();
     std::unique_ptr<RichStyleSheet> RVStyle1;
     bool sluitend_ = false;
+    // The save dialog and the writing; false when nothing was saved.
+    bool bewaren();
+    // The game was edited since this window showed, opened or saved it; the editor's text at opening.
+    bool gewijzigd_ = false;
+    QString editbegin_;
 };
 
 // Shows the game in the window modally, as the normal-form window hands a 2x2 table over, and

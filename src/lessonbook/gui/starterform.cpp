@@ -771,8 +771,11 @@ QString TstarterForm::venstertitel() const
 {
     const QString programma = QFileInfo(programmabestand()).fileName();
     const QString naam = QStringLiteral("Coursefolio");
-    if (!planning_ || planning_->bestandsnaam.isEmpty())
-        return programma.section(QChar('.'), 0, 0);
+    if (!planning_ || planning_->bestandsnaam.isEmpty()) {
+        // A Linux program file is named in lower case; the caption keeps the name's own case.
+        const QString stam = programma.section(QChar('.'), 0, 0);
+        return stam.compare(naam, Qt::CaseInsensitive) == 0 ? naam : stam;
+    }
     if (planning_->vanweb)
         return urlbestandsnaam(planning_->bestandsnaam) + QStringLiteral(" -") + naam;
     return QFileInfo(planning_->bestandsnaam).fileName() + QStringLiteral("  - ") + naam;

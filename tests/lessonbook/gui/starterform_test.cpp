@@ -144,7 +144,7 @@ TEST_F(StarterForm, WithoutAStartBookTheIntroShows)
     EXPECT_EQ(plan.beeld, QRect(0, 69, 1000, 562)); // 1000 * 450 / 800 = 562.5 rounds to even
     EXPECT_EQ(plan.titelpunten, 100);
     EXPECT_EQ(plan.regelpunten, 12); // 12.5 to even
-    EXPECT_EQ(f.windowTitle(), "coursefolio");
+    EXPECT_EQ(f.windowTitle(), "Coursefolio") << "the program's name, not its lower-case file name";
     f.grab().save(pm::test::renderFolder(QStringLiteral("lessonbook")) + QStringLiteral("/starter-intro.png"));
 }
 
@@ -571,7 +571,7 @@ TEST_F(AuthorStarterForm, TheAuthorPageAndTheSmallScreen)
     f.Nieuw1->trigger();
     EXPECT_EQ(f.TabSet1->currentIndex(), 0);
     EXPECT_EQ(f.Notebook1->currentIndex(), 0);
-    EXPECT_EQ(f.windowTitle(), "coursefolio") << "a new book has no name yet";
+    EXPECT_EQ(f.windowTitle(), "Coursefolio") << "a new book has no name yet";
 }
 
 TEST(BaseWindow, RightToLeftMirrorsTheAlignmentOfLabels)
