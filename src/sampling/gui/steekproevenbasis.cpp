@@ -370,8 +370,10 @@ void tsteekproevenbasis::preparemetset()
         set->vulvariabelen(weinig, true, numeriekesoorten, 1);
         if (weinig.Count() > 0) {
             const QString reden = QStringLiteral("No variable has at least %1 valid values.").arg(minimumgeldig);
-            Label8->setText(reden);
-            Label10->setText(reden);
+            for (QLabel* l : {Label8, Label10}) {
+                l->setText(reden);
+                l->show();
+            }
         }
     }
     setbuttons();

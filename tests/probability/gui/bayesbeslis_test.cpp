@@ -21,6 +21,7 @@
 #include "core/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "testsupport.h"
+#include "venstervakken.h"
 #include "bayesvenster.h"
 
 namespace pm {
@@ -185,6 +186,8 @@ TEST(BayesTweezijdigPagina, EveryFieldShowsTheWidestValueOfItsRange)
             e->setValue(was);
         }
         f.RVSpinEdit16->setValue(800);
+        QApplication::processEvents();
+        EXPECT_TRUE(test::vensterteksten(*f.GroupBox12)) << "the captions beside the fields whole too";
         bewaar(f.TabSheet4, "/bayes-two-sided-closure-800.png");
     });
 }

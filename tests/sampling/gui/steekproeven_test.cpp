@@ -545,8 +545,11 @@ TEST_F(ManySamplesWindow, TooFewValidValuesEmptyTheListsAndTheDancingPagesSayWhy
         EXPECT_EQ(f.ListBox2->count() == 0, g.N < 10);
         EXPECT_EQ(f.Label8->text(), g.reden);
         EXPECT_EQ(f.Label10->text(), g.reden);
-        if (g.N < 10)
+        if (g.N < 10) {
+            EXPECT_TRUE(f.Label8->isVisibleTo(f.TabSheet1));
+            EXPECT_TRUE(f.Label10->isVisibleTo(f.TabSheet2));
             render(f, "dancing-too-few-values.png");
+        }
     }
 }
 
