@@ -38,10 +38,12 @@ void schrijf(QPainter& p, std::int32_t x, std::int32_t y, const QString& tekst)
     p.drawText(x, y + p.fontMetrics().ascent(), tekst);
 }
 
+// The picture is cut at the box: it holds the texts above and below a symbol too, or a lone
+// root's EMV, which stands two text heights above its symbol, loses its top half.
 void breidkaderuit(tzone& kader, const tbeslistak& t)
 {
     kader.left = std::min(kader.left, t.x);
-    kader.top = std::min(kader.top, t.symboolzone.top);
+    kader.top = std::min({kader.top, t.symboolzone.top, t.emvzone.top + 1});
     kader.right = std::max(kader.right, t.symboolzone.right);
     kader.bottom = std::max(kader.bottom, t.symboolzone.bottom);
 }

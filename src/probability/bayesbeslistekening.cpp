@@ -37,8 +37,7 @@ struct tcanvas {
 void legenda(tcanvas& c, int W, int th)
 {
     const int lw = std::max(c.breedte(QStringLiteral("Posterior")), c.breedte(QStringLiteral("Likelihood")));
-    // The legend's texts end a line height before the right edge.
-    const int xl = W - lw - 6 * th;
+    const int xl = W - lw - 5 * th;
     const std::pair<QColor, const char*> rijen[] = {{rood, "Prior"}, {limoen, "Likelihood"}, {blauw, "Posterior"}};
     for (int r = 0; r < 3; ++r) {
         c.pen(rijen[r].first, 2);

@@ -356,6 +356,36 @@ TEST(RtfRoundTrip, StoredFormIsPlainRtfForOtherReaders)
     EXPECT_FALSE(rtf.contains("Symbol"));
 }
 
+// An indented table keeps its indent and its column widths: the row's left edge is written as
+// \trleft and the cell edges counted from the page's left, as other readers take them.
+TEST(RtfRoundTrip, ATablesLeftIndentAndColumnWidthsSurvive)
+{
+    for (int indent : {0, 200}) {
+        SCOPED_TRACE(indent);
+        QTextDocument doc;
+        QTextCursor c(&doc);
+        QTextTableFormat tf;
+        tf.setLeftMargin(indent);
+        tf.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, 60), QTextLength(QTextLength::FixedLength, 90)});
+        c.insertTable(1, 2, tf);
+        const QByteArray rtf = writeRtf(doc);
+        EXPECT_TRUE(rtf.contains("\\trleft" + QByteArray::number(indent * 15))) << rtf.toStdString();
+        EXPECT_TRUE(rtf.contains("\\cellx" + QByteArray::number((indent + 60) * 15)));
+        QTextDocument terug;
+        ASSERT_TRUE(readRtf(rtf, terug).ok);
+        QTextTable* t = nullptr;
+        for (QTextFrame* f : terug.rootFrame()->childFrames())
+            if ((t = qobject_cast<QTextTable*>(f)))
+                break;
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->format().leftMargin(), indent);
+        const QList<QTextLength> w = t->format().columnWidthConstraints();
+        ASSERT_EQ(w.size(), 2);
+        EXPECT_EQ(w[0].rawValue(), 60);
+        EXPECT_EQ(w[1].rawValue(), 90);
+    }
+}
+
 TEST(RtfReader, WordProcessorFileKeepsTextStylesTablePictureAndLink)
 {
     QTextDocument doc;

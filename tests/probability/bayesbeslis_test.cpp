@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include <QImage>
+#include <QPainter>
+
 #include "core/vars.h"
 #include "probability/bayesbeslis.h"
+#include "probability/bayesbeslistekening.h"
 
 namespace pm {
 namespace {
@@ -212,6 +216,52 @@ TEST(BayesTweezijdig, SymmetricPrior)
     m.m2 = 0.08L;
     EXPECT_NEAR(static_cast<double>(m.prior(0)), 1 / 0.18, 1e-12);
     EXPECT_NEAR(static_cast<double>(m.prior(-1e-30L)), 1 / 0.18, 1e-12);
+}
+
+class Maat : public ttekstmaat {
+public:
+    int breedte(const QFont&, const QString& t) const override { return 7 * static_cast<int>(t.size()); }
+    int hoogte(const QFont&) const override { return 13; }
+    int leading(const QFont&) const override { return 0; }
+    int ascent(const QFont&) const override { return 10; }
+};
+
+// The legend's red line starts at W - legend width - 5 text heights, on both pages: "Likelihood"
+// is 70 wide in the test's measure, the text height 13.
+TEST(BayesBeslisTekening, TheLegendStandsFiveTextHeightsLeftOfItsWidth)
+{
+    const int W = 600, H = 400;
+    // The middle of the red line 4 text heights long, whatever its pen adds at its ends.
+    const auto roodmidden = [](const QImage& beeld, int y) {
+        int eerste = -1, laatste = -1;
+        for (int x = 0; x < beeld.width(); ++x)
+            if (beeld.pixelColor(x, y) == QColor(255, 0, 0)) {
+                if (eerste < 0)
+                    eerste = x;
+                laatste = x;
+            }
+        return (eerste + laatste) / 2;
+    };
+    for (bool tweezijdig : {false, true}) {
+        SCOPED_TRACE(tweezijdig ? "two-sided" : "one-sided");
+        QImage beeld(W, H, QImage::Format_RGB32);
+        beeld.fill(Qt::white);
+        QPainter p(&beeld);
+        t_assen assen;
+        tverdeling likelihood;
+        tbeslisinvoer in;
+        const Maat maat;
+        if (tweezijdig) {
+            const ttweezijdigmodel m;
+            tekenbeslis2(p, W, H, 13, m, in, verwachteverliezen2(m), assen, likelihood, QFont(), maat);
+        } else {
+            const tbeslismodel m;
+            tekenbeslis(p, W, H, 13, m, in, verwachteverliezen(m), assen, likelihood, QFont(), maat);
+        }
+        p.end();
+        // Within the pen's pixel: a legend 6 text heights in would stand 13 further left.
+        EXPECT_NEAR(roodmidden(beeld, 13 / 2), W - 70 - 5 * 13 + 2 * 13, 1);
+    }
 }
 
 } // namespace

@@ -87,6 +87,9 @@ inline std::vector<ttekstvak> widgetvakken(const QWidget& venster, std::vector<s
                                   : detail::nodig(l->font(), tekst);
             if (l->wordWrap())
                 nodig.setWidth(0);
+            // A label that draws its text turned a quarter needs its width as height.
+            if (l->property("gedraaid").toBool())
+                nodig.transpose();
         } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             if (b->text().isEmpty() || (qobject_cast<QToolButton*>(b) &&
                                         static_cast<QToolButton*>(b)->toolButtonStyle() == Qt::ToolButtonIconOnly))

@@ -18,6 +18,9 @@ public:
     // Just right of and below the widget's top left corner, so the widget stays readable.
     void toonbij(const QString& tekst, QWidget* bij);
     QString tekst() const;
+    // An oval balloon in place of the rectangle: the text stands in its middle.
+    void zetellips(bool ellips);
+    bool ellips() const { return ellips_; }
 
 signals:
     void gesloten();
@@ -25,10 +28,12 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QWidget* owner_;
     QLabel* label_;
+    bool ellips_ = false;
 };
 
 } // namespace pm

@@ -1,6 +1,8 @@
 #include "core/gui/kansedit.h"
 
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <algorithm>
 #include <cmath>
 
@@ -59,6 +61,25 @@ void tkansedit::setDecimals(int d)
     // Only what is shown changes; a typed 0.0035 stays 0.0035.
     if (!lineEdit()->hasFocus())
         toonwaarde();
+}
+
+QSize tkansedit::sizeHint() const
+{
+    ensurePolished();
+    const QFontMetrics fm(fontMetrics());
+    int w = 0;
+    for (long double v : {min_, max_, waarde_})
+        w = std::max(w, fm.horizontalAdvance(format(QStringLiteral("%.*f"), {decimalen_, v}) + QLatin1Char(' ')));
+    // Room for the cursor, as the spin boxes of the toolkit leave it.
+    w += 2;
+    QStyleOptionSpinBox o;
+    initStyleOption(&o);
+    return style()->sizeFromContents(QStyle::CT_SpinBox, &o, QSize(w, lineEdit()->sizeHint().height()), this);
+}
+
+QSize tkansedit::minimumSizeHint() const
+{
+    return sizeHint();
 }
 
 void tkansedit::stepBy(int steps)

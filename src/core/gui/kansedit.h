@@ -18,6 +18,8 @@ public:
     long double value() const { return waarde_; }
     void setValue(long double v);
     void setRange(long double min, long double max);
+    long double minimum() const { return min_; }
+    long double maximum() const { return max_; }
     void setStep(long double stap) { stap_ = stap; }
     long double step() const { return stap_; }
     void setDecimals(int d);
@@ -25,6 +27,9 @@ public:
     void setRounding(bool aan);
     bool rounding() const { return afronden_; }
 
+    // Wide enough for every value of the range at its decimals.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
     void stepBy(int steps) override;
     QValidator::State validate(QString& input, int& pos) const override;
     void fixup(QString& input) const override;

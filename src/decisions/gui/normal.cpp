@@ -277,6 +277,8 @@ void TNormalForm::prepareform()
     DrawGrid1->setColumnCount(kolommenalle);
     DrawGrid1->setFont(g.font);
     Button1->setVisible(rijenalle == 3 && kolommenalle == 3);
+    // No name or payoff runs over its column; the columns only grow, as Autofit would make them.
+    kolombreedtes(true);
 }
 
 std::int32_t TNormalForm::lijstlengte(std::int32_t p, std::int32_t m) const
@@ -570,6 +572,7 @@ void TNormalForm::RadioGroup1Click()
         DrawGrid1->setColumnCount(kolommenoverig);
         break;
     }
+    kolombreedtes(true);
     DrawGrid1->viewport()->update();
 }
 
@@ -578,22 +581,32 @@ void TNormalForm::CheckBox1Click()
     DrawGrid1->viewport()->update();
 }
 
-void TNormalForm::BitBtn3Click()
+std::int64_t TNormalForm::kolombreedtes(bool alleenbreder)
 {
     const std::int32_t R = DrawGrid1->rowCount(), C = DrawGrid1->columnCount();
     std::int64_t T = 50;
+    const auto zet = [&](std::int32_t c, std::int32_t m) {
+        if (!alleenbreder || m + 10 > DrawGrid1->columnWidth(c))
+            DrawGrid1->setColumnWidth(c, m + 10);
+        T += m + 10;
+    };
     std::int32_t m = 0;
     for (std::int32_t r = 1; r < R; ++r)
         m = std::max(m, breedte(geefnaamrij(r).tekst));
-    DrawGrid1->setColumnWidth(0, m + 10);
-    T += m + 10;
+    zet(0, m);
     for (std::int32_t c = 1; c < C; ++c) {
         m = breedte(geefnaamkolom(c).tekst);
         for (std::int32_t r = 1; r < R; ++r)
             m = std::max(m, breedtepayoff(uitbetalingen(givenummer(c, r))));
-        DrawGrid1->setColumnWidth(c, m + 10);
-        T += m + 10;
+        zet(c, m);
     }
+    return T;
+}
+
+void TNormalForm::BitBtn3Click()
+{
+    const std::int32_t R = DrawGrid1->rowCount();
+    const std::int64_t T = kolombreedtes(false);
     const std::int32_t H = R * 24 + 73 + 60;
     const std::int32_t B =
         static_cast<std::int32_t>(std::min<std::int64_t>(std::max<std::int64_t>(T, RadioGroup1->width()), 1 << 20));

@@ -83,6 +83,9 @@ public:
     void DrawGrid1SelectCell(std::int32_t kolom, std::int32_t rij);
     void RadioGroup1Click();
     void CheckBox1Click();
+    // Sets every column to the width its label and payoffs need (only wider when asked) and
+    // returns the table's width as Autofit counts it.
+    std::int64_t kolombreedtes(bool alleenbreder);
     void BitBtn3Click();
     void BitBtn1Click();
     void wordbuttonClick();

@@ -316,7 +316,8 @@ void Tshowfrekform::prepareform()
         const tapparaatmaat maat(&meetbeeld_);
         breedte = std::max(breedte, maat.breedte(titelfont(PaintBox1->font()), titel));
     }
-    PaintBox1->setFixedSize(std::max(1, breedte), std::max(1, onder - 1));
+    // The frame's bottom line, drawn at onder with a pen 2 wide, stays inside the box.
+    PaintBox1->setFixedSize(std::max(1, breedte), std::max(1, onder + 2));
     const bool soort = indeling && indeling->eigenaar &&
                        (indeling->eigenaar->soort == soortInteger || indeling->eigenaar->soort == soortNumber);
     Button1->setVisible(soort);

@@ -72,7 +72,11 @@ QImage maakmerk(bool goed)
 // A label whose text reads upward.
 class tgedraaidlabel : public QLabel {
 public:
-    using QLabel::QLabel;
+    explicit tgedraaidlabel(QWidget* ouder = nullptr) : QLabel(ouder)
+    {
+        // Tells whoever measures the text that it runs along the height.
+        setProperty("gedraaid", true);
+    }
     QSize sizeHint() const override
     {
         const QSize s = QLabel::sizeHint();

@@ -140,6 +140,10 @@ void Tweergaveform::verbergonderdelen(const QStringList& namen)
 void Tweergaveform::eerstestappen()
 {
     koppeleditorknoppen(editorbutton);
+    // Never narrower than designed, but wide enough for the longest option text in its font.
+    const int nodig = Panel1->sizeHint().width();
+    if (nodig > Panel1->maximumWidth())
+        Panel1->setFixedWidth(nodig);
     Panel1->setVisible(!Buttonszichtbaar1 || Buttonszichtbaar1->isChecked());
 }
 

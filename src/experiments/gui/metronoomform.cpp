@@ -106,6 +106,8 @@ Tmetronoomform::Tmetronoomform(QWidget* parent) : tsimframe(metronoomregel(), pa
     Edit1->setEnabled(false);
 
     auto* kolom = new QVBoxLayout;
+    // Close enough that the column fits a screen 768 pixels high.
+    kolom->setSpacing(2);
     hoofd->addLayout(kolom);
     kolom->addWidget(titellabel(hoofdpaneel, QStringLiteral("Metronome")));
 

@@ -1,6 +1,7 @@
 #include "output/gui/showedit.h"
 
 #include <QShowEvent>
+#include <QToolBar>
 #include <QToolButton>
 #include <QWindowStateChangeEvent>
 
@@ -16,6 +17,21 @@ namespace {
 bool omlaag(const QToolButton* knop)
 {
     return knop && knop->isChecked();
+}
+
+// A button placed in a tool bar shows through its action there: hiding the widget alone
+// leaves it on the bar.
+void toonknop(QToolButton* knop, bool zichtbaar)
+{
+    if (!knop)
+        return;
+    if (auto* balk = qobject_cast<QToolBar*>(knop->parentWidget()))
+        for (QAction* a : balk->actions())
+            if (balk->widgetForAction(a) == knop) {
+                a->setVisible(zichtbaar);
+                return;
+            }
+    knop->setVisible(zichtbaar);
 }
 
 void zet(QToolButton* knop, bool down)
@@ -41,8 +57,7 @@ void TshoweditForm::koppeleditorknoppen(QToolButton* knop1, QToolButton* knop2, 
         knop->setCheckable(true);
         connect(knop, &QToolButton::clicked, this, &TshoweditForm::editorknopgeklikt, Qt::UniqueConnection);
     }
-    if (knop1)
-        knop1->setVisible(huidigeopdracht != nullptr);
+    toonknop(knop1, huidigeopdracht != nullptr);
 }
 
 void TshoweditForm::editorknopgeklikt()
@@ -53,10 +68,8 @@ void TshoweditForm::editorknopgeklikt()
 void TshoweditForm::FormShow()
 {
     if (!huidigeopdracht) {
-        if (editorknop1)
-            editorknop1->hide();
-        if (editorknop2)
-            editorknop2->hide();
+        toonknop(editorknop1, false);
+        toonknop(editorknop2, false);
         return;
     }
     if (huidigeopdracht->toontaak) {

@@ -183,13 +183,15 @@ void insertTable(Target& main, std::vector<Row> rows, const std::vector<QColor>&
     tf.setCellSpacing(0);
     tf.setCellPadding(first.gap / twipsPerPixel);
     tf.setAlignment(first.align);
+    const int left = first.left;
+    if (left > 0)
+        tf.setLeftMargin(left / twipsPerPixel);
     QList<QTextLength> widths;
-    int left = 0;
     for (int c = 0; c < ncols; ++c) {
         widths.append(QTextLength(QTextLength::FixedLength,
                                   std::max(1, grid[c] - (c == 0 ? left : grid[c - 1])) / twipsPerPixel));
     }
-    if (grid[0] <= 0)
+    if (grid[0] <= left)
         widths[0] = QTextLength(QTextLength::FixedLength, 1440 / twipsPerPixel);
     tf.setColumnWidthConstraints(widths);
     if (first.widthUnit == 3 && first.width > 0)

@@ -57,6 +57,7 @@ struct CellDef {
 struct RowDef {
     std::vector<CellDef> cells;
     int gap = 108;
+    int left = 0; // the row's left edge, where the first cell starts
     Qt::Alignment align = Qt::AlignLeft;
     int width = 0;
     int widthUnit = 0;

@@ -880,6 +880,8 @@ private:
             borderTarget_ = BorderTarget::None;
         } else if (w == "trgaph") {
             rowDef_.gap = std::clamp(v, 0, 1440);
+        } else if (w == "trleft") {
+            rowDef_.left = std::clamp(v, 0, kMaxTwips);
         } else if (w == "trqc") {
             rowDef_.align = Qt::AlignHCenter;
         } else if (w == "trqr") {

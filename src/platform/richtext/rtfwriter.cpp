@@ -433,10 +433,14 @@ private:
     void writeTable(const QTextTable* table)
     {
         const QTextTableFormat tf = table->format();
-        const std::vector<int> rights = columnRights(table);
+        // Cell edges are counted from the page's left, the row's indent included.
+        const int links = twips(tf.leftMargin());
+        std::vector<int> rights = columnRights(table);
+        for (int& x : rights)
+            x += links;
         const bool tableBorder = tf.border() > 0 && tf.borderStyle() != QTextFrameFormat::BorderStyle_None;
         for (int r = 0; r < table->rows(); ++r) {
-            body_ += "\\trowd\\trgaph" + num(twips(tf.cellPadding())) + "\\trleft0";
+            body_ += "\\trowd\\trgaph" + num(twips(tf.cellPadding())) + "\\trleft" + num(links);
             if (tf.alignment() & Qt::AlignHCenter)
                 body_ += "\\trqc";
             else if (tf.alignment() & Qt::AlignRight)

@@ -474,6 +474,8 @@ Tbayesform::Tbayesform(QWidget* eigenaar) : TshoweditForm(eigenaar)
         RVSpinEdit18 = spin(GroupBox12, nullptr, 0, 10000, 1, 0, 0);
         RVSpinEdit15 = spin(GroupBox12, nullptr, 0, 10000, 1, 0, 0);
         RVSpinEdit16 = spin(GroupBox12, nullptr, 0, 1000, 1, 2, 5);
+        // The field takes the room of "1000.00"; a caption with no room beside it stands above.
+        k->setRowWrapPolicy(QFormLayout::WrapLongRows);
         k->addRow(Label20);
         k->addRow(Label23, RVSpinEdit18);
         k->addRow(Label18);

@@ -774,8 +774,10 @@ void Ttoevalform::BitBtn10Click()
 
 void Ttoevalform::inforbuttonClick()
 {
-    if (!shintalgemeen)
+    if (!shintalgemeen) {
         shintalgemeen = new tballonhint(this);
+        shintalgemeen->zetellips(true);
+    }
     if (!shintverdeling)
         shintverdeling = new tballonhint(this);
     if (!shintaantal) {

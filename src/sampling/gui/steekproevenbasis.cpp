@@ -364,6 +364,18 @@ void tsteekproevenbasis::preparemetset()
     BitBtn1->setEnabled(false);
     Label8->clear();
     Label10->clear();
+    // An empty list says why when the data set has numbers, only too few of them.
+    if (set && namen.Count() == 0) {
+        tnaamlijst weinig;
+        set->vulvariabelen(weinig, true, numeriekesoorten, 1);
+        if (weinig.Count() > 0) {
+            const QString reden = QStringLiteral("No variable has at least %1 valid values.").arg(minimumgeldig);
+            for (QLabel* l : {Label8, Label10}) {
+                l->setText(reden);
+                l->show();
+            }
+        }
+    }
     setbuttons();
 }
 

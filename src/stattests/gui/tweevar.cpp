@@ -92,6 +92,10 @@ Ttweevarform::Ttweevarform(QWidget* parent) : QDialog(parent)
     rechts->addWidget(Label3, 4, 1);
     rechts->addWidget(Label4, 5, 1);
     rechts->setRowStretch(6, 1);
+    // A description keeps its two lines when empty, so the block below does not move once a
+    // variable is chosen.
+    for (QLabel* l : {Label2, Label4})
+        l->setFixedHeight(2 * l->fontMetrics().lineSpacing());
     midden->addLayout(rechts, 1);
 
     auto* knoppen = new QHBoxLayout;
@@ -164,7 +168,7 @@ void Ttweevarform::toonslot(tverwijzing<tvariabele>& slot, QLabel* naam, QLabel*
         slot.wis();
     naam->setText(v ? v->naam : QStringLiteral("<unknown>"));
     omschrijving->setText(v ? v->geefomschrijving() : QString());
-    omschrijving->setVisible(v != nullptr);
+    omschrijving->setToolTip(omschrijving->text());
 }
 
 void Ttweevarform::prepareform()

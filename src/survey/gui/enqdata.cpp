@@ -1,6 +1,7 @@
 // The data commands of the fill-in window's start page: the response data set in the data
 // window, as a data file, an Excel sheet or tab-separated text, merged with another copy of the
 // survey, or deleted.
+#include <QFileInfo>
 #include <QPushButton>
 
 #include "core/dialogform.h"
@@ -76,6 +77,12 @@ void Ttoonenqueteform::oonresultaten1Click()
     {
         tbekijken terug{e, std::move(huidigesetup)};
         huidigesetup = std::move(e.gegevens);
+        // Answers never saved as a data file of their own are named after their survey while
+        // they are shown, so that the data window and its views say whose answers they are.
+        const QString eigennaam = huidigesetup->bestandsnaam;
+        const QString getoondenaam = QFileInfo(e.bestandsnaam).fileName();
+        if (eigennaam.isEmpty())
+            huidigesetup->bestandsnaam = getoondenaam;
         verdwijneditor();
         {
             Tppnform venster(this);
@@ -87,6 +94,8 @@ void Ttoonenqueteform::oonresultaten1Click()
             toonmodaal(venster);
         }
         showeditor();
+        if (huidigesetup && eigennaam.isEmpty() && huidigesetup->bestandsnaam == getoondenaam)
+            huidigesetup->bestandsnaam.clear();
         std::unique_ptr<tsetup> na = std::move(huidigesetup);
         if (na && na.get() == bekeken && zelfdestructuur(*na, *kopie)) {
             if (na->gewijzigd)

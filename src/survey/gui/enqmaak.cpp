@@ -461,6 +461,7 @@ void Tenqmaakform::FormCreate()
     bezig = true;
     TreeView1->clear();
     resize(1024, 768);
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void Tenqmaakform::start()

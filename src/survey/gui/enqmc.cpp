@@ -1,5 +1,6 @@
 #include "survey/gui/enqmc.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -10,10 +11,16 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/taal.h"
 
 namespace pm {
+
+namespace {
+// What a title bar takes beside its caption: the window icon, three buttons and the margins.
+constexpr int titelbalkruimte = 4 * 28 + 16;
+} // namespace
 
 Tinsertmc::Tinsertmc(QWidget* parent) : QDialog(parent)
 {
@@ -74,6 +81,13 @@ void Tinsertmc::prepareform()
         onder->setText(QStringLiteral("Checkboxes below each other"));
         naast->setText(QStringLiteral("Checkboxes side by side"));
     }
+    // Wide enough that a title bar, in bold with its icon and three buttons, shows the caption whole.
+    QFont titelfont = QApplication::font();
+    titelfont.setBold(true);
+    const int titel = QFontMetrics(titelfont).horizontalAdvance(windowTitle()) + titelbalkruimte;
+    setMinimumWidth(std::max(minimumSizeHint().width(), titel));
+    if (width() < titel)
+        resize(titel, height());
 }
 
 int Tinsertmc::aantalkeuzes() const

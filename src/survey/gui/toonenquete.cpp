@@ -40,6 +40,12 @@ namespace pm {
 
 namespace {
 
+// The text style "Normal" of the pages, as the designer writes them.
+QFont paginafont()
+{
+    return QFont(QStringLiteral("Arial"), 12);
+}
+
 const QString pollfilter = QStringLiteral("*.poll|*.poll");
 const QString pollext = QStringLiteral("poll");
 
@@ -139,7 +145,7 @@ void Ttoonenqueteform::FormCreate()
     GroupBox3 = new QGroupBox;
     auto* pl = new QVBoxLayout(GroupBox3);
     opdracht = new RichTextViewer(GroupBox3, enqueteregistry());
-    opdracht->document()->setDefaultFont(QFont(QStringLiteral("Arial"), 12));
+    opdracht->document()->setDefaultFont(paginafont());
     hooks_ = std::make_unique<tvraagtabelhooks>(opdracht);
     opdracht->setCellHooks(hooks_.get());
     pl->addWidget(opdracht, 1);
@@ -347,6 +353,9 @@ void Ttoonenqueteform::toonpagina()
     tquestion& v = *huidigevraag;
     GroupBox3->setTitle(v.tweedenaam);
     // A page the layer cannot read shows empty and has no answer items.
+    // A text edit hands its document the widget's font when that changes, and the window's
+    // Arial 8 reaches the viewer once its group is placed: the page text keeps the designer's size.
+    opdracht->document()->setDefaultFont(paginafont());
     if (!opdracht->loadRtf(v.inhoud.bytes))
         opdracht->clear();
     v.paginavlag1 = 0;

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include "../beslisfixture.h"
@@ -557,6 +558,39 @@ TEST_F(DecisionWindow, EmphasisShowItemsNewTreeInfoHelpAndClose)
     helpsysteem = std::move(oudsysteem);
     ASSERT_EQ(geopend.size(), 2);
     EXPECT_EQ(geopend[1], geopend[0]);
+}
+
+// A new tree is a decision root with one leaf; its EMV stands whole above the root: the
+// painted text reaches as high as the same text drawn on its own.
+TEST_F(DecisionWindow, ANewTreeShowsItsRootEmvWhole)
+{
+    metvenster([&](TbeslisForm& f) {
+        f.SpeedButton1->click();
+        QApplication::processEvents();
+        const tbeslisboom& b = *huidigebeslisboom;
+        const tbeslistak& w = *b.wortel;
+        ASSERT_TRUE(b.toonemv);
+        const QFontMetrics fm(b.font);
+        const QRect vak(w.emvzone.left + 4, w.emvzone.top + 1, fm.horizontalAdvance(w.resultaattekst), fm.height());
+        const auto bovenste = [](const QImage& beeld) {
+            for (int y = 0; y < beeld.height(); ++y)
+                for (int x = 0; x < beeld.width(); ++x)
+                    if (qGray(beeld.pixel(x, y)) < 128)
+                        return y;
+            return -1;
+        };
+        QImage los(vak.size(), QImage::Format_RGB32);
+        los.fill(Qt::white);
+        {
+            QPainter p(&los);
+            p.setFont(b.font);
+            p.drawText(0, fm.ascent(), w.resultaattekst);
+        }
+        const QImage getoond = f.PaintBox1->grab(vak).toImage();
+        ASSERT_GE(bovenste(los), 0);
+        EXPECT_EQ(bovenste(getoond), bovenste(los)) << "the top of \"" << w.resultaattekst.toStdString() << "\"";
+        bewaarbeeld(f, QStringLiteral("new-tree.png"));
+    });
 }
 
 TEST_F(DecisionWindow, TheLessonPaneButtonShowsWithALessonAndClosingFreesThePane)

@@ -327,6 +327,26 @@ TEST_F(NormalWindow, AutofitSizesColumnsAndPlacesTheWindow)
     EXPECT_EQ(f.width(), 50 + 8 * 33 + 10 + 44 + 44);
 }
 
+// Opened on long names, before any Autofit: no name runs over its column, and a column that
+// had room keeps its width.
+TEST_F(NormalWindow, LongStrategyNamesGetTheirColumnsAtOpening)
+{
+    Spel s;
+    test::prisoners(s);
+    s.g->wortel->kinderen[0]->naam = QStringLiteral("Cooperate with the other prisoner");
+    s.g->wortel->kinderen[0]->kinderen[0]->naam = QStringLiteral("Accommodate the newcomer");
+    vast(s);
+    TNormalForm f;
+    f.prepareform();
+    f.show();
+    QApplication::processEvents();
+    const int standaard = f.DrawGrid1->columnWidth(2);
+    EXPECT_GE(f.DrawGrid1->columnWidth(0), 8 * 33 + 10);
+    EXPECT_GE(f.DrawGrid1->columnWidth(1), 8 * 24 + 10) << "\"Accommodate the newcomer\" over its column";
+    EXPECT_LT(standaard, 8 * 24 + 10) << "the short name's column is not widened";
+    f.grab().save(test::renderFolder(QStringLiteral("normal")) + QStringLiteral("/long-names.png"));
+}
+
 // The mixed-games window as the hand-over shows it: the names and payoffs it got.
 struct Overgave {
     QStringList namen;

@@ -16,6 +16,8 @@
 #include <deque>
 #include <gtest/gtest.h>
 
+#include "venstervakken.h"
+
 #include "modalen.h"
 #include "viewtest.h"
 
@@ -466,6 +468,7 @@ TEST_F(Boxplot, RendersHorizontalWithOutliersAndVerticalWithLongLabels)
         v->PaintBox1->repaint();
         v->beeld.save(test::renderFolder("descriptive") + "/boxplot-horizontaal.png");
         v->grab().save(test::renderFolder("descriptive") + "/boxplot-venster.png");
+        EXPECT_TRUE(test::vensterteksten(*v->Panel1)) << "\"Betrouwb. Int\" whole on the panel";
     }
     auto v = toon({"length", "weight"});
     v->variabelen[0]->naam = QStringLiteral("length of the pupil in centimetres");

@@ -136,7 +136,7 @@ TEST_F(Frekwentietabel, MainPathOptionsTitleDivideAndOutputToAFile)
         EXPECT_TRUE(v.Cumulatief1->isChecked());
         EXPECT_EQ(v.kolomaantal, 4);
         EXPECT_EQ(v.PaintBox1->width(), v.rechts + 1 + v.links);
-        EXPECT_EQ(v.PaintBox1->height(), v.onder - 1);
+        EXPECT_GE(v.PaintBox1->height(), v.onder + 2) << "the frame's bottom line, 2 wide, inside the box";
         const int boven = v.boven;
         dialogs.type("Pupils by length");
         v.Button3->click();
@@ -347,15 +347,23 @@ TEST_F(Frekwentietabel, RenderOfTwoGroupingVariablesBothOptionsAndATitle)
     EXPECT_EQ(t.groepnaam(1), "Yes No");
     // Group 1 (sex Yes, school No): 171 and 158.
     EXPECT_EQ((*v.freklijst)[1].totaal, 2);
-    QImage beeld(v.PaintBox1->size(), QImage::Format_RGB32);
+    // Painted on a taller picture, everything drawn still lies inside the box: the frame's
+    // bottom line under "Total" is not cut by its edge.
+    QImage beeld(v.PaintBox1->size() + QSize(0, 20), QImage::Format_RGB32);
     beeld.fill(Qt::white);
     {
         QPainter p(&beeld);
         v.PaintBox1Paint(p);
     }
-    beeld.save(test::renderFolder("descriptive") + "/frekwentietabel-twee-indelingen.png");
-    // The title is drawn above the frame, the frame ends at onder.
-    EXPECT_EQ(v.PaintBox1->height(), v.onder - 1);
+    int onderste = -1;
+    for (int y = 0; y < beeld.height(); ++y)
+        for (int x = 0; x < beeld.width(); ++x)
+            if (beeld.pixel(x, y) != QColor(Qt::white).rgb())
+                onderste = y;
+    EXPECT_GE(onderste, v.onder) << "the frame reaches onder";
+    EXPECT_LT(onderste, v.PaintBox1->height());
+    beeld.copy(QRect(QPoint(0, 0), v.PaintBox1->size()))
+        .save(test::renderFolder("descriptive") + "/frekwentietabel-twee-indelingen.png");
     EXPECT_NE(beeld.pixel(v.links, v.boven), QColor(Qt::white).rgb());
     v.onzichtbaar = 1;
     QImage leeg(v.PaintBox1->size(), QImage::Format_RGB32);

@@ -44,6 +44,7 @@
 #include "core/gui/modaal.h"
 #include "stattests/gui/tweevar.h"
 #include "testsupport.h"
+#include "venstervakken.h"
 
 using namespace pm;
 
@@ -195,6 +196,7 @@ TEST_F(KruisTabel, FromTheDataWindowWithTitleChiSquareOutputAndTableAndTree)
         QApplication::processEvents();
         EXPECT_EQ(v.PaintBox1->size(), v.beeld.size());
         v.grab().save(test::renderFolder("descriptive") + "/kruistabel.png");
+        EXPECT_TRUE(test::vensterteksten(*v.Panel1)) << "\"Column percentages\" whole on the panel";
 
         const QStringList chi = v.kruis.chiregels;
         v.BitBtn4->click();

@@ -280,12 +280,20 @@ TEST(WhichDistributionWindow, ThePageStaysDuringAGameAndPlayRefusesPoolsItCannot
         EXPECT_TRUE(f.Memo[0]->property("geweigerd").toBool());
         EXPECT_EQ(f.Memo[0]->toolTip(), "Wrong number in list");
         EXPECT_FALSE(f.Memo[1]->property("geweigerd").toBool());
+        // The memo itself turns red, not only its frame: its viewport paints the red.
+        const auto achtergrond = [](QPlainTextEdit& m) {
+            const QImage b = m.viewport()->grab().toImage();
+            return b.pixelColor(b.width() - 3, b.height() - 3);
+        };
+        EXPECT_EQ(achtergrond(*f.Memo[0]), QColor(Qt::red));
+        EXPECT_NE(achtergrond(*f.Memo[1]), QColor(Qt::red));
         EXPECT_EQ(f.potvak[0]->beeld(), voor) << "the panes keep their picture";
         f.BitBtn4->click();
         EXPECT_EQ(dialogen.lastText(), "Wrong number in list");
         EXPECT_FALSE(f.spelbezig);
         f.Memo[0]->setPlainText("Mine\n1 2 3");
         EXPECT_FALSE(f.Memo[0]->property("geweigerd").toBool());
+        EXPECT_NE(achtergrond(*f.Memo[0]), QColor(Qt::red));
         EXPECT_EQ(huidigegok->pot[0], (QStringList{"Mine", "1 2 3"}));
     });
 }

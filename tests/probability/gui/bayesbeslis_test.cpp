@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -20,6 +21,7 @@
 #include "core/gui/modaal.h"
 #include "shell/gui/modulestarts.h"
 #include "testsupport.h"
+#include "venstervakken.h"
 #include "bayesvenster.h"
 
 namespace pm {
@@ -156,6 +158,37 @@ TEST(BayesTweezijdigPagina, FirstRunAndClassicalPanel)
 
         klik(f.Button2);
         EXPECT_EQ(f.shintalgemeen->tekst(), QStringLiteral("Same factory, but now with the costs for too much paint added."));
+    });
+}
+
+// Each field of the page is wide enough for every value its range allows: the closure costs
+// show 250 as "250.00" and 1000 as "1000.00", not their last digits.
+TEST(BayesTweezijdigPagina, EveryFieldShowsTheWidestValueOfItsRange)
+{
+    metvenster([](Tbayesform& f) {
+        naarpagina(f, 4);
+        klik(f.CheckBox3);
+        QApplication::processEvents();
+        ASSERT_TRUE(f.RVSpinEdit16->isVisible());
+        for (tkansedit* e : f.TabSheet4->findChildren<tkansedit*>()) {
+            if (!e->isVisible())
+                continue;
+            const QLineEdit* regel = e->findChild<QLineEdit*>();
+            ASSERT_NE(regel, nullptr);
+            SCOPED_TRACE(regel->text().toStdString());
+            const long double was = e->value();
+            for (long double v : {e->minimum(), e->maximum()}) {
+                e->setValue(v);
+                const QString t = regel->text();
+                const int nodig = regel->fontMetrics().horizontalAdvance(t) + 4;
+                EXPECT_LE(nodig, regel->width()) << "\"" << t.toStdString() << "\"";
+            }
+            e->setValue(was);
+        }
+        f.RVSpinEdit16->setValue(800);
+        QApplication::processEvents();
+        EXPECT_TRUE(test::vensterteksten(*f.GroupBox12)) << "the captions beside the fields whole too";
+        bewaar(f.TabSheet4, "/bayes-two-sided-closure-800.png");
     });
 }
 

@@ -452,6 +452,19 @@ TEST(RandomNumbersWindow, InfoShowsThreeBalloonsAndClosingTheLastClosesAll)
         EXPECT_EQ(f.shintverdeling->tekst(), "Choose the kind of number and the way the numbers should be distributed.");
         EXPECT_EQ(f.shintaantal->tekst(), "Each experiment consists of drawing a number of random numbers.");
         EXPECT_TRUE(f.shintalgemeen->tekst().startsWith("Random numbers are truly hazardous numbers."));
+        // The first balloon is an ellipse: its corners are not the balloon, its middle and the
+        // ends of its axes are; the others are rectangles.
+        const QImage ovaal = f.shintalgemeen->grab().toImage();
+        ovaal.save(test::renderFolder(QStringLiteral("random")) + QStringLiteral("/info-ellipse.png"));
+        const QColor geel(0xFF, 0xFF, 0xE1);
+        const int w = ovaal.width(), h = ovaal.height();
+        for (const QPoint& hoek : {QPoint(2, 2), QPoint(w - 3, 2), QPoint(2, h - 3), QPoint(w - 3, h - 3)})
+            EXPECT_NE(ovaal.pixelColor(hoek), geel) << hoek.x() << "," << hoek.y();
+        for (const QPoint& binnen : {QPoint(w / 2, 6), QPoint(6, h / 2), QPoint(w - 7, h / 2)})
+            EXPECT_EQ(ovaal.pixelColor(binnen), geel) << binnen.x() << "," << binnen.y();
+        const QImage hoekig = f.shintverdeling->grab().toImage();
+        EXPECT_NE(hoekig.pixelColor(hoekig.width() / 2, hoekig.height() / 2), QColor(Qt::red));
+        EXPECT_EQ(hoekig.pixelColor(4, 4), geel) << "a rectangle is filled to its corners";
         f.shintverdeling->close();
         EXPECT_TRUE(f.shintalgemeen->isVisible()) << "another balloon closes only itself";
         f.inforbutton->click();

@@ -523,6 +523,36 @@ TEST_F(ManySamplesWindow, TwinChoosesForTheDancingWindowsAndCloses)
     }
 }
 
+// A class of seven answers: every list is empty, and the dancing pages say why.
+TEST_F(ManySamplesWindow, TooFewValidValuesEmptyTheListsAndTheDancingPagesSayWhy)
+{
+    struct Geval {
+        const char* wat;
+        int N;
+        QString reden;
+    };
+    const Geval tabel[] = {
+        {"seven answers", 7, QStringLiteral("No variable has at least 10 valid values.")},
+        {"forty answers", 40, QString()},
+    };
+    for (const Geval& g : tabel) {
+        SCOPED_TRACE(g.wat);
+        tweedesetup = populatie(g.N);
+        const Dataplotwissel wissel;
+        Tsteekproeven2form f;
+        klaarzetten(f);
+        f.zetpagina(1);
+        EXPECT_EQ(f.ListBox2->count() == 0, g.N < 10);
+        EXPECT_EQ(f.Label8->text(), g.reden);
+        EXPECT_EQ(f.Label10->text(), g.reden);
+        if (g.N < 10) {
+            EXPECT_TRUE(f.Label8->isVisibleTo(f.TabSheet1));
+            EXPECT_TRUE(f.Label10->isVisibleTo(f.TabSheet2));
+            render(f, "dancing-too-few-values.png");
+        }
+    }
+}
+
 TEST_F(ManySamplesWindow, OpenOtherFileFailsWithoutLosingTheDataSet)
 {
     auto ander = populatie(60, QStringLiteral("other.kws"));

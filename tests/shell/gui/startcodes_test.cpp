@@ -11,6 +11,7 @@
 #include <set>
 
 #include "../startglobals.h"
+#include "moduledocumenten.h"
 #include "core/datasetwissel.h"
 #include "core/gui/modaal.h"
 #include "datawindow/gui/ppnform.h"
@@ -116,23 +117,6 @@ const std::int32_t kNiets[] = {2008, 2009, 3004, 5019, 5023, 5024, 5028,  6014, 
                                2000, 3000, 4000, 5000, 6000, 8000, 10000, 11000, 13000, 15000, 17000,
                                101,  102,  103,  104,  105,  0,    -1,    -2,    1,     9999,  123456};
 
-// The documents that windows keep between openings; a start file is read only into an empty one.
-void leegdocumenten()
-{
-    huidigebeslisboom.reset();
-    huidigefreeboom.reset();
-    huidigspel = nullptr;
-    spellen.reset();
-    huidigeball.reset();
-    huidigeroll.reset();
-    huidigeboot.reset();
-    huidigegok.reset();
-    huidigesimulatie.reset();
-    huidigesampling.reset();
-    huidigesampling2.reset();
-    huidigeenquete.reset();
-}
-
 QString klassenaam(const QObject& o)
 {
     return QString::fromLatin1(o.metaObject()->className());
@@ -161,7 +145,7 @@ protected:
         zetmodaaltoner(std::move(vorige));
         zetdatavensterstart({});
         resourcesform = nullptr;
-        leegdocumenten();
+        test::leegdocumenten();
         test::StartTest::TearDown();
     }
     // The data window shows itself without the modal seam: it is read and closed from the
@@ -284,7 +268,7 @@ TEST_F(StartCodes, AModuleFileOnTheCommandLineReachesItsWindow)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("not a model file at all");
         f.close();
-        leegdocumenten();
+        test::leegdocumenten();
         test::zetparameters({pad});
         leesparameters();
         EXPECT_EQ(*g.wachtend, pad);
@@ -330,7 +314,7 @@ TEST_F(StartCodes, AModelReadAtStartOpensInItsWindow)
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.extensie);
         test::schoonstart();
-        leegdocumenten();
+        test::leegdocumenten();
         // As the program's start installs them.
         startmodellen() = {leesstartsimulatie, leesstartsampling, leesstartsampling2, leesstartenquete};
         test::zetparameters({pad(g.extensie), QString::number(g.code)});

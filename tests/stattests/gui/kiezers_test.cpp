@@ -16,6 +16,7 @@
 #include "stattests/gui/multivar.h"
 #include "stattests/gui/tweevar.h"
 #include "testsupport.h"
+#include "venstervakken.h"
 
 using namespace pm;
 
@@ -159,7 +160,7 @@ TEST_F(Tweevar, AVariableOfAnEarlierDataSetShowsUnknownEvenAtTheSameAddress)
     // And the second one's data set replaced altogether.
     form->show();
     EXPECT_EQ(form->Label1->text(), QStringLiteral("<unknown>"));
-    EXPECT_FALSE(form->Label2->isVisible());
+    EXPECT_TRUE(form->Label2->text().isEmpty()) << "no description of an unknown variable";
     EXPECT_EQ(form->Label3->text(), QStringLiteral("weight"));
     EXPECT_FALSE(form->OKBtn->isEnabled());
     EXPECT_TRUE(form->eerstevariabele.leeg()) << "prepareform empties a stale slot";
@@ -245,6 +246,22 @@ TEST_F(Multivar, AComboItemWithoutAVariableLeavesTheSingleSlotEmpty)
     EXPECT_EQ(form->gekozen()->naam, QStringLiteral("weight"));
     form->ComboBox1->setCurrentIndex(0);
     EXPECT_EQ(form->gekozen(), nullptr);
+}
+
+// The second slot's block stands where it stood before the first was chosen, so that a click
+// aimed at it lands on it.
+TEST_F(Tweevar, ChoosingTheFirstVariableLeavesTheSecondSlotInPlace)
+{
+    QApplication::processEvents();
+    const int titel = form->Label7->y(), knop = form->SpeedButton2->y(), vak = form->Label3->y();
+    dubbelklik(*form->ListBox1, 1);
+    QApplication::processEvents();
+    ASSERT_EQ(form->Label2->text(), QStringLiteral("weight in kg"));
+    EXPECT_EQ(form->Label7->y(), titel);
+    EXPECT_EQ(form->SpeedButton2->y(), knop);
+    EXPECT_EQ(form->Label3->y(), vak);
+    EXPECT_TRUE(test::vensterteksten(*form));
+    form->grab().save(test::renderFolder("stattests") + QStringLiteral("/tweevarform-rij-gekozen.png"));
 }
 
 TEST(KiezerRenders, TheTwoVariableAndMultivariableChoosers)

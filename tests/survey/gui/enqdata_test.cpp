@@ -318,6 +318,38 @@ TEST_F(DataCommands, ViewDataShowsTheAnswersInSurveyDataModeAndPutsEverythingBac
     EXPECT_TRUE(dialogen.shown().empty()) << dialogen.lastText().toStdString();
 }
 
+// The answers of a survey are named after it in the data window and its views; a name of
+// their own (saved as a data file) wins, and neither is changed by looking.
+TEST_F(DataCommands, ViewDataNamesTheAnswersAfterTheirSurvey)
+{
+    struct Geval {
+        const char* wat;
+        QString eigen;
+        QString verwacht;
+    };
+    const Geval tabel[] = {
+        {"never saved as data", QString(), QStringLiteral("Data analysis | File own.poll | Records: 3")},
+        {"saved as a data file", QStringLiteral("class.KWS"), QStringLiteral("Data analysis | File class.KWS | Records: 3")},
+    };
+    for (const Geval& g : tabel) {
+        SCOPED_TRACE(g.wat);
+        maak(enquete(), QStringLiteral("own.poll"), 3);
+        huidigeenquete->gegevens->bestandsnaam = g.eigen;
+        Ttoonenqueteform& f = open();
+        QString titel, bijdata;
+        toner = [&](QDialog& d) {
+            titel = d.windowTitle();
+            bijdata = huidigesetup->geefcaption();
+            return mrCancel;
+        };
+        QTest::mouseClick(f.nieuwButton, Qt::LeftButton);
+        EXPECT_EQ(titel, g.verwacht);
+        EXPECT_FALSE(bijdata.contains(QStringLiteral("<New>"))) << "the views' captions";
+        EXPECT_EQ(huidigeenquete->gegevens->bestandsnaam, g.eigen);
+        venster.reset();
+    }
+}
+
 TEST_F(DataCommands, ViewDataRefusesAChangedStructureAndRestoresTheAnswers)
 {
     struct Geval {

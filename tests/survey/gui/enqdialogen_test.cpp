@@ -327,6 +327,10 @@ TEST(Insertmc, TextsNameTextAndShape)
     EXPECT_EQ(m.windowTitle(), "Multiple choice question");
     EXPECT_EQ(m.lblnCols->text(), "Number of choices");
     bewaar(m, "insert-multiple-choice");
+    // A title bar shows the caption whole: in bold, beside the window icon and three buttons.
+    QFont titel = QApplication::font();
+    titel.setBold(true);
+    EXPECT_GE(m.width(), QFontMetrics(titel).horizontalAdvance(m.windowTitle()) + 4 * 24);
 }
 
 TEST(Rangvoorbeeld, SmallGridByHand)

@@ -29,6 +29,8 @@
 #include "core/linkopener.h"
 #include "core/setup.h"
 #include "enqbouwer.h"
+#include "output/gui/paneel.h"
+#include "output/opdracht.h"
 #include "platform/richtext/gui/richeditoractions.h"
 #include "platform/richtext/gui/richtexteditor.h"
 #include "scriptedfiledialogs.h"
@@ -74,6 +76,9 @@ protected:
         venster = std::make_unique<Tenqmaakform>();
         venster->start();
         venster->prepareform();
+        // Maximised on the test screen would be its size; the tests lay out at 1,024 x 768.
+        venster->setWindowState(Qt::WindowNoState);
+        venster->resize(1024, 768);
         venster->show();
         return *venster;
     }
@@ -185,6 +190,30 @@ TEST_F(Ontwerper, WithoutASurveyOnlyTheStartPanelShowsAndTheSevenMenusAreDisable
     EXPECT_TRUE(f.File1->isEnabled());
     EXPECT_EQ(boom(f.TreeView1->invisibleRootItem()).join('|'),
               QStringLiteral("Opening|Questions|  Question 1|  Question 2|  Question 3|Closure"));
+}
+
+// The designer opens maximised like the other module windows, and its tool bar shows the
+// lesson button only while a lesson is loaded.
+TEST_F(Ontwerper, OpensMaximisedAndShowsTheLessonButtonOnlyWithALesson)
+{
+    for (bool les : {false, true}) {
+        SCOPED_TRACE(les ? "with a lesson" : "without a lesson");
+        huidigeopdracht.reset();
+        if (les)
+            test::opdracht(1, false);
+        EXPECT_TRUE(Tenqmaakform().windowState() & Qt::WindowMaximized);
+        Tenqmaakform& f = open();
+        QTest::mouseClick(f.Button1, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_TRUE(f.hoofdbalk->isVisible());
+        EXPECT_EQ(f.editorbutton->isVisible(), les);
+        EXPECT_TRUE(f.BitBtn7->isVisible());
+        if (!les)
+            f.grab().save(test::renderFolder(QStringLiteral("survey")) + QStringLiteral("/designer-without-lesson.png"));
+        venster.reset();
+        huidigeenquete.reset();
+    }
+    huidigeopdracht.reset();
 }
 
 TEST_F(Ontwerper, AFileWithAnswersOpensReleasedAndReleasingAsksOnlyWithCases)

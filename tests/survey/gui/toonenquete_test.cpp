@@ -12,6 +12,9 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -24,6 +27,8 @@
 #include "enqbouwer.h"
 #include "invuldriver.h"
 #include "platform/richtext/gui/richtextviewer.h"
+#include "platform/richtext/richdocument.h"
+#include "platform/richtext/rtfwriter.h"
 #include "scriptedfiledialogs.h"
 #include "survey/enqvars.h"
 #include "survey/gui/enqboom.h"
@@ -109,6 +114,38 @@ TEST_F(Invullen, ASinglePageHidesTheTreeNextAndPrevious)
     EXPECT_TRUE(f.LMDShapeButton1->isHidden());
     EXPECT_TRUE(f.LMDShapeButton2->isHidden());
     EXPECT_TRUE(f.LMDShapeButton3->isVisible());
+}
+
+// A page as the designer stores it: its text in the editor's default font, no size of its
+// own, and a choice table indented by the table paragraph style. The fill-in shows the text at
+// the designer's 12 points and the table as far in.
+TEST_F(Invullen, APageShowsTheDesignersTextSizeAndTableIndent)
+{
+    const RichStyleSheet ontwerp = RichStyleSheet::surveyDesigner();
+    QTextDocument pagina;
+    pagina.setDefaultFont(ontwerp.textFormat(0).font());
+    QTextCursor c(&pagina);
+    c.insertText(QStringLiteral("Pick one"));
+    QTextTableFormat tf;
+    tf.setLeftMargin(ontwerp.paraFormat(3).leftMargin());
+    tf.setBorder(0);
+    c.insertTable(1, 2, tf);
+    ASSERT_EQ(tf.leftMargin(), 200);
+    auto e = test::legeenquete(false);
+    test::voegruwepaginatoe(*e, QStringLiteral("Only"), writeRtf(pagina));
+    maak(std::move(e), QStringLiteral("indent.poll"));
+    Ttoonenqueteform& f = open();
+    QTest::mouseClick(f.LMDShapeButton5, Qt::LeftButton);
+    QApplication::processEvents();
+    const QTextDocument& getoond = *f.opdracht->document();
+    EXPECT_EQ(getoond.defaultFont().pointSizeF(), 12);
+    QTextTable* tabel = nullptr;
+    for (QTextFrame* fr : getoond.rootFrame()->childFrames())
+        if ((tabel = qobject_cast<QTextTable*>(fr)))
+            break;
+    ASSERT_NE(tabel, nullptr);
+    EXPECT_EQ(tabel->format().leftMargin(), 200);
+    f.grab().save(test::renderFolder(QStringLiteral("survey")) + QStringLiteral("/fill-in-indent.png"));
 }
 
 TEST_F(Invullen, TheStartPageCountsTheRespondents)
