@@ -398,7 +398,9 @@ TEST(RandomNumbersWindow, AFileThatCannotBeReadKeepsTheSettingsAndTheResults)
     nieuwer[0] = 7;
     QByteArray kapot = b;
     kapot[8] = '\x40'; // a formula count beyond the bytes left
-    const std::pair<const char*, QByteArray> gevallen[] = {{"nieuwer.sim", nieuwer}, {"kapot.sim", kapot}};
+    // A text file's first bytes read as a version of hundreds of millions: damaged, not newer.
+    const std::pair<const char*, QByteArray> gevallen[] = {
+        {"nieuwer.sim", nieuwer}, {"kapot.sim", kapot}, {"tekst.sim", QByteArray("Results of 3B\r\n12 14 9\r\n")}};
 
     huidigesimulatie = std::make_unique<tsimulatie>();
     huidigesimulatie->soort = kExponentieel;
@@ -436,6 +438,65 @@ TEST(RandomNumbersWindow, AFileThatCannotBeReadKeepsTheSettingsAndTheResults)
         EXPECT_EQ(huidigesetup, nullptr);
         EXPECT_NE(huidigesimulatie.get(), document);
     });
+    huidigesimulatie.reset();
+}
+
+// Open throws the results away, and with them the picture and its analyses: the window is as
+// before its first run, with the settings of the file.
+TEST(RandomNumbersWindow, LoadSimulationEmptiesThePictureAndDisablesTheAnalyses)
+{
+    test::WithProfile profiel;
+    allesaan(profiel);
+    QTemporaryDir map;
+    tsimulatie d;
+    d.soort = kNormaal;
+    const QString pad = map.filePath("normaal.sim");
+    ASSERT_TRUE(d.bewaar(pad));
+    huidigesimulatie.reset();
+    test::ScriptedFileDialogs dialogen;
+    test::ScriptedDialogs meldingen;
+    metvenster([&](Ttoevalform& f) {
+        const std::initializer_list<QWidget*> analyses = {f.SpeedButton3, f.SpeedButton7, f.BitBtn15,
+                                                          f.BitBtn7,      f.BitBtn5,      f.BitBtn3};
+        f.ComboBox1->setCurrentIndex(kGeheel);
+        f.Aantalkeertrekken->setValue(2);
+        f.SpeedButton[1]->click();
+        const auto draai = [&f] {
+            f.LMDSpinEdit4->setValue(60);
+            f.Startbutton->click();
+            for (int i = 0; i < 100 && f.run.bezig; ++i)
+                f.Timer1Timer();
+            ASSERT_FALSE(f.run.bezig);
+        };
+        draai();
+        ASSERT_NE(huidigesetup, nullptr);
+        for (QWidget* k : analyses)
+            EXPECT_TRUE(k->isEnabled()) << k->objectName().toStdString();
+        ASSERT_FALSE(f.bijschrift.isEmpty());
+        const QString renders = test::renderFolder("random");
+        EXPECT_TRUE(f.grab().save(renders + "/random-numbers-before-load.png"));
+
+        dialogen.choose(pad);
+        f.BitBtn9->click();
+        EXPECT_EQ(f.ComboBox1->currentIndex(), kNormaal);
+        EXPECT_EQ(huidigesetup, nullptr);
+        for (QWidget* k : analyses)
+            EXPECT_FALSE(k->isEnabled()) << k->objectName().toStdString();
+        EXPECT_TRUE(f.bijschrift.isEmpty());
+        EXPECT_TRUE(f.schuifteksten.isEmpty());
+        QApplication::processEvents();
+        const QImage beeld = f.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int anders = 0;
+        for (int y = 0; y < beeld.height(); ++y)
+            for (int x = 0; x < beeld.width(); ++x)
+                anders += beeld.pixel(x, y) != qRgb(255, 255, 255);
+        EXPECT_EQ(anders, 0) << "the picture is empty";
+        EXPECT_TRUE(f.grab().save(renders + "/random-numbers-after-load.png"));
+        // A new run gives them back.
+        draai();
+        EXPECT_TRUE(f.SpeedButton3->isEnabled());
+    });
+    EXPECT_TRUE(meldingen.shown().empty());
     huidigesimulatie.reset();
 }
 
