@@ -292,6 +292,7 @@ TEST(Responsdata, ControlNamesComeFromTheNameTextWithoutItsSuffix)
         {"an old suffix", "2_age%3%3poll9%4%49%5%59%6%6", "age", "", false},
         {"with a comment", "2_age%1%1years", "age", "years", false},
         {"empty", "", "Page", "", false},
+        {"empty with an old suffix", "%3%3poll9%4%49%5%59%6%6", "Page", "", false},
         {"only the prefix", "2_", "Page", "", false},
     };
     for (const Rij& r : rijen) {
