@@ -242,8 +242,11 @@ TEST(RandomNumbersWindow, OpensWithTheDefaults)
         EXPECT_TRUE(f.Label10->isVisible()) << "the class count starts automatic";
         EXPECT_FALSE(f.Panel9->isVisible());
         EXPECT_TRUE(f.Startbutton->isEnabled());
-        EXPECT_FALSE(f.Stopbutton->isEnabled()) << "nothing runs yet";
-        EXPECT_FALSE(f.BitBtn5->isEnabled()) << "no results to analyse yet";
+        for (QWidget* k : std::initializer_list<QWidget*>{f.Stopbutton, f.onderbrbutton, f.doorgaanbutton})
+            EXPECT_FALSE(k->isEnabled()) << "nothing runs yet: " << k->objectName().toStdString();
+        for (QWidget* k : std::initializer_list<QWidget*>{f.SpeedButton3, f.SpeedButton7, f.BitBtn15, f.BitBtn7,
+                                                          f.BitBtn5, f.BitBtn3})
+            EXPECT_FALSE(k->isEnabled()) << "no results to analyse yet: " << k->objectName().toStdString();
         // Design captions that keep their Dutch-era symbols.
         for (const char* t : {"µ", "s", "Lambda", "m1", "m2", "s1", "s2", "p"}) {
             bool gevonden = false;
