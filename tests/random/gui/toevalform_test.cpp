@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -476,6 +477,10 @@ TEST(RandomNumbersWindow, LoadSimulationEmptiesThePictureAndDisablesTheAnalyses)
         for (QWidget* k : analyses)
             EXPECT_TRUE(k->isEnabled()) << k->objectName().toStdString();
         ASSERT_FALSE(f.bijschrift.isEmpty());
+        f.CheckBox1->click();
+        ASSERT_FALSE(f.schuifteksten.isEmpty()) << "the separators' texts";
+        f.DrawGrid1->scrollToBottom();
+        ASSERT_GT(f.DrawGrid1->verticalScrollBar()->value(), 0);
         const QString renders = test::renderFolder("random");
         EXPECT_TRUE(f.grab().save(renders + "/random-numbers-before-load.png"));
 
@@ -487,6 +492,7 @@ TEST(RandomNumbersWindow, LoadSimulationEmptiesThePictureAndDisablesTheAnalyses)
             EXPECT_FALSE(k->isEnabled()) << k->objectName().toStdString();
         EXPECT_TRUE(f.bijschrift.isEmpty());
         EXPECT_TRUE(f.schuifteksten.isEmpty());
+        EXPECT_EQ(f.DrawGrid1->verticalScrollBar()->value(), 0) << "the emptied table from its top";
         QApplication::processEvents();
         const QImage beeld = f.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
         int anders = 0;
