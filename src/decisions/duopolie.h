@@ -103,6 +103,9 @@ struct tstip {
     QColor kleur;
 };
 
+// Both axes of the production plane run from 0 to this, which always lies above q0.
+std::int32_t vlakmaximum(std::int32_t q0);
+
 // The production plane. The axis pair gets every field it is drawn with.
 struct tvlakindeling {
     QSize maat;

@@ -118,12 +118,17 @@ tasafbeelding asafbeelding(const t_as& as)
     return a;
 }
 
+std::int32_t vlakmaximum(std::int32_t q0)
+{
+    return ((q0 + 25) / 25) * 25;
+}
+
 tvlakindeling vlakindeling(const tcournot& m, t_assen& assen, QSize maat, bool evenwichtspunten, const QFont& font,
                            const ttekstmaat& tm)
 {
     tvlakindeling d;
     d.maat = maat;
-    d.M = ((m.q0 + 25) / 25) * 25;
+    d.M = vlakmaximum(m.q0);
     const int h = tm.hoogte(font);
     const QFont groot = grotefont(font);
 

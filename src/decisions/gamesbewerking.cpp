@@ -181,6 +181,22 @@ void tgamesboom::infosetontkoppelen(tgamestak& a)
     strategieenmaken();
 }
 
+namespace {
+
+// Mixed branches stand after the pure ones, so that mixed probability i stays with pure branch
+// i: true when moving the branch at place van to place naar keeps it so.
+bool gemengdblijftachter(const std::vector<std::unique_ptr<tgamestak>>& takken, std::size_t van, std::size_t naar)
+{
+    std::vector<bool> gemengd;
+    for (std::size_t i = 0; i < takken.size(); ++i)
+        if (i != van)
+            gemengd.push_back(takken[i]->gemengd);
+    gemengd.insert(gemengd.begin() + static_cast<std::ptrdiff_t>(naar), takken[van]->gemengd);
+    return std::is_partitioned(gemengd.begin(), gemengd.end(), [](bool g) { return !g; });
+}
+
+} // namespace
+
 std::int32_t tgamesboom::herschikplaats(const tgamestak& a, std::int32_t dropy) const
 {
     const auto [ouder, huidig] = ouderzoeken(a);
@@ -201,7 +217,10 @@ std::int32_t tgamesboom::herschikplaats(const tgamestak& a, std::int32_t dropy) 
             if (y(i) + 30 < dropy && y(i + 1) - 30 > dropy)
                 nieuw = i < huidig ? i + 1 : i;
     }
-    return nieuw == huidig ? -1 : nieuw;
+    if (nieuw < 0 || nieuw == huidig ||
+        !gemengdblijftachter(takken, static_cast<std::size_t>(huidig), static_cast<std::size_t>(nieuw)))
+        return -1;
+    return nieuw;
 }
 
 void tgamesboom::herschikken(tgamestak& a, std::int32_t plaats)
@@ -210,9 +229,28 @@ void tgamesboom::herschikken(tgamestak& a, std::int32_t plaats)
     if (!ouder || plaats < 0 || static_cast<std::size_t>(plaats) >= ouder->kinderen.size())
         return;
     auto& takken = ouder->kinderen;
-    auto knoop = std::move(takken[static_cast<std::size_t>(huidig)]);
-    takken.erase(takken.begin() + huidig);
-    takken.insert(takken.begin() + plaats, std::move(knoop));
+    const std::size_t van = static_cast<std::size_t>(huidig), naar = static_cast<std::size_t>(plaats);
+    if (!gemengdblijftachter(takken, van, naar))
+        return;
+    const auto verplaats = [](auto& rij, std::size_t i, std::size_t j) {
+        auto x = std::move(rij[i]);
+        rij.erase(rij.begin() + static_cast<std::ptrdiff_t>(i));
+        rij.insert(rij.begin() + static_cast<std::ptrdiff_t>(j), std::move(x));
+    };
+    // Its place among the pure branches: the index of its probability in every mixed branch.
+    const auto zuiverevoor = [&](std::size_t plek) {
+        return static_cast<std::size_t>(std::count_if(takken.begin(), takken.begin() + static_cast<std::ptrdiff_t>(plek),
+                                                      [](const auto& t) { return !t->gemengd; }));
+    };
+    const bool zuiver = !takken[van]->gemengd;
+    const std::size_t vanzuiver = zuiverevoor(van);
+    verplaats(takken, van, naar);
+    const std::size_t naarzuiver = zuiverevoor(naar);
+    // A pure branch takes its probability of every mixed branch along.
+    if (zuiver)
+        for (auto& m : takken)
+            if (m->gemengd && m->gemengdekansen.size() > std::max(vanzuiver, naarzuiver))
+                verplaats(m->gemengdekansen, vanzuiver, naarzuiver);
     strategieenmaken();
 }
 

@@ -513,17 +513,20 @@ void tgamestak::expectedbelow(tgamestak& p)
             u.waarde = 0;
             u.exact = false;
         }
-        for (std::size_t i = 0; i < p.kinderen.size(); ++i) {
-            const tgamestak* c = p.kinderen[i].get();
-            if (c->gemengd)
+        // Probability i belongs to the i-th pure branch, wherever the mixed branches stand.
+        std::size_t i = 0;
+        for (const auto& tak : p.kinderen) {
+            if (tak->gemengd)
                 continue;
+            const tgamestak* c = tak.get();
+            const std::size_t zuiver = i++;
             // A place missing below this pure branch, or a missing probability, adds nothing.
             for (std::size_t d = 0; c && plaatsen[d] >= 0; ++d)
                 c = static_cast<std::size_t>(plaatsen[d]) < c->kinderen.size() ? c->kinderen[plaatsen[d]].get()
                                                                                : nullptr;
-            if (!c || i >= gemengdekansen.size())
+            if (!c || zuiver >= gemengdekansen.size())
                 continue;
-            const long double q = gemengdekansen[i].waarde;
+            const long double q = gemengdekansen[zuiver].waarde;
             for (std::size_t j = 1; j < blad->uitbetalingen.size() && j < c->uitbetalingen.size(); ++j)
                 blad->uitbetalingen[j].waarde += q * c->uitbetalingen[j].waarde;
         }

@@ -11,6 +11,14 @@
 namespace pm {
 
 std::int32_t leesversiesimulatie = 0;
+
+namespace {
+
+// The version has grown one at a time, to 6: a newer file stays far below this, while the first
+// four bytes of a text (each 9 or more) read as at least 150 million.
+constexpr std::int32_t hoogstedenkbareversie = 1000;
+
+} // namespace
 std::unique_ptr<tsimulatie> huidigesimulatie;
 
 // Kept apart from the .sample reader (distsampling.cpp): alike in manner, the two files share no field.
@@ -19,10 +27,12 @@ tleesuitkomst tsimulatie::lees(BinaryStream& s)
     try {
         const std::int32_t versie = s.readI32();
         leesversiesimulatie = versie;
+        // The first bytes of some other file read as a version no program has written: such
+        // a file is damaged, not newer.
+        if (versie < 1 || versie > hoogstedenkbareversie)
+            return tleesuitkomst::beschadigd;
         if (meldnieuwereversie(versie, simulatieversie))
             return tleesuitkomst::nieuwereversie;
-        if (versie < 1)
-            return tleesuitkomst::beschadigd;
 
         // Read into a copy, so that a file that ends too early changes nothing.
         tsimulatie t = *this;

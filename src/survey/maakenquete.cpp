@@ -68,6 +68,13 @@ private:
         return r;
     }
 
+    // A name after the page, for an item that names no variable of its own; a page without a
+    // caption lends its number.
+    QString paginanaam(const QString& titel)
+    {
+        return uniek(titel.isEmpty() ? QString::number(paginateller_) : titel);
+    }
+
     void verwerkpagina(tquestion& n)
     {
         ++paginateller_;
@@ -99,7 +106,7 @@ private:
     // Rule N1.
     QString tabelvariabelenaam(const QString& t, const QString& titel)
     {
-        return t.size() > 2 ? geefvariabelenaam(t) : uniek(titel);
+        return t.size() > 2 ? geefvariabelenaam(t) : paginanaam(titel);
     }
 
     void tabel(QTextTable& tab, const QString& titel)
@@ -171,14 +178,16 @@ private:
     void control(QTextDocument& doc, const RichItem& item, const QString& titel)
     {
         RichProperties p = item.properties;
+        // The name, comment and required mark are read from the text without the position
+        // suffix: a text without "%1%1" would otherwise take the suffix into its name.
         QString t = item.tag();
         const int cut = t.indexOf(kSuffix);
         if (cut >= 0)
             t.truncate(cut);
-        t += QStringLiteral("%3%3poll") + QString::number(aantal()) + QStringLiteral("%4%4") +
-             QString::number(itemteller_) + QStringLiteral("%5%5") + QString::number(paginateller_) +
-             QStringLiteral("%6%6");
-        p.insert(QStringLiteral("tag"), t);
+        p.insert(QStringLiteral("tag"), t + QStringLiteral("%3%3poll") + QString::number(aantal()) +
+                                            QStringLiteral("%4%4") + QString::number(itemteller_) +
+                                            QStringLiteral("%5%5") + QString::number(paginateller_) +
+                                            QStringLiteral("%6%6"));
         setItemProperties(doc, item.position, p);
 
         const QString cls = item.controlClass();
@@ -218,7 +227,7 @@ private:
         v->omschrijving = geeftoelichting(t);
         // Rule N2.
         const QString naam = geefvariabelenaam(t);
-        v->naam = naam.isEmpty() || lijst().zoeknaam(naam) != -1 ? uniek(titel) : naam;
+        v->naam = naam.isEmpty() || lijst().zoeknaam(naam) != -1 ? paginanaam(titel) : naam;
         voegtoe(std::move(v));
     }
 

@@ -71,6 +71,22 @@ TEST(MixedBranches, AMixedLeafGetsTheExpectedPayoffs)
     }
 }
 
+// Probability i is the i-th pure branch's, also when a mixed branch stands among them (a file
+// can hold that order): ¼ × 3 + ¾ × 6, not ¾ × 3.
+TEST(MixedBranches, EachProbabilityGoesWithItsPureBranchWhereverTheMixedOneStands)
+{
+    Spel s;
+    tgamestak& w = takken(s.wortel(), {"a", "b"});
+    uitbetaal(*w.kinderen[0], "3", "0");
+    uitbetaal(*w.kinderen[1], "6", "0");
+    gemengd(w, {"1/4", "3/4"});
+    std::rotate(w.kinderen.begin(), w.kinderen.end() - 1, w.kinderen.end());
+    ASSERT_TRUE(w.kinderen[0]->gemengd);
+    s.wortel().koppelen();
+    s.g->controleren();
+    EXPECT_EQ(w.kinderen[0]->uitbetalingen[1].toontekst, "5.25");
+}
+
 TEST(MixedBranches, ProbabilitiesThatDoNotSumToOneLeaveTheBranchIncomplete)
 {
     const struct {

@@ -262,6 +262,38 @@ TEST(SimSettings, ANewerVersionWarnsOnceAndChangesNothing)
     EXPECT_EQ(dialogen.shown().size(), 1u) << "the warning is not followed by a second message";
 }
 
+// A version word no program has written is a damaged file, not a newer one: a text file's first
+// four bytes read as a version of hundreds of millions.
+TEST(SimSettings, AnImplausibleVersionIsDamagedNotNewer)
+{
+    const QByteArray rest = bytesvan(bijzonder()).mid(4);
+    const auto metversie = [&](std::int32_t v) {
+        return bytesvan([&](BinaryStream& s) { s.writeI32(v); }) + rest;
+    };
+    const struct {
+        const char* wat;
+        QByteArray bytes;
+        tleesuitkomst uitkomst;
+    } gevallen[] = {
+        {"a text file", QByteArray("Notes for Monday\r\nbring the dice\r\n"), tleesuitkomst::beschadigd},
+        {"the largest version word", metversie(0x7FFFFFFF), tleesuitkomst::beschadigd},
+        {"just beyond the plausible", metversie(1001), tleesuitkomst::beschadigd},
+        {"a negative version", metversie(-6), tleesuitkomst::beschadigd},
+        {"the highest plausible", metversie(1000), tleesuitkomst::nieuwereversie},
+        {"the next version", metversie(7), tleesuitkomst::nieuwereversie},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        test::ScriptedDialogs dialogen;
+        tsimulatie d;
+        d.aantalkeer = 77;
+        EXPECT_EQ(leesbytes(d, g.bytes), g.uitkomst);
+        EXPECT_EQ(d.aantalkeer, 77);
+        const bool nieuwer = g.uitkomst == tleesuitkomst::nieuwereversie;
+        EXPECT_EQ(dialogen.shown().size(), nieuwer ? 1u : 0u);
+    }
+}
+
 TEST(SimSettings, AFormulaCountBeyondTheBytesLeftNoLongerResetsTheSettingsSilently)
 {
     QByteArray b = bytesvan(bijzonder());

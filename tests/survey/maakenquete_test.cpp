@@ -276,6 +276,53 @@ TEST(Responsdata, Controls)
     EXPECT_TRUE(n.vereist);
 }
 
+// The position suffix is appended to the name text; the name must come from the text before it,
+// also when the text has no "%1%1" that would end the name.
+TEST(Responsdata, ControlNamesComeFromTheNameTextWithoutItsSuffix)
+{
+    struct Rij {
+        const char* wat;
+        const char* naamtekst;
+        const char* naam;
+        const char* omschrijving;
+        bool vereist;
+    } rijen[] = {
+        {"no comment marker", "2_age", "age", "", false},
+        {"required, no comment marker", "1_age", "age", "", true},
+        {"an old suffix", "2_age%3%3poll9%4%49%5%59%6%6", "age", "", false},
+        {"with a comment", "2_age%1%1years", "age", "years", false},
+        {"empty", "", "Page", "", false},
+        {"empty with an old suffix", "%3%3poll9%4%49%5%59%6%6", "Page", "", false},
+        {"only the prefix", "2_", "Page", "", false},
+    };
+    for (const Rij& r : rijen) {
+        SCOPED_TRACE(r.wat);
+        auto e = test::legeenquete();
+        tquestion& n = test::voegpaginatoe(*e, QStringLiteral("Page"), paginabouwer().edit(r.naamtekst));
+        maakenquete(*e);
+        ASSERT_EQ(aantalvars(*e), 1);
+        EXPECT_EQ(var(*e, 0).naam, r.naam);
+        EXPECT_EQ(var(*e, 0).omschrijving, r.omschrijving);
+        EXPECT_EQ(n.vereist, r.vereist);
+        const QString tekst = QString::fromUtf8(r.naamtekst);
+        const QString zonder = tekst.left(tekst.indexOf(QStringLiteral("%3%3")));
+        EXPECT_EQ(controltags(n), QStringList{zonder + "%3%3poll0%4%40%5%51%6%6"});
+    }
+}
+
+// A page without a caption names its unnamed items after its number, never with an empty name.
+TEST(Responsdata, APageWithoutCaptionLendsItsNumber)
+{
+    auto e = test::legeenquete();
+    test::voegpaginatoe(*e, QStringLiteral("First"), paginabouwer().edit("2_a%1%1"));
+    paginabouwer p;
+    p.edit("").edit("2_a%1%1");
+    p.keuzetabel("2_", rvcRadio, {"x"});
+    test::voegpaginatoe(*e, QString(), p);
+    maakenquete(*e);
+    EXPECT_EQ(namen(*e), std::vector<QString>({"a", "2", "2_1", "2_2"}));
+}
+
 TEST(Responsdata, PageFlags)
 {
     auto e = test::legeenquete();

@@ -380,6 +380,7 @@ void TcournotForm::SpeedButton1Click()
     x = model_.xster;
     y = model_.yster;
     tekenen();
+    bewerkenuitwerking();
 }
 
 void TcournotForm::SpeedButton2Click()
@@ -402,12 +403,14 @@ void TcournotForm::PaintBox1MouseMove(QPoint punt)
         if (v != x && v >= 0 && v < assen1->horizontaal.maximum) {
             x = v;
             tekenen();
+            bewerkenuitwerking();
         }
     } else if (sleepy) {
         const long double v = vlak_.vert.waarde(punt.y());
         if (v != y && v >= 0 && v < assen1->verticaal.maximum) {
             y = v;
             tekenen();
+            bewerkenuitwerking();
         }
     } else if (vlak_.pijlx.raak.contains(punt) || vlak_.pijly.raak.contains(punt)) {
         PaintBox1->setCursor(Qt::PointingHandCursor);
@@ -439,6 +442,10 @@ bool TcournotForm::zetprijslijn(std::int32_t nieuwa, std::int32_t nieuwq0)
     }
     a = nieuwa;
     q0 = nieuwq0;
+    // A smaller q0 can shorten the plane's axes: the productions stay on them.
+    const long double M = vlakmaximum(q0);
+    x = std::min(x, M);
+    y = std::min(y, M);
     return true;
 }
 

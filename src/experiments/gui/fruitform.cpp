@@ -44,6 +44,18 @@ public:
     }
 };
 
+// The wins column stays white with black text, also in the row of the last prize won.
+class twinstdelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        QStyleOptionViewItem v(o);
+        v.state &= ~QStyle::State_Selected;
+        QStyledItemDelegate::paint(p, v, i);
+    }
+};
+
 QTableWidgetItem* vastecel(const QString& tekst, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter)
 {
     auto* c = new QTableWidgetItem(tekst);
@@ -317,6 +329,7 @@ Tspeelfruitform::Tspeelfruitform(QWidget* parent) : tsimframe(simvenster("Tspeel
     DrawGrid2->verticalHeader()->hide();
     DrawGrid2->verticalHeader()->setDefaultSectionSize(18);
     DrawGrid2->horizontalHeader()->setDefaultSectionSize(62);
+    DrawGrid2->setItemDelegateForColumn(0, new twinstdelegate(DrawGrid2));
     DrawGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DrawGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
     DrawGrid2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -330,6 +343,8 @@ Tspeelfruitform::Tspeelfruitform(QWidget* parent) : tsimframe(simvenster("Tspeel
     DrawGrid1->verticalHeader()->hide();
     DrawGrid1->setColumnWidth(0, 64);
     DrawGrid1->setColumnWidth(1, 149);
+    DrawGrid1->verticalHeader()->setMinimumSectionSize(18);
+    DrawGrid1->verticalHeader()->setDefaultSectionSize(18);
     DrawGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ul->addWidget(DrawGrid1);
     rl->addWidget(uren);

@@ -647,8 +647,14 @@ void Ttoevalform::prepareform()
     LMDSpinEdit4->setValue(10000);
     setform();
     // Until the first run there are no results to stop, interrupt or analyse.
-    for (QWidget* k : std::initializer_list<QWidget*>{Stopbutton, onderbrbutton, doorgaanbutton, SpeedButton3,
-                                                      SpeedButton7, BitBtn15, BitBtn7, BitBtn5, BitBtn3})
+    for (QWidget* k : std::initializer_list<QWidget*>{Stopbutton, onderbrbutton, doorgaanbutton})
+        k->setEnabled(false);
+    geenanalyses();
+}
+
+void Ttoevalform::geenanalyses()
+{
+    for (QWidget* k : std::initializer_list<QWidget*>{SpeedButton3, SpeedButton7, BitBtn15, BitBtn7, BitBtn5, BitBtn3})
         k->setEnabled(false);
 }
 
@@ -758,8 +764,16 @@ void Ttoevalform::BitBtn9Click()
     tabelactief = false;
     getoondevariabele = sorteervariabele = nullptr;
     laatsteindeling.reset();
+    // The results are gone with their picture: as before the first run, nothing to show or analyse.
+    beeldbitmap_.fill(Qt::white);
+    bijschrift.clear();
+    schuifteksten.clear();
+    UpDown1->hide();
+    PaintBox1->update();
+    geenanalyses();
     setform();
     herteken_tabel();
+    DrawGrid1->scrollToTop();
 }
 
 void Ttoevalform::BitBtn10Click()

@@ -294,6 +294,8 @@ private:
     void maakrunbesturing();
     void zetparameterbesturing(bool aan);
     void herteken_tabel();
+    // The six analysis buttons disabled: there are no results to analyse.
+    void geenanalyses();
     void plaatsupdown();
     void zetschuiventekst();
     // basis: also the base window's close, which only a window that was shown needs.

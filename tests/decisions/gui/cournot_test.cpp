@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "core/assen.h"
+#include "core/format.h"
 #include "core/gui/ballonhint.h"
 #include "core/help.h"
 #include "decisions/gui/cournot.h"
@@ -213,10 +214,12 @@ TEST_F(CournotWindow, CostsRedrawBothGraphsAndTheDerivation)
         EXPECT_EQ(r[20], QStringLiteral("   xnash= 5"));
         EXPECT_EQ(r[21], QStringLiteral("   ynash= 2"));
 
-        // The arrows go to the dots, where every step loses.
+        // The arrows go to the dots, where every step loses; the derivation follows them.
         f.SpeedButton1->click();
         EXPECT_DOUBLE_EQ(double(f.x), 5.0);
         EXPECT_DOUBLE_EQ(double(f.y), 2.0);
+        EXPECT_EQ(regels(f).mid(0, 2), QStringList({QStringLiteral("The production of firma 1 is 5.000"),
+                                                    QStringLiteral("The production of firma 2 is 2.000")}));
         const tvlakindeling& d = f.vlak();
         EXPECT_EQ(d.pijlx.raak.left() + 15, d.stippen[1].midden.x());
         EXPECT_EQ(d.pijly.raak.top() + 15, d.stippen[0].midden.y());
@@ -233,7 +236,7 @@ TEST_F(CournotWindow, CostsRedrawBothGraphsAndTheDerivation)
     });
 }
 
-TEST_F(CournotWindow, DraggingAProductionRedrawsThePlaneOnly)
+TEST_F(CournotWindow, DraggingAProductionRedrawsThePlaneAndTheDerivation)
 {
     metvenster([](TcournotForm& f) {
         const qint64 aanbod = f.PaintBox2->beeld->cacheKey();
@@ -247,8 +250,9 @@ TEST_F(CournotWindow, DraggingAProductionRedrawsThePlaneOnly)
         EXPECT_NEAR(double(f.x), 8.0, 0.05);
         EXPECT_EQ(f.vlak().hor.pixel(f.x), bij8);
         EXPECT_EQ(f.vlak().pijlx.raak.left() + 15, bij8);
-        // The derivation still shows the production it was written with.
-        EXPECT_EQ(regels(f)[0], QStringLiteral("The production of firma 1 is 5.000"));
+        // The derivation shows the production now dragged to; the price line is not redrawn.
+        EXPECT_EQ(regels(f)[0], QStringLiteral("The production of firma 1 is ") + format("%.3f", {f.x}));
+        EXPECT_EQ(regels(f)[1], QStringLiteral("The production of firma 2 is 5.000"));
         EXPECT_EQ(f.PaintBox2->beeld->cacheKey(), aanbod);
         // Away from the arrow a press drags nothing.
         sleep(f.PaintBox1, QPoint(400, 100), {QPoint(300, 100)});
@@ -261,6 +265,7 @@ TEST_F(CournotWindow, DraggingAProductionRedrawsThePlaneOnly)
         EXPECT_DOUBLE_EQ(double(f.y), 5.0);
         sleep(f.PaintBox1, pijly, {QPoint(pijly.x(), f.vlak().vert.pixel(2))});
         EXPECT_NEAR(double(f.y), 2.0, 0.1);
+        EXPECT_EQ(regels(f)[1], QStringLiteral("The production of firma 2 is ") + format("%.3f", {f.y}));
         // Between 0 and 1 is a production too.
         sleep(f.PaintBox1, midden(f.vlak().pijly.raak), {QPoint(pijly.x(), f.vlak().vert.pixel(0.5L))});
         EXPECT_NEAR(double(f.y), 0.5, 0.1);
@@ -340,6 +345,38 @@ TEST_F(CournotWindow, DraggingThePriceLine)
         EXPECT_EQ(f.PaintBox2->cursor().shape(), Qt::PointingHandCursor);
         muis(f.PaintBox2, QEvent::MouseMove, f.aanbod().q0greep + QPoint(11, 0));
         EXPECT_EQ(f.PaintBox2->cursor().shape(), Qt::ArrowCursor);
+    });
+}
+
+// A smaller q0 can halve the plane's axes: the productions beyond the new end come back to it,
+// and the derivation says so.
+TEST_F(CournotWindow, AShorterAxisTakesTheArrowsAlong)
+{
+    metvenster([](TcournotForm& f) {
+        const int y0 = f.aanbod().q0greep.y();
+        sleep(f.PaintBox2, f.aanbod().q0greep, {QPoint(f.aanbod().hoeveelheid.pixel(30), y0)});
+        ASSERT_EQ(f.vlak().M, 50);
+        const QPoint pijl = midden(f.vlak().pijlx.raak);
+        sleep(f.PaintBox1, pijl, {QPoint(f.vlak().hor.pixel(40), pijl.y())});
+        const QPoint pijly = midden(f.vlak().pijly.raak);
+        sleep(f.PaintBox1, pijly, {QPoint(pijly.x(), f.vlak().vert.pixel(10))});
+        ASSERT_NEAR(double(f.x), 40.0, 0.1);
+        const long double y = f.y;
+        bewaarbeeld(f, QStringLiteral("cournot-before-shorter-axis"));
+
+        sleep(f.PaintBox2, f.aanbod().q0greep, {QPoint(f.aanbod().hoeveelheid.pixel(15), y0)});
+        ASSERT_EQ(f.q0, 15);
+        const tvlakindeling& d = f.vlak();
+        ASSERT_EQ(d.M, 25);
+        EXPECT_EQ(double(f.x), 25.0);
+        EXPECT_EQ(f.y, y) << "a production still on the axis stays";
+        const int X = d.pijlx.raak.left() + 15, Y = d.pijly.raak.top() + 15;
+        EXPECT_GE(X, d.kader.left());
+        EXPECT_LE(X, d.kader.right() + 1);
+        EXPECT_EQ(X, d.hor.pixel(25));
+        EXPECT_EQ(Y, d.vert.pixel(y));
+        EXPECT_EQ(regels(f)[0], QStringLiteral("The production of firma 1 is 25.000"));
+        bewaarbeeld(f, QStringLiteral("cournot-shorter-axis"));
     });
 }
 

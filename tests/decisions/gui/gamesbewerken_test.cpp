@@ -579,6 +579,58 @@ TEST_F(GameEditingWindow, MixedBranchesRestrictDeleteAndPaste)
     });
 }
 
+// Mixed probability i belongs to the i-th pure branch: a drag keeps the mixed branches after the
+// pure ones, and a pure branch takes its probability along, so the mixture's payoff stays.
+TEST_F(GameEditingWindow, ReorderingKeepsEachMixedProbabilityWithItsBranch)
+{
+    // Siblings stand 66 apart; 33 below one lies in the gap after it.
+    struct Rij {
+        const char* wat;
+        const char* knoop;
+        const char* naast;
+        int dy; // the drop's height from this sibling
+        QStringList na;
+        QStringList kansen;
+    } rijen[] = {
+        {"the mixed branch above the first", "M", "a", -40, {"a", "b", "M"}, {"1/4", "3/4"}},
+        {"the mixed branch between the pure ones", "M", "a", 33, {"a", "b", "M"}, {"1/4", "3/4"}},
+        {"a pure branch below the mixed one", "a", "M", 40, {"a", "b", "M"}, {"1/4", "3/4"}},
+        {"a pure branch above another", "b", "a", -40, {"b", "a", "M"}, {"3/4", "1/4"}},
+        {"a pure branch into the gap after another", "a", "b", 33, {"b", "a", "M"}, {"3/4", "1/4"}},
+    };
+    for (const Rij& r : rijen) {
+        SCOPED_TRACE(r.wat);
+        leeg();
+        tgamesboom& g = eigenspel();
+        takken(*g.wortel, {"a", "b", "M"});
+        zetspeler(*g.wortel, 1);
+        uitbetaal(*g.wortel->kinderen[0], "3", "0");
+        uitbetaal(*g.wortel->kinderen[1], "6", "0");
+        tgamestak& m = *g.wortel->kinderen[2];
+        m.gemengd = true;
+        for (const char* t : {"1/4", "3/4"}) {
+            tbreuk b;
+            b.zettekst(QLatin1String(t));
+            m.gemengdekansen.push_back(b);
+        }
+        metvenster([&](TgamesForm& f) {
+            ASSERT_EQ(nu({"M"}).uitbetalingen[1].toontekst, "5.25");
+            const tgamestak& a = nu({r.knoop});
+            ASSERT_EQ(nu({"b"}).y - nu({"a"}).y, 66);
+            const std::int64_t y = nu({r.naast}).y + r.dy;
+            sleep(f, midden(a.symboolvak), vlakpunt(a.x + 2, y));
+            EXPECT_EQ(namen(*huidigspel->wortel), r.na);
+            QStringList kansen;
+            for (const tbreuk& k : nu({"M"}).gemengdekansen)
+                kansen << k.toontekst;
+            EXPECT_EQ(kansen, r.kansen);
+            EXPECT_EQ(nu({"M"}).uitbetalingen[1].toontekst, "5.25");
+            if (&r == &rijen[0])
+                f.grab().save(test::renderFolder(QStringLiteral("decisions")) + QStringLiteral("/games-mixed-dragged-up.png"));
+        });
+    }
+}
+
 TEST_F(GameEditingWindow, CursorsFollowWhatIsUnderTheMouse)
 {
     metvenster([&](TgamesForm& f) {

@@ -2,6 +2,7 @@
 // each speed, the designer opened from the window and edited, and the renders.
 #include <QApplication>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -239,6 +240,54 @@ TEST(BanditWindow, FastRunCountsHoursWithoutLeverOrFlash)
         EXPECT_EQ(winsten, geteld);
         f.Stopbutton->click();
         EXPECT_TRUE(f.LMDSpinEdit1->isEnabled());
+    });
+}
+
+// The row of the prize just won is selected; its wins cell stays white with black text, the other
+// cells of the row show the selection. The rows of both tables are 18 pixels high.
+TEST(BanditWindow, TheSelectedPrizeRowKeepsItsWinsCellWhite)
+{
+    withWindow([](Tspeelfruitform& f) {
+        f.SpeedButton2->click();
+        f.Startbutton->click();
+        for (int i = 0; i < 200 && !f.gewonnen; ++i)
+            f.Timer1Timer();
+        ASSERT_TRUE(f.gewonnen);
+        f.Stopbutton->click();
+        QTableWidget* g = f.DrawGrid2;
+        const int rij = g->currentRow();
+        ASSERT_GE(rij, 0);
+        ASSERT_TRUE(g->selectionModel()->isRowSelected(rij, {}));
+        QApplication::processEvents();
+        EXPECT_TRUE(f.grab().save(test::renderFolder("experiments") + "/bandit-selected-prize.png"));
+        const QImage beeld = g->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QColor selectie = g->palette().color(QPalette::Active, QPalette::Highlight);
+        struct Telling {
+            int wit = 0, zwart = 0, selectie = 0;
+        };
+        const auto tel = [&](int kolom) {
+            Telling t;
+            const QRect cel = g->visualRect(g->model()->index(rij, kolom)).adjusted(1, 1, -1, -1);
+            for (int y = cel.top(); y <= cel.bottom(); ++y)
+                for (int x = cel.left(); x <= cel.right(); ++x) {
+                    const QColor c = beeld.pixelColor(x, y);
+                    t.wit += c == QColor(Qt::white);
+                    t.zwart += c.lightness() < 60;
+                    t.selectie += c == selectie;
+                }
+            return t;
+        };
+        const Telling winsten = tel(0), naam = tel(1);
+        EXPECT_EQ(winsten.selectie, 0) << "no selection colour in the wins cell";
+        EXPECT_GT(winsten.zwart, 0) << "its number in black";
+        EXPECT_GT(winsten.wit, winsten.zwart);
+        EXPECT_GT(naam.selectie, 0) << "the rest of the row shows the selection";
+        for (int r = 0; r < g->rowCount(); ++r)
+            EXPECT_EQ(g->rowHeight(r), 18) << r;
+        EXPECT_EQ(g->horizontalHeader()->height(), 18) << "the header row too";
+        // The hour table's rows as compact, so that more hours are in view.
+        for (int r = 0; r < f.DrawGrid1->rowCount(); ++r)
+            EXPECT_EQ(f.DrawGrid1->rowHeight(r), 18) << r;
     });
 }
 

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -242,8 +243,11 @@ TEST(RandomNumbersWindow, OpensWithTheDefaults)
         EXPECT_TRUE(f.Label10->isVisible()) << "the class count starts automatic";
         EXPECT_FALSE(f.Panel9->isVisible());
         EXPECT_TRUE(f.Startbutton->isEnabled());
-        EXPECT_FALSE(f.Stopbutton->isEnabled()) << "nothing runs yet";
-        EXPECT_FALSE(f.BitBtn5->isEnabled()) << "no results to analyse yet";
+        for (QWidget* k : std::initializer_list<QWidget*>{f.Stopbutton, f.onderbrbutton, f.doorgaanbutton})
+            EXPECT_FALSE(k->isEnabled()) << "nothing runs yet: " << k->objectName().toStdString();
+        for (QWidget* k : std::initializer_list<QWidget*>{f.SpeedButton3, f.SpeedButton7, f.BitBtn15, f.BitBtn7,
+                                                          f.BitBtn5, f.BitBtn3})
+            EXPECT_FALSE(k->isEnabled()) << "no results to analyse yet: " << k->objectName().toStdString();
         // Design captions that keep their Dutch-era symbols.
         for (const char* t : {"µ", "s", "Lambda", "m1", "m2", "s1", "s2", "p"}) {
             bool gevonden = false;
@@ -398,7 +402,9 @@ TEST(RandomNumbersWindow, AFileThatCannotBeReadKeepsTheSettingsAndTheResults)
     nieuwer[0] = 7;
     QByteArray kapot = b;
     kapot[8] = '\x40'; // a formula count beyond the bytes left
-    const std::pair<const char*, QByteArray> gevallen[] = {{"nieuwer.sim", nieuwer}, {"kapot.sim", kapot}};
+    // A text file's first bytes read as a version of hundreds of millions: damaged, not newer.
+    const std::pair<const char*, QByteArray> gevallen[] = {
+        {"nieuwer.sim", nieuwer}, {"kapot.sim", kapot}, {"tekst.sim", QByteArray("Results of 3B\r\n12 14 9\r\n")}};
 
     huidigesimulatie = std::make_unique<tsimulatie>();
     huidigesimulatie->soort = kExponentieel;
@@ -436,6 +442,70 @@ TEST(RandomNumbersWindow, AFileThatCannotBeReadKeepsTheSettingsAndTheResults)
         EXPECT_EQ(huidigesetup, nullptr);
         EXPECT_NE(huidigesimulatie.get(), document);
     });
+    huidigesimulatie.reset();
+}
+
+// Open throws the results away, and with them the picture and its analyses: the window is as
+// before its first run, with the settings of the file.
+TEST(RandomNumbersWindow, LoadSimulationEmptiesThePictureAndDisablesTheAnalyses)
+{
+    test::WithProfile profiel;
+    allesaan(profiel);
+    QTemporaryDir map;
+    tsimulatie d;
+    d.soort = kNormaal;
+    const QString pad = map.filePath("normaal.sim");
+    ASSERT_TRUE(d.bewaar(pad));
+    huidigesimulatie.reset();
+    test::ScriptedFileDialogs dialogen;
+    test::ScriptedDialogs meldingen;
+    metvenster([&](Ttoevalform& f) {
+        const std::initializer_list<QWidget*> analyses = {f.SpeedButton3, f.SpeedButton7, f.BitBtn15,
+                                                          f.BitBtn7,      f.BitBtn5,      f.BitBtn3};
+        f.ComboBox1->setCurrentIndex(kGeheel);
+        f.Aantalkeertrekken->setValue(2);
+        f.SpeedButton[1]->click();
+        const auto draai = [&f] {
+            f.LMDSpinEdit4->setValue(60);
+            f.Startbutton->click();
+            for (int i = 0; i < 100 && f.run.bezig; ++i)
+                f.Timer1Timer();
+            ASSERT_FALSE(f.run.bezig);
+        };
+        draai();
+        ASSERT_NE(huidigesetup, nullptr);
+        for (QWidget* k : analyses)
+            EXPECT_TRUE(k->isEnabled()) << k->objectName().toStdString();
+        ASSERT_FALSE(f.bijschrift.isEmpty());
+        f.CheckBox1->click();
+        ASSERT_FALSE(f.schuifteksten.isEmpty()) << "the separators' texts";
+        f.DrawGrid1->scrollToBottom();
+        ASSERT_GT(f.DrawGrid1->verticalScrollBar()->value(), 0);
+        const QString renders = test::renderFolder("random");
+        EXPECT_TRUE(f.grab().save(renders + "/random-numbers-before-load.png"));
+
+        dialogen.choose(pad);
+        f.BitBtn9->click();
+        EXPECT_EQ(f.ComboBox1->currentIndex(), kNormaal);
+        EXPECT_EQ(huidigesetup, nullptr);
+        for (QWidget* k : analyses)
+            EXPECT_FALSE(k->isEnabled()) << k->objectName().toStdString();
+        EXPECT_TRUE(f.bijschrift.isEmpty());
+        EXPECT_TRUE(f.schuifteksten.isEmpty());
+        EXPECT_EQ(f.DrawGrid1->verticalScrollBar()->value(), 0) << "the emptied table from its top";
+        QApplication::processEvents();
+        const QImage beeld = f.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int anders = 0;
+        for (int y = 0; y < beeld.height(); ++y)
+            for (int x = 0; x < beeld.width(); ++x)
+                anders += beeld.pixel(x, y) != qRgb(255, 255, 255);
+        EXPECT_EQ(anders, 0) << "the picture is empty";
+        EXPECT_TRUE(f.grab().save(renders + "/random-numbers-after-load.png"));
+        // A new run gives them back.
+        draai();
+        EXPECT_TRUE(f.SpeedButton3->isEnabled());
+    });
+    EXPECT_TRUE(meldingen.shown().empty());
     huidigesimulatie.reset();
 }
 
