@@ -33,7 +33,6 @@ const QSize kScherm(1024, 768);
 
 // Windows left out of the size check until they are mended, with the fault.
 const std::map<QString, const char*> kTebreed = {
-    {QStringLiteral("pm::TgamesForm"), "its top panel makes the window at least 1,544 pixels wide"},
 };
 
 bool isbediening(const QWidget* w)
